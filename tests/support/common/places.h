@@ -1,0 +1,11 @@
+// Where tests and benchmarks find the files that they do not make themselves.
+#pragma once
+
+#include <filesystem>
+
+namespace morvel::test {
+
+/// The project's `examples` folder.
+std::filesystem::path examples_dir();
+
+}  // namespace morvel::test
