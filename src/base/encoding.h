@@ -1,0 +1,47 @@
+// Between UTF-8 text and the forms it takes in files and commands: character sets, Base64, URLs, shells and CSV.
+// Bytes are held in std::string like text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvel::text {
+
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+enum class Charset { kUtf8, kAscii, kLatin1, kWindows1252, kWindows1254, kUtf16Le, kUtf16Be };
+
+/// What to do with bytes that the character set does not define, or characters that it lacks.
+enum class OnError {
+  kThrow,    ///< InvalidValue
+  kReplace,  ///< U+FFFD when decoding, "?" when encoding
+  kSkip,
+};
+
+bool is_valid_utf8(std::string_view bytes);
+/// The UTF-8 text of `bytes`. A byte-order mark is a character like any other.
+std::string decode(std::string_view bytes, Charset charset, OnError on_error = OnError::kThrow);
+/// The bytes of `text` in `charset`, without a byte-order mark.
+std::string encode(std::string_view text, Charset charset, OnError on_error = OnError::kThrow);
+
+/// The standard alphabet, padded, on one line.
+std::string base64_encode(std::string_view bytes);
+/// Skips characters outside the alphabet. Throws InvalidValue when the last group is incomplete.
+std::string base64_decode(std::string_view text);
+
+/// Two lower-case digits for each byte.
+std::string hex_encode(std::string_view bytes);
+
+/// Resolves each %XX and reads the result as UTF-8, with replacement. A stray "%" and "+" stay.
+std::string percent_decode(std::string_view text);
+
+/// `word` as one word of a POSIX shell script: bare when that is safe, else in single quotes.
+std::string shell_quote(std::string_view word);
+
+/// One CSV record with its CR LF. A field is quoted when it holds the delimiter, a quote or a line end.
+std::string csv_row(const std::vector<std::string>& fields, char delimiter = ',');
+/// The records of a CSV text; an empty line is a record without fields.
+std::vector<std::vector<std::string>> csv_parse(std::string_view text, char delimiter = ',');
+
+}  // namespace morvel::text
