@@ -1,0 +1,23 @@
+// DEFLATE compression of bytes in memory.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvel::deflate {
+
+enum class Framing {
+  kRaw,   ///< The bare stream, as in zip entries.
+  kZlib,  ///< With header and check sum, as in PDF and PNG.
+};
+
+/// `level` runs from 0 (stored) to 9 (smallest).
+std::string compress(std::string_view bytes, Framing framing, int level = 6);
+
+/// The plain bytes; no value when the stream is invalid or holds more than `max_size` bytes. Memory grows with the
+/// output, never with `max_size`. Bytes after the stream are ignored, and a stream cut short gives what it has.
+std::optional<std::string> inflate(std::string_view stream, Framing framing, std::size_t max_size);
+
+}  // namespace morvel::deflate

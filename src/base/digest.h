@@ -1,0 +1,33 @@
+// Digests and check sums of bytes. Digests are given as lower-case hexadecimal text.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace morvel::digest {
+
+/// 40 digits. Good for cache names, not for trust.
+std::string sha1(std::string_view bytes);
+/// 64 digits.
+std::string sha256(std::string_view bytes);
+/// The CRC-32 of zip and PNG. Pass the result for the bytes so far as `running` to continue it.
+std::uint32_t crc32(std::string_view bytes, std::uint32_t running = 0);
+
+/// SHA-256 of bytes that arrive in pieces.
+class Sha256 {
+ public:
+  Sha256();
+  ~Sha256();
+
+  void update(std::string_view bytes);
+  /// The digest of everything so far.
+  std::string hex() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace morvel::digest

@@ -1,0 +1,39 @@
+// Measures of polygons and segments. A polygon is its vertices; the closing edge is implied.
+#pragma once
+
+#include <span>
+
+#include "base/vec.h"
+
+namespace morvel::geom {
+
+/// The shoelace area, positive for counter-clockwise vertices; 0 for fewer than three.
+double signed_area(std::span<const Vec2> polygon);
+/// The area whatever the orientation.
+double area(std::span<const Vec2> polygon);
+
+/// The even-odd test. Of an axis-parallel rectangle the left and bottom sides are inside, the right and top outside,
+/// so a point belongs to only one of two neighbours.
+bool inside(Vec2 point, std::span<const Vec2> polygon);
+
+/// The length of an open polyline.
+double length(std::span<const Vec2> polyline);
+/// The length with the closing edge.
+double perimeter(std::span<const Vec2> polygon);
+
+/// The mean of the points; none is a division by zero.
+Vec2 mean(std::span<const Vec2> points);
+Vec3 mean(std::span<const Vec3> points);
+
+/// The point of the segment from `a` to `b` nearest to `point`; `a` when the segment has no length.
+Vec2 nearest_on_segment(Vec2 point, Vec2 a, Vec2 b);
+Vec3 nearest_on_segment(Vec3 point, Vec3 a, Vec3 b);
+double segment_distance(Vec2 point, Vec2 a, Vec2 b);
+double segment_distance(Vec3 point, Vec3 a, Vec3 b);
+/// The distance to the nearest edge, from inside or outside; infinite for no vertices.
+double boundary_distance(Vec2 point, std::span<const Vec2> polygon);
+
+/// The convex hull, counter-clockwise from the smallest point (by x, then y), without collinear or repeated vertices.
+Points2 convex_hull(std::span<const Vec2> points);
+
+}  // namespace morvel::geom

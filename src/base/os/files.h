@@ -1,0 +1,114 @@
+// Files and folders. Every failure is a SystemError that names the path, unless a function says otherwise.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvel {
+namespace fs = std::filesystem;
+}  // namespace morvel
+
+namespace morvel::os {
+
+/// Between paths and UTF-8 text. The standard conversions use the local code page on Windows, so use these.
+fs::path to_path(std::string_view text);
+std::string to_text(const fs::path& path);
+
+/// `path` with `suffix` added to its whole name: "a.json" and ".tmp" give "a.json.tmp".
+fs::path with_appended(fs::path path, std::string_view suffix);
+/// The absolute path with links, "." and ".." resolved as far as it exists. Never fails.
+fs::path resolve(const fs::path& path);
+
+/// These three never fail: what cannot be examined is not there.
+bool exists(const fs::path& path);
+bool is_file(const fs::path& path);
+bool is_dir(const fs::path& path);
+
+/// The entries of a folder, sorted by name; none when it is missing or unreadable.
+std::vector<fs::path> list_dir(const fs::path& folder);
+/// The files at any depth, sorted by path. Links to folders and unreadable folders are passed over.
+std::vector<fs::path> list_files_below(const fs::path& folder);
+
+/// Creates the folder and its parents where missing, and gives it back. An empty path is the working folder.
+fs::path make_dirs(const fs::path& folder);
+/// Renames, replacing a file at `to`.
+void rename(const fs::path& from, const fs::path& to);
+/// Copies a file over `to`, or a folder with all it holds.
+void copy(const fs::path& from, const fs::path& to);
+/// Removes a file or an empty folder; false when there was none.
+bool remove(const fs::path& path);
+/// Removes a file or a folder with all it holds, as far as it can. Never fails.
+void discard(const fs::path& path) noexcept;
+/// Sets the modification time of an existing file to now.
+void touch(const fs::path& path);
+/// Lets everyone read and run the file.
+void make_executable(const fs::path& path);
+
+/// The file's bytes, or only the first `max_bytes` of them.
+std::string read_file(const fs::path& path, std::size_t max_bytes = SIZE_MAX);
+/// Creates or overwrites the file in place. For anything that a user keeps, prefer write_atomic.
+void write_file(const fs::path& path, std::string_view bytes);
+/// Writes beside the target, flushes to disk and renames: a crash leaves the whole old or the whole new file.
+/// The file in between is `staging`, or by default has a name of its own, so that writers cannot disturb each other.
+void write_atomic(const fs::path& path, std::string_view bytes, const fs::path& staging = {});
+
+/// A file written piece by piece.
+class OutputFile {
+ public:
+  /// Creates or empties the file.
+  explicit OutputFile(fs::path path);
+
+  void write(std::string_view bytes);
+  /// Reports what could not be written. Without this call the file is closed silently.
+  void close();
+
+ private:
+  fs::path path_;
+  std::unique_ptr<std::FILE, void (*)(std::FILE*)> file_;
+};
+
+/// An atomic replace for writers that want a path: write and close `path()`, then `commit()`.
+/// Without the commit the staged file is removed and the target stays as it was.
+class StagedFile {
+ public:
+  /// `staging` is as for write_atomic.
+  explicit StagedFile(fs::path target, fs::path staging = {});
+  ~StagedFile();
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+
+  const fs::path& path() const { return staging_; }
+  /// Flushes the staged file to disk and renames it to the target.
+  void commit();
+
+ private:
+  fs::path target_;
+  fs::path staging_;
+  bool committed_ = false;
+};
+
+/// A new private folder that is removed, with all it holds, when this object goes.
+class TempDir {
+ public:
+  /// In `parent`, by default the system's temporary folder.
+  explicit TempDir(std::string_view prefix = "morvel-", const fs::path& parent = {});
+  ~TempDir();
+  TempDir(TempDir&& other) noexcept;
+  TempDir& operator=(TempDir&& other) noexcept;
+
+  const fs::path& path() const { return path_; }
+  fs::path operator/(const fs::path& name) const { return path_ / name; }
+  /// Gives the folder up, so that it stays.
+  fs::path release();
+
+ private:
+  fs::path path_;
+};
+
+}  // namespace morvel::os

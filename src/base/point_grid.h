@@ -1,0 +1,57 @@
+// Finds the points near a place without looking at all of them: for joining ends, merging nodes and matching holes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "base/hash.h"
+#include "base/vec.h"
+
+namespace morvel {
+
+/// Points (Vec2 or Vec3) numbered from 0 in the order they were added. Every answer is the one that a scan in that
+/// order would give, whatever the cell size; lookups are fastest with a radius of about one cell.
+template <class Point>
+class PointGrid {
+ public:
+  explicit PointGrid(double cell_size, std::span<const Point> points = {});
+
+  /// Gives the point's number.
+  std::size_t add(Point point);
+  /// Leaves a point out of all later answers. The others keep their numbers.
+  void remove(std::size_t index);
+
+  /// The points no further than `radius` from `center`, in ascending order. For a strict limit, filter these.
+  std::vector<std::size_t> within(Point center, double radius) const;
+  /// The points that differ from `center` by at most `reach` in every coordinate, in ascending order.
+  std::vector<std::size_t> within_box(Point center, double reach) const;
+  /// The earliest point no further than `radius`.
+  std::optional<std::size_t> first_within(Point center, double radius) const;
+  /// The nearest point no further than `radius`, the earliest of equals.
+  std::optional<std::size_t> nearest(Point center, double radius = kInfinity) const;
+
+  const Point& operator[](std::size_t index) const { return points_[index]; }
+  /// How many points were ever added.
+  std::size_t size() const { return points_.size(); }
+
+ private:
+  using CellKey = std::array<std::int64_t, 3>;
+
+  CellKey cell_of(Point point, double offset) const;
+  template <class Visit>
+  void visit_near(Point center, double reach, Visit visit) const;
+
+  double cell_size_;
+  std::vector<Point> points_;
+  std::unordered_map<CellKey, std::vector<std::size_t>, Hash> cells_;
+};
+
+extern template class PointGrid<Vec2>;
+extern template class PointGrid<Vec3>;
+
+}  // namespace morvel

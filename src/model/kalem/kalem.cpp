@@ -1,0 +1,74 @@
+// Walks and derived values of the item tree.
+#include "model/kalem/kalem.h"
+
+namespace morvel {
+namespace {
+
+// With a stack of our own: the depth of the tree is the customer's choice.
+template <class Item>
+std::vector<Item*> once_ebeveyn(Item* baslangic) {
+  std::vector<Item*> sira;
+  if (!baslangic) return sira;
+  std::vector<Item*> bekleyen{baslangic};
+  while (!bekleyen.empty()) {
+    Item* kalem = bekleyen.back();
+    bekleyen.pop_back();
+    sira.push_back(kalem);
+    bekleyen.insert(bekleyen.end(), kalem->cocuklar.rbegin(), kalem->cocuklar.rend());
+  }
+  return sira;
+}
+
+}  // namespace
+
+std::string sinif_adi(std::string_view sinif) {
+  for (const auto& [anahtar, ad] : SINIFLAR_TR) {
+    if (anahtar == sinif) return std::string(ad);
+  }
+  return std::string(sinif);
+}
+
+std::string Dokuman::metin() const { return tip + '/' + no + '/' + rev; }
+
+std::optional<double> Kalem::toplam_kg() const {
+  if (!net_kg) return std::nullopt;
+  return *net_kg * etkin_miktar;
+}
+
+std::set<std::string> Kalem::dokuman_tipleri() const {
+  std::set<std::string> tipler;
+  for (const Dokuman& dokuman : dokumanlar) tipler.insert(dokuman.tip);
+  return tipler;
+}
+
+std::vector<Kalem*> Kalem::gez() { return once_ebeveyn(this); }
+std::vector<const Kalem*> Kalem::gez() const { return once_ebeveyn(this); }
+
+std::string Kalem::yol() const {
+  std::vector<const Kalem*> atalar;
+  for (const Kalem* ata = ebeveyn; ata && ata->ebeveyn; ata = ata->ebeveyn) atalar.push_back(ata);
+
+  std::string metin;
+  for (auto ata = atalar.rbegin(); ata != atalar.rend(); ++ata) {
+    if (ata != atalar.rbegin()) metin += " > ";
+    metin += (*ata)->ad;
+  }
+  return metin;
+}
+
+Kalem& Bom::ekle(Kalem kalem) { return kalemler_.emplace_back(std::move(kalem)); }
+
+Kalem& Bom::ekle(Kalem& ebeveyn, Kalem kalem) {
+  kalem.ebeveyn = &ebeveyn;
+  kalem.seviye = ebeveyn.seviye + 1;
+  return *ebeveyn.cocuklar.emplace_back(&ekle(std::move(kalem)));
+}
+
+std::vector<Kalem*> Bom::kalemler() { return once_ebeveyn(kok); }
+std::vector<const Kalem*> Bom::kalemler() const { return once_ebeveyn<const Kalem>(kok); }
+
+void Bom::uyar(std::string_view tur, const Kalem& kalem, std::string aciklama) {
+  uyarilar.push_back({std::string(tur), kalem.objekt_id, kalem.ad, std::move(aciklama)});
+}
+
+}  // namespace morvel

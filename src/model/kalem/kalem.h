@@ -1,0 +1,149 @@
+// The item tree of a parts list, which every reader fills and every later step reads.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace morvel {
+
+namespace profil {
+class Profil;
+}  // namespace profil
+
+/// The item classes. They are texts, since a customer profile may bring class words of its own.
+inline constexpr char MONTAJ[] = "MONTAJ";
+inline constexpr char URETIM[] = "URETIM";
+inline constexpr char SATINALMA[] = "SATINALMA";
+inline constexpr char HAMMADDE[] = "HAMMADDE";
+inline constexpr char ALT_HAMMADDE[] = "ALT_HAMMADDE";
+
+/// Each class with its display name, in the order of the reports.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 5> SINIFLAR_TR{{
+    {MONTAJ, "Montaj grubu"},
+    {URETIM, "Üretim parçası"},
+    {SATINALMA, "Satınalma"},
+    {HAMMADDE, "Hammadde"},
+    {ALT_HAMMADDE, "Hammadde alt bilgi"},
+}};
+
+/// The display name of a class; an unknown class word stands for itself.
+std::string sinif_adi(std::string_view sinif);
+
+/// A document that the list names for an item.
+struct Dokuman {
+  std::string tip = {};
+  std::string no = {};
+  std::string rev = {};
+
+  /// "tip/no/rev"
+  std::string metin() const;
+  bool operator==(const Dokuman&) const = default;
+};
+
+/// One line of a parts list. A text that the list does not give is empty.
+/// Readers make items as plain values; in a tree they belong to their Bom and are identified by their address.
+struct Kalem {
+  int seviye = 0;  ///< 0 for the root.
+  std::string pos = {};
+  std::string objekt_id = {};  ///< The part number.
+  std::string rev = {};
+  std::string ad = {};
+  double miktar = 1;  ///< In `birim`, for one of the parent.
+  std::string birim = {};
+  std::string cizim_no = {};
+  std::string cizim_rev = {};
+  std::string kategori = {};
+  std::optional<double> net_kg = {};  ///< Of one `birim`.
+  std::string norm = {};
+  std::string kaplama = {};
+  std::string notlar = {};
+  std::vector<Dokuman> dokumanlar = {};
+  int kaynak_satir = 0;  ///< The row in the source file, for messages.
+
+  Kalem* ebeveyn = nullptr;
+  std::vector<Kalem*> cocuklar = {};  ///< In file order. Emptying it hides the subtree from all later steps.
+  double etkin_miktar = 0;            ///< In the whole product; 0 until the intake has worked it out.
+  std::string sinif = {};             ///< Empty until the item is classified.
+  std::optional<std::pair<double, double>> ebat_mm = {};  ///< The cut size, smaller side first.
+  std::filesystem::path dxf_yolu = {};                    ///< A flat pattern that the reader made for the part.
+
+  /// `net_kg` × `etkin_miktar`; no value without a weight.
+  std::optional<double> toplam_kg() const;
+  std::set<std::string> dokuman_tipleri() const;
+
+  /// This item and all below it, each parent before its children.
+  std::vector<Kalem*> gez();
+  std::vector<const Kalem*> gez() const;
+  /// The names of the ancestors below the root, joined by " > "; empty for the root and its children.
+  std::string yol() const;
+};
+
+/// What a reader hands to the intake: the items in file order, not yet linked, and its remarks.
+struct OkumaSonucu {
+  std::vector<Kalem> kalemler;
+  std::vector<std::string> notlar;
+};
+
+/// A problem in the data that does not stop the analysis.
+struct Uyari {
+  std::string tur;  ///< "OKUMA", "YAPI", "KG", "DXF", ...
+  std::string objekt_id;
+  std::string ad;
+  std::string aciklama;
+
+  bool operator==(const Uyari&) const = default;
+};
+
+/// A purchase line that the user added by hand.
+struct SatinalmaEk {
+  std::string kod = {};  ///< The code the user typed.
+  std::string id = {};   ///< The line's own identity.
+  std::string ad = {};
+  double adet = 0;
+  std::string birim = {};
+  double fiyat_adet = 0;
+  std::string tedarikci = {};
+  std::optional<int> teslim_gun = {};  ///< The lead time in days.
+};
+
+/// An analysed parts list. It owns its items: their addresses hold while it lives, also when it is moved and when
+/// a subtree is cut off.
+class Bom {
+ public:
+  Bom() = default;
+  Bom(Bom&&) = default;
+  Bom& operator=(Bom&&) = default;
+
+  /// Takes an item into the Bom's keeping without linking it: `bom.kok = &bom.ekle({.ad = "Şase"})`.
+  Kalem& ekle(Kalem kalem);
+  /// Takes an item as the last child of `ebeveyn`, one level below it.
+  Kalem& ekle(Kalem& ebeveyn, Kalem kalem);
+
+  /// The tree from `kok`, each parent before its children; empty without a root.
+  std::vector<Kalem*> kalemler();
+  std::vector<const Kalem*> kalemler() const;
+
+  /// Adds a warning about an item.
+  void uyar(std::string_view tur, const Kalem& kalem, std::string aciklama);
+
+  Kalem* kok = nullptr;
+  std::vector<Uyari> uyarilar;  ///< In the order they were added.
+  std::filesystem::path kaynak_dosya;
+  std::shared_ptr<const profil::Profil> profil;  ///< The customer profile it was read with; may be null.
+  std::string profil_adi;
+  std::vector<SatinalmaEk> satinalma_ek;
+
+ private:
+  std::deque<Kalem> kalemler_;
+};
+
+}  // namespace morvel
