@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <numbers>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,20 +79,6 @@ std::int64_t floor_div_int(std::int64_t dividend, std::int64_t divisor);
 
 constexpr double radians(double degrees) { return degrees * (std::numbers::pi / 180); }
 constexpr double degrees(double radians) { return radians * (180 / std::numbers::pi); }
-
-/// A running sum that carries its rounding error along (Neumaier), so that ten times 0.1 is exactly 1.
-class CompensatedSum {
- public:
-  CompensatedSum& operator+=(double term);
-  double value() const;
-
- private:
-  double sum_ = 0;
-  double error_ = 0;
-};
-
-/// The CompensatedSum of `terms`, in their order.
-double compensated_sum(std::span<const double> terms);
 
 /// The middle value, or the mean of the two middle ones. Throws InvalidValue when there is none.
 double median(std::vector<double> values);

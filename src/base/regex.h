@@ -21,7 +21,8 @@ namespace morvel {
 class Match;
 
 /// A compiled pattern. Immutable, cheap to copy and safe to share between threads; keep it in a function-local static.
-/// An operation that runs into the limit on backtracking throws Error: it is never taken for a miss.
+/// An operation that runs into the limit on backtracking throws Error: it is never taken for a miss. Each operation
+/// first checks all of the subject for UTF-8, so walk a large text with `find_all`, not with repeated searches.
 class Regex {
  public:
   enum Flag : unsigned {

@@ -1,0 +1,128 @@
+// The JSON writer. Digests are taken of what it writes, so its layouts and number forms must not drift.
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "base/json.h"
+#include "base/number.h"
+#include "base/text.h"
+
+namespace morvel::json {
+namespace {
+
+class Writer {
+ public:
+  explicit Writer(const WriteOptions& options) : options_(options) {}
+
+  std::string document(const Json& root) && {
+    value(root);
+    return std::move(out_);
+  }
+
+ private:
+  using Member = Json::object_t::value_type;
+
+  void value(const Json& node) {
+    using enum Json::value_t;
+    switch (node.type()) {
+      case object:
+        return members(node.get_ref<const Json::object_t&>());
+      case array:
+        return sequence('[', as_list(node), ']', [this](const Json& element) { value(element); });
+      case string:
+        return quoted(as_text(node));
+      case number_float:
+        return real(node.get<double>());
+      case number_integer:
+        return put(std::to_string(node.get<std::int64_t>()));
+      case number_unsigned:
+        return put(std::to_string(node.get<std::uint64_t>()));
+      case boolean:
+        return put(node.get<bool>() ? "true" : "false");
+      default:
+        return put("null");
+    }
+  }
+
+  void put(std::string_view piece) { out_ += piece; }
+
+  void real(double number) {
+    if (std::isnan(number)) return put("NaN");
+    if (std::isinf(number)) return put(number > 0 ? "Infinity" : "-Infinity");
+    put(num::shortest(number));
+  }
+
+  void members(const Json::object_t& object) {
+    std::vector<const Member*> ordered;
+    ordered.reserve(object.size());
+    for (const Member& member : object) ordered.push_back(&member);
+    if (options_.sort_keys) std::ranges::stable_sort(ordered, {}, &Member::first);
+    sequence('{', ordered, '}', [this](const Member* member) {
+      quoted(member->first);
+      put(options_.layout == Layout::kCompact ? ":" : ": ");
+      value(member->second);
+    });
+  }
+
+  template <class Range, class WriteItem>
+  void sequence(char open, const Range& items, char close, WriteItem write_item) {
+    out_ += open;
+    ++depth_;
+    bool first = true;
+    for (const auto& item : items) {
+      if (!std::exchange(first, false)) put(options_.layout == Layout::kOneLine ? ", " : ",");
+      new_line();
+      write_item(item);
+    }
+    --depth_;
+    if (!items.empty()) new_line();
+    out_ += close;
+  }
+
+  void new_line() {
+    if (options_.layout != Layout::kIndent1 && options_.layout != Layout::kIndent2) return;
+    out_ += '\n';
+    out_.append(options_.layout == Layout::kIndent2 ? 2 * depth_ : depth_, ' ');
+  }
+
+  void quoted(std::string_view content) {
+    out_ += '"';
+    for (std::size_t offset = 0; offset < content.size();) {
+      const char byte = content[offset];
+      if (byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\') {
+        out_ += content[offset++];
+      } else {
+        special(text::next_code_point(content, offset));
+      }
+    }
+    out_ += '"';
+  }
+
+  void special(char32_t c) {
+    constexpr std::u32string_view kMeanings = U"\"\\\b\f\n\r\t";
+    constexpr std::string_view kLetters = "\"\\bfnrt";
+    if (const auto at = kMeanings.find(c); at != kMeanings.npos) {
+      out_ += {'\\', kLetters[at]};
+    } else if (c >= ' ' && !options_.ascii) {
+      text::append_utf8(out_, c);
+    } else if (c <= 0xFFFF) {
+      code_unit(c);
+    } else {
+      code_unit(0xD800 + ((c - 0x10000) >> 10));
+      code_unit(0xDC00 + (c & 0x3FF));
+    }
+  }
+
+  void code_unit(std::uint32_t unit) { put(fmt::format("\\u{:04x}", unit)); }
+
+  WriteOptions options_;
+  std::string out_;
+  std::size_t depth_ = 0;
+};
+
+}  // namespace
+
+std::string write(const Json& value, const WriteOptions& options) { return Writer(options).document(value); }
+std::string write(const Json& value, Layout layout) { return write(value, WriteOptions{.layout = layout}); }
+
+}  // namespace morvel::json
