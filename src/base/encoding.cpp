@@ -161,7 +161,7 @@ std::string encode(std::string_view text, Charset charset, OnError on_error) {
     } else if (const auto byte = to_single_byte(c, charset)) {
       bytes += *byte;
     } else if (on_error == OnError::kThrow) {
-      throw InvalidValue("Karakter bu kodlamada yok: {}", quoted(to_utf8(c)));
+      throw InvalidValue("Karakter bu kodlamada yok: {}", text::quoted(to_utf8(c)));
     } else if (on_error == OnError::kReplace) {
       bytes += '?';
     }

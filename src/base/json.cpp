@@ -182,7 +182,9 @@ std::span<const Json> list(const Json& record, std::string_view key) { return as
 const Json& Field::operator*() const { return value_ ? *value_ : null(); }
 double Field::real_or(double fallback) const { return value_ ? to_real(*value_) : fallback; }
 int Field::integer_or(int fallback) const { return value_ ? to_int(*value_) : fallback; }
-std::string Field::text_or(std::string_view fallback) const { return value_ ? to_text(*value_) : std::string(fallback); }
+std::string Field::text_or(std::string_view fallback) const {
+  return value_ ? to_text(*value_) : std::string(fallback);
+}
 bool Field::flag_or(bool fallback) const { return value_ ? truthy(*value_) : fallback; }
 Json Field::value_or(const Json& fallback) const { return value_ ? *value_ : fallback; }
 std::optional<double> Field::real() const { return value_ ? std::optional(to_real(*value_)) : std::nullopt; }
