@@ -1,0 +1,41 @@
+// Raw-material descriptions, such as "Sac 5 mm - S355JR", read into type, size, grade and norm.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace morvel::profil {
+class Profil;
+}
+
+namespace morvel::malzeme {
+
+/// Type, thickness (0 without one), section and grade: materials with equal keys are bought and cut as one.
+using Anahtar = std::tuple<std::string, double, std::string, std::string>;
+
+struct Malzeme {
+  std::string tur = {};                 ///< "Sac", "Lama", "Boru", ...; "Diğer" when not recognised.
+  std::optional<double> kalinlik = {};  ///< In mm; only sheet-like materials have one.
+  std::string kesit = {};               ///< The section as written, such as "40x10".
+  std::string kalite = {};
+  std::string norm = {};
+  std::string kalite_notu = {};  ///< The profile's note on this grade.
+  bool taninan = true;
+
+  /// The size as lists show it: "2.5 mm", or the section.
+  std::string olcu() const;
+  Anahtar anahtar() const { return {tur, kalinlik.value_or(0.0), kesit, kalite}; }
+
+  bool operator==(const Malzeme&) const = default;
+};
+
+/// Tries the profile's patterns, then the built-in grammar of Turkish, English and German type words. Only a faulty
+/// profile pattern throws.
+Malzeme malzeme_ayristir(std::string_view ad, const profil::Profil& profil);
+
+/// Folds a section, type or grade into the form in which such texts are compared: "40 X 40 × 3,0 mm" is "40x40x3".
+std::string norm(std::string_view metin);
+
+}  // namespace morvel::malzeme
