@@ -1,0 +1,82 @@
+// Sheet facts straight from the B-rep text of a STEP file, without a modelling kernel: thickness, flat pattern, holes
+// and bend lines of plates, and the section of round tubes. Coordinates are taken as millimetres as they are written.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/ordered_map.h"
+#include "base/vec.h"
+
+namespace morvel::sheetgeom {
+
+/// Density of steel in kg/mm³.
+inline constexpr double YOGUNLUK = 7.85e-06;
+
+enum class KatiTuru { sac, boru };
+
+/// Towards or away from someone who looks at the flat pattern as it is drawn.
+enum class BukumYonu { yukari, asagi };
+
+/// "UP" or "DOWN", as drawings and DXF bend data write it.
+std::string_view yon_metni(BukumYonu yon);
+
+/// The centre line of one bend in the flat pattern.
+struct AcinimBukumu {
+  Vec2 bas;
+  Vec2 son;
+  double aci = 0;  ///< Degrees, one decimal.
+  double r = 0;    ///< Inner radius, two decimals.
+};
+
+/// What the press brake needs to know of a bend besides its line.
+struct BukumEki {
+  std::optional<BukumYonu> yon;
+  double ba = 0;  ///< Bend allowance, three decimals.
+};
+
+/// The facts of one solid. Lengths are in mm; all points share the frame in which the outline's box starts at (0, 0).
+struct SacGeometri {
+  std::string ad;
+  double kalinlik = 0;  ///< Sheet or wall thickness, two decimals.
+  double en = 0;        ///< Shorter side of the flat pattern, or a tube's outer diameter; one decimal.
+  double boy = 0;       ///< Longer side of the flat pattern, or a tube's length; one decimal.
+  double alan_mm2 = 0;  ///< Outline less holes; 0 for a tube.
+  Points2 poli;         ///< The outline, its first point not repeated. A tube has length × diameter.
+  std::vector<Points2> delikler;
+  int bukum = 0;  ///< Number of bends.
+  std::vector<AcinimBukumu> bukum_cizgileri;
+  bool yaklasik = false;  ///< The edges closed no outline, or the solid does not look like a plate.
+  std::vector<std::string> notlar;
+  KatiTuru tur = KatiTuru::sac;
+  std::string kesit;               ///< A tube's outer diameter and wall, as "48.3x2.6".
+  double uzunluk = 0;              ///< A tube's length, one decimal.
+  std::vector<BukumEki> bukum_ek;  ///< In the order of bukum_cizgileri.
+
+  /// The weight in steel. Throws for a tube whose kesit is not two numbers.
+  double kg() const;
+};
+
+/// Facts by name, in file order; no value where the solid is neither a plate nor a tube.
+using Katilar = OrderedMap<std::string, std::optional<SacGeometri>>;
+
+/// Measures the solids of a STEP file. A name is that of the shape representation, cut at its last hyphen; of several
+/// solids under one name the first recognised one counts. `k` is the K factor of the bend allowance and defaults to
+/// ayar_k(). Throws when the file cannot be read or its faces are malformed.
+Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
+
+/// The configured K factor, from PELMORA_BUKUM_K or else the settings. No value, also for anything outside 0.05 to
+/// 0.6, means otomatik_k().
+std::optional<double> ayar_k();
+
+/// The K factor for a bend when none is configured: tight bends pull the neutral axis inwards.
+constexpr double otomatik_k(double r_ic, double kalinlik) { return r_ic < 2 * kalinlik ? 0.33 : 0.5; }
+
+/// Writes the flat pattern as DXF R2010 and returns `hedef`: outline and holes on layer "0", bend lines on layer
+/// "BUKUM" with XDATA "QVT" such as "aci=90;r=2;yon=UP;ba=4.712". Missing folders are created.
+std::filesystem::path dxf_yaz(const SacGeometri& g, const std::filesystem::path& hedef);
+
+}  // namespace morvel::sheetgeom

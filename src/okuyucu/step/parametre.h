@@ -1,0 +1,29 @@
+// Readers of an entity's parameter text: its strings, references, numbers and attributes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "okuyucu/step/varliklar.h"
+
+namespace morvel::step {
+
+/// Decodes the content of one STEP string: resolves the \X2\, \X4\ and \X\ escapes, repairs UTF-8 that was read
+/// through a Western code page, and composes accents. Throws for a character code above U+10FFFF.
+std::string dize_coz(std::string_view dize);
+
+/// The quoted strings in order, decoded. "$" and "*" yield nothing, so an index counts strings, not attributes.
+std::vector<std::string> dizeler(std::string_view param);
+
+/// The entity references outside quoted strings, in order and with repeats. A number too large to name an entity is
+/// passed over.
+std::vector<VarlikNo> refler(std::string_view param);
+
+/// The integers and reals of a text, in order. Digits that continue a name or a reference start no number.
+std::vector<double> sayilar(std::string_view metin);
+
+/// The attributes: the pieces between the commas that stand outside strings and nested lists, trimmed.
+std::vector<std::string_view> nitelikler(std::string_view param);
+
+}  // namespace morvel::step

@@ -1,0 +1,38 @@
+// The product structure of a STEP (AP203/AP214) file as parts-list items, read without a modelling kernel.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/kalem/kalem.h"
+
+namespace morvel::step {
+
+/// What a product name says about its part.
+struct ParcaNo {
+  std::string no;
+  std::string rev;  ///< Two digits, or empty.
+
+  bool operator==(const ParcaNo&) const = default;
+};
+
+/// The name without the CAD configuration at its end ("_Default", " Varsayılan"), trimmed.
+std::string ad_temizle(std::string_view ad);
+
+/// Part number and revision of a name that begins with both, such as "KX40021ugm000~02"; otherwise no value.
+std::optional<ParcaNo> revizyonlu_ad(std::string_view ad);
+
+/// Part number and revision of a product name. A name without a revision gives its first word.
+ParcaNo parca_no(std::string_view ad);
+
+/// Why step_oku would miss parts of this file (a product with several solids, a relation that leads nowhere), as a
+/// short text for the user; empty when it would not. Throws when the file cannot be read.
+std::string yapi_eksik(const std::filesystem::path& dosya);
+
+/// The assembly as a level list, each parent before its children and quantities per parent, with notes for the user.
+/// Throws when the file cannot be read, or nests or unfolds beyond what any real assembly does.
+OkumaSonucu step_oku(const std::filesystem::path& dosya);
+
+}  // namespace morvel::step
