@@ -1,0 +1,30 @@
+// What a worksheet cell holds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "base/cell.h"
+#include "base/date.h"
+
+namespace morvel::xlsx {
+
+/// A formula with its leading "=". Only this type makes one: a text that begins with "=" stays a text.
+struct Formula {
+  std::string text;
+  bool operator==(const Formula&) const = default;
+};
+
+/// The first alternative is the empty cell. An error such as #DIV/0! is read as its text. A plain date
+/// is `DateTime{date}`.
+using Value = std::variant<std::monostate, bool, std::int64_t, double, std::string, DateTime, Formula>;
+
+inline bool is_empty(const Value& value) { return std::holds_alternative<std::monostate>(value); }
+
+Value to_value(const Cell& cell);
+
+/// A date becomes the text "2024-05-01 08:30:00", a formula its text.
+Cell to_cell(const Value& value);
+
+}  // namespace morvel::xlsx

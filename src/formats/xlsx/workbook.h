@@ -1,0 +1,96 @@
+// A workbook that is built and restyled in memory and becomes a file only when it is saved.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/cell.h"
+#include "formats/xlsx/address.h"
+#include "formats/xlsx/style.h"
+#include "formats/xlsx/value.h"
+
+namespace morvel::image {
+class Image;
+}
+
+namespace morvel::xlsx {
+
+struct SheetContent;
+
+/// One sheet of a `Workbook`. A place outside the sheet throws `InvalidValue`.
+class Worksheet {
+ public:
+  ~Worksheet();
+
+  const std::string& name() const;
+
+  /// Sets a value and lays `style` over the cell's own. On saving, a number that is not finite becomes an empty cell,
+  /// and a text is repaired to valid UTF-8 and cut to the 32,767 characters that a cell can hold.
+  void set(Address at, Value value, const Style& style = {});
+  /// Sets `cells` into `row` from column 1 on.
+  void set_row(int row, std::span<const Cell> cells, const Style& style = {});
+  void set_row(int row, std::span<const std::string> texts, const Style& style = {});
+  /// Lays `style` over the style of a cell, or of every cell of a range, empty ones included.
+  void restyle(Address at, const Style& style);
+  void restyle_range(const Range& range, const Style& style);
+
+  const Value& value(Address at) const;
+  const Style& style(Address at) const;
+  /// The highest row and column with a cell that was set or styled; 1 on an empty sheet.
+  int last_row() const;
+  int last_column() const;
+  /// From A1 to the last row and column.
+  Range used_range() const;
+
+  /// The range shows its top left cell. Throws when it overlaps another merged range.
+  void merge(const Range& range);
+  /// In characters of the default font.
+  void set_column_width(int column, double width);
+  std::optional<double> column_width(int column) const;
+  /// In points.
+  void set_row_height(int row, double height);
+  /// Keeps the rows above and the columns left of `corner` in view; no value frees them again.
+  void set_frozen_panes(std::optional<Address> corner);
+  std::optional<Address> frozen_panes() const;
+  /// No value removes the auto filter.
+  void set_filter(std::optional<Range> range);
+  std::optional<Range> filter() const;
+  /// From 10 to 400 percent.
+  void set_zoom(int percent);
+
+  void set_comment(Address at, std::string text, std::string author);
+  /// Shows `picture` at `width` × `height` pixels with its top left corner at a cell.
+  void add_picture(Address at, const image::Image& picture, int width, int height);
+  /// Offers `choices`, which hold no commas or quotation marks, in a drop-down list. Blanks stay allowed.
+  void add_list_validation(const Range& range, std::vector<std::string> choices);
+
+ private:
+  friend class Workbook;
+  explicit Worksheet(std::string name);
+
+  std::unique_ptr<SheetContent> content_;
+};
+
+/// Starts without sheets. References to its sheets stay valid as long as it lives.
+class Workbook {
+ public:
+  /// Adds a sheet at the end. Throws `InvalidValue` for a name that the format refuses: empty, longer than 31
+  /// characters, with one of []:*?/\ or an apostrophe at either end, or already taken in any letter case.
+  Worksheet& add_sheet(std::string name);
+  /// Like `add_sheet`, before the sheet at `position`, counted from 0.
+  Worksheet& insert_sheet(std::size_t position, std::string name);
+
+  /// Creates missing folders and replaces `file` in one step. The workbook opens on its first sheet; one without
+  /// sheets is an error.
+  void save(const std::filesystem::path& file) const;
+
+ private:
+  std::vector<std::unique_ptr<Worksheet>> sheets_;
+};
+
+}  // namespace morvel::xlsx
