@@ -44,7 +44,7 @@ class PointGrid {
 
   CellKey cell_of(Point point, double offset) const;
   template <class Visit>
-  void visit_near(Point center, double reach, Visit visit) const;
+  bool visit_near(Point center, double reach, Visit visit) const;
 
   double cell_size_;
   std::vector<Point> points_;

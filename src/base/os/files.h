@@ -61,10 +61,14 @@ void write_atomic(const fs::path& path, std::string_view bytes, const fs::path& 
 /// A file written piece by piece.
 class OutputFile {
  public:
-  /// Creates or empties the file.
-  explicit OutputFile(fs::path path);
+  enum class Mode { kOverwrite, kAppend };
+
+  /// Creates the file when it is missing.
+  explicit OutputFile(fs::path path, Mode mode = Mode::kOverwrite);
 
   void write(std::string_view bytes);
+  /// Hands what was written to the system, so that other readers see it.
+  void flush();
   /// Reports what could not be written. Without this call the file is closed silently.
   void close();
 

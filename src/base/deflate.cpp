@@ -1,0 +1,76 @@
+// DEFLATE on zlib.
+#include "base/deflate.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "base/error.h"
+
+namespace morvel::deflate {
+namespace {
+
+constexpr int kMemoryLevel = 8;  // zlib's own default.
+constexpr std::size_t kPieceBytes = 32 * 1024;
+
+using StreamEnd = std::unique_ptr<z_stream, int (*)(z_stream*)>;
+
+int window_bits(Framing framing) { return framing == Framing::kRaw ? -MAX_WBITS : MAX_WBITS; }
+
+// zlib counts in 32 bits, so a large input is handed over in several turns.
+void refill(z_stream& stream, std::string_view& rest) {
+  if (stream.avail_in > 0) return;
+  stream.next_in = reinterpret_cast<const Bytef*>(rest.data());
+  stream.avail_in = static_cast<uInt>(std::min<std::size_t>(rest.size(), std::numeric_limits<uInt>::max()));
+  rest.remove_prefix(stream.avail_in);
+}
+
+// Runs one call of zlib and appends what it yields.
+int step(int (*code)(z_stream*, int), z_stream& stream, int flush, std::string& output) {
+  char piece[kPieceBytes];
+  stream.next_out = reinterpret_cast<Bytef*>(piece);
+  stream.avail_out = sizeof piece;
+  const int status = code(&stream, flush);
+  output.append(piece, sizeof piece - stream.avail_out);
+  stream.next_out = nullptr;
+  return status;
+}
+
+}  // namespace
+
+std::string compress(std::string_view bytes, Framing framing, int level) {
+  z_stream stream{};
+  if (deflateInit2(&stream, level, Z_DEFLATED, window_bits(framing), kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+    throw InvalidValue("Sıkıştırma başlatılamadı (düzey {}).", level);
+  }
+  const StreamEnd end(&stream, deflateEnd);
+  std::string packed;
+  int status = Z_OK;
+  while (status == Z_OK) {
+    refill(stream, bytes);
+    status = step(::deflate, stream, bytes.empty() ? Z_FINISH : Z_NO_FLUSH, packed);
+  }
+  if (status != Z_STREAM_END) throw SystemError("Sıkıştırma tamamlanamadı.");
+  return packed;
+}
+
+std::optional<std::string> inflate(std::string_view packed, Framing framing, std::size_t max_size) {
+  z_stream stream{};
+  if (inflateInit2(&stream, window_bits(framing)) != Z_OK) throw std::bad_alloc();
+  const StreamEnd end(&stream, inflateEnd);
+  std::string plain;
+  int status = Z_OK;
+  while (status == Z_OK) {
+    refill(stream, packed);
+    status = step(::inflate, stream, Z_NO_FLUSH, plain);
+    if (plain.size() > max_size) return std::nullopt;
+  }
+  const bool cut_short = status == Z_BUF_ERROR;
+  if (status != Z_STREAM_END && !cut_short) return std::nullopt;
+  return plain;
+}
+
+}  // namespace morvel::deflate

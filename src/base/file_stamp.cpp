@@ -1,0 +1,23 @@
+// File stamps from the system's file records.
+#include "base/file_stamp.h"
+
+#include "base/hash.h"
+#include "base/os/native.h"
+
+namespace morvel {
+
+std::optional<FileStamp> FileStamp::of(const std::filesystem::path& path) {
+  FileStamp stamp{path};
+  if (os::native::stat_file(path, stamp.size, stamp.modified_ns)) return std::nullopt;
+  return stamp;
+}
+
+FileStamp FileStamp::require(const std::filesystem::path& path) {
+  FileStamp stamp{path};
+  os::native::check(os::native::stat_file(path, stamp.size, stamp.modified_ns), "Dosya okunamadı", path);
+  return stamp;
+}
+
+std::size_t FileStamp::hash() const { return hash_of(path, size, modified_ns); }
+
+}  // namespace morvel

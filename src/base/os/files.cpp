@@ -1,0 +1,215 @@
+// Files and folders on the standard library, with errors that name the path.
+#include "base/os/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "base/error.h"
+#include "base/os/native.h"
+#include "base/os/system.h"
+#include "base/random.h"
+
+namespace morvel::os {
+
+void native::check(std::error_code error, std::string_view action, const fs::path& path) {
+  if (error) throw SystemError("{}: {} ({})", action, to_text(path), error.message());
+}
+
+std::error_code native::last_errno() { return {errno, std::generic_category()}; }
+
+namespace {
+
+using native::check;
+using File = std::unique_ptr<std::FILE, void (*)(std::FILE*)>;
+
+constexpr std::string_view kCannotRead = "Dosya okunamadı";
+constexpr std::string_view kCannotWrite = "Dosya yazılamadı";
+constexpr std::string_view kCannotMakeDir = "Klasör oluşturulamadı";
+
+void check_errno(bool succeeded, std::string_view action, const fs::path& path) {
+  if (!succeeded) check(errno != 0 ? native::last_errno() : make_error_code(std::errc::io_error), action, path);
+}
+
+File open(const fs::path& path, native::Access access) {
+  const std::string_view action = access == native::Access::kRead ? kCannotRead : kCannotWrite;
+  // The system would stop reading the name at the NUL, and open some other file.
+  if (path.native().find(fs::path::value_type{}) != path.native().npos) {
+    check(make_error_code(std::errc::invalid_argument), action, path);
+  }
+  File file(native::open_file(path, access), [](std::FILE* stream) { std::fclose(stream); });
+  check_errno(file != nullptr, action, path);
+  return file;
+}
+
+fs::file_status status_of(const fs::path& path) {
+  std::error_code ignored;
+  return fs::status(path, ignored);
+}
+
+template <class Iterator>
+std::vector<fs::path> sorted_entries(const fs::path& folder) {
+  std::vector<fs::path> entries;
+  std::error_code error;
+  Iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+  for (; !error && entry != Iterator(); entry.increment(error)) entries.push_back(entry->path());
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+}  // namespace
+
+fs::path to_path(std::string_view text) { return std::u8string(text.begin(), text.end()); }
+
+std::string to_text(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
+
+fs::path with_appended(fs::path path, std::string_view suffix) { return path += to_path(suffix); }
+
+fs::path resolve(const fs::path& path) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path.empty() ? "." : path, error);
+  if (error) return path.lexically_normal();
+  const fs::path resolved = fs::weakly_canonical(absolute, error);
+  return error ? absolute.lexically_normal() : resolved;
+}
+
+bool exists(const fs::path& path) { return fs::exists(status_of(path)); }
+bool is_file(const fs::path& path) { return fs::is_regular_file(status_of(path)); }
+bool is_dir(const fs::path& path) { return fs::is_directory(status_of(path)); }
+
+std::vector<fs::path> list_dir(const fs::path& folder) { return sorted_entries<fs::directory_iterator>(folder); }
+
+std::vector<fs::path> list_files_below(const fs::path& folder) {
+  std::vector<fs::path> files = sorted_entries<fs::recursive_directory_iterator>(folder);
+  std::erase_if(files, [](const fs::path& path) { return !is_file(path); });
+  return files;
+}
+
+fs::path make_dirs(const fs::path& folder) {
+  std::error_code error;
+  if (!folder.empty()) fs::create_directories(folder, error);
+  check(error, kCannotMakeDir, folder);
+  return folder;
+}
+
+void rename(const fs::path& from, const fs::path& to) { check(native::replace_file(from, to), "Dosya taşınamadı", to); }
+
+void copy(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+  check(error, "Dosya kopyalanamadı", from);
+}
+
+bool remove(const fs::path& path) {
+  std::error_code error;
+  const bool removed = fs::remove(path, error);
+  check(error, "Dosya silinemedi", path);
+  return removed;
+}
+
+void discard(const fs::path& path) noexcept {
+  std::error_code ignored;
+  if (!path.empty()) fs::remove_all(path, ignored);
+}
+
+void touch(const fs::path& path) {
+  std::error_code error;
+  fs::last_write_time(path, fs::file_time_type::clock::now(), error);
+  check(error, kCannotWrite, path);
+}
+
+void make_executable(const fs::path& path) {
+  using enum fs::perms;
+  std::error_code error;
+  fs::permissions(path, owner_all | group_read | group_exec | others_read | others_exec, error);
+  check(error, kCannotWrite, path);
+}
+
+std::string read_file(const fs::path& path, std::size_t max_bytes) {
+  constexpr std::size_t kPieceBytes = 64 * 1024;
+  const File file = open(path, native::Access::kRead);
+
+  // The size is only a hint, since the file may grow or be a pipe. One byte more finds the end in the same read.
+  std::error_code no_size;
+  const std::uintmax_t size = fs::file_size(path, no_size);
+  std::size_t piece = no_size ? kPieceBytes : size + 1;
+
+  std::string bytes;
+  while (bytes.size() < max_bytes && !std::feof(file.get())) {
+    const std::size_t held = bytes.size();
+    bytes.resize(held + std::min(piece, max_bytes - held));
+    bytes.resize(held + std::fread(bytes.data() + held, 1, bytes.size() - held, file.get()));
+    check_errno(!std::ferror(file.get()), kCannotRead, path);
+    piece = kPieceBytes;
+  }
+  return bytes;
+}
+
+void write_file(const fs::path& path, std::string_view bytes) {
+  OutputFile file(path);
+  file.write(bytes);
+  file.close();
+}
+
+void write_atomic(const fs::path& path, std::string_view bytes, const fs::path& staging) {
+  StagedFile staged(path, staging);
+  write_file(staged.path(), bytes);
+  staged.commit();
+}
+
+OutputFile::OutputFile(fs::path path, Mode mode)
+    : path_(std::move(path)),
+      file_(open(path_, mode == Mode::kAppend ? native::Access::kAppend : native::Access::kOverwrite)) {}
+
+void OutputFile::write(std::string_view bytes) {
+  if (bytes.empty()) return;
+  check_errno(file_ && std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) == bytes.size(), kCannotWrite, path_);
+}
+
+void OutputFile::flush() { check_errno(file_ && std::fflush(file_.get()) == 0, kCannotWrite, path_); }
+
+void OutputFile::close() {
+  if (file_) check_errno(std::fclose(file_.release()) == 0, kCannotWrite, path_);
+}
+
+StagedFile::StagedFile(fs::path target, fs::path staging) : target_(std::move(target)), staging_(std::move(staging)) {
+  if (staging_.empty()) staging_ = with_appended(target_, fmt::format(".{}.tmp", random_hex()));
+}
+
+StagedFile::~StagedFile() {
+  std::error_code ignored;
+  if (!committed_ && is_file(staging_)) fs::remove(staging_, ignored);
+}
+
+void StagedFile::commit() {
+  // Without the flush, a power cut could leave the new name on a file whose content never arrived.
+  check(native::flush_to_disk(staging_), kCannotWrite, target_);
+  check(native::replace_file(staging_, target_), kCannotWrite, target_);
+  committed_ = true;
+}
+
+TempDir::TempDir(std::string_view prefix, const fs::path& parent) {
+  const fs::path stem = (parent.empty() ? temp_dir() : parent) / to_path(prefix);
+  std::error_code error;
+  do {
+    path_ = with_appended(stem, random_hex());
+    error = native::make_private_dir(path_);
+  } while (error == std::errc::file_exists);
+  check(error, kCannotMakeDir, path_);
+}
+
+TempDir::~TempDir() { discard(path_); }
+
+TempDir::TempDir(TempDir&& other) noexcept : path_(other.release()) {}
+
+TempDir& TempDir::operator=(TempDir&& other) noexcept {
+  if (this != &other) discard(std::exchange(path_, other.release()));
+  return *this;
+}
+
+fs::path TempDir::release() { return std::exchange(path_, {}); }
+
+}  // namespace morvel::os
