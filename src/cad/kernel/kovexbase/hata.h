@@ -1,0 +1,60 @@
+// The errors of the CAD component, their texts for the user, and guards that contain kernel failures.
+// The kernel's Standard_Failure is no std::exception, so every catch-all in CAD code goes through these helpers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "base/error.h"
+
+namespace morvel::kovexbase {
+
+/// A problem with the user's input or with a kernel result. The message is shown unchanged.
+class KovexHata : public Error {
+ public:
+  using Error::Error;
+  std::string_view kind() const noexcept override { return "KovexHata"; }
+};
+
+/// An assembly relation that cannot hold, such as a minimum above a maximum. The message can be shown to the user.
+class MateGecersiz : public InvalidValue {
+ public:
+  using InvalidValue::InvalidValue;
+  std::string_view kind() const noexcept override { return "MateGecersiz"; }
+};
+
+/// The class name of the error being handled, the kernel's own included. Call it inside a catch block.
+std::string hata_turu();
+
+/// The error being handled as a worker reports it: a KovexHata's message, else "Geometri hatası (<class name>)".
+std::string is_hata_metni();
+
+/// The error being handled as a feature's error record has it: like `is_hata_metni`, but a missing or unreadable
+/// value gets a message of its own.
+std::string ozellik_hata_metni();
+
+/// Runs `islem`. A KovexHata passes; any other failure becomes a KovexHata with `mesaj`.
+template <class Islem>
+auto korumali(std::string_view mesaj, Islem&& islem) {
+  try {
+    return islem();
+  } catch (const KovexHata&) {
+    throw;
+  } catch (...) {
+    throw KovexHata(std::string(mesaj));
+  }
+}
+
+/// The result of `islem`, or nothing if it fails in any way: for attempts that have a fallback.
+template <class Islem>
+auto dene(Islem&& islem) -> std::optional<std::decay_t<decltype(islem())>> {
+  try {
+    return islem();
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace morvel::kovexbase
