@@ -54,7 +54,8 @@ struct YuvarlakDikdortgen {
       const Vec2 bas = koseler[i] + yon * r;
       const Vec2 son = kose - yon * r;
       const Vec2 sonraki_yon = yon.perpendicular();
-      if (bas.distance(son) > EN_KISA_KENAR_MM) sekiller.push_back({{"t", "cizgi"}, {"a", nokta(bas)}, {"b", nokta(son)}});
+      if (bas.distance(son) > EN_KISA_KENAR_MM)
+        sekiller.push_back({{"t", "cizgi"}, {"a", nokta(bas)}, {"b", nokta(son)}});
       if (r <= EN_KISA_KENAR_MM) continue;
       sekiller.push_back({{"t", "yay"},
                           {"a", nokta(son)},
@@ -91,16 +92,19 @@ ProfilKaydi boru(double d, double t) {
 }  // namespace
 
 void to_json(Json& json, const ProfilKaydi& profil) {
-  json = {{"ad", profil.ad},     {"olcu", profil.olcu}, {"b", profil.b}, {"h", profil.h}, {"alan_mm2", profil.alan_mm2},
-          {"kg_m", profil.kg_m}, {"kaynak", "hesap"},   {"sekiller", profil.sekiller}};
+  json = {{"ad", profil.ad},   {"olcu", profil.olcu},         {"b", profil.b},
+          {"h", profil.h},     {"alan_mm2", profil.alan_mm2}, {"kg_m", profil.kg_m},
+          {"kaynak", "hesap"}, {"sekiller", profil.sekiller}};
 }
 
 void to_json(Json& json, const ProfilAilesi& aile) {
-  json = {{"kod", aile.kod}, {"ad", aile.ad}, {"ad_en", aile.ad_en}, {"sira", aile.sira}, {"profiller", aile.profiller}};
+  json = {
+      {"kod", aile.kod}, {"ad", aile.ad}, {"ad_en", aile.ad_en}, {"sira", aile.sira}, {"profiller", aile.profiller}};
 }
 
 std::vector<ProfilAilesi> aileler() {
-  ProfilAilesi kutular{"KUTU", "KUTU · Kare ve dikdörtgen kutu profil", "BOX · Square and rectangular hollow section", 90};
+  ProfilAilesi kutular{"KUTU", "KUTU · Kare ve dikdörtgen kutu profil", "BOX · Square and rectangular hollow section",
+                       90};
   for (const auto [a, t] : KARE) kutular.profiller.push_back(kutu(a, a, t));
   for (const auto [b, h, t] : DIKDORTGEN) kutular.profiller.push_back(kutu(b, h, t));
 

@@ -86,7 +86,8 @@ bool ifadeleri_yaz(Json& oz, const Cozum& cozum, Json& ifade_sonuc, std::vector<
 }
 
 bool bastirir(const Json& konfig, const Json& oz) {
-  return std::ranges::any_of(liste(konfig, "bastir"), [&](const Json& id) { return json::equal(id, json::get(oz, "id")); });
+  return std::ranges::any_of(liste(konfig, "bastir"),
+                             [&](const Json& id) { return json::equal(id, json::get(oz, "id")); });
 }
 
 }  // namespace
@@ -114,7 +115,8 @@ Uygulama uygula(const Json& model, const std::optional<std::string>& konfig) {
   for (const auto& [degisken, mesaj] : cozum.hatalar) hatalar.push_back({"degiskenler", mesaj, true});
 
   DegiskenBilgisi bilgi{.degisken_hata = cozum.hatalar, .konfig = json::get(etkin, "ad")};
-  for (const auto& [degisken, deger] : cozum.degerler) bilgi.degiskenler[degisken] = num::round(deger, GOSTERILEN_BASAMAK);
+  for (const auto& [degisken, deger] : cozum.degerler)
+    bilgi.degiskenler[degisken] = num::round(deger, GOSTERILEN_BASAMAK);
 
   Json yeni = model;
   Json& ozellikler = yeni["ozellikler"];

@@ -24,7 +24,7 @@ struct DegiskenBilgisi {
   Degerler degiskenler;  ///< Rounded to 9 places.
   Hatalar degisken_hata;
   Json ifade_sonuc = Json::object();  ///< Feature id -> field path -> the number written there.
-  Json konfig;  ///< The name of the configuration that was applied, or null.
+  Json konfig;                        ///< The name of the configuration that was applied, or null.
 };
 
 /// Writes the keys "degiskenler", "degiskenHata", "ifadeSonuc" and "konfig".

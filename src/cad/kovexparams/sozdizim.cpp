@@ -28,11 +28,28 @@ constexpr int ISARET_ONCELIGI = 10;
 
 /// Binary operators that group from left to right. Here "not" is the first word of "not in".
 constexpr Islec ISLECLER[] = {
-    {"or", 1},          {"and", 2},           {"<", 4},          {">", 4},         {"<=", 4},
-    {">=", 4},          {"==", 4},            {"!=", 4},         {"in", 4},        {"not", 4},
-    {"is", 4},          {"|", 5},             {"&", 6},          {"<<", 7},        {">>", 7},
-    {"+", 8, Tur::topla}, {"-", 8, Tur::cikar}, {"*", 9, Tur::carp}, {"/", 9, Tur::bol}, {"%", 9, Tur::kalan},
-    {"//", 9},          {"@", 9},
+    {"or", 1},
+    {"and", 2},
+    {"<", 4},
+    {">", 4},
+    {"<=", 4},
+    {">=", 4},
+    {"==", 4},
+    {"!=", 4},
+    {"in", 4},
+    {"not", 4},
+    {"is", 4},
+    {"|", 5},
+    {"&", 6},
+    {"<<", 7},
+    {">>", 7},
+    {"+", 8, Tur::topla},
+    {"-", 8, Tur::cikar},
+    {"*", 9, Tur::carp},
+    {"/", 9, Tur::bol},
+    {"%", 9, Tur::kalan},
+    {"//", 9},
+    {"@", 9},
 };
 
 constexpr Islec ONEKLER[] = {{"not", DEGIL_ONCELIGI},

@@ -22,9 +22,9 @@ struct Dugum {
     bol,
     kalan,
     us,
-    cagri,         ///< A plain name called with plain arguments.
-    izinsiz_cagri, ///< Any other call.
-    sayi_olmayan,  ///< A literal that is no real number.
+    cagri,          ///< A plain name called with plain arguments.
+    izinsiz_cagri,  ///< Any other call.
+    sayi_olmayan,   ///< A literal that is no real number.
     oznitelik,
     izinsiz,
   };

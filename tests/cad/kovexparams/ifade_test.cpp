@@ -16,7 +16,8 @@ double hesapla(const Json& metin) {
 }
 
 void expect_refused(std::string_view neden, std::initializer_list<Json> metinler) {
-  for (const Json& metin : metinler) EXPECT_ERROR(hesapla(metin), DegiskenHata, fmt::format("İfade: {}", neden)) << metin;
+  for (const Json& metin : metinler)
+    EXPECT_ERROR(hesapla(metin), DegiskenHata, fmt::format("İfade: {}", neden)) << metin;
 }
 
 TEST(Ifade, Values) {
@@ -41,17 +42,17 @@ TEST(Ifade, Values) {
 
 TEST(Ifade, BadSyntaxIsQuotedAsTypedBeforeAnythingIsEvaluated) {
   const std::string derin = text::repeat("(", 240) + "1" + text::repeat(")", 240);
-  for (const std::string metin : {"==2", "=2^", "2^^3", "2x", "2 x", "sin 30", "010", "1__0", "1e", "0b2", "1\n+2",
-                                  "1\u00a0+2", "yok +", "if", "(1", "1)", "'a", "x[]", "f(a=1, 2)", "1 + not x",
-                                  "{1: 2, 3}", derin.c_str()}) {
+  for (const std::string metin : {"==2", "=2^", "2^^3",      "2x",        "2 x",       "sin 30",     "010", "1__0",
+                                  "1e",  "0b2", "1\n+2",     "1\u00a0+2", "yok +",     "if",         "(1",  "1)",
+                                  "'a",  "x[]", "f(a=1, 2)", "1 + not x", "{1: 2, 3}", derin.c_str()}) {
     expect_refused("'" + metin + "' ifadesi anlaşılamadı", {metin});
   }
 }
 
 TEST(Ifade, WellFormedButForbiddenConstructsHaveTheirOwnMessages) {
   expect_refused("bu ifade türüne izin verilmiyor",
-                 {"1,5", "()", "(1,)", "1/0 // 2", "1 < x <= 3", "x not in [1]", "x is not None", "not x", "~x", "x & 1",
-                  "x or 1", "x[0]", "x[1:2, ::3]", "1 if x else 2", "lambda a, b=1: a", "{1: 2}", "{1}",
+                 {"1,5", "()", "(1,)", "1/0 // 2", "1 < x <= 3", "x not in [1]", "x is not None", "not x", "~x",
+                  "x & 1", "x or 1", "x[0]", "x[1:2, ::3]", "1 if x else 2", "lambda a, b=1: a", "{1: 2}", "{1}",
                   "[a for a, b in x if a]", "max(a for a in x)"});
   expect_refused("yalnız sayı kullanılabilir", {"'a' \"b\"", "True", "None", "1j", "..."});
   expect_refused("nokta ile öznitelik erişimi kullanılamaz", {"x.y", "sin(30).real", "x.y + 1/0"});

@@ -44,13 +44,13 @@ TEST(Degisken, EachFaultyVariableGetsOneMessageAndTheRestResolve) {
       {"ad": "u", "ifade": "iki"}, {"ad": "v", "ifade": "w"}, {"ad": "iyi", "deger": 1},
       {"ad": "giris", "ifade": "b"}, {"ad": "a", "ifade": "b"}, {"ad": "b", "ifade": "a"}, {"ad": "w", "ifade": "yok"}])");
   EXPECT_THAT(cozum.degerler, ElementsAre(Pair("iyi", 1)));
-  EXPECT_THAT(cozum.hatalar,
-              ElementsAre(Pair("?0", "Değişken adı yazı olmalı"), Pair("iki", "'iki' adı iki kez tanımlı"),
-                          Pair("?2", "Değişken adı boş olamaz"),
-                          Pair("bos", "'bos' değişkeninin değeri ya da ifadesi yok"),
-                          Pair("u", "'iki' adı iki kez tanımlı"), Pair("v", "'w' değişkeni: tanımsız ad 'yok'"),
-                          Pair("giris", "Döngüsel bağımlılık: b → a → b"), Pair("a", "Döngüsel bağımlılık: a → b → a"),
-                          Pair("b", "Döngüsel bağımlılık: a → b → a"), Pair("w", "'w' değişkeni: tanımsız ad 'yok'")));
+  EXPECT_THAT(
+      cozum.hatalar,
+      ElementsAre(Pair("?0", "Değişken adı yazı olmalı"), Pair("iki", "'iki' adı iki kez tanımlı"),
+                  Pair("?2", "Değişken adı boş olamaz"), Pair("bos", "'bos' değişkeninin değeri ya da ifadesi yok"),
+                  Pair("u", "'iki' adı iki kez tanımlı"), Pair("v", "'w' değişkeni: tanımsız ad 'yok'"),
+                  Pair("giris", "Döngüsel bağımlılık: b → a → b"), Pair("a", "Döngüsel bağımlılık: a → b → a"),
+                  Pair("b", "Döngüsel bağımlılık: a → b → a"), Pair("w", "'w' değişkeni: tanımsız ad 'yok'")));
 }
 
 TEST(Degisken, AnEndlessChainFailsWithMessages) {
@@ -95,7 +95,8 @@ TEST(Uygula, AConfigurationOverridesAndSuppresses) {
   EXPECT_EQ(yol_oku(*temel.model, "ozellikler.0.mesafe"), 205);
   EXPECT_FALSE(json::has(yol_oku(*temel.model, "ozellikler.1"), "bastirildi"));
 
-  EXPECT_EQ(uygula(ornek_model(), "Orta").hatalar.at(0).mesaj, "'Orta' adlı konfigürasyon yok; temel değerler kullanıldı");
+  EXPECT_EQ(uygula(ornek_model(), "Orta").hatalar.at(0).mesaj,
+            "'Orta' adlı konfigürasyon yok; temel değerler kullanıldı");
   EXPECT_FALSE(uygula(json::parse(R"({"aktifKonfig": "Yok", "ozellikler": [{"ifadeler": {}}]})")).model);
 }
 
@@ -107,11 +108,13 @@ TEST(Uygula, AFailingExpressionSuppressesItsFeatureButNotItsOtherFields) {
   for (const Sorun& sorun : sonuc.hatalar) {
     kayitlar.push_back(fmt::format("{} {}: {}", sorun.uyari ? "uyarı" : "hata", json::to_text(sorun.id), sorun.mesaj));
   }
-  EXPECT_THAT(kayitlar, ElementsAre("uyarı konfigler: 'K' konfigürasyonu tanımsız bir değişkeni ezmeye çalışıyor: 'z'",
-                                    "uyarı degiskenler: 'a' değişkeni: sıfıra bölme",
-                                    "hata x: 'a' değişkeni hatalı: 'a' değişkeni: sıfıra bölme", "hata x: tanımsız ad 'z'",
-                                    "hata x: 'r..s' geçerli bir alan yolu değil", "hata x: 'id.0' alanı bu özellikte yok"));
-  EXPECT_EQ(json::write(sonuc.model->at("ozellikler")), R"([{"id": "x", "ifadeler": 2.0, "yeni": 2.0, "bastirildi": true}])");
+  EXPECT_THAT(kayitlar,
+              ElementsAre("uyarı konfigler: 'K' konfigürasyonu tanımsız bir değişkeni ezmeye çalışıyor: 'z'",
+                          "uyarı degiskenler: 'a' değişkeni: sıfıra bölme",
+                          "hata x: 'a' değişkeni hatalı: 'a' değişkeni: sıfıra bölme", "hata x: tanımsız ad 'z'",
+                          "hata x: 'r..s' geçerli bir alan yolu değil", "hata x: 'id.0' alanı bu özellikte yok"));
+  EXPECT_EQ(json::write(sonuc.model->at("ozellikler")),
+            R"([{"id": "x", "ifadeler": 2.0, "yeni": 2.0, "bastirildi": true}])");
 }
 
 TEST(CiktiModeli, OutputsCarryTheConfigurationsName) {
