@@ -1,0 +1,87 @@
+// DXF drawings: text files from R12 on are read, R2010 is written.
+// entity.h has the records, geometry.h their paths, boxes and text sizes.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/vec.h"
+#include "formats/dxffile/entity.h"
+#include "formats/dxffile/geometry.h"
+
+namespace morvel::dxffile {
+
+struct Layer {
+  std::string name;
+  int color = 7;
+  std::string linetype = "Continuous";
+  std::optional<int> lineweight;  ///< In 1/100 mm.
+};
+
+struct Linetype {
+  std::string name;
+  std::string description;
+  std::vector<double> pattern;  ///< Dashes are positive, gaps negative, dots zero.
+};
+
+struct Block {
+  std::string name;
+  Vec2 base_point;
+  std::vector<Entity> entities;
+};
+
+/// A drawing. A default one is empty and ready to be drawn in; its file is in millimetres and
+/// defines the layer "0" and the linetypes DASHED, DASHDOT, CENTER, HIDDEN and PHANTOM.
+struct Document {
+  /// Header variables ("$INSUNITS") with their groups. Saving writes them over its defaults.
+  std::map<std::string, std::vector<Tag>, std::less<>> header;
+  std::vector<Layer> layers;  ///< Saving adds those that only an entity names.
+  std::vector<Linetype> linetypes;
+  std::vector<std::string> applications;             ///< Saving adds those whose extended data an entity carries.
+  std::map<std::string, Block, std::less<>> blocks;  ///< By name in upper case.
+  std::vector<Entity> entities;                      ///< Model space. Erase from it to delete.
+  std::optional<Box2> view;                          ///< What the drawing shows when opened.
+
+  /// The first value of a header variable, if that is a whole number.
+  std::optional<int> header_integer(std::string_view name) const;
+  /// Null when there is none. Letter case does not matter.
+  const Block* find_block(std::string_view name) const;
+
+  /// Draws a shape; a dimension gets its picture at once. Like every reference into `entities`,
+  /// the result is valid until the next entity is added.
+  Entity& add(Shape shape, std::string layer = "0");
+  /// Draws straight segments through the points.
+  Entity& add_polyline(std::span<const Vec2> points, bool closed, std::string layer = "0");
+  /// Draws a moved copy of an entity of `source`, without its extended data and with its linetype
+  /// defined here. Null for what cannot stand alone: references, dimensions, meshes, other types.
+  Entity* add_copy(const Document& source, const Entity& entity, const Transform& transform);
+
+  /// Centres the opening view on everything drawn, enlarged by `factor`. No effect when empty.
+  void zoom_to_extents(double factor = 1.05);
+};
+
+enum class Damage {
+  refuse,    ///< A broken group, a cut-off file or an unreadable entity is an error.
+  tolerate,  ///< Keeps what can be read; fails only when the file is no DXF at all.
+};
+
+/// Reads a file's bytes. Throws `InvalidValue` when they are no text DXF.
+Document parse(std::string_view bytes, Damage damage = Damage::refuse);
+/// Reads a file. Throws as `parse` does, or `SystemError` when the file cannot be read.
+Document read(const std::filesystem::path& file, Damage damage = Damage::refuse);
+/// Reads a file once for all its users, and again when it has changed. Null when `read` fails.
+std::shared_ptr<const Document> read_shared(const std::filesystem::path& file);
+
+/// The text of an R2010 file. Throws `InvalidValue` for a number that is not finite and for an entity
+/// that cannot be written. Control characters in texts become blanks.
+std::string serialize(const Document& document);
+/// Replaces the file atomically. Throws as `serialize` does, or `SystemError`.
+void save(const Document& document, const std::filesystem::path& file);
+
+}  // namespace morvel::dxffile

@@ -1,0 +1,53 @@
+// What DXF entities look like: ends, flattened paths, boxes, exploded parts and text sizes.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "base/vec.h"
+#include "formats/dxffile/entity.h"
+
+namespace morvel::dxffile {
+
+struct Document;
+
+/// The first and the last point of the entity's path; none when it has no path.
+std::optional<std::array<Vec2, 2>> ends(const Entity& entity);
+
+/// The entity's path as points whose chords stray at most `tolerance` from it; empty when it has no
+/// path (only lines, arcs, circles, ellipses, polylines and well-formed splines have one).
+/// The points start and end exactly on its ends, so a closed path repeats its first point. Straight
+/// pieces gain no points, and a full turn takes between 16 and 4096 chords.
+Points2 flatten(const Entity& entity, double tolerance);
+
+/// The box of what the entities draw, found without flattening: exact for arcs, ellipses and
+/// bulges, the control points for splines. Infinite lines do not count. None when nothing does.
+/// Throws `InvalidValue` when block references multiply beyond any real drawing.
+std::optional<Box2> bounding_box(const Document& document, std::span<const Entity> entities);
+std::optional<Box2> bounding_box(const Document& document, std::span<const Entity* const> entities);
+/// The box of the whole model space.
+std::optional<Box2> bounding_box(const Document& document);
+
+/// The entity under a map. Where the map is uneven, circles and arcs become ellipses, and bulges
+/// become short chords.
+Entity transformed(Entity entity, const Transform& transform);
+
+/// One level down: a polyline's lines and arcs, or the placed contents of a block reference or a
+/// dimension. Empty for anything else. Throws `InvalidValue` for a block that is missing or repeated
+/// beyond any real drawing.
+std::vector<Entity> explode(const Document& document, const Entity& entity);
+
+/// The size of a line of text in DejaVu Sans.
+struct TextSize {
+  double width = 0;
+  double cap_height = 0;  ///< Above the baseline.
+  double descender = 0;   ///< Below the baseline, positive.
+};
+
+/// Measures text as drawn, so "%%c" counts as one sign. Throws when the font is not installed.
+TextSize measure_text(std::string_view content, double height, double width_factor = 1);
+
+}  // namespace morvel::dxffile
