@@ -1,0 +1,55 @@
+// The worker's side. No signal is caught here: a memory fault must end the process, which is what it is for.
+#include <iostream>
+
+#include "base/order.h"
+#include "base/os/files.h"
+#include "base/os/system.h"
+#include "base/text.h"
+#include "cad/kernel/kovexbase/brep.h"
+#include "cad/kernel/kovexbase/hata.h"
+#include "cad/kovexworker/kovexworker.h"
+#include "cad/kovexworker/protokol.h"
+
+namespace morvel::kovexworker {
+namespace {
+
+using namespace kovexbase;
+
+void isi_yap(const Json& istek, const IsTablosu& isler) {
+  const std::string ad = json::text(istek, "is");
+  const IsKaydi* kayit = order::first_where(isler, [&](const IsKaydi& aday) { return aday.ad == ad; });
+  if (!kayit) throw InvalidValue("Bilinmeyen iş: {}", ad);
+
+  const TopoDS_Shape govde = brep_oku(os::read_file(os::to_path(json::text(istek, "girdi"))));
+  if (govde.IsNull()) throw InvalidValue("İşin girdisi okunamadı");
+
+  const IsSonucu sonuc = kayit->is(govde, json::at(istek, "oz"));
+  const Json* deger = std::get_if<Json>(&sonuc);
+  os::write_file(os::to_path(json::text(istek, "cikti")),
+                 deger ? json::write(*deger) : brep_baytlari(std::get<TopoDS_Shape>(sonuc)));
+}
+
+Json yanitla(std::string_view satir, const IsTablosu& isler) {
+  try {
+    isi_yap(json::parse(satir), isler);
+    return {{"ok", true}};
+  } catch (...) {
+    return {{"ok", false}, {"hata", is_hata_metni()}};
+  }
+}
+
+/// On a fresh line, since the kernel may have left one unfinished.
+void gonder(const Json& ileti) { std::cout << '\n' << ISARET << json::write(ileti) << std::endl; }
+
+}  // namespace
+
+int isci_dongu(const IsTablosu& isler) {
+  os::use_binary_stdio();
+  gonder({{"hazir", true}});
+  for (std::string satir; std::getline(std::cin, satir);) {
+    if (!text::is_blank(satir)) gonder(yanitla(text::trim_view(satir), isler));
+  }
+  return 0;
+}
+
+}  // namespace morvel::kovexworker

@@ -1,0 +1,41 @@
+// A worker with jobs that succeed, refuse, fail, hang and die.
+#include <gp_Dir.hxx>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+#include "base/os/system.h"
+#include "cad/kernel/kovexbase/hata.h"
+#include "cad/kernel/kovexbase/sekil.h"
+#include "cad/kovexworker/kovexworker.h"
+
+int main() {
+  using namespace morvel;
+  using namespace kovexbase;
+  using Govde = const TopoDS_Shape&;
+  int sayac = 0;
+  return kovexworker::isci_dongu({
+      {"say",
+       [&](Govde, const Json&) -> IsSonucu {
+         return Json{{"surec", os::process_id()}, {"sira", ++sayac}};
+       }},
+      {"olcekle",
+       [](Govde govde, const Json& oz) -> IsSonucu {
+         std::cout << "chatter without a line end";
+         gp_Trsf olcek;
+         olcek.SetScale({}, json::real(oz, "ölçek"));
+         return donustur(govde, olcek);
+       }},
+      {"reddet", [&](Govde, const Json&) -> IsSonucu { throw KovexHata("Sığmıyor {}", ++sayac); }},
+      {"sifir_yon", [](Govde, const Json&) -> IsSonucu { return Json(gp_Dir(0, 0, 0).X()); }},
+      {"bos", [](Govde, const Json&) -> IsSonucu { return TopoDS_Shape(); }},
+      {"ol", [](Govde, const Json&) -> IsSonucu { std::_Exit(1); }},
+      {"uyu",
+       [](Govde govde, const Json&) -> IsSonucu {
+         std::this_thread::sleep_for(std::chrono::minutes(1));
+         return govde;
+       }},
+  });
+}
