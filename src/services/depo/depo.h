@@ -1,0 +1,99 @@
+// What outlives a run: the per-user data directory and the JSON stores in it.
+// Nothing is cached or locked: each call goes to the disk, and callers write a store from one thread at a time.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json.h"
+#include "base/log.h"
+
+namespace morvel::depo {
+
+/// The data directory's name on macOS and Windows.
+inline constexpr std::string_view UYGULAMA_ADI = "Brevit Morvel";
+
+/// The data directory: PELMORA_VERI, or the platform's place. It exists on return, with its `profiller` and `log`
+/// folders. On first use the folder of an older version of the application is copied there.
+std::filesystem::path veri_dizini();
+
+/// Sends the log to a rotating file in the data directory and gives its path. Only the first call has an effect.
+std::filesystem::path gunluk_kur(LogLevel seviye = LogLevel::kInfo);
+
+// Stores
+
+/// The stored object laid over a copy of `varsayilan`. A missing file gives the defaults; so does, with a logged
+/// warning, one that is unreadable or not JSON. Throws InvalidValue when it is not UTF-8 or not an object.
+Json oku_json(const std::filesystem::path& yol, const Json& varsayilan);
+
+/// The stored document as it is. No value, and no report, when the file is missing, unreadable or broken in any way.
+std::optional<Json> okunabilen_json(const std::filesystem::path& yol);
+
+/// Replaces the store in one step, creating its folder.
+///
+/// A broken store reads as empty, so saving over it would destroy what the user might still rescue. It is first
+/// renamed to `<name>.bozuk` (then `.bozuk.2` and so on), and the save fails if it cannot be. Broken is a file that
+/// `okunabilen_json` cannot read, an object where `veri` is a list or the reverse, or one that `saglam` refuses.
+void yaz_json(const std::filesystem::path& yol, const Json& veri, const std::function<bool(const Json&)>& saglam = {});
+
+/// Lays the object `ust` over the object `taban`. Objects merge at every depth; any other value replaces the old one.
+Json& birlestir(Json& taban, const Json& ust);
+
+// Settings
+
+/// Every setting with its default.
+const Json& VARSAYILAN_AYARLAR();
+
+/// A copy of one block of the defaults, such as "nesting_ayarlari", with the members of `ust` in place of its own: one
+/// level deep, so a table within the block is replaced whole. An `ust` that is null or empty changes nothing.
+Json ayar_blogu(std::string_view blok, const Json& ust = json::null());
+
+/// The user's settings over the defaults.
+Json ayarlar_yukle();
+/// Saves complete or partial settings over the defaults, and gives back what was written.
+Json ayarlar_kaydet(const Json& ayarlar);
+/// Puts `yol` first among the recent files, drops those that no longer exist, and gives the saved list.
+std::vector<std::string> son_dosya_ekle(const std::string& yol, std::size_t azami = 10);
+
+// Price list and stock. Their rows belong to those who use them, and are saved unchecked.
+
+/// Empty `hammadde` and `satinalma` lists.
+const Json& VARSAYILAN_FIYATLAR();
+Json fiyatlar_yukle();
+Json fiyatlar_kaydet(const Json& fiyatlar);
+
+/// Empty `levhalar` and `cubuklar` lists.
+const Json& VARSAYILAN_STOK();
+Json stok_yukle();
+Json stok_kaydet(const Json& stok);
+
+// The user's customer profiles
+
+/// Their folder, which exists on return.
+std::filesystem::path kullanici_profil_dizini();
+/// Changes the profile's `ad` to one that is safe as a file name, saves it under that name and gives the path. A profile
+/// with the same safe name is replaced. Throws InvalidValue when `ad` is blank or not a text.
+std::filesystem::path profil_kaydet(Json& profil);
+/// Removes the profile saved as `ad`; false when there is none.
+bool profil_sil(std::string_view ad);
+
+// The working marks that the front end keeps for each project
+
+/// The project's record, always with `kontrol`, `siparis`, `siparis_tarih`, `fabtrack`, `satinal`, `satinal_ek` and
+/// `guncelleme`.
+Json iz_al(std::string_view anahtar);
+
+/// Applies one change to the line `kimlik`, stamps and saves the record, and gives it as `iz_al` does. By `tur`:
+/// - "kontrol", "satinal": sets or clears the mark, as `deger` is truthy or not;
+/// - "siparis": sets the order mark to the text of `deger` and dates it, or clears it;
+/// - "fabtrack": lays the fields of `deger` over the line's weld-log fields;
+/// - "satinal_ek": adds or updates the manual purchase line `deger`, or without one removes the line `kimlik`;
+/// - "temizle": clears all "kontrol" marks. Any other kind only stamps the record.
+Json iz_kaydet(std::string_view anahtar, std::string_view tur, const std::string& kimlik, const Json& deger);
+
+}  // namespace morvel::depo

@@ -1,0 +1,55 @@
+// Finding and preparing the data directory, and the log file in it.
+#include <array>
+
+#include "base/os/files.h"
+#include "base/os/system.h"
+#include "services/depo/depo.h"
+
+namespace morvel::depo {
+namespace {
+
+/// Newest first.
+constexpr std::array<std::string_view, 2> ESKI_UYGULAMA_ADLARI = {"Brevit QVT", "Pelmora"};
+
+constexpr std::size_t GUNLUK_AZAMI_BAYT = 1'000'000;
+constexpr std::size_t GUNLUK_YEDEK_SAYISI = 3;
+
+fs::path platform_dizini() {
+  if (os::kPlatform == os::Platform::kMacOs) return os::home_dir() / "Library" / "Application Support" / UYGULAMA_ADI;
+  if (os::kPlatform == os::Platform::kWindows) {
+    const auto appdata = os::env("APPDATA");
+    return (appdata ? os::to_path(*appdata) : os::home_dir()) / UYGULAMA_ADI;
+  }
+  return os::home_dir() / ".local" / "share" / "pelmora";
+}
+
+/// The copy gets its name only when it is whole, so one that was interrupted is made again by the next call.
+void eski_dizinden_kopyala(const fs::path& dizin) {
+  for (const std::string_view ad : ESKI_UYGULAMA_ADLARI) {
+    const fs::path eski = dizin.parent_path() / ad;
+    if (!os::is_dir(eski)) continue;
+    const os::TempDir gecici("morvel-kopya-", dizin.parent_path());
+    os::copy(eski, gecici / "veri");
+    if (!os::exists(dizin)) os::rename(gecici / "veri", dizin);  // Another process may have been quicker.
+    return;
+  }
+}
+
+}  // namespace
+
+fs::path veri_dizini() {
+  const std::string secilen = os::env("PELMORA_VERI").value_or("");
+  const fs::path dizin = secilen.empty() ? platform_dizini() : os::to_path(secilen);
+  if (secilen.empty() && !os::exists(dizin)) eski_dizinden_kopyala(dizin);
+  os::make_dirs(dizin / "profiller");
+  os::make_dirs(dizin / "log");
+  return dizin;
+}
+
+fs::path gunluk_kur(LogLevel seviye) {
+  const fs::path yol = veri_dizini() / "log" / "pelmora.log";
+  if (logging::attach_rotating_file(yol, GUNLUK_AZAMI_BAYT, GUNLUK_YEDEK_SAYISI)) logging::set_level(seviye);
+  return yol;
+}
+
+}  // namespace morvel::depo

@@ -1,0 +1,81 @@
+// Reading a JSON store over its defaults, and replacing it without ever losing what it held.
+#include <nlohmann/json.hpp>
+
+#include "base/os/files.h"
+#include "base/os/system.h"
+#include "base/text.h"
+#include "services/depo/depo.h"
+
+namespace morvel::depo {
+namespace {
+
+constexpr Logger GUNLUK("pelmora.depo");
+
+Json uyarip_varsayilani_ver(const fs::path& yol, const Json& varsayilan) {
+  GUNLUK.warning("Bozuk JSON, varsayılan kullanıldı: {}", os::to_text(yol));
+  return varsayilan;
+}
+
+std::string depo_metni(const Json& veri) {
+  const std::string metin = json::write(veri, json::Layout::kIndent2);
+  return os::kPlatform == os::Platform::kWindows ? text::replace(metin, "\n", "\r\n") : metin;
+}
+
+bool bozuk_mu(const fs::path& yol, const Json& yeni, const std::function<bool(const Json&)>& saglam) {
+  if (!os::is_file(yol)) return false;
+  const auto eski = okunabilen_json(yol);
+  return !eski || eski->type() != yeni.type() || (saglam && !saglam(*eski));
+}
+
+fs::path bos_bozuk_adi(const fs::path& yol) {
+  fs::path aday = os::with_appended(yol, ".bozuk");
+  for (int sira = 2; os::exists(aday); ++sira) aday = os::with_appended(yol, fmt::format(".bozuk.{}", sira));
+  return aday;
+}
+
+}  // namespace
+
+Json oku_json(const fs::path& yol, const Json& varsayilan) {
+  if (!os::exists(yol)) return varsayilan;
+  Json kayitli;
+  try {
+    kayitli = json::parse(os::read_file(yol));
+  } catch (const json::SyntaxError&) {
+    return uyarip_varsayilani_ver(yol, varsayilan);
+  } catch (const SystemError&) {
+    return uyarip_varsayilani_ver(yol, varsayilan);
+  }
+  Json sonuc = varsayilan;
+  birlestir(sonuc, kayitli);
+  return sonuc;
+}
+
+std::optional<Json> okunabilen_json(const fs::path& yol) {
+  try {
+    return json::try_parse(os::read_file(yol));
+  } catch (const SystemError&) {
+    return std::nullopt;
+  }
+}
+
+void yaz_json(const fs::path& yol, const Json& veri, const std::function<bool(const Json&)>& saglam) {
+  os::make_dirs(yol.parent_path());
+  os::StagedFile yeni(yol, fs::path(yol).replace_extension(".tmp"));
+  os::write_file(yeni.path(), depo_metni(veri));
+  if (bozuk_mu(yol, veri, saglam)) os::rename(yol, bos_bozuk_adi(yol));
+  yeni.commit();
+}
+
+Json& birlestir(Json& taban, const Json& ust) {
+  for (const auto& [anahtar, deger] : json::as_object(ust).items()) {
+    Json& yer = json::set_default(taban, anahtar, json::null());
+    if (yer.is_object() && deger.is_object()) {
+      birlestir(yer, deger);
+    } else {
+      yer = deger;
+    }
+  }
+  return taban;
+}
+
+}  // namespace morvel::depo
