@@ -196,7 +196,8 @@ constexpr Karsilik EN[] = {
     {"Diğer", "Other"},
     {"Levha kullanım oranları", "Plate utilisation"},
     {"Kullanım %", "Utilisation %"},
-    {"Artık levhalar (kullanılan stok/artık ve yeni çıkan artık)", "Remnant plates (used stock/remnants and new remnants)"},
+    {"Artık levhalar (kullanılan stok/artık ve yeni çıkan artık)",
+     "Remnant plates (used stock/remnants and new remnants)"},
     {"Durum", "Status"},
     {"Levha / kaynak", "Plate / source"},
     {"Yöntem karşılaştırması: dikdörtgen ↔ gerçek şekil", "Method comparison: rectangle ↔ true shape"},
@@ -209,7 +210,8 @@ constexpr Karsilik EN[] = {
     {"Toplam m² — dikdörtgen", "Total m² — rectangle"},
     {"Toplam m² — gerçek şekil", "Total m² — true shape"},
     {"Seviye-1 kalemlere göre dağılım", "Breakdown by level-1 items"},
-    {"Üretim planı (seviye-1 gruplar, BOM sırası, en erken boş hat)", "Production plan (level-1 groups, BOM order, earliest free lane)"},
+    {"Üretim planı (seviye-1 gruplar, BOM sırası, en erken boş hat)",
+     "Production plan (level-1 groups, BOM order, earliest free lane)"},
 };
 
 /// The count columns are named after the user's sheet sizes ("Levha 1500x3000 adet"), so no table can list them.

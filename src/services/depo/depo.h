@@ -76,8 +76,8 @@ Json stok_kaydet(const Json& stok);
 
 /// Their folder, which exists on return.
 std::filesystem::path kullanici_profil_dizini();
-/// Changes the profile's `ad` to one that is safe as a file name, saves it under that name and gives the path. A profile
-/// with the same safe name is replaced. Throws InvalidValue when `ad` is blank or not a text.
+/// Changes the profile's `ad` to one that is safe as a file name, saves it under that name and gives the path. A
+/// profile with the same safe name is replaced. Throws InvalidValue when `ad` is blank or not a text.
 std::filesystem::path profil_kaydet(Json& profil);
 /// Removes the profile saved as `ad`; false when there is none.
 bool profil_sil(std::string_view ad);

@@ -24,7 +24,8 @@ struct IlerlemeDurumu {
 /// Begins an operation that is expected to take `tahmin_s`. Unless `mesgul`, its clock starts at the first report.
 void sifirla(bool mesgul = true, std::optional<double> tahmin_s = std::nullopt);
 
-/// Reports `i` of the `n` items of the step `adim` done. A new name starts the step's clock. Cheap enough for each item.
+/// Reports `i` of the `n` items of the step `adim` done. A new name starts the step's clock. Cheap enough for each
+/// item.
 void bildir(std::string_view adim, std::optional<std::int64_t> i = std::nullopt,
             std::optional<std::int64_t> n = std::nullopt);
 

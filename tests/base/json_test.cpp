@@ -1,0 +1,116 @@
+// Reading, converting, parsing and writing JSON, and the table cell that shares its scalars.
+#include "base/json.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/cell.h"
+#include "base/text.h"
+
+namespace morvel::json {
+namespace {
+
+TEST(Json, TheThreeDefaultRulesDiffer) {
+  const Json record = parse(R"({"null": null, "zero": 0, "text": " 2.5 ", "word": "x"})");
+  EXPECT_EQ(if_present(record, "absent").real_or(9), 9);
+  EXPECT_THROW(if_present(record, "null").real_or(9), InvalidValue);
+  EXPECT_EQ(if_not_null(record, "null").real_or(9), 9);
+  EXPECT_EQ(if_not_null(record, "zero").real_or(9), 0);
+  EXPECT_EQ(if_truthy(record, "zero").real_or(9), 9);
+  EXPECT_EQ(if_truthy(record, "text").real(), 2.5);
+  EXPECT_THROW(if_truthy(record, "word").real_or(9), InvalidValue);
+  EXPECT_TRUE(if_truthy(record, "zero").list().empty());
+  EXPECT_THROW(if_truthy(record, "word").list(), InvalidValue);
+}
+
+TEST(Json, LookupsAreChecked) {
+  const Json record = parse(R"({"list": [1, 2]})");
+  EXPECT_TRUE(get(get(get(record, "list"), "a"), "b").is_null());
+  EXPECT_THROW(at(record, "a"), InvalidValue);
+  EXPECT_EQ(item(at(record, "list"), -2), 1);
+  for (const int index : {2, -3}) EXPECT_THROW(item(at(record, "list"), index), InvalidValue);
+}
+
+TEST(Json, Converts) {
+  for (const Json& value : parse(R"([null, false, 0, -0.0, "", [], {}])")) EXPECT_FALSE(truthy(value)) << value;
+  for (const Json& value : parse(R"([true, 0.1, NaN, "0", [0], {"a": 0}])")) EXPECT_TRUE(truthy(value)) << value;
+  EXPECT_EQ(to_ints(parse(R"([true, -2.9, " 7 "])")), (std::vector{1, -2, 7}));
+  for (const Json& value : parse(R"([null, "7.0", [], NaN, 1e30, 2147483648, 18446744073709551615])")) {
+    EXPECT_THROW(to_int(value), InvalidValue) << value;
+  }
+  EXPECT_EQ(to_texts(parse(R"([7, 7.0, null, true, "a", ["a", "b"], {"K": 3}])")),
+            (std::vector<std::string>{"7", "7.0", "None", "True", "a", "['a', 'b']", "{'K': 3}"}));
+}
+
+TEST(Json, EqualityIgnoresKeyOrderAndTheKindOfNumber) {
+  EXPECT_TRUE(equal(parse(R"([{"a": 1, "b": true}])"), parse(R"([{"b": 1, "a": 1.0}])")));
+  EXPECT_FALSE(equal(parse(R"({"a": null})"), parse(R"({"b": null})")));
+  EXPECT_FALSE(equal(parse("[1, 2]"), parse("[2, 1]")));
+  EXPECT_FALSE(equal(1, "1"));
+}
+
+TEST(Json, WritesEachLayout) {
+  const Json value = parse(R"({"ş": [75.0, 6000, 1e-5], "a": {}, "b": []})");
+  EXPECT_EQ(write(value), R"({"ş": [75.0, 6000, 1e-05], "a": {}, "b": []})");
+  EXPECT_EQ(write(value, {.layout = Layout::kCompact, .ascii = true, .sort_keys = true}),
+            R"({"a":{},"b":[],"\u015f":[75.0,6000,1e-05]})");
+  EXPECT_EQ(write(value, Layout::kIndent1), "{\n \"ş\": [\n  75.0,\n  6000,\n  1e-05\n ],\n \"a\": {},\n \"b\": []\n}");
+  EXPECT_EQ(write(parse("[[1]]"), Layout::kIndent2), "[\n  [\n    1\n  ]\n]");
+  EXPECT_EQ(write("a\xFF"), "\"a\uFFFD\"");
+}
+
+TEST(Json, AwkwardValuesSurviveARoundTrip) {
+  const std::string document =
+      R"([NaN, Infinity, -Infinity, -0.0, 18446744073709551615, "\"\\\n\u0000\u007f\ud83d\ude01"])";
+  EXPECT_EQ(write(parse(document), {.ascii = true}), document);
+  EXPECT_EQ(write(parse(R"([1e999, 100000000000000000000, "\ud83d\u0041"])")), "[Infinity, 1e+20, \"\uFFFDA\"]");
+}
+
+TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndLastValue) {
+  std::string document = "{";
+  for (int i = 0; i < 200; ++i) document += fmt::format("\"k{}\": {},", i % 100, i);
+  document.back() = '}';
+  int expected = 100;
+  for (const Json& value : parse(document)) EXPECT_EQ(value, expected++);
+  EXPECT_EQ(expected, 200);
+}
+
+TEST(Json, TellsBadSyntaxFromBadEncoding) {
+  for (const char* document : {"", "{", "[1,]", R"({"a": 1,})", "{a: 1}", "01", "1.", "-", "+1", "nul", "1 2", "\"a",
+                               "\"\n\"", R"("\x")", R"("\u12")", "\"\\", "\uFEFF{}"}) {
+    EXPECT_THROW(parse(document), SyntaxError) << document;
+  }
+  EXPECT_THROW(parse("\"\xFE\""), EncodingError);
+  EXPECT_THROW(parse(text::repeat("[", 1'000'000)), SyntaxError);
+  EXPECT_TRUE(try_parse(text::repeat("[", kMaxDepth) + text::repeat("]", kMaxDepth)));
+}
+
+TEST(Json, ParsesAValueWithinProse) {
+  std::size_t offset = 7;
+  EXPECT_EQ(write(parse_prefix(R"(model: {"a": "}"} tamam)", offset)), R"({"a": "}"})");
+  EXPECT_EQ(offset, 17U);
+}
+
+TEST(Cell, WholeAndRealPrintDifferentlyAndCompareEqual) {
+  EXPECT_EQ(Cell(12).to_text(), "12");
+  EXPECT_EQ(Cell(12.0).to_text(), "12.0");
+  EXPECT_EQ(Cell(12), Cell(12.0));
+  EXPECT_NE(Cell(12), Cell("12"));
+  EXPECT_NE(Cell(0), Cell());
+  EXPECT_EQ(Cell(" 12 ").to_real(), 12);
+  EXPECT_TRUE(Cell("0").truthy());
+  EXPECT_FALSE(Cell(0.0).truthy());
+  EXPECT_THROW(Cell().to_int(), InvalidValue);
+}
+
+TEST(Cell, KeepsItsKindThroughJson) {
+  const Row row = {"a", std::size_t{2}, 2.0, true, std::optional<double>(), std::optional(1.5)};
+  const Json stored = row;
+  EXPECT_EQ(write(stored), R"(["a", 2, 2.0, true, null, 1.5])");
+  for (std::size_t i = 0; i < row.size(); ++i) EXPECT_EQ(to_cell(stored[i]).value(), row[i].value());
+  EXPECT_TRUE(cell_at(row, row.size()).is_none());
+}
+
+}  // namespace
+}  // namespace morvel::json

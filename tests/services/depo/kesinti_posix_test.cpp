@@ -1,0 +1,55 @@
+// What is left when a save or the first copy of the data directory is cut short.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "services/depo/depo.h"
+#include "support/common/fixtures.h"
+
+namespace morvel::depo {
+namespace {
+
+using Kesinti = test::FreshData;
+
+TEST_F(Kesinti, AKilledWriterLeavesTheWholeOldOrTheWholeNewStore) {
+  const Json eski = {{"levhalar", std::string(200'000, 'e')}};
+  const Json yeni = {{"levhalar", std::string(300'000, 'y')}};
+  stok_kaydet(eski);
+  for (int tur = 0; tur < 40; ++tur) {
+    const pid_t yazan = fork();
+    ASSERT_GE(yazan, 0);
+    if (yazan == 0) {
+      [&]() noexcept {
+        for (bool yenisi = true;; yenisi = !yenisi) stok_kaydet(yenisi ? yeni : eski);
+      }();
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(tur * 613));
+    kill(yazan, SIGKILL);
+    waitpid(yazan, nullptr, 0);
+    const Json kalan = json::parse(os::read_file(data_dir / "stok.json"));
+    ASSERT_TRUE(kalan == eski || kalan == yeni);
+  }
+}
+
+TEST_F(Kesinti, AFailedCopyOfTheOlderFolderIsMadeAgain) {
+  const test::ScopedEnv secim("PELMORA_VERI", std::nullopt);
+  const test::ScopedEnv ev("HOME", os::to_text(dir.path()));
+  const fs::path dizin = veri_dizini();
+  os::discard(dizin);
+  const fs::path eski = dizin.parent_path() / "Brevit QVT";
+  write(eski / "stok.json", "{}");
+  ASSERT_EQ(mkfifo((eski / "kopyalanamaz").c_str(), 0600), 0);
+
+  EXPECT_THROW(veri_dizini(), SystemError);
+  EXPECT_EQ(os::list_dir(dizin.parent_path()), std::vector{eski});
+
+  os::remove(eski / "kopyalanamaz");
+  EXPECT_TRUE(os::exists(veri_dizini() / "stok.json"));
+}
+
+}  // namespace
+}  // namespace morvel::depo
