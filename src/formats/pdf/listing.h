@@ -1,0 +1,30 @@
+// The page listing: what morvel-pdf writes to its standard output and the pdf library reads back.
+//
+// One record per line: a letter, then numbers separated by blanks. Coordinates are points from the top left corner.
+//
+//   D page_count
+//   P width height
+//   S curved linewidth n component*n m (x y)*m       a stroked subpath of the last page
+//   C quarter_turns baseline x0 top x1 bottom n code_point*n
+//   E                                                the listing is complete
+#pragma once
+
+#include <string_view>
+
+namespace morvel::pdf::listing {
+
+inline constexpr char kDocument = 'D';
+inline constexpr char kPage = 'P';
+inline constexpr char kStroke = 'S';
+inline constexpr char kCharacter = 'C';
+inline constexpr char kEnd = 'E';
+
+/// The program's last argument: which records to list besides D, P and E.
+inline constexpr std::string_view kStrokesOnly = "strokes";
+inline constexpr std::string_view kTextOnly = "text";
+inline constexpr std::string_view kEverything = "all";
+
+/// The program's exit status.
+enum class Status { kDone = 0, kUsage = 2, kNotPdf = 3, kEncrypted = 4, kTooLarge = 5, kWriteFailed = 6 };
+
+}  // namespace morvel::pdf::listing

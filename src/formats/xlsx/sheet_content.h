@@ -1,0 +1,77 @@
+// Everything that has been put on a Worksheet, as saving needs it. Internal to this library.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formats/xlsx/address.h"
+#include "formats/xlsx/style.h"
+#include "formats/xlsx/value.h"
+
+namespace morvel::xlsx {
+
+/// The distinct styles of a sheet, so that a cell holds only a number. Number 0 is the plain style.
+class StyleTable {
+ public:
+  using Id = std::uint32_t;
+
+  const Style& operator[](Id id) const { return styles_[id]; }
+  std::size_t size() const { return styles_.size(); }
+  /// The style `base` with the given members of `top` in place of its own.
+  Id overlay(Id base, const Style& top);
+
+ private:
+  std::deque<Style> styles_{Style{}};
+  std::map<Style, Id> ids_{{Style{}, 0}};
+};
+
+struct StoredCell {
+  int column = 1;
+  StyleTable::Id style = 0;
+  Value value;
+};
+
+struct Comment {
+  std::string text;
+  std::string author;
+};
+
+struct Picture {
+  Address at;
+  std::string png;
+  double x_scale = 1;
+  double y_scale = 1;
+};
+
+struct ListValidation {
+  Range range;
+  std::vector<std::string> choices;
+};
+
+struct SheetContent {
+  std::string name;
+  /// By row number; each row is sorted by column.
+  std::map<int, std::vector<StoredCell>> rows;
+  int last_column = 1;
+  StyleTable styles;
+  std::vector<Range> merged;
+  std::map<int, double> column_widths;
+  std::map<int, double> row_heights;
+  std::optional<Address> frozen_panes;
+  std::optional<Range> filter;
+  int zoom_percent = 100;
+  std::map<Address, Comment> comments;
+  std::vector<Picture> pictures;
+  std::vector<ListValidation> validations;
+
+  /// Null where nothing was set or styled.
+  const StoredCell* find(Address at) const;
+  /// Makes the cell when it is not there yet.
+  StoredCell& touch(Address at);
+};
+
+}  // namespace morvel::xlsx

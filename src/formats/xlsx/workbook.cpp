@@ -1,0 +1,198 @@
+// The workbook in memory. save.cpp turns it into a file.
+#include "formats/xlsx/workbook.h"
+
+#include <algorithm>
+
+#include "base/encoding.h"
+#include "base/error.h"
+#include "base/text.h"
+#include "formats/image/image.h"
+#include "formats/xlsx/sheet_content.h"
+
+namespace morvel::xlsx {
+namespace {
+
+constexpr std::size_t kMaxSheetNameLength = 31;
+constexpr int kMinZoomPercent = 10;
+constexpr int kMaxZoomPercent = 400;
+constexpr double kMaxColumnWidth = 255;
+constexpr double kMaxRowHeightPt = 409;
+
+void check(Address at) {
+  if (!on_sheet(at)) throw InvalidValue("Hücre sayfanın dışında: satır {}, sütun {}", at.row, at.column);
+}
+
+void check(const Range& range) {
+  check(range.first);
+  check(range.last);
+  if (range.first.row > range.last.row || range.first.column > range.last.column)
+    throw InvalidValue("Geçersiz hücre aralığı: {}", to_string(range));
+}
+
+bool overlap(const Range& a, const Range& b) {
+  return a.first.row <= b.last.row && b.first.row <= a.last.row && a.first.column <= b.last.column &&
+         b.first.column <= a.last.column;
+}
+
+bool is_valid_sheet_name(std::string_view name) {
+  const auto is_control = [](char32_t c) { return c < ' ' || c == 0xFFFE || c == 0xFFFF; };
+  return !name.empty() && text::is_valid_utf8(name) && text::length(name) <= kMaxSheetNameLength &&
+         name.find_first_of("[]:*?/\\") == name.npos && !text::any_of(name, is_control) && name.front() != '\'' &&
+         name.back() != '\'';
+}
+
+}  // namespace
+
+StyleTable::Id StyleTable::overlay(Id base, const Style& top) {
+  if (top == styles_.front()) return base;
+  Style style = styles_[base];
+  if (top.font) style.font = top.font;
+  if (top.fill) style.fill = top.fill;
+  if (top.border) style.border = top.border;
+  if (top.alignment) style.alignment = top.alignment;
+  if (top.number_format) style.number_format = top.number_format;
+  const auto [entry, is_new] = ids_.try_emplace(style, static_cast<Id>(styles_.size()));
+  if (is_new) styles_.push_back(style);
+  return entry->second;
+}
+
+const StoredCell* SheetContent::find(Address at) const {
+  const auto row = rows.find(at.row);
+  if (row == rows.end()) return nullptr;
+  const auto cell = std::ranges::lower_bound(row->second, at.column, {}, &StoredCell::column);
+  return cell != row->second.end() && cell->column == at.column ? &*cell : nullptr;
+}
+
+StoredCell& SheetContent::touch(Address at) {
+  check(at);
+  // The hint makes filling a sheet from the top down linear.
+  auto& row = rows.try_emplace(rows.empty() ? rows.end() : std::prev(rows.end()), at.row)->second;
+  const auto cell = std::ranges::lower_bound(row, at.column, {}, &StoredCell::column);
+  if (cell != row.end() && cell->column == at.column) return *cell;
+  last_column = std::max(last_column, at.column);
+  return *row.insert(cell, {.column = at.column});
+}
+
+Worksheet::Worksheet(std::string name) : content_(new SheetContent{.name = std::move(name)}) {}
+Worksheet::~Worksheet() = default;
+
+const std::string& Worksheet::name() const { return content_->name; }
+
+void Worksheet::set(Address at, Value value, const Style& style) {
+  StoredCell& cell = content_->touch(at);
+  cell.value = std::move(value);
+  cell.style = content_->styles.overlay(cell.style, style);
+}
+
+void Worksheet::set_row(int row, std::span<const Cell> cells, const Style& style) {
+  int column = 0;
+  for (const Cell& cell : cells) set({row, ++column}, to_value(cell), style);
+}
+
+void Worksheet::set_row(int row, std::span<const std::string> texts, const Style& style) {
+  int column = 0;
+  for (const std::string& text : texts) set({row, ++column}, text, style);
+}
+
+void Worksheet::restyle(Address at, const Style& style) {
+  StoredCell& cell = content_->touch(at);
+  cell.style = content_->styles.overlay(cell.style, style);
+}
+
+void Worksheet::restyle_range(const Range& range, const Style& style) {
+  check(range);
+  for (int row = range.first.row; row <= range.last.row; ++row)
+    for (int column = range.first.column; column <= range.last.column; ++column) restyle({row, column}, style);
+}
+
+const Value& Worksheet::value(Address at) const {
+  static const Value empty;
+  const StoredCell* cell = content_->find(at);
+  return cell ? cell->value : empty;
+}
+
+const Style& Worksheet::style(Address at) const {
+  const StoredCell* cell = content_->find(at);
+  return content_->styles[cell ? cell->style : 0];
+}
+
+int Worksheet::last_row() const { return content_->rows.empty() ? 1 : content_->rows.rbegin()->first; }
+int Worksheet::last_column() const { return content_->last_column; }
+Range Worksheet::used_range() const { return {{1, 1}, {last_row(), last_column()}}; }
+
+void Worksheet::merge(const Range& range) {
+  check(range);
+  if (range.first == range.last) return;
+  for (const Range& other : content_->merged)
+    if (overlap(range, other))
+      throw InvalidValue("Birleşik hücreler çakışıyor: {} ve {}", to_string(other), to_string(range));
+  content_->merged.push_back(range);
+}
+
+void Worksheet::set_column_width(int column, double width) {
+  check(Address{1, column});
+  if (!(width >= 0 && width <= kMaxColumnWidth)) throw InvalidValue("Geçersiz sütun genişliği: {}", width);
+  content_->column_widths[column] = width;
+}
+
+std::optional<double> Worksheet::column_width(int column) const {
+  const auto found = content_->column_widths.find(column);
+  return found == content_->column_widths.end() ? std::nullopt : std::optional(found->second);
+}
+
+void Worksheet::set_row_height(int row, double height) {
+  check(Address{row, 1});
+  if (!(height >= 0 && height <= kMaxRowHeightPt)) throw InvalidValue("Geçersiz satır yüksekliği: {}", height);
+  content_->row_heights[row] = height;
+}
+
+void Worksheet::set_frozen_panes(std::optional<Address> corner) {
+  if (corner) check(*corner);
+  content_->frozen_panes = corner == Address{1, 1} ? std::nullopt : corner;
+}
+
+std::optional<Address> Worksheet::frozen_panes() const { return content_->frozen_panes; }
+
+void Worksheet::set_filter(std::optional<Range> range) {
+  if (range) check(*range);
+  content_->filter = range;
+}
+
+std::optional<Range> Worksheet::filter() const { return content_->filter; }
+
+void Worksheet::set_zoom(int percent) {
+  content_->zoom_percent = std::clamp(percent, kMinZoomPercent, kMaxZoomPercent);
+}
+
+void Worksheet::set_comment(Address at, std::string text, std::string author) {
+  check(at);
+  content_->comments[at] = {std::move(text), std::move(author)};
+}
+
+void Worksheet::add_picture(Address at, const image::Image& picture, int width, int height) {
+  check(at);
+  if (width < 1 || height < 1) throw InvalidValue("Resim boyutu geçersiz: {} × {} piksel", width, height);
+  content_->pictures.push_back({at, picture.png(), static_cast<double>(width) / picture.width(),
+                                static_cast<double>(height) / picture.height()});
+}
+
+void Worksheet::add_list_validation(const Range& range, std::vector<std::string> choices) {
+  check(range);
+  const auto breaks_list = [](const std::string& choice) { return choice.find_first_of(",\"") != choice.npos; };
+  if (choices.empty() || std::ranges::any_of(choices, breaks_list))
+    throw InvalidValue("Geçersiz seçenek listesi: {}", text::quoted_list(choices));
+  content_->validations.push_back({range, std::move(choices)});
+}
+
+Worksheet& Workbook::add_sheet(std::string name) { return insert_sheet(sheets_.size(), std::move(name)); }
+
+Worksheet& Workbook::insert_sheet(std::size_t position, std::string name) {
+  if (!is_valid_sheet_name(name)) throw InvalidValue("Geçersiz sayfa adı: {}", text::quoted(name));
+  for (const auto& sheet : sheets_)
+    if (text::casefold(sheet->name()) == text::casefold(name))
+      throw InvalidValue("Sayfa adı zaten kullanılıyor: {}", text::quoted(name));
+  const auto place = sheets_.begin() + static_cast<std::ptrdiff_t>(std::min(position, sheets_.size()));
+  return **sheets_.insert(place, std::unique_ptr<Worksheet>(new Worksheet(std::move(name))));
+}
+
+}  // namespace morvel::xlsx

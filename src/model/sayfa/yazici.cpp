@@ -1,0 +1,59 @@
+// The worksheet writer that the report and the certificate documents share.
+#include "model/sayfa/yazici.h"
+
+#include <algorithm>
+
+#include "base/number.h"
+#include "base/text.h"
+
+namespace morvel::sayfa {
+namespace {
+
+constexpr int kBaslikSatiri = 1;
+constexpr int kIlkSatir = 2;
+
+// Column widths, in characters.
+constexpr std::size_t kSutunPayi = 2;
+constexpr std::size_t kEnDarSutun = 8;
+constexpr std::size_t kEnGenisSutun = 60;
+
+double sutun_genisligi(const std::string& baslik, std::span<const Row> satirlar, std::size_t sutun) {
+  std::size_t en_uzun = text::length(baslik);
+  for (const Row& satir : satirlar) en_uzun = std::max(en_uzun, text::length(cell_at(satir, sutun).text_or_empty()));
+  return static_cast<double>(std::clamp(en_uzun + kSutunPayi, kEnDarSutun, kEnGenisSutun));
+}
+
+}  // namespace
+
+xlsx::Colour hat_rengi(int hat) { return HAT_RENKLERI[num::mod_int(hat - 1LL, std::ssize(HAT_RENKLERI))]; }
+
+xlsx::Worksheet& yaz(xlsx::Workbook& kitap, std::string ad, std::span<const std::string> basliklar,
+                     std::span<const Row> satirlar, const Bicimler& sayi_sutunlari) {
+  xlsx::Worksheet& yaprak = kitap.add_sheet(std::move(ad));
+  yaprak.set_row(kBaslikSatiri, basliklar,
+                 {.font = BASLIK_YAZI,
+                  .fill = BASLIK_DOLGU,
+                  .alignment = xlsx::Alignment{.vertical = xlsx::Vertical::kCentre, .wrap = true}});
+  int son_satir = kBaslikSatiri;
+  for (const Row& satir : satirlar) yaprak.set_row(++son_satir, satir);
+
+  yaprak.set_frozen_panes(xlsx::Address{kIlkSatir, 1});
+  yaprak.set_filter(yaprak.used_range());
+  for (std::size_t sutun = 0; sutun < basliklar.size(); ++sutun)
+    yaprak.set_column_width(static_cast<int>(sutun) + 1, sutun_genisligi(basliklar[sutun], satirlar, sutun));
+  if (!satirlar.empty()) {
+    for (const auto& [sutun, bicim] : sayi_sutunlari)
+      yaprak.restyle_range({{kIlkSatir, sutun}, {son_satir, sutun}}, {.number_format = bicim});
+  }
+  return yaprak;
+}
+
+xlsx::Worksheet& yaz(xlsx::Workbook& kitap, const Sayfa& sayfa) {
+  xlsx::Worksheet& yaprak = yaz(kitap, sayfa.ad, sayfa.basliklar, sayfa.satirlar, sayfa.bicimler);
+  for (const int sira : sayfa.vurgu)
+    yaprak.restyle_range({{kIlkSatir + sira, 1}, {kIlkSatir + sira, yaprak.last_column()}}, {.fill = VURGU_DOLGU});
+  if (!sayfa.filtre) yaprak.set_filter(std::nullopt);
+  return yaprak;
+}
+
+}  // namespace morvel::sayfa

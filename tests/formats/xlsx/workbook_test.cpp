@@ -1,0 +1,120 @@
+// Written workbooks, read back and looked into.
+#include <cmath>
+
+#include "base/os/files.h"
+#include "base/text.h"
+#include "formats/image/image.h"
+#include "formats/xlsx/xlsx.h"
+#include "formats/zip/zip.h"
+#include "support/common/expect.h"
+
+namespace morvel::xlsx {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+class Written : public testing::Test {
+ protected:
+  std::vector<Sheet> read_back(Formulas formulas = Formulas::kAsText) {
+    book.save(file);
+    return read(file, {.formulas = formulas});
+  }
+
+  std::string document(const std::string& name) {
+    book.save(file);
+    return zip::Archive(os::read_file(file), 1 << 20).read(name);
+  }
+
+  const os::TempDir dir;
+  const fs::path file = dir / "new folder/rapor.xlsx";
+  Workbook book;
+  Worksheet& sheet = book.add_sheet("Ölçü & <Ad>");
+};
+
+TEST_F(Written, EveryKindOfValueComesBack) {
+  const std::vector<Value> values{true,
+                                  -12,
+                                  0.125,
+                                  "  Ağırlık <&> 😀 ",
+                                  "=1+1",
+                                  "a\x01\r\nb_x0041_",
+                                  std::string("nul\0", 4),
+                                  "<r>x</r>",
+                                  DateTime{{2024, 5, 1}},
+                                  DateTime{{1900, 2, 28}, 8, 30, 15},
+                                  Formula{"=IF(A2<0,\"a\",'Ölçü & <Ad>'!A3)"}};
+  for (int i = 0; i < std::ssize(values); ++i) sheet.set({i + 1, 1}, values[i]);
+  const Sheet back = read_back().front();
+  EXPECT_EQ(back.name, sheet.name());
+  for (int i = 0; i < std::ssize(values); ++i) EXPECT_EQ(back.value({i + 1, 1}), values[i]) << i;
+  // A result of 0 in the file would keep an office suite from computing the formula.
+  EXPECT_EQ(read_back(Formulas::kStoredResults).front().last_row(), back.last_row() - 1);
+}
+
+TEST_F(Written, ValuesThatTheFormatCannotHoldAreMended) {
+  sheet.set_row(1, Row{std::nan(""), HUGE_VAL, "a\xFFz", text::repeat("ğ", 40'000)});
+  EXPECT_EQ(read_back().front().table().front(), (Row{{}, {}, "a\uFFFDz", text::repeat("ğ", 32'767)}));
+}
+
+TEST_F(Written, StylesAreLaidOverEachOtherAndShared) {
+  sheet.set({1, 1}, 1, {.font = Font{.bold = true}, .fill = 0x123456});
+  sheet.restyle_range(range("A1:C9"), {.fill = 0x000000, .number_format = "0.###"});
+  EXPECT_EQ(sheet.style({1, 1}), (Style{.font = Font{.bold = true}, .fill = 0, .number_format = "0.###"}));
+  EXPECT_THAT(document("xl/styles.xml"), AllOf(HasSubstr(R"(<cellXfs count="3">)"), HasSubstr(R"(rgb="FF000000")"),
+                                               HasSubstr("0.###"), Not(HasSubstr("123456"))));
+}
+
+TEST_F(Written, OnlyTheFinalPanesAndFilterReachTheFile) {
+  sheet.set_frozen_panes(address("G9"));
+  sheet.set_filter(range("A1:K57"));
+  sheet.set_zoom(85);
+  sheet.add_list_validation(range("H12:H14"), {"EUR", "USD"});
+  EXPECT_THAT(document("xl/worksheets/sheet1.xml"),
+              AllOf(HasSubstr(R"(xSplit="6" ySplit="8")"), HasSubstr(R"(<autoFilter ref="A1:K57")"),
+                    HasSubstr(R"(zoomScale="85")"), HasSubstr(R"(sqref="H12:H14"><formula1>"EUR,USD")")));
+  sheet.set_frozen_panes(std::nullopt);
+  sheet.set_filter(std::nullopt);
+  EXPECT_THAT(document("xl/worksheets/sheet1.xml"), AllOf(Not(HasSubstr("<pane")), Not(HasSubstr("autoFilter"))));
+}
+
+TEST_F(Written, MergesPicturesAndCommentsKeepTheirPlaces) {
+  sheet.set(address("F1"), "Başlık", {.border = 0x7F7F7F});
+  sheet.merge(range("F1:AA4"));
+  EXPECT_THROW(sheet.merge(range("AA4:AB5")), InvalidValue);
+  sheet.add_picture(address("E9"), image::Image(640, 460), 139, 100);
+  sheet.set_row_height(9, 80);
+  sheet.set_comment(address("K9"), "BOM birim ağırlığı", "Brevit Morvel");
+  book.insert_sheet(0, "Özet");
+
+  const auto sheets = read_back();
+  ASSERT_EQ(sheets.size(), 2);
+  EXPECT_EQ(sheets[1].value(address("F1")), Value("Başlık"));
+  EXPECT_EQ(sheets[1].merged, std::vector{range("F1:AA4")});
+  EXPECT_EQ(sheets[1].pictures, std::vector{address("E9")});
+  EXPECT_THAT(document("xl/drawings/drawing1.xml"), HasSubstr(R"(cx="1323975" cy="952500")"));  // 9525 to the pixel
+  EXPECT_THAT(document("xl/comments1.xml"), AllOf(HasSubstr("Brevit Morvel"), HasSubstr("ağırlığı")));
+}
+
+TEST_F(Written, RefusesWhatWouldGiveABrokenFile) {
+  for (const char* name : {"", "a/b", "a?", "'a", "ölçü & <ad>", "a\tb", "\xFF", "12345678901234567890123456789012"})
+    EXPECT_THROW(book.add_sheet(name), InvalidValue) << name;
+  book.add_sheet(text::repeat("ğ", 31));
+  EXPECT_EQ(read_back().size(), 2);
+  EXPECT_THROW(sheet.set({1, kMaxColumn + 1}, 1), InvalidValue);
+  EXPECT_THROW(sheet.set({0, 1}, 1), InvalidValue);
+  EXPECT_THROW(Workbook().save(file), InvalidValue);
+}
+
+TEST_F(Written, AFailedSaveLeavesTheOldFileAndNothingElse) {
+  book.save(file);
+  const std::string before = os::read_file(file);
+  sheet.add_list_validation(range("A1"), {std::string(300, 'x')});
+  EXPECT_THROW(book.save(file), Error);
+  EXPECT_EQ(os::read_file(file), before);
+  EXPECT_EQ(os::list_dir(file.parent_path()).size(), 1);
+}
+
+}  // namespace
+}  // namespace morvel::xlsx
