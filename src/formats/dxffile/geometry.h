@@ -20,7 +20,7 @@ std::optional<std::array<Vec2, 2>> ends(const Entity& entity);
 /// The entity's path as points whose chords stray at most `tolerance` from it; empty when it has no
 /// path (only lines, arcs, circles, ellipses, polylines and well-formed splines have one).
 /// The points start and end exactly on its ends, so a closed path repeats its first point. Straight
-/// pieces gain no points, and a full turn takes between 16 and 4096 chords.
+/// pieces gain no points, and a full turn takes between 24 and 4096 chords.
 Points2 flatten(const Entity& entity, double tolerance);
 
 /// The box of what the entities draw, found without flattening: exact for arcs, ellipses and

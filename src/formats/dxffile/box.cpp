@@ -1,0 +1,90 @@
+// The bounding box of entities, found without flattening them.
+#include "formats/dxffile/curves.h"
+#include "formats/dxffile/dxffile.h"
+#include "formats/dxffile/references.h"
+
+namespace morvel::dxffile {
+namespace {
+
+// Deeper references are left out, which also ends a block that contains itself.
+constexpr int kMaxBlockDepth = 16;
+
+class BoxBuilder {
+ public:
+  explicit BoxBuilder(const Document& document) : document_(document) {}
+
+  void add(const Entity& entity, const Transform& map = {}, int depth = 0) {
+    std::visit([&](const auto& shape) { add_shape(shape, map); }, entity.shape);
+    if (const auto reference = reference_of(entity.shape)) add_block(*reference, map, depth);
+  }
+
+  std::optional<Box2> box() const {
+    if (box_.empty()) return std::nullopt;
+    return box_;
+  }
+
+ private:
+  void add_block(const Insert& reference, const Transform& map, int depth) {
+    const Block* block = document_.find_block(reference.block);
+    if (!block || depth == kMaxBlockDepth) return;
+    for_each_placement(reference, *block, budget_, [&](const Transform& placement) {
+      const Transform to_world = placement.then(map);
+      for (const Entity& member : block->entities) add(member, to_world, depth + 1);
+    });
+  }
+
+  void add_points(std::span<const Vec2> points, const Transform& map) {
+    for (const Vec2 point : points) box_.add(map(point));
+  }
+
+  void add_conic(const Conic& conic, const Transform& map) { add_points(conic.mapped(map).extreme_points(), {}); }
+
+  void add_shape(const Line& line, const Transform& map) { add_points(std::array{line.start, line.end}, map); }
+  void add_shape(const Circle& circle, const Transform& map) { add_conic(conic_of(circle), map); }
+  void add_shape(const Arc& arc, const Transform& map) { add_conic(conic_of(arc), map); }
+  void add_shape(const Ellipse& shape, const Transform& map) { add_conic(conic_of(shape), map); }
+  void add_shape(const Point& point, const Transform& map) { box_.add(map(point.location)); }
+  void add_shape(const Text& text, const Transform& map) { add_points(text_corners(text), map); }
+  void add_shape(const Solid& solid, const Transform& map) { add_points(solid.corners, map); }
+  void add_shape(const Other& other, const Transform& map) { add_points(other.extent, map); }
+  void add_shape(const XLine&, const Transform&) {}
+  void add_shape(const Dimension&, const Transform&) {}
+
+  void add_shape(const Insert& insert, const Transform& map) {
+    for (const Text& attribute : insert.attributes) add_shape(attribute, map);
+  }
+
+  void add_shape(const Polyline& polyline, const Transform& map) {
+    for (const auto& vertex : polyline.vertices) box_.add(map(vertex.point));
+    for_each_segment(polyline, [&](const Polyline::Vertex& from, Vec2 to) {
+      if (const auto arc = bulge_arc(from, to)) add_conic(conic_of(*arc), map);
+    });
+  }
+
+  void add_shape(const Spline& spline, const Transform& map) {
+    const auto curve = with_control_points(spline);
+    add_points(curve ? curve->control_points : spline.control_points, map);
+  }
+
+  const Document& document_;
+  ExpansionBudget budget_;
+  Box2 box_;
+};
+
+}  // namespace
+
+std::optional<Box2> bounding_box(const Document& document, std::span<const Entity> entities) {
+  BoxBuilder builder(document);
+  for (const Entity& entity : entities) builder.add(entity);
+  return builder.box();
+}
+
+std::optional<Box2> bounding_box(const Document& document, std::span<const Entity* const> entities) {
+  BoxBuilder builder(document);
+  for (const Entity* entity : entities) builder.add(*entity);
+  return builder.box();
+}
+
+std::optional<Box2> bounding_box(const Document& document) { return bounding_box(document, document.entities); }
+
+}  // namespace morvel::dxffile

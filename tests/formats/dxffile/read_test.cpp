@@ -1,0 +1,195 @@
+#include <numbers>
+
+#include "base/encoding.h"
+#include "base/geometry.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "formats/dxffile/dxffile.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+#include "support/common/samples.h"
+
+namespace morvel::dxffile {
+namespace {
+
+using test::IsNear;
+using testing::ElementsAre;
+
+/// A file whose sections are given with a blank for each line end.
+std::string file_of(std::string_view entities, std::string_view blocks = "", std::string_view header = "") {
+  const auto words = text::words(fmt::format(
+      "0 SECTION 2 HEADER {} 0 ENDSEC 0 SECTION 2 BLOCKS {} 0 ENDSEC 0 SECTION 2 ENTITIES {} 0 ENDSEC 0 EOF", header,
+      blocks, entities));
+  return text::join(words, "\r\n");
+}
+
+Entity entity_of(std::string_view groups) { return parse(file_of(groups)).entities.at(0); }
+
+TEST(Read, ListsModelSpaceInOrder) {
+  const Document document = parse(file_of(
+      "0 LINE 8 CUT 6 DASHED 102 {X 10 99 102 } 10 1 20 2 30 0 11 4 21 6 31 12 1001 QVT 1000 a 1070 7 1001 B 1000 b "
+      "0 CIRCLE 67 1 40 5 999 comment "
+      "0 POLYLINE 70 1 0 VERTEX 10 0 20 0 0 VERTEX 10 9 20 9 70 16 0 VERTEX 10 5 20 0 42 1 0 SEQEND "
+      "0 WIPEOUT 90 3",
+      "", "9 $INSUNITS 70 1"));
+  ASSERT_EQ(document.entities.size(), 3u);
+  const Entity& line = document.entities[0];
+  EXPECT_EQ(line.layer, "CUT");
+  EXPECT_EQ(line.linetype, "DASHED");
+  EXPECT_EQ(line.as<Line>()->length(), 13);
+  EXPECT_THAT(*line.find_xdata("QVT"), ElementsAre(Tag{1000, "a"}, Tag{1070, "7"}));
+  EXPECT_EQ(document.entities[1].as<Polyline>()->vertices.size(), 2u);
+  EXPECT_EQ(document.entities[2].type, "WIPEOUT");
+  EXPECT_EQ(document.entities[2].layer, "0");
+  EXPECT_THAT(document.entities[2].as<Other>()->fields, ElementsAre(Tag{90, "3"}));
+  EXPECT_EQ(document.header_integer("$INSUNITS"), 1);
+}
+
+TEST(Read, DecodesLayerNamesByVersionAndCodePage) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"", "B\xDCK\xDCM", "BÜKÜM"},
+      {"9 $ACADVER 1 AC1015 9 $DWGCODEPAGE 3 ANSI_1254", "A\xDE\xDD", "AŞİ"},
+      {"9 $ACADVER 1 AC1009", "\\U+00D6L\\U+00C7\\U+00DC\\U+zz", "ÖLÇÜ\\U+zz"},
+      {"9 $ACADVER 1 AC1021 9 $DWGCODEPAGE 3 ANSI_1254", "ÖLÇÜ", "ÖLÇÜ"}};
+  for (const auto& [header, stored, name] : cases) {
+    EXPECT_EQ(parse(text::replace(file_of("0 POINT 8 @", "", header), "@", stored)).entities.at(0).layer, name);
+  }
+}
+
+TEST(Read, BoxesAreExactAndInWorldCoordinates) {
+  const char* blocks =
+      "0 BLOCK 2 Disc 10 1 20 0 0 CIRCLE 10 1 20 0 40 1 0 ENDBLK "
+      "0 BLOCK 2 Outer 0 INSERT 2 DISC 10 10 20 0 0 ENDBLK "
+      "0 BLOCK 2 Loop 0 POINT 10 1 20 2 0 INSERT 2 Loop 0 ENDBLK";
+  const std::pair<const char*, Box2> cases[] = {
+      {"0 ARC 10 0 20 0 40 2 50 270 51 90", {{0, -2}, {2, 2}}},
+      {"0 ARC 10 5 20 0 40 2 50 270 51 90 230 -1", {{-7, -2}, {-5, 2}}},
+      {"0 CIRCLE 10 0 20 0 30 10 40 5 210 0.6 230 0.8", {{2, -5}, {10, 5}}},
+      {"0 LWPOLYLINE 10 0 20 0 42 1 10 10 20 0", {{0, -5}, {10, 0}}},
+      {"0 LWPOLYLINE 10 0 20 0 42 1 10 10 20 0 230 -1", {{-10, -5}, {0, 0}}},
+      {"0 POLYLINE 230 -1 0 VERTEX 10 0 20 0 42 -1 0 VERTEX 10 10 20 0 0 SEQEND", {{-10, 0}, {0, 5}}},
+      {"0 ELLIPSE 11 4 21 0 40 0.5 41 0 42 3.141592653589793", {{-4, 0}, {4, 2}}},
+      {"0 ELLIPSE 11 4 21 0 40 0.5 41 0 42 3.141592653589793 230 -1", {{-4, -2}, {4, 0}}},
+      {"0 SPLINE 71 2 10 0 20 0 10 5 20 8 10 10 20 0 0 XLINE 10 99 11 1", {{0, 0}, {10, 8}}},
+      {"0 INSERT 2 Outer 10 100 20 0 41 2 42 3 50 90", {{97, 18}, {103, 22}}},
+      {"0 INSERT 2 Disc 10 5 20 0 70 3 44 10 230 -1", {{-26, -1}, {-4, 1}}},
+      {"0 INSERT 2 Loop 0 INSERT 2 Missing", {{1, 2}, {1, 2}}},
+      {"0 HATCH 10 0 20 0 92 2 72 0 10 3 20 3 10 5 20 9 75 0 10 50 20 50", {{3, 3}, {5, 9}}}};
+  for (const auto& [entities, expected] : cases) {
+    const Box2 box = bounding_box(parse(file_of(entities, blocks))).value();
+    EXPECT_THAT(box.min, IsNear(expected.min, 1e-9)) << entities;
+    EXPECT_THAT(box.max, IsNear(expected.max, 1e-9)) << entities;
+  }
+  EXPECT_FALSE(bounding_box(parse(file_of("0 XLINE 11 1"))));
+}
+
+TEST(Read, ReferencesThatMultiplyAreRefused) {
+  const Document document = parse(file_of("0 INSERT 2 A 70 30000 71 30000", "0 BLOCK 2 A 0 INSERT 2 A 70 9 0 ENDBLK"));
+  EXPECT_THROW(bounding_box(document), InvalidValue);
+  EXPECT_THROW(explode(document, document.entities[0]), InvalidValue);
+}
+
+TEST(Flatten, CirclesOfEveryKindStayWithinTheToleranceAndClose) {
+  const char* circles[] = {
+      "0 CIRCLE 40 100", "0 ARC 40 100 50 30 51 390", "0 ELLIPSE 11 0 21 100 40 1 42 6.283185307",
+      "0 LWPOLYLINE 70 1 10 100 20 0 42 -1 10 -100 20 0 42 -1",
+      "0 SPLINE 71 2 40 0 40 0 40 0 40 1 40 1 40 2 40 2 40 3 40 3 40 3 41 1 41 .5 41 1 41 .5 41 1 41 .5 41 1 "
+      "10 0 20 -100 10 173.20508075688772 20 -100 10 86.60254037844386 20 50 10 0 20 200 "
+      "10 -86.60254037844386 20 50 10 -173.20508075688772 20 -100 10 0 20 -100"};
+  for (const char* circle : circles) {
+    const Points2 path = flatten(entity_of(circle), 0.1);
+    EXPECT_EQ(path.front(), path.back()) << circle;
+    EXPECT_NEAR(geom::length(path), 200 * std::numbers::pi, 0.3) << circle;
+    EXPECT_GT(geom::boundary_distance({0, 0}, path), 99.9) << circle;
+    for (const Vec2 point : path) EXPECT_NEAR(point.length(), 100, 1e-9) << circle;
+    EXPECT_GE(flatten(entity_of(circle), 1000).size(), 17u) << circle;
+    EXPECT_LE(flatten(entity_of(circle), 0).size(), 4097u) << circle;
+  }
+}
+
+TEST(Flatten, KeepsDirectionAndAddsNothingToStraightPieces) {
+  EXPECT_THAT(*ends(entity_of("0 ARC 40 2 50 0 51 90 230 -1")), ElementsAre(Vec2{-2, 0}, Vec2{0, 2}));
+  EXPECT_THAT(flatten(entity_of("0 LWPOLYLINE 70 1 10 0 20 0 10 9 20 0 10 9 20 4"), 0.1),
+              ElementsAre(Vec2{0, 0}, Vec2{9, 0}, Vec2{9, 4}, Vec2{0, 0}));
+  for (const char* pathless : {"0 TEXT 1 a", "0 POLYLINE 70 64 0 VERTEX 70 192 0 SEQEND", "0 SPLINE 71 9 10 0 10 1",
+                               "0 SPLINE 71 1 40 1 40 0 10 0 10 1", "0 SPLINE 11 1 11 1"}) {
+    EXPECT_TRUE(flatten(entity_of(pathless), 0.1).empty()) << pathless;
+  }
+}
+
+TEST(Flatten, ASplineOfFitPointsPassesThroughThem) {
+  Spline spline{.closed = true};
+  for (int i = 0; i < 12; ++i) spline.fit_points.push_back(Vec2::polar(50, i * std::numbers::pi / 6));
+  for (const Vec2 point : flatten(make_entity(spline), 0.01)) EXPECT_NEAR(point.length(), 50, 0.02);
+
+  spline.closed = false;
+  const Points2 path = flatten(make_entity(spline), 0.01);
+  EXPECT_THAT(path, testing::IsSupersetOf(spline.fit_points));
+  EXPECT_EQ(path.back(), spline.fit_points.back());
+}
+
+TEST(Explode, UnevenScaleTurnsBulgesIntoEllipticalArcs) {
+  const Document document = parse(file_of("0 INSERT 2 D 10 10 20 0 41 -1 42 3",
+                                          "0 BLOCK 2 D 0 LWPOLYLINE 70 1 10 1 20 0 42 1 10 -1 20 0 0 ENDBLK"));
+  const auto parts = explode(document, document.entities[0]);
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[0].type, "ELLIPSE");
+  EXPECT_EQ(parts[1].type, "LINE");
+  const Points2 path = flatten(parts[0], 0.001);
+  EXPECT_THAT(path.front(), IsNear(Vec2{9, 0}, 1e-9));
+  EXPECT_THAT(Box2::of(path).max, IsNear(Vec2{11, 3}, 1e-3));
+}
+
+TEST(Read, DamageIsRefusedOrPassedOver) {
+  const std::string whole = file_of("0 POINT 10 1 0 POINT 10 2 0 POINT 10 333");
+  const std::pair<std::string, std::size_t> cases[] = {{text::replace(whole, "333", "nan"), 2},
+                                                       {text::replace(whole, "333", "333\r\nstray"), 3},
+                                                       {whole.substr(0, whole.find("333") + 1), 2},
+                                                       {text::remove_suffix(whole, "0\r\nEOF"), 3}};
+  for (const auto& [bytes, kept] : cases) {
+    EXPECT_THROW(parse(bytes), InvalidValue);
+    EXPECT_EQ(parse(bytes, Damage::tolerate).entities.size(), kept);
+  }
+  EXPECT_THROW(parse("", Damage::tolerate), InvalidValue);
+  EXPECT_THROW(parse("a letter\nto the shop\n", Damage::tolerate), InvalidValue);
+}
+
+using SharedRead = test::FreshData;
+
+TEST_F(SharedRead, ReadsAgainOnlyWhenTheFileChanges) {
+  EXPECT_FALSE(read_shared(dir / "a.dxf"));
+  const auto first = read_shared(write("a.dxf", file_of("0 POINT")));
+  EXPECT_EQ(read_shared(dir / "a.dxf"), first);
+  EXPECT_EQ(read_shared(write("a.dxf", file_of("0 POINT 0 POINT")))->entities.size(), 2u);
+}
+
+TEST(Samples, BoxesAgreeWithTheReference) {
+  SKIP_WITHOUT_SAMPLES();
+  const auto rows = text::csv_parse(os::read_file(test::sample("shredder/dxf-reference.csv")));
+  ASSERT_EQ(rows.size(), 59u);
+  for (const auto& row : std::span(rows).subspan(1)) {
+    const Vec2 size = bounding_box(read(test::sample("shredder") / row[0])).value().size();
+    EXPECT_NEAR(std::min(size.x, size.y), num::to_real(row[3]), 0.05) << row[0];
+    EXPECT_NEAR(std::max(size.x, size.y), num::to_real(row[4]), 0.05) << row[0];
+  }
+}
+
+TEST(Samples, CutOffFilesGiveAnErrorOrWhatIsLeft) {
+  SKIP_WITHOUT_SAMPLES();
+  for (const auto& file : test::sample_files("shredder", ".dxf")) {
+    const std::string bytes = os::read_file(file);
+    const std::size_t all = parse(bytes).entities.size();
+    for (std::size_t length = 100; length + 10 < bytes.size(); length += bytes.size() / 41) {
+      const std::string cut = bytes.substr(0, length);
+      EXPECT_THROW(parse(cut), InvalidValue);
+      try {
+        EXPECT_LE(parse(cut, Damage::tolerate).entities.size(), all);
+      } catch (const InvalidValue&) {
+        EXPECT_FALSE(text::contains(cut, "ENTITIES"));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morvel::dxffile

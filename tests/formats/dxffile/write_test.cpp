@@ -1,0 +1,103 @@
+#include "base/text.h"
+#include "formats/dxffile/dxffile.h"
+#include "support/common/expect.h"
+
+namespace morvel::dxffile {
+namespace {
+
+using test::IsNear;
+using testing::ElementsAre;
+using testing::Pointwise;
+
+MATCHER(IsSamePoint, "") { return std::get<0>(arg).distance(std::get<1>(arg)) < 1e-9; }
+
+Document curves() {
+  Document document;
+  document.add(Line{{0, 0}, {100, 0.1}});
+  document.add(Arc{{20, 20}, 10, 300, 45});
+  document.add(Ellipse{{50, 20}, {3, 9}, 0.5, 1, 4});
+  document.add(Polyline{{{{70, 10}, 0.5}, {{90, 10}}, {{90, 30}}}, true});
+  document.add(Spline{.degree = 2, .control_points = {{0, 40}, {0, 60}, {20, 60}}, .weights = {1, 0.7, 1}});
+  document.add(Spline{.fit_points = {{30, 40}, {40, 60}, {50, 45}, {70, 50}}});
+  return document;
+}
+
+TEST(Write, CurvesComeBackAsTheyWere) {
+  const Document written = curves();
+  const Document read = parse(serialize(written));
+  ASSERT_EQ(read.entities.size(), written.entities.size());
+  for (std::size_t i = 0; i < read.entities.size(); ++i) {
+    EXPECT_EQ(read.entities[i].type, written.entities[i].type);
+    EXPECT_THAT(flatten(read.entities[i], 0.1), Pointwise(IsSamePoint(), flatten(written.entities[i], 0.1)));
+  }
+  EXPECT_EQ(read.header_integer("$INSUNITS"), 4);
+}
+
+TEST(Write, ACopyIsTheMovedCurve) {
+  const Document source = curves();
+  const Transform turn = Transform::rotation(90).then(Transform::translation({500, 7}));
+  for (const Transform& transform : {turn, Transform::scaling(-1, 1).then(turn)}) {
+    for (const Entity& entity : source.entities) {
+      Points2 expected = flatten(entity, 0.1);
+      for (Vec2& point : expected) point = transform(point);
+      Document target;
+      EXPECT_THAT(flatten(*target.add_copy(source, entity, transform), 0.1), Pointwise(IsSamePoint(), expected))
+          << entity.type;
+    }
+  }
+}
+
+TEST(Write, ACopyBringsItsLinetypeButNoForeignData) {
+  Document source{.linetypes = {{"Zigzag", "", {3, -1}}}};
+  Entity& circle = source.add(Circle{{0, 0}, 5}, "HOLES").set_xdata("OTHER", {{1005, "2F"}});
+  circle.linetype = "ZIGZAG";
+  circle.color = 3;
+  Document target;
+  target.add_copy(source, circle, {});
+  EXPECT_FALSE(target.add_copy(source, make_entity(Insert{"B"}), {}));
+
+  const Document read = parse(serialize(target));
+  EXPECT_TRUE(read.entities.at(0).xdata.empty());
+  EXPECT_EQ(read.entities[0].color, 3);
+  EXPECT_THAT(read.linetypes.back().pattern, ElementsAre(3, -1));
+  EXPECT_EQ(read.layers.back().name, "HOLES");
+}
+
+TEST(Write, NoTextCanForgeGroups) {
+  Document document;
+  document.add(Text{"Ş\n  0\nLINE", {1, 2}, 5, HAlign::center, VAlign::middle, 30}, "A\rB")
+      .set_xdata("APP", {{1000, "x\ny"}});
+  const Document read = parse(serialize(document));
+  ASSERT_EQ(read.entities.size(), 1u);
+  const Text& text = *read.entities[0].as<Text>();
+  EXPECT_EQ(text.content, "Ş   0 LINE");
+  EXPECT_EQ(std::tuple(text.position, text.halign, text.valign, text.rotation),
+            std::tuple(Vec2{1, 2}, HAlign::center, VAlign::middle, 30));
+  EXPECT_EQ(read.entities[0].layer, "A B");
+  EXPECT_THAT(*read.entities[0].find_xdata("APP"), ElementsAre(Tag{1000, "x y"}));
+}
+
+TEST(Write, RefusesNumbersThatNoProgramCouldRead) {
+  Document document;
+  document.add(Point{{kInfinity, 0}});
+  EXPECT_THROW(serialize(document), InvalidValue);
+}
+
+TEST(Write, ADimensionShowsTheDistanceAlongItsAngle) {
+  Document document;
+  document.add(Dimension{{0, 0}, {30, 80.5}, {100, 0}, 90, {.text_height = 10, .extension = 3, .length_factor = 2}});
+  const Document read = parse(serialize(document));
+  EXPECT_EQ(explode(read, read.entities.at(0)).back().as<Text>()->content, "161");
+  EXPECT_THAT(bounding_box(read)->max, IsNear(Vec2{103, 80.5}, 1e-9));
+  EXPECT_THAT(*read.entities[0].find_xdata("ACAD"), testing::Contains(Tag{1040, "10.0"}));
+}
+
+TEST(MeasureText, CapitalsAreAsHighAsTheText) {
+  const TextSize size = measure_text("100", 7.29);
+  EXPECT_NEAR(size.width, 3 * 6.362, 0.001);
+  EXPECT_NEAR(size.descender, 0.285 * 7.29, 1e-9);
+  EXPECT_EQ(measure_text("%%c8", 1).width, measure_text("Ø8", 1).width);
+}
+
+}  // namespace
+}  // namespace morvel::dxffile
