@@ -1,0 +1,56 @@
+// The kovex program: the CAD component's commands, and its worker process.
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <map>
+
+#include "cad/kernel/kovexcore/build/ozellikler.h"
+#include "cad/kovexworker/kovexworker.h"
+#include "komutlar.h"
+
+namespace morvel::kovex {
+namespace {
+
+struct Komut {
+  const char* ad;
+  const char* aciklama;
+  Calistirici (*tanimla)(CLI::App&);
+};
+
+constexpr Komut KOMUTLAR[] = {
+    {"kur", "Modeli kurar; hatalarını ve kütle özelliklerini yazar", kur_komutu},
+};
+
+int komutu_calistir(int argc, char** argv) {
+  CLI::App program("Kovex: parametrik 3B CAD", "kovex");
+  program.set_version_flag("--version", MORVEL_VERSION);
+  program.require_subcommand(1);
+  std::map<const CLI::App*, Calistirici> calistiricilar;
+  for (const Komut& komut : KOMUTLAR) {
+    CLI::App* alt = program.add_subcommand(komut.ad, komut.aciklama);
+    calistiricilar[alt] = komut.tanimla(*alt);
+  }
+
+  try {
+    program.parse(argc, argv);
+  } catch (const CLI::ParseError& hata) {
+    return program.exit(hata) == 0 ? BASARILI : YANLIS_KULLANIM;
+  }
+  return calistiricilar.at(program.get_subcommands().front())();
+}
+
+}  // namespace
+}  // namespace morvel::kovex
+
+int main(int argc, char** argv) {
+  using namespace morvel;
+  if (argc == 2 && argv[1] == kovexworker::ISCI_ANAHTARI) return kovexworker::isci_dongu(kovexcore::isci_isleri());
+
+  try {
+    return kovex::komutu_calistir(argc, argv);
+  } catch (const std::exception& hata) {
+    std::cerr << "kovex: " << hata.what() << '\n';
+  } catch (...) {
+    std::cerr << "kovex: " << kovexbase::is_hata_metni() << '\n';
+  }
+  return kovex::BASARISIZ;
+}

@@ -1,0 +1,30 @@
+// Reading and building a model file.
+#include "model_dosyasi.h"
+
+#include "base/os/files.h"
+#include "cad/kernel/kovexcore/build/kur.h"
+
+namespace morvel::kovex {
+namespace {
+
+Json model_oku(const fs::path& yol) {
+  const std::string baytlar = os::read_file(yol);
+  try {
+    return json::as_object(json::parse(baytlar));
+  } catch (const InvalidValue& hata) {
+    throw InvalidValue("Model dosyası okunamadı: {} ({})", os::to_text(yol), hata.what());
+  }
+}
+
+}  // namespace
+
+KurulanModel model_dosyasini_kur(const fs::path& yol) {
+  Json model = model_oku(yol);
+  KurulanModel sonuc;
+  sonuc.cikti = kovexcore::kur(model, {.kaynak = fs::absolute(yol).parent_path() / "ice"});
+  sonuc.model = kovexparams::cikti_modeli(std::move(model));
+  sonuc.ad = json::if_truthy(sonuc.model, "ad").text_or(os::to_text(yol.stem()));
+  return sonuc;
+}
+
+}  // namespace morvel::kovex

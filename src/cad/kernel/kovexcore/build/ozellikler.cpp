@@ -1,0 +1,36 @@
+// A new feature or job is one row here.
+#include "cad/kernel/kovexcore/build/ozellikler.h"
+
+#include <algorithm>
+
+#include "cad/kernel/kovexcore/solid/coklu.h"
+#include "cad/kernel/kovexcore/solid/dondurme.h"
+#include "cad/kernel/kovexcore/solid/ekstruzyon.h"
+
+namespace morvel::kovexcore {
+namespace {
+
+struct OzellikKaydi {
+  std::string_view tur;
+  Ozellik ozellik;
+};
+
+constexpr OzellikKaydi OZELLIKLER[] = {
+    {"ekstruzyon", ekstruzyon},
+    {"dondurme", dondurme},
+};
+
+}  // namespace
+
+Ozellik ozellik_bul(std::string_view tur) {
+  const auto kayit = std::ranges::find(OZELLIKLER, tur, &OzellikKaydi::tur);
+  return kayit == std::end(OZELLIKLER) ? nullptr : kayit->ozellik;
+}
+
+IsTablosu isci_isleri() {
+  return {
+      {"coklu", coklu_iscide},
+  };
+}
+
+}  // namespace morvel::kovexcore

@@ -1,0 +1,42 @@
+// What a build hands to its caller.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cad/kernel/kovexcore/model/delik_kayitlari.h"
+#include "cad/kernel/kovexcore/model/iskelet_kayitlari.h"
+#include "cad/kernel/kovexcore/model/kayitlar.h"
+#include "cad/kernel/kovexcore/model/montaj_kayitlari.h"
+#include "cad/kovexparams/kovexparams.h"
+
+namespace morvel::kovexcore {
+
+/// The side results of a build: features write them into the context, and the output takes them over as they stand.
+struct YanSonuclar {
+  std::vector<KurHatasi> hatalar;  ///< Errors and warnings in order of occurrence.
+  std::vector<GovdeKaydi> govdeler;
+  KimlikTablosu<Json> duzlemler;  ///< Planes that were re-seated on faces; the front end writes them into its model.
+
+  KimlikTablosu<std::vector<DelikBilgisi>> delikbilgi;  ///< By hole feature.
+  std::vector<DisliDelikKaydi> dislidelikler;
+
+  std::vector<KaynakKaydi> kaynaklar;
+
+  KimlikTablosu<YerlesimListesi> yerlesim;  ///< By component.
+  KimlikTablosu<IliskiDurumu> iliski_durum;
+};
+
+/// A built model.
+struct KurCiktisi : YanSonuclar {
+  TopoDS_Shape govde;                                       ///< Null when no feature made a solid.
+  std::vector<YuzeyKaydi> yuzeyler;                         ///< The surface bodies that no feature consumed.
+  std::optional<kovexparams::DegiskenBilgisi> degiskenler;  ///< For a model with variables or configurations.
+
+  /// Whether every feature was applied; there may still be warnings.
+  bool hatasiz() const;
+};
+
+}  // namespace morvel::kovexcore

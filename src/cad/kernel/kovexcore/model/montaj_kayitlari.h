@@ -1,0 +1,24 @@
+// Where the components of an assembly ended up, and how firmly.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cad/kernel/kovexbase/konum_havuzu.h"
+#include "cad/kernel/kovexcore/temel.h"
+
+namespace morvel::kovexcore {
+
+/// A component's placement: a 3 × 4 matrix row by row, with the translation in the last column.
+using YerlesimListesi = Matris;
+
+/// What a component's relations did to it.
+struct IliskiDurumu {
+  std::optional<int> serbestlik;  ///< The degrees of freedom left, 0 to 6; absent when no solution was reached.
+  bool celiski = false;           ///< The relations contradict each other.
+  bool sabit = false;
+  std::optional<std::string> mafsal;  ///< The key of the joint that placed it,
+  std::optional<double> deger;        ///< and the joint's value.
+};
+
+}  // namespace morvel::kovexcore

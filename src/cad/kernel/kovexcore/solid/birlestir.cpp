@@ -1,0 +1,101 @@
+// The boolean engine.
+#include "cad/kernel/kovexcore/solid/birlestir.h"
+
+#include <BRepAlgoAPI_BooleanOperation.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <algorithm>
+#include <cmath>
+
+#include "cad/kernel/kovexcore/solid/on_eleme.h"
+
+namespace morvel::kovexcore {
+namespace {
+
+constexpr double EN_KUCUK_KESIM_MM3 = 1e-6;
+
+/// The kernel's fuse or cut as it comes; nothing when the kernel reports failure.
+std::optional<TopoDS_Shape> cekirdek_islemi(const TopoDS_Shape& govde, std::span<const TopoDS_Shape> katilar,
+                                            Islem islem) {
+  TopTools_ListOfShape govdeler;
+  govdeler.Append(govde);
+  TopTools_ListOfShape araclar;
+  for (const TopoDS_Shape& kati : katilar) araclar.Append(kati);
+
+  BRepAlgoAPI_BooleanOperation cekirdek;
+  cekirdek.SetOperation(islem == Islem::kes ? BOPAlgo_CUT : BOPAlgo_FUSE);
+  cekirdek.SetArguments(govdeler);
+  cekirdek.SetTools(araclar);
+  cekirdek.SetNonDestructive(true);
+  cekirdek.SetToFillHistory(false);
+  cekirdek.Build();
+  if (!cekirdek.IsDone() || cekirdek.HasErrors()) return std::nullopt;
+  return cekirdek.Shape();
+}
+
+TopoDS_Shape birlestir_ic(const TopoDS_Shape& govde, const TopoDS_Shape& kati, Islem islem, bool denetle) {
+  if (govde.IsNull()) {
+    if (islem == Islem::kes) throw KovexHata(std::string(KESILECEK_GOVDE_YOK));
+    return kati;
+  }
+  const std::optional<TopoDS_Shape> sonuc = cekirdek_islemi(govde, {&kati, 1}, islem);
+  if (!sonuc) throw KovexHata("Katı işlemi başarısız");
+  if (islem == Islem::kes && denetle) kesildi_mi(govde, *sonuc);
+  return sadelestir(*sonuc);
+}
+
+}  // namespace
+
+TopoDS_Shape birlestir(const TopoDS_Shape& govde, const TopoDS_Shape& kati, Islem islem, bool denetle) {
+  if (islem == Islem::bilesen) return bilesik(govde, kati);
+
+  std::optional<OnEleme> eleme = on_ele(govde, {&kati, 1});
+  if (!eleme) return birlestir_ic(govde, kati, islem, denetle);
+  if (!eleme->dokunan.empty()) {
+    return ele_birlestir(std::move(eleme->dokunmayan), birlestir_ic(kap(eleme->dokunan), kati, islem, denetle));
+  }
+  if (islem == Islem::ekle) return ele_birlestir(std::move(eleme->dokunmayan), kati);
+  if (denetle) throw KovexHata(std::string(KESME_DEGMEDI));
+  return govde;
+}
+
+TopoDS_Shape birer_birer_birlestir(TopoDS_Shape govde, std::span<const TopoDS_Shape> katilar, Islem islem) {
+  for (const TopoDS_Shape& kati : katilar) govde = birlestir(govde, kati, islem, /*denetle=*/false);
+  return govde;
+}
+
+std::optional<TopoDS_Shape> toplu_birlestir(const TopoDS_Shape& govde, std::span<const TopoDS_Shape> katilar,
+                                            Islem islem) {
+  return dene([&] { return sadelestir(cekirdek_islemi(govde, katilar, islem).value()); });
+}
+
+TopoDS_Shape bilesik(const TopoDS_Shape& govde, const TopoDS_Shape& sekil) {
+  return govde.IsNull() ? sekil : bilesik_cok(govde, {&sekil, 1});
+}
+
+TopoDS_Shape bilesik_cok(const TopoDS_Shape& govde, std::span<const TopoDS_Shape> sekiller) {
+  Sekiller parcalar;
+  const auto ekle = [&](const TopoDS_Shape& sekil) {
+    const Sekiller icindekiler = katilar(sekil);
+    if (icindekiler.empty()) parcalar.push_back(sekil);
+    parcalar.insert(parcalar.end(), icindekiler.begin(), icindekiler.end());
+  };
+  ekle(govde);
+  std::ranges::for_each(sekiller, ekle);
+  return kap(parcalar);
+}
+
+TopoDS_Shape sadelestir(const TopoDS_Shape& sekil) {
+  if (sekil.IsNull()) return sekil;
+  const auto birles = [&] {
+    ShapeUpgrade_UnifySameDomain cekirdek(sekil, /*UnifyEdges=*/true, /*UnifyFaces=*/true, /*ConcatBSplines=*/false);
+    cekirdek.Build();
+    return cekirdek.Shape();
+  };
+  return dene(birles).value_or(sekil);
+}
+
+void kesildi_mi(const TopoDS_Shape& once, const TopoDS_Shape& sonra) {
+  if (std::abs(hacim(once) - hacim(sonra)) < EN_KUCUK_KESIM_MM3) throw KovexHata(std::string(KESME_DEGMEDI));
+}
+
+}  // namespace morvel::kovexcore

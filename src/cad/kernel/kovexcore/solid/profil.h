@@ -1,0 +1,27 @@
+// The closed profiles of a sketch as planar faces, ready to be extruded, revolved or swept.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "cad/kernel/kovexcore/sketch/duzlem.h"
+#include "cad/kernel/kovexcore/sketch/eskiz_sekli.h"
+
+namespace morvel::kovexcore {
+
+struct ProfilYuzleri {
+  std::vector<TopoDS_Face> yuzler;
+  Duzlem duzlem;
+};
+
+/// One face for each loop of material, with its holes; an island in a hole is a face of its own. Faces are never
+/// fused, and open pieces beside a closed loop are ignored. `haric` is the position of a shape to leave out, such as
+/// a revolve's axis. Throws KovexHata when there is no closed loop.
+std::vector<TopoDS_Face> profil_yuzleri(std::span<const EskizSekli> sekiller, const Duzlem& duzlem,
+                                        std::optional<std::size_t> haric = std::nullopt);
+
+/// The same for a sketch record, together with its plane.
+ProfilYuzleri profil_yuzleri(Deger eskiz, std::optional<std::size_t> haric = std::nullopt);
+
+}  // namespace morvel::kovexcore

@@ -1,0 +1,54 @@
+// Models from text, and solids from the kernel's primitives.
+#include "support/cad/cad.h"
+
+#include <BRepPrimAPI_MakeBox.hxx>
+
+#include "cad/kernel/kovexcore/sketch/eskiz_sekli.h"
+
+namespace morvel::test {
+
+using namespace kovexcore;
+
+KurCiktisi kur_model(std::string_view model, const KurAyari& ayar) { return kur(json::parse(model), ayar); }
+
+KurCiktisi kur_ozellikler(std::string_view ozellikler, const KurAyari& ayar) {
+  return kur_model(fmt::format(R"({{"ozellikler": [{}]}})", ozellikler), ayar);
+}
+
+TopoDS_Shape govde_kur(std::string_view ozellikler, const KurAyari& ayar) {
+  const KurCiktisi cikti = kur_ozellikler(ozellikler, ayar);
+  EXPECT_THAT(cikti.hatalar, testing::IsEmpty());
+  return cikti.govde;
+}
+
+std::vector<std::string> hata_metinleri(const KurCiktisi& cikti) {
+  std::vector<std::string> metinler;
+  for (const KurHatasi& hata : cikti.hatalar) metinler.push_back(hata.mesaj);
+  return metinler;
+}
+
+std::string eskiz(std::string_view id, std::string_view sekiller, std::string_view duzlem) {
+  return fmt::format(R"({{"id": "{}", "tur": "eskiz", "duzlem": {}, "sekiller": [{}]}})", id, duzlem, sekiller);
+}
+
+std::string cizgiler(const Points2& noktalar) {
+  std::string metin;
+  for (std::size_t i = 1; i < noktalar.size(); ++i) {
+    metin += (i > 1 ? ", " : "") + json::write(EskizSekli::cizgi(noktalar[i - 1], noktalar[i]));
+  }
+  return metin;
+}
+
+std::string blok(double x, double y, double z) {
+  return eskiz("blok-eskiz", json::write(EskizSekli::dikdortgen({0, 0}, {x, y}))) +
+         fmt::format(R"(, {{"id": "blok", "tur": "ekstruzyon", "eskiz": "blok-eskiz", "mesafe": {}}})", z);
+}
+
+TopoDS_Shape kutu_kati(Vec3 boyut, Vec3 kose) { return BRepPrimAPI_MakeBox(pnt(kose), pnt(kose + boyut)).Shape(); }
+
+Box3 sinirlar(const TopoDS_Shape& sekil) {
+  const Bnd_Box sinir = eniyi_kutu(sekil);
+  return sinir.IsVoid() ? Box3() : Box3{vec3(sinir.CornerMin()), vec3(sinir.CornerMax())};
+}
+
+}  // namespace morvel::test
