@@ -1,0 +1,106 @@
+// Reads a STEP file into an assembly document and walks its tree down to the placed solids.
+#include "cad/kernel/kovexcore/stepio/cozumleme.h"
+
+#include <STEPCAFControl_Reader.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include "base/os/files.h"
+#include "cad/kernel/kovexcore/stepio/aktarim_kilidi.h"
+#include "cad/kernel/kovexcore/temel.h"
+
+namespace morvel::kovexcore {
+namespace {
+
+/// An assembly met at this depth counts as one part.
+constexpr int AZAMI_MONTAJ_DERINLIGI = 32;
+
+void dosyayi_yukle(auto& okuyucu, const fs::path& yol) {
+  if (okuyucu.ReadFile(os::to_text(yol).c_str()) != IFSelect_RetDone) {
+    throw KovexHata("STEP dosyası okunamadı: {}", os::to_text(yol.filename()));
+  }
+}
+
+KovexHata geometri_yok(const fs::path& yol) {
+  return {"STEP dosyasında geometri yok: {}", os::to_text(yol.filename())};
+}
+
+std::string adi(const TDF_Label& etiket) {
+  Handle(TDataStd_Name) ad;
+  if (!etiket.FindAttribute(TDataStd_Name::GetID(), ad)) return {};
+  return TCollection_AsciiString(ad->Get()).ToCString();
+}
+
+struct Gezgin {
+  std::vector<AdliKati> parcalar;
+  int ornek = 0;
+
+  void gez(const TDF_Label& etiket, const TopLoc_Location& yer, int derinlik) {
+    if (!XCAFDoc_ShapeTool::IsAssembly(etiket) || derinlik >= AZAMI_MONTAJ_DERINLIGI) return yaprak(etiket, yer);
+    TDF_LabelSequence bilesenler;
+    XCAFDoc_ShapeTool::GetComponents(etiket, bilesenler);
+    for (const TDF_Label& bilesen : bilesenler) {
+      TDF_Label urun;
+      if (!XCAFDoc_ShapeTool::GetReferredShape(bilesen, urun)) continue;
+      gez(urun, yer * XCAFDoc_ShapeTool::GetLocation(bilesen), derinlik + 1);
+    }
+  }
+
+  void yaprak(const TDF_Label& etiket, const TopLoc_Location& yer) {
+    TopoDS_Shape sekil = XCAFDoc_ShapeTool::GetShape(etiket);
+    if (sekil.IsNull()) return;
+    // Files do place parts mirrored or scaled, which the kernel would otherwise refuse.
+    sekil.Move(yer, /*theRaiseExc=*/false);
+    const std::string ad = adi(etiket);
+    ++ornek;
+    const Sekiller bulunan = katilar(sekil);
+    for (const TopoDS_Shape& kati : bulunan) parcalar.push_back({ad, kati, ornek});
+    if (bulunan.empty() && icerir(sekil, TopAbs_FACE)) parcalar.push_back({ad, sekil});
+  }
+};
+
+StepIcerigi step_adli_oku(const fs::path& yol) {
+  Handle(TDocStd_Document) belge = new TDocStd_Document("XmlOcaf");
+  STEPCAFControl_Reader okuyucu;
+  okuyucu.SetNameMode(true);
+  dosyayi_yukle(okuyucu, yol);
+  okuyucu.Transfer(belge);
+
+  TDF_LabelSequence kokler;
+  XCAFDoc_DocumentTool::ShapeTool(belge->Main())->GetFreeShapes(kokler);
+  Gezgin gezgin;
+  for (const TDF_Label& kok : kokler) gezgin.gez(kok, {}, 0);
+  if (gezgin.parcalar.empty()) throw geometri_yok(yol);
+
+  Sekiller sekiller;
+  for (const AdliKati& parca : gezgin.parcalar) sekiller.push_back(parca.kati);
+  return {sekiller.size() == 1 ? sekiller.front() : kap(sekiller), std::move(gezgin.parcalar)};
+}
+
+StepIcerigi step_duz_oku(const fs::path& yol) {
+  STEPControl_Reader okuyucu;
+  dosyayi_yukle(okuyucu, yol);
+  okuyucu.TransferRoots();
+  const TopoDS_Shape sekil = okuyucu.OneShape();
+  if (!icerir(sekil, TopAbs_FACE)) throw geometri_yok(yol);
+  return {sekil, {{"", sekil}}};
+}
+
+}  // namespace
+
+StepIcerigi step_cozumle(const fs::path& yol) {
+  const AktarimKilidi kilit;
+  try {
+    return step_adli_oku(yol);
+  } catch (const KovexHata&) {
+    throw;
+  } catch (...) {
+    return step_duz_oku(yol);
+  }
+}
+
+}  // namespace morvel::kovexcore

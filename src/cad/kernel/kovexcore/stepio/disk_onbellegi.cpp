@@ -1,0 +1,162 @@
+// The keys, records and pruning of the STEP disk cache.
+#include "cad/kernel/kovexcore/stepio/disk_onbellegi.h"
+
+#include <Standard_Version.hxx>
+#include <algorithm>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "base/clock.h"
+#include "base/digest.h"
+#include "base/file_stamp.h"
+#include "base/order.h"
+#include "base/os/files.h"
+#include "base/os/system.h"
+#include "cad/kernel/kovexbase/brep.h"
+#include "cad/kernel/kovexcore/temel.h"
+
+namespace morvel::kovexcore {
+namespace {
+
+constexpr int STEP_DISK_SURUM = 1;
+constexpr std::size_t STEP_DISK_SINIR = 4;  ///< Records kept in a folder.
+
+constexpr std::uint64_t ORNEK_BAYTI = 65536;
+constexpr std::uint64_t ORNEK_ARALIGI = 17;  ///< The file is sampled at the start of each of this many stretches.
+constexpr std::size_t ANAHTAR_BOYU = 24;
+
+/// A temporary file older than this was left by a writer that died.
+constexpr double GECICI_OMRU_S = 86400;
+
+/// The threads of one process share their temporary names, and must not see each other's half-replaced pair.
+std::mutex& disk_kilidi() {
+  static std::mutex kilit;
+  return kilit;
+}
+
+void yerine_yaz(const fs::path& yol, std::string_view baytlar) {
+  os::write_atomic(yol, baytlar, os::with_appended(yol, fmt::format(".{}.tmp", os::process_id())));
+}
+
+std::string kayit_metni(const StepDiskKaydi& kayit, std::string_view brep) {
+  Json adlar = Json::array(), ornekler = Json::array(), adli = Json::array();
+  for (const AdliKati& parca : kayit.icerik.parcalar) {
+    adlar.push_back(parca.ad);
+    ornekler.push_back(parca.ornek);
+    adli.push_back(parca.ornek != 0);
+  }
+  return json::write({{"surum", STEP_DISK_SURUM},
+                      {"tek", adlar.size() == 1},
+                      {"adlar", adlar},
+                      {"ornek", ornekler},
+                      {"adli", adli},
+                      {"mesh", json::or_null(kayit.mesh)},
+                      {"boyut", brep.size()},
+                      {"crc", digest::crc32(brep)}},
+                     {.ascii = true});
+}
+
+/// Throws when anything about the pair is amiss.
+StepDiskKaydi kaydi_coz(const Json& kayit, std::string brep) {
+  if (json::get(kayit, "surum") != STEP_DISK_SURUM || json::at(kayit, "boyut") != brep.size()) {
+    throw InvalidValue("surum/boyut");
+  }
+  if (json::at(kayit, "crc") != digest::crc32(brep)) throw InvalidValue("crc");
+  StepIcerigi icerik{.sekil = brep_oku(std::move(brep))};
+  if (icerik.sekil.IsNull()) throw InvalidValue("okunamadi");
+
+  const Sekiller sekiller = json::truthy(json::at(kayit, "tek")) ? Sekiller{icerik.sekil} : cocuklar(icerik.sekil);
+  const auto adlar = json::list(kayit, "adlar"), ornekler = json::list(kayit, "ornek"),
+             adli = json::list(kayit, "adli");
+  if (adlar.size() != sekiller.size() || ornekler.size() < adlar.size() || adli.size() < adlar.size()) {
+    throw InvalidValue("parca sayisi");
+  }
+  for (std::size_t i = 0; i < sekiller.size(); ++i) {
+    icerik.parcalar.push_back(
+        {json::to_text(adlar[i]), sekiller[i], json::truthy(adli[i]) ? json::to_int(ornekler[i]) : 0});
+  }
+  return {std::move(icerik), json::if_not_null(kayit, "mesh").real()};
+}
+
+std::vector<FileStamp> dosyalar(const fs::path& dizin, std::string_view uzanti) {
+  std::vector<FileStamp> sonuc;
+  for (const fs::path& yol : os::list_dir(dizin)) {
+    if (yol.extension() == uzanti) sonuc.push_back(FileStamp::require(yol));
+  }
+  return sonuc;
+}
+
+void step_diski_temizle(const fs::path& dizin, const std::string& tutulacak) try {
+  std::set<fs::path> kalanlar;
+  for (const FileStamp& kayit : order::sorted_descending(dosyalar(dizin, ".json"), &FileStamp::modified_ns)) {
+    if (kalanlar.size() < STEP_DISK_SINIR || kayit.path.stem() == tutulacak) {
+      kalanlar.insert(kayit.path.stem());
+    } else {
+      os::remove(kayit.path);
+    }
+  }
+  kalanlar.insert(tutulacak);
+  for (const FileStamp& brep : dosyalar(dizin, ".brep")) {
+    if (!kalanlar.contains(brep.path.stem())) os::remove(brep.path);
+  }
+  for (const FileStamp& gecici : dosyalar(dizin, ".tmp")) {
+    if (clock::unix_seconds() - static_cast<double>(gecici.modified_ns) / 1e9 > GECICI_OMRU_S) os::remove(gecici.path);
+  }
+} catch (const SystemError&) {
+  // The next write tries again.
+}
+
+}  // namespace
+
+std::optional<fs::path> step_onbellek_dizini(const fs::path& yol) {
+  if (yol.parent_path().filename() != "ice") return std::nullopt;
+  return yol.parent_path() / "onbellek";
+}
+
+std::string step_diskte_anahtar(const fs::path& yol) {
+  const std::uint64_t boyut = FileStamp::require(yol).size;
+  std::set<std::uint64_t> konumlar{boyut - std::min(boyut, ORNEK_BAYTI)};
+  for (std::uint64_t i = 0; i < ORNEK_ARALIGI; ++i) konumlar.insert(boyut * i / ORNEK_ARALIGI);
+
+  std::string ornekler = fmt::format("{}|{}|{}", STEP_DISK_SURUM, OCC_VERSION_COMPLETE, boyut);
+  std::ifstream dosya(yol, std::ios::binary);
+  for (const std::uint64_t konum : konumlar) {
+    std::string blok(std::min(ORNEK_BAYTI, boyut - konum), '\0');
+    if (!dosya.seekg(static_cast<std::streamoff>(konum)).read(blok.data(), std::ssize(blok))) {
+      throw SystemError("Dosya okunamadı: {}", os::to_text(yol));
+    }
+    ornekler += blok;
+  }
+  return digest::sha1(ornekler).substr(0, ANAHTAR_BOYU);
+}
+
+bool step_diske_yaz(const fs::path& dizin, const std::string& anahtar, const StepDiskKaydi& kayit) try {
+  const std::string brep = brep_baytlari(kayit.icerik.sekil);
+  const std::lock_guard kilit(disk_kilidi());
+  os::make_dirs(dizin);
+  // The shape goes first: beside an older record it fails the check sum, and both are dropped.
+  yerine_yaz(dizin / (anahtar + ".brep"), brep);
+  yerine_yaz(dizin / (anahtar + ".json"), kayit_metni(kayit, brep));
+  step_diski_temizle(dizin, anahtar);
+  return true;
+} catch (...) {
+  return false;
+}
+
+std::optional<StepDiskKaydi> step_diskten_oku(const fs::path& dizin, const std::string& anahtar) {
+  const fs::path kayit_yolu = dizin / (anahtar + ".json");
+  const fs::path brep_yolu = dizin / (anahtar + ".brep");
+  const std::lock_guard kilit(disk_kilidi());
+  if (!os::is_file(kayit_yolu) || !os::is_file(brep_yolu)) return std::nullopt;
+
+  auto kayit = dene([&] { return kaydi_coz(json::parse(os::read_file(kayit_yolu)), os::read_file(brep_yolu)); });
+  if (!kayit) {
+    os::discard(kayit_yolu);
+    os::discard(brep_yolu);
+  }
+  return kayit;
+}
+
+}  // namespace morvel::kovexcore

@@ -1,0 +1,33 @@
+// STEP imports kept on disk as binary BRep, which loads many times faster than the file is parsed.
+//
+// A record is two files: <key>.brep with the shape, and <key>.json with the parts' names and the check sum of the
+// first. The cache is only a shortcut, so whatever goes wrong in it is silent and ends in a fresh parse.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "cad/kernel/kovexcore/stepio/okuma.h"
+
+namespace morvel::kovexcore {
+
+struct StepDiskKaydi {
+  StepIcerigi icerik;
+  std::optional<double> mesh;  ///< The deflection (mm) of the display triangulation that the shape carries.
+};
+
+/// The cache folder of a file that lies directly in an import folder.
+std::optional<std::filesystem::path> step_onbellek_dizini(const std::filesystem::path& yol);
+
+/// 24 hexadecimal digits made from the file's size and samples of its content, so that a copy finds the same record
+/// and a large file need not be read. Throws SystemError.
+std::string step_diskte_anahtar(const std::filesystem::path& yol);
+
+/// Stores the record and drops all but the newest few; false when it could not be stored.
+bool step_diske_yaz(const std::filesystem::path& dizin, const std::string& anahtar, const StepDiskKaydi& kayit);
+
+/// No value when there is no usable record. A damaged or outdated one is deleted.
+std::optional<StepDiskKaydi> step_diskten_oku(const std::filesystem::path& dizin, const std::string& anahtar);
+
+}  // namespace morvel::kovexcore

@@ -1,0 +1,108 @@
+// The STEP import: from memory, else from the disk cache, else from the file.
+#include "cad/kernel/kovexcore/stepio/okuma.h"
+
+#include <mutex>
+#include <optional>
+
+#include "base/file_stamp.h"
+#include "base/ordered_map.h"
+#include "base/os/files.h"
+#include "cad/kernel/kovexbase/ag_kilidi.h"
+#include "cad/kernel/kovexbase/ilerleme.h"
+#include "cad/kernel/kovexcore/stepio/cozumleme.h"
+#include "cad/kernel/kovexcore/stepio/disk_onbellegi.h"
+#include "cad/kernel/kovexcore/temel.h"
+
+namespace morvel::kovexcore {
+namespace {
+
+constexpr std::size_t STEP_ONBELLEK_SINIRI = 8;
+
+struct DiskYeri {
+  fs::path dizin;
+  std::string anahtar;
+};
+
+struct Aktarim {
+  std::shared_ptr<const StepIcerigi> icerik;
+  std::optional<DiskYeri> agsiz_kayit;  ///< Its disk record, for as long as that has no triangulation.
+};
+
+/// The files read last; the first in is the first out.
+class StepOnbellegi {
+ public:
+  std::shared_ptr<const StepIcerigi> bul(const FileStamp& dosya) {
+    const std::lock_guard kilit(kilit_);
+    return aktarimlar_.value_or(dosya, {}).icerik;
+  }
+
+  /// Gives what is held for the file from now on, which is another thread's import if that came first.
+  std::shared_ptr<const StepIcerigi> koy(const FileStamp& dosya, Aktarim aktarim) {
+    const std::lock_guard kilit(kilit_);
+    auto icerik = aktarimlar_.try_emplace(dosya, std::move(aktarim)).first->second.icerik;
+    if (aktarimlar_.size() > STEP_ONBELLEK_SINIRI) aktarimlar_.erase(aktarimlar_.begin()->first);
+    return icerik;
+  }
+
+  /// The imports of `govde` whose disk record has no triangulation. Each is given out only once.
+  std::vector<Aktarim> agsizlari_al(const TopoDS_Shape& govde) {
+    const std::lock_guard kilit(kilit_);
+    std::vector<Aktarim> sonuc;
+    for (auto& [dosya, aktarim] : aktarimlar_) {
+      if (!aktarim.agsiz_kayit || !aktarim.icerik->sekil.IsSame(govde)) continue;
+      sonuc.push_back(aktarim);
+      aktarim.agsiz_kayit.reset();
+    }
+    return sonuc;
+  }
+
+ private:
+  std::mutex kilit_;
+  OrderedMap<FileStamp, Aktarim> aktarimlar_;
+};
+
+StepOnbellegi& step_onbellegi() {
+  static StepOnbellegi onbellek;
+  return onbellek;
+}
+
+std::optional<DiskYeri> disk_yeri(const fs::path& yol, const DiskSecimi& secim) {
+  if (!secim.acik) return std::nullopt;
+  const std::optional<fs::path> dizin = secim.dizin.empty() ? step_onbellek_dizini(yol) : secim.dizin;
+  if (!dizin) return std::nullopt;
+  return DiskYeri{*dizin, step_diskte_anahtar(yol)};
+}
+
+Aktarim aktar(const fs::path& yol, const std::optional<DiskYeri>& disk) {
+  std::optional<StepDiskKaydi> kayit = disk ? step_diskten_oku(disk->dizin, disk->anahtar) : std::nullopt;
+  if (!kayit) {
+    kayit = {.icerik = step_cozumle(yol)};
+    if (disk) step_diske_yaz(disk->dizin, disk->anahtar, *kayit);
+  }
+  return {std::make_shared<const StepIcerigi>(std::move(kayit->icerik)), kayit->mesh ? std::nullopt : disk};
+}
+
+}  // namespace
+
+std::shared_ptr<const StepIcerigi> step_oku(const fs::path& yol, const DiskSecimi& onbellek) {
+  const std::string ad = os::to_text(yol.filename());
+  if (!os::is_file(yol)) throw KovexHata("STEP dosyası bulunamadı: {}", ad);
+  const FileStamp dosya = FileStamp::require(yol);
+  if (auto icerik = step_onbellegi().bul(dosya)) return icerik;
+
+  const AsamaDurumu onceki = ilerleme_al();
+  const std::optional<DiskYeri> disk = disk_yeri(yol, onbellek);
+  ilerleme_ayarla(Asama::okuma, std::nullopt, "STEP okunuyor: " + ad);
+  Aktarim aktarim = aktar(yol, disk);
+  ilerleme_ayarla(onceki);
+  return step_onbellegi().koy(dosya, std::move(aktarim));
+}
+
+void step_mesh_kaydet(const TopoDS_Shape& govde, double sapma) {
+  const std::lock_guard ucgenler(ag_kilidi());
+  for (const Aktarim& aktarim : step_onbellegi().agsizlari_al(govde)) {
+    step_diske_yaz(aktarim.agsiz_kayit->dizin, aktarim.agsiz_kayit->anahtar, {*aktarim.icerik, sapma});
+  }
+}
+
+}  // namespace morvel::kovexcore

@@ -1,0 +1,41 @@
+// STEP files read as solids, through a memory cache and a disk cache.
+#pragma once
+
+#include <TopoDS_Shape.hxx>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace morvel::kovexcore {
+
+/// One solid of a STEP file at its place in the file's coordinates, or a whole product that has only surfaces.
+struct AdliKati {
+  std::string ad;  ///< The product's name; may be empty.
+  TopoDS_Shape kati;
+  /// Which placement of a product it came from, counted from 1 over the file; the solids of one placement share the
+  /// number. 0 for surfaces, and for a file whose products could not be told apart.
+  int ornek = 0;
+};
+
+struct StepIcerigi {
+  TopoDS_Shape sekil;  ///< The only part itself, or a compound of the parts in their order.
+  std::vector<AdliKati> parcalar;
+};
+
+/// Where an import is kept between runs.
+struct DiskSecimi {
+  bool acik = true;
+  /// By default the folder "onbellek" beside the file, and only for a file in an import folder named "ice".
+  std::filesystem::path dizin = {};
+};
+
+/// Reads the file, unless it is among the last 8 read and unchanged. Throws KovexHata when it is missing, unreadable
+/// or without geometry.
+std::shared_ptr<const StepIcerigi> step_oku(const std::filesystem::path& yol, const DiskSecimi& onbellek = {});
+
+/// To be called after meshing `govde` for display with the deflection `sapma` (mm). If the body is exactly an import
+/// from the disk cache, its triangulation is stored with it, so that the next run need not mesh it.
+void step_mesh_kaydet(const TopoDS_Shape& govde, double sapma);
+
+}  // namespace morvel::kovexcore

@@ -1,0 +1,32 @@
+// The imported-STEP feature.
+#include <algorithm>
+
+#include "base/os/files.h"
+#include "cad/kernel/kovexcore/solid/birlestir.h"
+#include "cad/kernel/kovexcore/stepio/stepio.h"
+
+namespace morvel::kovexcore {
+
+TopoDS_Shape step(const TopoDS_Shape& govde, Deger oz, const Eskizler&, Baglam& o) {
+  // A bare name only: a model must not reach files outside the import folder.
+  const fs::path ad = os::to_path(oz.dolu("kaynak").metin(""));
+  if (ad.empty() || ad == "." || ad.filename() != ad) throw KovexHata("İçe aktarılan STEP'in kaynağı belirtilmemiş");
+  if (o.kaynak.empty()) throw KovexHata("İçe aktarılan STEP'lerin klasörü bilinmiyor");
+
+  const auto icerik = step_oku(o.kaynak / ad);
+  const TopoDS_Shape sonuc = govde.IsNull() ? icerik->sekil : birlestir(govde, icerik->sekil, Islem::ekle);
+
+  // Instance numbers go on from those of earlier imports, so that they are unique in the build.
+  int taban = 0;
+  for (const GovdeKaydi& kayit : o.govdeler) taban = std::max(taban, kayit.ornek);
+  for (const AdliKati& parca : icerik->parcalar) {
+    o.govdeler.push_back({.ad = oz.dolu("ad").metin(""),
+                          .ic = parca.ad,
+                          .sekil = parca.kati,
+                          .oz = oz["id"].kimlik(),
+                          .ornek = parca.ornek == 0 ? 0 : taban + parca.ornek});
+  }
+  return sonuc;
+}
+
+}  // namespace morvel::kovexcore

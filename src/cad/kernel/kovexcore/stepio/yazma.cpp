@@ -1,0 +1,198 @@
+// The three STEP writers. Each has the kernel fill a STEP model, corrects the names in it, and saves its text.
+#include "cad/kernel/kovexcore/stepio/yazma.h"
+
+#include <Interface_Static.hxx>
+#include <STEPCAFControl_Writer.hxx>
+#include <STEPControl_Writer.hxx>
+#include <StepBasic_Product.hxx>
+#include <StepBasic_ProductDefinition.hxx>
+#include <StepBasic_ProductDefinitionFormation.hxx>
+#include <StepData_Protocol.hxx>
+#include <StepData_StepModel.hxx>
+#include <StepData_StepWriter.hxx>
+#include <StepRepr_PropertyDefinition.hxx>
+#include <StepShape_AdvancedBrepShapeRepresentation.hxx>
+#include <StepShape_ShapeDefinitionRepresentation.hxx>
+#include <TCollection_HAsciiString.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <algorithm>
+#include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "base/os/files.h"
+#include "cad/kernel/kovexcore/stepio/aktarim_kilidi.h"
+
+namespace morvel::kovexcore {
+namespace {
+
+constexpr const char* SEMA_AYARI = "write.step.schema";
+constexpr const char* AP214 = "AP214IS";
+
+constexpr const char* AKTARILAMADI = "STEP aktarımı başarısız";
+
+std::string urun_adi(std::string_view ad) { return std::string(ad.empty() ? VARSAYILAN_URUN : ad); }
+
+template <class Varlik>
+std::vector<Handle(Varlik)> varliklar(const Handle(StepData_StepModel) & model) {
+  std::vector<Handle(Varlik)> sonuc;
+  for (int i = 1; i <= model->NbEntities(); ++i) {
+    if (const auto varlik = Handle(Varlik)::DownCast(model->Value(i))) sonuc.push_back(varlik);
+  }
+  return sonuc;
+}
+
+std::string step_metni(const Handle(StepData_StepModel) & model) {
+  StepData_StepWriter yazici(model);
+  yazici.SendModel(Handle(StepData_Protocol)::DownCast(model->Protocol()));
+  std::ostringstream metin;
+  yazici.Print(metin);
+  return std::move(metin).str();
+}
+
+void kaydet(const fs::path& yol, std::string_view metin) {
+  os::make_dirs(yol.parent_path());
+  korumali("STEP dosyası yazılamadı", [&] { os::write_atomic(yol, metin); });
+}
+
+/// Named products and the assemblies that hold them.
+class UrunAgaci {
+ public:
+  TDF_Label urun(const TopoDS_Shape& sekil, const std::string& ad) {
+    return adlandir(arac_->AddShape(bagimsiz(sekil), /*makeAssembly=*/false), ad);
+  }
+
+  TDF_Label montaj(const std::string& ad) { return adlandir(arac_->NewShape(), ad); }
+
+  void yerlestir(const TDF_Label& montaj, const TDF_Label& bilesen) { arac_->AddComponent(montaj, bilesen, {}); }
+
+  Handle(StepData_StepModel) aktar() const {
+    arac_->UpdateAssemblies();
+    STEPCAFControl_Writer yazici;
+    yazici.SetNameMode(true);
+    if (!yazici.Transfer(belge_, STEPControl_AsIs)) throw KovexHata(AKTARILAMADI);
+    return yazici.ChangeWriter().Model();
+  }
+
+ private:
+  static TDF_Label adlandir(const TDF_Label& etiket, const std::string& ad) {
+    TDataStd_Name::Set(etiket, TCollection_ExtendedString(ad.c_str(), /*isMultiByte=*/true));
+    return etiket;
+  }
+
+  /// The kernel makes one product of all placements of a geometry, and one name survives. So a shape that is placed,
+  /// or has been added before, is copied with its placement worked in.
+  TopoDS_Shape bagimsiz(const TopoDS_Shape& sekil) {
+    if (sekil.Location().IsIdentity() && eklenenler_.insert(sekil).second) return sekil;
+    return donustur(sekil.Located({}), sekil.Location().Transformation());
+  }
+
+  Handle(TDocStd_Document) belge_ = new TDocStd_Document("XmlXCAF");
+  Handle(XCAFDoc_ShapeTool) arac_ = XCAFDoc_DocumentTool::ShapeTool(belge_->Main());
+  std::unordered_set<TopoDS_Shape, SekilOzeti, AyniSekil> eklenenler_;
+};
+
+std::string tek_urun_metni(const TopoDS_Shape& sekil, const std::string& ad) {
+  const AktarimKilidi kilit;
+  const GeciciAyar sema(SEMA_AYARI, AP214);
+  const GeciciAyar montajsiz("write.step.assembly", 0);
+  STEPControl_Writer yazici;
+  if (yazici.Transfer(sekil, STEPControl_AsIs) != IFSelect_RetDone) throw KovexHata(AKTARILAMADI);
+  // The kernel's own setting for the name would get a running number appended.
+  for (const auto& urun : varliklar<StepBasic_Product>(yazici.Model())) {
+    urun->SetId(new TCollection_HAsciiString(ad.c_str()));
+    urun->SetName(urun->Id());
+  }
+  return step_metni(yazici.Model());
+}
+
+/// The shells and faces that lie in no solid.
+Sekiller serbest_yuzeyler(const TopoDS_Shape& govde) {
+  Sekiller sonuc;
+  for (TopExp_Explorer kabuk(govde, TopAbs_SHELL, TopAbs_SOLID); kabuk.More(); kabuk.Next()) {
+    sonuc.push_back(kabuk.Current());
+  }
+  for (TopExp_Explorer yuz(govde, TopAbs_FACE, TopAbs_SHELL); yuz.More(); yuz.Next()) sonuc.push_back(yuz.Current());
+  return sonuc;
+}
+
+std::string adli_urunler_metni(const TopoDS_Shape& govde, const std::string& ad, std::span<const GovdeKaydi> adlilar,
+                               std::span<const YuzeyKaydi> yuzeyler) {
+  std::unordered_map<TopoDS_Shape, std::string, SekilOzeti, AyniSekil> adlar;
+  for (const GovdeKaydi& kayit : adlilar) adlar.try_emplace(kayit.sekil, urun_adi(kayit.ad));
+
+  const AktarimKilidi kilit;
+  UrunAgaci agac;
+  for (const TopoDS_Shape& kati : katilar(govde)) agac.urun(kati, adlar.contains(kati) ? adlar.at(kati) : ad);
+  if (const Sekiller serbest = serbest_yuzeyler(govde); !serbest.empty()) agac.urun(kap(serbest), ad);
+  for (std::size_t i = 0; i < yuzeyler.size(); ++i) agac.urun(yuzeyler[i].sekil, fmt::format("{} yüzey {}", ad, i + 1));
+  return step_metni(agac.aktar());
+}
+
+/// The identifier of the product that a shape definition belongs to; empty for one that belongs to a placement.
+std::string urun_kimligi(const StepShape_ShapeDefinitionRepresentation& tanim) {
+  const auto ozellik = tanim.Definition().PropertyDefinition();
+  const auto urun = ozellik ? ozellik->Definition().ProductDefinition() : nullptr;
+  return urun ? urun->Formation()->OfProduct()->Id()->ToCString() : "";
+}
+
+void gosterimleri_adlandir(const Handle(StepData_StepModel) & model) {
+  for (const auto& tanim : varliklar<StepShape_ShapeDefinitionRepresentation>(model)) {
+    const auto gosterim = Handle(StepShape_AdvancedBrepShapeRepresentation)::DownCast(tanim->UsedRepresentation());
+    if (!gosterim || (gosterim->Name() && !gosterim->Name()->IsEmpty())) continue;
+    const std::string ad = urun_kimligi(*tanim);
+    if (!ad.empty()) gosterim->SetName(new TCollection_HAsciiString((ad + "-MODEL").c_str()));
+  }
+}
+
+}  // namespace
+
+TopoDS_Shape aktarilacak_sekil(const TopoDS_Shape& govde, std::span<const YuzeyKaydi> yuzeyler) {
+  if (govde.IsNull() && yuzeyler.empty()) throw KovexHata("Dışa aktarılacak bir katı ya da yüzey yok");
+  if (yuzeyler.empty()) return govde;
+  Sekiller parcalar;
+  if (!govde.IsNull()) parcalar.push_back(govde);
+  for (const YuzeyKaydi& yuzey : yuzeyler) parcalar.push_back(yuzey.sekil);
+  return kap(parcalar);
+}
+
+void step_yaz(const TopoDS_Shape& govde, const fs::path& yol, std::string_view ad, std::span<const GovdeKaydi> adlilar,
+              std::span<const YuzeyKaydi> yuzeyler) {
+  const TopoDS_Shape hepsi = aktarilacak_sekil(govde, yuzeyler);
+  std::optional<std::string> metin;
+  if (!adlilar.empty()) metin = dene([&] { return adli_urunler_metni(govde, urun_adi(ad), adlilar, yuzeyler); });
+  if (!metin) metin = tek_urun_metni(hepsi, urun_adi(ad));
+  kaydet(yol, *metin);
+}
+
+void step_montaj_yaz(std::span<const MontajKatisi> katilar, const fs::path& yol, std::string_view kok_ad,
+                     const std::map<std::string, int>& grup_adet) {
+  if (katilar.empty()) throw KovexHata("Analiz edilecek bir katı yok");
+
+  const AktarimKilidi kilit;
+  UrunAgaci agac;
+  const TDF_Label kok = agac.montaj(urun_adi(kok_ad));
+  std::map<std::string, TDF_Label> montajlar{{"", kok}};
+  for (const auto& [ad, kati, grup] : katilar) {
+    if (kati.IsNull()) throw KovexHata(AKTARILAMADI);
+    const TDF_Label urun = agac.urun(kati, ad);
+    if (!montajlar.contains(grup)) {
+      montajlar[grup] = agac.montaj(grup);
+      const int adet = grup_adet.contains(grup) ? std::max(1, grup_adet.at(grup)) : 1;
+      for (int i = 0; i < adet; ++i) agac.yerlestir(kok, montajlar[grup]);
+    }
+    agac.yerlestir(montajlar[grup], urun);
+  }
+
+  const GeciciAyar yalin_egriler("write.surfacecurve.mode", 0);
+  Interface_Static::SetCVal(SEMA_AYARI, AP214);
+  const Handle(StepData_StepModel) model = agac.aktar();
+  gosterimleri_adlandir(model);
+  kaydet(yol, step_metni(model));
+}
+
+}  // namespace morvel::kovexcore
