@@ -1,0 +1,110 @@
+// Ordered containers, caches and tie-breaking.
+#include <memory>
+
+#include "base/cache.h"
+#include "base/file_stamp.h"
+#include "base/order.h"
+#include "base/ordered_map.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+
+namespace morvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(OrderedMap, OverwritingKeepsThePlaceAndErasingGivesItUp) {
+  OrderedMap<std::string, int> counts{{"S355", 1}, {"S235", 2}, {"DC01", 3}};
+  counts.set("S355", 9);
+  counts["S235"] += 5;
+  EXPECT_THAT(counts.values(), ElementsAre(9, 7, 3));
+
+  EXPECT_TRUE(counts.erase("S355"));
+  EXPECT_FALSE(counts.erase("S355"));
+  counts["S355"];
+  EXPECT_THAT(counts.keys(), ElementsAre("S235", "DC01", "S355"));
+  EXPECT_EQ(counts.value_or("1.4301", -1), -1);
+  EXPECT_ERROR(counts.at("1.4301"), InvalidValue, HasSubstr("1.4301"));
+}
+
+TEST(OrderedMap, ReferencesSurviveGrowthAndMovesAndCopiesAreIndependent) {
+  OrderedMap<std::string, int> first;
+  int& held = first["a"];
+  for (int i = 0; i < 1000; ++i) first[std::to_string(i)] = i;
+  auto moved = std::make_unique<OrderedMap<std::string, int>>(std::move(first));
+  held = 7;
+  OrderedMap<std::string, int> copy;
+  copy = *moved;
+  held = 8;
+  EXPECT_EQ(moved->at("a"), 8);
+  moved.reset();
+  EXPECT_EQ(copy.at("a"), 7);
+  EXPECT_EQ(copy.at("999"), 999);
+}
+
+TEST(OrderedMap, CompositeKeysCompareByValue) {
+  using Key = std::tuple<std::optional<double>, std::string, fs::path, std::vector<Vec2>>;
+  OrderedMap<Key, int> groups;
+  ++groups[{0.0, "S235", "a/b", {{1, 2}}}];
+  ++groups[{-0.0, "S235", "a/b", {{1, 2}}}];
+  ++groups[{std::nullopt, "S235", "a/b", {{1, 2}}}];
+  EXPECT_THAT(groups.values(), ElementsAre(2, 1));
+}
+
+TEST(Cache, DropsByUseOrByAge) {
+  for (const Eviction eviction : {Eviction::kLeastRecentlyUsed, Eviction::kFirstInFirstOut}) {
+    Cache<std::string, int> cache(2, eviction);
+    cache.put("old", 1);
+    cache.put("new", 2);
+    cache.find("old");
+    cache.put("third", 3);
+    EXPECT_EQ(cache.size(), 2);
+    EXPECT_EQ(cache.find("old").has_value(), eviction == Eviction::kLeastRecentlyUsed);
+    EXPECT_EQ(cache.find("new").has_value(), eviction == Eviction::kFirstInFirstOut);
+  }
+}
+
+TEST(Cache, RemembersNoValueButNotAFailure) {
+  Cache<int, std::optional<int>> cache(8);
+  EXPECT_ERROR(cache.get_or_compute(1, []() -> int { throw InvalidValue("bozuk"); }), InvalidValue, "bozuk");
+  EXPECT_EQ(cache.get_or_compute(1, [] { return std::nullopt; }), std::nullopt);
+  EXPECT_EQ(cache.get_or_compute(1, [] { return 5; }), std::nullopt);
+  EXPECT_EQ(cache.get_or_compute(2, [&] { return cache.get_or_compute(3, [] { return 5; }); }), 5);
+}
+
+TEST(FileStamp, FollowsSizeAndModificationTime) {
+  const os::TempDir dir;
+  const fs::path file = dir / "part.dxf";
+  EXPECT_EQ(FileStamp::of(file), std::nullopt);
+  EXPECT_ERROR(FileStamp::require(file), SystemError, HasSubstr("part.dxf"));
+
+  os::write_file(file, "abc");
+  const FileStamp before = FileStamp::require(file);
+  EXPECT_EQ(before.size, 3);
+  EXPECT_NEAR(before.modified_ns / 1e9, clock::unix_seconds(), 3600);
+  fs::last_write_time(file, fs::last_write_time(file) - std::chrono::seconds(2));
+  EXPECT_EQ(before.modified_ns - FileStamp::require(file).modified_ns, 2'000'000'000);
+}
+
+TEST(Order, TheFirstOfEqualsComesFirst) {
+  struct Cut {
+    int length;
+    char name;
+  };
+  const std::vector<Cut> cuts{{2, 'a'}, {5, 'b'}, {2, 'c'}, {5, 'd'}};
+  const auto names = [](const std::vector<Cut>& list) { return order::distinct(list, &Cut::name); };
+  EXPECT_THAT(names(order::sorted(cuts, &Cut::length)), ElementsAre('a', 'c', 'b', 'd'));
+  EXPECT_THAT(names(order::sorted_descending(cuts, &Cut::length)), ElementsAre('b', 'd', 'a', 'c'));
+  EXPECT_EQ(order::first_min(cuts, &Cut::length)->name, 'a');
+  EXPECT_EQ(order::first_max(cuts, &Cut::length)->name, 'b');
+  EXPECT_THAT(names(order::group_by(cuts, &Cut::length).at(5)), ElementsAre('b', 'd'));
+  EXPECT_THAT(order::distinct(cuts, &Cut::length), ElementsAre(2, 5));
+  EXPECT_EQ(order::sum(cuts, &Cut::length), 14);
+
+  const std::vector<double> none;
+  EXPECT_EQ(order::first_max(none), nullptr);
+}
+
+}  // namespace
+}  // namespace morvel

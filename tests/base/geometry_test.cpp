@@ -1,0 +1,137 @@
+// Vectors, polygons, the point grid and the planar operations.
+#include "base/geometry.h"
+
+#include <random>
+#include <thread>
+
+#include "base/geos.h"
+#include "base/order.h"
+#include "base/point_grid.h"
+#include "support/common/expect.h"
+
+namespace morvel {
+namespace {
+
+using geos::Geometry;
+using test::IsNear;
+
+Points2 square(double x, double y, double side) { return Box2{{x, y}, {x + side, y + side}}.corners(); }
+
+TEST(Vec, IsRightHandedAndRefusesToNormaliseNothing) {
+  EXPECT_EQ((Vec3{1, 0, 0}.cross({0, 1, 0})), (Vec3{0, 0, 1}));
+  EXPECT_THAT((Vec2{2, 1}.rotated(std::atan(1) * 2)), IsNear(Vec2{-1, 2}, 1e-12));
+  EXPECT_EQ((Vec3{0, 3, 4}.normalized()), (Vec3{0, 0.6, 0.8}));
+  EXPECT_THROW(Vec2{}.normalized(), DivisionByZero);
+}
+
+TEST(Box, AnEmptyOneAddsAndTouchesNothing) {
+  Box2 box = Box2::of(square(200, 300, 50));
+  box.add(Box2{});
+  EXPECT_EQ(box, (Box2{{200, 300}, {250, 350}}));
+  EXPECT_FALSE(box.intersects(Box2{}.grown(5)));
+  EXPECT_TRUE(box.intersects(box.moved({50, 50})));
+  EXPECT_FALSE(Box3::of(Points3{{1, 2, 3}}).empty());
+}
+
+TEST(Polygon, MeasuresIncludeTheClosingEdge) {
+  const Points2 clockwise{{0, 0}, {0, 3}, {4, 0}};
+  EXPECT_EQ(geom::signed_area(clockwise), -6);
+  EXPECT_EQ(geom::area(clockwise), 6);
+  EXPECT_EQ(geom::perimeter(clockwise), 12);
+  EXPECT_EQ(geom::boundary_distance({2, -1}, clockwise), 1);
+  EXPECT_EQ(geom::segment_distance(Vec2{7, 4}, {0, 0}, {4, 0}), 5);
+  EXPECT_EQ(geom::segment_distance(Vec2{3, 4}, {0, 0}, {0, 0}), 5);
+}
+
+TEST(Polygon, OwnsItsLeftAndBottomSides) {
+  const Points2 unit = square(0, 0, 1);
+  for (const Vec2 point : Points2{{0.5, 0.5}, {0, 0.5}, {0.5, 0}}) EXPECT_TRUE(geom::inside(point, unit));
+  for (const Vec2 point : Points2{{1, 0.5}, {0.5, 1}, {-1, 0.5}}) EXPECT_FALSE(geom::inside(point, unit));
+  EXPECT_FALSE(geom::inside({0, 0}, {}));
+}
+
+TEST(Polygon, HullDropsInnerCollinearAndRepeatedPoints) {
+  EXPECT_EQ(geom::convex_hull(Points2{{2, 2}, {1, 1}, {1, 0}, {0, 2}, {2, 0}, {0, 0}, {2, 2}}), square(0, 0, 2));
+  EXPECT_EQ(geom::convex_hull(Points2{{0, 0}, {1, 1}, {2, 2}}).size(), 2);
+}
+
+TEST(PointGrid, AnswersLikeAScanWhateverTheCellSize) {
+  std::mt19937 random(7);
+  // On a coarse lattice, so that ties and distances of exactly the radius are common.
+  const auto coordinate = [&] { return (static_cast<int>(random() % 21) - 10) * 0.1; };
+  Points3 points(400);
+  for (Vec3& point : points) point = {coordinate(), coordinate(), coordinate()};
+
+  for (const double cell_size : {0.0, 1e-3, 0.1, 0.3, 50.0}) {
+    const PointGrid<Vec3> grid(cell_size, points);
+    for (int trial = 0; trial < 100; ++trial) {
+      const Vec3 center{coordinate() * 2, coordinate(), coordinate()};
+      std::vector<std::size_t> near;
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        if (points[i].distance(center) <= 0.2) near.push_back(i);
+      }
+      const std::size_t nearest = order::first_min(points, [&](Vec3 p) { return p.distance(center); }) - points.data();
+      ASSERT_EQ(grid.within(center, 0.2), near);
+      ASSERT_EQ(grid.first_within(center, 0.2), near.empty() ? std::nullopt : std::optional(near.front()));
+      ASSERT_EQ(grid.nearest(center, 0.2), near.empty() ? std::nullopt : std::optional(nearest));
+      ASSERT_EQ(grid.nearest(center), nearest);
+    }
+  }
+}
+
+TEST(PointGrid, SurvivesWildCoordinatesAndForgetsRemovedPoints) {
+  PointGrid<Vec2> grid(0.5, Points2{{std::nan(""), 0}, {1e300, -1e300}, {0, 0}, {3, 0}});
+  EXPECT_EQ(grid.nearest({1e300, -1e300}, 1), 1);
+  EXPECT_EQ(grid.nearest({std::nan(""), 0}), std::nullopt);
+  grid.remove(2);
+  EXPECT_EQ(grid.nearest({0, 0}), 3);
+}
+
+TEST(Geos, UnitesAndClipsPlatesWithHoles) {
+  const std::vector<Geometry> plates{Geometry::polygon(square(0, 0, 10), std::vector{square(1, 1, 2)}),
+                                     Geometry::polygon(square(5, 0, 10)), Geometry::polygon(square(50, 0, 1))};
+  const std::vector<Geometry> parts = geos::unary_union(plates).parts();
+  ASSERT_EQ(parts.size(), 2);
+  const Geometry& plate = *order::first_max(parts, &Geometry::area);
+  EXPECT_EQ(plate.area(), 146);
+  EXPECT_EQ(plate.bounds(), (Box2{{0, 0}, {15, 10}}));
+  EXPECT_EQ(geom::area(plate.exterior()), 150);
+  EXPECT_EQ(geom::area(plate.interiors().at(0)), 4);
+  EXPECT_EQ(plate.distance(plates[2]), 35);
+
+  const Geometry hatch = plate.intersection(Geometry::segment({-1, 2}, {20, 2}));
+  EXPECT_EQ(hatch.kind(), geos::Kind::kMultiLine);
+  EXPECT_EQ(hatch.length(), 13);
+  EXPECT_TRUE(plate.intersection(plates[2]).parts().empty());
+}
+
+TEST(Geos, SnappingClosesTheGapsOfASection) {
+  const std::vector<Geometry> edges{Geometry::line(Points2{{0, 0}, {4, 0}, {4, 4}}),
+                                    Geometry::line(Points2{{4, 4.00001}, {0, 4}, {0, 0}})};
+  EXPECT_TRUE(geos::unary_union(edges).polygonize().empty());
+  const std::vector<Geometry> regions = geos::unary_union(edges).with_precision(1e-4).polygonize();
+  ASSERT_EQ(regions.size(), 1);
+  EXPECT_NEAR(regions[0].area(), 16, 1e-9);
+  EXPECT_TRUE(geom::inside(regions[0].point_on_surface(), square(0, 0, 4)));
+}
+
+TEST(Geos, RepairsOrRefusesBadShapes) {
+  const Geometry bow_tie = Geometry::polygon(Points2{{0, 0}, {2, 2}, {2, 0}, {0, 2}});
+  EXPECT_FALSE(bow_tie.valid());
+  EXPECT_TRUE(bow_tie.buffer(0).valid());
+  EXPECT_THROW(Geometry::polygon(Points2{{0, 0}, {1, 1}}), InvalidValue);
+  EXPECT_THROW(Geometry::line(Points2{{0, 0}}), InvalidValue);
+  EXPECT_THROW(Geometry::point({kInfinity, 0}), InvalidValue);
+  EXPECT_THROW(Geometry().exterior(), InvalidValue);
+  EXPECT_THROW(Geometry().point_on_surface(), InvalidValue);
+}
+
+TEST(Geos, AShapeOutlivesTheThreadThatMadeIt) {
+  Geometry disc;
+  std::thread([&] { disc = Geometry::point({0, 0}).buffer(10, 48); }).join();
+  EXPECT_EQ(disc.exterior().size(), 193);
+  EXPECT_TRUE(disc.contains(Geometry::point({9, 0})));
+}
+
+}  // namespace
+}  // namespace morvel

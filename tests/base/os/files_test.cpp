@@ -1,0 +1,66 @@
+// Files, folders and finding things.
+#include "base/os/files.h"
+
+#include "base/os/system.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+
+namespace morvel {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Files = test::FreshData;
+
+TEST_F(Files, KeepEveryByteAndNameThePathOnFailure) {
+  const std::string bytes = "a\0b\r\n\xFF"s + std::string(200'000, 'x');
+  const fs::path file = write(os::to_path("Şase ölçü.bin"), bytes);
+  EXPECT_TRUE(os::read_file(file) == bytes);
+  EXPECT_EQ(os::read_file(file, 3), "a\0b"s);
+  EXPECT_EQ(os::read_file(write("empty", "")), "");
+
+  EXPECT_ERROR(os::read_file(dir / "none.dxf"), SystemError, HasSubstr("none.dxf"));
+  EXPECT_THROW(os::read_file(dir.path()), SystemError);
+  EXPECT_THROW(os::read_file(os::with_appended(file, "\0.dxf"s)), SystemError);
+  EXPECT_THROW(os::make_dirs(file), SystemError);
+}
+
+TEST_F(Files, AnUnfinishedReplaceLeavesOnlyTheOldFile) {
+  const fs::path store = write("stok.json", "old");
+  {
+    const os::StagedFile staged(store);
+    os::write_file(staged.path(), "half");
+  }
+  EXPECT_EQ(os::read_file(store), "old");
+
+  const fs::path blocked = write("taken/inner", "").parent_path();
+  EXPECT_THROW(os::write_atomic(blocked, "new"), SystemError);
+  os::write_atomic(store, "new");
+  EXPECT_EQ(os::read_file(store), "new");
+  EXPECT_THAT(os::list_dir(dir.path()), ElementsAre(store, blocked));
+}
+
+TEST_F(Files, ATemporaryFolderGoesWithItsLastOwner) {
+  {
+    os::TempDir owner("first-", dir.path());
+    {
+      os::TempDir second("second-", dir.path());
+      os::write_file(second / "part.dxf", "");
+      owner = std::move(second);
+    }
+    EXPECT_THAT(os::list_dir(dir.path()), ElementsAre(owner.path()));
+    EXPECT_THAT(os::list_files_below(dir.path()), ElementsAre(owner / "part.dxf"));
+  }
+  EXPECT_TRUE(os::list_dir(dir.path()).empty());
+}
+
+TEST_F(Files, ResourcesAreFoundFromOutsideTheProgramFolder) {
+  EXPECT_TRUE(os::is_file(os::resource("arayuz/lib/DejaVuSans.ttf")));
+  EXPECT_EQ(os::resource("none"), os::program_dir() / "none");
+  EXPECT_EQ(os::expand_home("~/Kovex"), os::home_dir() / "Kovex");
+  EXPECT_EQ(os::expand_home("~Kovex"), "~Kovex");
+}
+
+}  // namespace
+}  // namespace morvel

@@ -1,0 +1,64 @@
+// The item tree: its order, its derived values and the lifetime of its items.
+#include "model/kalem/kalem.h"
+
+#include <gmock/gmock.h>
+
+namespace morvel {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> adlar(const std::vector<Kalem*>& kalemler) {
+  std::vector<std::string> sonuc;
+  for (const Kalem* kalem : kalemler) sonuc.push_back(kalem->ad);
+  return sonuc;
+}
+
+class Konveyor : public testing::Test {
+ protected:
+  Bom bom;
+  Kalem& kok = *(bom.kok = &bom.ekle({.ad = "Konveyör"}));
+  Kalem& sase = bom.ekle(kok, {.ad = "Şase"});
+  Kalem& motor = bom.ekle(kok, {.ad = "Motor"});
+  Kalem& ayak = bom.ekle(sase, {.ad = "Ayak"});
+  Kalem& taban = bom.ekle(ayak, {.objekt_id = "4711", .ad = "Taban", .net_kg = 1.5, .etkin_miktar = 4});
+};
+
+TEST_F(Konveyor, IsWalkedParentFirstInFileOrder) {
+  EXPECT_THAT(adlar(bom.kalemler()), ElementsAre("Konveyör", "Şase", "Ayak", "Taban", "Motor"));
+  EXPECT_THAT(adlar(ayak.gez()), ElementsAre("Ayak", "Taban"));
+  EXPECT_EQ(taban.seviye, 3);
+  EXPECT_EQ(taban.yol(), "Şase > Ayak");
+  EXPECT_EQ(motor.yol(), "");
+  EXPECT_TRUE(Bom().kalemler().empty());
+}
+
+TEST_F(Konveyor, TotalWeightFollowsTheQuantity) {
+  EXPECT_EQ(taban.toplam_kg(), 6);
+  taban.etkin_miktar = 10;
+  EXPECT_EQ(taban.toplam_kg(), 15);
+  EXPECT_EQ(motor.toplam_kg(), std::nullopt);
+}
+
+TEST_F(Konveyor, ItemsOutliveACutAndAMove) {
+  sase.cocuklar.clear();
+  Bom tasinan = std::move(bom);
+  EXPECT_THAT(tasinan.kalemler(), ElementsAre(&kok, &sase, &motor));
+  tasinan.uyar("KG", taban, "Ağırlık tutmuyor");
+  EXPECT_THAT(tasinan.uyarilar, ElementsAre(Uyari{"KG", "4711", "Taban", "Ağırlık tutmuyor"}));
+}
+
+TEST_F(Konveyor, AnyDepthIsSafe) {
+  Kalem* son = &motor;
+  for (int i = 0; i < 100'000; ++i) son = &bom.ekle(*son, {});
+  EXPECT_EQ(motor.gez().back(), son);
+}
+
+TEST(Dokuman, PrintsWithSlashesAndCountsOncePerKind) {
+  const Kalem kalem{.dokumanlar = {{"UGD", "1234567", "00"}, {"DXF", "1", ""}, {"UGD", "2", "01"}}};
+  EXPECT_EQ(kalem.dokumanlar[0].metin(), "UGD/1234567/00");
+  EXPECT_THAT(kalem.dokuman_tipleri(), ElementsAre("DXF", "UGD"));
+}
+
+}  // namespace
+}  // namespace morvel
