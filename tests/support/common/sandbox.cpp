@@ -15,6 +15,7 @@ Sandbox::Sandbox() {
   // The temporary folder moves too, so that what a killed child leaves behind is removed with the rest.
   std::filesystem::create_directory(home_ / "tmp");
   setenv("TMPDIR", (home_ / "tmp").c_str(), 1);
+  setenv("no_proxy", "*", 1);
   setenv("HOME", name.c_str(), 1);
   for (const char* variable : {"PELMORA_VERI", "PELMORA_BUKUM_K", "PELMORA_ISCI", "PELMORA_YZ", "PELMORA_YZ_MODEL",
                                "PELMORA_YZ_FIYAT", "ANTHROPIC_API_KEY", "BREVIT_SELVO_GELEN", "APPDATA"}) {
