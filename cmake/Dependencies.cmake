@@ -5,7 +5,6 @@ find_package(PkgConfig REQUIRED)
 
 find_package(nlohmann_json 3.11 REQUIRED)           # nlohmann_json::nlohmann_json
 find_package(fmt 9 REQUIRED)                        # fmt::fmt
-find_package(spdlog REQUIRED)                       # spdlog::spdlog
 find_package(CLI11 REQUIRED)                        # CLI11::CLI11
 find_package(ICU REQUIRED COMPONENTS uc i18n data)  # ICU::uc, ICU::i18n, ICU::data
 find_package(OpenSSL REQUIRED)                      # OpenSSL::Crypto

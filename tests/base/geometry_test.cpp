@@ -88,7 +88,7 @@ TEST(PointGrid, SurvivesWildCoordinatesAndForgetsRemovedPoints) {
 }
 
 TEST(Geos, UnitesAndClipsPlatesWithHoles) {
-  const std::vector<Geometry> plates{Geometry::polygon(square(0, 0, 10), std::vector{square(1, 1, 2)}),
+  const std::vector<Geometry> plates{Geometry::polygon(square(0, 0, 10), std::vector<Points2>{square(1, 1, 2)}),
                                      Geometry::polygon(square(5, 0, 10)), Geometry::polygon(square(50, 0, 1))};
   const std::vector<Geometry> parts = geos::unary_union(plates).parts();
   ASSERT_EQ(parts.size(), 2);

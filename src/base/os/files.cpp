@@ -122,9 +122,8 @@ void touch(const fs::path& path) {
 }
 
 void make_executable(const fs::path& path) {
-  using enum fs::perms;
   std::error_code error;
-  fs::permissions(path, owner_all | group_read | group_exec | others_read | others_exec, error);
+  fs::permissions(path, fs::perms::owner_all, error);
   check(error, kCannotWrite, path);
 }
 

@@ -47,7 +47,7 @@ bool remove(const fs::path& path);
 void discard(const fs::path& path) noexcept;
 /// Sets the modification time of an existing file to now.
 void touch(const fs::path& path);
-/// Lets everyone read and run the file.
+/// Lets the owner, and nobody else, read, write and run the file.
 void make_executable(const fs::path& path);
 
 /// The file's bytes, or only the first `max_bytes` of them.

@@ -50,7 +50,8 @@ std::wstring environment_block(const Command& command) {
 
   for (const auto& [name, value] : command.environment) {
     const std::wstring start = native::widen(name) + L'=';
-    std::erase_if(entries, [&](const auto& entry) { return ::_wcsnicmp(entry.c_str(), start.c_str(), start.size()) == 0; });
+    std::erase_if(entries,
+                  [&](const auto& entry) { return ::_wcsnicmp(entry.c_str(), start.c_str(), start.size()) == 0; });
     entries.push_back(start + native::widen(value));
   }
   std::wstring block;
@@ -108,7 +109,8 @@ PROCESS_INFORMATION start(const Command& command, HANDLE input, HANDLE output, H
   flags |= CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT | EXTENDED_STARTUPINFO_PRESENT;
   PROCESS_INFORMATION child{};
   check(::CreateProcessW(program->c_str(), line.data(), nullptr, nullptr, TRUE, flags, environment.data(),
-                         command.working_dir.empty() ? nullptr : command.working_dir.c_str(), &startup.StartupInfo, &child),
+                         command.working_dir.empty() ? nullptr : command.working_dir.c_str(), &startup.StartupInfo,
+                         &child),
         command);
   return child;
 }
@@ -122,7 +124,8 @@ HANDLE open_null_device() {
 HANDLE copy_error_output() {
   const HANDLE self = ::GetCurrentProcess();
   HANDLE copy = nullptr;
-  const bool copied = ::DuplicateHandle(self, ::GetStdHandle(STD_ERROR_HANDLE), self, &copy, 0, FALSE, DUPLICATE_SAME_ACCESS);
+  const bool copied =
+      ::DuplicateHandle(self, ::GetStdHandle(STD_ERROR_HANDLE), self, &copy, 0, FALSE, DUPLICATE_SAME_ACCESS);
   return copied ? copy : open_null_device();
 }
 

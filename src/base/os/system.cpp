@@ -16,7 +16,7 @@ constexpr char kPathSeparator = kWindows ? ';' : ':';
 // The program file that `path` stands for; Windows leaves the extension out.
 std::optional<fs::path> program_at(const fs::path& path) {
   if (kWindows && !path.has_extension()) {
-    for (const std::string_view extension : {".exe", ".com", ".cmd", ".bat"}) {
+    for (const std::string_view extension : {".exe", ".com"}) {
       if (fs::path file = with_appended(path, extension); is_executable(file)) return file;
     }
   }

@@ -41,6 +41,8 @@ std::filesystem::path sibling_program(std::string_view name);
 /// An outside program, looked for in the folders of PATH.
 std::optional<std::filesystem::path> find_program(std::string_view name);
 bool is_executable(const std::filesystem::path& path);
+/// Whether `path` is a folder in which this user may create files.
+bool is_writable_dir(const std::filesystem::path& path);
 
 int process_id();
 /// The most memory this process has held so far, in bytes.

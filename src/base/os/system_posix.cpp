@@ -105,6 +105,8 @@ fs::path program_path() {
 
 bool is_executable(const fs::path& path) { return is_file(path) && ::access(path.c_str(), X_OK) == 0; }
 
+bool is_writable_dir(const fs::path& path) { return is_dir(path) && ::access(path.c_str(), W_OK | X_OK) == 0; }
+
 int process_id() { return ::getpid(); }
 
 std::uint64_t peak_memory() {

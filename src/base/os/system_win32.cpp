@@ -40,8 +40,8 @@ std::error_code stat_file(const fs::path& path, std::uint64_t& size, std::int64_
 }
 
 std::error_code flush_to_disk(const fs::path& path) {
-  const Handle file(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+  const Handle file(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   return error_of(file.is_open() && ::FlushFileBuffers(file.get()));
 }
 
@@ -77,7 +77,8 @@ std::optional<std::string> env(std::string_view name) {
 }
 
 void set_env(std::string_view name, const std::optional<std::string>& value) {
-  if (!::SetEnvironmentVariableW(native::widen(name).c_str(), value ? native::widen(*value).c_str() : nullptr) && value) {
+  if (!::SetEnvironmentVariableW(native::widen(name).c_str(), value ? native::widen(*value).c_str() : nullptr) &&
+      value) {
     throw SystemError("Ortam değişkeni ayarlanamadı: {}", name);
   }
 }

@@ -82,7 +82,7 @@ Markup fill(std::string_view pattern, std::initializer_list<std::pair<std::strin
 
 /// What `to_markup` makes of each item, with `separator` in between.
 template <class Range, class ToMarkup>
-    Markup each(const Range& items, ToMarkup to_markup, const Markup& separator = {}) {
+Markup each(const Range& items, ToMarkup to_markup, const Markup& separator = {}) {
   Markup joined;
   bool first = true;
   for (const auto& item : items) {
@@ -95,7 +95,8 @@ template <class Range, class ToMarkup>
 /// Texts, cells or pieces of markup with `separator` in between: `join(adres, raw("<br>"))`.
 template <class Range = std::initializer_list<Markup>>
 Markup join(const Range& items, const Markup& separator = {}) {
-  return each(items, [](const Markup& item) { return item; }, separator);
+  return each(
+      items, [](const Markup& item) { return item; }, separator);
 }
 
 }  // namespace morvel::html

@@ -114,7 +114,8 @@ class Response::Transfer {
 
  private:
   void set(CURLoption option, auto value) {
-    if (const CURLcode status = curl_easy_setopt(easy_.get(), option, value)) throw NetworkError(curl_easy_strerror(status));
+    if (const CURLcode status = curl_easy_setopt(easy_.get(), option, value))
+      throw NetworkError(curl_easy_strerror(status));
   }
 
   void set_connection(const Request& request) {
@@ -199,7 +200,8 @@ class Response::Transfer {
 
   void step() {
     int count = 0;
-    if (const CURLMcode status = curl_multi_perform(multi_.get(), &count)) throw NetworkError(curl_multi_strerror(status));
+    if (const CURLMcode status = curl_multi_perform(multi_.get(), &count))
+      throw NetworkError(curl_multi_strerror(status));
     if (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) result_ = message->data.result;
   }
 

@@ -24,7 +24,10 @@ os::Command shell(const std::string& script) { return {"sh", {"-c", script}}; }
 
 TEST_F(Children, GetTheirArgumentsFolderAndEnvironmentUntouched) {
   const os::RunResult result =
-      os::run({"sh", {"-c", R"(printf '[%s]' "$@" "$KERF"; pwd -P >&2; exit 3)", "sh", "", "a b", "$(id); '"}, dir.path(), {{"KERF", "0,2"}}});
+      os::run({"sh",
+               {"-c", R"(printf '[%s]' "$@" "$KERF"; pwd -P >&2; exit 3)", "sh", "", "a b", "$(id); '"},
+               dir.path(),
+               {{"KERF", "0,2"}}});
   EXPECT_EQ(result.outcome, Outcome::kExited);
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_EQ(result.out, "[][a b][$(id); '][0,2]");

@@ -30,7 +30,8 @@ std::unique_ptr<httplib::Server> secure_server(const fs::path& certificate_file)
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
   X509_set_issuer_name(certificate.get(), name);
   const std::string address = fmt::format("IP:{}", kHost);
-  const auto names = owned(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, address.c_str()), X509_EXTENSION_free);
+  const auto names =
+      owned(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, address.c_str()), X509_EXTENSION_free);
   X509_add_ext(certificate.get(), names.get(), -1);
   X509_sign(certificate.get(), key.get(), EVP_sha256());
 
@@ -56,11 +57,12 @@ Server::~Server() {
 }
 
 void send_unframed(httplib::Response& response, std::string body) {
-  response.set_content_provider("application/octet-stream", [body = std::move(body)](std::size_t, httplib::DataSink& sink) {
-    if (!body.empty()) sink.write(body.data(), body.size());
-    sink.done();
-    return true;
-  });
+  response.set_content_provider("application/octet-stream",
+                                [body = std::move(body)](std::size_t, httplib::DataSink& sink) {
+                                  if (!body.empty()) sink.write(body.data(), body.size());
+                                  sink.done();
+                                  return true;
+                                });
 }
 
 }  // namespace morvel::test
