@@ -1,0 +1,101 @@
+// Scanners over a parameter text. Each walks the text once and steps over quoted strings as a whole.
+#include "okuyucu/step/parametre.h"
+
+#include <algorithm>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "okuyucu/step/tarama.h"
+
+namespace morvel::step {
+namespace {
+
+using namespace tarama;
+
+constexpr auto YOK = std::string_view::npos;
+
+/// The position of the apostrophe that closes the string opened at `acilis`; YOK when the string stays open.
+std::size_t dize_sonu(std::string_view param, std::size_t acilis) {
+  std::size_t yer = param.find('\'', acilis + 1);
+  while (yer != YOK && param.substr(yer).starts_with("''")) yer = param.find('\'', yer + 2);
+  return yer;
+}
+
+/// The last position of what stands at `yer`: a whole string, or one character.
+std::size_t oge_sonu(std::string_view param, std::size_t yer) {
+  const std::size_t son = param[yer] == '\'' ? dize_sonu(param, yer) : YOK;
+  return son == YOK ? yer : son;
+}
+
+constexpr bool isaret(char c) { return c == '+' || c == '-'; }
+
+/// The length of the number with which the text begins; 0 when it begins with none.
+std::size_t sayi_boyu(std::string_view metin) {
+  std::string_view kalan = metin;
+  if (isaret(kalan.front())) kalan.remove_prefix(1);
+  std::size_t basamak = al(kalan, rakam).size();
+  if (kalan.starts_with('.')) {
+    kalan.remove_prefix(1);
+    basamak += al(kalan, rakam).size();
+  }
+  if (basamak == 0) return 0;
+
+  if (kalan.starts_with('E') || kalan.starts_with('e')) {
+    std::string_view us = kalan.substr(1);
+    if (!us.empty() && isaret(us.front())) us.remove_prefix(1);
+    if (!al(us, rakam).empty()) kalan = us;
+  }
+  return metin.size() - kalan.size();
+}
+
+constexpr bool ad_karakteri(char c) { return c == '#' || c == '_' || buyuk_harf(c) || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
+
+std::vector<std::string> dizeler(std::string_view param) {
+  std::vector<std::string> sonuc;
+  for (std::size_t acilis = param.find('\''); acilis != YOK;) {
+    const std::size_t kapanis = dize_sonu(param, acilis);
+    if (kapanis == YOK) break;
+    sonuc.push_back(dize_coz(text::replace(param.substr(acilis + 1, kapanis - acilis - 1), "''", "'")));
+    acilis = param.find('\'', kapanis + 1);
+  }
+  return sonuc;
+}
+
+std::vector<VarlikNo> refler(std::string_view param) {
+  std::vector<VarlikNo> sonuc;
+  for (std::size_t yer = 0; yer < param.size(); yer = oge_sonu(param, yer) + 1) {
+    if (param[yer] != '#') continue;
+    std::string_view kalan = param.substr(yer + 1);
+    if (const auto no = numara_al(kalan)) sonuc.push_back(*no);
+  }
+  return sonuc;
+}
+
+std::vector<double> sayilar(std::string_view metin) {
+  std::vector<double> sonuc;
+  for (std::size_t yer = 0; yer < metin.size();) {
+    const std::size_t boy = yer > 0 && ad_karakteri(metin[yer - 1]) ? 0 : sayi_boyu(metin.substr(yer));
+    if (boy > 0) sonuc.push_back(num::to_real(metin.substr(yer, boy)));
+    yer += std::max<std::size_t>(boy, 1);
+  }
+  return sonuc;
+}
+
+std::vector<std::string_view> nitelikler(std::string_view param) {
+  std::vector<std::string_view> sonuc;
+  std::size_t bas = 0;
+  std::ptrdiff_t derinlik = 0;
+  for (std::size_t yer = 0; yer < param.size(); yer = oge_sonu(param, yer) + 1) {
+    if (param[yer] == '(') ++derinlik;
+    if (param[yer] == ')') --derinlik;
+    if (param[yer] != ',' || derinlik != 0) continue;
+    sonuc.push_back(kirp(param.substr(bas, yer - bas)));
+    bas = yer + 1;
+  }
+  sonuc.push_back(kirp(param.substr(bas)));
+  return sonuc;
+}
+
+}  // namespace morvel::step

@@ -1,0 +1,136 @@
+// Walks the product structure from its top products down and lists it as items.
+#include "okuyucu/step/step.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "base/error.h"
+#include "base/os/files.h"
+#include "base/text.h"
+#include "okuyucu/step/urun_yapisi.h"
+
+namespace morvel::step {
+namespace {
+
+constexpr int AZAMI_SEVIYE = 1000;
+/// A shared sub-assembly is listed under each of its parents, so a few relations can stand for any number of items.
+constexpr std::size_t AZAMI_KALEM = 500'000;
+
+/// Level 1 counts 0100, 0200, ...; each deeper level appends two digits.
+std::string alt_pozisyon(std::string_view pos, int sira) {
+  return pos.empty() ? fmt::format("{:02}00", sira) : fmt::format("{}{:02}", pos, sira);
+}
+
+Kalem kok_kalemi(ParcaNo parca, std::string ad) {
+  return {.objekt_id = std::move(parca.no), .rev = std::move(parca.rev), .ad = std::move(ad), .birim = "PC"};
+}
+
+void numarala(Kalem& kalem, const ParcaNo& parca) {
+  kalem.objekt_id = kalem.cizim_no = parca.no;
+  kalem.rev = kalem.cizim_rev = parca.rev;
+}
+
+Kalem urun_kalemi(const std::string& urun_adi, bool uretilir, int seviye, std::string pos) {
+  Kalem kalem{.seviye = seviye, .pos = std::move(pos), .ad = urun_adi, .birim = "PC"};
+  if (uretilir) kalem.kategori = "Make";
+  numarala(kalem, parca_no(urun_adi));
+  return kalem;
+}
+
+/// Files are named "part number_revision_...". What the stem does not say is taken from `urun`.
+ParcaNo dosya_adindan(std::string_view dosya_koku, ParcaNo urun) {
+  const std::vector<std::string> parcalar = text::split(dosya_koku, "_");
+  if (!parcalar[0].empty()) urun.no = parcalar[0];
+  if (parcalar.size() > 1 && text::length(parcalar[1]) == 2 && text::all_digits(parcalar[1])) urun.rev = parcalar[1];
+  return urun;
+}
+
+/// Lists the subtrees of definitions, depth first.
+class Gezgin {
+ public:
+  Gezgin(const UrunYapisi& yapi, std::vector<Kalem>& kalemler) : yapi_(yapi), kalemler_(kalemler) {}
+
+  void gez(VarlikNo tanim_id, int seviye, const std::string& pos, double miktar) {
+    if (seviye > AZAMI_SEVIYE) throw InvalidValue("STEP montaj yapısı çok derin ({} seviyeden fazla)", AZAMI_SEVIYE);
+    if (kalemler_.size() >= AZAMI_KALEM) {
+      throw InvalidValue("STEP montaj yapısı çok büyük ({} kalemden fazla)", AZAMI_KALEM);
+    }
+    const Tanim& tanim = yapi_.tanimlar.at(tanim_id);
+    ekle(tanim, seviye, pos, miktar);
+
+    if (!yol_.insert(tanim_id).second) return;  // A cycle: the item is listed, but not what it holds.
+    int sira = 0;
+    for (const auto& [cocuk, adet] : birlesik_cocuklar(tanim)) gez(cocuk, seviye + 1, alt_pozisyon(pos, ++sira), adet);
+    yol_.erase(tanim_id);
+  }
+
+ private:
+  void ekle(const Tanim& tanim, int seviye, const std::string& pos, double miktar) {
+    Kalem kalem = urun_kalemi(tanim.urun_adi, tanim.katili && tanim.cocuklar.empty(), seviye, pos);
+    kalem.miktar = miktar;
+    if (!tanim.ornek_adi.empty()) kalem.ad = tanim.ornek_adi;
+    kalemler_.push_back(std::move(kalem));
+  }
+
+  /// Some programs write one definition per instance, so leaves of one name are one part, known by the first.
+  OrderedMap<VarlikNo, int> birlesik_cocuklar(const Tanim& tanim) const {
+    OrderedMap<VarlikNo, int> birlesik;
+    std::unordered_map<std::string_view, VarlikNo> temsilciler;
+    for (const auto& [no, adet] : tanim.cocuklar) {
+      const Tanim& cocuk = yapi_.tanimlar.at(no);
+      const bool adli_yaprak = cocuk.cocuklar.empty() && !cocuk.urun_adi.empty();
+      birlesik[adli_yaprak ? temsilciler.try_emplace(cocuk.urun_adi, no).first->second : no] += adet;
+    }
+    return birlesik;
+  }
+
+  const UrunYapisi& yapi_;
+  std::vector<Kalem>& kalemler_;
+  std::unordered_set<VarlikNo> yol_;
+};
+
+/// A file without relations: its one part under a root of the same name.
+std::vector<Kalem> tek_parca(const UrunYapisi& yapi, const std::string& dosya_koku) {
+  const std::string ad = yapi.urunler.empty() ? dosya_koku : yapi.urunler.begin()->second;
+  const bool katili = std::ranges::any_of(yapi.tanimlar, [](const auto& tanim) { return tanim.second.katili; });
+  return {kok_kalemi(dosya_adindan(dosya_koku, parca_no(ad)), ad), urun_kalemi(ad, katili, 1, "0100")};
+}
+
+/// The one top product is the root. The file's name holds over the product's where they differ.
+std::vector<Kalem> tek_koklu(const UrunYapisi& yapi, const std::string& dosya_koku) {
+  std::vector<Kalem> kalemler;
+  Gezgin(yapi, kalemler).gez(yapi.kokler.front(), 0, "", 1);
+  Kalem& kok = kalemler.front();
+  const ParcaNo dosyadaki = dosya_adindan(dosya_koku, {kok.objekt_id, kok.rev});
+  if (text::lower(dosyadaki.no) != text::lower(kok.objekt_id)) {
+    kok.notlar = "STEP ürün adı: " + kok.ad;
+    numarala(kok, dosyadaki);
+  }
+  return kalemler;
+}
+
+/// Several top products, or none, under a root that stands for the file.
+std::vector<Kalem> cok_koklu(const UrunYapisi& yapi, const std::string& dosya_koku) {
+  std::vector kalemler{kok_kalemi({dosya_koku, ""}, fmt::format("{} ({} üst ürün)", dosya_koku, yapi.kokler.size()))};
+  Gezgin gezgin(yapi, kalemler);
+  int sira = 0;
+  for (const VarlikNo kok : yapi.kokler) gezgin.gez(kok, 1, alt_pozisyon("", ++sira), 1);
+  return kalemler;
+}
+
+}  // namespace
+
+OkumaSonucu step_oku(const std::filesystem::path& dosya) {
+  const UrunYapisi yapi = urun_yapisi(*varliklar_oku(dosya));
+  const std::string dosya_koku = os::to_text(dosya.stem());
+  const std::string ozet = fmt::format(
+      "STEP ürün yapısından BOM ({} ürün, {} ilişki). Ağırlık, malzeme ve norm bilgisi STEP'te yoktur; "
+      "sınıflandırma ad ile yapılır.",
+      yapi.urunler.size(), yapi.iliski_sayisi);
+  if (yapi.iliski_sayisi == 0) {
+    return {tek_parca(yapi, dosya_koku), {ozet, "STEP tek parça: montaj yapısı yok; parça seviye-1 olarak listelendi"}};
+  }
+  return {yapi.kokler.size() == 1 ? tek_koklu(yapi, dosya_koku) : cok_koklu(yapi, dosya_koku), {ozet}};
+}
+
+}  // namespace morvel::step

@@ -1,0 +1,30 @@
+// The product structure of a STEP file as a graph: product definitions and how often each is used in another.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/ordered_map.h"
+#include "okuyucu/step/varliklar.h"
+
+namespace morvel::step {
+
+/// A PRODUCT_DEFINITION that leads to a product.
+struct Tanim {
+  std::string urun_adi;
+  std::string ornek_adi;  ///< What the last relation that uses it calls it; may be empty.
+  bool katili = false;    ///< Some solid or surface bears the product's name.
+  OrderedMap<VarlikNo, int> cocuklar;
+};
+
+/// Everything is in the order of the file. Records that do not link up are left out.
+struct UrunYapisi {
+  OrderedMap<VarlikNo, std::string> urunler;
+  OrderedMap<VarlikNo, Tanim> tanimlar;
+  std::size_t iliski_sayisi = 0;  ///< Distinct pairs of parent and child.
+  std::vector<VarlikNo> kokler;   ///< The parents that are nobody's child.
+};
+
+UrunYapisi urun_yapisi(const VarlikTablosu& tablo);
+
+}  // namespace morvel::step

@@ -1,0 +1,175 @@
+// Part numbers, and the product structure as a parts list.
+#include "okuyucu/step/step.h"
+
+#include <map>
+
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+#include "support/common/samples.h"
+#include "support/stepfile/stepfile.h"
+
+namespace morvel::step {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(ParcaNo, ReadsNumberAndRevisionOutOfProductNames) {
+  const std::array<std::string, 3> ornekler[] = {
+      {"KX40021ugm000~02 Default", "KX40021", "02"},
+      {"7750031ugm000~01_MODEL", "7750031", "01"},
+      {"  HX-2210_MOD-03", "HX-2210", "03"},
+      {"PN-2023-01-15", "PN-2023-01", "15"},
+      {"X_12_34", "X", "12"},
+      {"Konsol-07 VarsayÄ±lan", "Konsol", "07"},
+      {"Kılıf-01", "Kılıf", "01"},
+      {"Gövde-06", "Gövde-06", ""},
+      {"Part 7 Standard", "Part", ""},
+      {"_Default", "_Default", ""},
+      {"KX40021_003", "KX40021", ""},
+      {"KX40021ugm000~2", "KX40021ugm000", ""},
+      {"M10-20.5", "M10-20.5", ""},
+      {"", "", ""},
+  };
+  for (const auto& [ad, no, rev] : ornekler) EXPECT_EQ(parca_no(ad), (ParcaNo{no, rev})) << ad;
+  EXPECT_EQ(ad_temizle("Konsol-07_Varsayılan"), "Konsol-07");
+  EXPECT_EQ(ad_temizle("Konsol-07-Default"), "Konsol-07-Default");
+}
+
+/// The leaves of a level list by part name, with their numbers in the whole product.
+std::map<std::string, double> yaprak_adetleri(const std::vector<Kalem>& kalemler) {
+  std::map<std::string, double> adetler;
+  std::vector<double> carpanlar{1};
+  for (std::size_t i = 0; i < kalemler.size(); ++i) {
+    carpanlar.resize(kalemler[i].seviye + 1);
+    carpanlar.push_back(carpanlar.back() * kalemler[i].miktar);
+    const bool yaprak = i + 1 == kalemler.size() || kalemler[i + 1].seviye <= kalemler[i].seviye;
+    if (yaprak) adetler[kalemler[i].ad] += carpanlar.back();
+  }
+  return adetler;
+}
+
+class StepOku : public test::FreshData {
+ protected:
+  /// Gives the number of the product's definition.
+  int urun(std::string_view ad) {
+    const int no = sonraki_no_ += 3;
+    ekle(fmt::format("#{1}=PRODUCT('{0}','',$,());#{2}=PRODUCT_DEFINITION_FORMATION_WITH_SPECIFIED_SOURCE('',$,#{1});"
+                     "#{3}=PRODUCT_DEFINITION('',$,#{2});",
+                     ad, no - 2, no - 1, no));
+    return no;
+  }
+
+  void kullan(int ebeveyn, int cocuk, std::string_view aciklama = "") {
+    ekle(fmt::format("#{}=NEXT_ASSEMBLY_USAGE_OCCURRENCE('','','{}',#{},#{},$);", ++sonraki_no_, aciklama, ebeveyn, cocuk));
+  }
+
+  void ekle(std::string_view varliklar) { metin_ += varliklar; }
+  fs::path dosya(const std::string& kok = "T") const { return write(kok + ".stp", metin_); }
+
+  /// Each item as "level|position|number|revision|name|quantity|category".
+  static std::vector<std::string> satirlar(const OkumaSonucu& sonuc) {
+    std::vector<std::string> hepsi;
+    for (const Kalem& k : sonuc.kalemler) {
+      hepsi.push_back(fmt::format("{}|{}|{}|{}|{}|{}|{}", k.seviye, k.pos, k.objekt_id, k.rev, k.ad, k.miktar, k.kategori));
+    }
+    return hepsi;
+  }
+
+ private:
+  std::string metin_;
+  int sonraki_no_ = 100;
+};
+
+TEST_F(StepOku, CountsThePiecesThatTheKernelCounts) {
+  const std::string ad = "Çok uzun adlı; #12 numaralı ve satır sonunda bölünecek kadar uzun bir ürünün tam adı budur";
+  const test::Urun p{ad, test::kutu({10, 20, 2})};
+  const test::Urun s{"S", {}, {p, p.konumda({20, 0, 0}), p.konumda({40, 0, 0})}};
+  const fs::path yol = test::step_yaz({"T", {}, {s, s.konumda({0, 50, 0}), p.konumda({0, 0, 9})}}, dir / "T.stp");
+
+  const OkumaSonucu sonuc = step_oku(yol);
+  EXPECT_THAT(satirlar(sonuc), ElementsAre("0||T||T|1|", "1|0100|S||S|2|", "2|010001|Çok||" + ad + "|3|",
+                                           "1|0200|Çok||" + ad + "|1|"));
+  EXPECT_EQ(yaprak_adetleri(sonuc.kalemler).at(ad), test::cekirdekle_oku(yol));
+  EXPECT_THAT(sonuc.notlar, ElementsAre(testing::StartsWith("STEP ürün yapısından BOM (3 ürün, 3 ilişki). Ağırlık")));
+  EXPECT_EQ(yapi_eksik(yol), "");
+}
+
+TEST_F(StepOku, MergesLeavesOfOneNameAndMarksThoseWithGeometry) {
+  const int kok = urun("T");
+  const int plaka = urun("Plate_02");
+  const int grup = urun("Grup");
+  kullan(kok, plaka, " Sol plaka ");
+  kullan(kok, grup);
+  kullan(kok, plaka);
+  kullan(kok, urun("Plate_02"));
+  kullan(grup, urun("Bolt"));
+  const int ikiz_grup = urun("Grup");
+  kullan(kok, ikiz_grup);
+  kullan(ikiz_grup, grup);
+  ekle("#1=MANIFOLD_SOLID_BREP('plate_02-1',$);#2=MANIFOLD_SOLID_BREP('bolt1',$);#3=BREP_WITH_VOIDS('grup',$);");
+  EXPECT_THAT(satirlar(step_oku(dosya())),
+              ElementsAre("0||T||T|1|", "1|0100|Plate|02|Sol plaka|3|Make", "1|0200|Grup||Grup|1|",
+                          "2|020001|Bolt||Bolt|1|", "1|0300|Grup||Grup|1|", "2|030001|Grup||Grup|1|",
+                          "3|03000101|Bolt||Bolt|1|"));
+}
+
+TEST_F(StepOku, FileNameNumbersTheRoot) {
+  const int kok = urun("K7_03");
+  ekle("#1=MANIFOLD_SOLID_BREP('K7_03',$);");
+  const OkumaSonucu tek = step_oku(dosya("A100_07_weld"));
+  EXPECT_THAT(satirlar(tek), ElementsAre("0||A100|07|K7_03|1|", "1|0100|K7|03|K7_03|1|Make"));
+  EXPECT_EQ(tek.notlar.back(), "STEP tek parça: montaj yapısı yok; parça seviye-1 olarak listelendi");
+
+  kullan(kok, urun("P"));
+  const Kalem ayni = step_oku(dosya("k7_09")).kalemler.front();
+  EXPECT_EQ(ayni.objekt_id + ayni.rev + ayni.notlar, "K703");
+  const Kalem farkli = step_oku(dosya("A100_7")).kalemler.front();
+  EXPECT_EQ(farkli.objekt_id + "/" + farkli.cizim_no + "/" + farkli.cizim_rev, "A100/A100/03");
+  EXPECT_EQ(farkli.notlar, "STEP ürün adı: K7_03");
+}
+
+TEST_F(StepOku, SeveralTopsGetARootAndCyclesEnd) {
+  const int a = urun("A");
+  const int b = urun("B");
+  kullan(a, b);
+  kullan(b, a);
+  EXPECT_THAT(satirlar(step_oku(dosya("x_01"))), ElementsAre("0||x_01||x_01 (0 üst ürün)|1|"));
+  kullan(urun("T"), a);
+  kullan(urun("U"), urun("P"));
+  EXPECT_THAT(satirlar(step_oku(dosya("y"))),
+              ElementsAre("0||y||y (2 üst ürün)|1|", "1|0100|T||T|1|", "2|010001|A||A|1|", "3|01000101|B||B|1|",
+                          "4|0100010101|A||A|1|", "1|0200|U||U|1|", "2|020001|P||P|1|"));
+}
+
+TEST_F(StepOku, RefusesAChainOfMoreThanAThousandLevels) {
+  int son = urun("T");
+  for (int seviye = 1; seviye <= 1000; ++seviye) {
+    const int alt = urun("P");
+    kullan(std::exchange(son, alt), alt);
+  }
+  EXPECT_EQ(step_oku(dosya()).kalemler.back().seviye, 1000);
+  kullan(son, urun("P"));
+  EXPECT_ERROR(step_oku(dosya()), InvalidValue, HasSubstr("çok derin"));
+}
+
+TEST_F(StepOku, IncompleteStructuresAreNamed) {
+  kullan(urun("T"), 1);
+  ekle("#1=PRODUCT_DEFINITION_WITH_ASSOCIATED_DOCUMENTS('');#2=MANIFOLD_SOLID_BREP('',$);#3=BREP_WITH_VOIDS('');"
+       "#4=SHAPE_REPRESENTATION('',(#2,#3));");
+  EXPECT_EQ(yapi_eksik(dosya()), "1 montaj ilişkisi çözülemedi");
+  ekle("#5=MANIFOLD_SOLID_BREP('',$);#6=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#2,#5));");
+  EXPECT_EQ(yapi_eksik(dosya()), "1 üründe birden çok katı var");
+}
+
+TEST(StepSamples, MachineHasItsLeafPieces) {
+  SKIP_WITHOUT_SAMPLES();
+  const auto adetler = yaprak_adetleri(step_oku(test::sample_files("assemblies", ".step").at(0)).kalemler);
+  double toplam = 0;
+  for (const auto& [ad, adet] : adetler) toplam += adet;
+  EXPECT_EQ(toplam, 47);
+  EXPECT_EQ(adetler.size(), 35U);
+}
+
+}  // namespace
+}  // namespace morvel::step

@@ -1,0 +1,84 @@
+// The entity table and the readers of its parameter texts.
+#include "okuyucu/step/varliklar.h"
+
+#include "okuyucu/step/parametre.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+
+namespace morvel::step {
+namespace {
+
+using testing::ElementsAre;
+
+std::string dokum(const VarlikTablosu& tablo) {
+  std::string sonuc;
+  for (const Varlik& varlik : tablo) sonuc += fmt::format("{} {}[{}] ", varlik.no, varlik.tip, varlik.param);
+  return sonuc;
+}
+
+TEST(Varliklar, KeepsEverySimpleInstanceWhateverSurroundsIt) {
+  const std::pair<std::string, std::string> ornekler[] = {
+      {"#007 = POINT ( '' , ( 0. ) ) ;", "7 POINT[ '' , ( 0. ) ] "},
+      {"#1=A('Long na\r\nme',\n#2);", "1 A['Long name',#2] "},
+      {"#1=A('x;y','a(1);b');#2=B();", "1 A['x;y','a(1);b'] 2 B[] "},
+      {"#1=A(); /* it's #9=C(); */ #2=B(1/* c */,'/* kept */');", "1 A[] 2 B[1,'/* kept */'] "},
+      {"#1=(UNIT(*)SI());#2=lower();#3=C(;#99999999999999999999=D();#4=E()", "4 E[] "},
+      {"#7=A(1);#3=B();#7=C(2);#7=D(3);", "7 D[3] 3 B[] "},
+      {"HEADER;FILE_NAME('METADATA;');#1=A();ENDSEC;\nDATA;#2=B();ENDSEC;", "2 B[] "},
+      {"#1=A('O'Brien');\n#2=B('x');\n#3=C(); /* open", "1 A['O'Brien'] 2 B['x'] 3 C[] "},
+      {"", ""},
+  };
+  for (const auto& [metin, beklenen] : ornekler) EXPECT_EQ(dokum(varliklar(metin)), beklenen) << metin;
+}
+
+TEST(Varliklar, FindsNumbersInAnyOrder) {
+  const VarlikTablosu tablo = varliklar("#30=C(3);#10=A(1);#30=D(4);#20=B(2);");
+  EXPECT_EQ(tablo.tip(10), "A");
+  EXPECT_EQ(tablo.param(20), "2");
+  EXPECT_EQ(tablo.tip(30), "D");
+  for (const VarlikNo yok : {0, 15, 31}) EXPECT_EQ(tablo.bul(yok), nullptr);
+}
+
+using VarliklarOku = test::FreshData;
+
+TEST_F(VarliklarOku, SharesOneParseUntilTheFileChanges) {
+  const fs::path dosya = write("a.stp", "#1=A('\xFF');");
+  const auto ilk = varliklar_oku(dosya);
+  EXPECT_EQ(ilk->param(1), "'\uFFFD'");
+  EXPECT_THROW(varliklar_oku(dir / "yok.stp"), SystemError);
+  EXPECT_EQ(varliklar_oku(dosya), ilk);
+
+  write("a.stp", "#1=BB('new');");
+  EXPECT_EQ(varliklar_oku(dosya)->tip(1), "BB");
+  EXPECT_EQ(ilk->tip(1), "A");
+}
+
+TEST(Parametre, DecodesEscapesAndRepairsMisreadUtf8) {
+  const std::pair<std::string, std::string> ornekler[] = {
+      {R"(\X2\00C7\X0\elik)", "Çelik"},
+      {R"(\X\C7elik)", "Çelik"},
+      {R"(\X\C3\X\87elik)", "Çelik"},
+      {"KÃ¶prÃ¼ Ã‡", "Köprü Ç"},
+      {"Köprü", "Köprü"},
+      {"ö Ã¶", "ö Ã¶"},
+      {"U\u0308", "Ü"},
+      {R"(\X4\0001F600\X0\)", "\U0001F600"},
+      {R"(\X2\D83DDE00\X0\)", "\U0001F600"},
+      {R"(\X2\D83D0041\X0\)", "\uFFFDA"},
+      {R"(\x2\00C7\x0\ \X2\00C\X0\)", R"(\x2\00C7\x0\ \X2\00C\X0\)"},
+      {R"(\X2\005C\X0\X\41)", "A"},
+      {R"(\X\5CX\41)", R"(\X\41)"},
+  };
+  for (const auto& [dize, beklenen] : ornekler) EXPECT_EQ(dize_coz(dize), beklenen) << dize;
+  EXPECT_THROW(dize_coz(R"(\X4\00110000\X0\)"), InvalidValue);
+}
+
+TEST(Parametre, TellsStringsFromWhatStandsBetweenThem) {
+  EXPECT_THAT(dizeler(R"('KX-1','It''s',$,(#5,#6),'\X\C7','')"), ElementsAre("KX-1", "It's", "Ç", ""));
+  EXPECT_THAT(refler("'Plate ''#12',#5,(#7,#5),#99999999999999999999,#"), ElementsAre(5, 7, 5));
+  EXPECT_THAT(nitelikler("'a,(b' , (1,2),$"), ElementsAre("'a,(b'", "(1,2)", "$"));
+  EXPECT_THAT(sayilar(" 0. , -2.5E-1 ,+3,2.E+03,.5e2,7E,#4,A1,-."), ElementsAre(0, -0.25, 3, 2000, 50, 7));
+}
+
+}  // namespace
+}  // namespace morvel::step

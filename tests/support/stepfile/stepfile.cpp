@@ -1,0 +1,150 @@
+// The kernel's side of the STEP fixtures.
+#include "support/stepfile/stepfile.h"
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <GProp_GProps.hxx>
+#include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_PrinterOStream.hxx>
+#include <STEPCAFControl_Writer.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <gp_Circ.hxx>
+#include <map>
+
+#include "base/error.h"
+#include "base/number.h"
+#include "base/os/files.h"
+
+namespace morvel::test {
+namespace {
+
+gp_Pnt nokta(Vec2 p) { return {p.x, p.y, 0}; }
+
+TopoDS_Edge dogru(Vec2 bas, Vec2 son) { return BRepBuilderAPI_MakeEdge(nokta(bas), nokta(son)); }
+
+BRepBuilderAPI_MakeFace yuz(const TopTools_ListOfShape& kenarlar) {
+  BRepBuilderAPI_MakeWire tel;
+  tel.Add(kenarlar);
+  return BRepBuilderAPI_MakeFace(tel.Wire(), /*OnlyPlane=*/true);
+}
+
+BRepBuilderAPI_MakeFace yuz(const Points2& cokgen) {
+  TopTools_ListOfShape kenarlar;
+  for (std::size_t i = 0; i < cokgen.size(); ++i) kenarlar.Append(dogru(cokgen[i], cokgen[(i + 1) % cokgen.size()]));
+  return yuz(kenarlar);
+}
+
+TopoDS_Shape uzat(const TopoDS_Face& kesit, double boy) { return BRepPrimAPI_MakePrism(kesit, gp_Vec(0, 0, boy)); }
+
+void sustur() { Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream)); }
+
+TDF_Label urun_ekle(XCAFDoc_ShapeTool& arac, const Urun& urun, std::map<std::string, TDF_Label>& eklenenler) {
+  if (eklenenler.contains(urun.ad)) return eklenenler[urun.ad];
+  const TDF_Label etiket = urun.sekil.IsNull() ? arac.NewShape() : arac.AddShape(urun.sekil, /*makeAssembly=*/false);
+  TDataStd_Name::Set(etiket, TCollection_ExtendedString(urun.ad.c_str(), /*isMultiByte=*/true));
+  for (const Urun& cocuk : urun.cocuklar) {
+    gp_Trsf konum;
+    konum.SetTranslation(gp_Vec(cocuk.konum.x, cocuk.konum.y, cocuk.konum.z));
+    arac.AddComponent(etiket, urun_ekle(arac, cocuk, eklenenler), TopLoc_Location(konum));
+  }
+  return eklenenler[urun.ad] = etiket;
+}
+
+}  // namespace
+
+TopoDS_Shape kutu(Vec3 olcu, Vec3 kose) {
+  return BRepPrimAPI_MakeBox(gp_Pnt(kose.x, kose.y, kose.z), olcu.x, olcu.y, olcu.z);
+}
+
+TopoDS_Shape delikli_plaka(Vec3 olcu, const Points2& merkezler, double cap) {
+  BRepBuilderAPI_MakeFace kesit = yuz(Box2{{0, 0}, olcu.xy()}.corners());
+  for (const Vec2 merkez : merkezler) {
+    const gp_Circ saat_yonunde(gp_Ax2(nokta(merkez), -gp::DZ()), cap / 2);
+    kesit.Add(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(saat_yonunde)));
+  }
+  return uzat(kesit, olcu.z);
+}
+
+TopoDS_Shape prizma(const Points2& kesit, double boy) { return uzat(yuz(kesit), boy); }
+
+TopoDS_Shape boru(double cap, double et, double boy) {
+  const TopoDS_Shape dolu = BRepPrimAPI_MakeCylinder(cap / 2, boy);
+  if (et >= cap / 2) return dolu;
+  const TopoDS_Shape bos = BRepAlgoAPI_Cut(dolu, BRepPrimAPI_MakeCylinder(cap / 2 - et, boy).Shape());
+  return TopExp_Explorer(bos, TopAbs_SOLID).Current();
+}
+
+TopoDS_Shape bukulu_sac(const BukuluSac& sac) {
+  // Both skins advance together, seen in the direction of travel.
+  Vec2 sag{0, 0};
+  Vec2 sol{0, sac.kalinlik};
+  Vec2 yon{1, 0};
+  TopTools_ListOfShape kenarlar;
+  kenarlar.Append(dogru(sol, sag));
+  for (std::size_t i = 0; i < sac.kollar.size(); ++i) {
+    for (Vec2* uc : {&sag, &sol}) {
+      const Vec2 bas = std::exchange(*uc, *uc + yon * sac.kollar[i]);
+      kenarlar.Append(dogru(bas, *uc));
+    }
+    if (i == sac.acilar.size()) break;
+    const double aci = num::radians(sac.acilar[i]);
+    const Vec2 merkez = aci > 0 ? sol + yon.perpendicular() * sac.radyus : sag - yon.perpendicular() * sac.radyus;
+    for (Vec2* uc : {&sag, &sol}) {
+      const Vec2 kol = *uc - merkez;
+      const GC_MakeArcOfCircle yay(nokta(*uc), nokta(merkez + kol.rotated(aci / 2)), nokta(merkez + kol.rotated(aci)));
+      kenarlar.Append(BRepBuilderAPI_MakeEdge(yay.Value()));
+      *uc = merkez + kol.rotated(aci);
+    }
+    yon = yon.rotated(aci);
+  }
+  kenarlar.Append(dogru(sag, sol));
+  return uzat(yuz(kenarlar), sac.en);
+}
+
+double hacim(const TopoDS_Shape& sekil) {
+  GProp_GProps ozellikler;
+  BRepGProp::VolumeProperties(sekil, ozellikler);
+  return ozellikler.Mass();
+}
+
+std::filesystem::path step_yaz(const Urun& urun, const std::filesystem::path& dosya) {
+  sustur();
+  const Handle(TDocStd_Document) belge = new TDocStd_Document("BinXCAF");
+  const Handle(XCAFDoc_ShapeTool) arac = XCAFDoc_DocumentTool::ShapeTool(belge->Main());
+  std::map<std::string, TDF_Label> eklenenler;
+  urun_ekle(*arac, urun, eklenenler);
+  arac->UpdateAssemblies();
+
+  STEPCAFControl_Writer yazici;
+  // Making the writer resets this. By default every edge would be wrapped in a SURFACE_CURVE.
+  Interface_Static::SetIVal("write.surfacecurve.mode", 0);
+  if (!yazici.Perform(belge, os::to_text(dosya).c_str())) throw SystemError("{} was not written", os::to_text(dosya));
+  return dosya;
+}
+
+int cekirdekle_oku(const std::filesystem::path& dosya, bool aktar) {
+  sustur();
+  STEPControl_Reader okuyucu;
+  if (okuyucu.ReadFile(os::to_text(dosya).c_str()) != IFSelect_RetDone) {
+    throw InvalidValue("{} was not read", os::to_text(dosya));
+  }
+  if (aktar) okuyucu.TransferRoots();
+  int sayi = 0;
+  for (TopExp_Explorer kati(okuyucu.OneShape(), TopAbs_SOLID); kati.More(); kati.Next()) ++sayi;
+  return sayi;
+}
+
+}  // namespace morvel::test

@@ -1,0 +1,51 @@
+// Solids with known measures, built by the modelling kernel and written as STEP for the readers that work without it.
+#pragma once
+
+#include <TopoDS_Shape.hxx>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/vec.h"
+
+namespace morvel::test {
+
+/// A box with one corner at `kose`.
+TopoDS_Shape kutu(Vec3 olcu, Vec3 kose = {});
+/// A plate in the XY plane with a corner at the origin, and round holes through it.
+TopoDS_Shape delikli_plaka(Vec3 olcu, const Points2& merkezler, double cap);
+/// A polygon in the XY plane, extruded along Z.
+TopoDS_Shape prizma(const Points2& kesit, double boy);
+/// A tube along Z; a rod when `et` is half the diameter.
+TopoDS_Shape boru(double cap, double et, double boy);
+
+/// A sheet bent about parallel axes. Its section lies in the XY plane and starts along +X.
+struct BukuluSac {
+  double kalinlik = 2;
+  double radyus = 2;           ///< Inner.
+  std::vector<double> kollar;  ///< The flat lengths between the bends.
+  std::vector<double> acilar;  ///< In degrees, positive to the left; one fewer than kollar.
+  double en = 100;             ///< Along Z.
+};
+TopoDS_Shape bukulu_sac(const BukuluSac& sac);
+
+double hacim(const TopoDS_Shape& sekil);
+
+/// A product of an assembly: a part when it has a shape. Products of one name are one product.
+struct Urun {
+  std::string ad;
+  TopoDS_Shape sekil = {};
+  std::vector<Urun> cocuklar = {};
+  Vec3 konum = {};  ///< In its parent.
+
+  Urun konumda(Vec3 yeni) const { return {ad, sekil, cocuklar, yeni}; }
+};
+
+/// Writes a part or an assembly with plain edge curves and gives the path back. The kernel leaves the shape
+/// representations nameless.
+std::filesystem::path step_yaz(const Urun& urun, const std::filesystem::path& dosya);
+
+/// Reads a file with the kernel, into shapes when `aktar` is set, and counts the solids of these.
+int cekirdekle_oku(const std::filesystem::path& dosya, bool aktar = true);
+
+}  // namespace morvel::test
