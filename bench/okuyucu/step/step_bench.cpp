@@ -17,8 +17,8 @@ void BuyukDosya(benchmark::State& durum) {
   const os::TempDir dizin;
   os::OutputFile dosya(dizin / "buyuk.stp");
   for (std::size_t no = 1, yazilan = 0; yazilan < BOYUT; no += 2) {
-    const std::string satirlar = fmt::format(
-        "#{0}=CARTESIAN_POINT('',({0}.125,-17.5,0.));\n#{1}=VERTEX_POINT('',#{0});\n", no, no + 1);
+    const std::string satirlar =
+        fmt::format("#{0}=CARTESIAN_POINT('',({0}.125,-17.5,0.));\n#{1}=VERTEX_POINT('',#{0});\n", no, no + 1);
     dosya.write(satirlar);
     yazilan += satirlar.size();
   }
@@ -42,9 +42,12 @@ void OrnekParcalar(benchmark::State& durum, void (*oku)(const fs::path&)) {
   }
   durum.SetBytesProcessed(bayt);
 }
-BENCHMARK_CAPTURE(OrnekParcalar, tablo, [](const fs::path& dosya) { varliklar_oku(dosya); })->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OrnekParcalar, cekirdek, [](const fs::path& dosya) { test::cekirdekle_oku(dosya, /*aktar=*/false); })
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OrnekParcalar, tablo, [](const fs::path& dosya) {
+  varliklar_oku(dosya);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OrnekParcalar, cekirdek, [](const fs::path& dosya) {
+  test::cekirdekle_oku(dosya, /*aktar=*/false);
+})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace morvel::step

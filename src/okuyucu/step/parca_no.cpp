@@ -14,8 +14,9 @@ std::string ad_temizle(std::string_view ad) {
 
 std::optional<ParcaNo> revizyonlu_ad(std::string_view ad) {
   // The shortest part number, an optional document tag, and two digits that are not the start of a longer figure.
-  static const Regex AD(R"(^\s*([A-Za-z0-9][A-Za-z0-9.\-]*?)(?:ugm\d*|_MODEL|_MOD)?[~_\-](\d{2})(?![0-9])(?![\-.][0-9]))",
-                        Regex::kIgnoreCase);
+  static const Regex AD(
+      R"(^\s*([A-Za-z0-9][A-Za-z0-9.\-]*?)(?:ugm\d*|_MODEL|_MOD)?[~_\-](\d{2})(?![0-9])(?![\-.][0-9]))",
+      Regex::kIgnoreCase);
   const Match eslesme = AD.match(ad);
   if (!eslesme) return std::nullopt;
   return ParcaNo{eslesme[1], eslesme[2]};

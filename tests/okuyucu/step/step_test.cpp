@@ -54,14 +54,16 @@ class StepOku : public test::FreshData {
   /// Gives the number of the product's definition.
   int urun(std::string_view ad) {
     const int no = sonraki_no_ += 3;
-    ekle(fmt::format("#{1}=PRODUCT('{0}','',$,());#{2}=PRODUCT_DEFINITION_FORMATION_WITH_SPECIFIED_SOURCE('',$,#{1});"
-                     "#{3}=PRODUCT_DEFINITION('',$,#{2});",
-                     ad, no - 2, no - 1, no));
+    ekle(
+        fmt::format("#{1}=PRODUCT('{0}','',$,());#{2}=PRODUCT_DEFINITION_FORMATION_WITH_SPECIFIED_SOURCE('',$,#{1});"
+                    "#{3}=PRODUCT_DEFINITION('',$,#{2});",
+                    ad, no - 2, no - 1, no));
     return no;
   }
 
   void kullan(int ebeveyn, int cocuk, std::string_view aciklama = "") {
-    ekle(fmt::format("#{}=NEXT_ASSEMBLY_USAGE_OCCURRENCE('','','{}',#{},#{},$);", ++sonraki_no_, aciklama, ebeveyn, cocuk));
+    ekle(fmt::format("#{}=NEXT_ASSEMBLY_USAGE_OCCURRENCE('','','{}',#{},#{},$);", ++sonraki_no_, aciklama, ebeveyn,
+                     cocuk));
   }
 
   void ekle(std::string_view varliklar) { metin_ += varliklar; }
@@ -71,7 +73,8 @@ class StepOku : public test::FreshData {
   static std::vector<std::string> satirlar(const OkumaSonucu& sonuc) {
     std::vector<std::string> hepsi;
     for (const Kalem& k : sonuc.kalemler) {
-      hepsi.push_back(fmt::format("{}|{}|{}|{}|{}|{}|{}", k.seviye, k.pos, k.objekt_id, k.rev, k.ad, k.miktar, k.kategori));
+      hepsi.push_back(
+          fmt::format("{}|{}|{}|{}|{}|{}|{}", k.seviye, k.pos, k.objekt_id, k.rev, k.ad, k.miktar, k.kategori));
     }
     return hepsi;
   }
@@ -88,8 +91,8 @@ TEST_F(StepOku, CountsThePiecesThatTheKernelCounts) {
   const fs::path yol = test::step_yaz({"T", {}, {s, s.konumda({0, 50, 0}), p.konumda({0, 0, 9})}}, dir / "T.stp");
 
   const OkumaSonucu sonuc = step_oku(yol);
-  EXPECT_THAT(satirlar(sonuc), ElementsAre("0||T||T|1|", "1|0100|S||S|2|", "2|010001|Çok||" + ad + "|3|",
-                                           "1|0200|Çok||" + ad + "|1|"));
+  EXPECT_THAT(satirlar(sonuc),
+              ElementsAre("0||T||T|1|", "1|0100|S||S|2|", "2|010001|Çok||" + ad + "|3|", "1|0200|Çok||" + ad + "|1|"));
   EXPECT_EQ(yaprak_adetleri(sonuc.kalemler).at(ad), test::cekirdekle_oku(yol));
   EXPECT_THAT(sonuc.notlar, ElementsAre(testing::StartsWith("STEP ürün yapısından BOM (3 ürün, 3 ilişki). Ağırlık")));
   EXPECT_EQ(yapi_eksik(yol), "");
@@ -108,10 +111,10 @@ TEST_F(StepOku, MergesLeavesOfOneNameAndMarksThoseWithGeometry) {
   kullan(kok, ikiz_grup);
   kullan(ikiz_grup, grup);
   ekle("#1=MANIFOLD_SOLID_BREP('plate_02-1',$);#2=MANIFOLD_SOLID_BREP('bolt1',$);#3=BREP_WITH_VOIDS('grup',$);");
-  EXPECT_THAT(satirlar(step_oku(dosya())),
-              ElementsAre("0||T||T|1|", "1|0100|Plate|02|Sol plaka|3|Make", "1|0200|Grup||Grup|1|",
-                          "2|020001|Bolt||Bolt|1|", "1|0300|Grup||Grup|1|", "2|030001|Grup||Grup|1|",
-                          "3|03000101|Bolt||Bolt|1|"));
+  EXPECT_THAT(
+      satirlar(step_oku(dosya())),
+      ElementsAre("0||T||T|1|", "1|0100|Plate|02|Sol plaka|3|Make", "1|0200|Grup||Grup|1|", "2|020001|Bolt||Bolt|1|",
+                  "1|0300|Grup||Grup|1|", "2|030001|Grup||Grup|1|", "3|03000101|Bolt||Bolt|1|"));
 }
 
 TEST_F(StepOku, FileNameNumbersTheRoot) {
@@ -155,8 +158,9 @@ TEST_F(StepOku, RefusesAChainOfMoreThanAThousandLevels) {
 
 TEST_F(StepOku, IncompleteStructuresAreNamed) {
   kullan(urun("T"), 1);
-  ekle("#1=PRODUCT_DEFINITION_WITH_ASSOCIATED_DOCUMENTS('');#2=MANIFOLD_SOLID_BREP('',$);#3=BREP_WITH_VOIDS('');"
-       "#4=SHAPE_REPRESENTATION('',(#2,#3));");
+  ekle(
+      "#1=PRODUCT_DEFINITION_WITH_ASSOCIATED_DOCUMENTS('');#2=MANIFOLD_SOLID_BREP('',$);#3=BREP_WITH_VOIDS('');"
+      "#4=SHAPE_REPRESENTATION('',(#2,#3));");
   EXPECT_EQ(yapi_eksik(dosya()), "1 montaj ilişkisi çözülemedi");
   ekle("#5=MANIFOLD_SOLID_BREP('',$);#6=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#2,#5));");
   EXPECT_EQ(yapi_eksik(dosya()), "1 üründe birden çok katı var");

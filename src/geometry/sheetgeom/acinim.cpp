@@ -1,0 +1,210 @@
+// Unfolding. A flange is turned about its bend's axis into the plane of the face before it, which puts the two tangent
+// lines on each other, pushed outwards by the bend allowance, and then carried along with that face.
+#include "geometry/sheetgeom/acinim.h"
+
+#include <algorithm>
+#include <queue>
+#include <tuple>
+
+#include "base/geometry.h"
+#include "geometry/sheetgeom/sheetgeom.h"
+#include "geometry/sheetgeom/vektor.h"
+
+namespace morvel::sheetgeom {
+namespace {
+
+/// A bend's axis lies within about 17.5° of its faces.
+constexpr double EKSEN_EGIMI_SIN = 0.3;
+/// Radius over thickness below which a cylinder is a rounded edge.
+constexpr double EN_KUCUK_BUKUM_ORANI = 0.4;
+constexpr double PARALEL_COS = 0.999999;
+constexpr double ES_DUZLEM_COS = 0.99;
+/// How far beside the tangent line we probe for material.
+constexpr double YOKLAMA_MM = 2.0;
+/// The share of a flange's points that may land on the face before it.
+constexpr double BINME_SINIRI = 0.2;
+constexpr std::size_t BINME_ORNEGI = 60;
+
+/// The mean of the points of a face's outer edges.
+Vec3 agirlik(const Yuz& yuz) {
+  Points3 noktalar;
+  for (const HalkaKenari& kenar : yuz.dis)
+    noktalar.insert(noktalar.end(), kenar.noktalar.begin(), kenar.noktalar.end());
+  return geom::mean(noktalar);
+}
+
+/// A bend as seen from the face before it.
+struct BukumCercevesi {
+  explicit BukumCercevesi(const Serit& serit)
+      : orta((serit.onceki_teget.bas + serit.onceki_teget.son) * 0.5),
+        boyuna(birim(serit.onceki_teget.son - serit.onceki_teget.bas)),
+        enine(birim(boyuna.cross(serit.onceki->normal))),
+        iceri(cizgiden(agirlik(*serit.onceki))) {}
+
+  /// The shortest way from the tangent line to `p`.
+  Vec3 cizgiden(Vec3 p) const { return dik_bilesen(p - orta, boyuna); }
+
+  Vec3 orta;    ///< The middle of the tangent line.
+  Vec3 boyuna;  ///< Along it.
+  Vec3 enine;   ///< Across it, in the face.
+  Vec3 iceri;   ///< From it towards the face's mean point.
+};
+
+/// Decides which way about its axis a flange is turned. The axis' sense in the file is arbitrary, so both are tried.
+class DonmeSecici {
+ public:
+  DonmeSecici(const Acinim& acinim, const Serit& serit, const BukumCercevesi& cerceve)
+      : acinim_(acinim),
+        serit_(serit),
+        cerceve_(cerceve),
+        onceki_don_(acinim.don.at(serit.onceki)),
+        onceki_poli_(acinim.duzle(onceki_don_, serit.onceki->dis)) {}
+
+  Donme sec() const {
+    const Donme arti{serit_.silindir->loc, serit_.silindir->yon, serit_.aci};
+    const Donme eksi{serit_.silindir->loc, serit_.silindir->yon, -serit_.aci};
+    return puan(eksi) > puan(arti) ? eksi : arti;
+  }
+
+ private:
+  /// The criteria in falling order of weight.
+  std::tuple<bool, bool, bool, bool, double> puan(const Donme& donme) const {
+    const Vec3 normal = serit_.onceki->normal;
+    const Vec3 donen_normal = donme.uygula(donme.eksen_nokta + serit_.flans->normal) - donme.eksen_nokta;
+    const Vec3 donen_merkez = donme.uygula(agirlik(*serit_.flans));
+    const Vec3 flansa = cerceve_.cizgiden(donen_merkez);
+    const int flans_tarafi = flansa.dot(cerceve_.enine) > 0 ? 1 : -1;
+
+    const bool es_duzlem = std::abs(birim(donen_normal).dot(normal)) > ES_DUZLEM_COS;
+    const bool yerel_dogru = !malzeme_var(flans_tarafi) || malzeme_var(-flans_tarafi);
+    const bool uzak = flansa.dot(cerceve_.iceri) < 0;
+    const double duzlem_sapma = std::abs((donen_merkez - cerceve_.orta).dot(normal));
+    return {es_duzlem, yerel_dogru, binme_orani(donme) < BINME_SINIRI, uzak, -duzlem_sapma};
+  }
+
+  bool oncekinde(const Donusum& donusum, Vec3 p) const { return geom::inside(acinim_.duzle(donusum, p), onceki_poli_); }
+
+  /// Whether the face before the bend lies on that side (+1 or -1) of the tangent line.
+  bool malzeme_var(int taraf) const {
+    return oncekinde(onceki_don_, cerceve_.orta + cerceve_.enine * (YOKLAMA_MM * taraf));
+  }
+
+  /// The share of the turned flange's outline that lands on the face before it.
+  double binme_orani(const Donme& donme) const {
+    const Donusum deneme = onceki_don_.ekle_once(donme);
+    const Points3 noktalar = cokgen(serit_.flans->dis);
+    const std::size_t adim = std::max<std::size_t>(1, noktalar.size() / BINME_ORNEGI);
+    double binen = 0;
+    double bakilan = 0;
+    for (std::size_t i = 0; i < noktalar.size(); i += adim, ++bakilan) binen += oncekinde(deneme, noktalar[i]);
+    return binen / bakilan;
+  }
+
+  const Acinim& acinim_;
+  const Serit& serit_;
+  const BukumCercevesi& cerceve_;
+  const Donusum& onceki_don_;
+  Points2 onceki_poli_;
+};
+
+/// The state of one walk over a solid.
+class Acici {
+ public:
+  Acici(const Yuzler& yuzler, double kalinlik, std::optional<double> k_sabit)
+      : silindirler_(yuzler.silindir), kalinlik_(kalinlik), k_sabit_(k_sabit) {
+    for (const Yuz& yuz : yuzler.duzlem) {
+      for (const VarlikNo kenar : yuz.kenarlar) kenarin_yuzleri_[kenar].push_back(&yuz);
+    }
+  }
+
+  Acinim ac(const Yuz& taban) && {
+    sonuc_.taban = &taban;
+    sonuc_.don[&taban] = Donusum{};
+    std::unordered_set<VarlikNo> kullanilan;
+    for (std::queue<const Yuz*> kuyruk({&taban}); !kuyruk.empty(); kuyruk.pop()) {
+      for (const Silindir& silindir : silindirler_) {
+        std::optional<Serit> serit = bukum_bul(*kuyruk.front(), silindir);
+        if (!serit || !kullanilan.insert(silindir.id).second) continue;
+        kuyruk.push(serit->flans);
+        bukumu_ac(*serit);
+      }
+    }
+    return std::move(sonuc_);
+  }
+
+ private:
+  /// The faces and tangent lines of the bend that `silindir` makes from `yuz` to a new flange, if it is one.
+  std::optional<Serit> bukum_bul(const Yuz& yuz, const Silindir& silindir) const {
+    if (std::abs(silindir.yon.dot(yuz.normal)) > EKSEN_EGIMI_SIN) return std::nullopt;
+    if (silindir.r < EN_KUCUK_BUKUM_ORANI * kalinlik_) return std::nullopt;
+    const auto ortak = std::ranges::find_if(silindir.dogru_kenarlar,
+                                            [&](const auto& kenar) { return yuz.kenarlar.contains(kenar.first); });
+    if (ortak == silindir.dogru_kenarlar.end()) return std::nullopt;
+
+    for (const auto& [kenar, teget] : silindir.dogru_kenarlar) {
+      const auto komsular = kenarin_yuzleri_.find(kenar);
+      if (kenar == ortak->first || komsular == kenarin_yuzleri_.end()) continue;
+      for (const Yuz* komsu : komsular->second) {
+        if (!yeni_flans_mi(*komsu, yuz, silindir)) continue;
+        return Serit{
+            .onceki = &yuz, .flans = komsu, .silindir = &silindir, .onceki_teget = ortak->second, .flans_teget = teget};
+      }
+    }
+    return std::nullopt;
+  }
+
+  bool yeni_flans_mi(const Yuz& aday, const Yuz& onceki, const Silindir& silindir) const {
+    // Behind a rounded edge of the sheet lies its cut face, a strip no wider than the sheet is thick.
+    const double kesim_yuzu_mm2 = std::max(kalinlik_, 1.0) * std::max(silindir.uz, 1.0);
+    return aday.alan >= kesim_yuzu_mm2 && !sonuc_.don.contains(&aday) &&
+           std::abs(aday.normal.dot(onceki.normal)) < PARALEL_COS;
+  }
+
+  /// Measures a bend and places its flange.
+  void bukumu_ac(Serit serit) {
+    const BukumCercevesi cerceve(serit);
+    serit.aci = std::acos(std::clamp(serit.onceki->normal.dot(serit.flans->normal), -1.0, 1.0));
+    serit.ic_mi = (serit.silindir->loc - cerceve.orta).dot(serit.onceki->normal) > 0;
+    serit.r_ic = serit.ic_mi ? serit.silindir->r : std::max(serit.silindir->r - kalinlik_, 0.0);
+    serit.ba = serit.aci * (serit.r_ic + k_sabit_.value_or(otomatik_k(serit.r_ic, kalinlik_)) * kalinlik_);
+
+    const Donme donme = DonmeSecici(sonuc_, serit, cerceve).sec();
+    const Oteleme disari{-birim(cerceve.iceri) * serit.ba};
+    Donusum donusum = sonuc_.don.at(serit.onceki).ekle_once(disari).ekle_once(donme);
+    sonuc_.don[serit.flans] = std::move(donusum);
+    sonuc_.seritler.push_back(serit);
+  }
+
+  const std::vector<Silindir>& silindirler_;
+  double kalinlik_;
+  std::optional<double> k_sabit_;
+  std::unordered_map<VarlikNo, std::vector<const Yuz*>> kenarin_yuzleri_;
+  Acinim sonuc_;
+};
+
+}  // namespace
+
+Vec3 Donme::uygula(Vec3 p) const { return rot(p, eksen_nokta, eksen_yon, aci); }
+
+Vec3 Donusum::uygula(Vec3 p) const {
+  for (const Adim& adim : adimlar_) p = std::visit([p](const auto& hareket) { return hareket.uygula(p); }, adim);
+  return p;
+}
+
+Donusum Donusum::ekle_once(const Adim& adim) const {
+  Donusum yeni = *this;
+  yeni.adimlar_.insert(yeni.adimlar_.begin(), adim);
+  return yeni;
+}
+
+Points2 Acinim::duzle(const Donusum& donusum, const Halka& halka) const {
+  Points2 poli;
+  for (const Vec3 p : cokgen(halka)) poli.push_back(duzle(donusum, p));
+  return poli;
+}
+
+Acinim acinim(const Yuz& taban, const Yuzler& yuzler, double kalinlik, std::optional<double> k_sabit) {
+  return Acici(yuzler, kalinlik, k_sabit).ac(taban);
+}
+
+}  // namespace morvel::sheetgeom

@@ -1,0 +1,70 @@
+// Unfolding: carries the flanges of a bent solid into the plane of its base face.
+#pragma once
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "geometry/sheetgeom/yuzler.h"
+
+namespace morvel::sheetgeom {
+
+/// A turn about an axis, in radians by the right-hand rule.
+struct Donme {
+  Vec3 eksen_nokta;
+  Vec3 eksen_yon;
+  double aci = 0;
+
+  Vec3 uygula(Vec3 p) const;
+};
+
+struct Oteleme {
+  Vec3 yol;
+
+  Vec3 uygula(Vec3 p) const { return p + yol; }
+};
+
+/// A rigid motion as a chain of steps; the empty chain leaves every point where it is.
+class Donusum {
+ public:
+  using Adim = std::variant<Donme, Oteleme>;
+
+  Vec3 uygula(Vec3 p) const;
+  /// The motion that makes `adim` first and this one afterwards.
+  [[nodiscard]] Donusum ekle_once(const Adim& adim) const;
+
+ private:
+  std::vector<Adim> adimlar_;
+};
+
+/// One opened bend. Its faces and lines are those of the folded model.
+struct Serit {
+  const Yuz* onceki = nullptr;  ///< The face, already placed, from which the bend was crossed.
+  const Yuz* flans = nullptr;
+  const Silindir* silindir = nullptr;
+  Dogru onceki_teget;
+  Dogru flans_teget;  ///< May run either way relative to onceki_teget.
+  double ba = 0;      ///< Bend allowance: the width of the strip when flat.
+  double aci = 0;     ///< Between the two normals, in radians.
+  double r_ic = 0;
+  bool ic_mi = false;  ///< The faces lie on the concave side of the bend.
+};
+
+/// A flat pattern. It points into the faces that it was made from.
+struct Acinim {
+  const Yuz* taban = nullptr;
+  /// The motion of every face reached, the base face first.
+  OrderedMap<const Yuz*, Donusum> don;
+  std::vector<Serit> seritler;
+
+  /// Where a motion puts a model point, in the base face's frame.
+  Vec2 duzle(const Donusum& donusum, Vec3 p) const { return taban->iki(donusum.uygula(p)); }
+  /// Where a motion puts a loop, as a polygon in the base face's frame.
+  Points2 duzle(const Donusum& donusum, const Halka& halka) const;
+};
+
+/// Walks breadth-first from `taban`, one of the plane faces, across the bend cylinders of its skin. Faces behind sharp
+/// bends and hems are not reached. Without `k_sabit` each bend gets otomatik_k().
+Acinim acinim(const Yuz& taban, const Yuzler& yuzler, double kalinlik, std::optional<double> k_sabit = std::nullopt);
+
+}  // namespace morvel::sheetgeom

@@ -1,0 +1,37 @@
+// Where the K factor of the bend allowance comes from.
+#include <nlohmann/json.hpp>
+
+#include "base/json.h"
+#include "base/number.h"
+#include "base/os/system.h"
+#include "base/text.h"
+#include "geometry/sheetgeom/sheetgeom.h"
+#include "services/depo/depo.h"
+
+namespace morvel::sheetgeom {
+namespace {
+
+constexpr double EN_KUCUK_K = 0.05;
+constexpr double EN_BUYUK_K = 0.6;
+
+std::optional<double> metinden(std::string_view metin) { return num::parse_real(text::replace(metin, ",", ".")); }
+
+std::optional<double> ayarlardan() {
+  try {
+    const Json ayarlar = depo::ayarlar_yukle();
+    const Json& k = json::get(json::get(ayarlar, "hammadde_ayarlari"), "bukum_k");
+    return k.is_string() ? metinden(json::as_text(k)) : json::try_real(k);
+  } catch (const std::exception&) {
+    return std::nullopt;  // A part can be unfolded without the settings.
+  }
+}
+
+}  // namespace
+
+std::optional<double> ayar_k() {
+  const std::optional<std::string> degisken = os::env("PELMORA_BUKUM_K");
+  const std::optional<double> k = degisken ? metinden(*degisken) : ayarlardan();
+  return k >= EN_KUCUK_K && k <= EN_BUYUK_K ? k : std::nullopt;
+}
+
+}  // namespace morvel::sheetgeom

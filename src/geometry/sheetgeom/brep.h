@@ -1,0 +1,85 @@
+// Points, frames and edge loops of a B-rep, read from a STEP entity table.
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/vec.h"
+#include "okuyucu/step/varliklar.h"
+
+namespace morvel::sheetgeom {
+
+using step::VarlikNo;
+
+/// An axis placement. Its axes are perpendicular unit vectors unless the file gives a zero axis.
+struct Cerceve {
+  Vec3 konum;
+  Vec3 z;
+  Vec3 x;
+
+  Vec3 y() const { return z.cross(x); }
+};
+
+/// Reads geometry from a table that outlives it. A missing entity reads as empty, or as the origin.
+/// It remembers the points it has parsed, so it serves one thread at a time.
+class Okuyucu {
+ public:
+  explicit Okuyucu(const step::VarlikTablosu& v) : v_(v) {}
+  explicit Okuyucu(step::VarlikTablosu&&) = delete;
+
+  std::string_view tip(VarlikNo no) const { return v_.tip(no); }
+  std::string_view param(VarlikNo no) const { return v_.param(no); }
+
+  /// The references of an entity, in order.
+  std::vector<VarlikNo> refs(VarlikNo no) const;
+  /// Those references of an entity that lead to the given type.
+  std::vector<VarlikNo> refs(VarlikNo no, std::string_view istenen_tip) const;
+  /// The first reference of an entity. Throws when it has none.
+  VarlikNo ilk_ref(VarlikNo no) const;
+  /// The last reference of an entity. Throws when it has none.
+  VarlikNo son_ref(VarlikNo no) const;
+  /// Whether the last attribute, the sense of an edge or a face, is false.
+  bool ters(VarlikNo no) const;
+  /// The last attribute as a number, as the radius of a circle or a cylinder.
+  double son_sayi(VarlikNo no, double varsayilan) const;
+
+  /// A CARTESIAN_POINT; missing coordinates are 0.
+  Vec3 nokta(VarlikNo no) const;
+  /// A DIRECTION as it is written, not normalised.
+  Vec3 yon(VarlikNo no) const { return nokta(no); }
+  /// An AXIS2_PLACEMENT_3D. An omitted axis is +Z, an omitted reference direction some perpendicular.
+  Cerceve eksen(VarlikNo no) const;
+  /// The point of a VERTEX_POINT.
+  Vec3 tepe(VarlikNo no) const;
+
+ private:
+  std::vector<VarlikNo> dolu_refs(VarlikNo no) const;
+
+  const step::VarlikTablosu& v_;
+  mutable std::unordered_map<VarlikNo, Vec3> noktalar_;
+};
+
+/// One edge of a loop.
+struct HalkaKenari {
+  VarlikNo id = 0;       ///< The EDGE_CURVE, the same in both faces that meet at the edge.
+  Points3 noktalar;      ///< At least two, in the direction of the loop, both ends included.
+  std::string_view tip;  ///< The type name of the curve, as "LINE".
+};
+
+using Halka = std::vector<HalkaKenari>;
+
+/// The edges of an EDGE_LOOP, head to tail. Circles are sampled about every 10°, B-splines in 16 steps, and any other
+/// curve is its chord. Throws for an oriented edge without an edge and for a circle without a placement.
+Halka halka(const Okuyucu& ok, VarlikNo loop_id);
+
+/// A loop as a polygon: every joint once, the first point not repeated.
+Points3 cokgen(const Halka& halka);
+
+/// The FACE_OUTER_BOUND and FACE_BOUND entities of a face, in order.
+std::vector<VarlikNo> sinirlar(const Okuyucu& ok, VarlikNo yuz);
+
+/// The ADVANCED_FACE entities of a MANIFOLD_SOLID_BREP. Throws when it has no shell.
+std::vector<VarlikNo> kati_yuzleri(const Okuyucu& ok, VarlikNo kati);
+
+}  // namespace morvel::sheetgeom

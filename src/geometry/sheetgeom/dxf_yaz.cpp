@@ -1,0 +1,42 @@
+// The flat-pattern DXF. Bend detection reads the extended data of its bend lines back.
+#include <fmt/core.h>
+
+#include "base/os/files.h"
+#include "formats/dxffile/dxffile.h"
+#include "geometry/sheetgeom/sheetgeom.h"
+
+namespace morvel::sheetgeom {
+namespace {
+
+constexpr char BUKUM_KATMANI[] = "BUKUM";
+constexpr char UYGULAMA[] = "QVT";
+constexpr int MACENTA = 6;
+constexpr int XDATA_METNI = 1000;
+
+std::string bukum_verisi(const AcinimBukumu& cizgi, const BukumEki& ek) {
+  std::string veri = fmt::format("aci={:g};r={:g}", cizgi.aci, cizgi.r);
+  if (ek.yon) veri += fmt::format(";yon={}", yon_metni(*ek.yon));
+  if (ek.ba != 0) veri += fmt::format(";ba={:g}", ek.ba);
+  return veri;
+}
+
+}  // namespace
+
+std::filesystem::path dxf_yaz(const SacGeometri& g, const std::filesystem::path& hedef) {
+  dxffile::Document belge;
+  belge.layers.push_back({.name = BUKUM_KATMANI, .color = MACENTA});
+  belge.applications.emplace_back(UYGULAMA);
+  belge.add_polyline(g.poli, /*closed=*/true);
+  for (const Points2& delik : g.delikler) belge.add_polyline(delik, /*closed=*/true);
+  for (std::size_t i = 0; i < g.bukum_cizgileri.size(); ++i) {
+    const AcinimBukumu& cizgi = g.bukum_cizgileri[i];
+    const BukumEki ek = i < g.bukum_ek.size() ? g.bukum_ek[i] : BukumEki{};
+    belge.add(dxffile::Line{cizgi.bas, cizgi.son}, BUKUM_KATMANI)
+        .set_xdata(UYGULAMA, {{XDATA_METNI, bukum_verisi(cizgi, ek)}});
+  }
+  os::make_dirs(hedef.parent_path());
+  dxffile::save(belge, hedef);
+  return hedef;
+}
+
+}  // namespace morvel::sheetgeom

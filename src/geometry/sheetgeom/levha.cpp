@@ -1,0 +1,205 @@
+// Plate recognition. The largest plane face is the base and the face opposite gives the thickness; the unfolded edges
+// of the base's skin are chained into the outline.
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "base/geometry.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "geometry/sheetgeom/acinim.h"
+#include "geometry/sheetgeom/tanima.h"
+#include "geometry/sheetgeom/zincir.h"
+
+namespace morvel::sheetgeom {
+namespace {
+
+constexpr double KARSI_NORMAL_COS = -0.98;
+constexpr double KARSI_ALAN_ORANI = 0.4;
+constexpr double ES_ALAN_ORANI = 0.999;
+constexpr double AYNI_DUZLEM_MM = 0.001;
+constexpr double EN_INCE_MM = 0.3;
+constexpr double EN_KALIN_MM = 150;
+constexpr double EN_KUCUK_DELIK_MM2 = 1;
+constexpr double ALAN_SAPMASI_ORANI = 0.15;
+/// Thickness over width from which a plate may be a bar.
+constexpr double CUBUK_KALINLIK_ORANI = 0.5;
+/// The share of its box that the face of an unbent plate is expected to fill.
+constexpr double EN_AZ_DOLULUK = 0.3;
+constexpr double MM2_BASINA_M2 = 1e-6;
+
+/// A face that may be the other skin of the sheet.
+struct KarsiYuz {
+  double alan;
+  double ara;  ///< From the base face's plane.
+};
+
+std::vector<KarsiYuz> karsi_yuzler(const Yuz& taban, std::span<const Yuz> duzlem) {
+  std::vector<KarsiYuz> adaylar;
+  for (const Yuz& yuz : duzlem) {
+    if (yuz.normal.dot(taban.normal) < KARSI_NORMAL_COS && yuz.alan >= KARSI_ALAN_ORANI * taban.alan) {
+      adaylar.push_back({yuz.alan, std::abs((yuz.konum - taban.konum).dot(taban.normal))});
+    }
+  }
+  return adaylar;
+}
+
+template <typename Kosul>
+std::optional<double> en_yakin(std::span<const KarsiYuz> adaylar, Kosul kosul) {
+  std::optional<double> ara;
+  for (const KarsiYuz& aday : adaylar) {
+    if (kosul(aday) && (!ara || aday.ara < *ara)) ara = aday.ara;
+  }
+  return ara;
+}
+
+bool sac_kalinligi_mi(double ara) { return ara >= EN_INCE_MM && ara <= EN_KALIN_MM; }
+
+std::optional<double> kalinlik_bul(const Yuz& taban, std::span<const Yuz> duzlem) {
+  const std::vector<KarsiYuz> adaylar = karsi_yuzler(taban, duzlem);
+  if (adaylar.empty()) return std::nullopt;
+  // The far flange of a channel is as large as the base's own other skin, so among equals the nearest counts.
+  const double en_buyuk = std::ranges::max(adaylar, {}, &KarsiYuz::alan).alan;
+  std::optional<double> ara = en_yakin(adaylar, [&](const KarsiYuz& aday) {
+    return aday.alan >= ES_ALAN_ORANI * en_buyuk && aday.ara > AYNI_DUZLEM_MM;
+  });
+  if (ara > EN_KALIN_MM) ara = en_yakin(adaylar, [](const KarsiYuz& aday) { return sac_kalinligi_mi(aday.ara); });
+  return ara && sac_kalinligi_mi(*ara) ? ara : std::nullopt;
+}
+
+/// The flat pattern before its outline is chained.
+struct Taslak {
+  std::vector<Segment> segmentler;
+  double yuz_alani = 0;  ///< Of the faces and the bend strips, to check the outline against.
+};
+
+/// Adds the cut edges and the holes of every unfolded face.
+void yuzleri_ser(const Acinim& acilmis, Taslak& taslak, SacGeometri& sac) {
+  std::unordered_set<VarlikNo> tegetler;
+  for (const Serit& serit : acilmis.seritler) {
+    for (const auto& [kenar, dogru] : serit.silindir->dogru_kenarlar) tegetler.insert(kenar);
+  }
+  for (const auto& [yuz, donusum] : acilmis.don) {
+    taslak.yuz_alani += yuz->alan;
+    for (const HalkaKenari& kenar : yuz->dis) {
+      if (tegetler.contains(kenar.id)) continue;
+      for (std::size_t i = 1; i < kenar.noktalar.size(); ++i) {
+        taslak.segmentler.push_back(
+            {acilmis.duzle(donusum, kenar.noktalar[i - 1]), acilmis.duzle(donusum, kenar.noktalar[i])});
+      }
+    }
+    for (const Halka& delik : yuz->icler) sac.delikler.push_back(acilmis.duzle(donusum, delik));
+  }
+}
+
+/// Adds the two sides of a bend's strip and its centre line.
+void seridi_ser(const Acinim& acilmis, const Serit& serit, Taslak& taslak, SacGeometri& sac) {
+  const auto duzle = [&](const Yuz* yuz, const Dogru& teget) {
+    const Donusum& donusum = acilmis.don.at(yuz);
+    return Segment{acilmis.duzle(donusum, teget.bas), acilmis.duzle(donusum, teget.son)};
+  };
+  const Segment beri = duzle(serit.onceki, serit.onceki_teget);
+  Segment ote = duzle(serit.flans, serit.flans_teget);
+  if (beri.bas.distance(ote.bas) + beri.son.distance(ote.son) >
+      beri.bas.distance(ote.son) + beri.son.distance(ote.bas)) {
+    std::swap(ote.bas, ote.son);
+  }
+  taslak.segmentler.push_back({beri.bas, ote.bas});
+  taslak.segmentler.push_back({beri.son, ote.son});
+  taslak.yuz_alani += serit.ba * beri.bas.distance(beri.son);
+
+  const Yuz& taban = *acilmis.taban;
+  const bool disaridan_bakiliyor = taban.x.cross(taban.y).dot(taban.normal) > 0;
+  sac.bukum += 1;
+  sac.bukum_cizgileri.push_back({.bas = (beri.bas + ote.bas) * 0.5,
+                                 .son = (beri.son + ote.son) * 0.5,
+                                 .aci = num::round(num::degrees(serit.aci), 1),
+                                 .r = num::round(serit.r_ic, 2)});
+  sac.bukum_ek.push_back({.yon = serit.ic_mi == disaridan_bakiliyor ? BukumYonu::yukari : BukumYonu::asagi,
+                          .ba = num::round(serit.ba, 3)});
+}
+
+/// The largest chain becomes the outline and the others holes.
+void dis_hatti_kur(const Yuz& taban, std::span<const Segment> segmentler, SacGeometri& sac) {
+  auto zincirler = zincirle(segmentler);
+  if (zincirler.empty()) {
+    sac.poli = taban.iki(taban.dis);
+    sac.yaklasik = true;
+    sac.notlar.emplace_back("açınım dış hattı zincirlenemedi; A yüzü kullanıldı");
+    return;
+  }
+  const auto dis = std::ranges::max_element(zincirler, {}, [](const auto& zincir) { return geom::area(zincir); });
+  sac.poli = std::move(*dis);
+  zincirler.erase(dis);
+  for (auto& zincir : zincirler) {
+    if (geom::area(zincir) > EN_KUCUK_DELIK_MM2) sac.delikler.push_back(std::move(zincir));
+  }
+}
+
+void kaydir(SacGeometri& sac, Vec2 yeni_sifir) {
+  for (Vec2& p : sac.poli) p -= yeni_sifir;
+  for (auto& delik : sac.delikler) {
+    for (Vec2& p : delik) p -= yeni_sifir;
+  }
+  for (AcinimBukumu& cizgi : sac.bukum_cizgileri) {
+    cizgi.bas -= yeni_sifir;
+    cizgi.son -= yeni_sifir;
+  }
+}
+
+double net_alan(const SacGeometri& sac) {
+  double alan = geom::area(sac.poli);
+  for (const auto& delik : sac.delikler) alan -= geom::area(delik);
+  return alan;
+}
+
+void alani_denetle(double yuz_alani, SacGeometri& sac) {
+  if (std::abs(sac.alan_mm2 - yuz_alani) <= ALAN_SAPMASI_ORANI * std::max(1.0, yuz_alani)) return;
+  sac.notlar.push_back(fmt::format("alan kontrolü: kontur {:.3f} m² / yüzler {:.3f} m²", sac.alan_mm2 * MM2_BASINA_M2,
+                                   yuz_alani * MM2_BASINA_M2));
+}
+
+std::string bukum_notu(int bukum, std::optional<double> k_sabit) {
+  const std::string k = k_sabit ? text::replace(fmt::format("{:g}", *k_sabit), ".", ",") : "0,33/0,5";
+  return fmt::format("{} büküm açıldı (BA k={})", bukum, k);
+}
+
+}  // namespace
+
+std::optional<SacGeometri> levha(const std::string& ad, const Yuzler& yuzler, std::optional<double> k_sabit) {
+  if (yuzler.duzlem.empty()) return std::nullopt;
+  const Yuz& taban = *std::ranges::max_element(yuzler.duzlem, {}, &Yuz::alan);
+  const std::optional<double> kalinlik = kalinlik_bul(taban, yuzler.duzlem);
+  if (!kalinlik) return std::nullopt;
+
+  SacGeometri sac;
+  sac.ad = ad;
+  sac.kalinlik = num::round(*kalinlik, 2);
+
+  const Acinim acilmis = acinim(taban, yuzler, *kalinlik, k_sabit);
+  Taslak taslak;
+  yuzleri_ser(acilmis, taslak, sac);
+  for (const Serit& serit : acilmis.seritler) seridi_ser(acilmis, serit, taslak, sac);
+  dis_hatti_kur(taban, taslak.segmentler, sac);
+  if (sac.bukum == 0) duz_izdusum_birlesimi(taban, yuzler.duzlem, sac);
+
+  const Box2 kutu = Box2::of(sac.poli);
+  const auto [en, boy] = std::minmax({kutu.width(), kutu.height()});
+  kaydir(sac, kutu.min);
+  sac.en = num::round(en, 1);
+  sac.boy = num::round(boy, 1);
+  sac.alan_mm2 = net_alan(sac);
+  if (!std::isfinite(sac.alan_mm2)) return std::nullopt;
+
+  alani_denetle(taslak.yuz_alani, sac);
+  if (sac.bukum > 0) sac.notlar.push_back(bukum_notu(sac.bukum, k_sabit));
+  if (*kalinlik >= CUBUK_KALINLIK_ORANI * en || (sac.bukum == 0 && taban.alan < EN_AZ_DOLULUK * en * boy)) {
+    sac.yaklasik = true;
+    sac.notlar.emplace_back(
+        "kalınlık genişliğe yakın ya da en büyük yüz kutuyu doldurmuyor: levha değil çubuk/eğri lama olabilir; "
+        "açınım yaklaşık");
+  }
+  return sac;
+}
+
+}  // namespace morvel::sheetgeom

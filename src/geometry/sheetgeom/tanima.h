@@ -1,0 +1,24 @@
+// Recognition: what a solid is, judged by its faces.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "geometry/sheetgeom/sheetgeom.h"
+#include "geometry/sheetgeom/yuzler.h"
+
+namespace morvel::sheetgeom {
+
+/// The facts of a round tube; no value for any other solid.
+std::optional<SacGeometri> boru(const std::string& ad, const Yuzler& yuzler);
+
+/// The flat pattern of a plate of constant thickness, flat or bent; no value for any other solid.
+std::optional<SacGeometri> levha(const std::string& ad, const Yuzler& yuzler,
+                                 std::optional<double> k_sabit = std::nullopt);
+
+/// Widens the outline of an unbent plate whose bevelled edges reach beyond its largest face, and notes that it did.
+/// The outline and the holes of `sac` are in the frame of `taban`.
+void duz_izdusum_birlesimi(const Yuz& taban, std::span<const Yuz> duzlem, SacGeometri& sac);
+
+}  // namespace morvel::sheetgeom

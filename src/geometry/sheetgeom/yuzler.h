@@ -1,0 +1,57 @@
+// The plane and cylinder faces of one solid. Faces are neighbours when they share an edge number.
+#pragma once
+
+#include <span>
+#include <unordered_set>
+#include <vector>
+
+#include "base/ordered_map.h"
+#include "base/vec.h"
+#include "geometry/sheetgeom/brep.h"
+
+namespace morvel::sheetgeom {
+
+/// A plane face. Its frame (x, y) is right-handed about the plane's axis, and so left-handed about the normal of a
+/// face that is reversed.
+struct Yuz {
+  VarlikNo id = 0;
+  Vec3 normal;  ///< Out of the material.
+  Vec3 konum;
+  Vec3 x;
+  Vec3 y;
+  Halka dis;                 ///< The loop of the largest area, whatever the file calls it.
+  std::vector<Halka> icler;  ///< The holes, largest first.
+  double alan = 0;           ///< Without the holes.
+  std::unordered_set<VarlikNo> kenarlar;
+
+  /// A point projected into this face's frame.
+  Vec2 iki(Vec3 p) const { return {(p - konum).dot(x), (p - konum).dot(y)}; }
+  /// A loop projected into this face's frame, as a polygon.
+  Points2 iki(const Halka& halka) const;
+};
+
+struct Dogru {
+  Vec3 bas;
+  Vec3 son;
+};
+
+/// A cylinder face: a bend, the wall of a hole or of a tube.
+struct Silindir {
+  VarlikNo id = 0;
+  Vec3 loc;  ///< A point of the axis.
+  Vec3 yon;
+  double r = 0;
+  double uz = 0;  ///< The longest extent of one edge along the axis.
+  /// The straight edges along the axis. On a bend these are the tangent lines to its two flanges.
+  OrderedMap<VarlikNo, Dogru> dogru_kenarlar;
+};
+
+struct Yuzler {
+  std::vector<Yuz> duzlem;
+  std::vector<Silindir> silindir;
+};
+
+/// Reads ADVANCED_FACE entities in order and drops those on any other surface. Throws for malformed ones.
+Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler);
+
+}  // namespace morvel::sheetgeom

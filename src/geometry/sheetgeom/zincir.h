@@ -1,0 +1,20 @@
+// Joins loose segments end to end into outlines.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "base/vec.h"
+
+namespace morvel::sheetgeom {
+
+struct Segment {
+  Vec2 bas;
+  Vec2 son;
+};
+
+/// The chains of at least three points, open or closed; a closed one does not repeat its first point. A chain starts
+/// with the last free segment and grows at its end only, by the first free segment with an end nearer than `tol`.
+std::vector<Points2> zincirle(std::span<const Segment> segmentler, double tol = 0.05);
+
+}  // namespace morvel::sheetgeom

@@ -1,0 +1,179 @@
+// Sheet facts of solids that the kernel built and measured.
+#include "geometry/sheetgeom/sheetgeom.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "base/geometry.h"
+#include "base/regex.h"
+#include "geometry/sheetgeom/tanima.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+#include "support/stepfile/stepfile.h"
+
+namespace morvel::sheetgeom {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Katilari : public test::FreshData {
+ protected:
+  fs::path yaz(const test::Urun& urun) { return test::step_yaz(urun, dir / fmt::format("{}.stp", ++sayac_)); }
+
+  std::optional<SacGeometri> olc(const TopoDS_Shape& sekil, std::optional<double> k = std::nullopt) {
+    return katilar(yaz({"P", sekil}), k).at("");
+  }
+
+ private:
+  int sayac_ = 0;
+};
+
+const test::BukuluSac L_BRAKET{.kollar = {50, 30}, .acilar = {90}};
+
+TEST_F(Katilari, PlateWithAHole) {
+  const SacGeometri sac = olc(test::delikli_plaka({250, 100, 2}, {{60, 50}}, 20)).value();
+  EXPECT_EQ(std::tuple(sac.tur, sac.kalinlik, sac.en, sac.boy, sac.bukum), std::tuple(KatiTuru::sac, 2, 100, 250, 0));
+  EXPECT_NEAR(sac.alan_mm2, 24687.43, 0.005);
+  EXPECT_NEAR(sac.kg(), 0.38759, 5e-6);
+  EXPECT_EQ(Box2::of(sac.poli).min, Vec2{});
+  ASSERT_THAT(sac.delikler, ElementsAre(testing::SizeIs(36)));
+  EXPECT_NEAR(geom::boundary_distance(geom::mean(sac.delikler[0]), sac.poli), 50, 1e-6);
+  EXPECT_FALSE(sac.yaklasik);
+  EXPECT_THAT(sac.notlar, ElementsAre());
+}
+
+TEST_F(Katilari, NeutralAxisAtMidThicknessConservesVolume) {
+  const test::BukuluSac ornekler[] = {
+      L_BRAKET,
+      {.kollar = {20, 80, 20}, .acilar = {90, -90}},
+      {.kalinlik = 3, .radyus = 8, .kollar = {15, 25, 90, 25, 15}, .acilar = {-60, 90, 135, -30}},
+  };
+  for (const test::BukuluSac& ornek : ornekler) {
+    const TopoDS_Shape kati = test::bukulu_sac(ornek);
+    const SacGeometri sac = olc(kati, 0.5).value();
+    EXPECT_EQ(sac.bukum, std::ssize(ornek.acilar));
+    EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, test::hacim(kati), 0.01);
+    EXPECT_NEAR(Box2::of(sac.poli).area(), sac.alan_mm2, 0.01);
+    EXPECT_THAT(sac.notlar, ElementsAre(fmt::format("{} büküm açıldı (BA k=0,5)", sac.bukum)));
+  }
+}
+
+TEST_F(Katilari, BendLineLiesInTheMiddleOfItsAllowance) {
+  const SacGeometri sac = olc(test::bukulu_sac(L_BRAKET), 0.5).value();
+  EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, 16942.48, 0.005);
+  EXPECT_EQ(std::pair(sac.en, sac.boy), std::pair(84.7, 100.0));
+  const AcinimBukumu& cizgi = sac.bukum_cizgileri.at(0);
+  EXPECT_EQ(std::tuple(cizgi.aci, cizgi.r, sac.bukum_ek.at(0).ba), std::tuple(90, 2, 4.712));
+  EXPECT_NEAR(cizgi.bas.distance(cizgi.son), 100, 1e-6);
+  EXPECT_NEAR(geom::boundary_distance((cizgi.bas + cizgi.son) / 2, sac.poli), 30 + 4.712 / 2, 0.001);
+}
+
+TEST_F(Katilari, KFactorComesFromTheEnvironmentThenTheSettings) {
+  EXPECT_EQ(ayar_k(), 0.27311);
+  EXPECT_EQ(olc(test::bukulu_sac(L_BRAKET))->en, 84.0);
+  os::write_file(data_dir / "ayarlar.json", R"({"hammadde_ayarlari": {"bukum_k": "0,3"}})");
+  EXPECT_EQ(ayar_k(), 0.3);
+
+  const std::pair<std::string, std::optional<double>> ornekler[] = {
+      {"0,4", 0.4}, {" 0.6 ", 0.6}, {"0.05", 0.05}, {"0.61", {}}, {"0.049", {}}, {"oto", {}}, {"nan", {}}, {"", {}}};
+  for (const auto& [metin, k] : ornekler) {
+    const test::ScopedEnv degisken("PELMORA_BUKUM_K", metin);
+    EXPECT_EQ(ayar_k(), k) << metin;
+  }
+
+  const test::ScopedEnv otomatik("PELMORA_BUKUM_K", "oto");
+  const SacGeometri dar = olc(test::bukulu_sac(L_BRAKET)).value();
+  EXPECT_EQ(dar.bukum_ek.at(0).ba, 4.178);
+  EXPECT_THAT(dar.notlar, ElementsAre("1 büküm açıldı (BA k=0,33/0,5)"));
+  EXPECT_EQ(olc(test::bukulu_sac({.radyus = 4, .kollar = {50, 30}, .acilar = {90}}))->bukum_ek.at(0).ba, 7.854);
+}
+
+TEST_F(Katilari, ChannelHasItsThicknessInAnyFaceOrder) {
+  const auto tablo = step::varliklar_oku(yaz({"U", test::bukulu_sac({.kollar = {100, 30, 100}, .acilar = {90, 90}})}));
+  const Okuyucu ok(*tablo);
+  auto idler = kati_yuzleri(ok, std::ranges::find(*tablo, "MANIFOLD_SOLID_BREP", &step::Varlik::tip)->no);
+  for (std::size_t i = 0; i < 2 * idler.size(); ++i) {
+    std::ranges::rotate(idler, idler.begin() + 1);
+    if (i == idler.size()) std::ranges::reverse(idler);
+    const SacGeometri sac = levha("U", yuzler(ok, idler), 0.5).value();
+    EXPECT_EQ(std::tuple(sac.kalinlik, sac.bukum, sac.boy), std::tuple(2, 2, 239.4)) << i;
+  }
+}
+
+TEST_F(Katilari, BendDirectionIsThatSeenOnTheFlatPattern) {
+  const auto tablo = step::varliklar_oku(yaz({"Z", test::bukulu_sac({.kollar = {20, 80, 30}, .acilar = {90, -60}})}));
+  const Okuyucu ok(*tablo);
+  Yuzler z = yuzler(ok, kati_yuzleri(ok, std::ranges::find(*tablo, "MANIFOLD_SOLID_BREP", &step::Varlik::tip)->no));
+  Yuz& taban = *std::ranges::max_element(z.duzlem, {}, &Yuz::alan);
+  for (int bakis = 0; bakis < 2; ++bakis, taban.y = -taban.y) {
+    // The web stands along Y. The flange behind the right angle points to -X, the other one to +X.
+    const bool arti_x_tarafindan = taban.x.cross(taban.y).x > 0;
+    const SacGeometri sac = levha("Z", z).value();
+    ASSERT_EQ(sac.bukum, 2);
+    for (const int i : {0, 1}) {
+      const bool bakana_dogru = (sac.bukum_cizgileri[i].aci == 60) == arti_x_tarafindan;
+      EXPECT_EQ(sac.bukum_ek[i].yon, bakana_dogru ? BukumYonu::yukari : BukumYonu::asagi);
+    }
+  }
+}
+
+TEST_F(Katilari, HemStaysFolded) {
+  const SacGeometri sac = olc(test::bukulu_sac({.kollar = {80, 10}, .acilar = {180}})).value();
+  EXPECT_EQ(std::tuple(sac.kalinlik, sac.bukum, sac.en), std::tuple(2, 0, 80));
+}
+
+TEST_F(Katilari, WeldBevelWidensTheBlank) {
+  const SacGeometri cift = olc(test::prizma({{0, 0}, {95, 0}, {100, 5}, {95, 10}, {0, 10}}, 200)).value();
+  EXPECT_EQ(std::tuple(cift.kalinlik, cift.en, cift.boy), std::tuple(10, 100, 200));
+  EXPECT_THAT(cift.notlar, ElementsAre("pah/kaynak ağzı: dış hat tüm yüzlerin izdüşümünden (+10.0 cm²)"));
+
+  const SacGeometri tek = olc(test::prizma({{0, 0}, {100, 0}, {100, 5}, {95, 10}, {0, 10}}, 200)).value();
+  EXPECT_EQ(tek.en, 100);
+  EXPECT_THAT(tek.notlar, ElementsAre());
+}
+
+TEST_F(Katilari, Tube) {
+  const SacGeometri sac = olc(test::boru(60.3, 2.9, 1000)).value();
+  EXPECT_EQ(std::tuple(sac.tur, sac.en, sac.kalinlik, sac.uzunluk), std::tuple(KatiTuru::boru, 60.3, 2.9, 1000));
+  EXPECT_EQ(sac.kesit, "60.3x2.9");
+  EXPECT_THAT(sac.notlar, ElementsAre("boru Ø60.3×2.9, L=1000"));
+  EXPECT_NEAR(sac.kg(), 4.105, 0.0005);
+}
+
+TEST_F(Katilari, WhatIsNoPlateIsRefusedOrMarked) {
+  EXPECT_FALSE(olc(test::kutu({100, 100, 0.2})));
+  EXPECT_FALSE(olc(test::kutu({200, 200, 200})));
+  EXPECT_FALSE(olc(test::boru(20, 10, 400)));
+  EXPECT_FALSE(olc(test::prizma({{0, 0}, {100, 0}, {0, 60}}, 200)));
+
+  const TopoDS_Shape ince_kose = test::prizma({{0, 0}, {100, 0}, {100, 9}, {9, 9}, {9, 100}, {0, 100}}, 2);
+  for (const TopoDS_Shape& sekil : {test::kutu({20, 20, 300}), ince_kose}) {
+    const SacGeometri sac = olc(sekil).value();
+    EXPECT_TRUE(sac.yaklasik);
+    EXPECT_THAT(sac.notlar, ElementsAre(HasSubstr("levha değil çubuk/eğri lama olabilir")));
+  }
+}
+
+TEST_F(Katilari, FirstRecognisedSolidOfANameCounts) {
+  const std::pair<std::string, double> temsiller[] = {
+      {"' A-B - 1'", 0.1}, {"'A-B-2'", 3}, {"'A-B-3'", 4}, {R"('It''s \X\C7')", 5}, {"$", 0.1}};
+  test::Urun montaj{"T"};
+  for (const auto& [ad, kalinlik] : temsiller) montaj.cocuklar.push_back({ad, test::kutu({50, 60, kalinlik})});
+  std::size_t sira = 0;
+  const std::string metin = Regex(R"((ADVANCED_BREP_SHAPE_REPRESENTATION\()'')")
+                                .replace(os::read_file(yaz(montaj)),
+                                         [&](const Match& eslesme) { return eslesme[1] + temsiller[sira++].first; });
+
+  const Katilar sonuc = katilar(write("adli.stp", metin));
+  ASSERT_THAT(sonuc.keys(), ElementsAre("A-B", "It's Ç", testing::MatchesRegex("#[0-9]+")));
+  EXPECT_EQ(sonuc.at("A-B").value().kalinlik, 3);
+  EXPECT_EQ(sonuc.at("It's Ç").value().ad, "It's Ç");
+  EXPECT_FALSE(sonuc.values().back());
+
+  EXPECT_THROW(katilar(write("bozuk.stp", "#1=SHAPE_REPRESENTATION('',(#2));#2=MANIFOLD_SOLID_BREP('',$);")),
+               InvalidValue);
+}
+
+}  // namespace
+}  // namespace morvel::sheetgeom
