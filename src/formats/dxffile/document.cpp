@@ -14,7 +14,6 @@ constexpr std::array<std::string_view, std::variant_size_v<Shape>> kTypeNames{
     "LINE",  "CIRCLE", "ARC",   "ELLIPSE", "LWPOLYLINE", "SPLINE", "POINT",
     "XLINE", "TEXT",   "SOLID", "INSERT",  "DIMENSION",  ""};
 
-constexpr int kByBlock = 0;
 constexpr double kTextGap = 0.25;            // Between a dimension line and its text, in text heights.
 constexpr double kArrowHalfWidth = 1.0 / 6;  // In arrow lengths.
 
@@ -58,8 +57,7 @@ void add_picture(Document& document, Dimension& dimension, const std::string& la
   } while (document.blocks.contains(dimension.block));
   Block& block = document.blocks[dimension.block];
   block.name = dimension.block;
-  for (Shape& shape : draw(dimension))
-    block.entities.emplace_back(make_entity(std::move(shape), layer)).color = kByBlock;
+  for (Shape& shape : draw(dimension)) block.entities.push_back(make_entity(std::move(shape), layer));
 }
 
 bool stands_alone(const Entity& entity) {

@@ -1,0 +1,4 @@
+// The geometry that nesting, drawing and checking share, so that all of them see one and the same part.
+#pragma once
+
+#include "cutting/cutgeom/parca.h"

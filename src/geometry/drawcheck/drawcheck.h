@@ -1,0 +1,4 @@
+// What the drawing PDFs of a job say.
+#pragma once
+
+#include "geometry/drawcheck/metin.h"

@@ -1,0 +1,37 @@
+// Measures a contour DXF and remembers the result.
+#include "geometry/dxf/dxf.h"
+
+#include <algorithm>
+
+#include "base/cache.h"
+#include "base/error.h"
+#include "base/file_stamp.h"
+#include "base/number.h"
+#include "base/os/files.h"
+#include "formats/dxffile/dxffile.h"
+
+namespace morvel::dxf {
+namespace {
+
+constexpr std::size_t kSaklananEbatlar = 65536;
+
+std::optional<Ebat> olc(const fs::path& dosya) try {
+  const auto cizim = dxffile::read_shared(dosya);
+  const auto kutu = cizim ? dxffile::bounding_box(*cizim) : std::nullopt;
+  if (!kutu || !kutu->size().finite() || kutu->width() <= 0 || kutu->height() <= 0) return std::nullopt;
+  const auto [en, boy] = std::minmax({num::round(kutu->width(), 1), num::round(kutu->height(), 1)});
+  return Ebat{en, boy, os::to_text(dosya.filename())};
+} catch (const Error&) {
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Ebat> dxf_ebat(const fs::path& dosya) {
+  static Cache<FileStamp, std::optional<Ebat>> ebatlar(kSaklananEbatlar);
+  const auto damga = FileStamp::of(dosya);
+  if (!damga) return std::nullopt;
+  return ebatlar.get_or_compute(*damga, [&] { return olc(dosya); });
+}
+
+}  // namespace morvel::dxf

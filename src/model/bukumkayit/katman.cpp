@@ -1,0 +1,136 @@
+// Sorts layers by their names, and finds the outline pieces that lie on the wrong layer.
+#include "model/bukumkayit/katman.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/order.h"
+#include "base/point_grid.h"
+#include "base/regex.h"
+#include "formats/dxffile/geometry.h"
+
+namespace morvel::bukumkayit {
+namespace {
+
+using dxffile::Entity;
+
+constexpr double kHucreMm = 0.05;
+constexpr double kEnKisaAdayMm = 1e-6;
+constexpr std::size_t kEnUzunZincir = 12;
+
+/// Only lines, arcs and open polylines take part in chains.
+std::optional<std::array<Vec2, 2>> uclar(const Entity& varlik) {
+  const auto* coklu_cizgi = varlik.as<dxffile::Polyline>();
+  const bool acik = varlik.type == "LINE" || varlik.type == "ARC" || (coklu_cizgi && !coklu_cizgi->closed);
+  return acik ? dxffile::ends(varlik) : std::nullopt;
+}
+
+Vec2 anahtar(Vec2 nokta) { return {std::nearbyint(nokta.x / kHucreMm), std::nearbyint(nokta.y / kHucreMm)}; }
+
+bool ayni(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < kHucreMm && std::abs(a.y - b.y) < kHucreMm; }
+
+/// The entities on non-contour layers, and how their ends meet. Candidate i has the ends 2i and 2i + 1.
+class Adaylar {
+ public:
+  void ekle(const Entity& varlik) {
+    const auto uc = uclar(varlik);
+    if (!uc || uc->front().distance(uc->back()) <= kEnKisaAdayMm) return;
+    varliklar_.push_back(&varlik);
+    for (const Vec2 nokta : *uc) uclar_.add(nokta);
+  }
+
+  const Entity* varlik(std::size_t aday) const { return varliklar_[aday]; }
+
+  /// The candidates that hang together, group by group.
+  std::vector<std::vector<std::size_t>> gruplar() const {
+    std::vector<std::vector<std::size_t>> sonuc;
+    std::vector<bool> goruldu(varliklar_.size());
+    for (std::size_t ilk = 0; ilk < varliklar_.size(); ++ilk) {
+      if (goruldu[ilk]) continue;
+      goruldu[ilk] = true;
+      auto& grup = sonuc.emplace_back(1, ilk);
+      for (std::size_t sira = 0; sira < grup.size(); ++sira) {
+        for (const std::size_t komsu : komsular(grup[sira])) {
+          if (!goruldu[komsu]) grup.push_back(komsu);
+          goruldu[komsu] = true;
+        }
+      }
+    }
+    return sonuc;
+  }
+
+  bool kisa_ve_dalsiz(const std::vector<std::size_t>& grup) const {
+    return grup.size() <= kEnUzunZincir &&
+           std::ranges::all_of(grup, [&](std::size_t aday) { return komsular(aday).size() < 3; });
+  }
+
+  Points2 acik_uclar(const std::vector<std::size_t>& grup) const {
+    Points2 acik;
+    for (const std::size_t aday : grup) {
+      for (const std::size_t uc : {2 * aday, 2 * aday + 1}) {
+        if (ucta_bulusanlar(uc).empty()) acik.push_back(uclar_[uc]);
+      }
+    }
+    return acik;
+  }
+
+ private:
+  std::vector<std::size_t> ucta_bulusanlar(std::size_t uc) const {
+    std::vector<std::size_t> adaylar;
+    for (const std::size_t diger : uclar_.within_box(uclar_[uc], kHucreMm)) {
+      if (diger / 2 != uc / 2 && ayni(uclar_[uc], uclar_[diger])) adaylar.push_back(diger / 2);
+    }
+    return adaylar;
+  }
+
+  std::vector<std::size_t> komsular(std::size_t aday) const {
+    auto bulusanlar = ucta_bulusanlar(2 * aday);
+    std::ranges::copy(ucta_bulusanlar(2 * aday + 1), std::back_inserter(bulusanlar));
+    return order::distinct(bulusanlar);
+  }
+
+  std::vector<const Entity*> varliklar_;
+  PointGrid<Vec2> uclar_{kHucreMm};
+};
+
+}  // namespace
+
+KatmanTuru katman_turu(std::string_view ad) {
+  static const Regex bukum(BUKUM_KATMAN, Regex::kIgnoreCase);
+  static const Regex kontur_disi(KONTUR_DISI_KATMAN, Regex::kIgnoreCase);
+  if (bukum.contains(ad)) return KatmanTuru::bukum;
+  return kontur_disi.contains(ad) ? KatmanTuru::kontur_disi : KatmanTuru::kontur;
+}
+
+std::unordered_set<const Entity*> kontur_disi_ama_baglanti(std::span<const Entity> varliklar) {
+  Adaylar adaylar;
+  PointGrid<Vec2> kontur_hucreleri(1);
+  for (const Entity& varlik : varliklar) {
+    const KatmanTuru tur = katman_turu(varlik.layer);
+    if (tur == KatmanTuru::kontur_disi) adaylar.ekle(varlik);
+    if (const auto uc = tur == KatmanTuru::kontur ? uclar(varlik) : std::nullopt) {
+      for (const Vec2 nokta : *uc) kontur_hucreleri.add(anahtar(nokta));
+    }
+  }
+  const auto degiyor = [&](Vec2 nokta) { return !kontur_hucreleri.within_box(anahtar(nokta), 1).empty(); };
+
+  std::unordered_set<const Entity*> baglantilar;
+  for (const auto& grup : adaylar.gruplar()) {
+    if (!adaylar.kisa_ve_dalsiz(grup)) continue;
+    const Points2 acik = adaylar.acik_uclar(grup);
+    if (acik.size() != 2 || !std::ranges::all_of(acik, degiyor)) continue;
+    for (const std::size_t aday : grup) baglantilar.insert(adaylar.varlik(aday));
+  }
+  return baglantilar;
+}
+
+std::vector<const Entity*> kontur_varliklari(std::span<const Entity> varliklar) {
+  const auto baglantilar = kontur_disi_ama_baglanti(varliklar);
+  std::vector<const Entity*> sonuc;
+  for (const Entity& varlik : varliklar) {
+    if (katman_turu(varlik.layer) == KatmanTuru::kontur || baglantilar.contains(&varlik)) sonuc.push_back(&varlik);
+  }
+  return sonuc;
+}
+
+}  // namespace morvel::bukumkayit

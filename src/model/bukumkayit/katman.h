@@ -1,0 +1,31 @@
+// Which entities of a contour DXF are cut, which mark bends, and which only explain.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "formats/dxffile/entity.h"
+
+namespace morvel::bukumkayit {
+
+/// Both patterns are searched anywhere in a layer name, in any letter case.
+inline constexpr std::string_view BUKUM_KATMAN = "(IV_BEND|BEND|BIEG|KANT|FOLD|BUKUM|BÜKÜM)";
+inline constexpr std::string_view KONTUR_DISI_KATMAN =
+    "(IV_FEATURE_PROFILES|FEATURE|PROFILE|HIDDEN|CENT(?:ER|RE)|AXIS|AXES|ACHSE|MITTEL|EKSEN|DIM|ÖLÇÜ|OLCU|TEXT|YAZI|"
+    "TITLE|FRAME|BORDER)";
+
+enum class KatmanTuru { kontur, bukum, kontur_disi };
+
+/// A name that matches both patterns is a bend layer.
+KatmanTuru katman_turu(std::string_view ad);
+
+/// Some exports put a piece of the outline on a construction layer. These are such pieces: short unbranched chains on
+/// non-contour layers whose two free ends both touch ends of contour entities.
+std::unordered_set<const dxffile::Entity*> kontur_disi_ama_baglanti(std::span<const dxffile::Entity> varliklar);
+
+/// The entities on contour layers together with those pieces, in drawing order and of every type.
+std::vector<const dxffile::Entity*> kontur_varliklari(std::span<const dxffile::Entity> varliklar);
+
+}  // namespace morvel::bukumkayit

@@ -1,0 +1,40 @@
+#include "geometry/dxf/dxf.h"
+
+#include "base/text.h"
+#include "support/dxf/drawings.h"
+
+namespace morvel::dxf {
+namespace {
+
+using namespace dxffile;
+using DxfEbat = test::DxfFiles;
+
+TEST_F(DxfEbat, IsTheBoxOfTheOutlineFromEitherSide) {
+  for (const double yon : {1.0, -1.0}) {
+    Document cizim;
+    cizim.add(Polyline{{{{50 * yon, 0}}, {{200 * yon, 0}, yon}, {{200 * yon, 100}}, {{50 * yon, 100}, yon}}, true});
+    cizim.add(Line{{120, 0}, {120, 100}}, "BUKUM");
+    cizim.add(Text{"S235", {60, 40}, 10});
+    const auto dosya = write(
+        yon > 0 ? "on.dxf" : "arka.dxf",
+        text::replace(serialize(cizim), "AcDbPolyline\n", yon > 0 ? "AcDbPolyline\n" : "AcDbPolyline\n230\n-1\n"));
+    EXPECT_EQ(dxf_ebat(dosya), (Ebat{100, 250, dosya.filename().string()}));
+    EXPECT_EQ(dxf_ebat(dosya)->alan_m2(), 0.025);
+  }
+}
+
+TEST_F(DxfEbat, RoundsCountsEveryLayerAndFollowsTheFile) {
+  Document cizim = test::plate(99.96, 12.25);
+  EXPECT_EQ(dxf_ebat(write("a.dxf", serialize(cizim))), (Ebat{12.2, 100, "a.dxf"}));
+  cizim.add(Circle{{0, 200}, 5}, "DIM");
+  EXPECT_EQ(dxf_ebat(write("a.dxf", serialize(cizim))), (Ebat{105, 205, "a.dxf"}));
+}
+
+TEST_F(DxfEbat, HasNoValueWithoutAnArea) {
+  for (const auto& dosya : {save({}), save(test::plate(100, 0)), write("not.dxf", "text"), dir / "yok.dxf"}) {
+    EXPECT_FALSE(dxf_ebat(dosya)) << dosya;
+  }
+}
+
+}  // namespace
+}  // namespace morvel::dxf

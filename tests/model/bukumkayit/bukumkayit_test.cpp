@@ -1,0 +1,74 @@
+#include "model/bukumkayit/bukumkayit.h"
+
+#include <gtest/gtest.h>
+
+#include "formats/dxffile/dxffile.h"
+#include "model/bukumkayit/katman.h"
+
+namespace morvel::bukumkayit {
+namespace {
+
+using namespace dxffile;
+
+TEST(BukumBilgisi, CountsAndSummarises) {
+  const BukumNotu yukari{2, 90, "UP"};
+  const BukumNotu asagi{0, 90.5, ""};
+  const std::vector<BukumCizgisi> iki(2);
+  const std::pair<BukumBilgisi, const char*> cases[] = {
+      {{}, ""},
+      {{.var = true}, "1 büküm · olası (geometriden) · çizgi konumu yok"},
+      {{.var = true, .kesin = true, .tahmini_sayi = 4}, "4 büküm · çizgi konumu yok"},
+      {{true, true, iki, {yukari, yukari, yukari}}, "2 büküm · R2 90° UP, R2 90° UP, R2 90° UP"},
+      {{true, true, iki, {yukari, asagi, yukari}}, "3 büküm · R2 90° UP, R0 90.5°, R2 90° UP"},
+      {{true, true, iki, {yukari}}, "2 büküm · R2 90° UP"},
+      {{true, true, {}, std::vector(7, BukumNotu{1, 9})},
+       "7 büküm · R1 9°, R1 9°, R1 9°, R1 9°, R1 9°, R1 9° · çizgi konumu yok"}};
+  for (const auto& [bilgi, ozet] : cases) EXPECT_EQ(bilgi.ozet(), ozet);
+  EXPECT_EQ(BukumBilgisi{}.sayi(), 0);
+}
+
+TEST(Katman, IsToldByItsName) {
+  for (const char* ad : {"IV_BEND_DOWN", "bİegung", "büküm", "BEND_CENTER"})
+    EXPECT_EQ(katman_turu(ad), KatmanTuru::bukum);
+  for (const char* ad : {"Mittellinie", "ölçü", "yazı", "Centre"}) EXPECT_EQ(katman_turu(ad), KatmanTuru::kontur_disi);
+  for (const char* ad : {"0", "KONTUR", "Bükum"}) EXPECT_EQ(katman_turu(ad), KatmanTuru::kontur);
+}
+
+/// The open side of the outline below, drawn in so many pieces.
+std::vector<Shape> kopru(int adet) {
+  std::vector<Shape> parcalar;
+  for (int i = 0; i < adet; ++i) parcalar.emplace_back(Line{{100.0 * i / adet, 0}, {100.0 * (i + 1) / adet, 0}});
+  return parcalar;
+}
+
+TEST(Katman, OnlyShortChainsThatCloseTheOutlineAreKept) {
+  struct Case {
+    const char* ad;
+    std::vector<Shape> parcalar;
+    std::size_t tutulan;
+    const char* katman = "FEATURE";
+  };
+  const Case cases[] = {
+      {"twelve pieces", kopru(12), 12},
+      {"thirteen pieces", kopru(13), 0},
+      {"on a bend layer", kopru(1), 0, "BEND"},
+      {"an arc", {Arc{{50, 0}, 50, 180, 0}}, 1},
+      {"an open polyline", {Polyline{{{{0, 0}}, {{50, -9}}, {{100, 0}}}}}, 1},
+      {"a closed polyline", {Polyline{{{{0, 0}}, {{50, -9}}, {{100, 0}}}, true}}, 0},
+      {"one cell off the outline", {Line{{0.06, 0}, {100, 0}}}, 1},
+      {"hanging", {Line{{0.1, 0}, {100, 0}}}, 0},
+      {"a small gap", {Line{{0, 0}, {50, 0}}, Line{{50.04, 0.04}, {100, 0}}}, 2},
+      {"a large gap", {Line{{0, 0}, {50, 0}}, Line{{50.06, 0}, {100, 0}}}, 0},
+      {"a fork",
+       {Line{{0, 0}, {50, 0}}, Line{{50, 0}, {100, 0}}, Line{{50, 0}, {100, 0.01}}, Line{{50, 0}, {9, 9}}},
+       0}};
+  for (const auto& [ad, parcalar, tutulan, katman] : cases) {
+    Document cizim;
+    cizim.add_polyline(Points2{{0, 0}, {0, 50}, {100, 50}, {100, 0}}, false);
+    for (const Shape& parca : parcalar) cizim.add(parca, katman);
+    EXPECT_EQ(kontur_varliklari(cizim.entities).size(), 1 + tutulan) << ad;
+  }
+}
+
+}  // namespace
+}  // namespace morvel::bukumkayit
