@@ -14,13 +14,18 @@ namespace {
 
 constexpr std::size_t kSaklananSonuclar = 64;
 constexpr double kKapanmaMm = 0.001;
+// A small file of absurdly large circles could otherwise fill the memory with chords.
+constexpr std::size_t kEnCokNokta = 10'000'000;
 
 std::vector<Kontur> duzlestir(const std::filesystem::path& dosya, double hassasiyet) {
   const auto cizim = dxffile::read_shared(dosya);
   if (!cizim) return {};
   std::vector<Kontur> konturlar;
+  std::size_t nokta_sayisi = 0;
   for (const dxffile::Entity* varlik : bukumkayit::kontur_varliklari(cizim->entities)) {
     Points2 noktalar = dxffile::flatten(*varlik, hassasiyet);
+    nokta_sayisi += noktalar.size();
+    if (nokta_sayisi > kEnCokNokta) return {};
     const double uzunluk = geom::length(noktalar);
     if (noktalar.size() < 2 || !std::isfinite(uzunluk)) continue;
     // Circles, whole ellipses and curves flagged as closed all end on their first point.

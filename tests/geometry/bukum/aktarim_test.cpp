@@ -1,0 +1,77 @@
+#include "geometry/bukum/aktarim.h"
+
+#include "geometry/bukum/bukum.h"
+#include "support/common/expect.h"
+#include "support/dxf/drawings.h"
+#include "support/stepfile/stepfile.h"
+
+namespace morvel::bukum {
+namespace {
+
+using dxffile::Transform;
+using sheetgeom::SacGeometri;
+using test::IsNear;
+using testing::ElementsAre;
+
+class Aktarim : public test::DxfFiles {
+ protected:
+  BukumBilgisi aktar(const SacGeometri& acinim, const dxffile::Document& cizim, const BukumBilgisi& bukum = {}) {
+    return acinimdan_aktar(*cutgeom::parca_geometri(save(cizim)), std::span(&acinim, 1), bukum, 1.5);
+  }
+
+  SacGeometri acinim_{.poli = {{0, 0}, {200, 20}, {170, 100}, {90, 60}, {30, 80}},
+                      .bukum = 2,
+                      .bukum_cizgileri = {{{60, 6}, {60, 70}, 90, 2}, {{}, {1, 1}, 45, 1}},
+                      .bukum_ek = {{sheetgeom::BukumYonu::yukari, 4.712}}};
+};
+
+TEST_F(Aktarim, FindsEveryPlacementAndAMirrorFlipsTheDirection) {
+  for (const double ayna : {1, -1}) {
+    for (const double aci : {0, 90, 180, 270}) {
+      const Transform yer =
+          Transform::scaling(ayna, 1).then(Transform::rotation(aci)).then(Transform::translation({7, 900}));
+      Points2 dis = acinim_.poli;
+      for (Vec2& nokta : dis) nokta = yer(nokta);
+      const auto bilgi = aktar(acinim_, test::outline(dis));
+      EXPECT_THAT(bilgi.kaynaklar, ElementsAre("step-acinim (uyum 0.0 mm)"));
+      EXPECT_EQ(bilgi.ozet(), "2 büküm");
+      EXPECT_THAT(bilgi.cizgiler.at(0).bas(), IsNear(yer({60, 6}), 1e-9));
+      EXPECT_EQ(bilgi.cizgiler[0].yon, ayna > 0 ? "UP" : "DOWN");
+      EXPECT_EQ(bilgi.cizgiler[1].yon, "");
+    }
+  }
+}
+
+TEST_F(Aktarim, HolesOrientASymmetricOutline) {
+  acinim_.poli = Box2{{0, 0}, {200, 100}}.corners();
+  acinim_.delikler = {Box2{{10, 10}, {20, 20}}.corners()};
+  auto cizim = test::plate(200, 100);
+  cizim.add(dxffile::Circle{{185, 85}, 5});
+  EXPECT_THAT(aktar(acinim_, cizim).cizgiler.at(0).bas(), IsNear(Vec2{140, 94}, 1e-9));
+}
+
+TEST_F(Aktarim, AMismatchIsSaidOnceAndAnAbsurdOutlineIsLeftAlone) {
+  const auto bilgi = aktar(acinim_, test::plate(150, 80), aktar(acinim_, test::plate(150, 80)));
+  EXPECT_THAT(bilgi.kaynaklar, ElementsAre("step-uyumsuz: STEP açınımı 200×100 mm, 2 büküm ≠ DXF 150×80 mm"));
+  EXPECT_FALSE(aktar(acinim_, test::plate(200, 100)).var);
+  EXPECT_EQ(aktar(acinim_, test::plate(1e14, 100)), BukumBilgisi{});
+  EXPECT_EQ(step_bukum_aktar(save(test::plate(9, 9)), dir / "yok.step", {}), BukumBilgisi{});
+}
+
+TEST_F(Aktarim, ABracketKeepsItsBendFromTheModelToTheDxf) {
+  const test::ScopedEnv k("PELMORA_BUKUM_K", "0.5");
+  const auto model = test::step_yaz({"L", test::bukulu_sac({.kollar = {50, 30}, .acilar = {90}})}, dir / "L.step");
+  const SacGeometri acinim = sheetgeom::katilar(model).values().at(0).value();
+
+  for (const auto& bilgi : {bukum_tespit(sheetgeom::dxf_yaz(acinim, dir / "L.dxf"), {}),
+                            step_bukum_aktar(save(test::plate(84.7, 100)), model, {})}) {
+    EXPECT_TRUE(bilgi.kesin);
+    ASSERT_EQ(bilgi.cizgiler.size(), 1u);
+    const BukumCizgisi& cizgi = bilgi.cizgiler[0];
+    EXPECT_EQ(std::tuple(cizgi.aci, cizgi.yaricap, cizgi.ba), std::tuple(90, 2, 4.712));
+    EXPECT_NEAR(cizgi.uzunluk(), 100, 1e-6);
+  }
+}
+
+}  // namespace
+}  // namespace morvel::bukum

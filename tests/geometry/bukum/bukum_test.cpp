@@ -1,0 +1,138 @@
+#include "geometry/bukum/bukum.h"
+
+#include "base/text.h"
+#include "geometry/bukum/notlar.h"
+#include "geometry/bukum/tespit.h"
+#include "support/common/expect.h"
+#include "support/common/samples.h"
+#include "support/dxf/drawings.h"
+#include "support/pdf/pdf_builder.h"
+
+namespace morvel::bukum {
+namespace {
+
+using dxffile::Line;
+using test::IsNear;
+using testing::ElementsAre;
+using Bukum = test::DxfFiles;
+
+TEST(Notlar, AreReadInTheirThreeFormsAndCountOnce) {
+  const std::pair<const char*, std::vector<BukumNotu>> cases[] = {
+      {"R10.00 90.00° DOWN", {{10, 90, "DOWN"}}},
+      {"r1,5 135° oben, R2 9° aşağı, R2 9° yukari", {{1.5, 135, "UP"}, {2, 9, "DOWN"}, {2, 9, "UP"}}},
+      {"Winkel / Angle = 30° R1 45° UP; nach  unten 90 R 3", {{3, 90, "DOWN"}, {1, 45, "UP"}, {0, 30, ""}}},
+      {"R1 90° UP 60° R2", {{2, 60, "UP"}}},
+      {"R2 90 UP; R2 90° UPWARD", {}}};
+  for (const auto& [metin, notlar] : cases) EXPECT_EQ(notlari_bul(metin).notlar, notlar) << metin;
+  for (const char* metin : {"bending", "AÇINIM", "Flat  Pattern"}) EXPECT_TRUE(notlari_bul(metin).kelime) << metin;
+  EXPECT_FALSE(notlari_bul("rebend").kelime);
+}
+
+TEST_F(Bukum, NotesComeFromTheFirstTwoPagesWithOrWithoutPdftotext) {
+  test::PdfBuilder cizim;
+  cizim.new_page().text({50, 50}, "R2 90° UP").new_page().text({50, 50}, "R3 45° UP");
+  EXPECT_THAT(pdf_bukum(cizim.save(dir / "a.pdf")).notlar, ElementsAre(BukumNotu{2, 90, "UP"}));
+  const test::ScopedEnv aracsiz("PATH", "");
+  EXPECT_THAT(pdf_bukum(cizim.save(dir / "b.pdf")).notlar, ElementsAre(BukumNotu{2, 90, "UP"}));
+  EXPECT_TRUE(pdf_bukum(write("c.pdf", "R2 90° UP")).notlar.empty());
+}
+
+TEST_F(Bukum, BendDataIsReadAsFarAsItIsSound) {
+  const std::pair<std::vector<dxffile::Tag>, BukumCizgisi> cases[] = {
+      {{{1000, "aci=90;r=2;yon=UP;ba=3.5;"}}, {.aci = 90, .yaricap = 2, .yon = "UP", .ba = 3.5}},
+      {{{1000, "aci=45;yon=UP"}, {1000, "aci=90;r=0"}}, {.aci = 90}},
+      {{{1000, "aci=90;x=1=2"}, {1000, "aci=45"}}, {}},
+      {{{1000, "aci=90;r=1,5"}}, {}},
+      {{{1000, "aci=90;yon=UP;ba=x"}}, {.aci = 90}}};
+  for (auto [veri, beklenen] : cases) {
+    auto cizim = test::plate(100, 50);
+    cizim.add(Line{{0, 0}, {0, 5}}, "BUKUM").set_xdata("QVT", veri);
+    beklenen.y2 = 5;
+    EXPECT_THAT(dxf_bukum(save(cizim)).cizgiler, ElementsAre(beklenen)) << veri[0].value;
+  }
+}
+
+TEST_F(Bukum, AConstructionLineMustCrossThePart) {
+  struct Case {
+    Line cizgi;
+    const char* katman;
+    const char* tip;
+    bool bukum;
+    double boy = 50;
+  };
+  const Case cases[] = {{{{10, 0}, {10, 50}}, "0", "dashed", true},     {{{10, 0}, {10, 50}}, "0", "DASHED2", false},
+                        {{{0, 0.3}, {100, 0.3}}, "0", "DASHED", false}, {{{10, 25}, {90, 25}}, "AXIS", "", true},
+                        {{{10, 25}, {89.9, 25}}, "AXIS", "", false},    {{{50, 0}, {50, 18}}, "AXIS", "", false, 18}};
+  for (const auto& [cizgi, katman, tip, bukum, boy] : cases) {
+    auto cizim = test::plate(100, boy);
+    cizim.add(dxffile::Circle{{0, 0}, 900}, "FRAME");
+    cizim.add(cizgi, katman).linetype = tip;
+    const auto dosya = save(cizim);
+    EXPECT_EQ(bukum_tespit(dosya, {}).ozet(), bukum ? "1 büküm · olası (geometriden)" : "") << cizgi.end.x << tip;
+    EXPECT_FALSE(dxf_bukum(dosya, "YOK").kutu);
+  }
+}
+
+TEST_F(Bukum, LinesOverThePartReachItsOutlineAcrossHoles) {
+  auto cizim = test::plate(100, 50);
+  cizim.add(dxffile::Circle{{30, 25}, 8});
+  const auto dosya = save(cizim);
+  const std::array<double, 4> cases[] = {{20, 30, 0, 50}, {70, -20, 50, 0}, {45, 55, 0, 50}, {48, 58, 48, 58}};
+  for (const auto& [y1, y2, yeni_y1, yeni_y2] : cases) {
+    std::vector<BukumCizgisi> cizgiler{{30, y1, 30, y2}};
+    cizgileri_uzat(cizgiler, dosya);
+    EXPECT_THAT(cizgiler[0].bas(), IsNear(Vec2{30, yeni_y1}, 1e-9));
+    EXPECT_THAT(cizgiler[0].son(), IsNear(Vec2{30, yeni_y2}, 1e-9));
+  }
+}
+
+TEST_F(Bukum, NotesLendTheirValuesAndAChangedDrawingIsReadAgain) {
+  auto cizim = test::plate(100, 50);
+  cizim.add(Line{{30, 10}, {30, 40}}, "BEND").set_xdata("QVT", {{1000, "aci=45;r=1;ba=2"}});
+  const auto dxf = save(cizim);
+  EXPECT_THAT(bukum_tespit(dxf, dir / "a.pdf").kaynaklar, ElementsAre("dxf-katman"));
+
+  const auto bilgi = bukum_tespit(dxf, test::PdfBuilder().text({50, 50}, "R2 90° DOWN").save(dir / "a.pdf"));
+  EXPECT_THAT(bilgi.kaynaklar, ElementsAre("dxf-katman", "pdf-not"));
+  EXPECT_THAT(bilgi.cizgiler, ElementsAre(BukumCizgisi{30, 0, 30, 50, CizgiKaynagi::katman, 90, 2, "DOWN", 2}));
+  EXPECT_EQ(bukum_tespit({}, {}), BukumBilgisi{});
+}
+
+TEST_F(Bukum, LinesOfTheDrawingCountOnlyWhenItsTextBacksThem) {
+  const Parca konturlu{save(test::plate(100, 50)), "a.pdf"};
+  const Parca ebatli{{}, "a.pdf", Vec2{100, 50}};
+  const PdfBukumu notlu{{{2, 90, "UP"}}};
+  const PdfBukumu kelimeli{.kelime = true};
+  const std::tuple<Parca, PdfBukumu, bool, const char*> cases[] = {
+      {konturlu, notlu, true, "pdf-vektor pdf-not"},
+      {konturlu, notlu, false, "pdf-vektor-belirsiz pdf-not"},
+      {konturlu, kelimeli, true, "pdf-vektor-belirsiz pdf-kelime"},
+      {konturlu, {}, true, "pdf-vektor-yok"},
+      {ebatli, kelimeli, true, "pdf-vektor-ebat pdf-kelime"},
+      {ebatli, notlu, false, "pdf-vektor-belirsiz pdf-not"}};
+  for (const auto& [parca, metin, guvenilir, kaynaklar] : cases) {
+    const GorunusCizgileri bulunan{{{60, 10, 60, 40}}, "", guvenilir};
+    const auto bilgi = kaynaklara_sor(parca, metin, [&](auto&&...) { return bulunan; });
+    EXPECT_EQ(text::join(bilgi.kaynaklar, " "), kaynaklar);
+    EXPECT_EQ(bilgi.cizgiler.size(), bilgi.var ? 1u : 0u);
+    for (const auto& cizgi : bilgi.cizgiler) EXPECT_NEAR(cizgi.uzunluk(), 50, 1e-9);
+  }
+  const auto bozuk = [](auto&&...) -> GorunusCizgileri { throw InvalidValue("bozuk"); };
+  EXPECT_THAT(kaynaklara_sor(konturlu, notlu, bozuk).kaynaklar, ElementsAre("pdf-not"));
+}
+
+TEST(Samples, FlatPartsAreNotTakenForBent) {
+  SKIP_WITHOUT_SAMPLES();
+  const auto cizimler = test::sample_files("shredder", ".pdf");
+  const auto numara = [](const fs::path& dosya) { return text::words(dosya.filename().string()).at(1); };
+  for (const auto& dxf : test::sample_files("shredder", ".dxf")) {
+    EXPECT_FALSE(bukum_tespit(dxf, {}).kesin) << dxf;
+    for (const auto& pdf : cizimler) {
+      if (numara(pdf) != numara(dxf)) continue;
+      EXPECT_EQ(bukum_tespit(dxf, pdf).kesin, numara(dxf) == "1140.07-A") << pdf;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morvel::bukum
