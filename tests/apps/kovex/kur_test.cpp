@@ -1,0 +1,66 @@
+// The command "kovex kur", run as a user would.
+#include "base/os/process.h"
+#include "base/os/system.h"
+#include "cad/kernel/kovexcore/stepio/okuma.h"
+#include "support/cad/cad.h"
+#include "support/common/fixtures.h"
+#include "support/common/places.h"
+
+namespace morvel::kovexcore {
+namespace {
+
+using KurKomutu = test::FreshData;
+
+os::RunResult kovex(std::vector<std::string> argumanlar) {
+  return os::run({os::sibling_program("kovex"), std::move(argumanlar)}, {.time_limit_s = 120});
+}
+
+const std::string PLAKA = os::to_text(test::examples_dir() / "plaka.kovex");
+
+TEST_F(KurKomutu, WeighsThePlateAndWritesItAsStep) {
+  const fs::path step = dir / "yeni" / "plaka.STP";
+  const os::RunResult sonuc = kovex({"kur", "-o", os::to_text(step), PLAKA});
+  ASSERT_EQ(sonuc.exit_code, 0) << sonuc.err;
+
+  const Json ozet = json::parse(sonuc.out);
+  EXPECT_EQ(ozet.at("hatalar"), Json::array());
+  EXPECT_EQ(ozet.at("kutle").at("hacim_mm3"), 59049.668);
+  EXPECT_EQ(ozet.at("kutle").at("alan_mm2"), 15355.509);
+  EXPECT_EQ(ozet.at("kutle").at("kg"), 0.46354);
+
+  const TopoDS_Shape okunan = step_oku(step)->sekil;
+  EXPECT_NEAR(hacim(okunan), 59049.668, 1e-3);
+  EXPECT_EQ(yuz_sayisi(okunan), 7u);
+  EXPECT_EQ(tekil_kenarlar(okunan).size(), 15u);
+}
+
+TEST_F(KurKomutu, FindsImportsBesideTheModel) {
+  ASSERT_EQ(kovex({"kur", PLAKA, "-o", os::to_text(dir / "ice" / "plaka.step")}).exit_code, 0);
+  const fs::path model = write("m.kovex", R"({"ozellikler": [{"id": "s", "tur": "step", "kaynak": "plaka.step"}]})");
+  EXPECT_THAT(kovex({"kur", os::to_text(model)}).out, testing::HasSubstr("59049.668"));
+}
+
+TEST_F(KurKomutu, TheExitStatusTellsFailureFromMisuse) {
+  const os::RunResult hatali = kovex({"kur", os::to_text(write("a.kovex", R"({"ozellikler": [{"tur": "?"}]})"))});
+  EXPECT_EQ(hatali.exit_code, 1);
+  EXPECT_EQ(json::parse(hatali.out),
+            json::parse(R"({"hatalar": [{"id": null, "mesaj": "Bilinmeyen özellik: ?"}], "kutle": null})"));
+
+  EXPECT_EQ(kovex({"kur", os::to_text(dir / "yok.kovex")}).exit_code, 1);
+  EXPECT_EQ(kovex({"kur", os::to_text(write("b.kovex", "[1, 2"))}).exit_code, 1);
+  EXPECT_EQ(kovex({"kur", PLAKA, "-o", PLAKA + "/altinda.step"}).exit_code, 1);
+  EXPECT_EQ(kovex({"kur", PLAKA, "-o", "plaka.docx"}).exit_code, 2);
+  EXPECT_EQ(kovex({"kur"}).exit_code, 2);
+  EXPECT_EQ(kovex({}).exit_code, 2);
+}
+
+TEST_F(KurKomutu, BuildsEveryExample) {
+  for (const fs::path& yol : os::list_files_below(test::examples_dir())) {
+    if (yol.extension() != ".kovex") continue;
+    const os::RunResult sonuc = kovex({"kur", os::to_text(yol)});
+    EXPECT_EQ(sonuc.exit_code, 0) << yol << sonuc.out << sonuc.err;
+  }
+}
+
+}  // namespace
+}  // namespace morvel::kovexcore
