@@ -6,6 +6,7 @@
 #include "cad/kernel/kovexcore/solid/coklu.h"
 #include "cad/kernel/kovexcore/solid/dondurme.h"
 #include "cad/kernel/kovexcore/solid/ekstruzyon.h"
+#include "cad/kernel/kovexcore/stepio/stepio.h"
 
 namespace morvel::kovexcore {
 namespace {
@@ -18,6 +19,7 @@ struct OzellikKaydi {
 constexpr OzellikKaydi OZELLIKLER[] = {
     {"ekstruzyon", ekstruzyon},
     {"dondurme", dondurme},
+    {"step", step},
 };
 
 }  // namespace
