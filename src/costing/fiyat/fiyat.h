@@ -1,0 +1,100 @@
+// The quotation: raw material, purchased parts and labour built up to a price. The price list is in liste.h.
+// Money is in the one currency of the parameters, and rates are percent numbers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/analiz/kayit.h"
+#include "base/cell.h"
+#include "base/json.h"
+#include "costing/fiyat/liste.h"
+#include "intake/malzeme/malzeme.h"
+#include "model/kalem/kalem.h"
+
+namespace morvel::fiyat {
+
+enum class AgirlikEsasi {
+  net,   ///< The weights of the parts list.
+  brut,  ///< For sheet parts with a cut size, the weight of their blanks.
+};
+
+/// The basis that the setting `hammadde_agirlik_esasi` names: anything but exactly "brut" is net.
+constexpr AgirlikEsasi agirlik_esasi_oku(std::string_view ayar) {
+  return ayar == "brut" ? AgirlikEsasi::brut : AgirlikEsasi::net;
+}
+
+struct TeklifParametreleri {
+  double genel_gider_orani = 0;  ///< Overhead, on the direct cost.
+  double kar_marji = 0;          ///< Margin, on the cost with overhead.
+  AgirlikEsasi agirlik_esasi = AgirlikEsasi::net;
+  std::string para_birimi = "EUR";
+  double ambalaj_fiyat_kg = 0;  ///< Packaging.
+  double nakliye_fiyat_kg = 0;  ///< Freight.
+};
+
+/// All that the product needs of one material.
+struct HammaddeGrubu {
+  malzeme::Malzeme m;
+  double kg = 0;
+  double metre = 0;  ///< Of its bar cuts.
+};
+
+/// A priced material. All figures but the unit price are rounded as they are shown.
+struct HammaddeTutari {
+  std::string tur;
+  std::string olcu;
+  std::string kalite;
+  double miktar = 0;  ///< In `birim`.
+  double birim_fiyat = 0;
+  double tutar = 0;
+  std::string kaynak;  ///< What the price row matched in, or "fiyat yok".
+  std::string birim;   ///< "kg" or "m".
+  double kg = 0;
+  std::optional<double> metre;
+};
+
+/// A priced purchased part or manual line, rounded likewise.
+struct SatinalmaTutari {
+  std::string objekt_id;
+  std::string ad;
+  double adet = 0;
+  double birim_fiyat = 0;
+  double tutar = 0;
+};
+
+/// The totals are not rounded.
+struct TeklifSonucu {
+  std::vector<HammaddeTutari> hammadde = {};
+  std::vector<SatinalmaTutari> satinalma = {};
+  double hammadde_tutar = 0;
+  double satinalma_tutar = 0;
+  double iscilik_tutar = 0;
+  double direkt = 0;
+  double genel_gider = 0;
+  double toplam_maliyet = 0;
+  double kar = 0;
+  double teklif = 0;
+  std::vector<std::string> fiyatsiz_hammadde = {};   ///< The materials without a price row.
+  std::vector<std::string> fiyatsiz_satinalma = {};  ///< The parts without a record, and unpriced manual lines.
+  double ambalaj_tutar = 0;
+  double nakliye_tutar = 0;
+  double toplam_kg = 0;  ///< What packaging and freight are charged on.
+};
+
+/// The raw material of `bom` summed by material, sorted by its key. `ha` must be the analysis of this very Bom.
+std::vector<HammaddeGrubu> hammadde_gruplari(const Bom& bom, const analiz::HammaddeAnalizi& ha,
+                                             AgirlikEsasi agirlik_esasi = AgirlikEsasi::net);
+
+/// Prices a profile by the metre where the list allows, all other material by weight. What has no price counts 0 and is
+/// named in the result.
+TeklifSonucu teklif_hesapla(const Bom& bom, const analiz::HammaddeAnalizi& ha, const Json& fiyatlar,
+                            double iscilik_tutar, const TeklifParametreleri& p);
+
+/// The quotation as rows of item, quantity, unit, unit price, amount and note, with empty rows between its sections.
+/// Other documents find the rows by the start of their item text. A `kok_adet` other than 0 and 1 adds a unit price.
+std::vector<Row> teklif_tablosu(const TeklifSonucu& s, const TeklifParametreleri& p, double kok_adet);
+
+}  // namespace morvel::fiyat

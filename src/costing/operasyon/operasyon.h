@@ -1,0 +1,94 @@
+// Labour by operation: the hours and cost of cutting, bending, welding, painting and assembly.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/analiz/kayit.h"
+#include "base/cell.h"
+#include "base/json.h"
+#include "costing/operasyon/kesim.h"
+#include "model/kalem/kalem.h"
+
+namespace morvel::operasyon {
+
+/// One figure for each operation.
+struct Operasyonlar {
+  double kesim = 0;
+  double bukum = 0;
+  double kaynak = 0;
+  double boya = 0;
+  double montaj = 0;
+
+  bool operator==(const Operasyonlar&) const = default;
+};
+
+/// The work on one sheet part and revision. Hours and area are for all its pieces; figures are rounded as shown.
+struct ParcaSatiri {
+  std::string objekt_id = {};
+  std::string ad = {};
+  double kalinlik = 0;
+  double adet = 0;
+  std::optional<double> kontur_m = {};  ///< Of one piece; no value when the cut was estimated.
+  std::optional<int> delik = {};
+  double kesim_dk = 0;  ///< Minutes for one piece.
+  double kesim_saat = 0;
+  double bukum_saat = 0;
+  double boya_m2 = 0;
+  double boya_saat = 0;
+  std::string not_ = {};
+
+  /// The fields as cells, in this order.
+  Row satir() const;
+};
+
+enum class GrupIslemi {
+  kaynak,           ///< A group with made parts is welded.
+  satinalma_grubu,  ///< A group of bought parts only is assembled.
+  montaj,           ///< The final assembly of the root.
+};
+
+/// "Kaynak", "Montaj (satınalma grubu)" or "Montaj".
+std::string_view islem_adi(GrupIslemi islem);
+
+/// The work on one group at one place of the tree, for all its units; figures are rounded as shown.
+struct GrupSatiri {
+  std::string objekt_id = {};
+  std::string ad = {};
+  double adet = 0;
+  double kg = 0;  ///< Welded or, for the root, assembled; 0 for a group of bought parts.
+  GrupIslemi islem = GrupIslemi::kaynak;
+  double saat = 0;
+  std::optional<double> dikis_m = {};  ///< The seam length, when welding is timed by it.
+
+  /// The fields as cells, in this order.
+  Row satir() const;
+};
+
+/// Hours and amounts are rounded to two decimals.
+struct OperasyonSonucu {
+  std::vector<ParcaSatiri> parcalar = {};
+  std::vector<GrupSatiri> gruplar = {};  ///< The root comes last.
+  Operasyonlar saatler = {};
+  Operasyonlar tutarlar = {};
+  double toplam_saat = 0;
+  double toplam_tutar = 0;
+  int dxfsiz_kesim = 0;  ///< The parts whose cut was estimated from their area.
+};
+
+/// `ayar` is the settings block `operasyon_ayarlari`, and `levha_sayisi` the number of sheets to load into the laser.
+/// Throws DivisionByZero when a cutting speed, the painting rate or the welding rate is needed and is 0.
+OperasyonSonucu operasyon_hesapla(const Bom& bom, const analiz::HammaddeAnalizi& ha, const profil::Profil& profil,
+                                  const std::optional<std::filesystem::path>& cizim_klasoru, const Json& ayar,
+                                  int levha_sayisi = 0);
+
+/// Rows of label, hours, hourly rate and amount: the operations, their total, an empty row and the key figures.
+std::vector<Row> operasyon_ozeti(const OperasyonSonucu& s, const Json& ayar, std::string_view para);
+
+/// Whether a made part lies below the item, directly or within its assemblies.
+bool uretim_torunu_var(const Kalem& k);
+
+}  // namespace morvel::operasyon
