@@ -146,8 +146,8 @@ std::vector<BukumCizgisi> tasinan_cizgiler(const Eslesme& eslesme, Vec2 kose) {
 
 std::string uyumsuzluk_etiketi(const ParcaGeometri& parca, const SacGeometri& acinim) {
   const Vec2 boyut = boyutu(acinim);
-  return fmt::format("{}: STEP açınımı {:.0f}×{:.0f} mm, {} büküm ≠ DXF {:.0f}×{:.0f} mm", bukumkayit::kStepUyumsuz,
-                     boyut.x, boyut.y, acinim.bukum, parca.en(), parca.boy());
+  return fmt::format("{}{:.0f}×{:.0f} mm, {} büküm ≠ DXF {:.0f}×{:.0f} mm", bukumkayit::kStepUyumsuz, boyut.x, boyut.y,
+                     acinim.bukum, parca.en(), parca.boy());
 }
 
 /// The bent sheets of a model; none when it cannot be read.
@@ -176,7 +176,7 @@ BukumBilgisi acinimdan_aktar(const ParcaGeometri& parca, std::span<const SacGeom
   bukum.cizgiler = tasinan_cizgiler(*eslesme, parca.kutu.min);
   bukum.var = true;
   bukum.kesin = true;
-  bukum.kaynaklar.push_back(fmt::format("{} (uyum {:.1f} mm)", bukumkayit::kStepAcinim, eslesme->uyum_mm));
+  bukum.kaynaklar.push_back(fmt::format("{}{:.1f} mm)", bukumkayit::kStepAcinim, eslesme->uyum_mm));
   return bukum;
 }
 

@@ -81,8 +81,8 @@ inline constexpr char kPdfNot[] = "pdf-not";
 inline constexpr char kPdfKelime[] = "pdf-kelime";
 inline constexpr char kStepGeometri[] = "step-geometri";
 // These two only begin a label; figures follow.
-inline constexpr char kStepAcinim[] = "step-acinim";
-inline constexpr char kStepUyumsuz[] = "step-uyumsuz";
+inline constexpr char kStepAcinim[] = "step-acinim (uyum ";
+inline constexpr char kStepUyumsuz[] = "step-uyumsuz: STEP açınımı ";
 
 /// "katman", "geometri", "pdf-vektor" or "step".
 std::string_view kaynak_adi(CizgiKaynagi kaynak);
