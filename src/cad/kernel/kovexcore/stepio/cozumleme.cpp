@@ -10,7 +10,7 @@
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include "base/os/files.h"
-#include "cad/kernel/kovexcore/stepio/aktarim_kilidi.h"
+#include "cad/kernel/kovexaktarim/kovexaktarim.h"
 #include "cad/kernel/kovexcore/temel.h"
 
 namespace morvel::kovexcore {
@@ -93,7 +93,7 @@ StepIcerigi step_duz_oku(const fs::path& yol) {
 }  // namespace
 
 StepIcerigi step_cozumle(const fs::path& yol) {
-  const AktarimKilidi kilit;
+  const kovexaktarim::AktarimKilidi kilit;
   try {
     return step_adli_oku(yol);
   } catch (const KovexHata&) {

@@ -25,7 +25,7 @@
 #include <unordered_set>
 
 #include "base/os/files.h"
-#include "cad/kernel/kovexcore/stepio/aktarim_kilidi.h"
+#include "cad/kernel/kovexaktarim/kovexaktarim.h"
 
 namespace morvel::kovexcore {
 namespace {
@@ -97,9 +97,9 @@ class UrunAgaci {
 };
 
 std::string tek_urun_metni(const TopoDS_Shape& sekil, const std::string& ad) {
-  const AktarimKilidi kilit;
-  const GeciciAyar sema(SEMA_AYARI, AP214);
-  const GeciciAyar montajsiz("write.step.assembly", 0);
+  const kovexaktarim::AktarimKilidi kilit;
+  const kovexaktarim::GeciciAyar sema(SEMA_AYARI, AP214);
+  const kovexaktarim::GeciciAyar montajsiz("write.step.assembly", 0);
   STEPControl_Writer yazici;
   if (yazici.Transfer(sekil, STEPControl_AsIs) != IFSelect_RetDone) throw KovexHata(AKTARILAMADI);
   // The kernel's own setting for the name would get a running number appended.
@@ -125,7 +125,7 @@ std::string adli_urunler_metni(const TopoDS_Shape& govde, const std::string& ad,
   std::unordered_map<TopoDS_Shape, std::string, SekilOzeti, AyniSekil> adlar;
   for (const GovdeKaydi& kayit : adlilar) adlar.try_emplace(kayit.sekil, urun_adi(kayit.ad));
 
-  const AktarimKilidi kilit;
+  const kovexaktarim::AktarimKilidi kilit;
   UrunAgaci agac;
   for (const TopoDS_Shape& kati : katilar(govde)) agac.urun(kati, adlar.contains(kati) ? adlar.at(kati) : ad);
   if (const Sekiller serbest = serbest_yuzeyler(govde); !serbest.empty()) agac.urun(kap(serbest), ad);
@@ -173,7 +173,7 @@ void step_montaj_yaz(std::span<const MontajKatisi> katilar, const fs::path& yol,
                      const std::map<std::string, int>& grup_adet) {
   if (katilar.empty()) throw KovexHata("Analiz edilecek bir katı yok");
 
-  const AktarimKilidi kilit;
+  const kovexaktarim::AktarimKilidi kilit;
   UrunAgaci agac;
   const TDF_Label kok = agac.montaj(urun_adi(kok_ad));
   std::map<std::string, TDF_Label> montajlar{{"", kok}};
@@ -188,7 +188,7 @@ void step_montaj_yaz(std::span<const MontajKatisi> katilar, const fs::path& yol,
     agac.yerlestir(montajlar[grup], urun);
   }
 
-  const GeciciAyar yalin_egriler("write.surfacecurve.mode", 0);
+  const kovexaktarim::GeciciAyar yalin_egriler("write.surfacecurve.mode", 0);
   Interface_Static::SetCVal(SEMA_AYARI, AP214);
   const Handle(StepData_StepModel) model = agac.aktar();
   gosterimleri_adlandir(model);

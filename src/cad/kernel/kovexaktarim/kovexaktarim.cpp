@@ -1,12 +1,12 @@
 // The lock over the kernel's file translators, their one-time set-up and their settings.
-#include "cad/kernel/kovexcore/stepio/aktarim_kilidi.h"
+#include "cad/kernel/kovexaktarim/kovexaktarim.h"
 
 #include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <STEPCAFControl_Controller.hxx>
 
-namespace morvel::kovexcore {
+namespace morvel::kovexaktarim {
 namespace {
 
 std::mutex& hazir_kilit() {
@@ -34,4 +34,4 @@ GeciciAyar::GeciciAyar(const char* ad, const char* deger) : ad_(ad), onceki_(Int
 
 GeciciAyar::~GeciciAyar() { Interface_Static::SetCVal(ad_, onceki_.c_str()); }
 
-}  // namespace morvel::kovexcore
+}  // namespace morvel::kovexaktarim

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-namespace morvel::kovexcore {
+namespace morvel::kovexaktarim {
 
 /// Hold this over every read and write of a STEP or IGES file. The first one sets the translators up, and stops the
 /// kernel from printing to standard output.
@@ -30,4 +30,4 @@ class GeciciAyar {
   std::string onceki_;
 };
 
-}  // namespace morvel::kovexcore
+}  // namespace morvel::kovexaktarim
