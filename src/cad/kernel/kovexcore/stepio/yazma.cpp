@@ -70,12 +70,12 @@ class UrunAgaci {
 
   void yerlestir(const TDF_Label& montaj, const TDF_Label& bilesen) { arac_->AddComponent(montaj, bilesen, {}); }
 
-  Handle(StepData_StepModel) aktar() const {
+  /// The model is good for as long as this tree lives.
+  Handle(StepData_StepModel) aktar() {
     arac_->UpdateAssemblies();
-    STEPCAFControl_Writer yazici;
-    yazici.SetNameMode(true);
-    if (!yazici.Transfer(belge_, STEPControl_AsIs)) throw KovexHata(AKTARILAMADI);
-    return yazici.ChangeWriter().Model();
+    yazici_.SetNameMode(true);
+    if (!yazici_.Transfer(belge_, STEPControl_AsIs)) throw KovexHata(AKTARILAMADI);
+    return yazici_.ChangeWriter().Model();
   }
 
  private:
@@ -93,6 +93,7 @@ class UrunAgaci {
 
   Handle(TDocStd_Document) belge_ = new TDocStd_Document("XmlXCAF");
   Handle(XCAFDoc_ShapeTool) arac_ = XCAFDoc_DocumentTool::ShapeTool(belge_->Main());
+  STEPCAFControl_Writer yazici_;
   std::unordered_set<TopoDS_Shape, SekilOzeti, AyniSekil> eklenenler_;
 };
 
@@ -174,6 +175,8 @@ void step_montaj_yaz(std::span<const MontajKatisi> katilar, const fs::path& yol,
   if (katilar.empty()) throw KovexHata("Analiz edilecek bir katı yok");
 
   const kovexaktarim::AktarimKilidi kilit;
+  const kovexaktarim::GeciciAyar yalin_egriler("write.surfacecurve.mode", 0);
+  Interface_Static::SetCVal(SEMA_AYARI, AP214);
   UrunAgaci agac;
   const TDF_Label kok = agac.montaj(urun_adi(kok_ad));
   std::map<std::string, TDF_Label> montajlar{{"", kok}};
@@ -188,8 +191,6 @@ void step_montaj_yaz(std::span<const MontajKatisi> katilar, const fs::path& yol,
     agac.yerlestir(montajlar[grup], urun);
   }
 
-  const kovexaktarim::GeciciAyar yalin_egriler("write.surfacecurve.mode", 0);
-  Interface_Static::SetCVal(SEMA_AYARI, AP214);
   const Handle(StepData_StepModel) model = agac.aktar();
   gosterimleri_adlandir(model);
   kaydet(yol, step_metni(model));

@@ -1,0 +1,183 @@
+// The STEP import, its two caches and the feature built on it.
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRep_Tool.hxx>
+#include <Poly_Triangulation.hxx>
+#include <chrono>
+
+#include "base/encoding.h"
+#include "base/number.h"
+#include "base/order.h"
+#include "base/os/process.h"
+#include "base/os/system.h"
+#include "base/text.h"
+#include "cad/kernel/kovexbase/ilerleme.h"
+#include "cad/kernel/kovexcore/stepio/disk_onbellegi.h"
+#include "cad/kernel/kovexcore/stepio/stepio.h"
+#include "support/cad/cad.h"
+#include "support/common/fixtures.h"
+#include "support/common/samples.h"
+
+namespace morvel::kovexcore {
+namespace {
+
+using testing::_;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+class StepOkuma : public test::FreshData {
+ protected:
+  /// A group of two solids placed twice, and a loose face between them and a last solid.
+  fs::path montaj_yaz(const fs::path& ad) const {
+    const TopoDS_Shape kup = test::kutu_kati({10, 10, 10});
+    const MontajKatisi parcalar[] = {{"Şasi", kap(Sekiller{kup, test::kutu_kati({1, 1, 1}, {20, 0, 0})}), "Grup"},
+                                     {"Yüzey", yuzler(test::kutu_kati({5, 5, 5})).front()},
+                                     {"Pim", test::kutu_kati({1, 2, 3}, {0, 50, 0})}};
+    step_montaj_yaz(parcalar, dir / ad, "Kök", {{"Grup", 2}});
+    return dir / ad;
+  }
+
+  static void expect_montaj(const StepIcerigi& icerik) {
+    EXPECT_THAT(icerik.parcalar,
+                ElementsAre(FieldsAre("Şasi", _, 1), FieldsAre("Şasi", _, 1), FieldsAre("Şasi", _, 2),
+                            FieldsAre("Şasi", _, 2), FieldsAre("Yüzey", _, 0), FieldsAre("Pim", _, 4)));
+    EXPECT_NEAR(order::sum(katilar(icerik.sekil), hacim), 2008, 1e-6);
+    EXPECT_THAT(icerik.parcalar.back().kati, test::Kaplar(Vec3{0, 50, 0}, Vec3{1, 52, 3}));
+  }
+
+  /// The same content under a name that the memory cache has not seen.
+  fs::path kopya(const fs::path& yol) { return write(fmt::format("ice/kopya{}.step", ++kopyalar), os::read_file(yol)); }
+
+  fs::path kayit(const fs::path& yol, std::string_view uzanti) const {
+    return os::with_appended(onbellek / step_diskte_anahtar(yol), uzanti);
+  }
+
+  const fs::path onbellek = dir / "ice/onbellek";
+  int kopyalar = 0;
+};
+
+TEST_F(StepOkuma, SolidsKeepTheirProductsNameAndPlacementNumber) {
+  const IlerlemeKapsami kapsam;
+  ilerleme_ayarla(Asama::kurma, 0.5, "x1");
+  expect_montaj(*step_oku(montaj_yaz("a.step")));
+  EXPECT_EQ(ilerleme_al(), (AsamaDurumu{Asama::kurma, 0.5, "x1"}));
+  EXPECT_THAT(os::list_dir(dir.path()), ElementsAre(dir / "a.step"));
+}
+
+TEST_F(StepOkuma, UnusableFilesAreNamedInTheMessage) {
+  const std::string bos =
+      "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\n"
+      "FILE_SCHEMA(('AUTOMOTIVE_DESIGN'));\nENDSEC;\nDATA;\n#1=CARTESIAN_POINT('',(0.,0.,0.));\n"
+      "ENDSEC;\nEND-ISO-10303-21;\n";
+  EXPECT_ERROR(step_oku(dir / "yok.step"), KovexHata, "STEP dosyası bulunamadı: yok.step");
+  EXPECT_ERROR(step_oku(write("ice/çöp.step", "çöp")), KovexHata, "STEP dosyası okunamadı: çöp.step");
+  EXPECT_ERROR(step_oku(write("ice/sıfır.step", "")), KovexHata, "STEP dosyası okunamadı: sıfır.step");
+  EXPECT_ERROR(step_oku(write("boş.step", bos)), KovexHata, "STEP dosyasında geometri yok: boş.step");
+}
+
+TEST_F(StepOkuma, TheLastEightFilesStayInMemoryUntilTheyChange) {
+  const fs::path yol = dir / "ice/a.step";
+  step_yaz(test::kutu_kati({1, 1, 1}), yol);
+  const auto ilk = step_oku(yol);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(step_oku(yol), ilk);
+    step_oku(kopya(yol));
+  }
+  EXPECT_NE(step_oku(yol), ilk);
+
+  step_yaz(test::kutu_kati({10, 10, 10}), yol);
+  EXPECT_NEAR(hacim(step_oku(yol)->sekil), 1000, 1e-6);
+}
+
+TEST_F(StepOkuma, WhatAnotherProcessImportedComesFromTheDisk) {
+  const fs::path yol = montaj_yaz("ice/a.step");
+  const fs::path model = write("m.kovex", R"({"ozellikler": [{"id": "s", "tur": "step", "kaynak": "a.step"}]})");
+  ASSERT_TRUE(os::run({os::sibling_program("kovex"), {"kur", os::to_text(model)}}).succeeded());
+  expect_montaj(*step_oku(yol));
+
+  // A name that only the record has shows where the import came from.
+  os::write_file(kayit(yol, ".json"), text::replace(os::read_file(kayit(yol, ".json")), "Pim", "Diskten"));
+  EXPECT_EQ(step_oku(kopya(yol))->parcalar.back().ad, "Diskten");
+  EXPECT_EQ(step_oku(kopya(yol), {.acik = false})->parcalar.back().ad, "Pim");
+
+  std::string brep = os::read_file(kayit(yol, ".brep"));
+  brep[brep.size() / 2] ^= 1;
+  os::write_file(kayit(yol, ".brep"), brep);
+  expect_montaj(*step_oku(kopya(yol)));
+  EXPECT_TRUE(step_diskten_oku(onbellek, step_diskte_anahtar(yol)));
+}
+
+TEST_F(StepOkuma, TheDisplayTriangulationIsStoredOnce) {
+  const fs::path yol = montaj_yaz("ice/a.step");
+  const TopoDS_Shape govde = step_oku(yol)->sekil;
+  const BRepMesh_IncrementalMesh ag(govde, 0.05);
+  step_mesh_kaydet(test::kutu_kati({1, 1, 1}), 0.01);
+  step_mesh_kaydet(govde, 0.05);
+  step_mesh_kaydet(govde, 0.4);
+
+  const TopoDS_Shape diskten = step_oku(kopya(yol))->sekil;
+  TopLoc_Location yer;
+  EXPECT_TRUE(BRep_Tool::Triangulation(yuzler(diskten).front(), yer));
+  step_mesh_kaydet(diskten, 0.4);
+  EXPECT_EQ(json::parse(os::read_file(kayit(yol, ".json"))).at("mesh"), 0.05);
+}
+
+TEST_F(StepOkuma, AWriteKeepsFourRecordsAndClearsWhatFailedWritesLeft) {
+  const auto yaslandir = [](const fs::path& yol, int saat) {
+    fs::last_write_time(yol, fs::last_write_time(yol) - std::chrono::hours(saat));
+  };
+  yaslandir(write("ice/onbellek/eski.tmp", ""), 25);
+  write("ice/onbellek/yeni.tmp", "");
+  write("ice/onbellek/sahipsiz.brep", "");
+  const TopoDS_Shape kup = test::kutu_kati({1, 1, 1});
+  for (int i = 1; i <= 6; ++i) {
+    ASSERT_TRUE(step_diske_yaz(onbellek, std::to_string(i), {{kup, {{"Küp", kup, 1}}}}));
+    yaslandir(onbellek / fmt::format("{}.json", i), 10 - i);
+  }
+  EXPECT_EQ(text::join(os::list_dir(onbellek), " ", [](const fs::path& yol) { return os::to_text(yol.filename()); }),
+            "3.brep 3.json 4.brep 4.json 5.brep 5.json 6.brep 6.json yeni.tmp");
+  EXPECT_FALSE(step_diske_yaz(onbellek / "yeni.tmp", "7", {{kup, {{"Küp", kup, 1}}}}));
+}
+
+TEST_F(StepOkuma, TheFeatureFusesItsFileAndNumbersInstancesAcrossImports) {
+  step_yaz(test::kutu_kati({10, 10, 10}), dir / "ice/a.step", "A");
+  step_yaz(test::kutu_kati({10, 10, 10}, {5, 0, 0}), dir / "ice/b.step", "B");
+  const KurCiktisi cikti = test::kur_ozellikler(R"({"id": "s1", "tur": "step", "kaynak": "a.step", "ad": "İlk"},
+                                                   {"id": "s2", "tur": "step", "kaynak": "b.step"})",
+                                                {.kaynak = dir / "ice"});
+  EXPECT_THAT(test::hata_metinleri(cikti), IsEmpty());
+  EXPECT_NEAR(hacim(cikti.govde), 1500, 1e-6);
+  std::vector<std::string> govdeler;
+  for (const GovdeKaydi& govde : cikti.govdeler)
+    govdeler.push_back(fmt::format("{}/{}/{}", govde.ad, govde.ic, govde.ornek));
+  EXPECT_THAT(govdeler, ElementsAre("İlk/A/1", "/B/2"));
+}
+
+TEST_F(StepOkuma, TheFeatureReadsOnlyInsideTheImportFolder) {
+  step_yaz(test::kutu_kati({1, 1, 1}), dir / "a.step");
+  const auto hatalar = [](const std::string& kaynak, const fs::path& klasor) {
+    return test::hata_metinleri(
+        test::kur_ozellikler(json::write({{"id", "s"}, {"tur", "step"}, {"kaynak", kaynak}}), {.kaynak = klasor}));
+  };
+  for (const std::string& kaynak : {std::string(), std::string("../a.step"), os::to_text(dir / "a.step")}) {
+    EXPECT_THAT(hatalar(kaynak, os::make_dirs(dir / "ice")),
+                ElementsAre("İçe aktarılan STEP'in kaynağı belirtilmemiş"));
+  }
+  EXPECT_THAT(hatalar("a.step", {}), ElementsAre("İçe aktarılan STEP'lerin klasörü bilinmiyor"));
+}
+
+TEST(StepOrnekleri, RealFilesHaveTheirKnownSolidsAndVolume) {
+  SKIP_WITHOUT_SAMPLES();
+  for (const fs::path klasor : {"shredder", "bent", "assemblies"}) {
+    const auto satirlar = text::csv_parse(os::read_file(test::sample(klasor / "step-reference.csv")));
+    for (const auto& satir : std::span(satirlar).subspan(1)) {
+      const TopoDS_Shape sekil = step_oku(test::sample(klasor / os::to_path(satir.at(0))))->sekil;
+      const double beklenen = num::to_real(satir.at(2));
+      EXPECT_EQ(kati_sayisi(sekil), num::to_int(satir.at(1))) << satir.at(0);
+      EXPECT_NEAR(order::sum(katilar(sekil), hacim), beklenen, 0.05 + 1e-6 * beklenen) << satir.at(0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morvel::kovexcore
