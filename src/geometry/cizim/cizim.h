@@ -23,6 +23,9 @@ class Klasor {
   /// No value, the empty path and a folder that is missing or unreadable all hold no names.
   explicit Klasor(const std::optional<std::filesystem::path>& yol);
 
+  /// Whether there is such a folder.
+  bool var() const { return !yol_.empty(); }
+
   /// The names that fit a wildcard pattern, ascending. Letter case is ignored on Windows only.
   std::vector<std::string_view> eslesenler(std::string_view desen) const;
 

@@ -1,0 +1,173 @@
+// Reads a parts list from a workbook: finds the profile, the sheet and the header row, then sorts cells into fields.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "base/order.h"
+#include "base/text.h"
+#include "host/oku/satir.h"
+#include "host/tablo/tablo.h"
+#include "intake/otomatik/otomatik.h"
+
+namespace morvel::oku {
+namespace {
+
+using profil::ExcelDuzeni;
+using profil::ProfilPtr;
+
+/// One row, or two read as one, that may be a sheet's header.
+struct Baslik {
+  tablo::MetinSatiri metinler;  ///< Trimmed.
+  std::size_t ilk_veri_satiri = 0;
+
+  std::optional<std::size_t> sutun(const std::string& aranan, const ExcelDuzeni& duzen) const {
+    for (std::size_t i = 0; i < metinler.size() && !aranan.empty(); ++i) {
+      if (metinler[i] == aranan || duzen.karsiligi(metinler[i]) == aranan) return i;
+    }
+    return std::nullopt;
+  }
+};
+
+/// The row by itself, then joined with the next one where that can be part of a header.
+std::vector<Baslik> baslik_adaylari(const tablo::Satirlar& satirlar, std::size_t sira) {
+  if (sira >= satirlar.size() || satirlar[sira].empty()) return {};
+  std::vector<Baslik> adaylar{{tablo::metin_satiri(satirlar[sira]), sira + 1}};
+  if (sira + 1 < satirlar.size()) {
+    auto birlesik = otomatik::iki_satirli_baslik(adaylar.front().metinler, tablo::metin_satiri(satirlar[sira + 1]));
+    if (birlesik) adaylar.push_back({std::move(*birlesik), sira + 2});
+  }
+  for (std::string& metin : adaylar.front().metinler) metin = text::trim(metin);
+  return adaylar;
+}
+
+ProfilPtr profili_tani(const tablo::Sayfalar& sayfalar) {
+  const std::vector<ProfilPtr> profiller = profil::profilleri_yukle();
+  Row en_dolu;
+  const auto metin_sayisi = [](const Row& satir) { return std::ranges::count_if(satir, &Cell::is_text); };
+  for (const auto& [ad, satirlar] : sayfalar) {
+    for (std::size_t sira = 0; sira < std::min(satirlar.size(), otomatik::ONIZLEME_SATIRI); ++sira) {
+      for (const Baslik& aday : baslik_adaylari(satirlar, sira)) {
+        const Row hucreler(aday.metinler.begin(), aday.metinler.end());
+        if (ProfilPtr taniyan = profil::taniyan_profil(profiller, hucreler, "excel")) return taniyan;
+      }
+      if (metin_sayisi(satirlar[sira]) > metin_sayisi(en_dolu)) en_dolu = satirlar[sira];
+    }
+  }
+  // This fails too, with a message that quotes the likeliest header.
+  return profil::profil_tani(en_dolu, "excel");
+}
+
+/// The texts that mark the header row. A profile that is only ever chosen by hand may have no `tanima`.
+std::vector<std::string> aranan_basliklar(const ExcelDuzeni& duzen) {
+  if (!duzen.tanima.empty()) return duzen.tanima;
+  std::vector<std::string> basliklar = duzen.kolonlar.values();
+  std::erase(basliklar, "");
+  return basliklar;
+}
+
+std::optional<Baslik> baslik_bul(const tablo::Satirlar& satirlar, const ExcelDuzeni& duzen) {
+  const std::vector<std::string> arananlar = aranan_basliklar(duzen);
+  if (arananlar.empty()) return std::nullopt;
+  const auto uymaz = [&](const Baslik& aday) {
+    return !std::ranges::all_of(arananlar,
+                                [&](const std::string& metin) { return aday.sutun(metin, duzen).has_value(); });
+  };
+  const auto bulunan_kolon = [&](const Baslik& aday) {
+    return std::ranges::count_if(duzen.kolonlar,
+                                 [&](const auto& kolon) { return aday.sutun(kolon.second, duzen).has_value(); });
+  };
+
+  for (std::size_t sira = 0; sira < satirlar.size(); ++sira) {
+    std::vector<Baslik> adaylar = baslik_adaylari(satirlar, sira);
+    if (std::ranges::all_of(adaylar, uymaz)) continue;
+    // A title joined with the header below it can fit too, while spoiling the columns that it stands over.
+    std::ranges::move(baslik_adaylari(satirlar, sira + 1), std::back_inserter(adaylar));
+    std::erase_if(adaylar, uymaz);
+    return *order::first_max(adaylar, bulunan_kolon);
+  }
+  return std::nullopt;
+}
+
+/// A sheet's rows below its header.
+struct Liste {
+  std::vector<Satir> satirlar;
+  OrderedMap<std::string, std::size_t> sutunlar;  ///< By item field, for the columns that the sheet has.
+};
+
+Liste listeyi_al(const tablo::Satirlar& satirlar, const Baslik& baslik, const ExcelDuzeni& duzen) {
+  Liste liste;
+  std::vector<std::pair<Alan, std::size_t>> alanlar;
+  for (const auto& [anahtar, metin] : duzen.kolonlar) {
+    const auto sutun = baslik.sutun(metin, duzen);
+    if (!sutun || !alan_bul(anahtar)) continue;
+    liste.sutunlar.set(anahtar, *sutun);
+    alanlar.emplace_back(alan_bul(anahtar), *sutun);
+  }
+  for (std::size_t sira = baslik.ilk_veri_satiri; sira < satirlar.size(); ++sira) {
+    // Printed exports repeat their header on every page.
+    if (satirlar[sira].empty() || satirlar[sira] == satirlar[baslik.ilk_veri_satiri - 1]) continue;
+    Satir& satir = liste.satirlar.emplace_back();
+    satir.no = static_cast<int>(sira + 1);
+    for (const auto& [alan, sutun] : alanlar) satir.*alan = cell_at(satirlar[sira], sutun);
+  }
+  return liste;
+}
+
+/// From the sheet that the layout names, else from the first that has its header.
+Liste liste_bul(const tablo::Sayfalar& sayfalar, const ExcelDuzeni& duzen) {
+  for (const auto& [ad, satirlar] : sayfalar) {
+    if (sayfalar.contains(duzen.sayfa) && ad != duzen.sayfa) continue;
+    if (const auto baslik = baslik_bul(satirlar, duzen)) return listeyi_al(satirlar, *baslik, duzen);
+  }
+  throw InvalidValue("Başlık satırı bulunamadı; aranan başlıklar: {}", text::quoted_list(aranan_basliklar(duzen)));
+}
+
+ListeBicimi bicimi(const Liste& liste, const ExcelDuzeni& duzen) {
+  const std::size_t* seviye = liste.sutunlar.find("seviye");
+  const std::size_t* numara = liste.sutunlar.find("objekt_id");
+  return {.sayi_bicimi = duzen.sayi_bicimi,
+          .birim_sutunu_var = liste.sutunlar.contains("birim"),
+          .malzeme_sutunu_var = liste.sutunlar.contains("malzeme"),
+          .seviye_numarada = seviye && numara && *seviye == *numara};
+}
+
+/// Fills each row's missing columns from the first row of the linked sheet that has its part number.
+void bagdan_doldur(Liste& liste, const ListeBicimi& bicim, const tablo::Sayfalar& sayfalar,
+                   const otomatik::SayfaBagi& bag) {
+  ExcelDuzeni duzen;
+  duzen.sayfa = bag.sayfa;
+  duzen.kolonlar.set("objekt_id", text::trim(bag.anahtar));
+  for (const auto& [anahtar, metin] : bag.kolonlar) duzen.kolonlar.set(anahtar, text::trim(metin));
+
+  std::unordered_map<std::string, Satir> parcalar;
+  for (Satir& parca : liste_bul(sayfalar, duzen).satirlar) {
+    parca.net_kg = profil::sayi(parca.net_kg, bag.sayi_bicimi);  // The two sheets may write numbers differently.
+    if (const std::string numara = metni(parca.objekt_id); !numara.empty())
+      parcalar.try_emplace(numara, std::move(parca));
+  }
+  for (Satir& satir : liste.satirlar) {
+    const auto parca = parcalar.find(bicim.parca_no(satir.objekt_id));
+    if (parca == parcalar.end()) continue;
+    for (const auto& [anahtar, metin] : bag.kolonlar) {
+      if (const Alan alan = alan_bul(anahtar)) satir.*alan = parca->second.*alan;
+    }
+  }
+}
+
+Okuma kitabi_oku(const Istek& istek, const otomatik::SayfaBagi* bag) {
+  const tablo::Sayfalar sayfalar = tablo::sayfalari_oku(istek.yol);
+  const ProfilPtr profil = istek.profil ? istek.profil : profili_tani(sayfalar);
+  Liste liste = liste_bul(sayfalar, profil->excel);
+  const ListeBicimi bicim = bicimi(liste, profil->excel);
+  if (bag) bagdan_doldur(liste, bicim, sayfalar, *bag);
+  return kalemleri_oku(liste.satirlar, bicim, profil);
+}
+
+}  // namespace
+
+Okuma excel_oku(const Istek& istek) { return kitabi_oku(istek, nullptr); }
+
+Okuma bagli_excel_oku(const Istek& istek, const otomatik::SayfaBagi& bag) { return kitabi_oku(istek, &bag); }
+
+}  // namespace morvel::oku

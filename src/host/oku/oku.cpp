@@ -1,0 +1,123 @@
+// Picks the reader for a file, and takes what it read through the steps of the intake.
+#include "host/oku/oku.h"
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/os/files.h"
+#include "base/text.h"
+#include "host/oku/okuyucu.h"
+#include "intake/agac/agac.h"
+#include "intake/kontrol/kontrol.h"
+#include "intake/otomatik/otomatik.h"
+#include "intake/siniflayici/siniflayici.h"
+#include "intake/turetme/turetme.h"
+
+namespace morvel::oku {
+namespace {
+
+struct Okuyucu {
+  std::string_view uzanti;  ///< In lower case.
+  Okuma (*oku)(const Istek&);
+  bool (*uygun)(const Istek&) = nullptr;  ///< For a reader that takes only some files of its extension.
+};
+
+/// The first row that fits a file reads it.
+constexpr Okuyucu OKUYUCULAR[] = {
+    {".xlsx", excel_oku},
+    {".xlsm", excel_oku},
+    {".xls", excel_oku},
+    {".pdf", pdf_oku},
+};
+
+std::string uzantisi(const fs::path& yol) { return text::lower(os::to_text(yol.extension())); }
+
+const Okuyucu& okuyucu_sec(const Istek& istek) {
+  const std::string uzanti = uzantisi(istek.yol);
+  for (const Okuyucu& okuyucu : OKUYUCULAR) {
+    if (okuyucu.uzanti == uzanti && (!okuyucu.uygun || okuyucu.uygun(istek))) return okuyucu;
+  }
+  throw InvalidValue("Desteklenmeyen dosya türü: {}", os::to_text(istek.yol.extension()));
+}
+
+/// Many lists begin with the first-level items and name their assembly only in the title, or not at all.
+Okuma koklu(Okuma okuma, const fs::path& yol) {
+  if (okuma.kalemler.empty() || okuma.kalemler.front().seviye == 0) return okuma;
+  const profil::MetinEslemi& tanim = okuma.profil->kok_tanim;
+  const auto ya_da_dosya_adi = [&](std::string_view alan) {
+    const std::string deger = tanim.value_or(alan, "");
+    return deger.empty() ? os::to_text(yol.stem()) : deger;
+  };
+  okuma.kalemler.insert(okuma.kalemler.begin(), {.objekt_id = ya_da_dosya_adi("objekt_id"),
+                                                 .rev = tanim.value_or("rev", ""),
+                                                 .ad = ya_da_dosya_adi("ad"),
+                                                 .birim = "PC",
+                                                 .cizim_no = tanim.value_or("cizim_no", "")});
+  return okuma;
+}
+
+/// The lines that set a reading against that of the same list in the other format.
+std::vector<std::string> kaynak_farklari(const Okuma& okuma, const fs::path& yol) {
+  const auto kardes = kontrol::capraz_dosya(yol);
+  if (!kardes) return {};
+  const std::string kardes_adi = os::to_text(kardes->filename());
+  const profil::Profil& profil = *okuma.profil;
+  const bool ayni_profil_okur =
+      uzantisi(*kardes) == ".pdf" ? !profil.pdf.kolonlar.empty() : !profil.excel.kolonlar.empty();
+  try {
+    const Istek istek{*kardes, ayni_profil_okur ? okuma.profil : nullptr};
+    const Okuma diger = koklu(okuyucu_sec(istek).oku(istek), *kardes);
+    return kontrol::kalemleri_karsilastir(okuma.kalemler, diger.kalemler, os::to_text(yol.filename()), kardes_adi);
+  } catch (const std::exception& hata) {
+    return {fmt::format("{} okunamadı, karşılaştırılmadı: {}", kardes_adi, hata.what())};
+  }
+}
+
+Bom agaca_diz(Okuma okuma, const fs::path& yol) {
+  Bom bom;
+  bom.kaynak_dosya = yol;
+  bom.profil = okuma.profil;
+  bom.profil_adi = okuma.profil->ad;
+  bom.uyarilar = std::move(okuma.uyarilar);
+
+  std::vector<Kalem*> kalemler;
+  for (Kalem& kalem : okuma.kalemler) kalemler.push_back(&bom.ekle(std::move(kalem)));
+  bom.kok = &agac::agac_kur(kalemler);
+  for (std::string& not_ : okuma.notlar) bom.uyar("BILGI", *bom.kok, std::move(not_));
+  return bom;
+}
+
+Bom isle(Okuma okuma, const fs::path& yol, bool capraz) {
+  okuma = koklu(std::move(okuma), yol);
+  // The two files are compared as they were read, before items are derived and weights completed.
+  const auto farklar = capraz ? kaynak_farklari(okuma, yol) : std::vector<std::string>();
+
+  Bom bom = agaca_diz(std::move(okuma), yol);
+  turetme::hammadde_turet(bom, *bom.profil);
+  agac::etkin_miktar_hesapla(*bom.kok);
+  siniflayici::sinifla(bom, *bom.profil, yol.has_parent_path() ? yol.parent_path() : ".");
+  kontrol::yapisal_kontrol(bom);
+  kontrol::agirlik_kontrol(bom);
+  kontrol::hammadde_kontrol(bom);
+  kontrol::kg_tamamla(bom, *bom.profil);
+  for (const std::string& fark : farklar) bom.uyar("KAYNAK", *bom.kok, fark);
+  return bom;
+}
+
+}  // namespace
+
+Bom oku(const fs::path& yol, profil::ProfilPtr profil, bool capraz) {
+  const Istek istek{yol, std::move(profil)};
+  return isle(okuyucu_sec(istek).oku(istek), yol, capraz);
+}
+
+Bom tahminle_oku(const fs::path& yol, const otomatik::DosyaTahmini& tahmin, bool capraz) {
+  otomatik::Tahmin secilen = tahmin.tahmin;
+  Json taslak = otomatik::profil_taslagi(secilen);
+  taslak["excel"]["sayfa"] = tahmin.sayfa;
+  const Istek istek{yol, std::make_shared<const profil::Profil>(taslak)};
+  return isle(tahmin.bag ? bagli_excel_oku(istek, *tahmin.bag) : excel_oku(istek), yol, capraz);
+}
+
+}  // namespace morvel::oku

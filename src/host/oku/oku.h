@@ -1,0 +1,27 @@
+// The way into the engine: a customer's file becomes a classified and checked item tree.
+#pragma once
+
+#include <filesystem>
+
+#include "intake/profil/profil.h"
+#include "model/kalem/kalem.h"
+
+namespace morvel::otomatik {
+struct DosyaTahmini;
+}
+
+namespace morvel::oku {
+
+/// Reads a parts list with the reader that its extension calls for. The items come back linked, with derived raw
+/// material, effective quantities, classes and completed weights; what is doubtful in the data is among the warnings.
+///
+/// Without a `profil`, one is recognised from the file's headers, or profil::TaninmayanFormat is thrown. With `capraz`,
+/// a workbook is compared with the PDF of the same name beside it, and a PDF with the workbook.
+/// Throws InvalidValue for an unknown extension, a file that the profile does not fit, and levels that form no tree.
+Bom oku(const std::filesystem::path& yol, profil::ProfilPtr profil = nullptr, bool capraz = true);
+
+/// Reads a workbook as the automatic recognition guessed it: the chosen sheet under a draft profile, with the columns
+/// it lacks taken from the linked sheet.
+Bom tahminle_oku(const std::filesystem::path& yol, const otomatik::DosyaTahmini& tahmin, bool capraz = true);
+
+}  // namespace morvel::oku

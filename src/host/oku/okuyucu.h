@@ -1,0 +1,35 @@
+// What a reader of one kind of file is asked and what it gives back. Internal to the library.
+// A new reader is a source file of this folder, a declaration here, and a row of the table in oku.cpp.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/oku/oku.h"
+
+namespace morvel::otomatik {
+struct SayfaBagi;
+}
+
+namespace morvel::oku {
+
+struct Istek {
+  std::filesystem::path yol;
+  profil::ProfilPtr profil = {};  ///< Null when the reader is to choose one.
+};
+
+struct Okuma {
+  profil::ProfilPtr profil;  ///< The one it was read with; never null.
+  /// In file order and not yet linked. When the first is not on level 0, a root is put before it.
+  std::vector<Kalem> kalemler = {};
+  std::vector<std::string> notlar = {};  ///< They become "BILGI" warnings on the root.
+  std::vector<Uyari> uyarilar = {};
+};
+
+Okuma excel_oku(const Istek& istek);
+/// The same, filling in from a second sheet.
+Okuma bagli_excel_oku(const Istek& istek, const otomatik::SayfaBagi& bag);
+Okuma pdf_oku(const Istek& istek);
+
+}  // namespace morvel::oku

@@ -1,0 +1,114 @@
+// Makes items of rows: the part of reading that spreadsheets and PDF lists share.
+#include "host/oku/satir.h"
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+
+namespace morvel::oku {
+namespace {
+
+constexpr std::pair<std::string_view, Alan> ALANLAR[] = {
+    {"seviye", &Satir::seviye},
+    {"ebeveyn", &Satir::ebeveyn},
+    {"kategori", &Satir::kategori},
+    {"objekt_id", &Satir::objekt_id},
+    {"ad", &Satir::ad},
+    {"miktar", &Satir::miktar},
+    {"birim", &Satir::birim},
+    {"pos", &Satir::pos},
+    {"rev", &Satir::rev},
+    {"cizim_no", &Satir::cizim_no},
+    {"cizim_rev", &Satir::cizim_rev},
+    {"net_kg", &Satir::net_kg},
+    {"malzeme", &Satir::malzeme},
+    {"norm", &Satir::norm},
+    {"kaplama", &Satir::kaplama},
+    {"dokumanlar", &Satir::dokumanlar},
+    {"not1", &Satir::not1},
+    {"not2", &Satir::not2},
+};
+
+/// "UGD/1234567/00;UGM/..."
+std::vector<Dokuman> dokumanlar(const Cell& hucre) {
+  std::vector<Dokuman> belgeler;
+  for (const std::string& belge : text::split(hucre.text_or_empty(), ";")) {
+    if (text::is_blank(belge)) continue;
+    std::vector<std::string> parcalar = text::split(belge, "/", 2);
+    parcalar.resize(3);
+    belgeler.push_back({text::trim(parcalar[0]), text::trim(parcalar[1]), text::trim(parcalar[2])});
+  }
+  return belgeler;
+}
+
+/// With its level and quantity still open.
+Kalem kalem_yap(const Satir& satir, const ListeBicimi& bicim, const profil::Profil& profil) {
+  // Beside a material column, `norm` holds the sizes; they go into the name, where the derivation looks for them.
+  const std::string olculer = bicim.malzeme_sutunu_var ? metni(satir.norm) : "";
+  return {.pos = metni(satir.pos),
+          .objekt_id = bicim.parca_no(satir.objekt_id),
+          .rev = metni(satir.rev),
+          .ad = text::join_non_empty({metni(satir.ad), olculer}, " "),
+          .birim = bicim.birim_sutunu_var ? profil.birim(satir.birim) : "PC",
+          .cizim_no = metni(satir.cizim_no),
+          .cizim_rev = metni(satir.cizim_rev),
+          .kategori = metni(satir.kategori),
+          .net_kg = profil::sayi(satir.net_kg, bicim.sayi_bicimi),
+          .norm = metni(bicim.malzeme_sutunu_var ? satir.malzeme : satir.norm),
+          .kaplama = metni(satir.kaplama),
+          .notlar = text::join_non_empty({metni(satir.not1), metni(satir.not2)}, "; "),
+          .dokumanlar = dokumanlar(satir.dokumanlar),
+          .kaynak_satir = satir.no};
+}
+
+void uyar(Okuma& okuma, const Satir& satir, const ListeBicimi& bicim, std::string_view sorun) {
+  okuma.uyarilar.push_back(
+      {"OKUMA", bicim.parca_no(satir.objekt_id), metni(satir.ad), fmt::format("Satır {}: {}", satir.no, sorun)});
+}
+
+}  // namespace
+
+Alan alan_bul(std::string_view anahtar) {
+  for (const auto& [ad, alan] : ALANLAR) {
+    if (ad == anahtar) return alan;
+  }
+  return nullptr;
+}
+
+std::string metni(const Cell& hucre) { return text::trim(hucre.text_or_empty()); }
+
+std::string ListeBicimi::parca_no(const Cell& hucre) const {
+  static const Regex GIRINTI(R"(^[.\-\s]+)");
+  return seviye_numarada ? GIRINTI.replace(metni(hucre), "") : metni(hucre);
+}
+
+bool kaleme_benzer(const Satir& satir, const ListeBicimi& bicim) {
+  return !metni(satir.objekt_id).empty() && profil::sayi(satir.miktar, bicim.sayi_bicimi).has_value();
+}
+
+Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& bicim, profil::ProfilPtr profil) {
+  Okuma okuma{profil};
+  std::vector<std::string> ebeveynler;
+  for (const Satir& satir : satirlar) {
+    const auto seviye = profil->seviye(satir.seviye);
+    if (!seviye) {
+      if (kaleme_benzer(satir, bicim)) {
+        uyar(okuma, satir, bicim, fmt::format("seviye okunamadı ('{}'); satır atlandı", metni(satir.seviye)));
+      }
+      continue;
+    }
+    const auto miktar = profil::sayi(satir.miktar, bicim.sayi_bicimi);
+    // An empty quantity is reported by the structural check, which also knows that the root needs none.
+    if (!miktar && !metni(satir.miktar).empty()) {
+      uyar(okuma, satir, bicim, fmt::format("miktar okunamadı ('{}'); 0 sayıldı", metni(satir.miktar)));
+    }
+    Kalem& kalem = okuma.kalemler.emplace_back(kalem_yap(satir, bicim, *profil));
+    kalem.seviye = *seviye;
+    kalem.miktar = miktar.value_or(0);
+    ebeveynler.push_back(bicim.parca_no(satir.ebeveyn));
+  }
+  if (profil->seviye_turu == profil::SeviyeTuru::ebeveyn) ebeveyne_gore_diz(okuma, ebeveynler);
+  return okuma;
+}
+
+}  // namespace morvel::oku

@@ -1,0 +1,50 @@
+// The rows of a spreadsheet or PDF list, sorted into item fields, and the items they make. Internal to the library.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/cell.h"
+#include "host/oku/okuyucu.h"
+
+namespace morvel::oku {
+
+/// A row's cell for each item field; no value where the list has no such column.
+struct Satir {
+  int no = 0;  ///< Counted from 1.
+  Cell seviye, ebeveyn, kategori, objekt_id, ad, miktar, birim, pos, rev, cizim_no, cizim_rev, net_kg, malzeme, norm,
+      kaplama, dokumanlar, not1, not2;
+};
+
+using Alan = Cell Satir::*;
+
+/// The member that a key of a profile's `kolonlar` stands for; null for an unknown key.
+Alan alan_bul(std::string_view anahtar);
+
+/// A cell as trimmed text.
+std::string metni(const Cell& hucre);
+
+/// What the rows alone do not tell about their list.
+struct ListeBicimi {
+  std::string sayi_bicimi;
+  bool birim_sutunu_var = false;
+  bool malzeme_sutunu_var = false;
+  bool seviye_numarada = false;  ///< The part number's column is also the level column.
+
+  /// A part number without the marks that indent it.
+  std::string parca_no(const Cell& hucre) const;
+};
+
+/// Whether a row names a part and a quantity, as a title, a subtotal or the rest of a long name does not.
+bool kaleme_benzer(const Satir& satir, const ListeBicimi& bicim);
+
+/// One item for each row that has a level.
+Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& bicim, profil::ProfilPtr profil);
+
+/// Reorders the items of an edge list, of which item `i` belongs under the part numbered `ebeveynler[i]`, depth first,
+/// and gives them their levels. A sub-assembly that is used in several places brings its children to each.
+void ebeveyne_gore_diz(Okuma& okuma, const std::vector<std::string>& ebeveynler);
+
+}  // namespace morvel::oku

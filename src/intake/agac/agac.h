@@ -1,0 +1,21 @@
+// From a flat list of levelled items to the item tree, and the quantities that the whole job needs.
+#pragma once
+
+#include <span>
+
+#include "model/kalem/kalem.h"
+
+namespace morvel::agac {
+
+/// The deepest level of a tree. It bounds the recursion of every step that walks one.
+inline constexpr int AZAMI_SEVIYE = 1000;
+
+/// Links each item to the nearest earlier one a level above it, and returns the first item, the root.
+/// Throws InvalidValue for an empty list, a root that is not on level 0, a second root, a skipped level and a level
+/// beyond AZAMI_SEVIYE.
+Kalem& agac_kur(std::span<Kalem* const> kalemler);
+
+/// Sets `etkin_miktar` throughout: `kok_adet` on the root, and below it the item's `miktar` times its parent's figure.
+void etkin_miktar_hesapla(Kalem& kok, double kok_adet = 1.0);
+
+}  // namespace morvel::agac

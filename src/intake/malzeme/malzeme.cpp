@@ -1,0 +1,90 @@
+// The raw-material description parser: the customer's own patterns, then the built-in grammar.
+#include "intake/malzeme/malzeme.h"
+
+#include <vector>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "intake/profil/profil.h"
+
+namespace morvel::malzeme {
+namespace {
+
+struct GramerKurali {
+  std::string_view tur;
+  Regex desen;
+};
+
+const std::vector<GramerKurali>& gramer() {
+  const auto mm_ile = [](std::string_view tur, const std::string& bas) {
+    return GramerKurali{tur, Regex(bas + R"(\s*mm(?:\s*-\s*(?P<kalite>.+))?$)", Regex::kIgnoreCase)};
+  };
+  static const std::vector<GramerKurali> KURALLAR = {
+      mm_ile("Sac", R"(^(?:Sac|Sheet|Blech)\s+(?P<kalinlik>\d+(?:[.,]\d+)?))"),
+      mm_ile("Kauçuk", R"(^Kauçuk levha\s+(?P<kalinlik>\d+(?:[.,]\d+)?))"),
+      mm_ile("Lama", R"(^Lama\s+(?P<kesit>\d+(?:[.,]\d+)?x\d+(?:[.,]\d+)?))"),
+      mm_ile("Köşebent", R"(^Köşebent\s+(?P<kesit>[\d.,x]+))"),
+      mm_ile("Yuvarlak çubuk", R"(^Yuvarlak çubuk\s+(?P<kesit>\d+(?:[.,]\d+)?))"),
+      mm_ile("Boru", R"(^(?:Boru|Tube|Rohr)\s+(?P<kesit>\d+(?:[.,]\d+)?x\d+(?:[.,]\d+)?))"),
+      mm_ile("Kutu profil", R"(^Kutu profil\s+(?P<kesit>[\d.,x]+))"),
+      mm_ile("U profil", R"(^U profil\s+(?P<kesit>[\d.,x]+))"),
+      mm_ile("I profil", R"(^I profil\s+(?P<kesit>[\d.,x]+))"),
+      {"Profil", Regex(R"(^Profil\s+(?P<kesit>.+?)(?:\s+-\s+(?P<kalite>.+))?$)", Regex::kIgnoreCase)},
+  };
+  return KURALLAR;
+}
+
+std::optional<Malzeme> profille_oku(std::string_view metin, const profil::Profil& profil) {
+  for (const auto& kural : profil.malzeme_desenleri) {
+    const Match eslesme = kural->desen.match(metin);
+    if (!eslesme) continue;
+    const auto grup = [&](std::string_view ad) { return profil::yakalanan(kural->desen, eslesme, ad); };
+
+    std::string kesit = grup("kesit");
+    if (kesit.empty()) kesit = grup("kesit2");
+    if (kesit.empty()) kesit = grup("kesit3");
+    const std::string kalite = text::trim(grup("kalite"));
+    const Json& notlar = json::if_truthy(profil.veri(), "kalite_notlari").object();
+    return Malzeme{.tur = kural->tur,
+                   .kalinlik = profil::olcu_sayisi(grup("kalinlik")),
+                   .kesit = text::trim(kesit),
+                   .kalite = kalite,
+                   .norm = text::trim(grup("norm")),
+                   .kalite_notu = json::if_not_null(notlar, kalite).text_or("")};
+  }
+  return std::nullopt;
+}
+
+std::optional<Malzeme> gramerle_oku(std::string_view metin) {
+  for (const GramerKurali& kural : gramer()) {
+    const Match eslesme = kural.desen.match(metin);
+    if (!eslesme) continue;
+    const auto grup = [&](std::string_view ad) { return profil::yakalanan(kural.desen, eslesme, ad); };
+    // No sheet is a metre thick, so here a point is always the decimal sign.
+    return Malzeme{.tur = std::string(kural.tur),
+                   .kalinlik = profil::sayi(text::replace(grup("kalinlik"), ".", ",")),
+                   .kesit = text::trim(grup("kesit")),
+                   .kalite = text::trim(grup("kalite"))};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string Malzeme::olcu() const { return kalinlik ? num::general(*kalinlik) + " mm" : kesit; }
+
+Malzeme malzeme_ayristir(std::string_view ad, const profil::Profil& profil) {
+  const std::string_view metin = text::trim_view(ad);
+  if (auto okunan = profille_oku(metin, profil)) return std::move(*okunan);
+  if (auto okunan = gramerle_oku(metin)) return std::move(*okunan);
+  return {.tur = "Diğer", .taninan = false};
+}
+
+std::string norm(std::string_view metin) {
+  static const Regex SIFIR_KESIR(R"((\d)\.0+(?=x|$))");
+  const std::string katlanmis = text::translate(text::casefold(metin), {{",", "."}, {"×", "x"}, {"*", "x"}});
+  const std::string bosluksuz = text::join(text::words(katlanmis), "");
+  return SIFIR_KESIR.replace(text::remove_suffix(bosluksuz, "mm"), R"(\1)");
+}
+
+}  // namespace morvel::malzeme

@@ -1,0 +1,93 @@
+// A PDF list has no cells: its columns are bands of the page, parted in the gaps between the header words.
+#include "intake/sihirbaz/pdf_kolonlari.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "base/number.h"
+#include "base/order.h"
+
+namespace morvel::sihirbaz {
+namespace {
+
+constexpr double KELIME_TOLERANSI_PT = 1;  ///< Between a picked position and its header word.
+constexpr double ILK_KOLON_PAYI_PT = 4;
+constexpr double SONRAKI_KOLON_PAYI_PT = 2;  ///< Where there is no gap to halve.
+constexpr double EN_DAR_KOLON_PT = 1;
+constexpr double BASLIK_YUKSEKLIGI_PT = 30;
+constexpr std::size_t TANIMA_KELIMESI_SAYISI = 4;
+
+struct Konum {
+  std::string alan;
+  double x = 0;
+};
+
+bool burada_baslar(const OnizlemeKelimesi& kelime, double x) { return std::abs(kelime.x0 - x) < KELIME_TOLERANSI_PT; }
+
+std::vector<Konum> soldan_saga(const Eslesme& eslesme) {
+  std::vector<Konum> konumlar;
+  for (const auto& [alan, deger] : eslesme) {
+    if (!deger.is_empty()) konumlar.push_back({alan, deger.to_real()});
+  }
+  order::sort(konumlar, &Konum::x);
+  return konumlar;
+}
+
+double sinir(const OnizlemeSatiri& baslik, double x, double sonraki_x) {
+  const auto* kelime = order::first_where(baslik.kelimeler, [&](const auto& aday) { return burada_baslar(aday, x); });
+  const bool aralik_var = kelime && kelime->x1 < sonraki_x;
+  return std::max(aralik_var ? (kelime->x1 + sonraki_x) / 2 : sonraki_x - SONRAKI_KOLON_PAYI_PT, x + EN_DAR_KOLON_PT);
+}
+
+Json bantlar(const std::vector<Konum>& konumlar, const OnizlemeSatiri& baslik, double genislik) {
+  Json kolonlar = Json::object();
+  double sol = konumlar.empty() ? 0 : std::max(konumlar.front().x - ILK_KOLON_PAYI_PT, 0.0);
+  for (std::size_t i = 0; i < konumlar.size(); ++i) {
+    const double sag = i + 1 < konumlar.size() ? sinir(baslik, konumlar[i].x, konumlar[i + 1].x) : genislik;
+    kolonlar[konumlar[i].alan] = {num::round(sol, 1), num::round(sag, 1)};
+    sol = sag;
+  }
+  return kolonlar;
+}
+
+Json capalar(const Eslesme& eslesme, const OnizlemeSatiri& baslik) {
+  Json sonuc = Json::object();
+  for (const char* alan : {"seviye", "birim"}) {
+    const Cell x = eslesme.value_or(alan, {});
+    if (x.is_empty()) continue;
+    for (const OnizlemeKelimesi& kelime : baslik.kelimeler) {
+      if (burada_baslar(kelime, x.to_real())) sonuc[kelime.metin] = kelime.x0;
+    }
+  }
+  return sonuc;
+}
+
+Json ilk_kelimeler(const OnizlemeSatiri& baslik) {
+  Json metinler = Json::array();
+  for (const OnizlemeKelimesi& kelime : baslik.kelimeler) {
+    if (metinler.size() < TANIMA_KELIMESI_SAYISI) metinler.push_back(kelime.metin);
+  }
+  return metinler;
+}
+
+}  // namespace
+
+Json pdf_kolonlari(const PdfOnizleme& onizleme, const Eslesme& eslesme, const Json& kurallar) {
+  if (onizleme.baslik_satiri >= onizleme.satirlar.size()) {
+    throw InvalidValue("Başlık satırı önizlemenin dışında: {}", onizleme.baslik_satiri);
+  }
+  const OnizlemeSatiri& baslik = onizleme.satirlar[onizleme.baslik_satiri];
+  return {
+      {"tanima", json::if_truthy(kurallar, "tanima").value_or(ilk_kelimeler(baslik))},
+      {"baslik_alt", json::if_present(kurallar, "baslik_alt").real_or(baslik.top + BASLIK_YUKSEKLIGI_PT)},
+      {"altbilgi_ust", json::if_present(kurallar, "altbilgi_ust").real_or(onizleme.altbilgi_ust)},
+      {"kolonlar", bantlar(soldan_saga(eslesme), baslik, onizleme.genislik)},
+      {"dokuman_kolonlar", json::if_present(kurallar, "dokuman_kolonlar").value_or(json::empty_object())},
+      {"kok_baslik", json::if_present(kurallar, "kok_baslik").value_or(json::empty_object())},
+      {"capalar", capalar(eslesme, baslik)},
+      {"sayi_bicimi", json::if_present(kurallar, "sayi_bicimi").value_or("en")},
+  };
+}
+
+}  // namespace morvel::sihirbaz

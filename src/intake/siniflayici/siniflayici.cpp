@@ -1,0 +1,112 @@
+// The chain of classification rules. The first rule that gives a class ends it.
+#include "intake/siniflayici/siniflayici.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "geometry/cizim/cizim.h"
+#include "intake/profil/profil.h"
+
+namespace morvel::siniflayici {
+namespace {
+
+class Siniflayici {
+ public:
+  Siniflayici(Bom& bom, const profil::Profil& profil, const std::optional<std::filesystem::path>& klasor)
+      : bom_(bom), profil_(profil), klasor_(klasor) {}
+
+  /// The parent must have its class already.
+  std::string_view sinif(const Kalem& kalem) {
+    if (kalem.seviye == 0) return MONTAJ;
+    if (kalem.ebeveyn && text::is_one_of(kalem.ebeveyn->sinif, {HAMMADDE, ALT_HAMMADDE})) return ALT_HAMMADDE;
+    if (const auto beyan = beyan_edilen_sinif(kalem)) return *beyan;
+
+    if (kalem.birim != "PC")
+      bom_.uyar("BIRIM", kalem, fmt::format("Tanınmayan birim '{}', PC varsayıldı", kalem.birim));
+    if (!kalem.cocuklar.empty()) return altinda_yalniz_hammadde(kalem) ? URETIM : MONTAJ;
+    return yaprak_sinifi(kalem);
+  }
+
+ private:
+  bool hammadde_birimli(const Kalem& kalem) const { return profil_.hammadde_birimler.contains(kalem.birim); }
+
+  bool altinda_yalniz_hammadde(const Kalem& kalem) const {
+    return std::ranges::all_of(kalem.cocuklar, [&](const Kalem* cocuk) { return hammadde_birimli(*cocuk); });
+  }
+
+  /// What the list itself says by category and unit, where the item's children do not contradict it.
+  std::optional<std::string_view> beyan_edilen_sinif(const Kalem& kalem) const {
+    const std::string kategori = profil_.kategori_sinifi(kalem.kategori).value_or("");
+    if (kategori == HAMMADDE) return HAMMADDE;
+    if (hammadde_birimli(kalem) && !text::is_one_of(kategori, {SATINALMA, URETIM, MONTAJ})) return HAMMADDE;
+    if (kategori == SATINALMA && kalem.cocuklar.empty()) return SATINALMA;
+    if (kategori == MONTAJ && !kalem.cocuklar.empty()) return MONTAJ;
+    if (kategori == URETIM && altinda_yalniz_hammadde(kalem)) return URETIM;
+    return std::nullopt;
+  }
+
+  std::string_view yaprak_sinifi(const Kalem& kalem) {
+    if (profil_.hammadde_kesimi_mi(kalem.ad, kalem.norm)) return URETIM;
+
+    const bool cizimli = cizimi_var(kalem);
+    if (profil_.satinalma_mi(kalem.ad, kalem.norm)) return satinalma_gorunenin_sinifi(kalem, cizimli);
+    if (cizimli) return URETIM;
+    if (profil_.montaj_mi(kalem.ad)) return MONTAJ;
+    bom_.uyar("SINIF", kalem, "Alt kalemi, çizimi ve normu yok; satınalma varsayıldı");
+    return SATINALMA;
+  }
+
+  std::string_view satinalma_gorunenin_sinifi(const Kalem& kalem, bool cizimli) {
+    static const Regex NORM_KOD(R"(\b(DIN|ISO|EN|ANSI|ASTM)\s?-?\s?\d{2,})", Regex::kIgnoreCase);
+    if (!NORM_KOD.contains(kalem.ad + " " + kalem.norm) && kesim_dosyasi_var(kalem)) {
+      bom_.uyar("SINIF", kalem, "Satınalma deseni (malzeme/ad) ama klasörde kesim dosyası (DXF) var; üretim sayıldı");
+      return URETIM;
+    }
+    if (cizimli) bom_.uyar("SINIF", kalem, "Hem norm (ISO/DIN) hem çizim belgesi var; satınalma varsayıldı");
+    return SATINALMA;
+  }
+
+  bool cizimi_var(const Kalem& kalem) const {
+    const auto uretim_belgesi = [&](const Dokuman& belge) {
+      return profil_.uretim_dokuman_tipleri.contains(belge.tip);
+    };
+    return std::ranges::any_of(kalem.dokumanlar, uretim_belgesi) || (profil_.uretim_cizim_no && cizim_no_gercek(kalem));
+  }
+
+  /// Lists often fill the drawing column of a bought part with its name or its norm.
+  bool cizim_no_gercek(const Kalem& kalem) const {
+    static const Regex NORM(R"((DIN|ISO|EN)\s?\d{3,})", Regex::kIgnoreCase);
+    return !kalem.cizim_no.empty() && !profil_.satinalma_mi(kalem.cizim_no) &&
+           text::trim_view(kalem.cizim_no) != text::trim_view(kalem.ad) && !NORM.contains(kalem.cizim_no);
+  }
+
+  /// Only a file of the item's own revision counts.
+  bool kesim_dosyasi_var(const Kalem& kalem) {
+    try {
+      if (!liste_) liste_.emplace(klasor_);
+      const auto dosyalar = cizim::cizim_dosyalari(kalem, *liste_, profil_);
+      return std::ranges::any_of(std::array{"CON", "DXF"}, [&](std::string_view tur) {
+        const std::string dosya = dosyalar.value_or(tur, "");
+        return !dosya.empty() && !cizim::baska_rev_mi(dosya);
+      });
+    } catch (const Error&) {
+      return false;  // A faulty template is for the steps that need the files to report.
+    }
+  }
+
+  Bom& bom_;
+  const profil::Profil& profil_;
+  const std::optional<std::filesystem::path>& klasor_;
+  std::optional<cizim::Klasor> liste_;  ///< Listed when the first item needs it.
+};
+
+}  // namespace
+
+void sinifla(Bom& bom, const profil::Profil& profil, const std::optional<std::filesystem::path>& klasor) {
+  Siniflayici siniflayici(bom, profil, klasor);
+  for (Kalem* kalem : bom.kalemler()) kalem->sinif = siniflayici.sinif(*kalem);
+}
+
+}  // namespace morvel::siniflayici

@@ -1,0 +1,135 @@
+// Makes the plate, bar or round-bar item that a derivation rule reads out of a part's name.
+#include "intake/turetme/turetme.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <numbers>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "intake/profil/profil.h"
+
+namespace morvel::turetme {
+namespace {
+
+constexpr int MIKTAR_BASAMAGI = 4;
+constexpr int KG_BASAMAGI = 3;
+constexpr double MM_BOLU_M = 1000;
+constexpr double MM2_BOLU_M2 = 1'000'000;
+
+/// The type word of a description → the one that the material patterns know.
+constexpr std::pair<std::string_view, std::string_view> TIP_ESLEM[] = {
+    {"Turned part", "Round bar"},
+    {"Rectangle tube", "Rectangular tube"},
+    {"Tube", "Pipe"},
+};
+
+/// A rule that has found something in a part's name.
+struct Isabet {
+  const profil::TuretmeKurali& kural;
+  Match eslesme;
+  std::string kalite;
+
+  std::string metin(std::string_view grup) const { return text::trim(profil::yakalanan(kural.desen, eslesme, grup)); }
+  /// In mm; 0 when it was not captured or does not read.
+  double olcu(std::string_view grup) const { return profil::olcu_sayisi(metin(grup)).value_or(0); }
+};
+
+std::string virgullu(double olcu) { return text::replace(num::general(olcu), ".", ","); }
+
+double daire_alani(double cap) { return std::numbers::pi * ((cap / 2) * (cap / 2)); }
+
+std::string tip_sozcugu(const Isabet& isabet) {
+  const std::string yazilan = isabet.metin("tip");
+  for (const auto& [tip, karsiligi] : TIP_ESLEM) {
+    if (tip == yazilan) return std::string(karsiligi);
+  }
+  return yazilan.empty() ? isabet.kural.tur : yazilan;
+}
+
+/// A section's weight for one metre is not known from its name, so a bar needs the part's own weight.
+std::optional<Kalem> cubuk(const Kalem& parca, const Isabet& isabet) {
+  const double boy_m = isabet.olcu("boy") / MM_BOLU_M;
+  const double parca_kg = parca.net_kg.value_or(0);
+  if (boy_m == 0 || parca_kg == 0) return std::nullopt;
+
+  const std::string tip = tip_sozcugu(isabet);
+  const std::string kesit = isabet.metin("kesit");
+  return Kalem{.objekt_id = fmt::format("RM-PRF-{}-{}", kesit, isabet.kalite),
+               .ad = text::fill(isabet.kural.ad_kalibi, {{"tip", tip}, {"kesit", kesit}, {"kalite", isabet.kalite}}),
+               .miktar = boy_m,
+               .birim = "M",
+               .net_kg = parca_kg / boy_m,
+               .notlar = "türetilmiş hammadde"};
+}
+
+Kalem mil(const Isabet& isabet, double cap, double boy) {
+  const std::string kesit = "ø" + virgullu(cap);
+  return {.objekt_id = fmt::format("RM-PRF-{}-{}", kesit, isabet.kalite),
+          .ad = fmt::format("Round bar {} - {}", kesit, isabet.kalite),
+          .miktar = boy / MM_BOLU_M,
+          .birim = "M",
+          .net_kg = daire_alani(cap) * isabet.kural.yogunluk_kg_dm3 / MM_BOLU_M,
+          .notlar = "türetilmiş hammadde: mil (işlenir)"};
+}
+
+std::optional<Kalem> levha_ya_da_mil(Kalem& parca, const Isabet& isabet) {
+  const profil::TuretmeKurali& kural = isabet.kural;
+  const double kalinlik = isabet.olcu("kalinlik");
+  if (kalinlik == 0) return std::nullopt;
+
+  const double en = isabet.olcu("en");
+  const double boy = isabet.olcu("boy");
+  const double cap = isabet.olcu("cap");
+  const bool ebatli = en != 0 && boy != 0;
+  if (cap != 0 && !ebatli && kural.tur == "Sac") return mil(isabet, cap, kalinlik);
+  if (ebatli) parca.ebat_mm = std::minmax(en, boy);
+
+  const double parca_kg = parca.net_kg.value_or(0);
+  if (parca_kg == 0 && cap == 0 && !ebatli) return std::nullopt;
+  const double kg_m2 = kalinlik * kural.yogunluk_kg_dm3;
+  const double brut_mm2 = cap != 0 ? daire_alani(cap) : en * boy;
+  const std::string tur_kodu = text::upper(text::left(kural.tur, 3));
+  return Kalem{.objekt_id = fmt::format("RM-{}-{:g}-{}", tur_kodu, kalinlik, isabet.kalite),
+               .ad = text::fill(kural.ad_kalibi, {{"kalinlik", virgullu(kalinlik)}, {"kalite", isabet.kalite}}),
+               .miktar = parca_kg != 0 ? num::divide(parca_kg, kg_m2) : brut_mm2 / MM2_BOLU_M2,
+               .birim = "M2",
+               .net_kg = kg_m2,
+               .notlar = "türetilmiş hammadde"};
+}
+
+std::optional<Kalem> hammaddesi(Kalem& parca, const profil::Profil& profil) {
+  for (const auto& kural : profil.hammadde_turetme) {
+    Match eslesme = kural->eslestir(parca.ad, parca.norm);
+    if (!eslesme) continue;
+    const Isabet isabet{*kural, std::move(eslesme), text::trim(parca.norm)};
+    auto hammadde = kural->cubuk ? cubuk(parca, isabet) : levha_ya_da_mil(parca, isabet);
+    if (!hammadde) continue;
+
+    hammadde->pos = "0001";
+    hammadde->norm = isabet.kalite;
+    hammadde->kaynak_satir = parca.kaynak_satir;
+    hammadde->miktar = num::round(hammadde->miktar, MIKTAR_BASAMAGI);
+    hammadde->net_kg = num::round(hammadde->net_kg, KG_BASAMAGI);
+    return hammadde;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int hammadde_turet(Bom& bom, const profil::Profil& profil) {
+  if (profil.hammadde_turetme.empty()) return 0;
+  int eklenen = 0;
+  for (Kalem* parca : bom.kalemler()) {
+    if (parca->seviye == 0 || !parca->cocuklar.empty() || parca->birim != "PC") continue;
+    if (auto hammadde = hammaddesi(*parca, profil)) {
+      bom.ekle(*parca, std::move(*hammadde));
+      ++eklenen;
+    }
+  }
+  return eklenen;
+}
+
+}  // namespace morvel::turetme

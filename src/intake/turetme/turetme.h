@@ -1,0 +1,14 @@
+// Raw material for lists that have no rows of their own for it, derived from the sizes in a part's name.
+#pragma once
+
+#include "model/kalem/kalem.h"
+
+namespace morvel::turetme {
+
+/// Gives each childless part that a rule of the profile fits one raw-material child: a plate in m², a bar in m, or the
+/// round bar of a turned part. A plate part also gets its `ebat_mm`. Returns the number of items added.
+///
+/// Runs on the linked tree, before quantities and classes are set. Throws for a faulty rule.
+int hammadde_turet(Bom& bom, const profil::Profil& profil);
+
+}  // namespace morvel::turetme

@@ -1,0 +1,223 @@
+// Whole files through the intake.
+#include "host/oku/oku.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/text.h"
+#include "geometry/cizim/cizim.h"
+#include "intake/malzeme/malzeme.h"
+#include "intake/otomatik/otomatik.h"
+#include "intake/sihirbaz/sihirbaz.h"
+#include "services/depo/depo.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+#include "support/common/samples.h"
+#include "support/liste/liste.h"
+#include "support/pdf/pdf_builder.h"
+
+namespace morvel::oku {
+namespace {
+
+using std::nullopt;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Each item as "level:number×effective quantity".
+std::string agaci(const Bom& bom) {
+  return text::join(bom.kalemler(), " ", [](const Kalem* kalem) {
+    return fmt::format("{}:{}×{:g}", kalem->seviye, kalem->objekt_id, kalem->etkin_miktar);
+  });
+}
+
+std::vector<std::string> uyarilari(const Bom& bom, std::string_view tur) {
+  std::vector<std::string> metinler;
+  for (const Uyari& uyari : bom.uyarilar) {
+    if (uyari.tur == tur) metinler.push_back(uyari.aciklama);
+  }
+  return metinler;
+}
+
+class Oku : public test::FreshData {
+ protected:
+  fs::path yaz(std::vector<Row> satirlar) const { return test::liste_yaz(dir / "Liste.xlsx", std::move(satirlar)); }
+
+  Bom tahminle(std::vector<Row> satirlar) const {
+    const fs::path dosya = yaz(std::move(satirlar));
+    return tahminle_oku(dosya, otomatik::dosya_tahmini(dosya));
+  }
+
+  /// The rows as a PDF in columns 110 points apart, four rows to a page, each page with header and footer.
+  fs::path pdf_yaz(const std::vector<Row>& satirlar) const {
+    test::PdfBuilder pdf;
+    const auto satir_yaz = [&](const Row& satir, double top) {
+      double x = 40;
+      for (const Cell& hucre : satir) pdf.text_below({std::exchange(x, x + 110), top}, hucre.text_or_empty(), 8);
+    };
+    for (std::size_t i = 0; i + 1 < satirlar.size(); ++i) {
+      if (i % 4 == 0) {
+        if (i > 0) pdf.new_page();
+        satir_yaz(satirlar[0], 50);
+        satir_yaz({1, "Seite", "Seite", 1}, 580);
+      }
+      satir_yaz(satirlar[i + 1], 100.0 + 12.0 * static_cast<double>(i % 4));
+    }
+    return pdf.save(dir / "Liste.pdf");
+  }
+
+  const std::vector<Row> bilinmeyen = {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
+                                       {0, "K", "Şase", 1, "pcs"},
+                                       {1, "G", "Ayak", 2, "pcs"},
+                                       {2, "P", "PL 5x200x300", 3, "pcs", "S355JR"}};
+};
+
+TEST_F(Oku, AnUnknownWorkbookIsGuessedAndGetsItsPlateAndWeights) {
+  const fs::path dosya = yaz(bilinmeyen);
+  EXPECT_ERROR(oku(dosya), profil::TaninmayanFormat, HasSubstr("'Part No'"));
+
+  otomatik::Tahmin tahmin = otomatik::dosya_tahmini(dosya).tahmin;
+  const Bom bom = oku(dosya, std::make_shared<const profil::Profil>(otomatik::profil_taslagi(tahmin)));
+  ASSERT_EQ(agaci(bom), "0:K×1 1:G×2 2:P×6 3:RM-SAC-5-S355JR×0.36");
+  const auto kalemler = bom.kalemler();
+  EXPECT_EQ(kalemler[3]->miktar, 0.06);
+  EXPECT_EQ(malzeme::malzeme_ayristir(kalemler[3]->ad, *bom.profil).anahtar(),
+            malzeme::Anahtar("Sac", 5, "", "S355JR"));
+  EXPECT_EQ(kalemler[2]->net_kg, 2.355);
+  EXPECT_EQ(kalemler[1]->net_kg, 7.065);
+  EXPECT_EQ(kalemler[0]->net_kg, 14.13);
+}
+
+TEST_F(Oku, AWizardDraftIsRecognisedOnceItIsSaved) {
+  const fs::path dosya = yaz(bilinmeyen);
+  Json taslak = sihirbaz::taslak_profil(
+      "musteri", sihirbaz::onizle(dosya),
+      {{"seviye", "Level"}, {"objekt_id", "Part No"}, {"ad", "Description"}, {"miktar", "Qty"}, {"birim", "Unit"}});
+  EXPECT_EQ(sihirbaz::dogrula(dosya, taslak, oku).kalem, 3u);
+  depo::profil_kaydet(taslak);
+  EXPECT_EQ(profil::profil_tani(bilinmeyen[0], "excel")->ad, "musteri");
+  EXPECT_EQ(oku(dosya).profil_adi, "musteri");
+}
+
+TEST_F(Oku, ReadsTheBuiltInFormatAndReportsRowsItCannotRead) {
+  const Row baslik = {"Stf", "ObjektId", "Benennung", "Menge", "ME ", "Nettogewicht", "Dokumente"};
+  const Bom bom =
+      oku(test::kitap_yaz(dir / "S-1.XLSX", {{"Kapak", {{"Stückliste"}}},
+                                             {"BOM",
+                                              {{"Stückliste"},
+                                               baslik,
+                                               {".1", 4711.0, "Platte", 2, "Stk", "1.234,5", "UGD/4711/00; UGM/7;"},
+                                               {"..2", "H", "Sac 5 mm", 2.5, "qm"},
+                                               baslik,
+                                               {"x", "B", "Bolzen", "4", "ST"},
+                                               {nullopt, nullopt, "Summe", 9},
+                                               {1.0, "C", "Kette", "2 m", "ST"}}}}));
+  ASSERT_EQ(agaci(bom), "0:S-1×1 1:4711×2 2:H×5 1:C×0");
+  const Kalem& parca = *bom.kalemler()[1];
+  EXPECT_EQ(parca.net_kg, 1234.5);
+  EXPECT_EQ(parca.kaynak_satir, 3);
+  EXPECT_EQ(parca.sinif, URETIM);
+  EXPECT_THAT(parca.dokumanlar, ElementsAre(Dokuman{"UGD", "4711", "00"}, Dokuman{"UGM", "7"}));
+  EXPECT_THAT(uyarilari(bom, "OKUMA"),
+              ElementsAre("Satır 6: seviye okunamadı ('x'); satır atlandı",
+                          "Satır 8: miktar okunamadı ('2 m'); 0 sayıldı", "Miktar sıfır veya boş (0 PC)"));
+  EXPECT_ERROR(oku(dir / "liste.csv"), InvalidValue, "Desteklenmeyen dosya türü: .csv");
+  EXPECT_ERROR(oku(yaz(bilinmeyen), profil::profil_bul("dorvika")), InvalidValue,
+               HasSubstr("Başlık satırı bulunamadı"));
+}
+
+TEST_F(Oku, ReadsTitlesTwoRowHeadersIndentationAndSizeColumns) {
+  EXPECT_EQ(agaci(tahminle({{"Stückliste"}, {"Level", "Part No", "Name", "Qty"}, {1, "A", "x", 2}, {1, "B", "y", 3}})),
+            "0:Liste×1 1:A×2 1:B×3");
+  EXPECT_EQ(agaci(tahminle({{"Item number:", "4711"},
+                            {},
+                            {"Part", nullopt, "Qty", "Material", "Size"},
+                            {"Number", "Description"},
+                            {"A", "Ayak", 2},
+                            {"  B", "Taban", 3, "S235", "10x100x100"}})),
+            "0:4711×1 1:A×2 2:B×6 3:RM-SAC-10-S235×0.06");
+}
+
+TEST_F(Oku, UnfoldsAnEdgeListWithoutLosingOrDoublingParts) {
+  const auto kenarlar = [&](std::initializer_list<std::tuple<const char*, const char*, int>> liste) {
+    std::vector<Row> satirlar = {{"Parent", "Part No", "Qty", "Name"}};
+    for (const auto& [ebeveyn, no, miktar] : liste) satirlar.push_back({ebeveyn, no, miktar, "x"});
+    return tahminle(satirlar);
+  };
+  const std::string iki_kez = "0:K×1 1:A×2 2:P×10 1:B×1 2:A×3 3:P×15";
+  EXPECT_EQ(agaci(kenarlar({{"A", "P", 5}, {"", "K", 1}, {"K", "A", 2}, {"K", "B", 1}, {"B", "A", 3}})), iki_kez);
+  EXPECT_EQ(agaci(kenarlar({{"K", "K", 1}, {"K", "A", 2}, {"A", "P", 5}, {"K", "B", 1}, {"B", "A", 3}, {"A", "P", 5}})),
+            iki_kez);
+
+  const Bom dongu = kenarlar({{"K", "A", 1}, {"A", "B", 1}, {"B", "A", 1}, {"X", "Y", 1}, {"Y", "X", 1}});
+  EXPECT_EQ(agaci(dongu), "0:Liste×1 1:A×1 2:B×1 3:A×1 1:Y×1 2:X×1");
+  EXPECT_THAT(uyarilari(dongu, "OKUMA"), Contains("Satır 4: parça kendi altında geçiyor; döngü kesildi"));
+}
+
+TEST_F(Oku, TakesNamesAndWeightsFromTheLinkedSheet) {
+  const auto dosya = test::kitap_yaz(dir / "B.xlsx", {{"Parçalar", {{"Part No", "Name", "Weight"}, {7, "Mil", "1,5"}}},
+                                                      {"Ağaç", {{"Level", "Part No", "Qty"}, {0, 1, 1}, {1, "7", 2}}}});
+  const Bom bom = tahminle_oku(dosya, otomatik::dosya_tahmini(dosya));
+  EXPECT_EQ(bom.kalemler().at(1)->ad, "Mil");
+  EXPECT_EQ(bom.kok->net_kg, 3);
+}
+
+TEST_F(Oku, ReadsAPdfListAndComparesItWithItsWorkbook) {
+  const Row baslik = {"Stf", "ObjektId", "Benennung", "Menge", "ME"};
+  const fs::path pdf = pdf_yaz({baslik,
+                                {0, "K", "Şase", 1, "ST"},
+                                {".1", "A", "Ayak", 2, "ST"},
+                                {"..2", "H", "Sac", 0.5, "M2"},
+                                {".1", "B", "Uzun", 4, "ST"},
+                                {nullopt, nullopt, "adlı mil"}});
+  const fs::path kitap = yaz({baslik,
+                              {0, "K", "Şase", 1, "ST"},
+                              {".1", "A", "Ayak", 2, "ST"},
+                              {"..2", "H", "Sac", "0,5", "M2"},
+                              {".1", "B", "Uzun adlı mil", 5, "ST"}});
+  EXPECT_THAT(uyarilari(oku(kitap), "KAYNAK"), ElementsAre(HasSubstr("Liste.pdf okunamadı")));
+
+  Json taslak = sihirbaz::taslak_profil(
+      "pdf", sihirbaz::onizle(pdf), {{"seviye", 40}, {"objekt_id", 150}, {"ad", 260}, {"miktar", 370}, {"birim", 480}});
+  depo::profil_kaydet(taslak);
+  EXPECT_EQ(agaci(oku(pdf)), "0:K×1 1:A×2 2:H×1 1:B×4");
+  EXPECT_THAT(uyarilari(oku(kitap), "KAYNAK"), ElementsAre("B (Uzun adlı mil): miktar 5 ≠ 4"));
+  EXPECT_THAT(uyarilari(oku(kitap, nullptr, false), "KAYNAK"), testing::IsEmpty());
+}
+
+TEST_F(Oku, ReadsAPdfWhosePartNumbersAreIndented) {
+  const fs::path pdf = pdf_yaz({{"Teil", "Text", "Menge", "ME"}, {"A", "Ayak", 2, "ST"}, {".B", "Mil", 3, "ST"}});
+  const Json taslak = sihirbaz::taslak_profil("pdf", sihirbaz::onizle(pdf),
+                                              {{"objekt_id", 40}, {"ad", 150}, {"miktar", 260}, {"birim", 370}},
+                                              {{"seviye", "girinti"}});
+  EXPECT_EQ(agaci(oku(pdf, std::make_shared<const profil::Profil>(taslak))), "0:Liste×1 1:A×2 2:B×6");
+}
+
+TEST_F(Oku, ARealJobHasAllItsPartsAndContours) {
+  SKIP_WITHOUT_SAMPLES();
+  const Json profil = json::parse(os::read_file(test::sample("shredder/profile.json")));
+  const Bom bom = oku(test::sample("shredder/parts-list.xlsx"), std::make_shared<const profil::Profil>(profil));
+  const cizim::Klasor klasor(test::sample("shredder"));
+  int parca = 0;
+  double adet = 0;
+  for (const Kalem* kalem : bom.kalemler()) {
+    if (kalem->sinif != URETIM) continue;
+    ++parca;
+    adet += kalem->etkin_miktar;
+    EXPECT_THAT(cizim::cizim_dosyalari(*kalem, klasor, *bom.profil).at("CON"), testing::StartsWith(kalem->objekt_id));
+  }
+  EXPECT_EQ(parca, 52);
+  EXPECT_EQ(adet, 251);
+  EXPECT_NEAR(bom.kok->net_kg.value_or(0), 120.90, 0.01);
+}
+
+TEST_F(Oku, AShoppingListIsNotTakenForAPartsList) {
+  SKIP_WITHOUT_SAMPLES();
+  const fs::path dosya = test::sample("shredder/Shredder BOM.xlsx");
+  EXPECT_THROW(oku(dosya), profil::TaninmayanFormat);
+  const otomatik::Tahmin tahmin = otomatik::dosya_tahmini(dosya).tahmin;
+  EXPECT_LT(tahmin.guven, 0.5);
+  EXPECT_THAT(tahmin.notlar, Contains("Eşlenemeyen zorunlu alanlar: ['ad']"));
+}
+
+}  // namespace
+}  // namespace morvel::oku

@@ -1,0 +1,64 @@
+// Raw-material descriptions.
+#include "intake/malzeme/malzeme.h"
+
+#include <gtest/gtest.h>
+
+#include "support/liste/liste.h"
+
+namespace morvel::malzeme {
+namespace {
+
+void bekle(const profil::Profil& profil, std::initializer_list<std::pair<const char*, Anahtar>> durumlar) {
+  for (const auto& [ad, anahtar] : durumlar) EXPECT_EQ(malzeme_ayristir(ad, profil).anahtar(), anahtar) << ad;
+}
+
+TEST(Malzeme, TheBuiltInGrammarReadsThreeLanguages) {
+  bekle(test::profil_yap(), {
+                                {"  Sac 2.5 mm - S355JR ", {"Sac", 2.5, "", "S355JR"}},
+                                {"SHEET 3,0 MM", {"Sac", 3, "", ""}},
+                                {"KAUÇUK LEVHA 10 mm", {"Kauçuk", 10, "", ""}},
+                                {"Lama 40x10 mm-S235", {"Lama", 0, "40x10", "S235"}},
+                                {"KÖŞEBENT 50x5 mm", {"Köşebent", 0, "50x5", ""}},
+                                {"Yuvarlak çubuk 20 mm", {"Yuvarlak çubuk", 0, "20", ""}},
+                                {"Rohr 48,3x2,6 mm", {"Boru", 0, "48,3x2,6", ""}},
+                                {"KUTU PROFİL 40X40X3 MM", {"Kutu profil", 0, "40X40X3", ""}},
+                                {"Profil HEA 200 - S355", {"Profil", 0, "HEA 200", "S355"}},
+                                {"Profil HEA 200-S355", {"Profil", 0, "HEA 200-S355", ""}},
+                                {"Sac 5 mm S355", {"Diğer", 0, "", ""}},
+                            });
+  EXPECT_FALSE(malzeme_ayristir("", test::profil_yap()).taninan);
+}
+
+TEST(Malzeme, AProfilePatternWinsAndBringsNormAndGradeNote) {
+  const auto profil = test::profil_yap(R"j({"kalite_notlari": {"S355": "sertifikalı"}, "malzeme_desenleri":
+      [{"tur": "Levha", "desen": "Sac (?P<kalinlik>[\\d.]+) mm - (?P<kalite>\\S+) (?P<norm>.+)"}]})j");
+  const Malzeme okunan = malzeme_ayristir("Sac 2.5 mm - S355 EN 10025", profil);
+  EXPECT_EQ(okunan, (Malzeme{"Levha", 2.5, "", "S355", "EN 10025", "sertifikalı"}));
+  EXPECT_EQ(okunan.olcu(), "2.5 mm");
+}
+
+TEST(Malzeme, TheBuiltInProfilesKeepSeriesApartAndLeaveTheGrammarItsNames) {
+  for (const char* ad : {"dorvika", "genel"}) {
+    bekle(*profil::profil_bul(ad), {
+                                       {"Metal plate EN 10029-2,5 - S355JR", {"Sac", 2.5, "", "S355JR"}},
+                                       {"IPE 200 - S235", {"Profil", 0, "IPE 200", "S235"}},
+                                       {"HEA 200 - S235", {"Profil", 0, "HEA 200", "S235"}},
+                                       {"Round bar ø50 - C45", {"Yuvarlak çubuk", 0, "ø50", "C45"}},
+                                       {"Lama 40x10mm - S235", {"Lama", 0, "40x10", "S235"}},
+                                       {"Sac 6.5 mm", {"Sac", 6.5, "", ""}},
+                                   });
+  }
+}
+
+TEST(Norm, FoldsTheWaysOfWritingOneSection) {
+  const std::pair<const char*, const char*> durumlar[] = {{" 40 x 40 x 3 mm", "40x40x3"},
+                                                          {"RHS 40X40X3,0", "rhs40x40x3"},
+                                                          {"100.00*50.0*4", "100x50x4"},
+                                                          {"Ø48,3×2,6", "ø48.3x2.6"},
+                                                          {"2.50", "2.50"},
+                                                          {"40mmx40mm", "40mmx40"}};
+  for (const auto& [metin, katlanmis] : durumlar) EXPECT_EQ(norm(metin), katlanmis);
+}
+
+}  // namespace
+}  // namespace morvel::malzeme

@@ -1,0 +1,127 @@
+// Profiles: their rules on single cells, the number readers, loading and recognition.
+#include <nlohmann/json.hpp>
+
+#include "services/depo/depo.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+#include "support/liste/liste.h"
+
+namespace morvel::profil {
+namespace {
+
+using std::nullopt;
+using test::profil_yap;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Profil, ReadsLevelsInEveryNotation) {
+  const char* girinti = R"({"seviye_turu": "girinti"})";
+  const struct {
+    const char* profil;
+    Cell hucre;
+    std::optional<int> seviye;
+  } durumlar[] = {
+      {"{}", "0", 0},
+      {"{}", " ..2 ", 2},
+      {"{}", 3, 3},
+      {"{}", 3.0, nullopt},
+      {"{}", "1.2", nullopt},
+      {"{}", nullopt, nullopt},
+      {"{}", "99999999999999999999999", std::numeric_limits<int>::max()},
+      {R"({"kok_seviyesi": "1"})", "0", -1},
+      {girinti, "A", 1},
+      {girinti, "..1", 3},
+      {girinti, "...", 3},
+      {girinti, "A\nB", nullopt},
+      {R"({"seviye_turu": "girinti", "girinti_adim": 2})", "   A", 2},
+      {R"({"seviye_turu": "girinti", "girinti_adim": 0})", "-A", 2},
+      {R"({"seviye_turu": "duz"})", "A", 1},
+      {R"({"seviye_turu": "duz"})", "  ", nullopt},
+  };
+  for (const auto& [profil, hucre, seviye] : durumlar) {
+    EXPECT_EQ(profil_yap(profil).seviye(hucre), seviye) << profil << hucre;
+  }
+}
+
+TEST(Profil, MapsUnitsAndCategoriesInAnyLetterCase) {
+  const Profil profil = profil_yap(R"({"birimler": {"stk": "PC"}, "siniflama": {"hammadde_birimler": ["m2"]}})");
+  EXPECT_EQ(profil.birim(" Stk "), "PC");
+  EXPECT_EQ(profil.birim("m2"), "M2");
+  EXPECT_THAT(profil.hammadde_birimler, ElementsAre("M2"));
+  EXPECT_EQ(profil.kategori_sinifi("SATIN ALMA"), "SATINALMA");
+  EXPECT_EQ(profil.kategori_sinifi("to make"), nullopt);
+
+  const Profil kendi = profil_yap(R"({"siniflama": {"kategori": {"URETIM": ["teil"], "MONTAJ": ["bau"]}}})");
+  EXPECT_EQ(kendi.kategori_sinifi("Bauteil"), "URETIM");
+  EXPECT_EQ(kendi.kategori_sinifi("buy"), nullopt);
+}
+
+TEST(Profil, ABadDerivationRuleFailsOnlyWhenItIsReached) {
+  const Profil profil = profil_yap(R"({"hammadde_turetme": [{"desen": "PL", "kalite_deseni": "^S"}, {"desen": "("}]})");
+  EXPECT_TRUE(profil.hammadde_kesimi_mi("PL 5", " S355"));
+  EXPECT_THROW(profil.hammadde_kesimi_mi("PL 5", "PA6"), InvalidValue);
+}
+
+TEST(Sayi, FollowsTheNumberStyle) {
+  const struct {
+    Cell hucre;
+    std::optional<double> de, en;
+  } durumlar[] = {
+      {"1.234,5", 1234.5, 1.2345},
+      {"2.5", 25, 2.5},
+      {2.5, 2.5, 2.5},
+      {"-3,5", -3.5, -35},
+      {",5", 0.5, 5},
+      {"12 mm", nullopt, nullopt},
+      {"nan", nullopt, nullopt},
+      {nullopt, nullopt, nullopt},
+  };
+  for (const auto& [hucre, de, en] : durumlar) {
+    EXPECT_EQ(sayi(hucre), de) << hucre;
+    EXPECT_EQ(sayi(hucre, "en"), en) << hucre;
+  }
+}
+
+TEST(Sayi, APointInASizeIsDecimalUnlessItGroupsThousands) {
+  const std::pair<const char*, double> durumlar[] = {{"2.5", 2.5},    {"2,5", 2.5},    {"0.75", 0.75},
+                                                     {"0.750", 0.75}, {"1.250", 1250}, {"1.250,5", 1250.5}};
+  for (const auto& [metin, deger] : durumlar) EXPECT_EQ(olcu_sayisi(metin), deger) << metin;
+}
+
+using Yukleme = test::FreshData;
+
+TEST_F(Yukleme, SkipsBadFilesAndLetsTheUserReplaceABuiltInProfile) {
+  write("a.json", R"({"ad": "a"})");
+  write("b.json", R"({"ad": "b"})");
+  const char* bozuklar[] = {"{",
+                            "[1]",
+                            "{}",
+                            "{\"ad\": \"\xff\"}",
+                            R"({"ad": "c", "seviye_deseni": "("})",
+                            R"({"ad": "d", "kok_seviyesi": "x"})",
+                            R"({"ad": "e", "birimler": [1]})"};
+  for (std::size_t i = 0; i < std::size(bozuklar); ++i) write(fmt::format("a{}.json", i), bozuklar[i]);
+  Json kullanicinin = {{"ad", "a"}, {"kok_seviyesi", 7}};
+  depo::profil_kaydet(kullanicinin);
+
+  const test::CapturedLog gunluk;
+  const auto profiller = profilleri_yukle(dir.path());
+  ASSERT_EQ(profiller.size(), 2u);
+  EXPECT_EQ(profiller[0]->kok_seviyesi, 7);
+  EXPECT_EQ(gunluk.records().size(), std::size(bozuklar));
+  EXPECT_THAT(gunluk.records(), testing::Each(HasSubstr("pelmora.profil: Profil okunamadı ")));
+  EXPECT_ERROR(profil_bul("A", dir.path()), InvalidValue, "Profil bulunamadı: A. Mevcut: ['a', 'b']");
+}
+
+TEST_F(Yukleme, RecognisesWholeSpreadsheetHeadersAndPiecesOfPdfHeaders) {
+  write("a.json", R"({"ad": "a", "excel": {"tanima": ["Stf", "Menge "], "esanlam": {"Qty": "Menge"}},
+                      "pdf": {"tanima": ["Menge St"]}})");
+  EXPECT_EQ(profil_tani(Row{" Stf ", nullopt, "Qty"}, "excel", dir.path())->ad, "a");
+  EXPECT_EQ(profil_tani(Row{"Stf", "Menge"}, "pdf", dir.path())->ad, "a");
+  EXPECT_THROW(profil_tani(Row{"Stf", "Menge"}, "csv", dir.path()), TaninmayanFormat);
+  EXPECT_ERROR(profil_tani(Row{"stf", "Menge", 0, 12}, "excel", dir.path()), TaninmayanFormat,
+               "Hiçbir profil bu excel dosyasını tanımadı. Bulunan başlıklar: ['12', 'Menge', 'stf']");
+}
+
+}  // namespace
+}  // namespace morvel::profil

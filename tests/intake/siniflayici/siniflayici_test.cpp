@@ -1,0 +1,62 @@
+// The classes of items, and the warnings that doubtful ones leave.
+#include "intake/siniflayici/siniflayici.h"
+
+#include <gmock/gmock.h>
+
+#include "support/common/fixtures.h"
+#include "support/liste/liste.h"
+
+namespace morvel::siniflayici {
+namespace {
+
+using Siniflama = test::FreshData;
+
+TEST_F(Siniflama, EveryRuleOfTheChainDecidesItsCase) {
+  const std::vector<Dokuman> cizim = {{"UGD", "1", "00"}};
+  const std::pair<Kalem, std::string> durumlar[] = {
+      {{.seviye = 0, .birim = "KG"}, MONTAJ},
+      {{.seviye = 1, .ad = "over raw material"}, URETIM},
+      {{.seviye = 2, .birim = "M2"}, HAMMADDE},
+      {{.seviye = 3, .kategori = "buy"}, ALT_HAMMADDE},
+      {{.seviye = 1, .kategori = "raw"}, HAMMADDE},
+      {{.seviye = 1, .birim = "M", .kategori = "buy"}, SATINALMA},
+      {{.seviye = 1, .birim = "M2", .kategori = "make"}, URETIM},
+      {{.seviye = 1, .ad = "bought, but with parts", .kategori = "buy"}, MONTAJ},
+      {{.seviye = 2, .ad = "PL 5x200x300", .norm = "S235 verzinkt"}, URETIM},
+      {{.seviye = 1, .ad = "Frame weldment"}, MONTAJ},
+      {{.seviye = 1, .ad = "Frame weldment", .dokumanlar = cizim}, URETIM},
+      {{.seviye = 1, .ad = "Mil", .cizim_no = "4711"}, URETIM},
+      {{.seviye = 1, .objekt_id = "A", .ad = "Mil", .birim = "TK", .cizim_no = " Mil"}, SATINALMA},
+      {{.seviye = 1, .objekt_id = "B", .ad = "Kapak", .cizim_no = "K1", .norm = "verzinkt"}, URETIM},
+      {{.seviye = 1, .objekt_id = "C", .ad = "Pul DIN 125", .cizim_no = "K1"}, SATINALMA},
+      {{.seviye = 1, .ad = "Somun ISO 4032"}, SATINALMA},
+  };
+  std::vector<Kalem> kalemler;
+  for (const auto& [kalem, sinif] : durumlar) kalemler.push_back(kalem);
+  Bom bom = test::bom_yap(kalemler);
+  write("K1.dxf", "");
+
+  sinifla(bom, *profil::profil_bul("genel"), dir.path());
+  for (std::size_t i = 0; i < kalemler.size(); ++i) EXPECT_EQ(bom.kalemler()[i]->sinif, durumlar[i].second) << i;
+  EXPECT_THAT(test::uyari_metinleri(bom),
+              testing::ElementsAre(
+                  "BIRIM A: Tanınmayan birim 'TK', PC varsayıldı",
+                  "SINIF A: Alt kalemi, çizimi ve normu yok; satınalma varsayıldı",
+                  "SINIF B: Satınalma deseni (malzeme/ad) ama klasörde kesim dosyası (DXF) var; üretim sayıldı",
+                  "SINIF C: Hem norm (ISO/DIN) hem çizim belgesi var; satınalma varsayıldı"));
+}
+
+TEST_F(Siniflama, ACutFileOfAnotherRevisionOrABrokenTemplateCountsAsMissing) {
+  write("7_00.dxf", "");
+  for (const std::string kalip : {"{objekt_id}_{rev}.dxf", "{yok}.dxf"}) {
+    Bom bom = test::bom_yap({{}, {.seviye = 1, .objekt_id = "7", .rev = "01", .ad = "Conta"}});
+    sinifla(bom,
+            test::profil_yap(R"({"siniflama": {"satinalma_desenler": ["conta"]}, "cizim_kaliplari": {"CON": ")" +
+                             kalip + "\"}}"),
+            dir.path());
+    EXPECT_EQ(bom.kalemler()[1]->sinif, SATINALMA) << kalip;
+  }
+}
+
+}  // namespace
+}  // namespace morvel::siniflayici

@@ -1,0 +1,89 @@
+// Raw material derived from part names.
+#include "intake/turetme/turetme.h"
+
+#include <gtest/gtest.h>
+
+#include "intake/malzeme/malzeme.h"
+#include "support/liste/liste.h"
+
+namespace morvel::turetme {
+namespace {
+
+using std::nullopt;
+
+Bom tek_parca(std::string ad, std::optional<double> net_kg, const profil::Profil& profil,
+              std::string kalite = "S355JR") {
+  Bom bom = test::bom_yap({{}, {.seviye = 1, .ad = std::move(ad), .net_kg = net_kg, .norm = std::move(kalite)}});
+  hammadde_turet(bom, profil);
+  return bom;
+}
+
+TEST(Turetme, TheGenericRulesFindPlatesAndBars) {
+  const struct {
+    const char* parca;
+    std::optional<double> parca_kg;
+    const char *objekt_id, *ad;
+    double miktar, net_kg;
+  } durumlar[] = {
+      {"PL 5x300x200", nullopt, "RM-SAC-5-S355JR", "Metal plate EN 10029-5 - S355JR", 0.06, 39.25},
+      {"Kapak 5 ... 200 x 300 mm", 1.57, "RM-SAC-5-S355JR", "Metal plate EN 10029-5 - S355JR", 0.04, 39.25},
+      {"PL 2.5x200x300", nullopt, "RM-SAC-2.5-S355JR", "Metal plate EN 10029-2,5 - S355JR", 0.06, 19.625},
+      {"Yan PL 0.75x200x300", nullopt, "RM-SAC-0.75-S355JR", "Metal plate EN 10029-0,75 - S355JR", 0.06, 5.887},
+      {"L-profile 80x80x10 L=500", 5.95, "RM-PRF-80x80x10-S355JR", "L-profile 80x80x10 - S355JR", 0.5, 11.9},
+      {"Tube 48,3x2,6 L=1.250", 3.65, "RM-PRF-48,3x2,6-S355JR", "Pipe 48,3x2,6 - S355JR", 1.25, 2.92},
+  };
+  const auto genel = profil::profil_bul("genel");
+  for (const auto& durum : durumlar) {
+    SCOPED_TRACE(durum.parca);
+    const Bom bom = tek_parca(durum.parca, durum.parca_kg, *genel);
+    const Kalem& hammadde = *bom.kalemler().at(2);
+    EXPECT_EQ(hammadde.objekt_id, durum.objekt_id);
+    EXPECT_EQ(hammadde.ad, durum.ad);
+    EXPECT_EQ(hammadde.miktar, durum.miktar);
+    EXPECT_EQ(hammadde.net_kg, durum.net_kg);
+    EXPECT_EQ(hammadde.seviye, 2);
+    EXPECT_EQ(hammadde.ebeveyn->ebat_mm, hammadde.birim == "M2" ? std::optional(std::pair(200.0, 300.0)) : nullopt);
+  }
+  EXPECT_EQ(tek_parca("L-profile 80x80x10 L=500", nullopt, *genel).kalemler().size(), 2u) << "an angle is no plate";
+  EXPECT_EQ(tek_parca("PL 5x200x300", nullopt, *genel, "PA6").kalemler().size(), 2u);
+}
+
+TEST(Turetme, EveryDerivedBarNameReadsBackAsAMaterial) {
+  const auto genel = profil::profil_bul("genel");
+  for (const std::string tip : {"Square tube", "Rectangular tube",
+                                "Round tube",  "I-profile IPE",
+                                "I-profile",   "U-profile",
+                                "L-profile",   "Round bar",
+                                "Flat bar",    "Hexagon bar",
+                                "Pipe",        "Tube",
+                                "RHS",         "SHS",
+                                "CHS",         "IPE",
+                                "HEA",         "HEB",
+                                "UPN",         "UNP",
+                                "Lama",        "Boru",
+                                "Köşebent",    "Profil"}) {
+    const Bom bom = tek_parca(tip + " 200 L=500", 10, *genel);
+    const auto okunan = malzeme::malzeme_ayristir(bom.kalemler().at(2)->ad, *genel);
+    EXPECT_TRUE(okunan.kesit.ends_with("200")) << tip;
+    EXPECT_EQ(okunan.kalite, "S355JR") << tip;
+  }
+}
+
+TEST(Turetme, ATurnedPartGetsRoundBarAndAnyOtherDiscGetsPlate) {
+  const std::string kural = R"j({"hammadde_turetme": [{"desen": "ø(?P<cap>\\d+)x(?P<kalinlik>\\d+)")j";
+  const auto celik = test::profil_yap(kural + "}]}");
+  Bom bom = tek_parca("Mil ø50x20", nullopt, celik, "C45");
+  const Kalem& mil = *bom.kalemler().at(2);
+  EXPECT_EQ(mil.ad, "Round bar ø50 - C45");
+  EXPECT_EQ(mil.miktar, 0.02);
+  EXPECT_EQ(mil.net_kg, 15.413);
+  EXPECT_EQ(mil.notlar, "türetilmiş hammadde: mil (işlenir)");
+  EXPECT_EQ(hammadde_turet(bom, celik), 0);
+
+  const Bom conta = tek_parca("Conta ø50x20", nullopt, test::profil_yap(kural + R"(, "tur": "Kauçuk"}]})"), "NBR");
+  EXPECT_EQ(conta.kalemler().at(2)->objekt_id, "RM-KAU-20-NBR");
+  EXPECT_EQ(conta.kalemler().at(2)->miktar, 0.002);
+}
+
+}  // namespace
+}  // namespace morvel::turetme
