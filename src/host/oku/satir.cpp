@@ -83,7 +83,9 @@ std::string ListeBicimi::parca_no(const Cell& hucre) const {
 }
 
 bool kaleme_benzer(const Satir& satir, const ListeBicimi& bicim) {
-  return !metni(satir.objekt_id).empty() && profil::sayi(satir.miktar, bicim.sayi_bicimi).has_value();
+  // Where the number is also the level, an item without a number would otherwise vanish without a word.
+  const bool parca_var = !metni(satir.objekt_id).empty() || (bicim.seviye_numarada && !metni(satir.ad).empty());
+  return parca_var && profil::sayi(satir.miktar, bicim.sayi_bicimi).has_value();
 }
 
 Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& bicim, profil::ProfilPtr profil) {

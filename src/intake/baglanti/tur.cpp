@@ -17,15 +17,15 @@ constexpr GenelKural GENEL_KURALLAR[] = {
     {SOMUN, "Perçin somunu", R"(blindnietmutter|nietmutter|rivet nut|rivnut|per[cç]in somun)"},
     {SOMUN, "Tırtıllı somun", R"(r[aä]ndelmutter|knurled nut|t[iı]rt[iı]ll[iı] somun)"},
     {SOMUN, "Emniyet (fiberli) somun",
-     R"(sicherungsmutter|stoppmutter|lock ?nut|self-?locking|nyloc|fiberli|emniyet somun|\bISO ?(7040|7042|)"
-     R"(10511|10512)\b|\bDIN ?(985|982)\b)"},
+     R"(sicherungsmutter|stoppmutter|lock ?nut|self-?locking|nyloc|fiberli|emniyet somun|)"
+     R"(\bISO ?(7040|7042|10511|10512)\b|\bDIN ?(985|982)\b)"},
     {SOMUN, "Kapaklı somun", R"(hutmutter|cap nut|acorn nut|kapak somun|\bDIN ?1587\b)"},
     {SOMUN, "Kelebek somun", R"(fl[uü]gelmutter|wing nut|kelebek somun|\bDIN ?315\b)"},
     {SOMUN, "Çakma somun", R"(einschlagmutter|t-?nut|tee nut)"},
     {SOMUN, "Altı köşe somun", R"([ée]crou|tuerca|dado\b)"},
     {SOMUN, "Altı köşe somun",
-     R"(skt[-\s]?mutter|sechskantmutter|hex(agon)? nut|\bM6M\b|\bISO ?(4032|4033|4034|8673|8674)\b|\bDIN ?(934|)"
-     R"(439|936)\b|\bnut\b|mutter\b|somun)"},
+     R"(skt[-\s]?mutter|sechskantmutter|hex(agon)? nut|\bM6M\b|\bISO ?(4032|4033|4034|8673|8674)\b|)"
+     R"(\bDIN ?(934|439|936)\b|\bnut\b|mutter\b|somun)"},
     {PUL, "Yaylı / emniyet rondelası",
      R"(spannscheibe|federring|federscheibe|spring washer|lock washer|nord-?lock|\bNL\b|\bFBB\b|)"
      R"(yayl[iı] (rondela|pul)|\bDIN ?(127|128|6796|7980|25201)\b)"},
@@ -44,20 +44,20 @@ constexpr GenelKural GENEL_KURALLAR[] = {
      R"(stiftschraube|gewindebolzen|gewindestange|threaded rod|tige filet[ée]e|goujon|\bstud\b|saplama|)"
      R"(di[sş]li mil|\bDIN ?(938|939|975|976|835)\b)"},
     {CIVATA, "Setskur",
-     R"(gewindestift|madenschraube|set ?screw|grub screw|setskur|\bISO ?(4026|4027|4028|4029)\b|\bDIN ?(913|914|)"
-     R"(915|916)\b)"},
+     R"(gewindestift|madenschraube|set ?screw|grub screw|setskur|\bISO ?(4026|4027|4028|4029)\b|)"
+     R"(\bDIN ?(913|914|915|916)\b)"},
     {CIVATA, "Bijon cıvatası", R"(radschraube|radbolzen|wheel (mounting )?bolt|bijon)"},
     {CIVATA, "Flanşlı cıvata", R"(flanschschraube|flange (head )?bolt|flange screw|\bDIN ?6921\b|\bISO ?4162\b)"},
     {CIVATA, "Altı köşe cıvata",
-     R"(skt[-\s]?schr|sechskantschraube|hex(agon)?[\s-]?(head )?(screw|bolt)|\bM6S\b|\bMF6S\b|\bISO ?(4014|4017|)"
-     R"(4018|8765|8676)\b|\bDIN ?(931|933|960|961)\b)"},
+     R"(skt[-\s]?schr|sechskantschraube|hex(agon)?[\s-]?(head )?(screw|bolt)|\bM6S\b|\bMF6S\b|)"
+     R"(\bISO ?(4014|4017|4018|8765|8676)\b|\bDIN ?(931|933|960|961)\b)"},
     {CIVATA, "Altı köşe cıvata", R"(\bvis\b.*\bH\b|vis (à|a) t[êe]te hexagonale)"},
     {CIVATA, "Cıvata", R"(schraube|\bscrew\b|\bbolt\b|\bvis\b|c[iı]vata)"},
     {DIGER, "Perçin", R"(blindniet|pop ?rivet|\brivet\b|per[cç]in)"},
     {DIGER, "Kopilya", R"(splint|cotter pin|kopilya|\bISO ?1234\b|\bDIN ?94\b)"},
     {DIGER, "Pim",
-     R"(zylinderstift|spannstift|spannh[uü]lse|dowel pin|spring pin|roll pin|\bpin\b|pim|\bISO ?(2338|8752|8734|)"
-     R"(13337)\b)"},
+     R"(zylinderstift|spannstift|spannh[uü]lse|dowel pin|spring pin|roll pin|\bpin\b|pim|)"
+     R"(\bISO ?(2338|8752|8734|13337)\b)"},
     {DIGER, "Segman", R"(sicherungsring|seeger|circlip|retaining ring|segman|\bDIN ?(471|472)\b)"},
     {CIVATA, "Mapa", R"([oö]se|eyebolt|ringschraube|\bDIN ?580\b)"},
 };

@@ -137,6 +137,12 @@ TEST_F(Oku, ReadsTitlesTwoRowHeadersIndentationAndSizeColumns) {
             "0:4711×1 1:A×2 2:B×6 3:RM-SAC-10-S235×0.06");
 }
 
+TEST_F(Oku, AFlatListReportsARowWithoutAPartNumber) {
+  const Bom bom = tahminle({{"Part No", "Name", "Qty"}, {"A", "Ayak", 2}, {nullopt, "Mil", 3}});
+  EXPECT_EQ(agaci(bom), "0:Liste×1 1:A×2");
+  EXPECT_THAT(uyarilari(bom, "OKUMA"), ElementsAre(testing::StartsWith("Satır 3: ")));
+}
+
 TEST_F(Oku, UnfoldsAnEdgeListWithoutLosingOrDoublingParts) {
   const auto kenarlar = [&](std::initializer_list<std::tuple<const char*, const char*, int>> liste) {
     std::vector<Row> satirlar = {{"Parent", "Part No", "Qty", "Name"}};
