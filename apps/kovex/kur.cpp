@@ -1,38 +1,34 @@
 // kovex kur MODEL.kovex [-o FILE]...
 // Builds a model, prints its error records and mass properties as JSON, and writes each FILE by its extension.
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <iostream>
 #include <memory>
 
+#include "base/order.h"
 #include "base/os/files.h"
 #include "base/text.h"
+#include "cad/exchange/kovexformats/kovexformats.h"
 #include "cad/kernel/kovexcore/solid/kutle.h"
-#include "cad/kernel/kovexcore/stepio/yazma.h"
 #include "komutlar.h"
 #include "model_dosyasi.h"
 
 namespace morvel::kovex {
 namespace {
 
-struct Bicim {
-  std::string_view uzanti;
-  void (*yaz)(const KurulanModel&, const fs::path&);
-};
-
-void step_yaz(const KurulanModel& kurulan, const fs::path& yol) {
-  kovexcore::step_yaz(kurulan.cikti.govde, yol, kurulan.ad, kurulan.cikti.govdeler, kurulan.cikti.yuzeyler);
+/// The export format that a file's name asks for, or null. The import's spellings (".stp", ".iges") count too.
+const kovexformats::DisaBicimi* bicim_bul(const std::string& dosya) {
+  const fs::path yol = os::to_path(dosya);
+  return order::first_where(kovexformats::DISA, [&](const kovexformats::DisaBicimi& satir) {
+    return satir.uzanti == text::lower(os::to_text(yol.extension())) || satir.bicim == kovexformats::ice_bicimi(yol);
+  });
 }
 
-constexpr Bicim BICIMLER[] = {
-    {".step", step_yaz},
-    {".stp", step_yaz},
-};
-
-const Bicim* bicim_bul(const std::string& dosya) {
-  const std::string uzanti = text::lower(os::to_text(os::to_path(dosya).extension()));
-  const auto bicim = std::ranges::find(BICIMLER, uzanti, &Bicim::uzanti);
-  return bicim == std::end(BICIMLER) ? nullptr : bicim;
+void yaz(const KurulanModel& kurulan, const std::string& dosya) {
+  kovexformats::disa_aktar(kurulan.cikti.govde, os::to_path(dosya),
+                           {.bicim = std::string(bicim_bul(dosya)->bicim),
+                            .ad = kurulan.ad,
+                            .adlilar = kurulan.cikti.govdeler,
+                            .yuzeyler = kurulan.cikti.yuzeyler});
 }
 
 struct Secenekler {
@@ -48,7 +44,7 @@ int kur(const Secenekler& secenekler) {
   if (!cikti.govde.IsNull()) ozet["kutle"] = kovexcore::kutle_ozellikleri(cikti.govde);
   std::cout << json::write(ozet, json::Layout::kIndent2) << std::endl;
 
-  for (const std::string& dosya : secenekler.dosyalar) bicim_bul(dosya)->yaz(kurulan, os::to_path(dosya));
+  for (const std::string& dosya : secenekler.dosyalar) yaz(kurulan, dosya);
   return cikti.hatasiz() ? BASARILI : BASARISIZ;
 }
 
@@ -57,7 +53,7 @@ int kur(const Secenekler& secenekler) {
 Calistirici kur_komutu(CLI::App& komut) {
   const auto secenekler = std::make_shared<Secenekler>();
   komut.add_option("MODEL", secenekler->model, "Model dosyası (.kovex)")->required();
-  komut.add_option("-o,--cikti", secenekler->dosyalar, "Yazılacak dosya; biçimini uzantısı belirler")
+  komut.add_option("-o,--cikti", secenekler->dosyalar, "Yazılacak dosya; biçimini uzantısı belirler: .step, .igs, .stl, .brep, .obj, .3mf")
       ->allow_extra_args(false)
       ->check([](const std::string& dosya) { return bicim_bul(dosya) ? "" : "Bilinmeyen dosya biçimi: " + dosya; });
   return [secenekler] { return kur(*secenekler); };

@@ -1,0 +1,109 @@
+// Import of IGES, BREP and STL files, and their conversion to STEP.
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <IGESControl_Reader.hxx>
+#include <RWStl.hxx>
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "base/os/files.h"
+#include "base/text.h"
+#include "cad/exchange/kovexformats/dikis.h"
+#include "cad/exchange/kovexformats/kovexformats.h"
+#include "cad/kernel/kovexaktarim/kovexaktarim.h"
+#include "cad/kernel/kovexcore/stepio/yazma.h"
+
+namespace morvel::kovexformats {
+namespace {
+
+using namespace kovexcore;
+
+std::string dosya_adi(const fs::path& yol) { return os::to_text(yol.filename()); }
+
+TopoDS_Shape iges_oku(const fs::path& yol) {
+  const kovexaktarim::AktarimKilidi kilit;
+  IGESControl_Reader okuyucu;
+  if (okuyucu.ReadFile(os::to_text(yol).c_str()) != IFSelect_RetDone) {
+    throw KovexHata("IGES dosyası okunamadı: {}", dosya_adi(yol));
+  }
+  okuyucu.TransferRoots();
+  return okuyucu.OneShape();
+}
+
+TopoDS_Shape brep_oku(const fs::path& yol) {
+  return korumali("BREP dosyası okunamadı: " + dosya_adi(yol), [&] {
+    std::istringstream metin(os::read_file(yol));
+    // The kernel does not look at the stream's state, and would go on with numbers that it failed to read.
+    metin.exceptions(std::ios::failbit | std::ios::badbit);
+    TopoDS_Shape sekil;
+    BRepTools::Read(sekil, metin, BRep_Builder());
+    if (sekil.IsNull()) throw InvalidValue(dosya_adi(yol));
+    return sekil;
+  });
+}
+
+UcgenAgi stl_agi(const fs::path& yol) {
+  const kovexaktarim::AktarimKilidi kilit;
+  const Handle(Poly_Triangulation) okunan = RWStl::ReadFile(os::to_text(yol).c_str());
+  if (!okunan || okunan->NbTriangles() == 0) throw KovexHata("STL dosyası okunamadı ya da boş: {}", dosya_adi(yol));
+  if (std::cmp_greater(okunan->NbTriangles(), STL_UCGEN_SINIRI)) {
+    throw KovexHata("STL çok büyük ({} üçgen; sınır {}). Daha az üçgenli (seyreltilmiş) bir ağ kullanın.",
+                    okunan->NbTriangles(), STL_UCGEN_SINIRI);
+  }
+  UcgenAgi ag;
+  ag.ekle(*okunan);
+  return ag;
+}
+
+IceAktarim stl_oku(const fs::path& yol) {
+  const UcgenAgi ag = stl_agi(yol);
+  try {
+    return {ucgenlerden_sekil(ag.dugumler, ag.ucgenler, dosya_adi(yol)), {.ucgen = ag.ucgenler.size()}};
+  } catch (const KovexHata&) {
+    throw KovexHata("STL dosyasından yüzey kurulamadı: {}", dosya_adi(yol));
+  }
+}
+
+}  // namespace
+
+std::string_view ice_bicimi(const fs::path& yol) {
+  const auto satir = std::ranges::find(ICE_UZANTILAR, text::lower(os::to_text(yol.extension())), &IceUzantisi::uzanti);
+  return satir == std::end(ICE_UZANTILAR) ? "" : satir->bicim;
+}
+
+void to_json(Json& json, const IceAktarimBilgisi& bilgi) {
+  json = {{"bicim", bilgi.bicim}};
+  if (bilgi.ucgen) json["ucgen"] = *bilgi.ucgen;
+  json["kati"] = bilgi.kati;
+  if (bilgi.uyari) json["uyari"] = *bilgi.uyari;
+}
+
+IceAktarim ice_oku(const fs::path& yol) {
+  const std::string_view bicim = ice_bicimi(yol);
+  if (!text::is_one_of(bicim, {"iges", "brep", "stl"})) {
+    throw KovexHata("Desteklenmeyen dosya türü: {}", os::to_text(yol.extension()));
+  }
+  if (!os::is_file(yol)) throw KovexHata("Dosya bulunamadı: {}", dosya_adi(yol));
+
+  IceAktarim sonuc = bicim == "stl" ? stl_oku(yol) : IceAktarim{bicim == "iges" ? iges_oku(yol) : brep_oku(yol)};
+  if (!icerir(sonuc.sekil, TopAbs_FACE)) throw KovexHata("{} dosyasında geometri yok: {}", text::upper(bicim), dosya_adi(yol));
+  sonuc.bilgi.bicim = bicim;
+  sonuc.bilgi.kati = icerir(sonuc.sekil, TopAbs_SOLID);
+  return sonuc;
+}
+
+IceAktarimBilgisi step_e_cevir(const fs::path& kaynak, const fs::path& hedef) {
+  auto [sekil, bilgi] = ice_oku(kaynak);
+  if (!bilgi.kati) {
+    bilgi.uyari = bilgi.bicim == "stl"
+                      ? "STL kapalı bir katıya dikilemedi: yüzey gövde olarak alındı (görüntülenir ve ölçülür; hacim, "
+                        "ağırlık ve boolean işlemleri yapılamaz)."
+                      : "Dosyada katı yok, yalnız yüzey var: yüzey gövde olarak alındı (hacim ve boolean işlemleri "
+                        "yapılamaz).";
+  }
+  step_yaz(sekil, hedef, os::to_text(kaynak.stem()));
+  return bilgi;
+}
+
+}  // namespace morvel::kovexformats

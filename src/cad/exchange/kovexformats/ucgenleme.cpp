@@ -1,0 +1,58 @@
+// Meshing for export, and reading the triangles back.
+#include "cad/exchange/kovexformats/ucgenleme.h"
+
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRep_Tool.hxx>
+#include <algorithm>
+
+#include "cad/exchange/kovexformats/kovexformats.h"
+#include "cad/kernel/kovexbase/ag_kilidi.h"
+
+namespace morvel::kovexformats {
+namespace {
+
+using namespace kovexcore;
+
+constexpr double ACI_SAPMASI_RAD = 0.35;
+
+double sapma(const TopoDS_Shape& sekil, std::string_view kalite) {
+  const AgKalitesi* satir = std::ranges::find(KALITE, kalite, &AgKalitesi::ad);
+  if (satir == std::end(KALITE)) return sapma(sekil, "orta");
+  const Bnd_Box sinir = kutu(sekil, /*ucgenden=*/false);
+  return std::max(satir->en_az_mm, sinir.IsVoid() ? 0 : kosegen(sinir) * satir->oran);
+}
+
+}  // namespace
+
+void UcgenAgi::ekle(const Poly_Triangulation& parca, const gp_Trsf& yer, bool ters) {
+  // A mirror turns the winding round by itself.
+  const bool cevir = ters != yer.IsNegative();
+  const std::size_t ilk = dugumler.size();
+  for (int i = 1; i <= parca.NbNodes(); ++i) dugumler.push_back(vec3(parca.Node(i).Transformed(yer)));
+  for (int i = 1; i <= parca.NbTriangles(); ++i) {
+    const auto dugum = [&](int kose) { return ilk + parca.Triangle(i).Value(kose) - 1; };
+    ucgenler.push_back({dugum(1), dugum(cevir ? 3 : 2), dugum(cevir ? 2 : 3)});
+  }
+}
+
+TopoDS_Shape ag_olustur(const TopoDS_Shape& sekil, std::string_view kalite) {
+  std::unique_lock kilit(ag_kilidi());
+  const TopoDS_Shape kopya = BRepBuilderAPI_Copy(sekil, /*copyGeom=*/true, /*copyMesh=*/false).Shape();
+  kilit.unlock();
+  const BRepMesh_IncrementalMesh ag(kopya, sapma(kopya, kalite), /*isRelative=*/false, ACI_SAPMASI_RAD,
+                                    /*isInParallel=*/true);
+  return kopya;
+}
+
+UcgenAgi ucgenler(const TopoDS_Shape& sekil) {
+  UcgenAgi ag;
+  for (const TopoDS_Face& yuz : yuzler(sekil)) {
+    TopLoc_Location yer;
+    const Handle(Poly_Triangulation) yuz_agi = BRep_Tool::Triangulation(yuz, yer);
+    if (yuz_agi) ag.ekle(*yuz_agi, yer, yuz.Orientation() == TopAbs_REVERSED);
+  }
+  return ag;
+}
+
+}  // namespace morvel::kovexformats

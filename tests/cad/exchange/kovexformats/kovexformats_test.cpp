@@ -1,0 +1,193 @@
+// Exports read back, and imports of sound and unsound files.
+#include "cad/exchange/kovexformats/kovexformats.h"
+
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <Interface_Static.hxx>
+#include <gp_Ax2.hxx>
+
+#include "base/number.h"
+#include "base/order.h"
+#include "base/text.h"
+#include "cad/exchange/kovexformats/ucgenleme.h"
+#include "cad/kernel/kovexcore/stepio/okuma.h"
+#include "formats/xml/xml.h"
+#include "formats/zip/zip.h"
+#include "support/cad/cad.h"
+#include "support/common/fixtures.h"
+
+namespace morvel::kovexformats {
+namespace {
+
+using namespace kovexcore;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Pair;
+using testing::StartsWith;
+
+/// The name and the signed volume of each object in a mesh file.
+using Nesneler = std::vector<std::pair<std::string, double>>;
+
+auto Nesne(std::string ad, double hacim) { return Pair(std::move(ad), DoubleNear(hacim, 1e-6)); }
+
+double koni_hacmi(Vec3 a, Vec3 b, Vec3 c) { return a.dot(b.cross(c)) / 6; }
+
+Nesneler obj_nesneleri(const fs::path& yol) {
+  Nesneler nesneler;
+  Points3 koseler;
+  for (const std::string& satir : text::lines(os::read_file(yol))) {
+    const std::vector<std::string> soz = text::words(satir);
+    const auto kose = [&](int i) { return koseler.at(num::to_int(soz.at(i)) - 1); };
+    if (soz[0] == "o") nesneler.emplace_back(satir.substr(2), 0);
+    if (soz[0] == "v") koseler.push_back({num::to_real(soz[1]), num::to_real(soz[2]), num::to_real(soz[3])});
+    if (soz[0] == "f") nesneler.back().second += koni_hacmi(kose(1), kose(2), kose(3));
+  }
+  return nesneler;
+}
+
+Nesneler uc_mf_nesneleri(const fs::path& yol) {
+  zip::Archive paket(os::read_file(yol), 1 << 24);
+  EXPECT_THAT(paket.names(), ElementsAre("[Content_Types].xml", "_rels/.rels", "3D/3dmodel.model"));
+  const xml::Element model = xml::parse(paket.read("3D/3dmodel.model"));
+  Nesneler nesneler;
+  Points3 koseler;
+  for (const xml::Element* oge : model.walk()) {
+    const auto sayi = [&](std::string_view ad) { return num::to_real(oge->attribute(ad).value()); };
+    const auto kose = [&](std::string_view ad) { return koseler.at(num::trunc_int(sayi(ad))); };
+    if (oge->name == "object") nesneler.emplace_back(oge->attribute("name").value(), 0);
+    if (oge->name == "vertices") koseler.clear();
+    if (oge->name == "vertex") koseler.push_back({sayi("x"), sayi("y"), sayi("z")});
+    if (oge->name == "triangle") nesneler.back().second += koni_hacmi(kose("v1"), kose("v2"), kose("v3"));
+  }
+  EXPECT_EQ(model.child("build")->children.size(), nesneler.size());
+  return nesneler;
+}
+
+std::string stl_metni(const std::vector<std::array<Vec3, 3>>& ucgenler) {
+  std::string metin = "solid deneme\n";
+  for (const auto& ucgen : ucgenler) {
+    metin += "facet normal 0 0 0\nouter loop\n";
+    for (const auto& [x, y, z] : ucgen) metin += fmt::format("vertex {} {} {}\n", x, y, z);
+    metin += "endloop\nendfacet\n";
+  }
+  return metin + "endsolid deneme\n";
+}
+
+class Aktarim : public test::FreshData {
+ protected:
+  fs::path yaz(const TopoDS_Shape& govde, const std::string& bicim, DisaAyari ayar = {}) const {
+    ayar.bicim = bicim;
+    return disa_aktar(govde, dir / "yeni" / ("şase.1." + bicim), ayar);
+  }
+
+  const TopoDS_Shape blok = test::kutu_kati({100, 50, 30}).Moved(oteleme({5, 6, 7}));
+  const YuzeyKaydi yuzey{"y1", yuzler(test::kutu_kati({10, 10, 10})).front()};
+};
+
+TEST_F(Aktarim, ABlockComesBackAsTheSameSolidAndConvertsToStep) {
+  for (const std::string bicim : {"STL", "iges", "brep"}) {
+    SCOPED_TRACE(bicim);
+    const fs::path yol = yaz(blok, bicim);
+    const IceAktarim okunan = ice_oku(yol);
+    EXPECT_NEAR(isaretli_hacim(okunan.sekil), 150'000, 1e-6);
+    EXPECT_THAT(okunan.sekil, test::Kaplar(Vec3{5, 6, 7}, Vec3{105, 56, 37}));
+
+    const fs::path hedef = dir / "ice" / (bicim + ".step");
+    EXPECT_EQ(json::write(step_e_cevir(yol, hedef)), bicim == "STL" ? R"({"bicim": "stl", "ucgen": 12, "kati": true})"
+                                                                    : R"({"bicim": ")" + bicim + R"(", "kati": true})");
+    EXPECT_EQ(step_oku(hedef)->parcalar.at(0).ad, "şase.1");
+    EXPECT_NEAR(hacim(step_oku(hedef)->sekil), 150'000, 1e-6);
+  }
+  EXPECT_EQ(fs::file_size(yaz(blok, "stl")), 684);
+  EXPECT_EQ(step_oku(yaz(blok, ""))->parcalar.at(0).ad, "Kovex");
+}
+
+TEST_F(Aktarim, MeshesFaceOutwardEvenWhenMirrored) {
+  gp_Trsf ayna;
+  ayna.SetMirror(gp_Ax2({}, {1, 0, 0}));
+  for (const TopoDS_Shape& govde : {blok, blok.Moved(ayna, false), donustur(blok, ayna)}) {
+    EXPECT_THAT(obj_nesneleri(yaz(govde, "obj")), ElementsAre(Nesne("Parca", 150'000)));
+    EXPECT_THAT(uc_mf_nesneleri(yaz(govde, "3mf")), ElementsAre(Nesne("Parca", 150'000)));
+  }
+}
+
+TEST_F(Aktarim, NamedBodiesBecomeObjectsAndTheRestOfTheBodyIsNotLost) {
+  const Sekiller parcalar = {blok, test::kutu_kati({1, 1, 1}), test::kutu_kati({2, 2, 2}), test::kutu_kati({3, 3, 3})};
+  const GovdeKaydi adlilar[] = {{.ad = " Şase 1/2", .ic = "<a&b>\t\"c\"\x01", .sekil = parcalar[1]},
+                                {.ad = "Sonradan kesildi", .sekil = test::kutu_kati({100, 50, 40})},
+                                {.sekil = donustur(parcalar[2], {})},
+                                {.ad = "3\" L'", .sekil = parcalar[3]}};
+  const DisaAyari ayar{.adlilar = adlilar, .yuzeyler = {&yuzey, 1}};
+  EXPECT_THAT(obj_nesneleri(yaz(kap(parcalar), "obj", ayar)),
+              ElementsAre(Nesne("Şase_1_2__a_b___c__", 1), Nesne("Govde3", 8), Nesne("3__L_", 27),
+                          Nesne("Parca", 150'000), Nesne("Yuzey1", 0)));
+  EXPECT_THAT(uc_mf_nesneleri(yaz(kap(parcalar), "3mf", ayar)),
+              ElementsAre(Nesne("Şase 1/2 <a&b>\t\"c\"", 1), Nesne("Govde3", 8), Nesne("3\" L'", 27),
+                          Nesne("Parca", 150'000), Nesne("Yuzey1", 0)));
+}
+
+TEST_F(Aktarim, TheQualityHoldsWhateverWasMeshedBefore) {
+  const TopoDS_Shape silindir = BRepPrimAPI_MakeCylinder(100, 10).Shape();
+  const auto boyut = [&](const TopoDS_Shape& govde, const char* kalite) {
+    return fs::file_size(yaz(govde, "stl", {.kalite = kalite}));
+  };
+  const auto kaba = boyut(silindir, "kaba");
+  EXPECT_GT(boyut(silindir, "ince"), kaba);
+  EXPECT_EQ(boyut(silindir, "kaba"), kaba);
+  EXPECT_EQ(boyut(ag_olustur(silindir, "ince"), "kaba"), kaba);
+  EXPECT_EQ(boyut(silindir, "İnce"), boyut(silindir, "orta"));
+}
+
+TEST_F(Aktarim, ExportFailures) {
+  EXPECT_ERROR(yaz(blok, "STP"), KovexHata, "Desteklenmeyen dışa aktarma biçimi: stp");
+  EXPECT_FALSE(os::exists(dir / "yeni"));
+  for (const DisaBicimi& satir : DISA) {
+    EXPECT_ERROR(yaz({}, std::string(satir.bicim)), KovexHata, "Dışa aktarılacak bir katı ya da yüzey yok");
+  }
+  const fs::path klasor = os::make_dirs(dir / "klasör");
+  for (const std::string bicim : {"IGES", "BREP", "STL"}) {
+    EXPECT_ERROR(disa_aktar(blok, klasor, {.bicim = bicim}), KovexHata, bicim + " dosyası yazılamadı");
+  }
+  EXPECT_EQ(Interface_Static::IVal("write.iges.brep.mode"), 0);
+}
+
+TEST_F(Aktarim, OnlyOneClosedShellBecomesASolidWhicheverWayItWinds) {
+  const Vec3 o, x{6, 0, 0}, y{0, 6, 0}, z{0, 0, 6};
+  const std::array<Vec3, 3> dogrusal{o, x, x / 2};
+  const IceAktarim ice_donuk = ice_oku(write("a.stl", stl_metni({{o, x, y}, {o, z, x}, {o, y, z}, {x, z, y}, dogrusal})));
+  EXPECT_NEAR(isaretli_hacim(ice_donuk.sekil), 36, 1e-9);
+  EXPECT_EQ(yuz_sayisi(ice_donuk.sekil), 4);
+  EXPECT_EQ(ice_donuk.bilgi.ucgen, 5);
+
+  EXPECT_FALSE(ice_oku(yaz(kap(Sekiller{blok, test::kutu_kati({1, 1, 1})}), "stl")).bilgi.kati);
+  EXPECT_ERROR(ice_oku(write("b.stl", stl_metni({dogrusal}))), KovexHata, "STL dosyasından yüzey kurulamadı: b.stl");
+}
+
+TEST_F(Aktarim, SurfacesAreConvertedWithAWarning) {
+  for (const auto& [bicim, uyari] : {std::pair{"stl", "STL kapalı bir katıya dikilemedi"}, {"iges", "Dosyada katı yok"}}) {
+    const fs::path hedef = dir / fmt::format("{}.step", bicim);
+    EXPECT_THAT(step_e_cevir(yaz({}, bicim, {.yuzeyler = {&yuzey, 1}}), hedef).uyari.value(), StartsWith(uyari));
+    EXPECT_NEAR(yuzey_alani(step_oku(hedef)->sekil), 100, 1e-6);
+  }
+}
+
+TEST_F(Aktarim, ImportFailures) {
+  const std::string brep = os::read_file(yaz(blok, "brep"));
+  const TopoDS_Shape kenar = tekil_kenarlar(blok).front();
+  std::vector<std::array<Vec3, 3>> cok(STL_UCGEN_SINIRI + 1, {Vec3{}, {1, 0, 0}, {0, 1, 0}});
+  const std::pair<fs::path, std::string> durumlar[] = {
+      {dir / "a.STEP", "Desteklenmeyen dosya türü: .STEP"},
+      {dir / "a.sldprt", "Desteklenmeyen dosya türü: .sldprt"},
+      {dir / "a.igs", "Dosya bulunamadı: a.igs"},
+      {write("b.stl", ""), "STL dosyası okunamadı ya da boş: b.stl"},
+      {write("c.stl", stl_metni(cok)), "STL çok büyük (60001 üçgen; sınır 60000)."},
+      {write("d.brp", "çöp"), "BREP dosyası okunamadı: d.brp"},
+      {write("e.igs", ""), "IGES dosyasında geometri yok: e.igs"},
+      {yaz(kenar, "brep"), "BREP dosyasında geometri yok: şase.1.brep"}};
+  for (const auto& durum : durumlar) EXPECT_ERROR(ice_oku(durum.first), KovexHata, StartsWith(durum.second));
+  for (std::size_t boy = 0; boy < brep.size() - 10; boy += 53) {
+    EXPECT_ERROR(ice_oku(write("kesik.brep", brep.substr(0, boy))), KovexHata, "BREP dosyası okunamadı: kesik.brep");
+  }
+}
+
+}  // namespace
+}  // namespace morvel::kovexformats
