@@ -89,7 +89,7 @@ class Okuyucu {
       if (coklu && coklu->kind == dxffile::Polyline::Kind::planar) return hepsini_isle(explode(belge_, oge), derinlik);
       if (oge.as<dxffile::Insert>() && derinlik < AZAMI_BLOK_DERINLIGI) return blogu_ac(oge, derinlik);
       std::visit([&](const auto& sekil) { ekle(sekil, oge); }, oge.shape);
-    } catch (const Error&) {
+    } catch (const std::exception&) {
       ++sonuc_.atlanan[oge.type];
     }
     return true;
@@ -152,7 +152,9 @@ class Okuyucu {
                                .aci = num::round(elips.major_axis.angle(), ACI_BASAMAGI)});
   }
 
-  void ekle(const dxffile::Spline&, const Entity& oge) { ornekle(oge, SPLINE_SAPMASI_MM / sonuc_.olcek, SPLINE_NOKTASI); }
+  void ekle(const dxffile::Spline&, const Entity& oge) {
+    ornekle(oge, SPLINE_SAPMASI_MM / sonuc_.olcek, SPLINE_NOKTASI);
+  }
 
   /// Adds a spline through points of the curve; `sapma` is in drawing units.
   void ornekle(const Entity& oge, double sapma, std::size_t azami) {

@@ -34,6 +34,18 @@ TEST_F(KurKomutu, WeighsThePlateAndWritesItAsStep) {
   EXPECT_EQ(tekil_kenarlar(okunan).size(), 15u);
 }
 
+TEST_F(KurKomutu, ChoosesEachFilesFormatByItsExtension) {
+  const std::pair<const char*, const char*> dosyalar[] = {{"a.igs", "IGES"},      {"a.iges", "IGES"},
+                                                          {"a.stl", "STL"},       {"a.brep", "CASCADE Topology"},
+                                                          {"a.obj", "\no Parca"}, {"a.3MF", "3D/3dmodel.model"}};
+  std::vector<std::string> argumanlar = {"kur", PLAKA};
+  for (const auto& [ad, iz] : dosyalar) argumanlar.insert(argumanlar.end(), {"-o", os::to_text(dir / ad)});
+  const os::RunResult sonuc = kovex(argumanlar);
+  ASSERT_EQ(sonuc.exit_code, 0) << sonuc.err;
+  EXPECT_TRUE(json::try_parse(sonuc.out)) << sonuc.out;
+  for (const auto& [ad, iz] : dosyalar) EXPECT_NE(os::read_file(dir / ad).find(iz), std::string::npos) << ad;
+}
+
 TEST_F(KurKomutu, FindsImportsBesideTheModel) {
   ASSERT_EQ(kovex({"kur", PLAKA, "-o", os::to_text(dir / "ice" / "plaka.step")}).exit_code, 0);
   const fs::path model = write("m.kovex", R"({"ozellikler": [{"id": "s", "tur": "step", "kaynak": "plaka.step"}]})");

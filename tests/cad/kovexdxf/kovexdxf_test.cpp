@@ -33,7 +33,8 @@ class EskizDxf : public test::FreshData {
   /// Reads a file whose groups are given with blanks in place of line ends.
   DxfEskizSonucu gruplari_oku(std::string_view ogeler, std::string_view bloklar = "", int birim = 4) const {
     const std::string gruplar = fmt::format(
-        "0 SECTION 2 HEADER 9 $INSUNITS 70 {} 0 ENDSEC 0 SECTION 2 BLOCKS {} 0 ENDSEC 0 SECTION 2 ENTITIES {} 0 ENDSEC 0 EOF",
+        "0 SECTION 2 HEADER 9 $INSUNITS 70 {} 0 ENDSEC 0 SECTION 2 BLOCKS {} 0 ENDSEC 0 SECTION 2 ENTITIES {} 0 ENDSEC "
+        "0 EOF",
         birim, bloklar, ogeler);
     return oku(write("a.dxf", text::join(text::words(gruplar), "\n")));
   }
@@ -65,7 +66,8 @@ TEST_F(EskizDxf, EveryKindOfShapeIsWrittenAsATrueCurveOnItsLayer) {
       {"t": "spline", "nok": [[0, 0]]}, {"t": "yazi"}])");
   const EskizSekilleri yazilan = sekilleri_oku(kayitlar);
   EXPECT_EQ(yaz(yol, yazilan), 8);
-  EXPECT_EQ(text::join(dxffile::read(yol).entities, " ", [](const dxffile::Entity& oge) { return oge.type + ":" + oge.layer; }),
+  EXPECT_EQ(text::join(dxffile::read(yol).entities, " ",
+                       [](const dxffile::Entity& oge) { return oge.type + ":" + oge.layer; }),
             "LINE:YAPI ARC:KESIM CIRCLE:KESIM ELLIPSE:KESIM POINT:YAPI XLINE:YAPI LWPOLYLINE:KESIM SPLINE:KESIM");
 
   DxfEskizSonucu okunan = oku(yol);
@@ -77,12 +79,13 @@ TEST_F(EskizDxf, EveryKindOfShapeIsWrittenAsATrueCurveOnItsLayer) {
   for (const Vec2 nokta : egri.nok) EXPECT_LT(geom::boundary_distance(nokta, asil), 1e-4);
 
   okunan.sekiller.resize(6);
-  EXPECT_EQ(json::write(okunan),
-            R"({"sekiller": [{"t": "cizgi", "a": [0.0, 0.0], "b": [1.0, 2.0]}, )"
-            R"({"t": "yay", "a": [-10.0, 0.0], "b": [10.0, 0.0], "m": [-0.0, -10.0]}, {"t": "daire", "c": [1.0, 1.0], "r": 2.0}, )"
-            R"({"t": "elips", "c": [0.0, 0.0], "rx": 10.0, "ry": 5.0, "aci": 1.570796327}, {"t": "nokta", "p": [3.0, 40.0]}, )"
-            R"({"t": "cizgi", "a": [0.0, 0.0], "b": [4.0, 0.0]}], )"
-            R"("kutu": [-10.0, -10.0, 20.0, 40.0], "atlanan": {"XLINE": 1}, "olcek": 1.0})");
+  EXPECT_EQ(
+      json::write(okunan),
+      R"({"sekiller": [{"t": "cizgi", "a": [0.0, 0.0], "b": [1.0, 2.0]}, )"
+      R"({"t": "yay", "a": [-10.0, 0.0], "b": [10.0, 0.0], "m": [-0.0, -10.0]}, {"t": "daire", "c": [1.0, 1.0], "r": 2.0}, )"
+      R"({"t": "elips", "c": [0.0, 0.0], "rx": 10.0, "ry": 5.0, "aci": 1.570796327}, {"t": "nokta", "p": [3.0, 40.0]}, )"
+      R"({"t": "cizgi", "a": [0.0, 0.0], "b": [4.0, 0.0]}], )"
+      R"("kutu": [-10.0, -10.0, 20.0, 40.0], "atlanan": {"XLINE": 1}, "olcek": 1.0})");
 }
 
 TEST_F(EskizDxf, UnitsBlocksAndMirroredArcsEndInMillimetresOfTheWorld) {
@@ -101,7 +104,8 @@ TEST_F(EskizDxf, UnitsBlocksAndMirroredArcsEndInMillimetresOfTheWorld) {
 
 TEST_F(EskizDxf, AShallowArcIsKeptAndWhatGivesNoShapeIsCounted) {
   const DxfEskizSonucu sonuc = gruplari_oku(
-      "0 ARC 40 1000 50 359.5 51 0.5  0 ARC 40 1000 50 0 51 0.00001  0 LINE  0 CIRCLE 40 0  0 TEXT 1 a  0 LINE 11 1 67 1 "
+      "0 ARC 40 1000 50 359.5 51 0.5  0 ARC 40 1000 50 0 51 0.00001  0 LINE  0 CIRCLE 40 0  0 TEXT 1 a  0 LINE 11 1 67 "
+      "1 "
       "0 POLYLINE 70 8 0 VERTEX 0 VERTEX 10 1 0 SEQEND  0 INSERT 2 YOK  0 SPLINE 71 3");
   ASSERT_EQ(sonuc.sekiller.size(), 1);
   EXPECT_EQ(sonuc.sekiller[0].m, (Vec2{1000, 0}));

@@ -43,19 +43,21 @@ bool xml_de_yasak(char32_t harf) {
 std::string tirnakli(std::string_view ad) {
   std::u32string harfler = text::code_points(ad);
   std::erase_if(harfler, xml_de_yasak);
-  const std::string deger = text::translate(
-      text::to_utf8(harfler),
-      {{"&", "&amp;"}, {">", "&gt;"}, {"<", "&lt;"}, {"\n", "&#10;"}, {"\r", "&#13;"}, {"\t", "&#9;"}});
+  const std::string deger =
+      text::translate(text::to_utf8(harfler),
+                      {{"&", "&amp;"}, {">", "&gt;"}, {"<", "&lt;"}, {"\n", "&#10;"}, {"\r", "&#13;"}, {"\t", "&#9;"}});
   if (text::contains(deger, "\"") && !text::contains(deger, "'")) return "'" + deger + "'";
   return '"' + text::replace(deger, "\"", "&quot;") + '"';
 }
 
 std::string model_belgesi(std::span<const Grup> gruplar) {
-  std::string xml = fmt::format(R"({}{}<metadata name="Application">{}</metadata><resources>)", XML_BASI, MODEL_BASI, UYGULAMA);
+  std::string xml =
+      fmt::format(R"({}{}<metadata name="Application">{}</metadata><resources>)", XML_BASI, MODEL_BASI, UYGULAMA);
   const auto sona = std::back_inserter(xml);
   for (std::size_t no = 1; const auto& [ad, ag] : gruplar) {
     fmt::format_to(sona, R"(<object id="{}" name={} type="model"><mesh><vertices>)", no++, tirnakli(ad));
-    for (const auto& [x, y, z] : ag.dugumler) fmt::format_to(sona, R"(<vertex x="{:.6f}" y="{:.6f}" z="{:.6f}"/>)", x, y, z);
+    for (const auto& [x, y, z] : ag.dugumler)
+      fmt::format_to(sona, R"(<vertex x="{:.6f}" y="{:.6f}" z="{:.6f}"/>)", x, y, z);
     xml += "</vertices><triangles>";
     for (const auto& [a, b, c] : ag.ucgenler) fmt::format_to(sona, R"(<triangle v1="{}" v2="{}" v3="{}"/>)", a, b, c);
     xml += "</triangles></mesh></object>";

@@ -12,8 +12,8 @@
 #include "cad/exchange/kovexformats/ag_dosyalari.h"
 #include "cad/exchange/kovexformats/gruplar.h"
 #include "cad/exchange/kovexformats/kovexformats.h"
-#include "cad/kernel/kovexbase/ag_kilidi.h"
 #include "cad/kernel/kovexaktarim/kovexaktarim.h"
+#include "cad/kernel/kovexbase/ag_kilidi.h"
 #include "cad/kernel/kovexcore/stepio/yazma.h"
 
 namespace morvel::kovexformats {

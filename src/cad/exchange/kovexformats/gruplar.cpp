@@ -28,7 +28,8 @@ class AdsizKatilar {
     Sekiller alinan;
     for (const TopoDS_Shape& kati : katilar(sekil)) {
       auto es = std::ranges::find_if(kalan_, [&](const TopoDS_Shape& aday) { return aday.IsSame(kati); });
-      if (es == kalan_.end()) es = std::ranges::find_if(kalan_, [&](const TopoDS_Shape& aday) { return kopyasi(aday, kati); });
+      if (es == kalan_.end())
+        es = std::ranges::find_if(kalan_, [&](const TopoDS_Shape& aday) { return kopyasi(aday, kati); });
       if (es == kalan_.end()) {
         kalan_.insert(kalan_.end(), alinan.begin(), alinan.end());
         return false;

@@ -87,7 +87,8 @@ IceAktarim ice_oku(const fs::path& yol) {
   if (!os::is_file(yol)) throw KovexHata("Dosya bulunamadı: {}", dosya_adi(yol));
 
   IceAktarim sonuc = bicim == "stl" ? stl_oku(yol) : IceAktarim{bicim == "iges" ? iges_oku(yol) : brep_oku(yol)};
-  if (!icerir(sonuc.sekil, TopAbs_FACE)) throw KovexHata("{} dosyasında geometri yok: {}", text::upper(bicim), dosya_adi(yol));
+  if (!icerir(sonuc.sekil, TopAbs_FACE))
+    throw KovexHata("{} dosyasında geometri yok: {}", text::upper(bicim), dosya_adi(yol));
   sonuc.bilgi.bicim = bicim;
   sonuc.bilgi.kati = icerir(sonuc.sekil, TopAbs_SOLID);
   return sonuc;

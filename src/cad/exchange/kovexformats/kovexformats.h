@@ -35,25 +35,26 @@ struct AgKalitesi {
 inline constexpr AgKalitesi KALITE[] = {{"kaba", 0.004, 0.2}, {"orta", 0.001, 0.05}, {"ince", 0.00025, 0.01}};
 
 struct DisaAyari {
-  std::string bicim = "step";                              ///< Of DISA, in any case; empty is "step".
-  std::string ad = "Kovex";                                ///< The product name in STEP.
-  std::span<const kovexcore::GovdeKaydi> adlilar = {};     ///< Bodies that STEP, OBJ and 3MF write under their names.
-  std::span<const kovexcore::YuzeyKaydi> yuzeyler = {};    ///< Surface bodies, written beside the body.
-  std::string kalite = "orta";                             ///< Of KALITE, for STL, OBJ and 3MF; any other is "orta".
+  std::string bicim = "step";                            ///< Of DISA, in any case; empty is "step".
+  std::string ad = "Kovex";                              ///< The product name in STEP.
+  std::span<const kovexcore::GovdeKaydi> adlilar = {};   ///< Bodies that STEP, OBJ and 3MF write under their names.
+  std::span<const kovexcore::YuzeyKaydi> yuzeyler = {};  ///< Surface bodies, written beside the body.
+  std::string kalite = "orta";                           ///< Of KALITE, for STL, OBJ and 3MF; any other is "orta".
 };
 
 /// Writes the body, which may be null if there are surfaces, and returns `yol`. The folder is created, the extension
 /// is not looked at, and the file is replaced whole or not at all.
-std::filesystem::path disa_aktar(const TopoDS_Shape& govde, const std::filesystem::path& yol, const DisaAyari& ayar = {});
+std::filesystem::path disa_aktar(const TopoDS_Shape& govde, const std::filesystem::path& yol,
+                                 const DisaAyari& ayar = {});
 
 struct IceUzantisi {
   std::string_view uzanti;
   std::string_view bicim;
 };
 
-inline constexpr IceUzantisi ICE_UZANTILAR[] = {
-    {".step", "step"}, {".stp", "step"}, {".igs", "iges"},         {".iges", "iges"},       {".brep", "brep"},
-    {".brp", "brep"},  {".stl", "stl"},  {".sldprt", "nativecad"}, {".sldasm", "nativecad"}};
+inline constexpr IceUzantisi ICE_UZANTILAR[] = {{".step", "step"}, {".stp", "step"},         {".igs", "iges"},
+                                                {".iges", "iges"}, {".brep", "brep"},        {".brp", "brep"},
+                                                {".stl", "stl"},   {".sldprt", "nativecad"}, {".sldasm", "nativecad"}};
 
 /// The importable extensions, for a file dialog.
 inline constexpr auto ICE_UZANTI_LISTESI = [] {

@@ -36,7 +36,8 @@ GeometriSonucu ac(const fs::path& dosya) {
   std::unique_lock kilit(yuva().kilit);
   const NativecadGeo okuyucu = yuva().okuyucu;
   kilit.unlock();
-  if (!okuyucu) return {.tur = "yok", .uyari = {"bu dosya türünün geometrisi okunamıyor; STEP olarak kaydedip deneyin"}};
+  if (!okuyucu)
+    return {.tur = "yok", .uyari = {"bu dosya türünün geometrisi okunamıyor; STEP olarak kaydedip deneyin"}};
   return okuyucu(dosya);
 }
 
@@ -86,8 +87,8 @@ std::string ilk_adlar(const Metinler& adlar) { return text::join(adlar | std::vi
 
 std::string yalniz_goruntu_uyarisi(const SwOzeti& ozet, bool montaj) {
   if (ozet.yalniz_hepsi && !montaj) return "Bu parça yalnız görüntü olarak açıldı; düzenlenemez";
-  return fmt::format("{} bileşen yalnız görüntü olarak açıldı (katı çözülemedi; düzenlenemez): {}{}", ozet.yalniz.size(),
-                     ilk_adlar(ozet.yalniz), ozet.yalniz.size() > GOSTERILEN_AD ? " ..." : "");
+  return fmt::format("{} bileşen yalnız görüntü olarak açıldı (katı çözülemedi; düzenlenemez): {}{}",
+                     ozet.yalniz.size(), ilk_adlar(ozet.yalniz), ozet.yalniz.size() > GOSTERILEN_AD ? " ..." : "");
 }
 
 /// Most of a reader's remarks only explain a failure; these matter also after a success.
@@ -111,7 +112,8 @@ SwCeviriBilgisi ozetle(const GeometriSonucu& geometri, const Govdeler& govdeler,
 
   Metinler uyarilar = govdeler.alinmayanlar;
   if (!yalniz.empty()) uyarilar.insert(uyarilar.begin(), yalniz_goruntu_uyarisi(ozet, montaj));
-  if (!eksikler.empty()) uyarilar.push_back(fmt::format("{} bileşen alınamadı: {}", eksikler.size(), ilk_adlar(eksikler)));
+  if (!eksikler.empty())
+    uyarilar.push_back(fmt::format("{} bileşen alınamadı: {}", eksikler.size(), ilk_adlar(eksikler)));
   if (ozet.bastirilan > 0) uyarilar.push_back(fmt::format("{} bastırılmış bileşen atlandı", ozet.bastirilan));
   for (const std::string& uyari : geometri.uyari | std::views::filter(kullaniciya_gosterilir)) {
     uyarilar.push_back(uyari);

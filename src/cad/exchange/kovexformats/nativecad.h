@@ -44,7 +44,7 @@ struct GeometriSonucu {
 
   std::string tur = {};  ///< "yok" when nothing of the file can be read.
   std::vector<std::string> uyari = {};
-  TopoDS_Shape sekil = {};  ///< The exact geometry of the whole file,
+  TopoDS_Shape sekil = {};                                         ///< The exact geometry of the whole file,
   std::vector<std::pair<std::string, TopoDS_Shape>> katilar = {};  ///< and, where known, its solids by name.
   Ag ag = {};
   std::vector<BilesenKaydi> bilesenler = {};

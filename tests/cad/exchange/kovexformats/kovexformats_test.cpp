@@ -153,7 +153,8 @@ TEST_F(Aktarim, ExportFailures) {
 TEST_F(Aktarim, OnlyOneClosedShellBecomesASolidWhicheverWayItWinds) {
   const Vec3 o, x{6, 0, 0}, y{0, 6, 0}, z{0, 0, 6};
   const std::array<Vec3, 3> dogrusal{o, x, x / 2};
-  const IceAktarim ice_donuk = ice_oku(write("a.stl", stl_metni({{o, x, y}, {o, z, x}, {o, y, z}, {x, z, y}, dogrusal})));
+  const IceAktarim ice_donuk =
+      ice_oku(write("a.stl", stl_metni({{o, x, y}, {o, z, x}, {o, y, z}, {x, z, y}, dogrusal})));
   EXPECT_NEAR(isaretli_hacim(ice_donuk.sekil), 36, 1e-9);
   EXPECT_EQ(yuz_sayisi(ice_donuk.sekil), 4);
   EXPECT_EQ(ice_donuk.bilgi.ucgen, 5);
@@ -163,7 +164,8 @@ TEST_F(Aktarim, OnlyOneClosedShellBecomesASolidWhicheverWayItWinds) {
 }
 
 TEST_F(Aktarim, SurfacesAreConvertedWithAWarning) {
-  for (const auto& [bicim, uyari] : {std::pair{"stl", "STL kapalı bir katıya dikilemedi"}, {"iges", "Dosyada katı yok"}}) {
+  for (const auto& [bicim, uyari] :
+       {std::pair{"stl", "STL kapalı bir katıya dikilemedi"}, {"iges", "Dosyada katı yok"}}) {
     const fs::path hedef = dir / fmt::format("{}.step", bicim);
     EXPECT_THAT(step_e_cevir(yaz({}, bicim, {.yuzeyler = {&yuzey, 1}}), hedef).uyari.value(), StartsWith(uyari));
     EXPECT_NEAR(yuzey_alani(step_oku(hedef)->sekil), 100, 1e-6);

@@ -35,10 +35,11 @@ class Nativecad : public test::FreshData {
 };
 
 TEST_F(Nativecad, APartBecomesOneProduct) {
-  EXPECT_EQ(json::write(cevir("Mil.sldprt", {.sekil = kup, .katilar = {{"A", kup}, {"B", test::kutu_kati({1, 1, 1})}}})),
-            R"({"bicim": "nativecad", "kati": true, "uyari": "", "uyarilar": [], "yalniz_goruntu": [], "bilesen": 2, )"
-            R"("montaj": false, "sw_ozet": {"yalniz": [], "yalniz_hepsi": false, "bulunamayan": [], "bastirilan": 0, )"
-            R"("diger": []}})");
+  EXPECT_EQ(
+      json::write(cevir("Mil.sldprt", {.sekil = kup, .katilar = {{"A", kup}, {"B", test::kutu_kati({1, 1, 1})}}})),
+      R"({"bicim": "nativecad", "kati": true, "uyari": "", "uyarilar": [], "yalniz_goruntu": [], "bilesen": 2, )"
+      R"("montaj": false, "sw_ozet": {"yalniz": [], "yalniz_hepsi": false, "bulunamayan": [], "bastirilan": 0, )"
+      R"("diger": []}})");
   EXPECT_EQ(yazilan_adlar(), "Mil Mil");
 
   const SwCeviriBilgisi ag = cevir("Mil.sldprt", {.ag = {{dortyuzlu("")}}});
@@ -49,20 +50,22 @@ TEST_F(Nativecad, APartBecomesOneProduct) {
 }
 
 TEST_F(Nativecad, AnAssemblyKeepsWhatItCanAndSaysWhatItCouldNot) {
-  GeometriSonucu geometri{.uyari = {"bastırılmış bileşen: x", "önemsiz", "y kutusundan taşıyor", "bastırılmış bileşen: z"},
-                          .sekil = kup,
-                          .katilar = {{"Plaka", kup}},
-                          .bilesenler = {{"parca", "Plaka"}, {"yok", "Vida", "dosya yok"}, {"yok", "Pul"}}};
+  GeometriSonucu geometri{
+      .uyari = {"bastırılmış bileşen: x", "önemsiz", "y kutusundan taşıyor", "bastırılmış bileşen: z"},
+      .sekil = kup,
+      .katilar = {{"Plaka", kup}},
+      .bilesenler = {{"parca", "Plaka"}, {"yok", "Vida", "dosya yok"}, {"yok", "Pul"}}};
   for (const char* ad : {"G", "F", "E", "D", "C", "B", "A", "A"}) geometri.ag.govdeler.push_back(dortyuzlu(ad));
   geometri.ag.govdeler.push_back({.ad = "Dev"});
   geometri.ag.govdeler.back().ucgen.resize(SW_AG_UCGEN_SINIRI + 1);
 
   const SwCeviriBilgisi bilgi = cevir("Masa.SLDASM", geometri);
   const std::string dev = "Dev: ağ çok büyük (120001 üçgen; sınır 120000); bu bileşen alınmadı";
-  EXPECT_THAT(bilgi.uyarilar,
-              ElementsAre("7 bileşen yalnız görüntü olarak açıldı (katı çözülemedi; düzenlenemez): A, B, C, D, E, F ...", dev,
-                          "2 bileşen alınamadı: Vida (dosya yok), Pul (açılamadı)", "2 bastırılmış bileşen atlandı",
-                          "y kutusundan taşıyor"));
+  EXPECT_THAT(
+      bilgi.uyarilar,
+      ElementsAre("7 bileşen yalnız görüntü olarak açıldı (katı çözülemedi; düzenlenemez): A, B, C, D, E, F ...", dev,
+                  "2 bileşen alınamadı: Vida (dosya yok), Pul (açılamadı)", "2 bastırılmış bileşen atlandı",
+                  "y kutusundan taşıyor"));
   EXPECT_THAT(bilgi.sw_ozet.diger, ElementsAre(dev, "y kutusundan taşıyor"));
   EXPECT_THAT(bilgi.sw_ozet.bulunamayan, ElementsAre("Vida", "Pul"));
   EXPECT_EQ(bilgi.bilesen, 9);
@@ -70,8 +73,10 @@ TEST_F(Nativecad, AnAssemblyKeepsWhatItCanAndSaysWhatItCouldNot) {
 }
 
 TEST_F(Nativecad, NothingIsWrittenWhenNothingCanBeRead) {
-  EXPECT_ERROR(sw_step_e_cevir("a.sldprt", hedef), KovexHata, StartsWith("Nativecad dosyası açılamadı: a.sldprt. Neden: bu"));
-  EXPECT_ERROR(cevir("a.sldprt", {.tur = "yok"}), KovexHata, "Nativecad dosyası açılamadı: a.sldprt. Neden: dosya çözülemedi");
+  EXPECT_ERROR(sw_step_e_cevir("a.sldprt", hedef), KovexHata,
+               StartsWith("Nativecad dosyası açılamadı: a.sldprt. Neden: bu"));
+  EXPECT_ERROR(cevir("a.sldprt", {.tur = "yok"}), KovexHata,
+               "Nativecad dosyası açılamadı: a.sldprt. Neden: dosya çözülemedi");
   EXPECT_ERROR(cevir("a.sldprt", {.katilar = {{"A", kup}}}), KovexHata,
                "Nativecad dosyasından geometri alınamadı: a.sldprt. Neden: geometri bulunamadı");
   EXPECT_ERROR(cevir("a.sldprt", {.uyari = {"eski sürüm"}, .ag = {{{.ad = "Boş"}}}}), KovexHata,
