@@ -40,6 +40,9 @@ struct Baglam : YanSonuclar {
   KimlikTablosu<TopoDS_Shape> yuzeyler;                 ///< By surface feature.
   std::unordered_set<Kimlik, KimlikOzeti> yuzey_gizli;  ///< Surfaces that a later feature consumed.
 
+  MafsalDegerleri mafsal_ilk;         ///< The stored value of each joint.
+  KimlikTablosu<BilesenPozu> pozlar;  ///< By component.
+
   GecerlilikBellegi gecerlilik;
 
   /// Records a warning about the feature or sketch `oz`.

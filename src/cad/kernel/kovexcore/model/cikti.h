@@ -10,6 +10,7 @@
 #include "cad/kernel/kovexcore/model/iskelet_kayitlari.h"
 #include "cad/kernel/kovexcore/model/kayitlar.h"
 #include "cad/kernel/kovexcore/model/montaj_kayitlari.h"
+#include "cad/kernel/kovexcore/model/sac_kayitlari.h"
 #include "cad/kovexparams/kovexparams.h"
 
 namespace morvel::kovexcore {
@@ -23,10 +24,14 @@ struct YanSonuclar {
   KimlikTablosu<std::vector<DelikBilgisi>> delikbilgi;  ///< By hole feature.
   std::vector<DisliDelikKaydi> dislidelikler;
 
+  KimlikTablosu<SacAcinimi> sac;    ///< By base sheet or convert-to-sheet feature.
+  KimlikTablosu<SacKaydi> sacveri;  ///< By base sheet feature.
+
   std::vector<KaynakKaydi> kaynaklar;
 
   KimlikTablosu<YerlesimListesi> yerlesim;  ///< By component.
   KimlikTablosu<IliskiDurumu> iliski_durum;
+  MafsalDegerleri mafsal;  ///< The joint values with which the components were placed.
 };
 
 /// A built model.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/ordered_map.h"
 #include "cad/kernel/kovexbase/konum_havuzu.h"
 #include "cad/kernel/kovexcore/temel.h"
 
@@ -12,6 +13,9 @@ namespace morvel::kovexcore {
 /// A component's placement: a 3 × 4 matrix row by row, with the translation in the last column.
 using YerlesimListesi = Matris;
 
+/// Joint values by joint key: degrees for a hinge, mm for a slider.
+using MafsalDegerleri = OrderedMap<std::string, double>;
+
 /// What a component's relations did to it.
 struct IliskiDurumu {
   std::optional<int> serbestlik;  ///< The degrees of freedom left, 0 to 6; absent when no solution was reached.
@@ -19,6 +23,12 @@ struct IliskiDurumu {
   bool sabit = false;
   std::optional<std::string> mafsal;  ///< The key of the joint that placed it,
   std::optional<double> deger;        ///< and the joint's value.
+};
+
+/// Where a component stands, and where it would with every joint at its stored value.
+struct BilesenPozu {
+  Matris simdiki;
+  Matris ilk;
 };
 
 }  // namespace morvel::kovexcore
