@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "base/os/files.h"
+#include "base/regex.h"
 #include "base/text.h"
 #include "cad/exchange/kovexformats/dikis.h"
 #include "cad/exchange/kovexformats/kovexformats.h"
@@ -21,10 +23,17 @@ using namespace kovexcore;
 
 std::string dosya_adi(const fs::path& yol) { return os::to_text(yol.filename()); }
 
+/// Whether the file has the record that ends every IGES file. Of one that was cut short, the kernel reads a part as
+/// if it were the whole, or crashes.
+bool iges_tam(const fs::path& yol) {
+  static const Regex SON_KAYIT(R"(D *\d+ *P *\d+ *T *\d+)", Regex::kBytes);
+  return dene([&] { return SON_KAYIT.contains(os::read_file(yol)); }).value_or(false);
+}
+
 TopoDS_Shape iges_oku(const fs::path& yol) {
   const kovexaktarim::AktarimKilidi kilit;
   IGESControl_Reader okuyucu;
-  if (okuyucu.ReadFile(os::to_text(yol).c_str()) != IFSelect_RetDone) {
+  if (!iges_tam(yol) || okuyucu.ReadFile(os::to_text(yol).c_str()) != IFSelect_RetDone) {
     throw KovexHata("IGES dosyası okunamadı: {}", dosya_adi(yol));
   }
   okuyucu.TransferRoots();

@@ -173,7 +173,6 @@ TEST_F(Aktarim, SurfacesAreConvertedWithAWarning) {
 }
 
 TEST_F(Aktarim, ImportFailures) {
-  const std::string brep = os::read_file(yaz(blok, "brep"));
   const TopoDS_Shape kenar = tekil_kenarlar(blok).front();
   std::vector<std::array<Vec3, 3>> cok(STL_UCGEN_SINIRI + 1, {Vec3{}, {1, 0, 0}, {0, 1, 0}});
   const std::pair<fs::path, std::string> durumlar[] = {
@@ -183,11 +182,17 @@ TEST_F(Aktarim, ImportFailures) {
       {write("b.stl", ""), "STL dosyası okunamadı ya da boş: b.stl"},
       {write("c.stl", stl_metni(cok)), "STL çok büyük (60001 üçgen; sınır 60000)."},
       {write("d.brp", "çöp"), "BREP dosyası okunamadı: d.brp"},
-      {write("e.igs", ""), "IGES dosyasında geometri yok: e.igs"},
       {yaz(kenar, "brep"), "BREP dosyasında geometri yok: şase.1.brep"}};
   for (const auto& durum : durumlar) EXPECT_ERROR(ice_oku(durum.first), KovexHata, StartsWith(durum.second));
-  for (std::size_t boy = 0; boy < brep.size() - 10; boy += 53) {
-    EXPECT_ERROR(ice_oku(write("kesik.brep", brep.substr(0, boy))), KovexHata, "BREP dosyası okunamadı: kesik.brep");
+}
+
+TEST_F(Aktarim, AFileCutShortIsRefused) {
+  for (const std::string bicim : {"BREP", "IGES"}) {
+    const std::string tam = os::read_file(yaz(blok, bicim));
+    for (std::size_t boy = 0; boy < tam.size() - 10; boy += tam.size() / 40) {
+      EXPECT_ERROR(ice_oku(write("a." + bicim, tam.substr(0, boy))), KovexHata,
+                   bicim + " dosyası okunamadı: a." + bicim);
+    }
   }
 }
 
