@@ -118,29 +118,32 @@ std::string take_csv_field(std::string_view& rest, char delimiter) {
   return field;
 }
 
+/// Where the run of ASCII bytes from `offset` ends. Large CAD files are all ASCII but for a few names.
+std::size_t ascii_run_end(std::string_view bytes, std::size_t offset) {
+  constexpr std::size_t kBlock = 64;
+  while (bytes.size() - offset >= kBlock && is_ascii(bytes.substr(offset, kBlock))) offset += kBlock;
+  while (offset < bytes.size() && static_cast<std::uint8_t>(bytes[offset]) < 0x80) ++offset;
+  return offset;
+}
+
 }  // namespace
 
 bool is_valid_utf8(std::string_view bytes) {
-  if (is_ascii(bytes)) return true;
-  for (std::size_t offset = 0; offset < bytes.size();) {
-    if (static_cast<std::uint8_t>(bytes[offset]) < 0x80) {
-      ++offset;
-    } else if (!next_utf8(bytes, offset)) {
-      return false;
-    }
+  for (std::size_t offset = ascii_run_end(bytes, 0); offset < bytes.size(); offset = ascii_run_end(bytes, offset)) {
+    if (!next_utf8(bytes, offset)) return false;
   }
   return true;
 }
 
 std::string decode(std::string_view bytes, Charset charset, OnError on_error) {
-  if (charset == Charset::kUtf8 ? is_valid_utf8(bytes) : !is_utf16(charset) && is_ascii(bytes)) {
-    return std::string(bytes);
-  }
   std::string text;
   text.reserve(bytes.size());
   for (std::size_t offset = 0; offset < bytes.size();) {
     const std::size_t start = offset;
-    if (const auto c = next_character(bytes, offset, charset)) {
+    if (!is_utf16(charset)) offset = ascii_run_end(bytes, start);
+    if (offset > start) {
+      text += bytes.substr(start, offset - start);
+    } else if (const auto c = next_character(bytes, offset, charset)) {
       append_utf8(text, *c);
     } else if (on_error == OnError::kThrow) {
       throw InvalidValue("Metin çözülemedi: {}. bayt geçersiz", start + 1);
@@ -218,6 +221,10 @@ std::string percent_decode(std::string_view text) {
 std::string shell_quote(std::string_view word) {
   if (!word.empty() && word.find_first_not_of(kSafeInShell) == word.npos) return std::string(word);
   return '\'' + replace(word, "'", R"('"'"')") + '\'';
+}
+
+std::string glob_escape(std::string_view literal) {
+  return translate(literal, {{"*", "[*]"}, {"?", "[?]"}, {"[", "[[]"}});
 }
 
 std::string csv_row(const std::vector<std::string>& fields, char delimiter) {

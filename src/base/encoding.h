@@ -39,6 +39,9 @@ std::string percent_decode(std::string_view text);
 /// `word` as one word of a POSIX shell script: bare when that is safe, else in single quotes.
 std::string shell_quote(std::string_view word);
 
+/// A pattern for `glob_match` that fits `literal` and nothing else.
+std::string glob_escape(std::string_view literal);
+
 /// One CSV record with its CR LF. A field is quoted when it holds the delimiter, a quote or a line end.
 std::string csv_row(const std::vector<std::string>& fields, char delimiter = ',');
 /// The records of a CSV text; an empty line is a record without fields.
