@@ -64,7 +64,8 @@ Affine3 local_transform(const Json& node) {
   const auto rotated = [axis = Vec3{quaternion[0], quaternion[1], quaternion[2]}, w = quaternion[3]](Vec3 v) {
     return v + 2 * axis.cross(axis.cross(v) + w * v);
   };
-  return {rotated({scale[0], 0, 0}), rotated({0, scale[1], 0}), rotated({0, 0, scale[2]}), {shift[0], shift[1], shift[2]}};
+  return {
+      rotated({scale[0], 0, 0}), rotated({0, scale[1], 0}), rotated({0, 0, scale[2]}), {shift[0], shift[1], shift[2]}};
 }
 
 class Model {
@@ -82,7 +83,8 @@ class Model {
     if (!json::flag(document_, "scenes")) return mesh;
     std::vector<std::pair<const Json*, Affine3>> pending;
     const auto enqueue = [&](const Json& owner, std::string_view key, const Affine3& placement) {
-      for (const Json& index : json::if_present(owner, key).list()) pending.emplace_back(&item("nodes", index), placement);
+      for (const Json& index : json::if_present(owner, key).list())
+        pending.emplace_back(&item("nodes", index), placement);
     };
     enqueue(item("scenes", json::get(document_, "scene")), "nodes", {});
     for (std::size_t i = 0; i < pending.size(); ++i) {
@@ -92,7 +94,8 @@ class Model {
       enqueue(node, "children", placement);
       if (!json::has(node, "mesh")) continue;
       for (const Json& primitive : json::list(item("meshes", json::at(node, "mesh")), "primitives")) {
-        if (json::if_present(primitive, "mode").integer_or(kTriangles) == kTriangles) append(primitive, placement, mesh);
+        if (json::if_present(primitive, "mode").integer_or(kTriangles) == kTriangles)
+          append(primitive, placement, mesh);
       }
     }
     return mesh;
@@ -131,7 +134,8 @@ class Model {
     const Json& positions = item("accessors", json::at(json::at(primitive, "attributes"), "POSITION"));
     require(json::integer(positions, "componentType") == kFloat && json::text(positions, "type") == "VEC3");
     const std::size_t first = mesh.positions.size();
-    for (const auto& [x, y, z] : elements<std::array<float, 3>>(positions)) mesh.positions.push_back(placement({x, y, z}));
+    for (const auto& [x, y, z] : elements<std::array<float, 3>>(positions))
+      mesh.positions.push_back(placement({x, y, z}));
 
     if (const Json* accessor = json::find(primitive, "indices")) {
       for (const std::uint32_t index : indices(item("accessors", *accessor))) {

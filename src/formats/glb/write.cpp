@@ -31,7 +31,9 @@ void append_chunk(std::string& bytes, std::string_view type, std::string_view da
 Json triple(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
 
 /// As the file holds it. Readers insist that the stated bounds are those of the stored numbers.
-Json stored_triple(Vec3 v) { return Json::array({static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)}); }
+Json stored_triple(Vec3 v) {
+  return Json::array({static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)});
+}
 
 class Writer {
  public:
@@ -71,7 +73,8 @@ class Writer {
   std::size_t add_positions(const Mesh& mesh) {
     const std::size_t start = binary_.size();
     for (const Vec3 position : mesh.positions) {
-      for (const double coordinate : {position.x, position.y, position.z}) append(binary_, static_cast<float>(coordinate));
+      for (const double coordinate : {position.x, position.y, position.z})
+        append(binary_, static_cast<float>(coordinate));
     }
     const Box3 bounds = mesh.bounds();
     return add_accessor(start, kVertexTarget,
@@ -92,7 +95,8 @@ class Writer {
   /// Describes the binary data from `start` on, and gives the accessor's index.
   std::size_t add_accessor(std::size_t start, int target, Json accessor) {
     accessor["bufferView"] = views_.size();
-    views_.push_back({{"buffer", 0}, {"byteOffset", start}, {"byteLength", binary_.size() - start}, {"target", target}});
+    views_.push_back(
+        {{"buffer", 0}, {"byteOffset", start}, {"byteLength", binary_.size() - start}, {"target", target}});
     accessors_.push_back(std::move(accessor));
     return accessors_.size() - 1;
   }

@@ -51,14 +51,18 @@ TEST(Glb, NodeTransformsCompose) {
 
 TEST(Glb, DamageIsAnError) {
   const std::pair<std::string_view, std::string_view> edits[] = {
-      {R"("children":[1])", R"("children":[0])"},         {R"("mesh":0)", R"("mesh":-1)"},
-      {R"("byteLength":44)", R"("byteLength":45)"},       {R"("byteOffset":36)", R"("byteOffset":38)"},
-      {R"("VEC3","count":3)", R"("VEC3","count":2000000000)"}, {"[3,1,1]", "[3,1]"},
+      {R"("children":[1])", R"("children":[0])"},
+      {R"("mesh":0)", R"("mesh":-1)"},
+      {R"("byteLength":44)", R"("byteLength":45)"},
+      {R"("byteOffset":36)", R"("byteOffset":38)"},
+      {R"("VEC3","count":3)", R"("VEC3","count":2000000000)"},
+      {"[3,1,1]", "[3,1]"},
   };
   for (const auto& [from, to] : edits) EXPECT_THROW(merged_mesh(nested_model(from, to)), InvalidValue) << to;
 
   EXPECT_THAT(mesh_node_names("not a model"), ElementsAre());
-  for (const std::size_t size : {14, 18, 40}) EXPECT_THROW(mesh_node_names(nested_model().substr(0, size)), InvalidValue);
+  for (const std::size_t size : {14, 18, 40})
+    EXPECT_THROW(mesh_node_names(nested_model().substr(0, size)), InvalidValue);
 }
 
 }  // namespace

@@ -40,13 +40,14 @@ void olculeri_karsilastir(const fs::path& klasor, double tolerans, std::initiali
 TEST(SheetgeomSamples, FlatPlates) {
   SKIP_WITHOUT_SAMPLES();
   // Machined and rolled stock, a cover with a 180° arch, and a flat bar whose rounded edges narrow both skins.
-  olculeri_karsilastir("shredder", 0.01,
-                       {"Gears", "Shaft ", "Threaded rod", "Tube box", "1410.", "Coupling cover", "Motor mounting plate"});
+  olculeri_karsilastir(
+      "shredder", 0.01,
+      {"Gears", "Shaft ", "Threaded rod", "Tube box", "1410.", "Coupling cover", "Motor mounting plate"});
 }
 
 TEST(SheetgeomSamples, BentParts) {
   SKIP_WITHOUT_SAMPLES();
-  // A machined block, and two parts that the unfolding does not follow.
+  // A machined block, a part with elliptical holes, and one with a bend interrupted by a cut-out.
   olculeri_karsilastir("bent", 0.001, {"GPU Spacer", "CPU Duct", "Internal"});
 }
 

@@ -1,0 +1,25 @@
+// The names of the picture cache.
+#include "visuals/partpicture/onbellek.h"
+
+#include <fmt/core.h>
+
+#include "base/digest.h"
+#include "base/os/files.h"
+#include "services/depo/depo.h"
+
+namespace morvel::partpicture {
+
+fs::path onbellek_dizini() { return os::make_dirs(depo::veri_dizini() / "onbellek" / "gorsel"); }
+
+std::string gorsel_anahtari(const FileStamp& kaynak, std::string_view tur) {
+  // Raise the tag when pictures are drawn differently.
+  return digest::cache_name(
+      fmt::format("v8|{}|{}|{}|{}", tur, os::to_text(kaynak.path), kaynak.modified_ns, kaynak.size));
+}
+
+fs::path onbellek(const fs::path& kaynak, std::string_view tur) {
+  const std::string anahtar = gorsel_anahtari(FileStamp::require(os::resolve(kaynak)), tur);
+  return onbellek_dizini() / (anahtar + ".png");
+}
+
+}  // namespace morvel::partpicture

@@ -1,0 +1,21 @@
+// The names of the picture cache. A changed source gets a new name, and no entry is ever removed.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "base/file_stamp.h"
+
+namespace morvel::partpicture {
+
+/// The cache's folder, which exists on return.
+std::filesystem::path onbellek_dizini();
+
+/// The name, without extension, of the picture of kind `tur` for one version of a source file.
+std::string gorsel_anahtari(const FileStamp& kaynak, std::string_view tur);
+
+/// Where the picture of kind `tur` of a source file is kept. Throws when the source is missing.
+std::filesystem::path onbellek(const std::filesystem::path& kaynak, std::string_view tur);
+
+}  // namespace morvel::partpicture
