@@ -1,0 +1,52 @@
+// Remnants: the piece that a nesting leaves over, and the store that keeps such pieces for later jobs.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/json.h"
+#include "base/vec.h"
+#include "model/nestkayit/nestkayit.h"
+
+namespace morvel::artik {
+
+/// The grid pitch of the remnant search.
+inline constexpr double ARTIK_IZGARA_MM = 10.0;
+
+/// The largest rectangle of whole cells that stays one cell clear of every piece and has both sides at least
+/// `asgari_mm` long. Throws InvalidValue for a sheet or a piece too large for a grid.
+std::optional<Box2> en_buyuk_bos_dikdortgen(const Levha& levha, double asgari_mm = 300.0,
+                                            double hucre_mm = ARTIK_IZGARA_MM);
+
+/// That rectangle of the group's last sheet, weighed at `yogunluk` kg/dm³.
+std::optional<GrupArtigi> grup_artigi(const GrupSonucu& grup, double yogunluk, double asgari_mm);
+
+// The store, artiklar.json. A record is one sheet: `id`, `etiket`, `kalinlik`, `kalite`, `en`, `boy`, `adet`,
+// `kullanildi`, `tarih`, `kaynak` and `sertifika_id`. Every function is safe on any thread, and throws InvalidValue
+// when the file holds something other than a list of records. Nesting itself never changes the store.
+
+/// The records as they are stored, oldest first.
+Json liste();
+
+/// Stores a remnant and gives back its record. Throws InvalidValue unless `kalinlik`, `en` and `boy` are above 0.
+Json ekle(const Json& artik);
+
+/// Stores all of a list or, when one is invalid, none; a GrupArtigi converts to such an item. One that is already in
+/// stock from the same `kaynak` is passed over. Gives the records added.
+Json toplu_ekle(const Json& artiklar, std::string_view kaynak = "");
+
+/// These three act on every record with that id, and tell whether there was one.
+bool sil(const Json& artik_id);
+bool kullanildi_isaretle(const Json& artik_id, bool deger = true);
+/// An empty `sertifika_id` unlinks.
+bool sertifika_bagla(const Json& artik_id, std::string_view sertifika_id);
+
+/// The unused remnants as stock rows.
+std::vector<StokLevhaKaydi> stok_kayitlari();
+
+/// The stock for a nesting run: the stock file's sheets, then the unused remnants unless `artik_once` is off in the
+/// `nesting_ayarlari` of the application settings `ayar`.
+std::vector<StokLevhaKaydi> levha_stogu(const Json& ayar = json::null());
+
+}  // namespace morvel::artik

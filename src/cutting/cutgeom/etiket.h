@@ -1,0 +1,47 @@
+// Measures a part's label and fits it into the part's material.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/vec.h"
+
+namespace morvel::cutgeom {
+
+/// The pitch of a label's line, as a multiple of its text height.
+inline constexpr double SATIR_ARALIK = 1.35;
+/// A rough character width as a fraction of the text height, for texts that are not known yet.
+inline constexpr double KARAKTER_GENISLIK = 0.78;
+
+/// The width of one line at a text height of 1, with some room to spare. Never fails.
+double metin_genisligi(std::string_view metin);
+
+/// The width (x) and height (y) of a block in its reading direction, line k being `h` × `oranlar[k]` high.
+/// Throws InvalidValue when either list is empty.
+Vec2 blok_olcu(std::span<const std::string> satirlar, std::span<const double> oranlar, double h);
+
+/// A label in the frame of the outline it was fitted into.
+struct EtiketYeri {
+  double cx = 0;  ///< The centre of the block.
+  double cy = 0;
+  double h = 0;                            ///< The height of a line whose ratio is 1, in mm.
+  double aci = 0;                          ///< 0 or 90 degrees.
+  std::vector<std::string> satirlar = {};  ///< The lines that fit.
+  std::vector<double> oranlar = {};
+
+  Vec2 blok() const { return blok_olcu(satirlar, oranlar, h); }
+
+  bool operator==(const EtiketYeri&) const = default;
+};
+
+/// The label as large as it fits, level or upright, nearest to the middle of the material and about `pay_mm` clear of
+/// every edge. Lines are dropped from the end until it fits. No value when not even the first one does, or when the
+/// outline is not finite or larger than any sheet.
+std::optional<EtiketYeri> etiket_yeri(std::span<const Vec2> dis, std::span<const Points2> delikler,
+                                      std::span<const std::string> satirlar, std::span<const double> oranlar,
+                                      double h_azami = 45.0, double h_asgari = 2.5, double pay_mm = 1.5);
+
+}  // namespace morvel::cutgeom
