@@ -38,6 +38,12 @@ std::optional<double> SacParca::brut_kg() const {
 
 HammaddeAnalizi::HammaddeAnalizi(const Json& ayar) : ayar_(std::make_shared<const Json>(ayar)) {}
 
+std::span<const Json> HammaddeAnalizi::levha_ebatlari_mm() const {
+  static const Json kStandartEbatlar = json::parse("[[1500, 3000], [2000, 6000]]");
+  const Json* ebatlar = json::find(ayar(), "levha_ebatlari_mm");
+  return json::as_list(ebatlar ? *ebatlar : kStandartEbatlar);
+}
+
 const malzeme::Malzeme& HammaddeAnalizi::malzemesi(const Kalem& hammadde) const {
   if (const auto* malzeme = malzemeler.find(&hammadde)) return *malzeme;
   throw InvalidValue("Hammadde kalemi bu analizde yok: {} {}", hammadde.objekt_id, hammadde.ad);

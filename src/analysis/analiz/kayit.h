@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,10 @@ class HammaddeAnalizi {
   /// The `hammadde_ayarlari` that the analysis ran with. It stays JSON because texts quote a number as it is stored,
   /// 1500 or 1500.0.
   const Json& ayar() const { return ayar_ ? *ayar_ : json::empty_object(); }
+
+  /// The standard sheet sizes of the settings, each a list of width and length; 1500 × 3000 and 2000 × 6000 when the
+  /// settings name none.
+  std::span<const Json> levha_ebatlari_mm() const;
 
   /// The material of a raw-material item. Throws InvalidValue for an item that this analysis has not seen.
   const malzeme::Malzeme& malzemesi(const Kalem& hammadde) const;

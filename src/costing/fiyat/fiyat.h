@@ -42,6 +42,9 @@ struct HammaddeGrubu {
   double metre = 0;  ///< Of its bar cuts.
 };
 
+/// The note on a line without a price.
+inline constexpr char FIYAT_YOK[] = "fiyat yok";
+
 /// A priced material. All figures but the unit price are rounded as they are shown.
 struct HammaddeTutari {
   std::string tur;
@@ -50,10 +53,13 @@ struct HammaddeTutari {
   double miktar = 0;  ///< In `birim`.
   double birim_fiyat = 0;
   double tutar = 0;
-  std::string kaynak;  ///< What the price row matched in, or "fiyat yok".
+  std::string kaynak;  ///< What the price row matched in, or FIYAT_YOK.
   std::string birim;   ///< "kg" or "m".
   double kg = 0;
   std::optional<double> metre;
+
+  /// "Sac 2 mm S235JR"
+  std::string ad() const;
 };
 
 /// A priced purchased part or manual line, rounded likewise.

@@ -1,21 +1,19 @@
 // Walks and derived values of the item tree.
 #include "model/kalem/kalem.h"
 
+#include "model/kalem/gezinti.h"
+
 namespace morvel {
 namespace {
 
-// With a stack of our own: the depth of the tree is the customer's choice.
 template <class Item>
 std::vector<Item*> once_ebeveyn(Item* baslangic) {
   std::vector<Item*> sira;
   if (!baslangic) return sira;
-  std::vector<Item*> bekleyen{baslangic};
-  while (!bekleyen.empty()) {
-    Item* kalem = bekleyen.back();
-    bekleyen.pop_back();
-    sira.push_back(kalem);
-    bekleyen.insert(bekleyen.end(), kalem->cocuklar.rbegin(), kalem->cocuklar.rend());
-  }
+  budayarak_gez(*baslangic, [&](Item& kalem) {
+    sira.push_back(&kalem);
+    return true;
+  });
   return sira;
 }
 

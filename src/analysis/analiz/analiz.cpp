@@ -1,0 +1,188 @@
+// The analysis itself: each raw-material line becomes a sheet part with its size and bends, a bar cut, or neither.
+#include "analysis/analiz/analiz.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "analysis/analiz/ayarlar.h"
+#include "analysis/analiz/sifir_miktar.h"
+#include "base/number.h"
+#include "base/order.h"
+#include "base/os/files.h"
+#include "base/regex.h"
+#include "geometry/bukum/bukum.h"
+#include "geometry/cizim/cizim.h"
+#include "intake/profil/profil.h"
+#include "services/ilerleme/ilerleme.h"
+
+namespace morvel::analiz {
+namespace {
+
+/// The share by which the list's net area may exceed the blank before the drawing is doubted.
+constexpr double kAlanToleransi = 0.02;
+/// The share by which the list's kg/m² may differ from the theoretical, unless the settings name another.
+constexpr double kAgirlikSapmaEsigi = 0.05;
+
+Json ayarlari_birlestir(const profil::Profil& profil, const Json& ayar) {
+  Json birlesmis = json::if_present(profil.veri(), "hammadde_ayarlari").object();
+  if (json::truthy(ayar)) birlesmis.update(json::as_object(ayar));
+  return birlesmis;
+}
+
+bool sac_satiri_mi(const Kalem& hammadde, const malzeme::Malzeme& malzeme) {
+  return hammadde.birim == "M2" && order::contains(SAC_TURLERI, malzeme.tur);
+}
+
+bool boy_satiri_mi(const Kalem& hammadde, const malzeme::Malzeme& malzeme) {
+  return hammadde.birim == "M" && (malzeme.taninan || order::contains(UZUNLUK_TURLERI, malzeme.tur));
+}
+
+/// The size that the intake took from the part's description or flat pattern.
+std::optional<dxf::Ebat> kalemin_ebadi(const Kalem& parca) {
+  if (!parca.ebat_mm) return std::nullopt;
+  const auto [en, boy] = std::minmax(parca.ebat_mm->first, parca.ebat_mm->second);
+  return dxf::Ebat{en, boy, parca.dxf_yolu.empty() ? "açıklamadan" : "STEP açınımı"};
+}
+
+/// The count in a note such as "3 büküm", which the reader of a STEP model leaves on a part.
+std::optional<int> nottaki_bukum_sayisi(const Kalem& parca) {
+  static const Regex kBukumNotu(R"((\d+) büküm)");
+  const Match eslesme = kBukumNotu.search(parca.notlar);
+  return eslesme ? num::parse_int(eslesme[1]) : std::nullopt;
+}
+
+/// For a part without a contour in the drawing folder: the flat pattern that its reader made stands in for one.
+void acinimi_kullan(SacParca& sac) {
+  const fs::path& acinim = sac.parca->dxf_yolu;
+  if (acinim.empty() || !os::exists(acinim)) return;
+  sac.dxf_yolu = acinim;
+  if (!sac.ebat) sac.ebat = dxf::dxf_ebat(acinim);
+  sac.bukum = bukum::bukum_tespit(acinim, std::nullopt);
+  if (sac.bukumlu()) return;
+  if (const auto sayi = nottaki_bukum_sayisi(*sac.parca)) {
+    sac.bukum = BukumBilgisi{};
+    sac.bukum->var = true;
+    sac.bukum->kaynaklar = {bukumkayit::kStepGeometri};
+    sac.bukum->tahmini_sayi = *sayi;
+  }
+}
+
+/// Makes the sheet parts of one run, and warns about what does not add up in them.
+class SacOkuyucu {
+ public:
+  SacOkuyucu(Bom& bom, const profil::Profil& profil, const std::optional<fs::path>& cizim_klasoru, const Json& ayar)
+      : bom_(bom),
+        profil_(profil),
+        yogunluk_(yogunluk(ayar)),
+        yogunluk_metni_(json::if_present(ayar, "yogunluk_kg_dm3").text_or(num::shortest(yogunluk_))),
+        sapma_esigi_(json::if_present(ayar, "agirlik_sapma_esigi").real_or(kAgirlikSapmaEsigi)) {
+    if (cizim_klasoru) klasor_.emplace(cizim_klasoru);
+  }
+
+  SacParca oku(Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme) {
+    SacParca sac{.parca = &parca, .hammadde = &hammadde, .malzeme = malzeme, .ebat = kalemin_ebadi(parca)};
+    if (klasor_) {
+      const auto dosyalar = cizim::cizim_dosyalari(parca, *klasor_, profil_);
+      if (const auto model = dosya(dosyalar, "STP"); model && hammadde.miktar <= 0) {
+        sifir_miktar_tamamla(bom_, parca, hammadde, malzeme, *model, yogunluk_);
+      }
+      konturu_olc(sac, dosyalar);
+      bukumleri_bul(sac, dosyalar);
+    }
+    if (!sac.dxf_yolu) acinimi_kullan(sac);
+
+    sac.net_m2 = hammadde.miktar;
+    sac.kg_m2 = hammadde.net_kg;
+    sac.teorik_kg_m2 = malzeme.kalinlik.value_or(0) * yogunluk_;
+    alani_denetle(sac);
+    agirligi_denetle(sac);
+    return sac;
+  }
+
+ private:
+  std::optional<fs::path> dosya(const cizim::CizimDosyaListesi& dosyalar, std::string_view tur) const {
+    return klasor_->dosya_yolu(dosyalar.value_or(tur, ""));
+  }
+
+  /// A contour file overrides the item's own size, even when it cannot be read.
+  void konturu_olc(SacParca& sac, const cizim::CizimDosyaListesi& dosyalar) {
+    const std::string girdi = dosyalar.value_or("CON", "");
+    if (const auto kontur = klasor_->dosya_yolu(girdi)) {
+      sac.ebat = dxf::dxf_ebat(*kontur);
+      if (cizim::baska_rev_mi(girdi)) bom_.uyar("DXF", *sac.parca, "CON.dxf farklı revizyonla kullanıldı: " + girdi);
+    } else if (!sac.ebat) {
+      bom_.uyar("DXF", *sac.parca, "CON.dxf bulunamadı; levha tahmini BOM m² × fire varsayımıyla yapıldı");
+    }
+  }
+
+  void bukumleri_bul(SacParca& sac, const cizim::CizimDosyaListesi& dosyalar) const {
+    sac.dxf_yolu = dosya(dosyalar, "CON");
+    if (!sac.dxf_yolu) sac.dxf_yolu = dosya(dosyalar, "DXF");
+
+    std::optional<Vec2> dikdortgen;
+    if (sac.ebat && !sac.dxf_yolu) dikdortgen = Vec2{sac.ebat->en_mm, sac.ebat->boy_mm};
+    sac.bukum = bukum::bukum_tespit(sac.dxf_yolu, dosya(dosyalar, "DRW"), dikdortgen);
+
+    // Unfolding the model is slow, so it is only asked where the drawing speaks of bends that nothing has located.
+    if (!sac.dxf_yolu || sac.bukum->notlar.empty() || !sac.bukum->cizgiler.empty()) return;
+    if (const auto model = dosya(dosyalar, "STP")) {
+      sac.bukum = bukum::step_bukum_aktar(*sac.dxf_yolu, *model, *sac.bukum);
+    }
+  }
+
+  void alani_denetle(const SacParca& sac) {
+    if (sac.fire_orani().value_or(0) < -kAlanToleransi) {
+      bom_.uyar("DXF", *sac.parca,
+                fmt::format("DXF brüt alanı ({:.3f} m²) BOM net alanından ({:g} m²) küçük; DXF kontrol edilmeli",
+                            sac.ebat->alan_m2(), sac.net_m2));
+    }
+  }
+
+  void agirligi_denetle(const SacParca& sac) {
+    const double kalinlik = sac.malzeme.kalinlik.value_or(0);
+    const double kg_m2 = sac.kg_m2.value_or(0);
+    if (kalinlik == 0 || kg_m2 == 0) return;
+    if (std::abs(num::divide(kg_m2, sac.teorik_kg_m2) - 1) > sapma_esigi_) {
+      bom_.uyar("AGIRLIK", *sac.hammadde,
+                fmt::format("kg/m² {:g}, teorik {:.1f} (kalınlık {:g} mm × {})", kg_m2, sac.teorik_kg_m2, kalinlik,
+                            yogunluk_metni_));
+    }
+  }
+
+  Bom& bom_;
+  const profil::Profil& profil_;
+  std::optional<cizim::Klasor> klasor_;
+  double yogunluk_;
+  std::string yogunluk_metni_;  ///< As the settings hold it: "8" or "8.0".
+  double sapma_esigi_;
+};
+
+}  // namespace
+
+HammaddeAnalizi analiz_et(Bom& bom, const profil::Profil& profil, const std::optional<fs::path>& cizim_klasoru,
+                          const Json& ayar) {
+  HammaddeAnalizi sonuc(ayarlari_birlestir(profil, ayar));
+  SacOkuyucu saclar(bom, profil, cizim_klasoru, sonuc.ayar());
+
+  std::vector<Kalem*> hammaddeler = bom.kalemler();
+  std::erase_if(hammaddeler, [](const Kalem* kalem) { return kalem->sinif != HAMMADDE; });
+
+  std::int64_t sira = 0;
+  for (Kalem* hammadde : hammaddeler) {
+    ilerleme::bildir("Sac parçalar / büküm tespiti", ++sira, std::ssize(hammaddeler));
+    const auto& malzeme = sonuc.malzemeler.set(hammadde, malzeme::malzeme_ayristir(hammadde->ad, profil));
+    if (!malzeme.taninan) bom.uyar("MALZEME", *hammadde, "Malzeme açıklaması tanınmadı; tür 'Diğer' olarak listelendi");
+
+    Kalem* parca = hammadde->ebeveyn;
+    if (!parca) continue;
+    if (sac_satiri_mi(*hammadde, malzeme)) {
+      sonuc.sac_parcalar.push_back(saclar.oku(*parca, *hammadde, malzeme));
+    } else if (boy_satiri_mi(*hammadde, malzeme)) {
+      sonuc.kesimler.push_back({parca, hammadde, malzeme, hammadde->miktar * 1000});
+    }
+  }
+  return sonuc;
+}
+
+}  // namespace morvel::analiz

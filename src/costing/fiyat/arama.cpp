@@ -1,0 +1,77 @@
+// Finds the price of a material in the price list, from the most specific row to the most general.
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "base/order.h"
+#include "costing/fiyat/liste.h"
+#include "costing/fiyat/satir.h"
+
+namespace morvel::fiyat {
+namespace {
+
+using malzeme::Malzeme;
+
+/// One degree of matching, with the label that the quotation shows for it.
+struct Kademe {
+  const char* kaynak;
+  bool (*uyar)(const Json& satir, const Malzeme& m);
+};
+
+constexpr Kademe kKesitKademeleri[] = {
+    {"tür+kesit+kalite",
+     [](const Json& satir, const Malzeme& m) { return !m.kalite.empty() && metni(satir, "kalite", m.kalite); }},
+    {"tür+kesit", [](const Json& satir, const Malzeme&) { return kalitesiz(satir); }},
+};
+
+constexpr Kademe kDuzKademeler[] = {
+    {"tür+kalite+kalınlık",
+     [](const Json& satir, const Malzeme& m) {
+       return metni(satir, "kalite", m.kalite) && kalinlik_esit(json::get(satir, "kalinlik"), m.kalinlik);
+     }},
+    {"tür+kalite",
+     [](const Json& satir, const Malzeme& m) { return metni(satir, "kalite", m.kalite) && kalinliksiz(satir); }},
+    {"tür", [](const Json& satir, const Malzeme&) { return kalitesiz(satir) && kalinliksiz(satir); }},
+};
+
+/// The first positive price under `anahtar` among the section rows of a profile.
+std::optional<BulunanFiyat> kesit_fiyati(std::span<const Json> satirlar, const Malzeme& m, std::string_view anahtar) {
+  if (!profil_mi(m)) return std::nullopt;
+  std::vector<const Json*> adaylar;
+  for (const Json& satir : satirlar) {
+    if (kesit_satiri_mi(satir, m)) adaylar.push_back(&satir);
+  }
+  for (const Kademe& kademe : kKesitKademeleri) {
+    for (const Json* satir : adaylar) {
+      if (!kademe.uyar(*satir, m)) continue;
+      if (const double fiyat = fiyat_oku(*satir, anahtar); fiyat > 0) return BulunanFiyat{fiyat, kademe.kaynak};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool profil_mi(const Malzeme& m) { return m.tur != "Sac" && !m.kalinlik && !m.kesit.empty(); }
+
+BulunanFiyat hammadde_fiyat(const Json& fiyatlar, const Malzeme& m) {
+  const auto satirlar = hammadde_satirlari(fiyatlar);
+  if (auto fiyat = kesit_fiyati(satirlar, m, "fiyat_kg")) return *std::move(fiyat);
+  for (const Kademe& kademe : kDuzKademeler) {
+    const Json* satir =
+        order::first_where(satirlar, [&](const Json& aday) { return duz_satiri_mi(aday, m) && kademe.uyar(aday, m); });
+    if (satir) return {fiyat_oku(*satir, "fiyat_kg"), kademe.kaynak};
+  }
+  return {};
+}
+
+BulunanFiyat hammadde_fiyat_m(const Json& fiyatlar, const Malzeme& m) {
+  return kesit_fiyati(hammadde_satirlari(fiyatlar), m, "fiyat_m").value_or(BulunanFiyat{});
+}
+
+std::optional<double> satinalma_fiyat(const satinalma::FiyatDizini& fiyatlar, std::string_view objekt_id) {
+  const Json& kayit = fiyatlar.fiyat_kaydi(objekt_id);
+  if (kayit.empty()) return std::nullopt;
+  return fiyat_oku(kayit, "fiyat_adet");
+}
+
+}  // namespace morvel::fiyat

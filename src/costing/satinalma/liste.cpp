@@ -1,0 +1,114 @@
+// Joins the purchased items, the price list's records and the manual lines into the purchase list.
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <tuple>
+
+#include "base/number.h"
+#include "base/order.h"
+#include "base/text.h"
+#include "costing/satinalma/satinalma.h"
+
+namespace morvel::satinalma {
+namespace {
+
+/// "12 (Şase) ×4.0"
+std::string kullanim_yeri(const Kalem* kalem) {
+  return fmt::format("{} ({}) ×{}", kalem->pos, kalem->ebeveyn ? kalem->ebeveyn->ad : "",
+                     num::shortest(num::round(kalem->etkin_miktar, 3)));
+}
+
+/// 0 days is a lead time; null and the empty text are none.
+std::optional<int> teslim_gunu(const Json& kayit) {
+  const Json& gun = json::get(kayit, "teslim_gun");
+  if (gun.is_null() || gun == "") return std::nullopt;
+  return json::to_int(gun);
+}
+
+void fiyatla(SatinalmaSatiri& satir, double adet, double fiyat) {
+  satir.toplam_adet = num::round(adet, 3);
+  if (fiyat == 0) return;
+  satir.birim_fiyat = fiyat;
+  satir.tutar = num::round(fiyat * adet, 2);
+}
+
+SatinalmaSatiri elle_satir(const SatinalmaEk& ek) {
+  SatinalmaSatiri satir{.objekt_id = ek_kimligi(ek),
+                        .ad = ek.ad,
+                        .kategori = kategori(ek.ad),
+                        .birim = ek.birim.empty() ? "PC" : ek.birim,
+                        .tedarikci = ek.tedarikci,
+                        .teslim_gun = ek.teslim_gun,
+                        .yerler = ELLE_YER};
+  fiyatla(satir, ek.adet, ek.fiyat_adet);
+  return satir;
+}
+
+SatinalmaSatiri grup_satiri(const SatinalmaGrubu& grup, const FiyatDizini& fiyatlar) {
+  const Kalem& ilk = *grup.kalemler.front();
+  const Json& kayit = fiyatlar.fiyat_kaydi(ilk.objekt_id);
+  const double kg = order::sum(grup.kalemler, [](const Kalem* kalem) { return kalem->toplam_kg().value_or(0); });
+  SatinalmaSatiri satir{.objekt_id = ilk.objekt_id,
+                        .rev = ilk.rev,
+                        .ad = ilk.ad,
+                        .kategori = kategori(ilk.ad, ilk.norm),
+                        .norm = ilk.norm,
+                        .kaplama = ilk.kaplama,
+                        .birim = ilk.birim,
+                        .birim_kg = num::round(ilk.net_kg, 3),
+                        .toplam_kg = num::round(kg, 2),
+                        .tedarikci = json::if_truthy(kayit, "tedarikci").text_or(""),
+                        .teslim_gun = teslim_gunu(kayit),
+                        .yerler = text::join(grup.kalemler, "; ", kullanim_yeri)};
+  fiyatla(satir, grup.adet, json::if_truthy(kayit, "fiyat_adet").real_or(0));
+  return satir;
+}
+
+/// A category that the table lacks comes after all others.
+auto liste_sirasi(const SatinalmaSatiri& satir) {
+  const auto tablo = KATEGORILER();
+  const auto sira = std::ranges::find(tablo, satir.kategori, &Kategori::ad) - tablo.begin();
+  return std::tuple(sira, -satir.tutar.value_or(0), std::string_view(satir.objekt_id));
+}
+
+}  // namespace
+
+FiyatDizini::FiyatDizini(const Json& fiyatlar) {
+  for (const Json& kayit : json::if_present(fiyatlar, "satinalma").list()) {
+    const Json& objekt_id = json::get(json::as_object(kayit), "objekt_id");
+    if (objekt_id.is_string()) kayitlar_.try_emplace(json::as_text(objekt_id), &kayit);
+  }
+}
+
+const Json& FiyatDizini::fiyat_kaydi(std::string_view objekt_id) const {
+  const auto kayit = kayitlar_.find(objekt_id);
+  return kayit == kayitlar_.end() ? json::empty_object() : *kayit->second;
+}
+
+std::string ek_kimligi(const SatinalmaEk& e) { return text::is_blank(e.kod) ? e.id : text::trim(e.kod); }
+
+std::vector<SatinalmaGrubu> satinalma_gruplari(const Bom& bom) {
+  OrderedMap<std::string, SatinalmaGrubu> gruplar;
+  for (const Kalem* kalem : bom.kalemler()) {
+    if (kalem->sinif != SATINALMA) continue;
+    SatinalmaGrubu& grup = gruplar[kalem->objekt_id];
+    grup.kalemler.push_back(kalem);
+    grup.adet += kalem->etkin_miktar;
+  }
+  return std::move(gruplar).values();
+}
+
+Row SatinalmaSatiri::satir() const {
+  return {objekt_id, rev,       ad,          kategori, norm,      kaplama,    toplam_adet, birim,
+          birim_kg,  toplam_kg, birim_fiyat, tutar,    tedarikci, teslim_gun, yerler};
+}
+
+std::vector<SatinalmaSatiri> satinalma_listesi(const Bom& bom, const Json& fiyatlar) {
+  const FiyatDizini dizin(fiyatlar);
+  std::vector<SatinalmaSatiri> satirlar;
+  for (const SatinalmaEk& ek : bom.satinalma_ek) satirlar.push_back(elle_satir(ek));
+  for (const SatinalmaGrubu& grup : satinalma_gruplari(bom)) satirlar.push_back(grup_satiri(grup, dizin));
+  order::sort(satirlar, liste_sirasi);
+  return satirlar;
+}
+
+}  // namespace morvel::satinalma
