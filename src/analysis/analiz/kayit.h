@@ -83,7 +83,7 @@ class HammaddeAnalizi {
   OrderedMap<const Kalem*, malzeme::Malzeme> malzemeler;  ///< Of every item of class HAMMADDE.
   std::vector<SacParca> sac_parcalar;
   std::vector<ProfilKesim> kesimler;
-  bool dxf_destek = true;  ///< Whether contour DXFs could be read. The reader is built in, so they always can.
+  bool dxf_destek = dxf::dxf_destegi_var();
 
  private:
   std::shared_ptr<const Json> ayar_;

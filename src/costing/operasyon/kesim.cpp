@@ -27,7 +27,7 @@ void cok_cizgi_ekle(KonturBilgisi& kontur, const dxffile::Polyline& cizgi) {
     koseler.push_back(cizgi.vertices.front().point);
     ++kontur.kapali_kontur;
   }
-  kontur.uzunluk_mm += PATHLEN(koseler);
+  kontur.uzunluk_mm += geom::length(koseler);
 }
 
 void varlik_ekle(KonturBilgisi& kontur, const dxffile::Entity& varlik) {
@@ -39,7 +39,7 @@ void varlik_ekle(KonturBilgisi& kontur, const dxffile::Entity& varlik) {
   } else if (const auto* yay = varlik.as<dxffile::Arc>()) {
     kontur.uzunluk_mm += yay->radius * num::radians(num::mod(yay->end_angle - yay->start_angle, 360));
   } else if (const auto* egri = varlik.as<dxffile::Spline>()) {
-    kontur.uzunluk_mm += PATHLEN(egri->control_points);
+    kontur.uzunluk_mm += geom::length(egri->control_points);
   } else if (const auto* cok_cizgi = varlik.as<dxffile::Polyline>(); cok_cizgi && varlik.type == "LWPOLYLINE") {
     cok_cizgi_ekle(kontur, *cok_cizgi);
   }

@@ -1,0 +1,93 @@
+// Holds the text of each drawing against its item.
+#include "geometry/drawcheck/drawcheck.h"
+
+#include <fmt/core.h>
+
+#include "base/ordered_map.h"
+#include "base/regex.h"
+#include "base/text.h"
+#include "geometry/cizim/cizim.h"
+
+namespace morvel::drawcheck {
+namespace {
+
+/// Title blocks write the revision after the number: one or two letters or digits, or a hyphen for none.
+std::string yazili_revizyon(std::string_view metin, std::string_view numara) {
+  const Match eslesme = Regex(Regex::escape(numara) + R"([ \t]+(-|[A-Za-z0-9]{1,2})(?=\s|$))").search(metin);
+  return eslesme ? eslesme[1] : "";
+}
+
+/// Of the item's first raw-material line.
+std::string kalitesi(const Kalem& kalem, const analiz::HammaddeAnalizi& ha) {
+  for (const Kalem* cocuk : kalem.cocuklar) {
+    const malzeme::Malzeme* malzeme = ha.malzemeler.find(cocuk);
+    if (malzeme && cocuk->sinif == HAMMADDE) return malzeme->kalite;
+  }
+  return "";
+}
+
+CizimKontrol incele(const Kalem& kalem, std::string dosya, const PdfMetni& pdf, const std::string& kalite) {
+  const std::string& numara = kalem.cizim_no.empty() ? kalem.objekt_id : kalem.cizim_no;
+  return {.objekt_id = kalem.objekt_id,
+          .dosya = std::move(dosya),
+          .id_bulundu = text::contains_any(pdf.metin, {kalem.objekt_id, numara}),
+          .rev_pdf = yazili_revizyon(pdf.metin, numara),
+          .rev_bom = kalem.cizim_rev.empty() ? kalem.rev : kalem.cizim_rev,
+          .kalite_bom = kalite,
+          .kalite_bulundu = kalite.empty() ? std::nullopt : std::optional(text::contains(pdf.metin, kalite)),
+          .sayfa = pdf.sayfa_sayisi,
+          .notlar = teknik_notlar(pdf.metin)};
+}
+
+void uyar(Bom& bom, const Kalem& kalem, const CizimKontrol& kontrol) {
+  if (!kontrol.id_bulundu) {
+    bom.uyar("CIZIM", kalem, fmt::format("Çizim {} metninde parça no geçmiyor (yanlış dosya olabilir)", kontrol.dosya));
+  } else if (!kontrol.rev_pdf.empty() && !kontrol.rev_bom.empty() && kontrol.rev_pdf != kontrol.rev_bom) {
+    bom.uyar("CIZIM", kalem,
+             fmt::format("Çizim revizyonu {}, BOM revizyonu {} ({})", kontrol.rev_pdf, kontrol.rev_bom, kontrol.dosya));
+  }
+  if (kontrol.kalite_bulundu == false) {
+    bom.uyar("CIZIM", kalem,
+             fmt::format("Çizim başlığında BOM kalitesi '{}' bulunamadı ({})", kontrol.kalite_bom, kontrol.dosya));
+  }
+}
+
+const char* isaret(bool tamam) { return tamam ? "✓" : "✗"; }
+
+}  // namespace
+
+std::vector<CizimKontrol> cizim_kontrol(Bom& bom, const analiz::HammaddeAnalizi& ha, const profil::Profil& profil,
+                                        const std::optional<std::filesystem::path>& klasor) {
+  if (!klasor) return {};
+  const cizim::Klasor cizimler(klasor);
+  std::vector<CizimKontrol> kontroller;
+  OrderedSet<std::string> gorulenler;
+  for (const Kalem* kalem : bom.kalemler()) {
+    const bool cizimi_olur = kalem->seviye != 0 && text::is_one_of(kalem->sinif, {URETIM, MONTAJ});
+    if (!cizimi_olur || !gorulenler.insert(kalem->objekt_id)) continue;
+
+    const std::string girdi = cizim::cizim_dosyalari(*kalem, cizimler, profil).value_or("DRW", "");
+    const auto dosya = cizimler.dosya_yolu(girdi);
+    const PdfMetni pdf = dosya ? pdf_metin(*dosya) : PdfMetni{};
+    if (pdf.metin.empty()) continue;
+
+    kontroller.push_back(incele(*kalem, cizim::dosya_adi(girdi), pdf, kalitesi(*kalem, ha)));
+    uyar(bom, *kalem, kontroller.back());
+  }
+  return kontroller;
+}
+
+std::vector<Row> cizim_tablosu(std::span<const CizimKontrol> kontroller) {
+  std::vector<Row> tablo;
+  for (const CizimKontrol& kontrol : kontroller) {
+    const bool rev_okundu = !kontrol.rev_pdf.empty();
+    tablo.push_back({kontrol.objekt_id, kontrol.dosya, isaret(kontrol.id_bulundu), kontrol.rev_bom,
+                     rev_okundu ? kontrol.rev_pdf : "?", rev_okundu ? isaret(kontrol.rev_pdf == kontrol.rev_bom) : "?",
+                     kontrol.kalite_bom, kontrol.kalite_bulundu ? isaret(*kontrol.kalite_bulundu) : "-", kontrol.sayfa,
+                     kontrol.notlar.genel_tolerans, kontrol.notlar.kaynak_tolerans, kontrol.notlar.yuzey,
+                     kontrol.notlar.kaynak_notu});
+  }
+  return tablo;
+}
+
+}  // namespace morvel::drawcheck

@@ -1,0 +1,140 @@
+// From raw-material lines and drawing files to sheet parts, bar cuts and warnings.
+#include "analysis/analiz/analiz.h"
+
+#include <nlohmann/json.hpp>
+
+#include "support/common/expect.h"
+#include "support/dxf/drawings.h"
+#include "support/liste/liste.h"
+#include "support/pdf/pdf_builder.h"
+#include "support/stepfile/stepfile.h"
+#include "support/urun/urun.h"
+
+namespace morvel::analiz {
+namespace {
+
+using std::nullopt;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Analiz : public test::FreshData {
+ protected:
+  HammaddeAnalizi analiz(std::string_view ayar = "null") { return analiz_et(urun.bom, profil, dir.path(), json::parse(ayar)); }
+  std::vector<std::string> uyarilar() const { return test::uyari_metinleri(urun.bom); }
+
+  test::UrunAgaci urun;
+  const profil::Profil profil = test::profil_yap(R"({
+      "hammadde_ayarlari": {"kerf_mm": 2, "yogunluk_kg_dm3": 7.85},
+      "cizim_kaliplari": {"CON": "{objekt_id}_{rev}.dxf", "DXF": "{objekt_id}-flat.dxf",
+                          "DRW": "{objekt_id}.pdf", "STP": "{objekt_id}.stp"}})");
+};
+
+TEST_F(Analiz, TypeAndUnitDecideWhatALineBecomes) {
+  Kalem& parca = urun.parca(urun.kok(), {.objekt_id = "P", .miktar = 4, .net_kg = 38, .ebat_mm = {{2000, 1000}}});
+  urun.hammadde(parca, {.ad = "Sac 3 mm - S235JR", .miktar = 1.5, .birim = "M2", .net_kg = 23.55});
+  urun.hammadde(parca, {.ad = "Köşebent 40x40x4 mm", .miktar = 1.25, .birim = "M"});
+  urun.hammadde(parca, {.ad = "Sac 3 mm", .birim = "KG"});
+  urun.hammadde(parca, {.objekt_id = "H", .ad = "Tutkal", .birim = "M"});
+
+  const HammaddeAnalizi ha = analiz();
+
+  EXPECT_EQ(ha.malzemeler.size(), 4u);
+  ASSERT_EQ(ha.kesimler.size(), 1u);
+  EXPECT_EQ(ha.kesimler[0].boy_mm, 1250);
+  EXPECT_EQ(ha.kesimler[0].adet(), 4);
+  EXPECT_THAT(sac_parcalari(ha), ElementsAre(Row{"P", "", "", 3, "S235JR", 4, 1000, 2000, 2, 1.5, 25, 38, 35.33, 7.6, 47.1,
+                                                 8, 6, "açıklamadan", "-", "(kök)"}));
+  EXPECT_THAT(uyarilar(), ElementsAre("MALZEME H: Malzeme açıklaması tanınmadı; tür 'Diğer' olarak listelendi"));
+}
+
+TEST_F(Analiz, TheCallersSettingsLieOverTheProfiles) {
+  EXPECT_EQ(json::write(analiz(R"({"yogunluk_kg_dm3": 8})").ayar()), R"({"kerf_mm": 2, "yogunluk_kg_dm3": 8})");
+  EXPECT_THROW(analiz("[1]"), InvalidValue);
+}
+
+TEST_F(Analiz, TheContourGivesTheSizeEvenUnderAnotherRevision) {
+  for (const char* ad : {"A_1.dxf", "B: 2_0.dxf", "C-flat.dxf"}) dxffile::save(test::plate(300, 200), dir / ad);
+  write("D_1.dxf", "no drawing");
+  for (const char* id : {"A", "B: 2", "C", "D"}) {
+    urun.sac(urun.kok(), {.objekt_id = id, .rev = "1", .ebat_mm = {{400, 500}}}, "Sac 3 mm", 0.05);
+  }
+  urun.sac(urun.kok(), {.objekt_id = "E"}, "Sac 3 mm", 0.05);
+
+  EXPECT_EQ(analiz_et(urun.bom, profil, nullopt).sac_parcalar.at(0).ebat, (dxf::Ebat{400, 500, "açıklamadan"}));
+  EXPECT_THAT(uyarilar(), IsEmpty()) << "without a folder no file is missed";
+
+  const auto saclar = analiz().sac_parcalar;
+  ASSERT_EQ(saclar.size(), 5u);
+  EXPECT_EQ(saclar[0].ebat, (dxf::Ebat{200, 300, "A_1.dxf"}));
+  EXPECT_EQ(saclar[1].ebat, (dxf::Ebat{200, 300, "B: 2_0.dxf"}));
+  EXPECT_EQ(saclar[1].dxf_yolu, dir / "B: 2_0.dxf");
+  EXPECT_EQ(saclar[2].ebat, (dxf::Ebat{400, 500, "açıklamadan"}));
+  EXPECT_EQ(saclar[2].dxf_yolu, dir / "C-flat.dxf");
+  EXPECT_EQ(saclar[3].ebat, nullopt);
+  EXPECT_EQ(saclar[4].dxf_yolu, nullopt);
+  EXPECT_THAT(uyarilar(), ElementsAre("DXF B: 2: CON.dxf farklı revizyonla kullanıldı: ≠rev: B: 2_0.dxf",
+                                      "DXF E: CON.dxf bulunamadı; levha tahmini BOM m² × fire varsayımıyla yapıldı"));
+}
+
+TEST_F(Analiz, AreasAndWeightsThatCannotBeRightAreReported) {
+  urun.sac(urun.kok(), {.objekt_id = "A", .ebat_mm = {{1000, 2000}}}, "Sac 3 mm", 2.03, 24.5);
+  urun.sac(urun.kok(), {.objekt_id = "B", .ebat_mm = {{1000, 2000}}}, "Sac 3 mm", 2.05, 26);
+  analiz(R"({"yogunluk_kg_dm3": 8})");
+  EXPECT_THAT(uyarilar(),
+              ElementsAre("DXF B: DXF brüt alanı (2.000 m²) BOM net alanından (2.05 m²) küçük; DXF kontrol edilmeli",
+                          "AGIRLIK H: kg/m² 26, teorik 24.0 (kalınlık 3 mm × 8)"));
+}
+
+TEST_F(Analiz, AReadersFlatPatternStandsInForTheContour) {
+  const fs::path acinim = dir / "acinim.dxf";
+  dxffile::save(test::plate(300, 200), acinim);
+  urun.sac(urun.kok(), {.notlar = "STEP; 3 büküm", .dxf_yolu = acinim}, "Sac 3 mm", 0.05);
+  urun.sac(urun.kok(), {.notlar = "3 büküm", .ebat_mm = {{400, 500}}, .dxf_yolu = dir / "yok.dxf"}, "Sac 3 mm", 0.05);
+
+  const auto saclar = analiz_et(urun.bom, profil, nullopt).sac_parcalar;
+
+  EXPECT_EQ(saclar.at(0).ebat, (dxf::Ebat{200, 300, "acinim.dxf"}));
+  EXPECT_EQ(saclar[0].dxf_yolu, acinim);
+  EXPECT_EQ(saclar[0].bukum, (BukumBilgisi{true, false, {}, {}, {"step-geometri"}, 3}));
+  EXPECT_EQ(saclar.at(1).ebat, (dxf::Ebat{400, 500, "STEP açınımı"}));
+  EXPECT_EQ(saclar[1].bukum, nullopt);
+}
+
+TEST_F(Analiz, TheModelLocatesTheBendsThatTheDrawingOnlyNotes) {
+  test::step_yaz({"P", test::bukulu_sac({.kollar = {50, 30}, .acilar = {90}, .en = 100})}, dir / "P.stp");
+  dxffile::save(test::plate(84.2, 100), dir / "P_1.dxf");
+  urun.sac(urun.kok(), {.objekt_id = "P"}, "Sac 2 mm", 0.008);
+  EXPECT_FALSE(analiz().sac_parcalar.at(0).bukumlu());
+
+  test::PdfBuilder().text({50, 100}, "UP 90° R2").save(dir / "P.pdf");
+  const BukumBilgisi bukum = analiz().sac_parcalar.at(0).bukum.value();
+  ASSERT_EQ(bukum.cizgiler.size(), 1u);
+  EXPECT_EQ(bukum.cizgiler[0].kaynak, CizgiKaynagi::step);
+}
+
+TEST_F(Analiz, AnAreaRoundedToZeroIsTakenFromTheModel) {
+  for (const char* ad : {"P.stp", "KALIN.stp"}) test::step_yaz({"P", test::kutu({40, 30, 3})}, dir / ad);
+  write("BOZUK.stp", "no model");
+  const auto ekle = [&](const char* id, const char* malzeme) -> Kalem& {
+    Kalem& parca = urun.sac(urun.kok(), {.objekt_id = id, .miktar = 2, .ebat_mm = {{30, 40}}}, malzeme, 0);
+    parca.cocuklar[0]->objekt_id = std::string("H-") + id;
+    urun.bom.uyar("OKUMA", *parca.cocuklar[0], "Miktar sıfır");
+    return parca;
+  };
+  ekle("KALIN", "Sac 4 mm");
+  ekle("BOZUK", "Sac 3 mm");
+  const Kalem& parca = ekle("P", "Sac 3 mm");
+
+  const auto saclar = analiz().sac_parcalar;
+
+  EXPECT_EQ(saclar.at(0).net_m2, 0);
+  EXPECT_EQ(saclar.at(2).net_m2, 0.0012);
+  EXPECT_EQ(parca.cocuklar[0]->etkin_miktar, 0.0024);
+  EXPECT_EQ(parca.net_kg, 0.0283);
+  EXPECT_THAT(uyarilar(),
+              ElementsAre("OKUMA H-KALIN: Miktar sıfır", "OKUMA H-BOZUK: Miktar sıfır",
+                          "BILGI P: BOM'da sac miktarı 0 yazıyor (çok küçük parça); STEP modelinden 1200 mm² ve 28.3 g hesaplandı"));
+}
+
+}  // namespace
+}  // namespace morvel::analiz

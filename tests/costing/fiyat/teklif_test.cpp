@@ -1,0 +1,95 @@
+// The quotation and its table.
+#include <nlohmann/json.hpp>
+
+#include "analysis/analiz/analiz.h"
+#include "base/text.h"
+#include "costing/fiyat/fiyat.h"
+#include "support/common/expect.h"
+#include "support/liste/liste.h"
+#include "support/urun/urun.h"
+
+namespace morvel::fiyat {
+namespace {
+
+constexpr auto _ = std::nullopt;
+
+TeklifSonucu teklif(Bom& bom, std::string_view fiyatlar, const TeklifParametreleri& p = {}, double iscilik = 0) {
+  return teklif_hesapla(bom, analiz::analiz_et(bom, test::profil_yap(), std::nullopt), json::parse(fiyatlar), iscilik, p);
+}
+
+TEST(Teklif, OverheadGoesOnTheDirectCostAndMarginOnBoth) {
+  test::UrunAgaci urun(/*kok_adedi=*/2);
+  urun.kok().net_kg = 5;
+  urun.sac(urun.kok(), {}, "Sac 2 mm - S235JR", 1, 10);
+  urun.cubuk(urun.kok(), {}, "Lama 40x10 mm - S235JR", 2500, 3);
+  urun.satinalma(urun.kok(), {.objekt_id = "C", .ad = "Cıvata", .miktar = 2});
+  urun.satinalma(urun.kok(), {.objekt_id = "C", .ad = "Başka ad", .miktar = 3});
+  urun.bom.satinalma_ek = {{.kod = "E", .ad = "Boya", .adet = 2, .fiyat_adet = 2.5}};
+  const TeklifParametreleri p{.genel_gider_orani = 10, .kar_marji = 20, .ambalaj_fiyat_kg = 0.5, .nakliye_fiyat_kg = 0.5};
+
+  const TeklifSonucu sonuc = teklif(urun.bom, R"({
+      "hammadde": [{"tur": "Sac", "fiyat_kg": 2}, {"tur": "Lama", "kesit": "40x10", "fiyat_kg": 9, "fiyat_m": 4}],
+      "satinalma": [{"objekt_id": "C", "fiyat_adet": 2}]})", p, /*iscilik=*/5);
+
+  EXPECT_EQ(teklif_tablosu(sonuc, p, 2),
+            (std::vector<Row>{
+                {"HAMMADDE", _, _, _, _, ""},
+                {"Lama 40x10 S235JR", 5, "m", 4, 20, "tür+kesit (m)"},
+                {"Sac 2 mm S235JR", 20, "kg", 2, 40, "tür"},
+                {"Hammadde toplamı", _, _, _, 60, ""},
+                {},
+                {"SATINALMA", _, _, _, _, ""},
+                {"C Cıvata", 10, "PC", 2, 20, ""},
+                {"E Boya", 2, "PC", 2.5, 5, ""},
+                {"Satınalma toplamı", _, _, _, 25, ""},
+                {},
+                {"İşçilik", _, _, _, 5, "adam-gün × adam-gün maliyeti"},
+                {"Ambalaj", 10, "kg", 0.5, 5, "toplam ağırlık × para/kg"},
+                {"Nakliye", 10, "kg", 0.5, 5, "toplam ağırlık × para/kg"},
+                {"Direkt maliyet", _, _, _, 100, "hammadde + satınalma + işçilik + ambalaj/nakliye"},
+                {"Genel gider (%10)", _, _, _, 10, ""},
+                {"TOPLAM MALİYET", _, _, _, 110, "EUR"},
+                {"Kâr (%20)", _, _, _, 22, ""},
+                {"TEKLİF FİYATI", _, _, _, 132, "EUR"},
+                {"Teklif fiyatı / adet", _, _, _, 66, "2 adet"},
+            }));
+}
+
+TEST(Teklif, WhatHasNoPriceRowIsNamedButAStoredZeroIsAPrice) {
+  test::UrunAgaci urun;
+  urun.sac(urun.kok(), {.net_kg = 10}, "Sac 2 mm", 1, 2.34);
+  urun.cubuk(urun.kok(), {}, "Lama 40x10 mm", 1000, 3);
+  urun.satinalma(urun.kok(), {.objekt_id = "A", .ad = "Bedava"});
+  urun.satinalma(urun.kok(), {.objekt_id = "B", .ad = "Motor", .net_kg = 2.5});
+  urun.bom.satinalma_ek = {{.id = "ELLE-1", .ad = "Boya", .adet = 4}};
+
+  const auto sonuc = teklif(urun.bom, R"({"hammadde": [{"tur": "Lama"}], "satinalma": [{"objekt_id": "A"}]})");
+  const auto tablo = teklif_tablosu(sonuc, {}, 1);
+
+  EXPECT_EQ(sonuc.toplam_kg, 12.5) << "a root without a weight weighs what its children do";
+  EXPECT_EQ(sonuc.hammadde.at(0).metre, 1);
+  EXPECT_EQ(tablo.at(1), (Row{"Lama 40x10", 3, "kg", 0, 0, "tür"}));
+  EXPECT_EQ(tablo.at(2), (Row{"Sac 2 mm", 2.3, "kg", 0, 0, "fiyat yok"}));
+  EXPECT_EQ(tablo.at(6), (Row{"A Bedava", 1, "PC", 0, 0, "fiyat yok"}));
+  EXPECT_EQ(tablo.back(), (Row{"Fiyatı girilmemiş kalemler", 3, "", _, _, "Sac 2 mm; B Motor; ELLE-1 Boya"}));
+}
+
+TEST(Teklif, TheGrossBasisChargesTheBlanksWhereTheyAreKnown) {
+  test::UrunAgaci urun;
+  urun.sac(urun.kok(), {.miktar = 10, .ebat_mm = {{500, 1000}}}, "Sac 2 mm", 0.25, 16);
+  urun.sac(urun.kok(), {}, "Sac 2 mm", 0.25, 16);
+  const auto ha = analiz::analiz_et(urun.bom, test::profil_yap(), std::nullopt);
+  EXPECT_DOUBLE_EQ(hammadde_gruplari(urun.bom, ha, agirlik_esasi_oku("brut")).at(0).kg, 78.5 + 4);
+  EXPECT_DOUBLE_EQ(hammadde_gruplari(urun.bom, ha, agirlik_esasi_oku("Brut")).at(0).kg, 44);
+}
+
+TEST(TeklifTablosu, ShowsOnlyTheRowsThatApply) {
+  EXPECT_EQ(teklif_tablosu({}, {}, 1).size(), 12u);
+  EXPECT_EQ(teklif_tablosu({}, {}, 0).size(), 12u);
+  const Row son = teklif_tablosu({.fiyatsiz_hammadde = std::vector<std::string>(300, "çş")}, {}, 1).back();
+  EXPECT_EQ(son[1], 300);
+  EXPECT_EQ(text::length(son[5].to_text()), 500u);
+}
+
+}  // namespace
+}  // namespace morvel::fiyat

@@ -1,0 +1,154 @@
+// Cut lengths, and the hours of each operation.
+#include "costing/operasyon/operasyon.h"
+
+#include <nlohmann/json.hpp>
+#include <numbers>
+
+#include "analysis/analiz/analiz.h"
+#include "services/depo/depo.h"
+#include "support/common/expect.h"
+#include "support/dxf/drawings.h"
+#include "support/liste/liste.h"
+#include "support/urun/urun.h"
+
+namespace morvel::operasyon {
+namespace {
+
+using std::nullopt;
+using std::numbers::pi;
+using testing::ElementsAre;
+
+Json ayarlar(std::string_view degisen = "{}") { return depo::ayar_blogu("operasyon_ayarlari", json::parse(degisen)); }
+
+using Kontur = test::DxfFiles;
+
+TEST_F(Kontur, EachKindOfEntityHasItsMeasure) {
+  using namespace dxffile;
+  const struct {
+    Shape sekil;
+    KonturBilgisi beklenen;
+  } kOrnekler[] = {
+      {Line{{0, 0}, {3, 4}, 0, 12}, {13}},
+      {Circle{{0, 0}, 5}, {10 * pi, 1}},
+      {Arc{{0, 0}, 9, 350, 10}, {pi}},
+      {Polyline{{{{0, 0}, 1}, {{3, 0}}, {{3, 4}}}, /*closed=*/true}, {12, 0, 1}},
+      {Polyline{{{{0, 0}}, {{3, 0}}, {{3, 4}}}}, {7}},
+      {Spline{2, {{0, 0}, {3, 4}, {6, 0}}, {0, 0, 0, 1, 1, 1}, {}, {}}, {10}},
+      {Ellipse{{0, 0}, {10, 0}, 0.5}, {}},
+  };
+  for (const auto& [sekil, beklenen] : kOrnekler) {
+    Document cizim;
+    SCOPED_TRACE(cizim.add(sekil, "BUKUM").type);
+    const KonturBilgisi kontur = dxf_kontur(save(cizim)).value();
+    EXPECT_NEAR(kontur.uzunluk_mm, beklenen.uzunluk_mm, 1e-9);
+    EXPECT_EQ(kontur.delik, beklenen.delik);
+    EXPECT_EQ(kontur.kapali_kontur, beklenen.kapali_kontur);
+  }
+}
+
+TEST_F(Kontur, AReplacedFileIsMeasuredAgain) {
+  const fs::path dosya = dir / "a.dxf";
+  EXPECT_EQ(dxf_kontur(dosya), nullopt);
+  write("a.dxf", "no drawing");
+  EXPECT_EQ(dxf_kontur(dosya), nullopt);
+  dxffile::save(test::plate(100, 50), dosya);
+  EXPECT_EQ(dxf_kontur(dosya), (KonturBilgisi{300, 0, 1}));
+  dxffile::save(test::plate(1000, 50), dosya);
+  EXPECT_EQ(dxf_kontur(dosya), (KonturBilgisi{2100, 0, 1}));
+}
+
+TEST(KesimHizi, APartBetweenTwoRowsIsCutAtTheThickerRowsSpeed) {
+  const Json tablo = json::parse(R"({"10": "1600", "3": 4000, "4": 3500, "5": "hızlı"})");
+  const std::pair<double, double> kHizlar[] = {{0, 4000}, {3 + 5e-10, 4000}, {3.01, 3500}, {7, 1600}, {30, 1600}};
+  for (const auto& [kalinlik, hiz] : kHizlar) EXPECT_EQ(kesim_hizi(tablo, kalinlik), hiz) << kalinlik;
+  EXPECT_EQ(kesim_hizi(json::empty_object(), 3), 1500);
+  EXPECT_THROW(kesim_hizi(json::parse(R"({"3": 4000, "2,5": 1})"), 3), InvalidValue);
+}
+
+class Operasyon : public test::FreshData {
+ protected:
+  OperasyonSonucu hesapla(const Json& ayar = ayarlar(), int levha_sayisi = 0) {
+    const auto ha = analiz::analiz_et(urun.bom, profil, dir.path());
+    return operasyon_hesapla(urun.bom, ha, profil, dir.path(), ayar, levha_sayisi);
+  }
+
+  test::UrunAgaci urun;
+  const profil::Profil profil = test::profil_yap(R"({"cizim_kaliplari": {"CON": "{objekt_id}_{rev}.dxf"}})");
+};
+
+TEST_F(Operasyon, AHundredPlatesAreCutPiercedAndPainted) {
+  dxffile::Document plaka = test::plate(300, 200);
+  plaka.add(dxffile::Circle{{150, 100}, 20});
+  dxffile::save(plaka, dir / "P_A.dxf");
+  for (const double adet : {60, 40}) {
+    urun.sac(urun.kok(), {.objekt_id = "P", .rev = "B", .ad = "Plaka", .miktar = adet}, "Sac 3 mm", 0.0587);
+  }
+  EXPECT_NEAR(dxf_kontur(dir / "P_A.dxf")->uzunluk_mm, 1125.66, 0.005);
+
+  const OperasyonSonucu sonuc = hesapla(ayarlar(), /*levha_sayisi=*/6);
+
+  ASSERT_EQ(sonuc.parcalar.size(), 1u);
+  EXPECT_EQ(sonuc.parcalar[0].satir(), (Row{"P", "Plaka", 3, 100, 1.13, 1, 0.31, 0.51, 0, 12, 1, ""}));
+  EXPECT_THAT(operasyon_ozeti(sonuc, ayarlar(), "EUR"),
+              ElementsAre(Row{"Kesim (lazer)", 1.01, 40, 40.43}, Row{"Büküm", 0, 35, 0}, Row{"Kaynak", 0, 30, 0},
+                          Row{"Boya", 1, 25, 25}, Row{"Montaj", 0, 30, 0}, Row{"TOPLAM", 2.01, nullopt, 65.43}, Row{},
+                          Row{"Toplam işçilik (EUR)", 65.43, nullopt, nullopt},
+                          Row{"Adam-gün eşdeğeri (8 saat)", 0.25, nullopt, nullopt}));
+}
+
+TEST_F(Operasyon, WithoutAContourTheCutIsEstimatedFromTheArea) {
+  urun.sac(urun.kok(), {.objekt_id = "P", .miktar = 10}, "Sac 3 mm", 0.01);
+  auto ha = analiz::analiz_et(urun.bom, profil, nullopt);
+  ha.sac_parcalar.at(0).bukum.emplace().var = true;
+  ha.sac_parcalar.at(0).bukum->tahmini_sayi = 2;
+
+  const OperasyonSonucu sonuc = operasyon_hesapla(urun.bom, ha, profil, nullopt, ayarlar());
+
+  const ParcaSatiri& parca = sonuc.parcalar.at(0);
+  EXPECT_EQ(parca.kontur_m, nullopt);
+  EXPECT_EQ(parca.kesim_dk, 0.15);
+  EXPECT_EQ(parca.bukum_saat, 0.5);
+  EXPECT_EQ(parca.not_, "DXF yok, tahmini · 2 büküm");
+  EXPECT_EQ(operasyon_ozeti(sonuc, ayarlar(), "").back(), (Row{"DXF'siz parça (kesim süresi tahmini)", 1, nullopt, nullopt}));
+}
+
+TEST_F(Operasyon, EveryKilogramIsWeldedInOneGroupOnly) {
+  Kalem& govde = urun.montaj(urun.kok(), {.objekt_id = "G", .net_kg = 100});
+  Kalem& alt = urun.montaj(govde, {.objekt_id = "A", .net_kg = 30});
+  urun.parca(alt, {});
+  urun.satinalma(alt, {.net_kg = 10});
+  urun.parca(urun.montaj(urun.kok(), {.objekt_id = "B", .miktar = 4}), {.miktar = 3, .net_kg = 2});
+  urun.satinalma(urun.montaj(urun.kok(), {.objekt_id = "S", .net_kg = 20}), {});
+  urun.satinalma(urun.kok(), {.net_kg = 500});
+
+  std::vector<Row> satirlar;
+  for (const GrupSatiri& grup : hesapla().gruplar) satirlar.push_back(grup.satir());
+  EXPECT_THAT(satirlar, ElementsAre(Row{"G", "", 1, 70, "Kaynak", 3.5, nullopt}, Row{"A", "", 1, 20, "Kaynak", 1, nullopt},
+                                    Row{"B", "", 4, 24, "Kaynak", 1.2, nullopt},
+                                    Row{"S", "", 1, 0, "Montaj (satınalma grubu)", 0.33, nullopt},
+                                    Row{"K", "Ürün", 1, 120, "Montaj", 2, nullopt}));
+}
+
+TEST_F(Operasyon, ASeamIsAShareOfTheContoursOfTheGroupsOwnParts) {
+  dxffile::save(test::plate(302, 200), dir / "P_A.dxf");
+  Kalem& grup = urun.montaj(urun.kok(), {.miktar = 3});
+  urun.sac(grup, {.objekt_id = "P", .miktar = 2}, "Sac 3 mm", 0.06);
+  urun.sac(grup, {.objekt_id = "KARE"}, "Sac 3 mm", 0.25);
+  urun.cubuk(grup, {.objekt_id = "L"}, "Lama 40x10 mm", 500);
+
+  const GrupSatiri satir = hesapla(ayarlar(R"({"kaynak_yontem": "dikis", "kaynak_dikis_mm_dk": 0})")).gruplar.at(0);
+  EXPECT_EQ(satir.dikis_m, 3.6);
+  EXPECT_EQ(satir.saat, 0.2);
+}
+
+TEST_F(Operasyon, ARateOfZeroNeverReachesTheQuotationAsInfinity) {
+  urun.sac(urun.montaj(urun.kok(), {.net_kg = 10}), {}, "Sac 3 mm", 1);
+  for (const char* ayar : {R"({"kesim_hizi_mm_dk": {"3": 0}})", R"({"boya_m2_saat": 0})", R"({"kaynak_kg_saat": 0})"}) {
+    EXPECT_THROW(hesapla(ayarlar(ayar)), DivisionByZero) << ayar;
+  }
+  EXPECT_EQ(hesapla(ayarlar(R"({"montaj_kg_saat": 0})")).saatler.montaj, 0);
+  EXPECT_EQ(hesapla(json::empty_object()).toplam_tutar, 0);
+}
+
+}  // namespace
+}  // namespace morvel::operasyon

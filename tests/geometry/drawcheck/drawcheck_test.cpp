@@ -1,0 +1,62 @@
+// Title blocks held against the parts list.
+#include "geometry/drawcheck/drawcheck.h"
+
+#include <gmock/gmock.h>
+
+#include "analysis/analiz/analiz.h"
+#include "support/common/fixtures.h"
+#include "support/liste/liste.h"
+#include "support/pdf/pdf_builder.h"
+#include "support/urun/urun.h"
+
+namespace morvel::drawcheck {
+namespace {
+
+using testing::ElementsAre;
+
+class Antet : public test::FreshData {
+ protected:
+  void ciz(const std::string& dosya, std::string_view metin) { test::PdfBuilder().text({50, 100}, metin).save(dir / dosya); }
+
+  std::vector<Row> denetle() {
+    const auto profil = test::profil_yap(R"({"cizim_kaliplari": {"DRW": "{objekt_id}_{cizim_rev}.pdf"}})");
+    return cizim_tablosu(cizim_kontrol(urun.bom, analiz::analiz_et(urun.bom, profil, std::nullopt), profil, dir.path()));
+  }
+
+  test::UrunAgaci urun;
+};
+
+TEST_F(Antet, NumberRevisionAndGradeAreLookedFor) {
+  urun.sac(urun.kok(), {.objekt_id = "4711", .rev = "00"}, "Sac 3 mm - S355MC", 1);
+  ciz("4711_00.pdf", "4711   00  S355MC  ISO 2768-mK");
+  urun.sac(urun.kok(), {.objekt_id = "4712", .rev = "07", .cizim_no = "Z(1).2", .cizim_rev = "01"}, "Sac 3 mm - S355MC", 1);
+  ciz("4712_00.pdf", "Z(1).2 00 S355 MC");
+  urun.parca(urun.kok(), {.objekt_id = "4713", .rev = "00"});
+  ciz("4713_00.pdf", "9999 01");
+  urun.montaj(urun.kok(), {.objekt_id = "4714"});
+  ciz("4714_00.pdf", "4714 Kol 4714 -");
+
+  EXPECT_THAT(denetle(),
+              ElementsAre(Row{"4711", "4711_00.pdf", "✓", "00", "00", "✓", "S355MC", "✓", 1, "ISO 2768-mK", "", "", ""},
+                          Row{"4712", "4712_00.pdf", "✓", "01", "00", "✗", "S355MC", "✗", 1, "", "", "", ""},
+                          Row{"4713", "4713_00.pdf", "✗", "00", "?", "?", "", "-", 1, "", "", "", ""},
+                          Row{"4714", "4714_00.pdf", "✓", "", "-", "✗", "", "-", 1, "", "", "", ""}));
+  EXPECT_THAT(test::uyari_metinleri(urun.bom),
+              ElementsAre("CIZIM 4712: Çizim revizyonu 00, BOM revizyonu 01 (4712_00.pdf)",
+                          "CIZIM 4712: Çizim başlığında BOM kalitesi 'S355MC' bulunamadı (4712_00.pdf)",
+                          "CIZIM 4713: Çizim 4713_00.pdf metninde parça no geçmiyor (yanlış dosya olabilir)"));
+}
+
+TEST_F(Antet, EachMadePartWithAReadableDrawingIsCheckedOnce) {
+  for (const char* id : {"P", "P", "CIZIMSIZ", "BOZUK"}) urun.parca(urun.kok(), {.objekt_id = id});
+  urun.satinalma(urun.kok(), {.objekt_id = "S"});
+  for (const std::string id : {"K", "P", "S"}) ciz(id + "_00.pdf", id);
+  write("BOZUK_00.pdf", "no drawing");
+
+  const auto tablo = denetle();
+  ASSERT_EQ(tablo.size(), 1u);
+  EXPECT_EQ(tablo[0][0], "P");
+}
+
+}  // namespace
+}  // namespace morvel::drawcheck
