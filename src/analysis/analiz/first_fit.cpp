@@ -16,7 +16,8 @@ namespace {
 class Kalanlar {
  public:
   explicit Kalanlar(std::size_t en_cok_cubuk)
-      : ilk_yaprak_(std::bit_ceil(en_cok_cubuk)), dugumler_(2 * ilk_yaprak_, -std::numeric_limits<double>::infinity()) {}
+      : ilk_yaprak_(std::bit_ceil(en_cok_cubuk)),
+        dugumler_(2 * ilk_yaprak_, -std::numeric_limits<double>::infinity()) {}
 
   std::optional<std::size_t> ilk_yeten(double gereken) const {
     if (!(gereken <= dugumler_[1])) return std::nullopt;

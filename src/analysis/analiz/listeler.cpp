@@ -73,7 +73,8 @@ std::vector<Row> hammadde_ozeti(const Bom& bom, const HammaddeAnalizi& a) {
     if (kalem->sinif == HAMMADDE) gruplar[a.malzemesi(*kalem).anahtar()].push_back(kalem);
   }
   std::vector<Row> tablo;
-  for (const auto& [anahtar, satirlar] : gruplar) tablo.push_back(ozet_satiri(a.malzemesi(*satirlar.front()), satirlar));
+  for (const auto& [anahtar, satirlar] : gruplar)
+    tablo.push_back(ozet_satiri(a.malzemesi(*satirlar.front()), satirlar));
   return tablo;
 }
 

@@ -55,9 +55,10 @@ void sifir_miktar_tamamla(Bom& bom, Kalem& parca, Kalem& hammadde, const malzeme
   if (parca.net_kg.value_or(0) == 0) parca.net_kg = num::round(kg, 4);
 
   sifir_uyarisini_kaldir(bom, hammadde);
-  bom.uyar("BILGI", parca,
-           fmt::format("BOM'da sac miktarı 0 yazıyor (çok küçük parça); STEP modelinden {:.0f} mm² ve {:.1f} g hesaplandı",
-                       alan_m2 * kKareMetreMm2, kg * 1000));
+  bom.uyar(
+      "BILGI", parca,
+      fmt::format("BOM'da sac miktarı 0 yazıyor (çok küçük parça); STEP modelinden {:.0f} mm² ve {:.1f} g hesaplandı",
+                  alan_m2 * kKareMetreMm2, kg * 1000));
 }
 
 }  // namespace morvel::analiz

@@ -56,8 +56,11 @@ Json satinalma_onerisi(const Bom& bom, const Json& fiyatlar) {
   for (const satinalma::SatinalmaGrubu& grup : satinalma::satinalma_gruplari(bom)) {
     const Kalem& kalem = *grup.kalemler.front();
     if (!dizin.fiyat_kaydi(kalem.objekt_id).empty()) continue;
-    satirlar.push_back(
-        {{"objekt_id", kalem.objekt_id}, {"ad", kalem.ad}, {"fiyat_adet", 0.0}, {"tedarikci", ""}, {"teslim_gun", nullptr}});
+    satirlar.push_back({{"objekt_id", kalem.objekt_id},
+                        {"ad", kalem.ad},
+                        {"fiyat_adet", 0.0},
+                        {"tedarikci", ""},
+                        {"teslim_gun", nullptr}});
   }
   return satirlar;
 }
@@ -105,8 +108,8 @@ void profil_fiyatini_yaz(Json& satirlar, const Girdi& girdi, const Json& onceki)
                        (girdi.fiyat_m && *girdi.fiyat_m != hammadde_fiyat_m(onceki, m).fiyat);
   if (!degisti) return;
 
-  Json* hedef =
-      order::first_where(satirlar, [&](const Json& satir) { return ayni_kalite(satir, m) && kesit_satiri_mi(satir, m); });
+  Json* hedef = order::first_where(
+      satirlar, [&](const Json& satir) { return ayni_kalite(satir, m) && kesit_satiri_mi(satir, m); });
   if (!hedef) {
     hedef = &satirlar.emplace_back(Json{{"tur", m.tur},
                                         {"kalite", m.kalite},

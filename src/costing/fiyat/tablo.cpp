@@ -36,7 +36,8 @@ void satinalma_bolumu(std::vector<Row>& tablo, const TeklifSonucu& s) {
 void fiyat_bolumu(std::vector<Row>& tablo, const TeklifSonucu& s, const TeklifParametreleri& p) {
   tablo.push_back(tutar_satiri("İşçilik", s.iscilik_tutar, "adam-gün × adam-gün maliyeti"));
   const auto kiloyla = [&](std::string_view ad, double fiyat_kg, double tutar) {
-    if (fiyat_kg != 0) tablo.push_back({ad, s.toplam_kg, "kg", fiyat_kg, num::round(tutar, 2), "toplam ağırlık × para/kg"});
+    if (fiyat_kg != 0)
+      tablo.push_back({ad, s.toplam_kg, "kg", fiyat_kg, num::round(tutar, 2), "toplam ağırlık × para/kg"});
   };
   kiloyla("Ambalaj", p.ambalaj_fiyat_kg, s.ambalaj_tutar);
   kiloyla("Nakliye", p.nakliye_fiyat_kg, s.nakliye_tutar);

@@ -6,7 +6,9 @@ namespace morvel::operasyon {
 Ayarlar::Ayarlar(const Json& ayar)
     : kesim_hizi_mm_dk(json::get(ayar, "kesim_hizi_mm_dk")),
       kaynak_dikisle(json::if_present(ayar, "kaynak_yontem").text() == "dikis") {
-  const auto oku = [&](std::string_view anahtar, double& deger) { deger = json::if_present(ayar, anahtar).real_or(deger); };
+  const auto oku = [&](std::string_view anahtar, double& deger) {
+    deger = json::if_present(ayar, anahtar).real_or(deger);
+  };
   oku("delme_sn", delme_sn);
   oku("levha_hazirlik_dk", levha_hazirlik_dk);
   oku("bukum_dk_adet", bukum_dk_adet);

@@ -70,7 +70,8 @@ std::optional<KonturBilgisi> dxf_kontur(const std::filesystem::path& dosya) {
 double kesim_hizi(const Json& tablo, double kalinlik) {
   if (!json::truthy(tablo)) return kTablosuzHizMmDk;
   std::vector<HizSatiri> satirlar;
-  for (const auto& satir : json::as_object(tablo).items()) satirlar.push_back({num::to_real(satir.key()), &satir.value()});
+  for (const auto& satir : json::as_object(tablo).items())
+    satirlar.push_back({num::to_real(satir.key()), &satir.value()});
   order::sort(satirlar, [](const HizSatiri& satir) { return std::tuple(satir.kalinlik, json::try_real(*satir.hiz)); });
 
   const HizSatiri* yeten = order::first_where(

@@ -23,7 +23,9 @@ constexpr double kTahminiKonturCarpani = 1.5;
 /// By part number, in mm.
 using Cevreler = OrderedMap<std::string, double>;
 
-double kare_cevresi_mm(const analiz::SacParca& sac) { return 4 * std::sqrt(std::max(sac.net_m2, kEnKucukAlanM2) * 1e6); }
+double kare_cevresi_mm(const analiz::SacParca& sac) {
+  return 4 * std::sqrt(std::max(sac.net_m2, kEnKucukAlanM2) * 1e6);
+}
 
 /// The perimeter of each sheet part: its contour as the part's row shows it, or else that of a square.
 Cevreler cevreler(const analiz::HammaddeAnalizi& ha, const std::vector<ParcaSatiri>& parcalar) {

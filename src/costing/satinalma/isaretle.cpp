@@ -52,8 +52,9 @@ std::vector<std::string> satinalma_isaretle(Bom& bom, std::span<const std::strin
   if (adlar.empty()) return {};
 
   const Idler kalan = agactaki_idler(bom);
-  std::erase_if(bom.uyarilar,
-                [&](const Uyari& uyari) { return onceki.contains(uyari.objekt_id) && !kalan.contains(uyari.objekt_id); });
+  std::erase_if(bom.uyarilar, [&](const Uyari& uyari) {
+    return onceki.contains(uyari.objekt_id) && !kalan.contains(uyari.objekt_id);
+  });
   bom.uyar("BILGI", *bom.kok, bilgi_metni(adlar));
   return adlar.keys();
 }

@@ -81,7 +81,8 @@ std::vector<Row> tedarikci_ozeti(std::span<const SatinalmaSatiri> satirlar) {
   std::vector<Row> tablo;
   for (const auto& [ad, tedarikci] : tedarikciler) {
     const Toplam toplam = tedarikci.toplam.yuvarlanmis();
-    tablo.push_back({ad, toplam.kalem, toplam.adet, toplam.tutar, toplam.en_uzun_teslim, text::join(tedarikci.idler, "; ")});
+    tablo.push_back(
+        {ad, toplam.kalem, toplam.adet, toplam.tutar, toplam.en_uzun_teslim, text::join(tedarikci.idler, "; ")});
   }
   return tablo;
 }

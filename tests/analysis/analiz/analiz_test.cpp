@@ -19,7 +19,9 @@ using testing::IsEmpty;
 
 class Analiz : public test::FreshData {
  protected:
-  HammaddeAnalizi analiz(std::string_view ayar = "null") { return analiz_et(urun.bom, profil, dir.path(), json::parse(ayar)); }
+  HammaddeAnalizi analiz(std::string_view ayar = "null") {
+    return analiz_et(urun.bom, profil, dir.path(), json::parse(ayar));
+  }
   std::vector<std::string> uyarilar() const { return test::uyari_metinleri(urun.bom); }
 
   test::UrunAgaci urun;
@@ -42,8 +44,8 @@ TEST_F(Analiz, TypeAndUnitDecideWhatALineBecomes) {
   ASSERT_EQ(ha.kesimler.size(), 1u);
   EXPECT_EQ(ha.kesimler[0].boy_mm, 1250);
   EXPECT_EQ(ha.kesimler[0].adet(), 4);
-  EXPECT_THAT(sac_parcalari(ha), ElementsAre(Row{"P", "", "", 3, "S235JR", 4, 1000, 2000, 2, 1.5, 25, 38, 35.33, 7.6, 47.1,
-                                                 8, 6, "açıklamadan", "-", "(kök)"}));
+  EXPECT_THAT(sac_parcalari(ha), ElementsAre(Row{"P", "", "",    3,   "S235JR", 4, 1000, 2000,          2,   1.5,
+                                                 25,  38, 35.33, 7.6, 47.1,     8, 6,    "açıklamadan", "-", "(kök)"}));
   EXPECT_THAT(uyarilar(), ElementsAre("MALZEME H: Malzeme açıklaması tanınmadı; tür 'Diğer' olarak listelendi"));
 }
 
@@ -131,9 +133,11 @@ TEST_F(Analiz, AnAreaRoundedToZeroIsTakenFromTheModel) {
   EXPECT_EQ(saclar.at(2).net_m2, 0.0012);
   EXPECT_EQ(parca.cocuklar[0]->etkin_miktar, 0.0024);
   EXPECT_EQ(parca.net_kg, 0.0283);
-  EXPECT_THAT(uyarilar(),
-              ElementsAre("OKUMA H-KALIN: Miktar sıfır", "OKUMA H-BOZUK: Miktar sıfır",
-                          "BILGI P: BOM'da sac miktarı 0 yazıyor (çok küçük parça); STEP modelinden 1200 mm² ve 28.3 g hesaplandı"));
+  EXPECT_THAT(
+      uyarilar(),
+      ElementsAre(
+          "OKUMA H-KALIN: Miktar sıfır", "OKUMA H-BOZUK: Miktar sıfır",
+          "BILGI P: BOM'da sac miktarı 0 yazıyor (çok küçük parça); STEP modelinden 1200 mm² ve 28.3 g hesaplandı"));
 }
 
 }  // namespace

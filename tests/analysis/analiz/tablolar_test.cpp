@@ -25,15 +25,17 @@ class Tablolar : public testing::Test {
 };
 
 TEST_F(Tablolar, TheSummaryAddsUpEachMaterialUnrounded) {
-  for (int i = 0; i < 10; ++i) urun.sac(urun.kok(), {.objekt_id = i < 5 ? "A" : "B"}, "Sac 10 mm - S235JR", 0.0004, 78.5);
+  for (int i = 0; i < 10; ++i)
+    urun.sac(urun.kok(), {.objekt_id = i < 5 ? "A" : "B"}, "Sac 10 mm - S235JR", 0.0004, 78.5);
   urun.sac(urun.kok(), {.objekt_id = "C", .miktar = 3}, "Sac 2 mm - S235JR", 0.5, 15.7);
   urun.sac(urun.kok(), {.objekt_id = "D"}, "Sac 2,0 mm - S235JR", 0.25);
   urun.cubuk(urun.kok(), {.miktar = 2}, "Lama 40x10 mm", 1500, 3.14);
 
-  EXPECT_THAT(hammadde_ozeti(urun.bom, analiz()),
-              ElementsAre(Row{"Lama", "40x10", "", "", "", "M", 3, 9.4, 3.14, 1, 1, "", "Lama 40x10 mm"},
-                          Row{"Sac", "2 mm", "S235JR", "", "", "M2", 1.75, nullopt, 15.7, 2, 2, "", "Sac 2 mm - S235JR"},
-                          Row{"Sac", "10 mm", "S235JR", "", "", "M2", 0.004, 0.3, 78.5, 2, 10, "", "Sac 10 mm - S235JR"}));
+  EXPECT_THAT(
+      hammadde_ozeti(urun.bom, analiz()),
+      ElementsAre(Row{"Lama", "40x10", "", "", "", "M", 3, 9.4, 3.14, 1, 1, "", "Lama 40x10 mm"},
+                  Row{"Sac", "2 mm", "S235JR", "", "", "M2", 1.75, nullopt, 15.7, 2, 2, "", "Sac 2 mm - S235JR"},
+                  Row{"Sac", "10 mm", "S235JR", "", "", "M2", 0.004, 0.3, 78.5, 2, 10, "", "Sac 10 mm - S235JR"}));
   EXPECT_THROW(hammadde_ozeti(urun.bom, HammaddeAnalizi()), InvalidValue);
 }
 
@@ -56,10 +58,11 @@ TEST_F(Tablolar, PlateNeedCountsEachSheetSizeByItself) {
   urun.sac(urun.kok(), {.miktar = 10, .ebat_mm = {{1500, 3000}}}, "Sac 10 mm", 4);
   urun.sac(urun.kok(), {.ebat_mm = {{1600, 2000}}}, "Sac 20 mm", 3);
 
-  EXPECT_THAT(levha_ihtiyaci(analiz()), ElementsAre(Row{4, "S235JR", 10, 1, 4.5, 5, 5.5, 172.7, 500, 1000, 2, 1, 0},
-                                                    Row{4, "S355J2", 10, 1, 8, 10, 11, 345.4, nullopt, nullopt, 3, 1, 1},
-                                                    Row{10, "", 10, 1, 40, 45, 49.5, 3885.8, 1500, 3000, 11, 5, 0},
-                                                    Row{20, "", 1, 1, 3, 3.2, 3.52, 552.6, 1600, 2000, "1 (sığmaz)", 1, 0}));
+  EXPECT_THAT(levha_ihtiyaci(analiz()),
+              ElementsAre(Row{4, "S235JR", 10, 1, 4.5, 5, 5.5, 172.7, 500, 1000, 2, 1, 0},
+                          Row{4, "S355J2", 10, 1, 8, 10, 11, 345.4, nullopt, nullopt, 3, 1, 1},
+                          Row{10, "", 10, 1, 40, 45, 49.5, 3885.8, 1500, 3000, 11, 5, 0},
+                          Row{20, "", 1, 1, 3, 3.2, 3.52, 552.6, 1600, 2000, "1 (sığmaz)", 1, 0}));
 }
 
 TEST_F(Tablolar, SheetSizesAreHeadedAsTheyAreStored) {

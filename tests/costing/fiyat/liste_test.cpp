@@ -34,8 +34,12 @@ TEST(HammaddeFiyat, TheMostSpecificRowDecides) {
       {"", kSac, {}},
       {tur, kSac, {0.7, "tür"}},
       {tur + "," + kalite, kSac, {0.9, "tür+kalite"}},
-      {kalite + R"(, {"tur": "Sac", "kalite": "S235JR", "kalinlik": "2", "fiyat_kg": 1.1})", kSac, {1.1, "tür+kalite+kalınlık"}},
-      {kalite + R"(, {"tur": "Sac", "kalite": "S235JR", "kalinlik": 2, "fiyat_kg": null})", kSac, {0, "tür+kalite+kalınlık"}},
+      {kalite + R"(, {"tur": "Sac", "kalite": "S235JR", "kalinlik": "2", "fiyat_kg": 1.1})",
+       kSac,
+       {1.1, "tür+kalite+kalınlık"}},
+      {kalite + R"(, {"tur": "Sac", "kalite": "S235JR", "kalinlik": 2, "fiyat_kg": null})",
+       kSac,
+       {0, "tür+kalite+kalınlık"}},
       {R"({"tur": "sac", "fiyat_kg": 1}, {"tur": "Sac", "kesit": "2", "fiyat_kg": 1})", kSac, {}},
       {R"({"tur": "Sac", "kalinlik": 0}, {"tur": "Sac", "kalite": "S235JR", "kalinlik": "2,0"})", kSac, {}},
       {R"({"tur": "Sac", "kalinlik": 2, "fiyat_kg": 1},)" + tur, kKalitesizSac, {0.7, "tür"}},
@@ -43,7 +47,8 @@ TEST(HammaddeFiyat, TheMostSpecificRowDecides) {
       {R"({"tur": "Boru", "kesit": "60x3", "fiyat_m": 4}, {"tur": "Boru", "fiyat_kg": 1.2})", kBoru, {1.2, "tür"}},
       {R"({"tur": "Boru", "kesit": "60x3", "kalite": "S355J2", "fiyat_kg": 2})", kBoru, {}},
   };
-  for (const auto& [satirlar, m, beklenen] : kOrnekler) EXPECT_EQ(hammadde_fiyat(liste(satirlar), m), beklenen) << satirlar;
+  for (const auto& [satirlar, m, beklenen] : kOrnekler)
+    EXPECT_EQ(hammadde_fiyat(liste(satirlar), m), beklenen) << satirlar;
   EXPECT_THROW(hammadde_fiyat(liste(R"({"tur": "Sac", "fiyat_kg": "1,5"})"), kSac), InvalidValue);
 }
 
@@ -76,7 +81,9 @@ TEST(FiyatOnerisi, AddsWhatTheListDoesNotCoverOnce) {
 
 TEST(FiyatUygula, WritesOnlyWhatChangedAndKeepsUnknownKeys) {
   const std::string kayitli = R"({"tur": "Sac", "kalite": "A", "kalinlik": 2, "fiyat_kg": 20, "not": "x"})";
-  const auto yazilan = [](const std::string& fiyat) { return R"({"tur": "Sac", "kalite": "A", "kalinlik": "2", )" + fiyat + "}"; };
+  const auto yazilan = [](const std::string& fiyat) {
+    return R"({"tur": "Sac", "kalite": "A", "kalinlik": "2", )" + fiyat + "}";
+  };
   for (const char* ayni : {R"("fiyat_kg": " ")", R"("fiyat_kg": null)", R"("fiyat_kg": "20,0")", R"("fiyat_m": 5)"}) {
     EXPECT_EQ(uygula(kayitli, yazilan(ayni)), kayitli) << ayni;
   }
@@ -85,7 +92,8 @@ TEST(FiyatUygula, WritesOnlyWhatChangedAndKeepsUnknownKeys) {
   for (const char* bozuk : {R"("fiyat_kg": "1.200,5")", R"("fiyat_kg": "inf")"}) {
     EXPECT_THROW(uygula(kayitli, yazilan(bozuk)), InvalidValue) << bozuk;
   }
-  EXPECT_EQ(json::write(fiyat_uygula(json::parse(R"({"kur": 35})"), json::empty_list())), R"({"kur": 35, "hammadde": []})");
+  EXPECT_EQ(json::write(fiyat_uygula(json::parse(R"({"kur": 35})"), json::empty_list())),
+            R"({"kur": 35, "hammadde": []})");
 }
 
 TEST(FiyatUygula, AGeneralRowStaysAndTheMaterialGetsItsOwn) {
@@ -96,9 +104,11 @@ TEST(FiyatUygula, AGeneralRowStaysAndTheMaterialGetsItsOwn) {
 
 TEST(FiyatUygula, AProfileGetsOneSectionRowForBothPrices) {
   const std::string ilk = uygula("", R"({"tur": "Boru", "kesit": "60 × 3 mm", "fiyat_m": 4})");
-  EXPECT_EQ(ilk, R"({"tur": "Boru", "kalite": "", "kalinlik": null, "kesit": "60 × 3 mm", "fiyat_kg": 0.0, "fiyat_m": 4.0})");
-  EXPECT_EQ(uygula(ilk, R"({"tur": "Boru", "kesit": "60x3", "fiyat_kg": 2})"),
-            R"({"tur": "Boru", "kalite": "", "kalinlik": null, "kesit": "60 × 3 mm", "fiyat_kg": 2.0, "fiyat_m": 4.0})");
+  EXPECT_EQ(
+      ilk, R"({"tur": "Boru", "kalite": "", "kalinlik": null, "kesit": "60 × 3 mm", "fiyat_kg": 0.0, "fiyat_m": 4.0})");
+  EXPECT_EQ(
+      uygula(ilk, R"({"tur": "Boru", "kesit": "60x3", "fiyat_kg": 2})"),
+      R"({"tur": "Boru", "kalite": "", "kalinlik": null, "kesit": "60 × 3 mm", "fiyat_kg": 2.0, "fiyat_m": 4.0})");
 }
 
 TEST(FiyatUygula, TheLookupGivesWhatWasLastTyped) {

@@ -14,7 +14,8 @@ namespace {
 constexpr auto _ = std::nullopt;
 
 TeklifSonucu teklif(Bom& bom, std::string_view fiyatlar, const TeklifParametreleri& p = {}, double iscilik = 0) {
-  return teklif_hesapla(bom, analiz::analiz_et(bom, test::profil_yap(), std::nullopt), json::parse(fiyatlar), iscilik, p);
+  return teklif_hesapla(bom, analiz::analiz_et(bom, test::profil_yap(), std::nullopt), json::parse(fiyatlar), iscilik,
+                        p);
 }
 
 TEST(Teklif, OverheadGoesOnTheDirectCostAndMarginOnBoth) {
@@ -25,11 +26,13 @@ TEST(Teklif, OverheadGoesOnTheDirectCostAndMarginOnBoth) {
   urun.satinalma(urun.kok(), {.objekt_id = "C", .ad = "Cıvata", .miktar = 2});
   urun.satinalma(urun.kok(), {.objekt_id = "C", .ad = "Başka ad", .miktar = 3});
   urun.bom.satinalma_ek = {{.kod = "E", .ad = "Boya", .adet = 2, .fiyat_adet = 2.5}};
-  const TeklifParametreleri p{.genel_gider_orani = 10, .kar_marji = 20, .ambalaj_fiyat_kg = 0.5, .nakliye_fiyat_kg = 0.5};
+  const TeklifParametreleri p{
+      .genel_gider_orani = 10, .kar_marji = 20, .ambalaj_fiyat_kg = 0.5, .nakliye_fiyat_kg = 0.5};
 
   const TeklifSonucu sonuc = teklif(urun.bom, R"({
       "hammadde": [{"tur": "Sac", "fiyat_kg": 2}, {"tur": "Lama", "kesit": "40x10", "fiyat_kg": 9, "fiyat_m": 4}],
-      "satinalma": [{"objekt_id": "C", "fiyat_adet": 2}]})", p, /*iscilik=*/5);
+      "satinalma": [{"objekt_id": "C", "fiyat_adet": 2}]})",
+                                    p, /*iscilik=*/5);
 
   EXPECT_EQ(teklif_tablosu(sonuc, p, 2),
             (std::vector<Row>{

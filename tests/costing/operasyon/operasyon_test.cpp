@@ -109,7 +109,8 @@ TEST_F(Operasyon, WithoutAContourTheCutIsEstimatedFromTheArea) {
   EXPECT_EQ(parca.kesim_dk, 0.15);
   EXPECT_EQ(parca.bukum_saat, 0.5);
   EXPECT_EQ(parca.not_, "DXF yok, tahmini · 2 büküm");
-  EXPECT_EQ(operasyon_ozeti(sonuc, ayarlar(), "").back(), (Row{"DXF'siz parça (kesim süresi tahmini)", 1, nullopt, nullopt}));
+  EXPECT_EQ(operasyon_ozeti(sonuc, ayarlar(), "").back(),
+            (Row{"DXF'siz parça (kesim süresi tahmini)", 1, nullopt, nullopt}));
 }
 
 TEST_F(Operasyon, EveryKilogramIsWeldedInOneGroupOnly) {
@@ -123,10 +124,11 @@ TEST_F(Operasyon, EveryKilogramIsWeldedInOneGroupOnly) {
 
   std::vector<Row> satirlar;
   for (const GrupSatiri& grup : hesapla().gruplar) satirlar.push_back(grup.satir());
-  EXPECT_THAT(satirlar, ElementsAre(Row{"G", "", 1, 70, "Kaynak", 3.5, nullopt}, Row{"A", "", 1, 20, "Kaynak", 1, nullopt},
-                                    Row{"B", "", 4, 24, "Kaynak", 1.2, nullopt},
-                                    Row{"S", "", 1, 0, "Montaj (satınalma grubu)", 0.33, nullopt},
-                                    Row{"K", "Ürün", 1, 120, "Montaj", 2, nullopt}));
+  EXPECT_THAT(satirlar,
+              ElementsAre(Row{"G", "", 1, 70, "Kaynak", 3.5, nullopt}, Row{"A", "", 1, 20, "Kaynak", 1, nullopt},
+                          Row{"B", "", 4, 24, "Kaynak", 1.2, nullopt},
+                          Row{"S", "", 1, 0, "Montaj (satınalma grubu)", 0.33, nullopt},
+                          Row{"K", "Ürün", 1, 120, "Montaj", 2, nullopt}));
 }
 
 TEST_F(Operasyon, ASeamIsAShareOfTheContoursOfTheGroupsOwnParts) {

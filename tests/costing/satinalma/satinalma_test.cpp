@@ -75,13 +75,13 @@ TEST_F(Liste, NamesEachPartOnceByCategoryAndTheDearestFirst) {
 
 TEST_F(Liste, SumsByCategoryAndSupplier) {
   const auto liste = satinalma_listesi(urun.bom, fiyatlar);
-  EXPECT_THAT(kategori_ozeti(liste), ElementsAre(Row{"Bağlantı elemanı", 3, 108, 0.2, 13.5, 1, 12},
-                                                 Row{"Tahrik (motor / redüktör)", 2, 1, 0, 500, 0, 3},
-                                                 Row{"Diğer", 1, 2, 0, 0, 1, 0},
-                                                 Row{"TOPLAM", 6, 111, 0.2, 513.5, 2, 12}));
-  EXPECT_THAT(tedarikci_ozeti(liste), ElementsAre(Row{"(tedarikçi girilmedi)", 3, 102, 510, nullopt, "C2; C0; ELLE-1"},
-                                                  Row{"Acar", 2, 7, 3.5, 12, "C1; K-12"},
-                                                  Row{"Baskı", 1, 2, 0, 0, "X"}));
+  EXPECT_THAT(kategori_ozeti(liste),
+              ElementsAre(Row{"Bağlantı elemanı", 3, 108, 0.2, 13.5, 1, 12},
+                          Row{"Tahrik (motor / redüktör)", 2, 1, 0, 500, 0, 3}, Row{"Diğer", 1, 2, 0, 0, 1, 0},
+                          Row{"TOPLAM", 6, 111, 0.2, 513.5, 2, 12}));
+  EXPECT_THAT(tedarikci_ozeti(liste),
+              ElementsAre(Row{"(tedarikçi girilmedi)", 3, 102, 510, nullopt, "C2; C0; ELLE-1"},
+                          Row{"Acar", 2, 7, 3.5, 12, "C1; K-12"}, Row{"Baskı", 1, 2, 0, 0, "X"}));
 }
 
 TEST_F(Liste, NeedsNoPriceListButRefusesABrokenOne) {

@@ -16,11 +16,14 @@ using testing::ElementsAre;
 
 class Antet : public test::FreshData {
  protected:
-  void ciz(const std::string& dosya, std::string_view metin) { test::PdfBuilder().text({50, 100}, metin).save(dir / dosya); }
+  void ciz(const std::string& dosya, std::string_view metin) {
+    test::PdfBuilder().text({50, 100}, metin).save(dir / dosya);
+  }
 
   std::vector<Row> denetle() {
     const auto profil = test::profil_yap(R"({"cizim_kaliplari": {"DRW": "{objekt_id}_{cizim_rev}.pdf"}})");
-    return cizim_tablosu(cizim_kontrol(urun.bom, analiz::analiz_et(urun.bom, profil, std::nullopt), profil, dir.path()));
+    return cizim_tablosu(
+        cizim_kontrol(urun.bom, analiz::analiz_et(urun.bom, profil, std::nullopt), profil, dir.path()));
   }
 
   test::UrunAgaci urun;
@@ -29,7 +32,8 @@ class Antet : public test::FreshData {
 TEST_F(Antet, NumberRevisionAndGradeAreLookedFor) {
   urun.sac(urun.kok(), {.objekt_id = "4711", .rev = "00"}, "Sac 3 mm - S355MC", 1);
   ciz("4711_00.pdf", "4711   00  S355MC  ISO 2768-mK");
-  urun.sac(urun.kok(), {.objekt_id = "4712", .rev = "07", .cizim_no = "Z(1).2", .cizim_rev = "01"}, "Sac 3 mm - S355MC", 1);
+  urun.sac(urun.kok(), {.objekt_id = "4712", .rev = "07", .cizim_no = "Z(1).2", .cizim_rev = "01"}, "Sac 3 mm - S355MC",
+           1);
   ciz("4712_00.pdf", "Z(1).2 00 S355 MC");
   urun.parca(urun.kok(), {.objekt_id = "4713", .rev = "00"});
   ciz("4713_00.pdf", "9999 01");
