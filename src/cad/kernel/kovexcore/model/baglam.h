@@ -43,6 +43,8 @@ struct Baglam : YanSonuclar {
   MafsalDegerleri mafsal_ilk;         ///< The stored value of each joint.
   KimlikTablosu<BilesenPozu> pozlar;  ///< By component.
 
+  KimlikTablosu<IskeletBilgisi> iskelet_bilgi;  ///< By frame feature. Of a failed one, the members it got to.
+
   GecerlilikBellegi gecerlilik;
 
   /// Records a warning about the feature or sketch `oz`.

@@ -27,6 +27,8 @@ struct YanSonuclar {
   KimlikTablosu<SacAcinimi> sac;    ///< By base sheet or convert-to-sheet feature.
   KimlikTablosu<SacKaydi> sacveri;  ///< By base sheet feature.
 
+  KimlikTablosu<IskeletKaydi> iskelet;  ///< By frame feature.
+  std::vector<IskeletUyesi> iskelet_uyeler;
   std::vector<KaynakKaydi> kaynaklar;
 
   KimlikTablosu<YerlesimListesi> yerlesim;  ///< By component.

@@ -82,4 +82,43 @@ Points2 elips_ornekle(const EskizSekli& elips, int adim) {
   return noktalar;
 }
 
+EskizSekilleri dikdortgen_kenarlari(const EskizSekli& dikdortgen) {
+  const Points2 koseler = Box2{dikdortgen.a, dikdortgen.b}.corners();
+  EskizSekilleri kenarlar;
+  for (std::size_t i = 0; i < koseler.size(); ++i) {
+    kenarlar.push_back(EskizSekli::cizgi(koseler[i], koseler[(i + 1) % koseler.size()]));
+  }
+  return kenarlar;
+}
+
+Box2 sekil_kutusu(std::span<const EskizSekli> sekiller) {
+  Box2 sinir;
+  for (const EskizSekli& sekil : sekiller) {
+    switch (sekil.t) {
+      case SekilTuru::cizgi:
+      case SekilTuru::dikdortgen:
+        sinir.add(sekil.a);
+        sinir.add(sekil.b);
+        break;
+      case SekilTuru::yay:
+        sinir.add(Box2::of(yay_ornekle(sekil.a, sekil.b, sekil.m)));
+        break;
+      case SekilTuru::daire:
+        sinir.add(Box2{sekil.c, sekil.c}.grown(std::abs(sekil.r)));
+        break;
+      case SekilTuru::elips:
+        sinir.add(Box2::of(elips_ornekle(sekil)));
+        break;
+      case SekilTuru::spline:
+        sinir.add(Box2::of(spline_ornekle(sekil.nok)));
+        if (!sekil.nok.empty()) sinir.add(sekil.nok.back());
+        break;
+      default:
+        break;
+    }
+  }
+  if (sinir.empty()) throw KovexHata("Profilde şekil yok");
+  return sinir;
+}
+
 }  // namespace morvel::kovexcore

@@ -40,4 +40,11 @@ Points2 spline_ornekle(std::span<const Vec2> nok, int adim = 12);
 /// `adim` points around an ellipse, counter-clockwise from the end of its `rx` axis.
 Points2 elips_ornekle(const EskizSekli& elips, int adim = 64);
 
+/// The four sides of a rectangle as lines, starting at `a` along the sketch's X axis. Some may have no length.
+EskizSekilleri dikdortgen_kenarlari(const EskizSekli& dikdortgen);
+
+/// The box of the shapes, construction elements included. Arcs, ellipses and splines are sampled, so theirs may be a
+/// little too small. Throws KovexHata when there is nothing but points and endless lines.
+Box2 sekil_kutusu(std::span<const EskizSekli> sekiller);
+
 }  // namespace morvel::kovexcore

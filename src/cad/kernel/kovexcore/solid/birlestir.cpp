@@ -68,6 +68,10 @@ std::optional<TopoDS_Shape> toplu_birlestir(const TopoDS_Shape& govde, std::span
   return dene([&] { return sadelestir(cekirdek_islemi(govde, katilar, islem).value()); });
 }
 
+std::optional<TopoDS_Shape> fark(const TopoDS_Shape& sekil, const TopoDS_Shape& arac) {
+  return cekirdek_islemi(sekil, {&arac, 1}, Islem::kes);
+}
+
 TopoDS_Shape bilesik(const TopoDS_Shape& govde, const TopoDS_Shape& sekil) {
   return govde.IsNull() ? sekil : bilesik_cok(govde, {&sekil, 1});
 }

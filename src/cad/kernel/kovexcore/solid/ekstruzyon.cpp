@@ -7,26 +7,11 @@
 #include "cad/kernel/kovexcore/solid/uygula.h"
 
 namespace morvel::kovexcore {
-namespace {
 
-/// Where a prism starts and how far it runs, both along the sketch's normal in mm.
-struct Erim {
-  double bas = 0;
-  double boy = 0;
-};
-
-Erim erim(double uzunluk, int yon, bool boydan) {
-  if (boydan) return {-uzunluk, 2 * uzunluk};
-  if (yon == 0) return {-uzunluk / 2, uzunluk};
-  return {0, yon == -1 ? -uzunluk : uzunluk};
+TopoDS_Shape prizma(const TopoDS_Shape& sekil, const gp_Dir& normal, double uzunluk, int yon) {
+  const gp_Vec boy = gp_Vec(normal) * (yon == -1 ? -uzunluk : uzunluk);
+  return BRepPrimAPI_MakePrism(yon == 0 ? donustur(sekil, oteleme(boy / -2)) : sekil, boy).Shape();
 }
-
-TopoDS_Shape prizma(const TopoDS_Shape& yuz, const gp_Vec& normal, Erim erim) {
-  const TopoDS_Shape taban = erim.bas == 0 ? yuz : donustur(yuz, oteleme(normal * erim.bas));
-  return BRepPrimAPI_MakePrism(taban, normal * erim.boy).Shape();
-}
-
-}  // namespace
 
 TopoDS_Shape ekstruzyon(const TopoDS_Shape& govde, Deger oz, const Eskizler& eskizler, Baglam& o) {
   const Deger eskiz = eskizler.gerekli(oz["eskiz"], "Ekstrüzyonun çizimi bulunamadı");
@@ -36,9 +21,12 @@ TopoDS_Shape ekstruzyon(const TopoDS_Shape& govde, Deger oz, const Eskizler& esk
   if (uzunluk <= TOL) throw KovexHata("Mesafe sıfırdan büyük olmalı");
 
   const ProfilYuzleri profil = profil_yuzleri(eskiz);
-  const Erim aralik = erim(uzunluk, oz["yon"].tam(1), boydan);
+  const int yon = oz["yon"].tam(1);
+  const gp_Dir& normal = profil.duzlem.n();
   Sekiller araclar;
-  for (const TopoDS_Face& yuz : profil.yuzler) araclar.push_back(prizma(yuz, profil.duzlem.n(), aralik));
+  for (const TopoDS_Face& yuz : profil.yuzler) {
+    araclar.push_back(boydan ? prizma(yuz, normal, 2 * uzunluk, 0) : prizma(yuz, normal, uzunluk, yon));
+  }
   return uygula(govde, araclar, islem, oz, o);
 }
 

@@ -1,0 +1,32 @@
+// The axis about which a sketch is revolved or wound.
+#pragma once
+
+#include <gp_Ax1.hxx>
+#include <optional>
+#include <string_view>
+
+#include "cad/kernel/kovexcore/sketch/duzlem.h"
+
+namespace morvel::kovexcore {
+
+/// An axis in sketch coordinates.
+struct EskizEkseni {
+  std::string_view ad;  ///< What messages call the feature: "Dönme" or "Helis".
+  Vec2 bas;
+  Vec2 son;
+  std::optional<std::size_t> cizgi;  ///< The position of the line that gives it, which is then no part of the profile.
+
+  /// Throws KovexHata for an axis of no length.
+  gp_Ax1 uzayda(const Duzlem& duzlem) const;
+};
+
+/// What a negative position in the sketch means.
+enum class EksiSira { gecersiz, sondan };
+
+/// Reads "x" or "y" (the default) for the sketch's own axes, or the position of one of its lines, from 0.
+EskizEkseni eksen_coz(Deger eskiz, Deger eksen, std::string_view ad, EksiSira eksi_sira);
+
+/// The "aci" of a revolve in radians. It is stored in degrees, up to 360; none or 0 is a full turn.
+double donme_acisi(Deger oz);
+
+}  // namespace morvel::kovexcore
