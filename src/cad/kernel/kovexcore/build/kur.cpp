@@ -3,6 +3,7 @@
 
 #include "cad/kernel/kovexbase/ilerleme.h"
 #include "cad/kernel/kovexcore/build/ozellikler.h"
+#include "cad/kernel/kovexcore/holes/delik_coz.h"
 #include "cad/kernel/kovexcore/solid/denetim.h"
 #include "cad/kernel/kovexcore/solid/yuz_bul.h"
 
@@ -61,7 +62,8 @@ class Kurucu {
   /// The record as its feature is to see it. Holes and fasteners carry a plane of their own.
   Json hazirla(Deger kayit) {
     if (kayit["tur"] != "delik" && kayit["tur"] != "standart") return kayit.ham();
-    return oturt(kayit).value_or(kayit.ham());
+    const Json oturmus = oturt(kayit).value_or(kayit.ham());
+    return kayit["tur"] == "delik" ? delik_coz(oturmus) : oturmus;
   }
 
   /// A copy of a record that was opened on a face, with its plane moved to where that face is now. Nothing when the

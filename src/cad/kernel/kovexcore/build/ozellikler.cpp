@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "cad/kernel/kovexcore/holes/delik.h"
+#include "cad/kernel/kovexcore/holes/standart.h"
 #include "cad/kernel/kovexcore/solid/coklu.h"
 #include "cad/kernel/kovexcore/solid/dondurme.h"
 #include "cad/kernel/kovexcore/solid/ekstruzyon.h"
@@ -17,9 +19,7 @@ struct OzellikKaydi {
 };
 
 constexpr OzellikKaydi OZELLIKLER[] = {
-    {"ekstruzyon", ekstruzyon},
-    {"dondurme", dondurme},
-    {"step", step},
+    {"ekstruzyon", ekstruzyon}, {"dondurme", dondurme}, {"delik", delik}, {"standart", standart}, {"step", step},
 };
 
 }  // namespace

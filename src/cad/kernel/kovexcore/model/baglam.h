@@ -37,6 +37,8 @@ struct Baglam : YanSonuclar {
 
   KimlikTablosu<AracKaydi> araclar;  ///< By feature.
 
+  KimlikTablosu<std::vector<DelikYeri>> delikler;  ///< By hole feature.
+
   KimlikTablosu<TopoDS_Shape> yuzeyler;                 ///< By surface feature.
   std::unordered_set<Kimlik, KimlikOzeti> yuzey_gizli;  ///< Surfaces that a later feature consumed.
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cad/kernel/kovexbase/kimlik.h"
-#include "cad/kernel/kovexcore/temel.h"
+#include "cad/kernel/kovexcore/sketch/duzlem.h"
 
 namespace morvel::kovexcore {
 
@@ -23,6 +23,15 @@ struct DelikBilgisi {
   std::optional<double> derinlik;    ///< Absent for a through hole.
   std::optional<double> kalinlik;    ///< The wall at the hole, where it can be measured.
   double ust_derinlik = 0;           ///< The depth of a counterbore.
+};
+
+/// One hole as a later fastener of the same build finds it, unrounded.
+struct DelikYeri {
+  Duzlem dz;
+  Vec2 konum;
+  double cap = 0;
+  DelikTipi tip = DelikTipi::duz;
+  double ust_derinlik = 0;
 };
 
 /// One tapped hole, for thread callouts.

@@ -1,0 +1,13 @@
+// The solid that is cut out of the body for one hole.
+#pragma once
+
+#include "cad/kernel/kovexcore/sketch/duzlem.h"
+
+namespace morvel::kovexcore {
+
+/// A cylinder from just above the plane to `derinlik` below it, joined with the counterbore or countersink that the
+/// resolved record `oz` asks for. With `iki_yon`, which is for plain holes only, it reaches as far above the plane as
+/// below. Throws KovexHata for a head that makes no sense.
+TopoDS_Shape delik_araci(const Duzlem& dz, Vec2 konum, double cap, double derinlik, Deger oz, bool iki_yon = false);
+
+}  // namespace morvel::kovexcore
