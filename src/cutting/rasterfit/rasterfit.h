@@ -2,3 +2,5 @@
 #pragma once
 
 #include "cutting/rasterfit/cokgen.h"
+#include "cutting/rasterfit/izgara.h"
+#include "cutting/rasterfit/yerlestirici.h"

@@ -1,0 +1,161 @@
+// The remnant store. Records are kept as they were read, so that what a user added by hand survives a save.
+#include "services/depo/depo.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "base/clock.h"
+#include "base/random.h"
+#include "base/text.h"
+#include "cutting/artik/artik.h"
+
+namespace morvel::artik {
+namespace {
+
+/// Held from reading the file to writing it, so that no change overwrites another.
+std::unique_lock<std::mutex> kilitle() {
+  static std::mutex kilit;
+  return std::unique_lock(kilit);
+}
+
+std::filesystem::path dosya() { return depo::veri_dizini() / "artiklar.json"; }
+
+Json oku() {
+  const Json belge = depo::oku_json(dosya(), {{"artiklar", Json::array()}});
+  for (const Json& kayit : json::list(belge, "artiklar")) json::as_object(kayit);
+  return json::at(belge, "artiklar");
+}
+
+void kaydet(const Json& kayitlar) { depo::yaz_json(dosya(), {{"artiklar", kayitlar}}); }
+
+double olcu(const Json& artik, std::string_view ad) { return json::if_truthy(artik, ad).real_or(0); }
+
+std::string kirpilmis_metin(const Json& artik, std::string_view ad) {
+  const json::Field alan = json::if_truthy(artik, ad);
+  return alan ? text::trim(json::as_text(*alan)) : "";
+}
+
+/// A new record of what `artik` states.
+Json temiz(const Json& artik) {
+  const double en = olcu(json::as_object(artik), "en");
+  const double boy = olcu(artik, "boy");
+  const double kalinlik = olcu(artik, "kalinlik");
+  for (const double deger : {en, boy, kalinlik}) {
+    if (deger <= 0 || !std::isfinite(deger)) throw InvalidValue("Artık için kalınlık, en ve boy zorunludur");
+  }
+  return {{"id", json::if_truthy(artik, "id").value_or(random_hex())},
+          {"etiket", kirpilmis_metin(artik, "etiket")},
+          {"kalinlik", kalinlik},
+          {"kalite", kirpilmis_metin(artik, "kalite")},
+          {"en", en},
+          {"boy", boy},
+          {"adet", 1},
+          {"kullanildi", json::flag(artik, "kullanildi")},
+          {"tarih", json::if_truthy(artik, "tarih").value_or(clock::today().iso())},
+          {"kaynak", json::if_truthy(artik, "kaynak").value_or("")},
+          {"sertifika_id", json::if_truthy(artik, "sertifika_id").value_or("")}};
+}
+
+const Json& sona_ekle(Json& kayitlar, Json kayit) {
+  if (!json::flag(kayit, "etiket")) kayit["etiket"] = fmt::format("Artık {}", kayitlar.size() + 1);
+  return kayitlar.emplace_back(std::move(kayit));
+}
+
+bool stokta_var(const Json& kayitlar, const Json& aday) {
+  constexpr std::array kAyirtEden{"kaynak", "kalinlik", "kalite", "en", "boy"};
+  return std::any_of(kayitlar.begin(), kayitlar.end(), [&](const Json& kayit) {
+    const auto ayni = [&](const char* ad) { return json::equal(json::get(kayit, ad), json::get(aday, ad)); };
+    return !json::flag(kayit, "kullanildi") && std::ranges::all_of(kAyirtEden, ayni);
+  });
+}
+
+bool kimligi(const Json& kayit, const Json& artik_id) { return json::equal(json::get(kayit, "id"), artik_id); }
+
+bool alani_yaz(const Json& artik_id, const char* ad, const Json& deger) {
+  const auto kilit = kilitle();
+  Json kayitlar = oku();
+  bool bulundu = false;
+  for (Json& kayit : kayitlar) {
+    if (!kimligi(kayit, artik_id)) continue;
+    kayit[ad] = deger;
+    bulundu = true;
+  }
+  if (bulundu) kaydet(kayitlar);
+  return bulundu;
+}
+
+StokLevhaKaydi stok_kaydi(const Json& kayit) {
+  const std::string id = json::text(kayit, "id");
+  return {.etiket = json::if_truthy(kayit, "etiket").text_or("Artık " + id),
+          .kalinlik = to_cell(json::at(kayit, "kalinlik")),
+          .kalite = json::if_truthy(kayit, "kalite").text_or(""),
+          .en = to_cell(json::at(kayit, "en")),
+          .boy = to_cell(json::at(kayit, "boy")),
+          .adet = Cell(1),
+          .artik_id = id,
+          .sertifika_id = json::if_truthy(kayit, "sertifika_id").text_or("")};
+}
+
+}  // namespace
+
+Json liste() {
+  const auto kilit = kilitle();  // A save that sets a damaged file aside leaves none for a moment.
+  return oku();
+}
+
+Json ekle(const Json& artik) {
+  const auto kilit = kilitle();
+  Json kayitlar = oku();
+  Json kayit = sona_ekle(kayitlar, temiz(artik));
+  kaydet(kayitlar);
+  return kayit;
+}
+
+Json toplu_ekle(const Json& artiklar, std::string_view kaynak) {
+  const auto kilit = kilitle();
+  Json kayitlar = oku();
+  Json eklenenler = Json::array();
+  for (const Json& artik : json::as_list(artiklar)) {
+    Json aday = temiz(artik);
+    if (!kaynak.empty()) aday["kaynak"] = kaynak;
+    if (!stokta_var(kayitlar, aday)) eklenenler.push_back(sona_ekle(kayitlar, std::move(aday)));
+  }
+  kaydet(kayitlar);
+  return eklenenler;
+}
+
+bool sil(const Json& artik_id) {
+  const auto kilit = kilitle();
+  Json kayitlar = oku();
+  const bool bulundu =
+      std::erase_if(kayitlar.get_ref<Json::array_t&>(), [&](const Json& kayit) { return kimligi(kayit, artik_id); }) > 0;
+  kaydet(kayitlar);
+  return bulundu;
+}
+
+bool kullanildi_isaretle(const Json& artik_id, bool deger) { return alani_yaz(artik_id, "kullanildi", deger); }
+
+bool sertifika_bagla(const Json& artik_id, std::string_view sertifika_id) {
+  return alani_yaz(artik_id, "sertifika_id", sertifika_id);
+}
+
+std::vector<StokLevhaKaydi> stok_kayitlari() {
+  std::vector<StokLevhaKaydi> stok;
+  for (const Json& kayit : liste()) {
+    if (!json::flag(kayit, "kullanildi")) stok.push_back(stok_kaydi(kayit));
+  }
+  return stok;
+}
+
+std::vector<StokLevhaKaydi> levha_stogu(const Json& ayar) {
+  std::vector<StokLevhaKaydi> stok = nestkayit::stok_oku(json::get(depo::stok_yukle(), "levhalar"));
+  if (json::flag(depo::ayar_blogu("nesting_ayarlari", json::get(ayar, "nesting_ayarlari")), "artik_once")) {
+    std::ranges::move(stok_kayitlari(), std::back_inserter(stok));
+  }
+  return stok;
+}
+
+}  // namespace morvel::artik

@@ -1,0 +1,129 @@
+// The remnant of a sheet, and the remnant store.
+#include "cutting/artik/artik.h"
+
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "services/depo/depo.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+
+namespace morvel::artik {
+namespace {
+
+Yerlesim kutu(double x, double y, double en, double boy) { return {.x = x, .y = y, .en = en, .boy = boy}; }
+Levha levha(double en, double boy, std::vector<Yerlesim> parcalar) { return {.en = en, .boy = boy, .parcalar = parcalar}; }
+
+TEST(Artik, IsTheLargestRectangleWithBothSidesLongEnough) {
+  const Yerlesim kose{.en = 900, .boy = 600, .poli = {{0, 0}, {900, 0}, {900, 95}, {95, 95}, {95, 600}, {0, 600}}};
+  const std::pair<Levha, std::optional<Box2>> ornekler[] = {
+      {levha(900, 600, {kutu(0, 0, 300, 200)}), Box2{{310, 0}, {900, 600}}},
+      {levha(900, 600, {kutu(0, 0, 300, 600), kutu(400, 0, 100, 600)}), Box2{{510, 0}, {900, 600}}},
+      {levha(900, 600, {kutu(0, 0, 890, 310)}), std::nullopt},
+      {levha(905, 600, {}), Box2{{0, 0}, {900, 600}}},
+      {levha(810, 600, {kutu(400, 0, 10, 600)}), Box2{{0, 0}, {390, 600}}},
+      {levha(900, 600, {kose}), Box2{{110, 110}, {900, 600}}},
+      {levha(5, 600, {}), std::nullopt},
+  };
+  for (const auto& [ornek, beklenen] : ornekler) EXPECT_EQ(en_buyuk_bos_dikdortgen(ornek), beklenen);
+  EXPECT_THROW(en_buyuk_bos_dikdortgen(levha(1e9, 1e9, {})), InvalidValue);
+}
+
+TEST(Artik, EqualsABruteForceSearch) {
+  std::mt19937 rastgele(3);
+  for (int tur = 0; tur < 20; ++tur) {
+    Levha ornek = levha(180, 150, {});
+    for (int no = 0; no < 4; ++no) {
+      ornek.parcalar.push_back(kutu(rastgele() % 18 * 10, rastgele() % 15 * 10, 10 + rastgele() % 4 * 10, 10 + rastgele() % 4 * 10));
+    }
+    // Closer than one cell is touching a part grown by a little less.
+    const auto bos = [&](const Box2& aday) {
+      return std::ranges::none_of(ornek.parcalar, [&](const Yerlesim& parca) {
+        return Box2{{parca.x, parca.y}, {parca.x + parca.en, parca.y + parca.boy}}.grown(9).intersects(aday);
+      });
+    };
+    double en_buyuk = 0;
+    for (double x0 = 0; x0 < 180; x0 += 10) {
+      for (double y0 = 0; y0 < 150; y0 += 10) {
+        for (double x1 = x0 + 40; x1 <= 180; x1 += 10) {
+          for (double y1 = y0 + 40; y1 <= 150 && bos({{x0, y0}, {x1, y1}}); y1 += 10) {
+            en_buyuk = std::max(en_buyuk, (x1 - x0) * (y1 - y0));
+          }
+        }
+      }
+    }
+    const Box2 bulunan = en_buyuk_bos_dikdortgen(ornek, 35).value();
+    EXPECT_EQ(bulunan.area(), en_buyuk);
+    EXPECT_TRUE(bos(bulunan));
+  }
+}
+
+TEST(Artik, OfAGroupLiesOnItsLastSheetAndHasAGradeOnlyWhenThatIsCertain) {
+  GrupSonucu grup{.kalinlik = 5, .kalite = YAPI_CELIGI, .kaliteler = {"S235JR"}};
+  EXPECT_FALSE(grup_artigi(grup, 7.85, 300));
+  grup.levhalar = {levha(3000, 1500, {}), levha(900, 600, {kutu(0, 0, 300, 200)})};
+  EXPECT_EQ(grup_artigi(grup, 7.85, 300), (GrupArtigi{5, "S235JR", 590, 600, 13.9, 310, 0, 2, "900x600"}));
+  grup.kaliteler.push_back("S355J2");
+  EXPECT_EQ(grup_artigi(grup, 7.85, 300)->kalite, "");
+  grup.kalite = "1.4301";
+  EXPECT_EQ(grup_artigi(grup, 7.85, 300)->kalite, "1.4301");
+}
+
+using ArtikDeposu = test::FreshData;
+const Json kArtik = GrupArtigi{5, "S235JR", 590, 600, 13.9};
+
+TEST_F(ArtikDeposu, StoresOneCleanRecordForEachSheet) {
+  const test::FixedClock saat;
+  Json kayit = ekle({{"en", "1500"}, {"boy", 400}, {"kalinlik", 3}, {"etiket", " "}, {"kalite", " S355 "}, {"adet", 5}, {"kg", 1}});
+  EXPECT_EQ(liste(), Json::array({kayit}));
+  EXPECT_THAT(json::text(kayit, "id"), testing::MatchesRegex("[0-9a-f]{8}"));
+  kayit.erase("id");
+  EXPECT_EQ(json::write(kayit),
+            R"({"etiket": "Artık 1", "kalinlik": 3.0, "kalite": "S355", "en": 1500.0, "boy": 400.0, "adet": 1, )"
+            R"("kullanildi": false, "tarih": "2025-03-10", "kaynak": "", "sertifika_id": ""})");
+
+  for (const Json& en : {Json(0), Json(""), Json(-1), Json("nan")}) {
+    const Json bozuk{{"en", en}, {"boy", 400}, {"kalinlik", 3}};
+    EXPECT_ERROR(toplu_ekle(Json::array({kArtik, bozuk})), InvalidValue, "Artık için kalınlık, en ve boy zorunludur");
+  }
+  EXPECT_EQ(liste().size(), 1u);
+}
+
+TEST_F(ArtikDeposu, TakesAJobsRemnantOnceWhileItIsUnused) {
+  const Json iki_kez = Json::array({kArtik, kArtik});
+  const Json eklenen = toplu_ekle(iki_kez, "4711");
+  ASSERT_EQ(eklenen.size(), 1u);
+  EXPECT_TRUE(toplu_ekle(iki_kez, "4711").empty());
+  EXPECT_EQ(toplu_ekle(iki_kez, "4712").size(), 1u);
+  EXPECT_TRUE(kullanildi_isaretle(eklenen[0]["id"]));
+  EXPECT_EQ(toplu_ekle(iki_kez, "4711").at(0).at("etiket"), "Artık 3");
+}
+
+TEST_F(ArtikDeposu, OffersUnusedRemnantsAfterTheStockSheets) {
+  depo::stok_kaydet({{"levhalar", Json::array({{{"etiket", "Depo"}, {"en", 1000}}})}});
+  const auto yeni = [] { return json::text(ekle(kArtik), "id"); };
+  const std::string kullanilan = yeni(), silinen = yeni(), kalan = yeni();
+  EXPECT_TRUE(kullanildi_isaretle(kullanilan) && sil(silinen) && sertifika_bagla(kalan, "c1"));
+  EXPECT_FALSE(kullanildi_isaretle(silinen) || sil(silinen) || sertifika_bagla(silinen, "c1"));
+
+  const StokLevhaKaydi depodaki{.etiket = "Depo", .en = 1000};
+  EXPECT_THAT(levha_stogu(), testing::ElementsAre(depodaki, StokLevhaKaydi{"Artık 3", 5, "S235JR", 590, 600, Cell(1), kalan, "c1"}));
+  EXPECT_THAT(levha_stogu({{"nesting_ayarlari", {{"artik_once", false}}}}), testing::ElementsAre(depodaki));
+}
+
+TEST_F(ArtikDeposu, LosesNothingToADamagedFileOrToOtherThreads) {
+  os::write_file(data_dir / "artiklar.json", R"({"artiklar": [{"id")");
+  {
+    std::vector<std::jthread> yazanlar;
+    for (int no = 0; no < 8; ++no) yazanlar.emplace_back([] { ekle(kArtik); });
+  }
+  EXPECT_EQ(liste().size(), 8u);
+  EXPECT_EQ(os::read_file(data_dir / "artiklar.json.bozuk"), R"({"artiklar": [{"id")");
+
+  os::write_file(data_dir / "artiklar.json", R"({"artiklar": 5})");
+  EXPECT_THROW(ekle(kArtik), InvalidValue);
+}
+
+}  // namespace
+}  // namespace morvel::artik

@@ -1,0 +1,51 @@
+// The cutting document's texts, tags and file names.
+#include "cutting/cutdoc/cutdoc.h"
+
+#include <nlohmann/json.hpp>
+
+#include "support/common/expect.h"
+
+namespace morvel::cutdoc {
+namespace {
+
+TEST(Cutdoc, FoldsTextsToOneLineOfAscii) {
+  const std::pair<const char*, const char*> ornekler[] = {
+      {"Çelik Ø20 – 3×4", "Celik D20 - 3x4"}, {"İŞĞÜÖÇ ışğüöç", "ISGUOC isguoc"}, {"90°", "90"},
+      {"R2 ± 0,1 ≤ 5 → “OK”", "R2 +/- 0,1 <= 5 -> \"OK\""}, {" a ·\t\n5€ ", "a 5?"}, {"", ""}};
+  for (const auto& [metin, beklenen] : ornekler) EXPECT_EQ(ascii(metin), beklenen);
+}
+
+TEST(Cutdoc, TagsAreAsciiJson) {
+  EXPECT_EQ(KesimEtiketi::parca(grup_metni(1.5, "Yapı çeliği"), 1, 0, "12\"5").metin(),
+            R"({"t": "P", "g": "1.5 Yap\u0131 \u00e7eli\u011fi", "l": 1, "i": 0, "o": "12\"5"})");
+  EXPECT_EQ(KesimEtiketi::levha(grup_metni(3, "S235JR"), 2, 1500, 3000).metin(),
+            R"({"t": "L", "g": "3 S235JR", "l": 2, "en": 1500.0, "boy": 3000.0})");
+}
+
+TEST(Cutdoc, TextsTagsAndLayersSurviveTheFile) {
+  dxffile::Document doc = yeni_doc();
+  const std::string grup = grup_metni(3, "Yapı çeliği");
+  damgala(yazi(doc, "Şase", 10, {5, 6}, {Hiza::kAltOrta, katman::BUKUM, 90}, KesimEtiketi::parca(grup, 1, 0, "eski")),
+          KesimEtiketi::parca(grup, 1, 1, "yeni"));
+  yazi(doc, "başlık", 20, {0, 0});
+  doc.add(dxffile::Point{}).set_xdata(UYGULAMA, {{1000, "{"}});
+
+  const dxffile::Document okunan = dxffile::parse(dxffile::serialize(doc));
+  const auto& metin = *okunan.entities.at(0).as<dxffile::Text>();
+  EXPECT_EQ(metin.content, "Sase");
+  EXPECT_EQ(metin.position, (Vec2{5, 6}));
+  EXPECT_EQ(std::tuple(metin.halign, metin.valign, metin.rotation), std::tuple(dxffile::HAlign::center, dxffile::VAlign::bottom, 90));
+  EXPECT_EQ(etiket_oku(okunan.entities[0]), (Json{{"t", "P"}, {"g", grup}, {"l", 1}, {"i", 1}, {"o", "yeni"}}));
+  EXPECT_TRUE(okunan.entities.at(1).xdata.empty());
+  EXPECT_TRUE(etiket_oku(okunan.entities.at(2)).is_null());
+  EXPECT_THAT(okunan.layers, testing::Contains(testing::FieldsAre("BUKUM", 6, "DASHDOT", testing::_)));
+}
+
+TEST(Cutdoc, FileNamesStayInTheirFolder) {
+  EXPECT_EQ(kesim_dosyasi("4711", 3, "S355J2+N"), "4711_Kesim_3mm_S355J2+N.dxf");
+  EXPECT_EQ(kesim_dosyasi("../C:\\Şase", 2.5, "Yapı çeliği"), ".._C_Şase_Kesim_2.5mm_Yapi_celigi.dxf");
+  EXPECT_EQ(dosya_kalitesi(" "), "kalite");
+}
+
+}  // namespace
+}  // namespace morvel::cutdoc

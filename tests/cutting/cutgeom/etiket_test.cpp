@@ -1,0 +1,108 @@
+// A part's way onto the sheet, its material and its label.
+#include "base/geos.h"
+#include "cutting/cutgeom/cutgeom.h"
+#include "support/common/expect.h"
+#include "support/common/samples.h"
+
+namespace morvel::cutgeom {
+namespace {
+
+using test::IsNear;
+
+const std::vector<std::string> kSatirlar{"4711-02", "5 mm S235JR", "a much longer third line of text"};
+const std::vector<double> kOranlar{1.0, 0.65, 0.65};
+
+Points2 dikdortgen(double x0, double y0, double x1, double y1) { return Box2{{x0, y0}, {x1, y1}}.corners(); }
+
+bool malzemede(const EtiketYeri& etiket, const Points2& dis, const std::vector<Points2>& delikler) {
+  const Vec2 blok = etiket.blok();
+  const Vec2 yari = (etiket.aci == 0 ? blok : Vec2{blok.y, blok.x}) / 2;
+  const auto kutu = geos::Geometry::polygon(Box2{-1 * yari, yari}.moved({etiket.cx, etiket.cy}).corners());
+  return geos::Geometry::polygon(dis).buffer(0).contains(kutu) &&
+         std::ranges::none_of(delikler, [&](const Points2& delik) { return geos::Geometry::polygon(delik).intersects(kutu); });
+}
+
+TEST(Yerlesim, PointsAndEntitiesLandInThePlacedBox) {
+  const ParcaGeometri parca{.kutu = {{10, 20}, {110, 70}}};
+  const std::tuple<bool, Vec2, Vec2> ornekler[] = {{false, {10, 20}, {500, 7}},  {false, {110, 70}, {600, 57}},
+                                                   {true, {10, 20}, {550, 7}},   {true, {110, 20}, {550, 107}},
+                                                   {true, {110, 70}, {500, 107}}, {true, {60.1, 45.3}, {524.7, 57.1}}};
+  for (const auto& [dondu, nokta, beklenen] : ornekler) {
+    EXPECT_THAT(yerlesim_noktasi(parca, 500, 7, dondu)(nokta), IsNear(beklenen, 1e-9));
+    EXPECT_THAT(matris(parca, 500, 7, dondu)(nokta), IsNear(beklenen, 1e-9));
+  }
+}
+
+TEST(Malzeme, ARectangleFailsOnWhatSlipsBetweenItsSamples) {
+  const Box2 kutu{{10, 10}, {30, 20}};
+  const Points2 plaka = dikdortgen(0, 0, 100, 50);
+  const Points2 yarikli{{0, 0}, {20.4, 0}, {20.5, 15}, {20.6, 0}, {100, 0}, {100, 50}, {0, 50}};
+  EXPECT_TRUE(dikdortgen_malzemede(kutu, plaka, std::array{dikdortgen(31, 10, 40, 20)}));
+  EXPECT_FALSE(dikdortgen_malzemede(kutu, plaka, std::array{dikdortgen(15, 14, 16, 15)}));
+  EXPECT_FALSE(dikdortgen_malzemede(kutu, plaka, std::array{dikdortgen(15, 5, 18, 25)}));
+  EXPECT_FALSE(dikdortgen_malzemede(kutu, yarikli, {}));
+}
+
+TEST(Malzeme, TheMaskShrinksFromEveryEdgeByAtLeastOneCell) {
+  const auto orta_satir = [](double pay) {
+    const auto raster = malzeme_maskesi(dikdortgen(0, 0, 40, 20), std::array{dikdortgen(20, 5, 25, 15)}, 0.5, pay);
+    std::vector<double> sinirlar;
+    for (const auto [bas, son] : raster.maske.araliklar(21)) {
+      for (const int sutun : {bas, son - 1}) sinirlar.push_back(raster.kose.x + sutun * raster.hucre);
+    }
+    return sinirlar;
+  };
+  EXPECT_THAT(orta_satir(0), testing::ElementsAre(0.5, 19, 26, 39.5));
+  EXPECT_THAT(orta_satir(1.5), testing::ElementsAre(1.5, 18, 27, 38.5));
+}
+
+TEST(Etiket, ABlockIsAsWideAsItsWidestLineAndAsHighAsAllOfThem) {
+  const Vec2 blok = blok_olcu(std::span(kSatirlar).first(2), std::span(kOranlar).first(2), 10);
+  EXPECT_DOUBLE_EQ(blok.x, std::max(metin_genisligi("4711-02") * 10, metin_genisligi("5 mm S235JR") * 6.5));
+  EXPECT_DOUBLE_EQ(blok.y, 22.275);
+  EXPECT_NEAR(metin_genisligi("0123456789"), 9.2, 0.3);
+  EXPECT_THROW(blok_olcu({}, kOranlar, 10), InvalidValue);
+}
+
+TEST(Etiket, TakesTheLargestSizeThenTurnsThenDropsLines) {
+  const auto etiket = [](double en, double boy) { return etiket_yeri(dikdortgen(0, 0, en, boy), {}, kSatirlar, kOranlar); };
+  const EtiketYeri genis = etiket(1500, 1500).value();
+  EXPECT_DOUBLE_EQ(genis.h, 45 - 42.5 / 16384);
+  EXPECT_EQ(genis.aci, 0);
+  EXPECT_EQ(genis.satirlar, kSatirlar);
+  EXPECT_THAT((Vec2{genis.cx, genis.cy}), IsNear(Vec2{750, 750}, 4));
+
+  EXPECT_EQ(etiket(40, 900).value().aci, 90);
+  EXPECT_EQ(etiket(30, 15).value().oranlar, (std::vector{1.0, 0.65}));
+  EXPECT_FALSE(etiket(12, 12));
+}
+
+TEST(Etiket, StaysInTheMaterial) {
+  const Points2 kose{{0, 0}, {300, 0}, {300, 60}, {80, 60}, {80, 250}, {0, 250}};
+  const std::vector<Points2> delikler{dikdortgen(140, 20, 160, 40), dikdortgen(40, 150, 40.2, 150.2)};
+  EXPECT_TRUE(malzemede(etiket_yeri(kose, delikler, kSatirlar, kOranlar).value(), kose, delikler));
+}
+
+TEST(Etiket, APartBeyondReasonGetsNone) {
+  for (const double uzak : {1e12, 2e5, kInfinity, std::nan("")}) {
+    const Points2 sapmis{{50, 50}, {100, 50}, {uzak, uzak}};
+    EXPECT_FALSE(etiket_yeri(sapmis, {}, kSatirlar, kOranlar)) << uzak;
+    EXPECT_FALSE(etiket_yeri(dikdortgen(0, 0, 200, 200), std::array{sapmis}, kSatirlar, kOranlar)) << uzak;
+  }
+}
+
+TEST(Etiket, StaysInTheMaterialOfRealParts) {
+  SKIP_WITHOUT_SAMPLES();
+  int etiketli = 0;
+  for (const auto& dosya : test::sample_files("shredder", ".dxf")) {
+    const auto parca = parca_geometri(dosya);
+    const auto etiket = parca ? etiket_yeri(parca->dis, parca->delikler, kSatirlar, kOranlar) : std::nullopt;
+    if (!etiket) continue;
+    ++etiketli;
+    EXPECT_TRUE(malzemede(*etiket, parca->dis, parca->delikler)) << dosya;
+  }
+  EXPECT_GE(etiketli, 50);
+}
+
+}  // namespace
+}  // namespace morvel::cutgeom
