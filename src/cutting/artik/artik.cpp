@@ -36,7 +36,8 @@ Izgara doluluk(const Levha& levha, double hucre) {
     const int ilk_satir = ilk_hucre(raster.kose.y, hucre);
     const int ilk_sutun = ilk_hucre(raster.kose.x, hucre);
     for (int satir = 0; satir < maske.satir(); ++satir) {
-      for (const auto [bas, son] : maske.araliklar(satir)) izgara.boya(ilk_satir + satir, {ilk_sutun + bas, ilk_sutun + son});
+      for (const auto [bas, son] : maske.araliklar(satir))
+        izgara.boya(ilk_satir + satir, {ilk_sutun + bas, ilk_sutun + son});
     }
   }
   return izgara;

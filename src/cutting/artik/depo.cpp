@@ -130,8 +130,8 @@ Json toplu_ekle(const Json& artiklar, std::string_view kaynak) {
 bool sil(const Json& artik_id) {
   const auto kilit = kilitle();
   Json kayitlar = oku();
-  const bool bulundu =
-      std::erase_if(kayitlar.get_ref<Json::array_t&>(), [&](const Json& kayit) { return kimligi(kayit, artik_id); }) > 0;
+  const bool bulundu = std::erase_if(kayitlar.get_ref<Json::array_t&>(),
+                                     [&](const Json& kayit) { return kimligi(kayit, artik_id); }) > 0;
   kaydet(kayitlar);
   return bulundu;
 }

@@ -43,8 +43,8 @@ class Doluluk {
   int satir() const { return static_cast<int>(bos_.size()); }
   int sutun() const { return sutun_; }
 
-  /// The lowest, then leftmost, position in the rows from `ilk_satir` to `son_satir` at which the mask lies on the sheet
-  /// and covers only free cells.
+  /// The lowest, then leftmost, position in the rows from `ilk_satir` to `son_satir` at which the mask lies on the
+  /// sheet and covers only free cells.
   std::optional<Konum> serbest_konum(const Maske& maske, int ilk_satir, int son_satir) const;
   /// Takes the cells of a mask at a position that `serbest_konum` gave.
   void doldur(const Maske& maske, Konum konum);

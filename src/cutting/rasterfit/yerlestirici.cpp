@@ -37,8 +37,8 @@ struct Aday {
 
 /// The orientations in the order of preference.
 std::vector<Kalip> kaliplari_kur(const SekilParca& parca, const YerlesimAyari& ayar) {
-  Points2 poli = parca.poli && !parca.poli->empty() ? *parca.poli
-                                                    : Box2{{0, 0}, {parca.kutu.en, parca.kutu.boy}}.corners();
+  Points2 poli =
+      parca.poli && !parca.poli->empty() ? *parca.poli : Box2{{0, 0}, {parca.kutu.en, parca.kutu.boy}}.corners();
   if (!std::ranges::all_of(poli, &Vec2::finite)) throw IzgaraHatasi("Kontur sonlu değil: {}", parca.kutu.objekt_id);
   std::vector<Kalip> kaliplar{Kalip(poli, false, ayar.hucre)};
   if (ayar.dondurme) {

@@ -13,7 +13,9 @@ namespace morvel::artik {
 namespace {
 
 Yerlesim kutu(double x, double y, double en, double boy) { return {.x = x, .y = y, .en = en, .boy = boy}; }
-Levha levha(double en, double boy, std::vector<Yerlesim> parcalar) { return {.en = en, .boy = boy, .parcalar = parcalar}; }
+Levha levha(double en, double boy, std::vector<Yerlesim> parcalar) {
+  return {.en = en, .boy = boy, .parcalar = parcalar};
+}
 
 TEST(Artik, IsTheLargestRectangleWithBothSidesLongEnough) {
   const Yerlesim kose{.en = 900, .boy = 600, .poli = {{0, 0}, {900, 0}, {900, 95}, {95, 95}, {95, 600}, {0, 600}}};
@@ -35,7 +37,8 @@ TEST(Artik, EqualsABruteForceSearch) {
   for (int tur = 0; tur < 20; ++tur) {
     Levha ornek = levha(180, 150, {});
     for (int no = 0; no < 4; ++no) {
-      ornek.parcalar.push_back(kutu(rastgele() % 18 * 10, rastgele() % 15 * 10, 10 + rastgele() % 4 * 10, 10 + rastgele() % 4 * 10));
+      ornek.parcalar.push_back(
+          kutu(rastgele() % 18 * 10, rastgele() % 15 * 10, 10 + rastgele() % 4 * 10, 10 + rastgele() % 4 * 10));
     }
     // Closer than one cell is touching a part grown by a little less.
     const auto bos = [&](const Box2& aday) {
@@ -75,7 +78,8 @@ const Json kArtik = GrupArtigi{5, "S235JR", 590, 600, 13.9};
 
 TEST_F(ArtikDeposu, StoresOneCleanRecordForEachSheet) {
   const test::FixedClock saat;
-  Json kayit = ekle({{"en", "1500"}, {"boy", 400}, {"kalinlik", 3}, {"etiket", " "}, {"kalite", " S355 "}, {"adet", 5}, {"kg", 1}});
+  Json kayit = ekle(
+      {{"en", "1500"}, {"boy", 400}, {"kalinlik", 3}, {"etiket", " "}, {"kalite", " S355 "}, {"adet", 5}, {"kg", 1}});
   EXPECT_EQ(liste(), Json::array({kayit}));
   EXPECT_THAT(json::text(kayit, "id"), testing::MatchesRegex("[0-9a-f]{8}"));
   kayit.erase("id");
@@ -108,7 +112,8 @@ TEST_F(ArtikDeposu, OffersUnusedRemnantsAfterTheStockSheets) {
   EXPECT_FALSE(kullanildi_isaretle(silinen) || sil(silinen) || sertifika_bagla(silinen, "c1"));
 
   const StokLevhaKaydi depodaki{.etiket = "Depo", .en = 1000};
-  EXPECT_THAT(levha_stogu(), testing::ElementsAre(depodaki, StokLevhaKaydi{"Artık 3", 5, "S235JR", 590, 600, Cell(1), kalan, "c1"}));
+  EXPECT_THAT(levha_stogu(),
+              testing::ElementsAre(depodaki, StokLevhaKaydi{"Artık 3", 5, "S235JR", 590, 600, Cell(1), kalan, "c1"}));
   EXPECT_THAT(levha_stogu({{"nesting_ayarlari", {{"artik_once", false}}}}), testing::ElementsAre(depodaki));
 }
 

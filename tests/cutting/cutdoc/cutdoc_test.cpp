@@ -9,9 +9,12 @@ namespace morvel::cutdoc {
 namespace {
 
 TEST(Cutdoc, FoldsTextsToOneLineOfAscii) {
-  const std::pair<const char*, const char*> ornekler[] = {
-      {"Çelik Ø20 – 3×4", "Celik D20 - 3x4"}, {"İŞĞÜÖÇ ışğüöç", "ISGUOC isguoc"}, {"90°", "90"},
-      {"R2 ± 0,1 ≤ 5 → “OK”", "R2 +/- 0,1 <= 5 -> \"OK\""}, {" a ·\t\n5€ ", "a 5?"}, {"", ""}};
+  const std::pair<const char*, const char*> ornekler[] = {{"Çelik Ø20 – 3×4", "Celik D20 - 3x4"},
+                                                          {"İŞĞÜÖÇ ışğüöç", "ISGUOC isguoc"},
+                                                          {"90°", "90"},
+                                                          {"R2 ± 0,1 ≤ 5 → “OK”", "R2 +/- 0,1 <= 5 -> \"OK\""},
+                                                          {" a ·\t\n5€ ", "a 5?"},
+                                                          {"", ""}};
   for (const auto& [metin, beklenen] : ornekler) EXPECT_EQ(ascii(metin), beklenen);
 }
 
@@ -34,7 +37,8 @@ TEST(Cutdoc, TextsTagsAndLayersSurviveTheFile) {
   const auto& metin = *okunan.entities.at(0).as<dxffile::Text>();
   EXPECT_EQ(metin.content, "Sase");
   EXPECT_EQ(metin.position, (Vec2{5, 6}));
-  EXPECT_EQ(std::tuple(metin.halign, metin.valign, metin.rotation), std::tuple(dxffile::HAlign::center, dxffile::VAlign::bottom, 90));
+  EXPECT_EQ(std::tuple(metin.halign, metin.valign, metin.rotation),
+            std::tuple(dxffile::HAlign::center, dxffile::VAlign::bottom, 90));
   EXPECT_EQ(etiket_oku(okunan.entities[0]), (Json{{"t", "P"}, {"g", grup}, {"l", 1}, {"i", 1}, {"o", "yeni"}}));
   EXPECT_TRUE(okunan.entities.at(1).xdata.empty());
   EXPECT_TRUE(etiket_oku(okunan.entities.at(2)).is_null());

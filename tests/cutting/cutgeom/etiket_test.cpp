@@ -19,13 +19,14 @@ bool malzemede(const EtiketYeri& etiket, const Points2& dis, const std::vector<P
   const Vec2 yari = (etiket.aci == 0 ? blok : Vec2{blok.y, blok.x}) / 2;
   const auto kutu = geos::Geometry::polygon(Box2{-1 * yari, yari}.moved({etiket.cx, etiket.cy}).corners());
   return geos::Geometry::polygon(dis).buffer(0).contains(kutu) &&
-         std::ranges::none_of(delikler, [&](const Points2& delik) { return geos::Geometry::polygon(delik).intersects(kutu); });
+         std::ranges::none_of(delikler,
+                              [&](const Points2& delik) { return geos::Geometry::polygon(delik).intersects(kutu); });
 }
 
 TEST(Yerlesim, PointsAndEntitiesLandInThePlacedBox) {
   const ParcaGeometri parca{.kutu = {{10, 20}, {110, 70}}};
-  const std::tuple<bool, Vec2, Vec2> ornekler[] = {{false, {10, 20}, {500, 7}},  {false, {110, 70}, {600, 57}},
-                                                   {true, {10, 20}, {550, 7}},   {true, {110, 20}, {550, 107}},
+  const std::tuple<bool, Vec2, Vec2> ornekler[] = {{false, {10, 20}, {500, 7}},   {false, {110, 70}, {600, 57}},
+                                                   {true, {10, 20}, {550, 7}},    {true, {110, 20}, {550, 107}},
                                                    {true, {110, 70}, {500, 107}}, {true, {60.1, 45.3}, {524.7, 57.1}}};
   for (const auto& [dondu, nokta, beklenen] : ornekler) {
     EXPECT_THAT(yerlesim_noktasi(parca, 500, 7, dondu)(nokta), IsNear(beklenen, 1e-9));
@@ -65,7 +66,9 @@ TEST(Etiket, ABlockIsAsWideAsItsWidestLineAndAsHighAsAllOfThem) {
 }
 
 TEST(Etiket, TakesTheLargestSizeThenTurnsThenDropsLines) {
-  const auto etiket = [](double en, double boy) { return etiket_yeri(dikdortgen(0, 0, en, boy), {}, kSatirlar, kOranlar); };
+  const auto etiket = [](double en, double boy) {
+    return etiket_yeri(dikdortgen(0, 0, en, boy), {}, kSatirlar, kOranlar);
+  };
   const EtiketYeri genis = etiket(1500, 1500).value();
   EXPECT_DOUBLE_EQ(genis.h, 45 - 42.5 / 16384);
   EXPECT_EQ(genis.aci, 0);

@@ -36,10 +36,12 @@ TEST(Yerlestirici, TurnsAPartThatFitsNoOtherWayAndPassesOverOneThatNeverDoes) {
   const SekilParca lama{{"1", "Lama", 300, 20}};
   Levha levha{150, 1000};
   EXPECT_THAT(Yerlestirici({}).levhaya_yerlestir(levha, Parcalar{&dev, &lama}), ElementsAre(&dev));
-  EXPECT_THAT(levha.parcalar, ElementsAre(Yerlesim{"1", "Lama", 0, 0, 20, 300, true, {{20, 0}, {20, 300}, {0, 300}, {0, 0}}}));
+  EXPECT_THAT(levha.parcalar,
+              ElementsAre(Yerlesim{"1", "Lama", 0, 0, 20, 300, true, {{20, 0}, {20, 300}, {0, 300}, {0, 0}}}));
 
   for (Levha bos : {Levha{150, 1000}, Levha{3, 3}}) {
-    EXPECT_THAT(Yerlestirici({.kenar = 10, .dondurme = false}).levhaya_yerlestir(bos, Parcalar{&lama}), ElementsAre(&lama));
+    EXPECT_THAT(Yerlestirici({.kenar = 10, .dondurme = false}).levhaya_yerlestir(bos, Parcalar{&lama}),
+                ElementsAre(&lama));
   }
 }
 
@@ -65,7 +67,8 @@ class DuzArama {
     for (int satir = 0; satir < levha_.satir(); ++satir) {
       for (int sutun = 0; sutun < levha_.sutun(); ++sutun) {
         for (const Izgara* maske : {&duz, &donuk}) {
-          if (dene(*maske, satir, sutun)) return std::tuple((sutun + pay_) * 5.0, (satir + pay_) * 5.0, maske == &donuk);
+          if (dene(*maske, satir, sutun))
+            return std::tuple((sutun + pay_) * 5.0, (satir + pay_) * 5.0, maske == &donuk);
         }
       }
     }
@@ -95,7 +98,8 @@ TEST(Yerlestirici, PlacesAsAPlainTestOfEveryPositionDoes) {
   std::vector<SekilParca> yildizlar;
   for (int no = 0; no < 12; ++no) {
     Points2 poli;
-    for (int kose = 0; kose < 9; ++kose) poli.push_back(Vec2::polar(3 + rastgele() % (100 + no * 50) / 10.0, kose * 0.69));
+    for (int kose = 0; kose < 9; ++kose)
+      poli.push_back(Vec2::polar(3 + rastgele() % (100 + no * 50) / 10.0, kose * 0.69));
     yildizlar.push_back({{}, std::make_shared<Points2>(poli)});
   }
   for (const int pay : {0, 1, 2}) {

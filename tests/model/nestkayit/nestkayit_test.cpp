@@ -11,7 +11,8 @@ namespace {
 TEST(Nestkayit, ScrapIsMeasuredOverWholeSheetsByOutlineOrElseByBox) {
   const Yerlesim kutu{.en = 1000, .boy = 900, .poli = {{0, 0}, {1, 1}}};
   const Yerlesim ucgen{.en = 500, .boy = 400, .poli = {{0, 0}, {0, 400}, {500, 0}}};
-  const GrupSonucu grup{.levhalar = {{1000, 1000, LevhaKaynagi::kStok, "", {kutu}}, {.en = 1000, .boy = 1000, .parcalar = {ucgen}}}};
+  const GrupSonucu grup{
+      .levhalar = {{1000, 1000, LevhaKaynagi::kStok, "", {kutu}}, {.en = 1000, .boy = 1000, .parcalar = {ucgen}}}};
   EXPECT_DOUBLE_EQ(grup.levhalar[1].kullanim(), 0.1);
   EXPECT_DOUBLE_EQ(grup.fire(), 0.5);
   EXPECT_EQ(GrupSonucu{}.fire(), 0);
@@ -33,7 +34,9 @@ TEST(Nestkayit, SettingsLieOverTheDefaults) {
   EXPECT_EQ(ayar_oku(nullptr), VARSAYILAN_NESTING);
   const NestingAyari ayar = ayar_oku(json::parse(
       R"({"parca_arasi_mm": null, "kenar_payi_mm": "15", "hadde_yonu": 1, "deneme_sayisi": 2.9, "sekil": 0, "x": []})"));
-  EXPECT_EQ(ayar, (NestingAyari{.kenar_payi_mm = 15, .parca_arasi_mm = 0, .sekil = false, .deneme_sayisi = 2, .hadde_yonu = true}));
+  EXPECT_EQ(
+      ayar,
+      (NestingAyari{.kenar_payi_mm = 15, .parca_arasi_mm = 0, .sekil = false, .deneme_sayisi = 2, .hadde_yonu = true}));
   EXPECT_EQ(ayar.bosluk(), 1.0);
   EXPECT_FALSE(ayar.donebilir());
   EXPECT_THROW(ayar_oku("sekil"), InvalidValue);
@@ -44,7 +47,8 @@ TEST(Nestkayit, SettingsLieOverTheDefaults) {
 }
 
 TEST(Nestkayit, AStockRowWithoutACountIsOneSheet) {
-  const auto stok = stok_oku(json::parse(R"([{"en": "çok"}, {"adet": null}, {"adet": 2.9}, {"adet": "3"}, {"adet": "2.0"}])"));
+  const auto stok =
+      stok_oku(json::parse(R"([{"en": "çok"}, {"adet": null}, {"adet": 2.9}, {"adet": "3"}, {"adet": "2.0"}])"));
   EXPECT_EQ(stok[0].levha_sayisi(), 1);
   EXPECT_EQ(stok[1].levha_sayisi(), 0);
   EXPECT_EQ(stok[2].levha_sayisi(), 2);

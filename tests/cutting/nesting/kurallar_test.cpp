@@ -1,0 +1,79 @@
+// The single rules of sheet nesting: grades, shelves, trial orders and special sheets.
+#include "cutting/nesting/kalite.h"
+#include "cutting/nesting/levha_levha.h"
+#include "cutting/nesting/siralama.h"
+#include "support/common/expect.h"
+
+namespace morvel::nesting {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Kalite, FallsIntoFamilies) {
+  using enum KaliteAilesi;
+  const std::pair<KaliteAilesi, std::vector<const char*>> ornekler[] = {
+      {kYapi, {"", "Yapı çeliği", "S235JR", "s 355 j2", "St 37-2", "DC01", "P265GH", "A36", "SS304"}},
+      {kAsinma, {"HARDOX 450", "Raex 400", "NM 400", "AR400", "HB500"}},
+      {kPaslanmaz, {"1.4301", "AISI 304", "304", "316 L", "inox", "X5CrNi18-10"}},
+      {kAluminyum, {"AlMg3", "EN AW-5754", "5083", "6082-T6"}},
+      {kDiger, {"1.0038", "3161", "yapı çeliği"}},
+  };
+  for (const auto& [aile, kaliteler] : ornekler) {
+    for (const char* kalite : kaliteler) {
+      EXPECT_EQ(kalite_ailesi(kalite), aile) << kalite;
+      EXPECT_EQ(grup_kalitesi(kalite), aile == kYapi ? YAPI_CELIGI : kalite);
+    }
+  }
+}
+
+TEST(Kalite, DecidesWithTheThicknessWhichStockServesAGroup) {
+  const std::tuple<Cell, const char*, const char*, bool> ornekler[] = {
+      {"5", "", YAPI_CELIGI, true},    {5.0000005, " ", "S235JR", true},     {5.00001, "", YAPI_CELIGI, false},
+      {"5,0", "", YAPI_CELIGI, false}, {"nan", "", YAPI_CELIGI, false},      {{}, "", YAPI_CELIGI, false},
+      {5, "", "1.4301", false},        {5, "DC01", YAPI_CELIGI, true},       {5, "1.4301", YAPI_CELIGI, false},
+      {5, "S235", "S235JR", false},    {5, "Hardox450", "HARDOX 450", true}, {5, "AISI 304", "1.4301", false},
+  };
+  for (const auto& [kalinlik, kalite, grup, uyar] : ornekler) {
+    EXPECT_EQ(stok_eslesir({.kalinlik = kalinlik, .kalite = kalite}, 5, grup), uyar) << kalinlik << kalite << grup;
+  }
+}
+
+TEST(Raf, APartOpensAShelfLyingDownAndJoinsOneUnturnedIfItCan) {
+  const SekilParca dik{{"A", "", 200, 500}}, kucuk{{"B", "", 100, 150}}, uzun{{"C", "", 50, 370}},
+      kare{{"D", "", 300, 300}};
+  Levha levha{1000, 520};
+  EXPECT_THAT(raf_yerlestir(levha, {&dik, &kucuk, &kare, &uzun}, {.parca_arasi_mm = 5}), ElementsAre(&kare));
+  EXPECT_THAT(levha.parcalar,
+              ElementsAre(Yerlesim{"A", "", 10, 10, 500, 200, true}, Yerlesim{"B", "", 515, 10, 100, 150, false},
+                          Yerlesim{"C", "", 620, 10, 370, 50, true}));
+}
+
+TEST(Siralama, ShufflesAreTheSameEverywhere) {
+  const std::pair<std::uint32_t, std::vector<double>> ornekler[] = {{1004, {0.76844996, 0.99044293, 0.84531201}},
+                                                                    {1005, {0.79324416, 0.96087320, 0.81498288}}};
+  for (const auto& [tohum, carpanlar] : ornekler) {
+    Karistirici karistirici(tohum);
+    for (const double carpan : carpanlar) EXPECT_NEAR(karistirici.carpan(), carpan, 5e-9);
+  }
+}
+
+TEST(Siralama, EachTrialHasItsOwnMeasure) {
+  const SekilParca kare{{"", "", 100, 100}}, serit{{"", "", 10, 300}}, plaka{{"", "", 40, 280}};
+  const Parcalar parcalar{&kare, &serit, &plaka};
+  EXPECT_THAT(deneme_sirasi(parcalar, 0), ElementsAre(&plaka, &kare, &serit));
+  EXPECT_THAT(deneme_sirasi(parcalar, 1), ElementsAre(&serit, &plaka, &kare));
+  EXPECT_THAT(deneme_sirasi(parcalar, 2), ElementsAre(&kare, &plaka, &serit));
+  EXPECT_THAT(deneme_sirasi(parcalar, 3), ElementsAre(&plaka, &serit, &kare));
+  const SekilParca ikinci = kare, ucuncu = kare;
+  EXPECT_THAT(deneme_sirasi({&kare, &ikinci, &ucuncu}, 4), ElementsAre(&ikinci, &ucuncu, &kare));
+}
+
+TEST(OzelLevha, HasRoomForMarginAndGridAndIsRoundedUp) {
+  EXPECT_EQ(ozel_levha_ebadi(1234, 567, {.ozel_adim_mm = 0}), (LevhaEbadi{600, 1270}));
+  EXPECT_EQ(ozel_levha_ebadi(1234, 567, {.hadde_yonu = true}), (LevhaEbadi{1270, 600}));
+  EXPECT_EQ(ozel_levha_ebadi(1234, 567, {.ozel_adim_mm = 50}), (LevhaEbadi{600, 1300}));
+  EXPECT_EQ(ozel_levha_ebadi(580, 580, {}), (LevhaEbadi{610, 610}));
+}
+
+}  // namespace
+}  // namespace morvel::nesting
