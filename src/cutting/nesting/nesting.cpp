@@ -12,6 +12,7 @@
 #include "cutting/artik/artik.h"
 #include "cutting/cutgeom/parca.h"
 #include "cutting/nesting/grup.h"
+#include "intake/profil/kurallar.h"
 #include "services/ilerleme/ilerleme.h"
 
 namespace morvel::nesting {
@@ -19,7 +20,6 @@ namespace {
 
 using analiz::SacParca;
 
-constexpr double kCelikYogunluguKgDm3 = 7.85;
 // A quantity is whatever the parts list says, and each piece takes memory.
 constexpr double kAzamiGrupParcasi = 1e6;
 
@@ -127,7 +127,7 @@ GrupSonucu grup_sonucu(const Grup& grup, KesimPlani plan) {
 
 std::optional<GrupArtigi> artigi(const GrupSonucu& grup, const Json& hammadde_ayari, const NestingAyari& ayar) {
   try {
-    const double yogunluk = json::if_truthy(hammadde_ayari, "yogunluk_kg_dm3").real_or(kCelikYogunluguKgDm3);
+    const double yogunluk = json::if_truthy(hammadde_ayari, "yogunluk_kg_dm3").real_or(profil::CELIK_YOGUNLUGU);
     return artik::grup_artigi(grup, yogunluk,
                               ayar.artik_min_mm != 0 ? ayar.artik_min_mm : VARSAYILAN_NESTING.artik_min_mm);
   } catch (const std::exception&) {

@@ -36,9 +36,11 @@ NestingAyari ayar_oku(const Json& blok) {
   return ayar;
 }
 
-std::vector<LevhaEbadi> levha_ebatlari_oku(const Json& liste) {
+std::vector<LevhaEbadi> levha_ebatlari_oku(const Json& liste) { return levha_ebatlari_oku(json::as_list(liste)); }
+
+std::vector<LevhaEbadi> levha_ebatlari_oku(std::span<const Json> liste) {
   std::vector<LevhaEbadi> ebatlar;
-  for (const Json& ebat : json::as_list(liste)) {
+  for (const Json& ebat : liste) {
     const std::vector<double> kenarlar = json::to_reals(ebat);
     if (kenarlar.size() != 2) throw InvalidValue("Levha ebadı en ve boydan oluşmalı: {}", json::repr(ebat));
     ebatlar.push_back({kenarlar[0], kenarlar[1]});

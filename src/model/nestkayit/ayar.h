@@ -1,6 +1,7 @@
 // The settings of sheet nesting, and the standard sheet sizes.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "base/json.h"
@@ -55,5 +56,6 @@ NestingAyari ayar_oku(const Json& blok);
 
 /// A list of [en, boy] pairs, such as the setting `levha_ebatlari_mm`. Throws InvalidValue for anything else.
 std::vector<LevhaEbadi> levha_ebatlari_oku(const Json& liste);
+std::vector<LevhaEbadi> levha_ebatlari_oku(std::span<const Json> liste);
 
 }  // namespace morvel::nestkayit

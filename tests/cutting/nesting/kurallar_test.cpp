@@ -68,6 +68,19 @@ TEST(Siralama, EachTrialHasItsOwnMeasure) {
   EXPECT_THAT(deneme_sirasi({&kare, &ikinci, &ucuncu}, 4), ElementsAre(&ikinci, &ucuncu, &kare));
 }
 
+TEST(Denemeler, OfTwoWithAsManySheetsTheOneWithMoreAreaWins) {
+  const SekilParca kare{{"", "", 100, 100}}, serit{{"", "", 10, 300}};
+  const std::vector<LevhaEbadi> ebatlar{{500, 500}, {900, 900}};
+  // One piece to a sheet, and the large sheet exactly when the strip leads, as it does in the second trial.
+  const Yerles yerles = [&](Levha& levha, const Parcalar& kalan) {
+    if ((levha.en == 900) != (kalan == Parcalar{&serit, &kare})) return kalan;
+    levha.parcalar.push_back({.en = 1, .boy = 1});
+    return Parcalar(kalan.begin() + 1, kalan.end());
+  };
+  const KesimPlani plan = levhalara_dagit({&kare, &serit}, {{}, ebatlar}, {.deneme_sayisi = 3}, yerles);
+  EXPECT_THAT(plan.levhalar, ElementsAre(testing::Field(&Levha::en, 900), testing::Field(&Levha::en, 500)));
+}
+
 TEST(OzelLevha, HasRoomForMarginAndGridAndIsRoundedUp) {
   EXPECT_EQ(ozel_levha_ebadi(1234, 567, {.ozel_adim_mm = 0}), (LevhaEbadi{600, 1270}));
   EXPECT_EQ(ozel_levha_ebadi(1234, 567, {.hadde_yonu = true}), (LevhaEbadi{1270, 600}));

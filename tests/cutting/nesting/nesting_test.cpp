@@ -1,11 +1,14 @@
 // Whole jobs nested by box and by true shape.
 #include "cutting/nesting/nesting.h"
 
+#include <nlohmann/json.hpp>
 #include <random>
 
+#include "analysis/analiz/analiz.h"
 #include "base/geos.h"
-#include "base/order.h"
+#include "host/oku/oku.h"
 #include "support/common/expect.h"
+#include "support/common/samples.h"
 #include "support/dxf/drawings.h"
 #include "support/nesting/is.h"
 
@@ -207,6 +210,23 @@ TEST_F(Sekil, BoxesTakeOverWhereNoGridCanBeMade) {
   }
   is.sac({.id = "sapmış", .en = 1, .boy = 1, .dxf = save(test::outline({{0, 0}, {100, 0}, {1e9, 1e9}}))});
   EXPECT_EQ(tek_grup(is), tek_grup(is, kTekEbat, {.sekil = false}));
+}
+
+TEST_F(Sekil, NestsARealJob) {
+  SKIP_WITHOUT_SAMPLES();
+  const fs::path klasor = test::sample("shredder");
+  const auto profil = std::make_shared<const profil::Profil>(json::parse(os::read_file(klasor / "profile.json")));
+  Bom bom = oku::oku(klasor / "parts-list.xlsx", profil);
+  const auto ha = analiz::analiz_et(bom, *profil, klasor);
+
+  std::map<double, std::size_t> talep;
+  for (const auto& sac : ha.sac_parcalar) talep[sac.malzeme.kalinlik.value()] += static_cast<std::size_t>(sac.adet());
+  const auto sonuclar = nesting_hesapla(ha, {}, kIkiEbat, kSuresiz);
+  EXPECT_EQ(sonuclar.size(), talep.size());
+  for (const GrupSonucu& grup : sonuclar) {
+    EXPECT_TRUE(grup.sigmayan.empty());
+    denetle(grup, talep.at(grup.kalinlik));
+  }
 }
 
 }  // namespace
