@@ -22,18 +22,21 @@ Points2 delik_merkezleri() {
   return merkezler;
 }
 
-void PlateWith200Holes_Build(benchmark::State& durum) {
+/// `kesim` holds the members of the feature that cuts the circles out.
+void PlateWith200Holes(benchmark::State& durum, std::string_view kesim) {
   Json daireler;
   for (const Vec2 merkez : delik_merkezleri()) daireler.push_back(EskizSekli::daire(merkez, DELIK_YARICAPI));
   const Json model = json::parse(fmt::format(
       R"({{"ozellikler": [{}, {{"id": "e", "tur": "eskiz", "sekiller": {}}},
-                          {{"id": "k", "tur": "ekstruzyon", "eskiz": "e", "islem": "kes", "boydan": true}}]}})",
-      test::blok(PLAKA.x, PLAKA.y, PLAKA.z), json::write(daireler)));
+                          {{"id": "k", "eskiz": "e", {}}}]}})",
+      test::blok(PLAKA.x, PLAKA.y, PLAKA.z), json::write(daireler), kesim));
   for (auto _ : durum) {
     if (!kur(model).hatalar.empty()) durum.SkipWithError("the model does not build");
   }
 }
-BENCHMARK(PlateWith200Holes_Build)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlateWith200Holes, Extrusion, R"("tur": "ekstruzyon", "islem": "kes", "boydan": true)")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlateWith200Holes, HoleFeature, R"("tur": "delik", "tip": "gecis")")->Unit(benchmark::kMillisecond);
 
 void PlateWith200Holes_BareBoolean(benchmark::State& durum) {
   const double erim = PLAKA.length() + 1;

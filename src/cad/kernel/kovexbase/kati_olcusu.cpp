@@ -34,11 +34,6 @@ KutleCifti kutle_olc(const TopoDS_Shape& kati) {
   return {std::abs(ozellikler.Mass()), vec3(ozellikler.CentreOfMass())};
 }
 
-std::optional<Box3> koseleri(const Bnd_Box& sinir) {
-  if (sinir.IsVoid()) return std::nullopt;
-  return Box3{vec3(sinir.CornerMin()), vec3(sinir.CornerMax())};
-}
-
 Box3 kutuyu_tasi(const Box3& yerel, std::size_t konum, const KonumHavuzu& havuz) {
   Box3 sinir;
   for (const double x : {yerel.min.x, yerel.max.x}) {
@@ -50,6 +45,11 @@ Box3 kutuyu_tasi(const Box3& yerel, std::size_t konum, const KonumHavuzu& havuz)
 }
 
 }  // namespace
+
+std::optional<Box3> koseleri(const Bnd_Box& sinir) {
+  if (sinir.IsVoid()) return std::nullopt;
+  return Box3{vec3(sinir.CornerMin()), vec3(sinir.CornerMax())};
+}
 
 KutleCifti kati_kutle(const TopoDS_Shape& kati, KonumHavuzu& havuz) {
   static SekilOnbellegi<KutleCifti> onbellek(KATI_SINIRI);

@@ -23,6 +23,9 @@ struct KatiOzelligi {
   Bnd_Box kutu;
 };
 
+/// The corners of a kernel box, or nothing for a void one.
+std::optional<Box3> koseleri(const Bnd_Box& sinir);
+
 KutleCifti kati_kutle(const TopoDS_Shape& kati, KonumHavuzu& havuz);
 
 /// The tight box, or nothing for a shape without extent.

@@ -1,0 +1,39 @@
+// Body matching: which of a build's named bodies each solid of the finished body is.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cad/kernel/kovexbase/konum_havuzu.h"
+#include "cad/kernel/kovexcore/model/kayitlar.h"
+
+namespace morvel::kovexcore {
+
+/// The body number of a solid that is none of the named bodies.
+inline constexpr int ADSIZ_GOVDE = -1;
+
+/// The names of a body record with the measures of its solid as it is now, rounded for display.
+struct GovdeBilgisi {
+  std::string ad;
+  std::string ic;
+  Kimlik oz;
+  double kg = 0;
+  Vec3 merkez;
+  Vec3 boyut;
+};
+
+void to_json(Json& json, const GovdeBilgisi& bilgi);
+
+struct GovdeEslemesi {
+  std::vector<GovdeBilgisi> govdeler;  ///< In the order of their solids.
+  std::vector<int> numaralar;          ///< Per solid, its position in `govdeler`, or ADSIZ_GOVDE.
+};
+
+/// Gives each solid in turn a record that is still free: the one that holds this very shape, or else, since a later
+/// feature may have cut it, the nearest one whose box holds the solid's centre of mass. `sapma` is the deflection with
+/// which the solids were meshed.
+GovdeEslemesi govde_esle(std::span<const TopoDS_Shape> katilar, std::span<const GovdeKaydi> adlilar, KonumHavuzu& havuz,
+                         double kg_mm3 = YOGUNLUK, double sapma = 0);
+
+}  // namespace morvel::kovexcore
