@@ -8,6 +8,7 @@
 #include "base/encoding.h"
 #include "base/number.h"
 #include "base/os/files.h"
+#include "cad/kernel/kovexbase/ilerleme.h"
 #include "cad/kernel/kovexcore/mesh/ag_ikili.h"
 #include "cad/kernel/kovexcore/mesh/ag_olcumu.h"
 #include "cad/kernel/kovexcore/mesh/kumele.h"
@@ -102,8 +103,11 @@ TEST(AgIkili, ManyPlacedCubesAreOneBlockAndTakeTheFastSummary) {
   KonumHavuzu havuz;
   EXPECT_EQ(ag_kumele(kupler, havuz).temsil.size(), 1u);
 
-  // Measured as a whole, the reversed cube would count against the others.
+  const IlerlemeKapsami kapsam;
   const auto paket = ag_ikili(kap(kupler));
+  EXPECT_EQ(ilerleme_al(), (AsamaDurumu{Asama::ag, 0.9853, "Gövdeler yerleştiriliyor (512/600)"}));
+
+  // The reversed cube is wound inward, but its volume and area count like the others'.
   EXPECT_NEAR(ucgen_hacmi(*paket), 598000, 1e-3);
   EXPECT_EQ(std::pair(paket->meta.sayilar.yuz, paket->meta.sayilar.ucgen), std::pair(3600uL, 7200uL));
   const GovdeOzeti ozet = paket->meta.ozet.value();
