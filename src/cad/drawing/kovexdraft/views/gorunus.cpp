@@ -1,0 +1,97 @@
+// Projected kernel edges become plain pieces. Lines and full circles stay exact; every other curve is sampled.
+#include "cad/drawing/kovexdraft/views/gorunus.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepLib.hxx>
+#include <GCPnts_QuasiUniformDeflection.hxx>
+#include <TopoDS.hxx>
+#include <gp_Circ.hxx>
+#include <mutex>
+#include <numbers>
+
+#include "cad/drawing/kovexdraft/views/hlr.h"
+#include "cad/kernel/kovexbase/kovexbase.h"
+
+namespace morvel::kovexdraft {
+namespace {
+
+using namespace kovexbase;
+
+constexpr double ORNEKLEME_SAPMASI_MM = 0.02;
+constexpr double TAM_DAIRE_TOLERANSI_RAD = 1e-6;
+
+/// A projected edge lies in the plane Z = 0.
+Vec2 uv(const gp_Pnt& nokta) { return {nokta.X(), nokta.Y()}; }
+
+std::optional<GorunusParcasi> kenar_parcasi(const TopoDS_Edge& kenar) {
+  const BRepAdaptor_Curve egri(kenar);
+  if (egri.GetType() == GeomAbs_Line) {
+    const gp_Pnt bas = egri.Value(egri.FirstParameter());
+    const gp_Pnt son = egri.Value(egri.LastParameter());
+    if (bas.Distance(son) <= TOL) return std::nullopt;
+    return GorunusParcasi::cizgi(uv(bas), uv(son));
+  }
+
+  GorunusParcasi parca{.t = ParcaTuru::pol};
+  if (egri.GetType() == GeomAbs_Circle) {
+    parca.c = uv(egri.Circle().Location());
+    parca.r = egri.Circle().Radius();
+    parca.aci = std::abs(egri.LastParameter() - egri.FirstParameter());
+    const bool tam = std::abs(*parca.aci - 2 * std::numbers::pi) < TAM_DAIRE_TOLERANSI_RAD;
+    if (tam) return GorunusParcasi::daire(parca.c, parca.r);
+  }
+  for (const Vec3& nokta : kenar_noktalari(kenar)) parca.nok.push_back(nokta.xy());
+  if (parca.nok.size() < 2) return std::nullopt;
+  return parca;
+}
+
+/// The pieces of some compounds of projected edges. An edge that cannot be converted is left out.
+GorunusParcalari kenarlar(std::initializer_list<TopoDS_Shape> bilesikler) {
+  // The worker's cache hands the same edges to every thread, and building their curves writes into them.
+  static std::mutex egri_kilidi;
+  const std::lock_guard kilit(egri_kilidi);
+
+  GorunusParcalari parcalar;
+  for (const TopoDS_Shape& bilesik : bilesikler) {
+    BRepLib::BuildCurves3d(bilesik);
+    for (const TopoDS_Shape& kenar : alt_sekiller(bilesik, TopAbs_EDGE)) {
+      auto parca = dene([&] { return kenar_parcasi(TopoDS::Edge(kenar)); }).value_or(std::nullopt);
+      if (parca) parcalar.push_back(std::move(*parca));
+    }
+  }
+  return parcalar;
+}
+
+GorunusSonucu parcalara_cevir(const HlrKenarlari& hlr, bool gizli) {
+  GorunusSonucu sonuc{.gorunen = kenarlar({hlr.gorunen, hlr.gorunen_siluet}), .teget = kenarlar({hlr.teget})};
+  if (gizli) sonuc.gizli = kenarlar({hlr.gizli, hlr.gizli_siluet});
+
+  Box2 sinir;
+  for (const GorunusParcalari* liste : {&sonuc.gorunen, &sonuc.teget, &sonuc.gizli}) {
+    for (const GorunusParcasi& parca : *liste) {
+      sinir.add(parca.t == ParcaTuru::daire ? Box2{parca.c, parca.c}.grown(parca.r) : Box2::of(parca.nok));
+    }
+  }
+  if (!sinir.empty()) sonuc.kutu = sinir;
+  return sonuc;
+}
+
+}  // namespace
+
+GorunusSonucu gorunus(const TopoDS_Shape& govde, Gorunus ad, bool gizli) {
+  return parcalara_cevir(hlr_izole(govde, ad), gizli);
+}
+
+GorunusSonucu gorunus(const TopoDS_Shape& govde, const Bakis& yon, bool gizli) {
+  return parcalara_cevir(hlr_izole(govde, yon), gizli);
+}
+
+Points3 kenar_noktalari(const TopoDS_Edge& kenar) {
+  const BRepAdaptor_Curve egri(kenar);
+  const GCPnts_QuasiUniformDeflection ornekler(egri, ORNEKLEME_SAPMASI_MM);
+  Points3 noktalar;
+  for (int i = 1; ornekler.IsDone() && i <= ornekler.NbPoints(); ++i) noktalar.push_back(vec3(ornekler.Value(i)));
+  return noktalar;
+}
+
+}  // namespace morvel::kovexdraft

@@ -1,0 +1,115 @@
+// The kernel's two hidden-line algorithms, and the choice between them.
+#include "cad/drawing/kovexdraft/views/hlr.h"
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRep_Tool.hxx>
+#include <HLRAlgo_Projector.hxx>
+#include <HLRBRep_Algo.hxx>
+#include <HLRBRep_HLRToShape.hxx>
+#include <HLRBRep_PolyAlgo.hxx>
+#include <HLRBRep_PolyHLRToShape.hxx>
+#include <Poly_Triangulation.hxx>
+#include <gp_Ax2.hxx>
+
+#include "base/order.h"
+#include "cad/drawing/kovexdraft/views/isler.h"
+#include "cad/kernel/kovexbase/ag_kilidi.h"
+#include "cad/kernel/kovexbase/kovexbase.h"
+
+namespace morvel::kovexdraft {
+namespace {
+
+using namespace kovexbase;
+
+constexpr GeomAbs_SurfaceType YALIN_YUZEYLER[] = {GeomAbs_Plane, GeomAbs_Cylinder, GeomAbs_Cone, GeomAbs_Sphere,
+                                                  GeomAbs_Torus};
+/// More triangles than this on all other faces send a body the mesh's way.
+constexpr int SERBEST_UCGEN_ESIGI = 1500;
+constexpr double AG_ACI_SAPMASI_RAD = 0.25;
+
+/// The caller holds `ag_kilidi`.
+void agla(const TopoDS_Shape& govde) {
+  BRepMesh_IncrementalMesh(govde, ag_sapmasi(govde), /*isRelative=*/false, AG_ACI_SAPMASI_RAD, /*isInParallel=*/true);
+}
+
+/// In the order of `HlrKenarlari`. The two extractors have the same members but no common base.
+template <class Ayiklayici>
+TopoDS_Shape ayikla(Ayiklayici& ayiklayici) {
+  return sonuclari_paketle(Sekiller{ayiklayici.VCompound(), ayiklayici.OutLineVCompound(),
+                                    ayiklayici.Rg1LineVCompound(), ayiklayici.HCompound(),
+                                    ayiklayici.OutLineHCompound()});
+}
+
+TopoDS_Shape ag_gorunusu(const TopoDS_Shape& govde, const HLRAlgo_Projector& izdusum) {
+  const std::lock_guard kilit(ag_kilidi());
+  agla(govde);
+  const Handle(HLRBRep_PolyAlgo) algoritma = new HLRBRep_PolyAlgo;
+  algoritma->Load(govde);
+  algoritma->Projector(izdusum);
+  algoritma->Update();
+  HLRBRep_PolyHLRToShape ayiklayici;
+  ayiklayici.Update(algoritma);
+  return ayikla(ayiklayici);
+}
+
+TopoDS_Shape kesin_gorunus(const TopoDS_Shape& govde, const HLRAlgo_Projector& izdusum) {
+  const Handle(HLRBRep_Algo) algoritma = new HLRBRep_Algo;
+  algoritma->Add(govde);
+  algoritma->Projector(izdusum);
+  algoritma->Update();
+  algoritma->Hide();
+  HLRBRep_HLRToShape ayiklayici(algoritma);
+  return ayikla(ayiklayici);
+}
+
+Bakis bakis_oku(Deger oz) {
+  if (oz["n"].var()) return {oz["n"].vec3(), oz["x"].vec3()};
+  const std::optional<Gorunus> ad = gorunus_bul(oz["ad"].metin());
+  if (!ad) throw InvalidValue("Bilinmeyen görünüş: {}", oz["ad"].metin());
+  return bakis(*ad);
+}
+
+IsSonucu hlr_ic(const TopoDS_Shape& govde, const Json& oz) {
+  const Bakis yon = bakis_oku(oz);
+  const HLRAlgo_Projector izdusum(gp_Ax2(gp_Pnt(), dir(yon.n), dir(yon.x)));
+  if (serbest_yuzeyli(govde)) {
+    if (const auto sonuc = dene([&] { return ag_gorunusu(govde, izdusum); })) return *sonuc;
+  }
+  return kesin_gorunus(govde, izdusum);
+}
+
+HlrKenarlari calistir(const TopoDS_Shape& govde, const Json& oz) {
+  const Sekiller sonuc = isi_calistir(hlr_isi(), govde, oz, "Gizli çizgi ayıklama çok uzun sürdü ve durduruldu");
+  return {sonuc.at(0), sonuc.at(1), sonuc.at(2), sonuc.at(3), sonuc.at(4)};
+}
+
+}  // namespace
+
+HlrKenarlari hlr_izole(const TopoDS_Shape& govde, Gorunus ad) { return calistir(govde, {{"ad", gorunus_adi(ad)}}); }
+
+HlrKenarlari hlr_izole(const TopoDS_Shape& govde, const Bakis& yon) {
+  return calistir(govde, {{"ad", "ozel"}, {"n", koordinatlar(yon.n)}, {"x", koordinatlar(yon.x)}});
+}
+
+IsKaydi hlr_isi() { return {"hlr", hlr_ic}; }
+
+bool serbest_yuzeyli(const TopoDS_Shape& govde) {
+  std::vector<TopoDS_Face> serbestler = yuzler(govde);
+  std::erase_if(serbestler, [](const TopoDS_Face& yuz) {
+    return order::contains(YALIN_YUZEYLER, BRepAdaptor_Surface(yuz, /*R=*/false).GetType());
+  });
+  if (serbestler.empty()) return false;
+
+  const std::lock_guard kilit(ag_kilidi());
+  agla(govde);
+  int ucgen = 0;
+  for (const TopoDS_Face& yuz : serbestler) {
+    TopLoc_Location konum;
+    if (const Handle(Poly_Triangulation)& ag = BRep_Tool::Triangulation(yuz, konum)) ucgen += ag->NbTriangles();
+    if (ucgen > SERBEST_UCGEN_ESIGI) return true;
+  }
+  return false;
+}
+
+}  // namespace morvel::kovexdraft

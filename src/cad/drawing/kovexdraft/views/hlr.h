@@ -1,0 +1,29 @@
+// Hidden-line removal: the edges of a body projected for one direction of view, and sorted by what can be seen.
+#pragma once
+
+#include "cad/drawing/kovexdraft/views/bakis.h"
+#include "cad/kernel/kovexbase/is.h"
+
+namespace morvel::kovexdraft {
+
+/// Compounds of edges, perhaps empty, whose X and Y are the view's u and v. A `siluet` is a curved face's outline.
+struct HlrKenarlari {
+  TopoDS_Shape gorunen;
+  TopoDS_Shape gorunen_siluet;
+  TopoDS_Shape teget;
+  TopoDS_Shape gizli;
+  TopoDS_Shape gizli_siluet;
+};
+
+/// Runs the job "hlr".
+HlrKenarlari hlr_izole(const TopoDS_Shape& govde, Gorunus ad);
+HlrKenarlari hlr_izole(const TopoDS_Shape& govde, const Bakis& yon);
+
+/// The job "hlr". Its parameters are a view's name "ad", or the directions "n" and "x".
+kovexbase::IsKaydi hlr_isi();
+
+/// Whether the body has so much free-form surface that its hidden lines are found on a mesh: the exact method would
+/// take seconds for each view.
+bool serbest_yuzeyli(const TopoDS_Shape& govde);
+
+}  // namespace morvel::kovexdraft
