@@ -1,0 +1,105 @@
+// The title block: the maker's mark on the left and four rows of cells beside it. Sizes are in paper mm.
+#include "base/clock.h"
+#include "base/text.h"
+#include "cad/drawing/kovexdraft/compose/resim.h"
+
+namespace morvel::kovexdraft {
+namespace {
+
+using namespace kovexbase;
+
+constexpr double MARKA_ENI = 52;
+constexpr double SATIR_BOYU = 8;
+constexpr int SATIR_SAYISI = 4;
+constexpr double ETIKET_H = 1.4;
+constexpr double DEGER_H = 2.6;
+constexpr double BUYUK_DEGER_H = 3.0;
+/// From a cell's lower left corner.
+constexpr Vec2 ETIKET_YERI{1.5, SATIR_BOYU - 2.2};
+constexpr Vec2 DEGER_YERI{1.5, 1.4};
+
+/// The mark in the units of its design, whose y axis points down.
+constexpr Vec2 LOGO[] = {{96, 39.2}, {60, 18.4}, {24, 39.2}, {60, 60}, {96, 80.8}, {60, 101.6}, {24, 80.8}};
+constexpr double LOGO_OLCEGI = 0.085;
+
+constexpr double UYARI_H = 2.2;
+constexpr double UYARI_ARALIGI = 3.5;
+
+constexpr double MM3_BASINA_DM3 = 1e-6;
+
+struct Hucre {
+  int satir = 0;   ///< Counted from the bottom.
+  double sol = 0;  ///< Its left edge, as a fraction of the rows' width.
+  Etiket etiket;
+  std::string deger;
+  double h = DEGER_H;
+};
+
+double kutle_kg(const Resim& resim) {
+  const std::optional<double> kg_dm3 = Deger(resim.model).dolu("yogunluk").varsa_sayi();
+  return hacim(resim.govde) * (kg_dm3 ? *kg_dm3 * MM3_BASINA_DM3 : YOGUNLUK);
+}
+
+std::vector<Hucre> hucreler(Resim& resim) {
+  const auto metin = [&](std::string_view anahtar) { return json::if_truthy(resim.model, anahtar).text_or(""); };
+  const std::string revizyon = metin("rev").empty() ? "" : "   Rev. " + metin("rev");
+  return {
+      {3, 0, ETIKET.ad, yoksa_tire(metin("ad")), BUYUK_DEGER_H},
+      {2, 0, ETIKET.no, yoksa_tire(metin("no")) + revizyon, BUYUK_DEGER_H},
+      {1, 0, ETIKET.malzeme, yoksa_tire(resim.ayar.malzeme)},
+      {1, 0.36, ETIKET.boya, yoksa_tire(resim.ayar.boya)},
+      {1, 0.76, ETIKET.agirlik, sayi(kutle_kg(resim)) + " kg"},
+      {0, 0, ETIKET.olcek, resim.sozluk().olcek},
+      {0, 0.25, ETIKET.kagit, std::string(kagit_boyu(resim.ayar.kagit).ad)},
+      {0, 0.5, ETIKET.tarih, clock::today().dotted()},
+      {0, 0.75, ETIKET.cizen, resim.ayar.cizen},
+  };
+}
+
+void hucreleri_ciz(Resim& resim, const Box2& izgara) {
+  Pafta& pafta = resim.pafta;
+  pafta.cizgi(Sinif::ince, {izgara.min, {izgara.min.x, izgara.max.y}});
+  for (int satir = 1; satir < SATIR_SAYISI; ++satir) {
+    const double y = izgara.min.y + satir * SATIR_BOYU;
+    pafta.cizgi(Sinif::ince, {{izgara.min.x, y}, {izgara.max.x, y}});
+  }
+  for (const Hucre& hucre : hucreler(resim)) {
+    const Vec2 kose = izgara.min + Vec2{hucre.sol * izgara.width(), hucre.satir * SATIR_BOYU};
+    if (hucre.sol > 0) pafta.cizgi(Sinif::ince, {kose, kose + Vec2{0, SATIR_BOYU}});
+    pafta.yazi(kose + ETIKET_YERI, hucre.etiket(resim.ayar.dil), ETIKET_H);
+    pafta.yazi(kose + DEGER_YERI, hucre.deger, hucre.h);
+  }
+}
+
+/// The mark, the brand and the note on the projection, from the title block's lower left corner.
+void markayi_ciz(Pafta& pafta, Vec2 kose, Dil dil) {
+  const Box2 tasarim = Box2::of(LOGO);
+  Points2 logo;
+  for (const Vec2 nokta : LOGO) logo.push_back({nokta.x - tasarim.min.x, tasarim.max.y - nokta.y});
+  pafta.cizgi(Sinif::gorunen, std::move(logo), {.kagitta = kose + Vec2{3, 20.4}, .s = LOGO_OLCEGI});
+  pafta.yazi(kose + Vec2{11.5, 22.8}, std::string(MARKA), 3.5);
+
+  const auto [izdusum, birim] = text::split_first(ETIKET.izdusum(dil), " · ").value();
+  pafta.yazi(kose + Vec2{3, 9}, izdusum, 1.9);
+  pafta.yazi(kose + Vec2{3, 5}, birim, 1.9);
+}
+
+/// Downwards from the frame's upper right corner.
+void uyarilari_bas(Resim& resim) {
+  Vec2 yer = cerceve(resim.ayar.kagit).max - Vec2{3, 4};
+  for (const std::string& uyari : resim.basilacak_uyarilar) {
+    resim.pafta.yazi(yer, uyari, UYARI_H, Hiza::sag);
+    yer.y -= UYARI_ARALIGI;
+  }
+}
+
+}  // namespace
+
+void anteti_doldur(Resim& resim) {
+  const Box2 antet = antet_kutusu(resim.ayar.kagit);
+  hucreleri_ciz(resim, {antet.min + Vec2{MARKA_ENI, 0}, antet.max});
+  markayi_ciz(resim.pafta, antet.min, resim.ayar.dil);
+  uyarilari_bas(resim);
+}
+
+}  // namespace morvel::kovexdraft

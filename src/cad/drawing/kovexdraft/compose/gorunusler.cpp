@@ -1,0 +1,65 @@
+// Which views a sheet gets, and what stands in for those that fail or would take too long.
+#include "cad/drawing/kovexdraft/compose/resim.h"
+#include "cad/drawing/kovexdraft/views/kesit.h"
+#include "cad/kernel/kovexcore/mesh/ag_ikili.h"
+#include "cad/kernel/kovexcore/sketch/egri.h"
+
+namespace morvel::kovexdraft {
+namespace {
+
+using namespace kovexcore;
+
+/// False when the worker crashed or ran out of time on any of them.
+bool kesin_gorunusleri_yap(Resim& resim, std::size_t yuz) {
+  const bool gizli = resim.ayar.gizli && yuz <= AZAMI_YUZ;
+  if (resim.ayar.gizli && !gizli) resim.uyar(ETIKET.buyuk);
+  try {
+    for (const StandartGorunus& satir : GORUNUSLER) {
+      resim.gorunusler[satir.gorunus] = {gorunus(resim.govde, satir.gorunus, gizli && satir.gorunus != Gorunus::izo)};
+    }
+    return true;
+  } catch (const KovexHata&) {
+    return false;
+  }
+}
+
+void hizli_gorunusleri_yap(Resim& resim, const Etiket& neden) {
+  const std::shared_ptr<const AgPaketi> ag = resim.ek.ag ? resim.ek.ag : ag_ikili(resim.govde, resim.ek.adlilar);
+  const std::vector<double> kenar = ag_coz(ag->baytlar).kenar;
+  for (const StandartGorunus& satir : GORUNUSLER) {
+    SayfaGorunusu hizli{.hizli = hizli_kenarlar(kenar, satir.gorunus)};
+    hizli.kutu = hizli_kutu(hizli.hizli);
+    resim.gorunusler[satir.gorunus] = std::move(hizli);
+  }
+  resim.agir = true;
+  resim.uyar_ve_bas(neden);
+}
+
+void on_gorunusu_kes(Resim& resim) {
+  if (resim.agir) return resim.uyar_ve_bas(ETIKET.hizli_kesit);
+  const std::optional<KesitSonucu> kesit = dene([&] { return kesit_gorunusu(resim.govde, resim.ayar.kesit_oran); });
+  if (!kesit) return resim.uyar(ETIKET.kesit_yok);
+  SayfaGorunusu& on = resim.gorunusler[Gorunus::on] = {*kesit};
+  on.alanlar = kesit->alanlar;
+  resim.kesit_y = kesit->y;
+}
+
+void acinimi_koy(Resim& resim, const SacAcinimi& acinim) {
+  SayfaGorunusu& sag_alt = resim.gorunusler[Gorunus::izo] = {.acinim = &acinim};
+  sag_alt.kutu = sekil_kutusu(acinim.sekiller);
+}
+
+}  // namespace
+
+void gorunusleri_hazirla(Resim& resim) {
+  const std::size_t yuz = yuz_sayisi(resim.govde);
+  if (yuz > YUZ_ESIGI || (resim.ek.ag && resim.ek.ag->meta.ucgen > UCGEN_ESIGI)) {
+    hizli_gorunusleri_yap(resim, ETIKET.hizli);
+  } else if (!kesin_gorunusleri_yap(resim, yuz)) {
+    hizli_gorunusleri_yap(resim, ETIKET.hlr_kurtar);
+  }
+  if (resim.ayar.kesit) on_gorunusu_kes(resim);
+  if (resim.ayar.sagalt == SagAlt::acinim && !resim.ek.sac.empty()) acinimi_koy(resim, resim.ek.sac.begin()->second);
+}
+
+}  // namespace morvel::kovexdraft
