@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "cad/drawing/kovexdraft/views/isler.h"
 #include "cad/kernel/kovexcore/build/ozellikler.h"
 #include "cad/kovexworker/kovexworker.h"
 #include "komutlar.h"
@@ -18,7 +19,14 @@ struct Komut {
 
 constexpr Komut KOMUTLAR[] = {
     {"kur", "Modeli kurar; hatalarını ve kütle özelliklerini yazar", kur_komutu},
+    {"cizim", "Modelin teknik resmini PDF ya da DXF olarak yazar", cizim_komutu},
 };
+
+kovexbase::IsTablosu isci_isleri() {
+  kovexbase::IsTablosu isler = kovexcore::isci_isleri();
+  for (kovexbase::IsKaydi& is : kovexdraft::isci_isleri()) isler.push_back(std::move(is));
+  return isler;
+}
 
 int komutu_calistir(int argc, char** argv) {
   CLI::App program("Kovex: parametrik 3B CAD", "kovex");
@@ -43,7 +51,7 @@ int komutu_calistir(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace morvel;
-  if (argc == 2 && argv[1] == kovexworker::ISCI_ANAHTARI) return kovexworker::isci_dongu(kovexcore::isci_isleri());
+  if (argc == 2 && argv[1] == kovexworker::ISCI_ANAHTARI) return kovexworker::isci_dongu(kovex::isci_isleri());
 
   try {
     return kovex::komutu_calistir(argc, argv);

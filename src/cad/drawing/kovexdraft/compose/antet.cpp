@@ -35,11 +35,6 @@ struct Hucre {
   double h = DEGER_H;
 };
 
-double kutle_kg(const Resim& resim) {
-  const std::optional<double> kg_dm3 = Deger(resim.model).dolu("yogunluk").varsa_sayi();
-  return hacim(resim.govde) * (kg_dm3 ? *kg_dm3 * MM3_BASINA_DM3 : YOGUNLUK);
-}
-
 std::vector<Hucre> hucreler(Resim& resim) {
   const auto metin = [&](std::string_view anahtar) { return json::if_truthy(resim.model, anahtar).text_or(""); };
   const std::string revizyon = metin("rev").empty() ? "" : "   Rev. " + metin("rev");
@@ -48,7 +43,7 @@ std::vector<Hucre> hucreler(Resim& resim) {
       {2, 0, ETIKET.no, yoksa_tire(metin("no")) + revizyon, BUYUK_DEGER_H},
       {1, 0, ETIKET.malzeme, yoksa_tire(resim.ayar.malzeme)},
       {1, 0.36, ETIKET.boya, yoksa_tire(resim.ayar.boya)},
-      {1, 0.76, ETIKET.agirlik, sayi(kutle_kg(resim)) + " kg"},
+      {1, 0.76, ETIKET.agirlik, sayi(hacim(resim.govde) * yogunluk_kg_mm3(resim.model)) + " kg"},
       {0, 0, ETIKET.olcek, resim.sozluk().olcek},
       {0, 0.25, ETIKET.kagit, std::string(kagit_boyu(resim.ayar.kagit).ad)},
       {0, 0.5, ETIKET.tarih, clock::today().dotted()},
@@ -94,6 +89,11 @@ void uyarilari_bas(Resim& resim) {
 }
 
 }  // namespace
+
+double yogunluk_kg_mm3(const Json& model) {
+  const std::optional<double> kg_dm3 = Deger(model).dolu("yogunluk").varsa_sayi();
+  return kg_dm3 ? *kg_dm3 * MM3_BASINA_DM3 : YOGUNLUK;
+}
 
 void anteti_doldur(Resim& resim) {
   const Box2 antet = antet_kutusu(resim.ayar.kagit);

@@ -7,8 +7,11 @@
 
 #include "cad/drawing/kovexdraft/compose/parcalar.h"
 #include "cad/drawing/kovexdraft/sheet/etiket.h"
-#include "cad/kernel/kovexcore/mesh/ag_paketi.h"
 #include "cad/kernel/kovexcore/model/cikti.h"
+
+namespace morvel::kovexcore {
+struct AgPaketi;
+}
 
 namespace morvel::kovexdraft {
 

@@ -2,7 +2,6 @@
 #include "cad/drawing/kovexdraft/views/hlr.h"
 
 #include <BRepAdaptor_Surface.hxx>
-#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Tool.hxx>
 #include <HLRAlgo_Projector.hxx>
 #include <HLRBRep_Algo.hxx>
@@ -16,6 +15,7 @@
 #include "cad/drawing/kovexdraft/views/isler.h"
 #include "cad/kernel/kovexbase/ag_kilidi.h"
 #include "cad/kernel/kovexbase/kovexbase.h"
+#include "cad/kernel/kovexcore/solid/yuz_sekilleri.h"
 
 namespace morvel::kovexdraft {
 namespace {
@@ -26,12 +26,6 @@ constexpr GeomAbs_SurfaceType YALIN_YUZEYLER[] = {GeomAbs_Plane, GeomAbs_Cylinde
                                                   GeomAbs_Torus};
 /// More triangles than this on all other faces send a body the mesh's way.
 constexpr int SERBEST_UCGEN_ESIGI = 1500;
-constexpr double AG_ACI_SAPMASI_RAD = 0.25;
-
-/// The caller holds `ag_kilidi`.
-void agla(const TopoDS_Shape& govde) {
-  BRepMesh_IncrementalMesh(govde, ag_sapmasi(govde), /*isRelative=*/false, AG_ACI_SAPMASI_RAD, /*isInParallel=*/true);
-}
 
 /// In the order of `HlrKenarlari`. The two extractors have the same members but no common base.
 template <class Ayiklayici>
@@ -43,7 +37,7 @@ TopoDS_Shape ayikla(Ayiklayici& ayiklayici) {
 
 TopoDS_Shape ag_gorunusu(const TopoDS_Shape& govde, const HLRAlgo_Projector& izdusum) {
   const std::lock_guard kilit(ag_kilidi());
-  agla(govde);
+  kovexcore::ekran_icin_agla(govde, ag_sapmasi(govde));
   const Handle(HLRBRep_PolyAlgo) algoritma = new HLRBRep_PolyAlgo;
   algoritma->Load(govde);
   algoritma->Projector(izdusum);
@@ -102,7 +96,7 @@ bool serbest_yuzeyli(const TopoDS_Shape& govde) {
   if (serbestler.empty()) return false;
 
   const std::lock_guard kilit(ag_kilidi());
-  agla(govde);
+  kovexcore::ekran_icin_agla(govde, ag_sapmasi(govde));
   int ucgen = 0;
   for (const TopoDS_Face& yuz : serbestler) {
     TopLoc_Location konum;

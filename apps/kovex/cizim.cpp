@@ -1,0 +1,81 @@
+// kovex cizim MODEL.kovex -o FILE.pdf|FILE.dxf [--dil tr|en]
+// Builds a model and writes its drawing, with the sheet of lists if it has any. Errors and warnings go to stderr.
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <memory>
+
+#include "base/os/files.h"
+#include "base/text.h"
+#include "cad/drawing/kovexdraft/kovexdraft.h"
+#include "cad/kernel/kovexcore/mesh/govde_esle.h"
+#include "komutlar.h"
+#include "model_dosyasi.h"
+
+namespace morvel::kovex {
+namespace {
+
+using namespace kovexdraft;
+
+std::string uzanti(const std::string& dosya) { return text::lower(os::to_text(os::to_path(dosya).extension())); }
+
+/// The named bodies, weighed with the density that the title block uses.
+std::vector<ParcaSatiri> parca_listesi(const KurulanModel& kurulan) {
+  std::vector<ParcaGovdesi> govdeler;
+  for (const kovexcore::GovdeBilgisi& govde :
+       kovexcore::govde_esle(kurulan.cikti.govde, kurulan.cikti.govdeler, yogunluk_kg_mm3(kurulan.model)).govdeler) {
+    govdeler.push_back({.ad = govde.ad, .ic = govde.ic, .kg = govde.kg, .merkez = govde.merkez});
+  }
+  return parca_grupla(govdeler);
+}
+
+std::vector<PaftaSozlugu> sayfalari_ciz(const KurulanModel& kurulan, Dil dil) {
+  const kovexcore::KurCiktisi& cikti = kurulan.cikti;
+  const ResimAyari ayar{.dil = dil, .sagalt = cikti.sac.empty() ? SagAlt::izo : SagAlt::acinim};
+  const ResimEki ek{.adlilar = cikti.govdeler,
+                    .sac = cikti.sac,
+                    .dislidelikler = cikti.dislidelikler,
+                    .parcalar = parca_listesi(kurulan),
+                    .iskelet = cikti.iskelet,
+                    .kaynaklar = cikti.kaynaklar};
+  std::vector<PaftaSozlugu> sayfalar;
+  sayfalar.push_back(sayfa(cikti.govde, kurulan.model, ayar, ek));
+  if (auto liste = liste_sayfasi(kurulan.model, ek, ayar)) sayfalar.push_back(std::move(*liste));
+  return sayfalar;
+}
+
+struct Secenekler {
+  std::string model;
+  std::string dosya;
+  std::string dil = "tr";
+};
+
+int ciz(const Secenekler& secenekler) {
+  const KurulanModel kurulan = model_dosyasini_kur(os::to_path(secenekler.model));
+  for (const kovexcore::KurHatasi& hata : kurulan.cikti.hatalar) std::cerr << "kovex: " << json::write(hata) << '\n';
+
+  const std::vector<PaftaSozlugu> sayfalar = sayfalari_ciz(kurulan, secenekler.dil == "en" ? Dil::en : Dil::tr);
+  for (const std::string& uyari : sayfalar.front().uyari) std::cerr << "kovex: " << uyari << '\n';
+
+  if (uzanti(secenekler.dosya) == ".pdf") {
+    pdf_yaz(sayfalar, os::to_path(secenekler.dosya));
+  } else {
+    dxf_yaz(sayfalar, os::to_path(secenekler.dosya));
+  }
+  return kurulan.cikti.hatasiz() ? BASARILI : BASARISIZ;
+}
+
+}  // namespace
+
+Calistirici cizim_komutu(CLI::App& komut) {
+  const auto secenekler = std::make_shared<Secenekler>();
+  komut.add_option("MODEL", secenekler->model, "Model dosyası (.kovex)")->required();
+  komut.add_option("-o,--cikti", secenekler->dosya, "Yazılacak dosya: .pdf ya da .dxf")
+      ->required()
+      ->check([](const std::string& dosya) {
+        return text::is_one_of(uzanti(dosya), {".pdf", ".dxf"}) ? "" : "Bilinmeyen dosya biçimi: " + dosya;
+      });
+  komut.add_option("--dil", secenekler->dil, "Resmin dili")->check(CLI::IsMember({"tr", "en"}))->capture_default_str();
+  return [secenekler] { return ciz(*secenekler); };
+}
+
+}  // namespace morvel::kovex

@@ -1,0 +1,136 @@
+// Views, sections, hatching and circles.
+#include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <numbers>
+
+#include "base/geometry.h"
+#include "cad/drawing/kovexdraft/views/daireler.h"
+#include "cad/drawing/kovexdraft/views/hizli.h"
+#include "cad/drawing/kovexdraft/views/hlr.h"
+#include "cad/drawing/kovexdraft/views/kesit.h"
+#include "cad/drawing/kovexdraft/views/tarama.h"
+#include "ornekler.h"
+#include "support/common/fixtures.h"
+
+namespace morvel::kovexdraft {
+namespace {
+
+using namespace kovexbase;
+using namespace testing;
+using std::numbers::pi;
+using test::IsNear;
+
+MATCHER_P3(Spans, alt, ust, tolerans, "") { return arg.min.distance(alt) < tolerans && arg.max.distance(ust) < tolerans; }
+
+/// Whether some piece is upright at that u and reaches from 0 to `boy`.
+bool dikey_var(const GorunusParcalari& parcalar, double u, double boy) {
+  return std::ranges::any_of(parcalar, [&](const GorunusParcasi& parca) {
+    return Value(Box2::of(parca.nok), Spans(Vec2{u, 0}, Vec2{u, boy}, 1e-6));
+  });
+}
+
+/// With the worker, and without.
+class Gorunusler : public TestWithParam<const char*> {
+  test::ScopedEnv isci_{"PELMORA_ISCI", GetParam()};
+};
+INSTANTIATE_TEST_SUITE_P(Isci, Gorunusler, Values("1", "0"));
+
+TEST_P(Gorunusler, AHoleIsACircleFromAboveAndHiddenFromTheFront) {
+  const TopoDS_Shape blok = delikli_blok();
+  const GorunusSonucu ust = gorunus(blok, Gorunus::ust);
+  EXPECT_THAT(ust.gorunen, Contains(Field(&GorunusParcasi::t, ParcaTuru::cizgi)).Times(4));
+  EXPECT_THAT(tam_daireler(ust.gorunen), ElementsAre(FieldsAre(IsNear(Vec2{50, 25}, 1e-9), DoubleNear(10, 1e-9))));
+  EXPECT_THAT(ust.gorunen, SizeIs(5));
+
+  const GorunusSonucu on = gorunus(blok, Gorunus::on);
+  EXPECT_TRUE(dikey_var(on.gizli, 40, 30));
+  EXPECT_TRUE(dikey_var(on.gizli, 60, 30));
+  EXPECT_FALSE(dikey_var(on.gorunen, 40, 30));
+  EXPECT_THAT(on.kutu, Spans(Vec2{0, 0}, Vec2{100, 30}, 1e-6));
+  EXPECT_THAT(gorunus(blok, Gorunus::on, /*gizli=*/false).gizli, IsEmpty());
+  EXPECT_THAT(gorunus(blok, Gorunus::yan).kutu, Spans(Vec2{-50, 0}, Vec2{0, 30}, 1e-6));
+}
+
+TEST_P(Gorunusler, TheMiddleSectionCutsTwoWallsBesideTheHole) {
+  const TopoDS_Shape blok = delikli_blok();
+  const TopoDS_Shape kalan = kesit_izole(blok, {0, -1, 0}, -25).kati;
+  EXPECT_NEAR(hacim(kalan), 70287.611, 1e-3);
+  EXPECT_THAT(kalan, test::Kaplar(Vec3{0, 25, 0}, Vec3{100, 50, 30}));
+
+  const KesitSonucu kesit = kesit_gorunusu(blok);
+  EXPECT_NEAR(kesit.y.value(), 25, 1e-9);
+  EXPECT_THAT(kesit.alanlar, AllOf(SizeIs(2), Each(Property(&geos::Geometry::area, DoubleNear(1200, 1e-3)))));
+  EXPECT_TRUE(dikey_var(kesit.gorunen, 40, 30));
+  const double tarama_boyu = order::sum(tarama(kesit.alanlar, 0.1), [](const Points2& iz) { return geom::length(iz); });
+  EXPECT_NEAR(tarama_boyu * 0.1, 2400, 0.1);
+}
+
+TEST_P(Gorunusler, APlaneBesideTheBodyIsRefused) {
+  const TopoDS_Shape blok = test::kutu_kati({10, 10, 10});
+  EXPECT_ERROR(kesit_dilim(blok, {0, 0, 1}, -5, {1, 0, 0}), KovexHata, "Kesit çıkarılamadı");
+  EXPECT_ERROR(kesit_dilim(blok, {0, 0, 1}, 15, {1, 0, 0}), KovexHata, "Kesit düzlemi gövdeyi kesmiyor");
+}
+
+TEST(Kesit, KeepsTheMaterialOfEverySolidAndNotTheBore) {
+  const TopoDS_Shape govde = kap(Sekiller{delikli_blok(), test::kutu_kati({10, 10, 30}, {120, 0, 0})});
+  const auto alani = [](double alan) { return Property(&geos::Geometry::area, DoubleNear(alan, 1)); };
+  EXPECT_THAT(kesit_dilim(govde, {0, 0, 1}, 15, {1, 0, 0}).alanlar,
+              UnorderedElementsAre(alani(5000 - 100 * pi), alani(100)));
+}
+
+TEST(Kesit, StaysInsideTheBodyWhateverFractionIsAskedFor) {
+  const TopoDS_Shape blok = test::kutu_kati({10, 100, 10});
+  for (const auto& [oran, y] : {std::pair(0.0, 2.0), {7.0, 98.0}, {std::nan(""), 2.0}}) {
+    EXPECT_NEAR(kesit_gorunusu(blok, oran).y.value(), y, 1e-6) << oran;
+  }
+}
+
+TEST(Gorunus, AnArcKeepsItsCircle) {
+  const GorunusSonucu yarim = gorunus(BRepPrimAPI_MakeCylinder(10, 5, pi).Shape(), Gorunus::ust);
+  EXPECT_THAT(yarim.gorunen, Contains(Field(&GorunusParcasi::aci, Optional(DoubleNear(pi, 1e-9)))));
+  EXPECT_THAT(tam_daireler(yarim.gorunen), IsEmpty());
+  EXPECT_THAT(eksik_daireler(yarim.gorunen, {}), ElementsAre(Daire{{0, 0}, 10}));
+}
+
+TEST(Gorunus, FreeFormBodiesAreViewedThroughTheirMesh) {
+  const TopoDS_Shape simit = BRepPrimAPI_MakeTorus(40, 10).Shape();
+  const TopoDS_Shape serbest = BRepBuilderAPI_NurbsConvert(simit, true).Shape();
+  EXPECT_FALSE(serbest_yuzeyli(simit));
+  EXPECT_FALSE(serbest_yuzeyli(BRepBuilderAPI_NurbsConvert(test::kutu_kati({10, 10, 10}), true).Shape()));
+  EXPECT_TRUE(serbest_yuzeyli(serbest));
+  EXPECT_THAT(gorunus(serbest, Gorunus::on).kutu, Spans(Vec2{-50, -10}, Vec2{50, 10}, 0.5));
+}
+
+TEST(TamDaireler, JoinsArcsAndListsEachCircleOnce) {
+  const auto yay = [](Vec2 c, double r, double aci) { return GorunusParcasi{ParcaTuru::pol, {}, c, r, aci}; };
+  const auto daire = GorunusParcasi::daire;
+  const std::pair<GorunusParcalari, std::vector<Daire>> durumlar[] = {
+      {{yay({10.004, 5}, 3.0004, pi), yay({10.004, 5}, 3.0004, pi - 5e-4)}, {{{10, 5}, 3}}},
+      {{yay({10, 5}, 3, pi), yay({10, 5}, 3, pi - 2e-3)}, {}},
+      {{yay({-1e-9, 0}, 3, pi), yay({1e-9, 0}, 3, pi)}, {{{0, 0}, 3}}},
+      {{yay({10, 5}, 3, 2 * pi), daire({10.0005, 5}, 3), daire({10, 5}, 3)}, {{{10.0005, 5}, 3}}},
+      {{daire({10, 5}, 3), daire({10, 5}, 3.01)}, {{{10, 5}, 3}, {{10, 5}, 3.01}}},
+  };
+  for (const auto& [parcalar, beklenen] : durumlar) EXPECT_EQ(tam_daireler(parcalar), beklenen);
+}
+
+TEST(HizliGorunus, UsesTheAxesOfTheExactViews) {
+  const double kenar[] = {3, 7, 5, 0, 0, 0};
+  EXPECT_EQ(hizli_kenarlar(kenar, Gorunus::on).at(0).a, (Vec2{3, 5}));
+  EXPECT_EQ(hizli_kenarlar(kenar, Gorunus::yan).at(0).a, (Vec2{-7, 5}));
+  EXPECT_THAT(hizli_kenarlar(kenar, Gorunus::izo).at(0).a, IsNear(Vec2{10 / std::sqrt(2), 14 / std::sqrt(6)}, 1e-12));
+}
+
+TEST(HizliGorunus, DropsWhatPaperCannotShowAndThenTheShortest) {
+  const Dogru ham[] = {{{9, 0}, {5, 0}}, {{5.01, 0}, {9, 0.01}}, {{0, 0}, {0.39, 0}}, {{2, 0}, {2, 1}}, {{1, 0}, {1, 3}}};
+  const auto dogru = [](Vec2 a, Vec2 b) {
+    return Field(&GorunusParcasi::nok, ElementsAre(IsNear(a, 1e-9), IsNear(b, 1e-9)));
+  };
+  EXPECT_THAT(hizli_sec(ham, 0.5), ElementsAre(dogru({1, 0}, {1, 3}), dogru({2, 0}, {2, 1}), dogru({5, 0}, {9, 0})));
+  EXPECT_THAT(hizli_sec(ham, 0.5, 2), ElementsAre(dogru({1, 0}, {1, 3}), dogru({5, 0}, {9, 0})));
+  EXPECT_THAT(hizli_sec(ham, 0), IsEmpty());
+}
+
+}  // namespace
+}  // namespace morvel::kovexdraft
