@@ -6,7 +6,6 @@
 #include <HLRBRep_Algo.hxx>
 #include <HLRBRep_HLRToShape.hxx>
 
-#include "base/os/system.h"
 #include "cad/drawing/kovexdraft/kovexdraft.h"
 #include "support/cad/cad.h"
 #include "support/common/fixtures.h"

@@ -147,7 +147,7 @@ TEST(Sayfa, TheFirstFlatPatternTakesTheFourthPlace) {
 TEST(Sayfa, ALargeMeshIsDrawnWithAllItsEdgesAndNoSection) {
   const TopoDS_Shape blok = delikli_blok();
   AgPaketi ag = *ag_ikili(blok);
-  ag.meta.ucgen = UCGEN_ESIGI + 1;
+  ag.meta.sayilar.ucgen = UCGEN_ESIGI + 1;
   const PaftaSozlugu resim = sayfa(blok, aciklamali(R"({"g": "on", "t": "kesit", "k": 15})"), {.kesit = true},
                                    {.ag = std::make_shared<AgPaketi>(ag)});
   ASSERT_THAT(resim.uyari, ElementsAre(ETIKET.hizli.tr, ETIKET.hizli_kesit.tr));

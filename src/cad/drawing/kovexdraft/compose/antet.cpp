@@ -2,6 +2,7 @@
 #include "base/clock.h"
 #include "base/text.h"
 #include "cad/drawing/kovexdraft/compose/resim.h"
+#include "cad/kernel/kovexcore/mesh/ozet.h"
 
 namespace morvel::kovexdraft {
 namespace {
@@ -25,8 +26,6 @@ constexpr double LOGO_OLCEGI = 0.085;
 constexpr double UYARI_H = 2.2;
 constexpr double UYARI_ARALIGI = 3.5;
 
-constexpr double MM3_BASINA_DM3 = 1e-6;
-
 struct Hucre {
   int satir = 0;   ///< Counted from the bottom.
   double sol = 0;  ///< Its left edge, as a fraction of the rows' width.
@@ -43,7 +42,7 @@ std::vector<Hucre> hucreler(Resim& resim) {
       {2, 0, ETIKET.no, yoksa_tire(metin("no")) + revizyon, BUYUK_DEGER_H},
       {1, 0, ETIKET.malzeme, yoksa_tire(resim.ayar.malzeme)},
       {1, 0.36, ETIKET.boya, yoksa_tire(resim.ayar.boya)},
-      {1, 0.76, ETIKET.agirlik, sayi(hacim(resim.govde) * yogunluk_kg_mm3(resim.model)) + " kg"},
+      {1, 0.76, ETIKET.agirlik, sayi(hacim(resim.govde) * model_yogunlugu(resim.model)) + " kg"},
       {0, 0, ETIKET.olcek, resim.sozluk().olcek},
       {0, 0.25, ETIKET.kagit, std::string(kagit_boyu(resim.ayar.kagit).ad)},
       {0, 0.5, ETIKET.tarih, clock::today().dotted()},
@@ -90,9 +89,8 @@ void uyarilari_bas(Resim& resim) {
 
 }  // namespace
 
-double yogunluk_kg_mm3(const Json& model) {
-  const std::optional<double> kg_dm3 = Deger(model).dolu("yogunluk").varsa_sayi();
-  return kg_dm3 ? *kg_dm3 * MM3_BASINA_DM3 : YOGUNLUK;
+double model_yogunlugu(const Json& model) {
+  return kovexcore::yogunluk_kg_mm3(Deger(model).dolu("yogunluk").varsa_sayi());
 }
 
 void anteti_doldur(Resim& resim) {

@@ -25,7 +25,7 @@ bool kesin_gorunusleri_yap(Resim& resim, std::size_t yuz) {
 
 void hizli_gorunusleri_yap(Resim& resim, const Etiket& neden) {
   const std::shared_ptr<const AgPaketi> ag = resim.ek.ag ? resim.ek.ag : ag_ikili(resim.govde, resim.ek.adlilar);
-  const std::vector<double> kenar = ag_coz(ag->baytlar).kenar;
+  const std::span<const double> kenar = ag_coz(ag->baytlar).dizi<double>("kenar");
   for (const StandartGorunus& satir : GORUNUSLER) {
     SayfaGorunusu hizli{.hizli = hizli_kenarlar(kenar, satir.gorunus)};
     hizli.kutu = hizli_kutu(hizli.hizli);
@@ -53,7 +53,7 @@ void acinimi_koy(Resim& resim, const SacAcinimi& acinim) {
 
 void gorunusleri_hazirla(Resim& resim) {
   const std::size_t yuz = yuz_sayisi(resim.govde);
-  if (yuz > YUZ_ESIGI || (resim.ek.ag && resim.ek.ag->meta.ucgen > UCGEN_ESIGI)) {
+  if (yuz > YUZ_ESIGI || (resim.ek.ag && resim.ek.ag->meta.sayilar.ucgen > UCGEN_ESIGI)) {
     hizli_gorunusleri_yap(resim, ETIKET.hizli);
   } else if (!kesin_gorunusleri_yap(resim, yuz)) {
     hizli_gorunusleri_yap(resim, ETIKET.hlr_kurtar);

@@ -19,7 +19,7 @@ inline constexpr std::size_t UCGEN_ESIGI = 300000;
 PaftaSozlugu sayfa(const TopoDS_Shape& govde, const Json& model = json::empty_object(), const ResimAyari& ayar = {},
                    const ResimEki& ek = {});
 
-/// The density with which a sheet weighs the model: its "yogunluk", which is in kg/dm³, else that of steel.
-double yogunluk_kg_mm3(const Json& model);
+/// The density in kg/mm³ with which a sheet weighs the model: from its "yogunluk", else that of steel.
+double model_yogunlugu(const Json& model);
 
 }  // namespace morvel::kovexdraft
