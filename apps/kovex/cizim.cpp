@@ -21,8 +21,8 @@ std::string uzanti(const std::string& dosya) { return text::lower(os::to_text(os
 /// The named bodies, weighed with the density that the title block uses.
 std::vector<ParcaSatiri> parca_listesi(const KurulanModel& kurulan) {
   kovexbase::KonumHavuzu havuz;
-  const kovexcore::GovdeEslemesi esleme = kovexcore::govde_esle(kovexbase::katilar(kurulan.cikti.govde),
-      kurulan.cikti.govdeler, havuz, model_yogunlugu(kurulan.model));
+  const kovexcore::GovdeEslemesi esleme = kovexcore::govde_esle(
+      kovexbase::katilar(kurulan.cikti.govde), kurulan.cikti.govdeler, havuz, model_yogunlugu(kurulan.model));
   std::vector<ParcaGovdesi> govdeler;
   for (const kovexcore::GovdeBilgisi& govde : esleme.govdeler) {
     govdeler.push_back({.ad = govde.ad, .ic = govde.ic, .kg = govde.kg, .merkez = govde.merkez});

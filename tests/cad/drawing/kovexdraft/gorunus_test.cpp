@@ -21,7 +21,9 @@ using namespace testing;
 using std::numbers::pi;
 using test::IsNear;
 
-MATCHER_P3(Spans, alt, ust, tolerans, "") { return arg.min.distance(alt) < tolerans && arg.max.distance(ust) < tolerans; }
+MATCHER_P3(Spans, alt, ust, tolerans, "") {
+  return arg.min.distance(alt) < tolerans && arg.max.distance(ust) < tolerans;
+}
 
 /// Whether some piece is upright at that u and reaches from 0 to `boy`.
 bool dikey_var(const GorunusParcalari& parcalar, double u, double boy) {
@@ -123,7 +125,8 @@ TEST(HizliGorunus, UsesTheAxesOfTheExactViews) {
 }
 
 TEST(HizliGorunus, DropsWhatPaperCannotShowAndThenTheShortest) {
-  const Dogru ham[] = {{{9, 0}, {5, 0}}, {{5.01, 0}, {9, 0.01}}, {{0, 0}, {0.39, 0}}, {{2, 0}, {2, 1}}, {{1, 0}, {1, 3}}};
+  const Dogru ham[] = {
+      {{9, 0}, {5, 0}}, {{5.01, 0}, {9, 0.01}}, {{0, 0}, {0.39, 0}}, {{2, 0}, {2, 1}}, {{1, 0}, {1, 3}}};
   const auto dogru = [](Vec2 a, Vec2 b) {
     return Field(&GorunusParcasi::nok, ElementsAre(IsNear(a, 1e-9), IsNear(b, 1e-9)));
   };

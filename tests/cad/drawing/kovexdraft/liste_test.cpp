@@ -51,11 +51,11 @@ TEST(ListeSayfasi, AddsUpPartsCutsAndWelds) {
                     .iskelet = {{kovexbase::Kimlik("i"), iskelet}},
                     .kaynaklar = {{.a = 4, .boy_mm = 100}, {.a = 3.5, .boy_mm = 20}, {.a = 4, .boy_mm = 150.5}}};
   const std::optional<PaftaSozlugu> liste = liste_sayfasi({{"ad", "Sehpa"}}, ek);
-  EXPECT_THAT(hucreler(liste),
-              AllOf(StartsWith("—  ·  Sehpa|"),
-                    HasSubstr("|1|P-1|Plaka|4|—|2,5|10|2|Pim||0|C45|12,5|12,5||TOPLAM||4|||22,5|"),
-                    HasSubstr("|1|40x40x2|1000|45|45|2|4,8|2|40x40x2|500|0|0|1|1,2||TOPLAM|2500|||3|6|"),
-                    EndsWith("|1|Kaynak: a3.5 × 20 mm|1|2|Kaynak: a4 × 250,5 mm|2||TOPLAM: 270,5 mm|3|")));
+  EXPECT_THAT(
+      hucreler(liste),
+      AllOf(StartsWith("—  ·  Sehpa|"), HasSubstr("|1|P-1|Plaka|4|—|2,5|10|2|Pim||0|C45|12,5|12,5||TOPLAM||4|||22,5|"),
+            HasSubstr("|1|40x40x2|1000|45|45|2|4,8|2|40x40x2|500|0|0|1|1,2||TOPLAM|2500|||3|6|"),
+            EndsWith("|1|Kaynak: a3.5 × 20 mm|1|2|Kaynak: a4 × 250,5 mm|2||TOPLAM: 270,5 mm|3|")));
   EXPECT_EQ(yazi_yeri(*liste, "KESİM LİSTESİ"), (Vec2{28, 297 - 62 - 2 * 7}));
   EXPECT_EQ(Json(*liste).at("liste"), true);
 }

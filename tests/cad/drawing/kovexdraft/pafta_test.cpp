@@ -16,8 +16,8 @@ class PaftaTest : public Test {
 };
 
 TEST(Sayi, HasTwoDecimalsAtMostAndAComma) {
-  const std::pair<double, const char*> durumlar[] = {{100, "100"},    {0.1 + 0.2, "0,3"},    {0.125, "0,12"},
-                                                     {-0.004, "-0"},  {12345.67, "12345,7"}, {1.5e6, "1,5e+06"}};
+  const std::pair<double, const char*> durumlar[] = {{100, "100"},   {0.1 + 0.2, "0,3"},    {0.125, "0,12"},
+                                                     {-0.004, "-0"}, {12345.67, "12345,7"}, {1.5e6, "1,5e+06"}};
   for (const auto& [deger, metin] : durumlar) EXPECT_EQ(sayi(deger), metin);
 }
 

@@ -33,9 +33,9 @@ TEST(Sayfa, LaysOutDimensionsAndWeighsABlock) {
   EXPECT_TRUE(cerceve(Kagit::a3).contains(sinir(cizgiler(resim, Sinif::gorunen))));
 
   const Json kayit = resim;
-  EXPECT_THAT(json::keys(kayit), ElementsAre("kagit", "cizgi", "daire", "yazi", "boyut", "olcek", "uyari", "olculer",
-                                             "gorunusler", "yakala", "daireler", "kenarlar", "elle", "otomatik_olculer",
-                                             "balonlar"));
+  EXPECT_THAT(json::keys(kayit),
+              ElementsAre("kagit", "cizgi", "daire", "yazi", "boyut", "olcek", "uyari", "olculer", "gorunusler",
+                          "yakala", "daireler", "kenarlar", "elle", "otomatik_olculer", "balonlar"));
   EXPECT_EQ(kayit.at("daireler"), json::parse(R"([["ust", 144, 129, 20, true]])"));
   EXPECT_THAT(resim.yakala, Contains(Field(&YakalamaNoktasi::g, Gorunus::ust)).Times(5));
   EXPECT_THAT(resim.kenarlar, Contains(Field(&SecilirKenar::g, Gorunus::ust)).Times(4));
@@ -92,8 +92,8 @@ TEST(Sayfa, CallsOutSixGroupsOfHolesWithThreadsLast) {
 }
 
 TEST(Sayfa, TheSectionReplacesTheFrontViewAndIsMarkedOnTheTopView) {
-  const PaftaSozlugu resim = sayfa(delikli_blok(), aciklamali(R"({"g": "on", "t": "kesit", "k": 15})"),
-                                   {.kesit = true, .kesit_oran = 0.4});
+  const PaftaSozlugu resim =
+      sayfa(delikli_blok(), aciklamali(R"({"g": "on", "t": "kesit", "k": 15})"), {.kesit = true, .kesit_oran = 0.4});
   EXPECT_EQ(yazi_yeri(resim, "A-A"), (Vec2{144, 199}));
   EXPECT_EQ(yazi_yeri(resim, "A"), (Vec2{37, 126.5}));
   EXPECT_THAT(yazilar(resim), Contains("B-B"));
@@ -104,9 +104,9 @@ TEST(Sayfa, ARequestedSectionShowsTheHalfThatItsArrowsPointAt) {
   // The tall block stands right of the plane x = 60, so it shows only when the right half stays.
   const TopoDS_Shape govde = kap(Sekiller{test::kutu_kati({70, 40, 20}), test::kutu_kati({20, 40, 60}, {80, 0, 0})});
   for (const auto& [ters, yukseklik] : {std::pair("false", 20.0), {"true", 60.0}}) {
-    const PaftaSozlugu resim = sayfa(
-        govde, aciklamali(fmt::format(R"({{"g": "on", "t": "kesit", "e": "dikey", "k": 60, "ters": {}}})", ters)),
-        {.kagit = Kagit::a4});
+    const PaftaSozlugu resim =
+        sayfa(govde, aciklamali(fmt::format(R"({{"g": "on", "t": "kesit", "e": "dikey", "k": 60, "ters": {}}})", ters)),
+              {.kagit = Kagit::a4});
     ASSERT_EQ(resim.olcek, "1:1");
     EXPECT_EQ(sinir(cizgiler(resim, Sinif::tarama)).size(), (Vec2{40, 20}));
     EXPECT_EQ(yazi_yeri(resim, "A-A"), (Vec2{204, 148 - yukseklik / 2 - 6})) << ters;

@@ -52,19 +52,20 @@ using YaziYeri = std::optional<Vec2>;
 YaziYeri daireyi_olc(const Aciklama& aciklama, std::string_view simge, double yaricap_kati) {
   const double r = aciklama.kayit["r"].sayi();
   const std::string deger = aciklama.kayit.dolu("metin").metin(std::string(simge) + sayi(yaricap_kati * r));
-  return aciklama.resim.pafta.olcu_cap(aciklama.kagitta("c"), r * aciklama.yer.s, aciklama.kagitta("p"), aciklama.ekler().sar(deger));
+  return aciklama.resim.pafta.olcu_cap(aciklama.kagitta("c"), r * aciklama.yer.s, aciklama.kagitta("p"),
+                                       aciklama.ekler().sar(deger));
 }
 
 YaziYeri boyu_olc(const Aciklama& aciklama, OlcuTuru tur) {
   const Vec2 fark = aciklama.kayit["b"].vec2() - aciklama.kayit["a"].vec2();
   const double deger = tur == OlcuTuru::hizali ? fark.length() : std::abs(tur == OlcuTuru::yatay ? fark.x : fark.y);
-  return aciklama.resim.pafta.olcu_iki_nokta(aciklama.kagitta("a"), aciklama.kagitta("b"), aciklama.kagitta("p"), tur, deger,
-                                         aciklama.ekler());
+  return aciklama.resim.pafta.olcu_iki_nokta(aciklama.kagitta("a"), aciklama.kagitta("b"), aciklama.kagitta("p"), tur,
+                                             deger, aciklama.ekler());
 }
 
 YaziYeri aciyi_olc(const Aciklama& aciklama) {
-  return aciklama.resim.pafta.olcu_aci(aciklama.kagitta("a"), aciklama.kagitta("b"), aciklama.kagitta("c"), aciklama.kagitta("d"),
-                                   aciklama.kagitta("p"), aciklama.ekler());
+  return aciklama.resim.pafta.olcu_aci(aciklama.kagitta("a"), aciklama.kagitta("b"), aciklama.kagitta("c"),
+                                       aciklama.kagitta("d"), aciklama.kagitta("p"), aciklama.ekler());
 }
 
 YaziYeri notu_yaz(const Aciklama& aciklama) {
@@ -114,8 +115,8 @@ YaziYeri kesit_ciz(const Aciklama& aciklama) {
   if (!kesit) return harf_yeri;
 
   const Vec2 yari = kesit->kutu.size() * (yer.s / 2);
-  const Vec2 merkez =
-      aciklama.kayit.bayrak("p") ? aciklama.kagitta("p") : Vec2{yer.x0 + yer.w + KESIT_ARALIGI + yari.x, yer.y0 + yer.h / 2};
+  const Vec2 merkez = aciklama.kayit.bayrak("p") ? aciklama.kagitta("p")
+                                                 : Vec2{yer.x0 + yer.w + KESIT_ARALIGI + yari.x, yer.y0 + yer.h / 2};
   const Esleme esleme{merkez, kesit->kutu.center(), yer.s};
   pafta.tara(Sinif::tarama, kesit->alanlar, esleme);
   pafta.gorunus_ciz(*kesit, esleme);

@@ -37,8 +37,8 @@ struct ResimAyari {
 ResimAyari ayar_oku(const Json& ayar);
 
 struct ResimEki {
-  std::shared_ptr<const kovexcore::AgPaketi> ag;         ///< The display mesh, if it has been made.
-  std::vector<kovexcore::GovdeKaydi> adlilar;            ///< For making it otherwise.
+  std::shared_ptr<const kovexcore::AgPaketi> ag;        ///< The display mesh, if it has been made.
+  std::vector<kovexcore::GovdeKaydi> adlilar;           ///< For making it otherwise.
   kovexbase::KimlikTablosu<kovexcore::SacAcinimi> sac;  ///< Only the first is drawn.
   std::vector<kovexcore::DisliDelikKaydi> dislidelikler;
   std::vector<ParcaSatiri> parcalar;

@@ -42,10 +42,10 @@ void sekil_ciz(Pafta& pafta, const kovexcore::EskizSekli& sekil, const Esleme& e
 void acinim_ciz(Resim& resim, const kovexcore::SacAcinimi& acinim, const Esleme& esleme) {
   for (const kovexcore::EskizSekli& sekil : acinim.sekiller) sekil_ciz(resim.pafta, sekil, esleme);
   const Vec2 dis = acinim.ozet ? acinim.ozet->dis : Vec2{acinim.boy, acinim.en};
-  resim.pafta.yazi(
-      esleme.kagitta + ACINIM_BASLIGI,
-      fmt::format("{} · {} × {} · t {}", ETIKET.acinim(resim.ayar.dil), sayi(dis.x), sayi(dis.y), sayi(acinim.kalinlik)),
-      ACINIM_BASLIGI_H);
+  resim.pafta.yazi(esleme.kagitta + ACINIM_BASLIGI,
+                   fmt::format("{} · {} × {} · t {}", ETIKET.acinim(resim.ayar.dil), sayi(dis.x), sayi(dis.y),
+                               sayi(acinim.kalinlik)),
+                   ACINIM_BASLIGI_H);
 }
 
 void kesiti_tara(Pafta& pafta, const SayfaGorunusu& kesit) {

@@ -37,17 +37,13 @@ struct Kolon {
   Hiza hiza = Hiza::sag;
 };
 
-constexpr Kolon PARCA_KOLONLARI[] = {{ETIKET.sira, 14},
-                                     {ETIKET.parca_no, 50, Hiza::sol},
-                                     {ETIKET.parca_adi, 80, Hiza::sol},
-                                     {ETIKET.adet, 16},
-                                     {ETIKET.malzeme_s, 32, Hiza::sol},
-                                     {ETIKET.birim_kg, 24},
-                                     {ETIKET.toplam_kg, 26}};
-constexpr Kolon KESIM_KOLONLARI[] = {{ETIKET.sira, 14},     {ETIKET.profil, 70, Hiza::sol},
-                                     {ETIKET.boy, 30},      {ETIKET.uc1, 24},
-                                     {ETIKET.uc2, 24},      {ETIKET.adet, 18},
-                                     {ETIKET.toplam_kg, 28}};
+constexpr Kolon PARCA_KOLONLARI[] = {
+    {ETIKET.sira, 14},     {ETIKET.parca_no, 50, Hiza::sol},  {ETIKET.parca_adi, 80, Hiza::sol},
+    {ETIKET.adet, 16},     {ETIKET.malzeme_s, 32, Hiza::sol}, {ETIKET.birim_kg, 24},
+    {ETIKET.toplam_kg, 26}};
+constexpr Kolon KESIM_KOLONLARI[] = {
+    {ETIKET.sira, 14}, {ETIKET.profil, 70, Hiza::sol}, {ETIKET.boy, 30}, {ETIKET.uc1, 24}, {ETIKET.uc2, 24},
+    {ETIKET.adet, 18}, {ETIKET.toplam_kg, 28}};
 constexpr Kolon KAYNAK_KOLONLARI[] = {{ETIKET.sira, 14}, {ETIKET.kaynak, 110, Hiza::sol}, {ETIKET.dikis, 24}};
 
 /// One text for each column.

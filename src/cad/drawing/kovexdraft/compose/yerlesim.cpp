@@ -25,7 +25,8 @@ constexpr double EN_KUCUK_BOY = 1e-9;
 
 Box2 gorunus_alani(Kagit kagit) {
   const Box2 dis = cerceve(kagit);
-  return {Vec2{dis.min.x + OLCU_PAYI, dis.min.y + ANTET_BOYU.y} + KENAR_PAYI, dis.max - KENAR_PAYI - Vec2{0, OLCU_PAYI}};
+  return {Vec2{dis.min.x + OLCU_PAYI, dis.min.y + ANTET_BOYU.y} + KENAR_PAYI,
+          dis.max - KENAR_PAYI - Vec2{0, OLCU_PAYI}};
 }
 
 /// The largest scale at which views of these added widths and heights fit, else the smallest there is.

@@ -59,8 +59,9 @@ std::string unicode_haritasi(const font::Subset& alt_kume) {
       "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Adobe-Identity-UCS def /CMapType 2 def "
       "1 begincodespacerange <0000> <FFFF> endcodespacerange\n{} beginbfchar\n{}\nendbfchar\n"
       "endcmap CMapName currentdict /CMap defineresource pop end end",
-      ciftler.size(),
-      text::join(ciftler, "\n", [](const auto& cift) { return fmt::format("<{:04X}> <{:04X}>", cift.first, cift.second); }));
+      ciftler.size(), text::join(ciftler, "\n", [](const auto& cift) {
+        return fmt::format("<{:04X}> <{:04X}>", cift.first, cift.second);
+      }));
 }
 
 std::vector<std::string> alt_kume_nesneleri(const font::Subset& alt_kume, std::size_t ilk) {

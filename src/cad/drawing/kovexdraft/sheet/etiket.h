@@ -30,7 +30,8 @@ struct Etiketler {
 
   // Warnings
   Etiket buyuk{"Parça çok ayrıntılı: gizli çizgiler çıkarılmadı", "Part is very detailed: hidden lines were left out"};
-  Etiket hizli{"Büyük montaj: gizli çizgi ayıklanmadı; tüm kenarlar çizildi", "Large assembly: hidden lines not removed; all edges drawn"};
+  Etiket hizli{"Büyük montaj: gizli çizgi ayıklanmadı; tüm kenarlar çizildi",
+               "Large assembly: hidden lines not removed; all edges drawn"};
   Etiket hizli_kesit{"Büyük montaj: kesit görünüşü atlandı", "Large assembly: the section view was skipped"};
   Etiket hlr_kurtar{"Gizli çizgi hesaplanamadı; tüm kenarlar çizildi", "Hidden-line removal failed; all edges drawn"};
   Etiket kesit_yok{"Kesit görünüşü çıkarılamadı", "The section view could not be made"};
@@ -57,7 +58,8 @@ struct Etiketler {
   Etiket uc1{"Uç 1 (°)", "End 1 (°)"};
   Etiket uc2{"Uç 2 (°)", "End 2 (°)"};
   Etiket toplam{"TOPLAM", "TOTAL"};
-  Etiket devam{"… liste bu sayfaya sığmadı; tamamı CSV dosyasında", "… the list does not fit this sheet; the full list is in the CSV file"};
+  Etiket devam{"… liste bu sayfaya sığmadı; tamamı CSV dosyasında",
+               "… the list does not fit this sheet; the full list is in the CSV file"};
 };
 
 /// Read as `ETIKET.agirlik(dil)`.
