@@ -1,0 +1,59 @@
+// The command "kovex cizim", run as a user would.
+#include "base/os/process.h"
+#include "base/os/system.h"
+#include "formats/dxffile/dxffile.h"
+#include "support/cad/cad.h"
+#include "support/common/fixtures.h"
+#include "support/common/places.h"
+
+namespace morvel::kovexcore {
+namespace {
+
+using namespace testing;
+
+class CizimKomutu : public test::FreshData {
+ protected:
+  os::RunResult ciz(const fs::path& model, const fs::path& dosya, const std::string& dil = "tr") const {
+    return os::run(
+        {os::sibling_program("kovex"), {"cizim", os::to_text(model), "-o", os::to_text(dir / dosya), "--dil", dil}},
+        {.time_limit_s = 120});
+  }
+
+  /// The texts in the drawing of an example, which must come out without any complaint.
+  std::vector<std::string> yazilar(const char* ornek, const std::string& dil = "tr") const {
+    const os::RunResult sonuc = ciz(test::examples_dir() / ornek, "resim.DXF", dil);
+    EXPECT_EQ(sonuc.exit_code, 0);
+    EXPECT_EQ(sonuc.err, "");
+    std::vector<std::string> metinler;
+    for (const dxffile::Entity& varlik : dxffile::read(dir / "resim.DXF").entities) {
+      if (const auto* yazi = varlik.as<dxffile::Text>()) metinler.push_back(yazi->content);
+    }
+    return metinler;
+  }
+};
+
+TEST_F(CizimKomutu, AMachinedPartHasItsThreadsSectionAndDetail) {
+  EXPECT_THAT(yazilar("yatak.kovex"), AllOf(IsSupersetOf({"2× M6", "4× Ø11", "A-A", "DETAY B (2:1)", "1010   Rev. B"}),
+                                            Not(Contains("PARÇA LİSTESİ"))));
+}
+
+TEST_F(CizimKomutu, AFailedFeatureIsReportedAndTheRestIsDrawn) {
+  const std::string yarim = R"({"ozellikler": [)" + test::blok(9, 9, 9) + R"(, {"id": "x", "tur": "ekstruzyon"}]})";
+  const os::RunResult sonuc = ciz(write("yarim.kovex", yarim), "yarim.pdf");
+  EXPECT_EQ(sonuc.exit_code, 1);
+  EXPECT_THAT(sonuc.err, HasSubstr(R"("id": "x")"));
+  EXPECT_THAT(os::read_file(dir / "yarim.pdf"), HasSubstr("/FontFile2"));
+}
+
+TEST_F(CizimKomutu, RefusesWhatItCannotDraw) {
+  const fs::path bos = write("bos.kovex", R"({"ozellikler": []})");
+  EXPECT_EQ(ciz(bos, "a.svg").exit_code, 2);
+  EXPECT_EQ(ciz(bos, "a.pdf", "de").exit_code, 2);
+  const os::RunResult sonuc = ciz(bos, "a.pdf");
+  EXPECT_EQ(sonuc.exit_code, 1);
+  EXPECT_EQ(sonuc.err, "kovex: Teknik resim için önce bir gövde oluşturun\n");
+  EXPECT_FALSE(os::exists(dir / "a.pdf"));
+}
+
+}  // namespace
+}  // namespace morvel::kovexcore
