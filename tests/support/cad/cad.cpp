@@ -1,6 +1,8 @@
 // Models from text, and solids from the kernel's primitives.
 #include "support/cad/cad.h"
 
+#include <fmt/format.h>
+
 #include <BRepPrimAPI_MakeBox.hxx>
 
 #include "cad/kernel/kovexcore/sketch/eskiz_sekli.h"
@@ -25,6 +27,23 @@ std::vector<std::string> hata_metinleri(const KurCiktisi& cikti) {
   std::vector<std::string> metinler;
   for (const KurHatasi& hata : cikti.hatalar) metinler.push_back(hata.mesaj);
   return metinler;
+}
+
+std::string dizi(std::initializer_list<std::string> parcalar) { return fmt::format("{}", fmt::join(parcalar, ", ")); }
+
+std::string kayit(std::string_view id, std::string_view tur, std::string_view alanlar) {
+  return fmt::format(R"({{"id": "{}", "tur": "{}"{}{}}})", id, tur, alanlar.empty() ? "" : ", ", alanlar);
+}
+
+void retleri_dene(std::string_view once, const std::vector<Ret>& retler) {
+  const double onceki_hacim = hacim(govde_kur(once));
+  for (const Ret& ret : retler) {
+    SCOPED_TRACE(ret.ozellikler);
+    const KurCiktisi cikti =
+        kur_ozellikler(once.empty() ? ret.ozellikler : fmt::format("{}, {}", once, ret.ozellikler));
+    EXPECT_THAT(hata_metinleri(cikti), testing::ElementsAre(ret.mesaj));
+    EXPECT_NEAR(hacim(cikti.govde), onceki_hacim, 1e-6);
+  }
 }
 
 std::string eskiz(std::string_view id, std::string_view sekiller, std::string_view duzlem) {

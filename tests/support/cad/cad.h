@@ -29,6 +29,21 @@ TopoDS_Shape govde_kur(std::string_view ozellikler, const kovexcore::KurAyari& a
 /// The messages of a build's errors and warnings, in order.
 std::vector<std::string> hata_metinleri(const kovexcore::KurCiktisi& cikti);
 
+/// Records or shapes with commas between them.
+std::string dizi(std::initializer_list<std::string> parcalar);
+
+/// The text of a feature record. `alanlar` are its further members, with commas between them.
+std::string kayit(std::string_view id, std::string_view tur, std::string_view alanlar = {});
+
+/// Records to go after a model's first ones, and the one error that they must give.
+struct Ret {
+  std::string ozellikler;
+  std::string mesaj;
+};
+
+/// Builds `once` with each case in turn. The case must give its error alone and leave the body's volume as it was.
+void retleri_dene(std::string_view once, const std::vector<Ret>& retler);
+
 /// The text of a sketch record. `sekiller` are JSON objects with commas between them; `duzlem` is one object.
 std::string eskiz(std::string_view id, std::string_view sekiller, std::string_view duzlem = "{}");
 

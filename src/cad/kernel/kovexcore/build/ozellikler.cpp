@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "cad/kernel/kovexcore/features/features.h"
+#include "cad/kernel/kovexcore/frame/frame.h"
 #include "cad/kernel/kovexcore/holes/delik.h"
 #include "cad/kernel/kovexcore/holes/standart.h"
 #include "cad/kernel/kovexcore/solid/coklu.h"
@@ -19,7 +21,29 @@ struct OzellikKaydi {
 };
 
 constexpr OzellikKaydi OZELLIKLER[] = {
-    {"ekstruzyon", ekstruzyon}, {"dondurme", dondurme}, {"delik", delik}, {"standart", standart}, {"step", step},
+    {"ekstruzyon", ekstruzyon},
+    {"dondurme", dondurme},
+    {"delik", delik},
+    {"standart", standart},
+    {"step", step},
+    {"radyus", radyus},
+    {"pah", pah},
+    {"egim", egim},
+    {"kabuk", kabuk},
+    {"federe", federe},
+    {"desen", desen},
+    {"tasi", tasi},
+    {"olcek", olcek},
+    {"supurme", supurme},
+    {"loft", loft},
+    {"helis", helis},
+    {"yuzey", yuzey},
+    {"kalinlastir", kalinlastir},
+    {"yuzeykes", yuzeykes},
+    {"iskelet", iskelet},
+    {"takviye", takviye},
+    {"kapak", kapak},
+    {"kaynak", kaynak},
 };
 
 }  // namespace
@@ -31,6 +55,8 @@ Ozellik ozellik_bul(std::string_view tur) {
 
 IsTablosu isci_isleri() {
   return {
+      {"radyus", radyus_ic},
+      {"pah", pah_ic},
       {"coklu", coklu_iscide},
   };
 }

@@ -45,15 +45,9 @@ TopoDS_Edge yay_kenari(const EskizSekli& yay, const Duzlem& duzlem) {
   return BRepBuilderAPI_MakeEdge(kurucu.Value());
 }
 
-EskizSekilleri cokgen_cizgileri(const Points2& pol) {
-  EskizSekilleri cizgiler;
-  for (std::size_t i = 0; i < pol.size(); ++i) cizgiler.push_back(EskizSekli::cizgi(pol[i], pol[(i + 1) % pol.size()]));
-  return cizgiler;
-}
-
 EskizSekilleri yonlu_parcalar(const CevrimKaydi& cevrim, bool saat_tersi) {
   const bool dikdortgen = cevrim.parcalar.front().t == SekilTuru::dikdortgen;
-  EskizSekilleri parcalar = dikdortgen ? cokgen_cizgileri(cevrim.pol) : cevrim.parcalar;
+  EskizSekilleri parcalar = dikdortgen ? dikdortgen_kenarlari(cevrim.parcalar.front()) : cevrim.parcalar;
   if ((geom::signed_area(cevrim.pol) > 0) != saat_tersi) {
     std::ranges::reverse(parcalar);
     std::ranges::transform(parcalar, parcalar.begin(), ters);

@@ -1,0 +1,167 @@
+// The frame feature: its record, the solids of its members, and the records that it leaves.
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepPrimAPI_MakeHalfSpace.hxx>
+#include <gp_Pln.hxx>
+
+#include "base/number.h"
+#include "cad/kernel/kovexcore/frame/aralik.h"
+#include "cad/kernel/kovexcore/frame/birlesim.h"
+#include "cad/kernel/kovexcore/frame/frame.h"
+#include "cad/kernel/kovexcore/frame/kesim_listesi.h"
+#include "cad/kernel/kovexcore/sketch/egri.h"
+#include "cad/kernel/kovexcore/solid/birlestir.h"
+#include "cad/kernel/kovexcore/solid/ekstruzyon.h"
+#include "cad/kernel/kovexcore/solid/profil.h"
+#include "cad/kernel/kovexcore/solid/uygula.h"
+
+namespace morvel::kovexcore {
+namespace {
+
+constexpr std::size_t EN_COK_CIZGI = 400;
+
+constexpr OlcuAlani BOSLUK{.ad = "Kaynak boşluğu (mm)", .ust = 100, .alt_dahil = true};
+constexpr OlcuAlani UZATMA_PAYI{.ad = "T birleşim uzatma payı (mm)", .ust = 1000, .alt_dahil = true};
+
+EskizSekilleri kesit_oku(Deger profil) {
+  EskizSekilleri kesit = sekilleri_oku(profil.dolu("sekiller"));
+  std::erase_if(kesit, [](const EskizSekli& sekil) { return sekil.yapi; });
+  if (kesit.empty()) throw KovexHata("İskelet için bir profil seçin");
+  return kesit;
+}
+
+BirlesimTuru birlesim_turu(Deger tur, BirlesimTuru yoksa) {
+  if (!tur.var()) return yoksa;
+  if (tur == "gonye") return BirlesimTuru::gonye;
+  if (tur == "alin1") return BirlesimTuru::alin1;
+  if (tur == "alin2") return BirlesimTuru::alin2;
+  throw KovexHata("Köşe birleştirme gönye, alın 1 geçer ya da alın 2 geçer olmalı");
+}
+
+OzelBirlesim ozel_birlesim_oku(Deger kayit, const Birlesim& varsayilan) {
+  const Vec2 nokta =
+      korumali("Köşeye özel birleştirmede nokta [x, y] ve tür gerekir", [&] { return kayit["nokta"].vec2(); });
+  const double bosluk = aralik(kayit["bosluk"], BOSLUK, varsayilan.bosluk);
+  return {nokta, {birlesim_turu(kayit.dolu("tur"), varsayilan.tur), bosluk}};
+}
+
+BirlesimAyari birlesim_ayari_oku(Deger oz) {
+  BirlesimAyari ayar{
+      .varsayilan = {birlesim_turu(oz.dolu("birlesim"), BirlesimTuru::gonye), aralik(oz["bosluk"], BOSLUK)},
+      .uzat = aralik(oz["uzat"], UZATMA_PAYI),
+      .gonye = oz["gonye"].ham() != false};
+  for (const Deger kayit : oz.dolu("birlesimler").liste())
+    ayar.ozel.push_back(ozel_birlesim_oku(kayit, ayar.varsayilan));
+  return ayar;
+}
+
+std::vector<YolCizgisi> yol_cizgileri(Deger eskiz) {
+  std::vector<YolCizgisi> cizgiler;
+  for (const Deger kayit : eskiz.dolu("sekiller").liste()) {
+    if (kayit.bayrak("yapi")) continue;
+    if (kayit["t"] == "cizgi") {
+      const EskizSekli cizgi = sekil_oku(kayit);
+      if (!yakin(cizgi.a, cizgi.b, TOL)) cizgiler.push_back({cizgi.a, cizgi.b});
+    } else if (kayit["t"] == "dikdortgen") {
+      for (const EskizSekli& kenar : dikdortgen_kenarlari(sekil_oku(kayit))) cizgiler.push_back({kenar.a, kenar.b});
+    }
+  }
+  if (cizgiler.empty()) throw KovexHata("Yol çiziminde çizgi yok: iskelet düz çizgiler boyunca kurulur");
+  if (cizgiler.size() > EN_COK_CIZGI) throw KovexHata("Yol çiziminde çok fazla çizgi var (en çok {})", EN_COK_CIZGI);
+  return cizgiler;
+}
+
+TopoDS_Shape ucunu_kes(const TopoDS_Shape& kati, const KesmeDuzlemi& kesme) {
+  const TopoDS_Face duzlem = BRepBuilderAPI_MakeFace(gp_Pln(pnt(kesme.nokta), dir(kesme.normal)));
+  const auto kalan = fark(kati, BRepPrimAPI_MakeHalfSpace(duzlem, pnt(kesme.nokta - kesme.normal)).Solid());
+  if (!kalan) throw KovexHata("Gönye kesimi yapılamadı");
+  return *kalan;
+}
+
+/// Adds a member to the frame's record and gives its solids, one for each face of the profile.
+Sekiller uye_ekle(const IskeletYolu& yol, std::size_t sira, IskeletBilgisi& bilgi) {
+  const YolCizgisi& cizgi = yol.cizgiler()[sira];
+  const UyeCercevesi cerceve = yol.cerceve(sira);
+  const auto [bas, son] = yol.uclar(sira);
+
+  const Duzlem taban(yol.nokta(cizgi.a) - cerceve.u3 * bas.uzatma, cerceve.u3, cerceve.px);
+  Sekiller uye_katilari;
+  for (const TopoDS_Face& yuz : profil_yuzleri(bilgi.kesit, taban)) {
+    TopoDS_Shape kati = prizma(yuz, taban.n(), cizgi.boy() + bas.uzatma + son.uzatma);
+    if (bas.kesme) kati = ucunu_kes(kati, *bas.kesme);
+    if (son.kesme) kati = ucunu_kes(kati, *son.kesme);
+    uye_katilari.push_back(kati);
+  }
+
+  bilgi.parcalar.push_back({num::round(cizgi.boy() + bas.boy_ek + son.boy_ek, 1), bas.uc_aci, son.uc_aci});
+  bilgi.uyeler.push_back(
+      {cerceve, static_cast<int>(sira), yol.nokta(cizgi.a), yol.nokta(cizgi.b), {bas.serbest, son.serbest}});
+  return uye_katilari;
+}
+
+/// What all members have in common.
+struct ProfilOzeti {
+  std::string ad;
+  double kg_m = 0;
+  Vec2 nokta;  ///< The point of the profile that is nearest to the low corner of its box, which a round one misses.
+};
+
+ProfilOzeti profil_ozeti(Deger profil, const IskeletBilgisi& bilgi) {
+  const std::vector<TopoDS_Face> parcalar = profil_yuzleri(bilgi.kesit, Duzlem());
+  const TopoDS_Shape kesit = kap(Sekiller(parcalar.begin(), parcalar.end()));
+  const BRepExtrema_DistShapeShape koseden(kesit,
+                                           BRepBuilderAPI_MakeVertex(Duzlem().p(bilgi.kesit_kutusu.min)).Vertex());
+  return {.ad = profil.dolu("ad").metin("Profil"),
+          .kg_m = num::round(yuzey_alani(kesit) * YOGUNLUK * 1000, 3),
+          .nokta = vec3(koseden.PointOnShape1(1)).xy()};
+}
+
+/// Hands the frame to the build's output. `sekiller` has one solid for each member.
+void yayimla(const Kimlik& kimlik, const ProfilOzeti& profil, const Sekiller& sekiller, Baglam& o) {
+  IskeletBilgisi& bilgi = o.iskelet_bilgi.at(kimlik);
+  for (UyeBilgisi& uye : bilgi.uyeler) {
+    const KesimParcasi& parca = bilgi.parcalar[uye.cizgi];
+    uye.uye = o.iskelet_uyeler.size();
+    o.iskelet_uyeler.push_back({.sekil = sekiller[uye.cizgi],
+                                .oz = kimlik,
+                                .profil = profil.ad,
+                                .nokta = (uye.a3 + uye.b3) / 2 + uye.kesitte(profil.nokta),
+                                .boy = parca.boy,
+                                .a1 = parca.a1,
+                                .a2 = parca.a2,
+                                .kg_m = profil.kg_m});
+  }
+  o.iskelet.set(kimlik, {.profil = profil.ad, .parca = static_cast<int>(bilgi.parcalar.size()), .kg_m = profil.kg_m});
+  iskelet_liste_yenile(o, kimlik);
+}
+
+}  // namespace
+
+TopoDS_Shape iskelet(const TopoDS_Shape& govde, Deger oz, const Eskizler& eskizler, Baglam& o) {
+  const Deger eskiz = eskizler.gerekli(oz["eskiz"], "İskeletin yol çizimi bulunamadı");
+  const EskizSekilleri kesit = kesit_oku(oz.dolu("profil"));
+  const BirlesimAyari ayar = birlesim_ayari_oku(oz);
+  const std::vector<YolCizgisi> cizgiler = yol_cizgileri(eskiz);
+  const Eksenler duzlem = eksenler(eskiz.dolu("duzlem"));
+  const Box2 kesit_kutusu = sekil_kutusu(kesit);
+  const IskeletYolu yol(cizgiler, duzlem, kesit_kutusu, num::radians(oz.dolu("aci").sayi(0)), ayar);
+
+  const Kimlik kimlik = oz["id"].kimlik();
+  IskeletBilgisi& bilgi =
+      o.iskelet_bilgi.set(kimlik, {.dugum = yol.dugumler(), .kesit = kesit, .kesit_kutusu = kesit_kutusu});
+  const ProfilOzeti profil = profil_ozeti(oz.dolu("profil"), bilgi);
+  Sekiller araclar;
+  Sekiller uye_sekilleri;
+  for (std::size_t sira = 0; sira < cizgiler.size(); ++sira) {
+    const Sekiller uye_katilari = uye_ekle(yol, sira, bilgi);
+    araclar.insert(araclar.end(), uye_katilari.begin(), uye_katilari.end());
+    uye_sekilleri.push_back(uye_katilari.back());
+  }
+
+  const TopoDS_Shape sonuc = uygula(govde, araclar, Islem::ekle, oz, o);
+  yayimla(kimlik, profil, uye_sekilleri, o);
+  return sonuc;
+}
+
+}  // namespace morvel::kovexcore
