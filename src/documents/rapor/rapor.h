@@ -1,0 +1,59 @@
+// The analysis report: runs the whole chain on a parts list, lays the results out as sheets, and saves those as one
+// workbook. The results themselves are in sonuclar.h, the report's own lists in satirlar.h.
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "documents/rapor/sonuclar.h"
+#include "model/kalem/kalem.h"
+#include "model/sayfa/sayfa.h"
+
+namespace morvel::rapor {
+
+/// What a report may be given besides the parts list.
+struct RaporSecenekleri {
+  maliyet::MaliyetParametreleri maliyet = {};
+  gantt::GanttParametreleri gantt = {};
+  Json fiyatlar = {};
+  /// By default without overhead or margin, in the currency of `maliyet`.
+  std::optional<fiyat::TeklifParametreleri> teklif = {};
+  Json hammadde_ayarlari = {};  ///< Used only without `ha`.
+  std::string dil = "tr";       ///< "en" translates names and headings, never cells.
+  Json ayarlar = {};            ///< Its `nesting_ayarlari` and `operasyon_ayarlari` are laid over the defaults.
+  std::vector<StokLevhaKaydi> stok = {};
+  Bom* karsilastirma = nullptr;  ///< An older revision. It is analysed too, and gets the warnings of that.
+  Json izleme = {};              ///< The project's tracking record.
+  std::vector<barfit::StokCubukKaydi> stok_cubuk = {};
+  const analiz::HammaddeAnalizi* ha = nullptr;  ///< A ready analysis of the parts list.
+};
+
+struct Rapor {
+  std::vector<Sayfa> sayfalar;
+  Sonuclar sonuclar;  ///< What the sheets show, for the files that must agree with them.
+};
+
+/// Makes the 21 sheets from "Özet" to "Uyarılar", with "Revizyon Farkı" and the order sheet before the last when their
+/// inputs are given. Each call appends the warnings of its steps to `bom`. Progress is reported, but neither begun nor
+/// ended. An error of any step ends the call.
+Rapor rapor_kur(Bom& bom, const profil::Profil& profil, const std::optional<std::filesystem::path>& cizim_klasoru,
+                const RaporSecenekleri& secenekler = {});
+
+/// The sheets of `rapor_kur` alone.
+std::vector<Sayfa> rapor_verisi(Bom& bom, const profil::Profil& profil,
+                                const std::optional<std::filesystem::path>& cizim_klasoru,
+                                const RaporSecenekleri& secenekler = {});
+
+/// Saves the sheets as one workbook, creating missing folders, and gives `cikti` back.
+std::filesystem::path rapor_yaz(std::span<const Sayfa> sayfalar, const std::filesystem::path& cikti);
+
+/// Makes the report and saves it.
+std::filesystem::path rapor_yaz(Bom& bom, const profil::Profil& profil, const std::filesystem::path& cikti,
+                                const std::optional<std::filesystem::path>& cizim_klasoru,
+                                const RaporSecenekleri& secenekler = {});
+
+}  // namespace morvel::rapor

@@ -1,0 +1,58 @@
+// One analysis as a front end runs it: a file, with the user's settings, prices and stock, to a finished report.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "documents/rapor/rapor.h"
+#include "intake/profil/profil.h"
+
+namespace morvel::api {
+
+struct AnalizSonucu {
+  bool ok = false;
+  bool taninmadi = false;  ///< No profile knows the file's format, and it could not be guessed.
+  std::string hata = {};
+};
+
+class Api {
+ public:
+  /// Reads and analyses the file, with its folder as the drawing folder. Never throws.
+  AnalizSonucu analiz(const std::filesystem::path& yol);
+
+  /// The sheets that go into the workbook.
+  const std::vector<Sayfa>& izlemeli_sayfalar() const { return sayfalar; }
+  /// The folder of `dosya`.
+  std::filesystem::path cizim_klasoru() const;
+
+  // Set these before the analysis.
+
+  bool web = false;                             ///< Has no effect here.
+  bool arsivle = true;                          ///< Record the analysis in the project archive and in the corpus.
+  double adet = 1;                              ///< The products to be made.
+  profil::ProfilPtr secilen_profil;             ///< By default it is recognised from the file.
+  std::optional<std::filesystem::path> onceki;  ///< An older revision to compare with.
+  std::optional<std::string> secilen_dil;       ///< By default that of the settings.
+
+  // Read these after an analysis that succeeded.
+
+  std::filesystem::path dosya;  ///< Absolute.
+  Json ayarlar;
+  std::string dil;
+  profil::ProfilPtr profil;
+  Bom bom;
+  analiz::HammaddeAnalizi ha;
+  Json izleme;                       ///< The project's tracking record.
+  std::vector<StokLevhaKaydi> stok;  ///< The sheets and remnants that nesting was offered.
+  std::vector<Sayfa> sayfalar;
+  rapor::Sonuclar sonuclar;
+
+ private:
+  void listeyi_oku();
+  void raporu_kur();
+  void arsive_yaz();
+};
+
+}  // namespace morvel::api
