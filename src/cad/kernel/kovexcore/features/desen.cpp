@@ -40,7 +40,7 @@ TopoDS_Shape desen(const TopoDS_Shape& govde, Deger oz, const Eskizler&, Baglam&
   // A pattern of this pattern repeats the source as well.
   araclar.katilar.insert(araclar.katilar.end(), kopyalar.begin(), kopyalar.end());
   o.araclar.set(oz["id"].kimlik(), araclar);
-  return birlestir_coklu(govde, kopyalar, araclar.islem);
+  return birlestir_coklu(govde, kopyalar, araclar.islem, o.gecerlilik);
 }
 
 }  // namespace morvel::kovexcore

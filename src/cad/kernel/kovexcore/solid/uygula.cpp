@@ -14,9 +14,12 @@ constexpr double BOYDAN_PAYI = 1;
 
 /// One boolean is many times faster than one per tool. It can order the solids of its result differently, though, and
 /// that order names the parts, so it is used only where one solid stays one solid.
-std::optional<TopoDS_Shape> hepsini_birden_kes(const TopoDS_Shape& govde, const Sekiller& araclar, Baglam& o) {
+std::optional<TopoDS_Shape> hepsini_birden(const TopoDS_Shape& govde, std::span<const TopoDS_Shape> araclar,
+                                           Islem islem, Baglam& o) {
+  if (araclar.empty() || islem == Islem::bilesen) return std::nullopt;
+  if (govde.IsNull() && islem == Islem::ekle) return hepsini_birden(araclar.front(), araclar.subspan(1), islem, o);
   if (kati_sayisi(govde) != 1) return std::nullopt;
-  const std::optional<TopoDS_Shape> sonuc = toplu_birlestir(govde, araclar, Islem::kes);
+  const std::optional<TopoDS_Shape> sonuc = toplu_birlestir(govde, araclar, islem);
   return sonuc && kati_sayisi(*sonuc) == 1 && o.gecerlilik.gecerli(*sonuc) ? sonuc : std::nullopt;
 }
 
@@ -26,9 +29,7 @@ TopoDS_Shape uygula(const TopoDS_Shape& govde, const Sekiller& araclar, Islem is
                     bool denetle) {
   o.araclar.set(oz["id"].kimlik(), {araclar, islem});
   if (araclar.size() == 1) return birlestir(govde, araclar.front(), islem, denetle);
-  if (islem == Islem::kes && !araclar.empty()) {
-    if (const std::optional<TopoDS_Shape> sonuc = hepsini_birden_kes(govde, araclar, o)) return *sonuc;
-  }
+  if (const std::optional<TopoDS_Shape> sonuc = hepsini_birden(govde, araclar, islem, o)) return *sonuc;
   return birer_birer_birlestir(govde, araclar, islem);
 }
 

@@ -60,27 +60,30 @@ TEST(OnEleme, UntouchedPiecesComeBackFirstAndUnchanged) {
   const TopoDS_Shape uzak = kutu_kati({1, 1, 1}, {0, 50, 0});
   EXPECT_ERROR(birlestir(govde, uzak, Islem::kes), KovexHata, std::string(KESME_DEGMEDI));
   EXPECT_EQ(birlestir(govde, uzak, Islem::kes, /*denetle=*/false), govde);
-  EXPECT_EQ(birlestir_coklu(govde, Sekiller(3, uzak), Islem::kes), govde);
+  GecerlilikBellegi bellek;
+  EXPECT_EQ(birlestir_coklu(govde, Sekiller(3, uzak), Islem::kes, bellek), govde);
   EXPECT_EQ(cocuklar(birlestir(govde, uzak, Islem::ekle)).back(), uzak);
 }
 
 TEST(Coklu, GivesTheSameBodyWhereverItRuns) {
+  GecerlilikBellegi bellek;
   const TopoDS_Shape lama = kutu_kati({600, 10, 10});
   for (const char* isci : {"0", "1"}) {
     const test::ScopedEnv ortam("PELMORA_ISCI", isci);
     for (const std::size_t adet : {0, 2, 3, 9, 10}) {
       const Sekiller araclar = sira(adet, {2, 2, 20}, {4, 4, -5});
-      EXPECT_NEAR(hacim(birlestir_coklu(lama, araclar, Islem::kes)), 60000 - 40.0 * adet, 1e-6);
-      EXPECT_NEAR(hacim(birlestir_coklu(lama, araclar, Islem::ekle)), 60000 + 40.0 * adet, 1e-6);
-      EXPECT_NEAR(hacim(birlestir_coklu(kap(sira(30)), araclar, Islem::kes)), 30000 - 40.0 * adet, 1e-6);
-      EXPECT_EQ(kati_sayisi(birlestir_coklu(lama, araclar, Islem::bilesen)), 1 + adet);
+      EXPECT_NEAR(hacim(birlestir_coklu(lama, araclar, Islem::kes, bellek)), 60000 - 40.0 * adet, 1e-6);
+      EXPECT_NEAR(hacim(birlestir_coklu(lama, araclar, Islem::ekle, bellek)), 60000 + 40.0 * adet, 1e-6);
+      EXPECT_NEAR(hacim(birlestir_coklu(kap(sira(30)), araclar, Islem::kes, bellek)), 30000 - 40.0 * adet, 1e-6);
+      EXPECT_EQ(kati_sayisi(birlestir_coklu(lama, araclar, Islem::bilesen, bellek)), 1 + adet);
     }
   }
 }
 
 TEST(Coklu, WithoutABodyTheFirstToolBecomesOne) {
-  EXPECT_NEAR(hacim(birlestir_coklu({}, sira(9, {30, 10, 10}), Islem::ekle)), 19000, 1e-6);
-  EXPECT_ERROR(birlestir_coklu({}, sira(9), Islem::kes), KovexHata, "Kesilecek bir gövde yok");
+  GecerlilikBellegi bellek;
+  EXPECT_NEAR(hacim(birlestir_coklu({}, sira(9, {30, 10, 10}), Islem::ekle, bellek)), 19000, 1e-6);
+  EXPECT_ERROR(birlestir_coklu({}, sira(9), Islem::kes, bellek), KovexHata, "Kesilecek bir gövde yok");
 }
 
 }  // namespace
