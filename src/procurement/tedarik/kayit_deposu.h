@@ -1,0 +1,73 @@
+// What the stores of requests and orders have in common, and what their operations share. Internal to this library.
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json.h"
+
+namespace morvel::tedarik {
+
+/// A store of numbered records, read when it is made: {"sayac": 3, "<liste>": [{"id": ...}, ...]}. A change touches one
+/// record, so the others are written back just as they were read.
+class KayitDeposu {
+ public:
+  KayitDeposu(std::filesystem::path yol, std::string liste);
+
+  const Json& belge() const { return belge_; }
+
+  /// What `oku` makes of the first record with this id.
+  template <class Kayit>
+  std::optional<Kayit> bul(std::string_view id, Kayit (*oku)(const Json&)) const {
+    const Json* kayit = ilk_kayit(id);
+    return kayit ? std::optional(oku(*kayit)) : std::nullopt;
+  }
+
+  /// What `oku` makes of every record, or of those of one project.
+  template <class Kayit>
+  std::vector<Kayit> listele(std::optional<std::string_view> proje, Kayit (*oku)(const Json&)) const {
+    std::vector<Kayit> kayitlar;
+    for (const Json& kayit : json::list(belge_, liste_)) {
+      if (!proje || json::get(json::get(kayit, "proje"), "id") == *proje) kayitlar.push_back(oku(kayit));
+    }
+    return kayitlar;
+  }
+
+  /// The next number, as in "PO-0042". It is used up only by a save that follows.
+  std::string yeni_no(std::string_view on_ek);
+  /// Puts the record in place of the first with its id, or last, and writes the store.
+  void kaydet(Json kayit);
+  /// Removes the records with this id and writes the store; false, and no write, when there are none.
+  bool sil(std::string_view id);
+
+ private:
+  Json::array_t& kayitlar();
+  const Json* ilk_kayit(std::string_view id) const;
+
+  std::filesystem::path yol_;
+  std::string liste_;
+  Json belge_;
+};
+
+/// The file of that name in the data directory.
+std::filesystem::path dosya(std::string_view ad);
+
+struct TeklifTalebi;
+struct SiparisKaydi;
+struct TedarikciKaydi;
+
+// These three throw InvalidValue when there is no such record.
+TedarikciKaydi tedarikci_getir(std::string_view tid);
+TeklifTalebi talep_getir(std::string_view tid);
+SiparisKaydi siparis_getir(std::string_view sid);
+
+KayitDeposu siparis_deposu();
+/// These two store the record and give it back.
+TeklifTalebi talep_kaydet(TeklifTalebi talep);
+SiparisKaydi siparis_kaydet(SiparisKaydi siparis);
+
+}  // namespace morvel::tedarik

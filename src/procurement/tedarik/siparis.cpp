@@ -1,0 +1,227 @@
+// The life of a purchase order: drafted, edited, placed, received, and perhaps cancelled or deleted.
+#include "procurement/tedarik/siparis.h"
+
+#include <algorithm>
+
+#include "base/json_records.h"
+#include "base/number.h"
+#include "base/order.h"
+#include "base/random.h"
+#include "procurement/sertifikadepo/sertifikadepo.h"
+#include "procurement/tedarik/kayit_deposu.h"
+#include "procurement/tedarik/talep.h"
+#include "procurement/tedarik/tedarikci.h"
+
+namespace morvel::tedarik {
+namespace {
+
+using enum SiparisDurumu;
+
+constexpr std::string_view SIPARIS_TARIHI = "Sipariş tarihi";
+constexpr std::string_view TESLIM_TARIHI = "Teslim tarihi";
+
+std::string tarih_veya(const Cell& deger, std::string_view ad, const std::string& bos_ise) {
+  const std::string okunan = tarih(deger, ad);
+  return okunan.empty() ? bos_ise : okunan;
+}
+
+double gecerli_fiyat(std::optional<double> fiyat) {
+  if (fiyat.value_or(0) < 0) throw InvalidValue("Birim fiyat negatif olamaz");
+  return fiyat > 0 ? *fiyat : 0;
+}
+
+SiparisKalemi yeni_kalem(const Json& giris) {
+  const double miktar = sayi(giris, "miktar").value_or(0);
+  const auto fiyat = sayi(giris, "fiyat");
+  const std::string anahtar = json::text(giris, "anahtar");
+  const std::string ad = json::text_or_empty(giris, "ad");
+  if (miktar <= 0) throw InvalidValue("Miktar sıfırdan büyük olmalı: {}", ad.empty() ? anahtar : ad);
+  return {.anahtar = anahtar,
+          .ad = ad,
+          .kod = json::text_or_empty(giris, "kod"),
+          .spec = json::text_or_empty(giris, "spec"),
+          .miktar = miktar,
+          .birim = json::if_truthy(giris, "birim").text_or(VARSAYILAN_BIRIM),
+          .fiyat = gecerli_fiyat(fiyat),
+          .meta = json::if_truthy(giris, "meta").object()};
+}
+
+/// The lines that are bought from one supplier in one currency.
+struct SiparisGrubu {
+  Json kalemler = Json::array();
+  int en_uzun_termin = 0;
+};
+
+OrderedMap<std::pair<std::string, std::string>, SiparisGrubu> secim_gruplari(const TeklifTalebi& talep) {
+  OrderedMap<std::pair<std::string, std::string>, SiparisGrubu> gruplar;
+  for (const IhtiyacKalemi& kalem : talep.kalemler) {
+    const std::string secilen = talep.secim.value_or(kalem.anahtar, "");
+    if (secilen.empty()) continue;
+    const TeklifSatiri& satir = talep.secilen_satir(secilen, kalem.anahtar);
+    SiparisGrubu& grup = gruplar[{secilen, satir.para}];
+    grup.kalemler.emplace_back(kalem)["fiyat"] = satir.fiyat;
+    grup.en_uzun_termin = std::max(grup.en_uzun_termin, satir.termin.value_or(0));
+  }
+  return gruplar;
+}
+
+void kalemi_degistir(SiparisKalemi& kalem, const Json& degisiklik) {
+  if (json::has(degisiklik, "fiyat")) kalem.fiyat = gecerli_fiyat(sayi(degisiklik, "fiyat"));
+  if (!json::has(degisiklik, "miktar")) return;
+  kalem.miktar = sayi(degisiklik, "miktar").value_or(0);
+  if (kalem.miktar <= 0) throw InvalidValue("Miktar sıfırdan büyük olmalı");
+}
+
+bool teslim_alinmis(const SiparisKaydi& siparis) {
+  return std::ranges::any_of(siparis.kalemler, [](const SiparisKalemi& kalem) { return kalem.teslim_alinan > ESIK; });
+}
+
+/// Derives the state of a placed order from what it has received, forwards or backwards.
+void durum_yeniden(SiparisKaydi& siparis) {
+  if (!siparis.gecerli()) return;
+  if (std::ranges::all_of(siparis.kalemler, &SiparisKalemi::tamamlandi)) {
+    siparis.durum = kTeslim;
+  } else {
+    siparis.durum = teslim_alinmis(siparis) ? kKismi : kVerildi;
+  }
+}
+
+SiparisKalemi* kalem_bul(SiparisKaydi& siparis, std::string_view anahtar) {
+  return order::first_where(siparis.kalemler, [&](const SiparisKalemi& kalem) { return kalem.anahtar == anahtar; });
+}
+
+void teslimleri_topla(SiparisKaydi& siparis, SiparisKalemi& kalem) {
+  kalem.teslim_alinan = num::round(order::sum(kalem.teslimler, &TeslimGirisi::miktar), MIKTAR_BASAMAGI);
+  durum_yeniden(siparis);
+}
+
+}  // namespace
+
+SiparisKaydi siparis_olustur(const Proje& proje, std::string_view tedarikci_id, const Json& kalemler,
+                             const SiparisSecenekleri& secenekler) {
+  const TedarikciKaydi tedarikci = tedarikci_getir(tedarikci_id);
+  auto satirlar = json::read_each(elle_kalemler(kalemler), yeni_kalem);
+  if (satirlar.empty()) throw InvalidValue("Siparişte en az bir kalem olmalı");
+  if (order::distinct(satirlar, &SiparisKalemi::anahtar).size() < satirlar.size())
+    throw InvalidValue("Aynı kalem siparişte birden fazla");
+
+  const std::string bugun = secenekler.bugun.gun().iso();
+  KayitDeposu depo = siparis_deposu();
+  SiparisKaydi siparis{.id = random_hex(),
+                       .no = depo.yeni_no("PO-"),
+                       .proje = proje,
+                       .tedarikci_id = tedarikci.id,
+                       .tedarikci_ad = tedarikci.ad,
+                       .talep_id = secenekler.talep_id,
+                       .para = para(secenekler.para, VARSAYILAN_PARA),
+                       .tarih = tarih_veya(secenekler.siparis_tarihi, SIPARIS_TARIHI, bugun),
+                       .teslim_tarihi = tarih(secenekler.teslim_tarihi, TESLIM_TARIHI),
+                       .notlar = secenekler.notlar,
+                       .kalemler = std::move(satirlar),
+                       .olusturma = bugun};
+  depo.kaydet(siparis);
+  return siparis;
+}
+
+std::vector<SiparisKaydi> siparis_tekliften(std::string_view tid, Bugun bugun) {
+  const TeklifTalebi talep = talep_getir(tid);
+  const auto gruplar = secim_gruplari(talep);
+  if (gruplar.empty()) throw InvalidValue("Önce kalemler için tedarikçi seçin");
+
+  std::vector<SiparisKaydi> siparisler;
+  for (const auto& [kimden, grup] : gruplar) {
+    const auto& [tedarikci_id, para_birimi] = kimden;
+    const std::string teslim = grup.en_uzun_termin == 0 ? "" : bugun.gun().plus_days(grup.en_uzun_termin).iso();
+    siparisler.push_back(siparis_olustur(talep.proje, tedarikci_id, grup.kalemler,
+                                         {.teslim_tarihi = teslim,
+                                          .para = para_birimi,
+                                          .notlar = "Teklif talebi " + talep.no,
+                                          .talep_id = talep.id,
+                                          .bugun = bugun}));
+  }
+  return siparisler;
+}
+
+SiparisKaydi siparis_guncelle(std::string_view sid, const Json& alanlar) {
+  SiparisKaydi siparis = siparis_getir(sid);
+  if (const Json* gun = json::find(alanlar, "teslim_tarihi")) siparis.teslim_tarihi = tarih(to_cell(*gun), TESLIM_TARIHI);
+  if (json::has(alanlar, "notlar")) siparis.notlar = json::text_or_empty(alanlar, "notlar");
+  siparis.tarih = tarih_veya(to_cell(json::get(alanlar, "tarih")), SIPARIS_TARIHI, siparis.tarih);
+  if (json::has(alanlar, "kalemler")) {
+    if (siparis.durum != kTaslak) throw InvalidValue("Kalem miktar/fiyatı yalnız taslak siparişte değiştirilebilir");
+    const Json& degisiklikler = json::if_truthy(alanlar, "kalemler").object();
+    for (SiparisKalemi& kalem : siparis.kalemler)
+      kalemi_degistir(kalem, json::if_truthy(degisiklikler, kalem.anahtar).object());
+  }
+  return siparis_kaydet(std::move(siparis));
+}
+
+SiparisKaydi siparis_durum(std::string_view sid, std::string_view durum, Bugun bugun) {
+  SiparisKaydi siparis = siparis_getir(sid);
+  switch (durum_oku(durum)) {
+    case kKismi:
+    case kTeslim:
+      throw InvalidValue("Kısmi/tam teslim durumu teslim girilerek belirlenir");
+    case kVerildi:
+      if (siparis.durum == kIptal) throw InvalidValue("İptal edilen sipariş önce taslağa alınmalı");
+      if (siparis.durum == kTaslak) siparis.verildi_tarih = bugun.gun().iso();
+      siparis.durum = kVerildi;
+      durum_yeniden(siparis);
+      break;
+    case kIptal:
+      if (teslim_alinmis(siparis)) throw InvalidValue("Teslim alınmış kalemi olan sipariş iptal edilemez");
+      siparis.durum = kIptal;
+      break;
+    case kTaslak:
+      if (teslim_alinmis(siparis)) throw InvalidValue("Teslim alınmış kalemi olan sipariş taslağa alınamaz");
+      siparis.durum = kTaslak;
+      siparis.verildi_tarih.clear();
+      break;
+  }
+  return siparis_kaydet(std::move(siparis));
+}
+
+bool siparis_sil(std::string_view sid) {
+  KayitDeposu depo = siparis_deposu();
+  const auto siparis = depo.bul(sid, siparis_oku);
+  if (siparis && siparis->gecerli()) throw InvalidValue("Yalnız taslak ya da iptal edilmiş sipariş silinebilir");
+  return depo.sil(sid);
+}
+
+SiparisKaydi siparis_teslim(std::string_view sid, std::string_view anahtar, const Cell& miktar,
+                            const Cell& teslim_tarihi, Bugun bugun, std::string_view sertifika_id) {
+  SiparisKaydi siparis = siparis_getir(sid);
+  if (!siparis.gecerli()) throw InvalidValue("Teslim girmek için sipariş 'verildi' durumunda olmalı");
+  SiparisKalemi* kalem = kalem_bul(siparis, anahtar);
+  if (!kalem) throw InvalidValue("Kalem siparişte yok");
+  const double gelen = sayi(miktar).value_or(0);
+  if (gelen <= 0) throw InvalidValue("Teslim miktarı sıfırdan büyük olmalı");
+  const std::string gun = tarih_veya(teslim_tarihi, TESLIM_TARIHI, bugun.gun().iso());
+  sertifikadepo::baglanti_denetle(sertifika_id);
+
+  kalem->teslimler.push_back({.tarih = gun, .miktar = gelen, .sertifika_id = std::string(sertifika_id)});
+  teslimleri_topla(siparis, *kalem);
+  return siparis_kaydet(std::move(siparis));
+}
+
+SiparisKaydi siparis_teslim_sertifika(std::string_view sid, std::string_view anahtar, const Cell& indeks,
+                                      std::string_view sertifika_id) {
+  SiparisKaydi siparis = siparis_getir(sid);
+  SiparisKalemi* kalem = kalem_bul(siparis, anahtar);
+  const int sira = indeks.to_int();
+  if (!kalem || sira < 0 || sira >= std::ssize(kalem->teslimler)) throw InvalidValue("Teslim girişi bulunamadı");
+  sertifikadepo::baglanti_denetle(sertifika_id);
+  kalem->teslimler[sira].sertifika_id = sertifika_id;
+  return siparis_kaydet(std::move(siparis));
+}
+
+SiparisKaydi siparis_teslim_geri(std::string_view sid, std::string_view anahtar) {
+  SiparisKaydi siparis = siparis_getir(sid);
+  SiparisKalemi* kalem = kalem_bul(siparis, anahtar);
+  if (!kalem || kalem->teslimler.empty()) throw InvalidValue("Geri alınacak teslim yok");
+  kalem->teslimler.pop_back();
+  teslimleri_topla(siparis, *kalem);
+  return siparis_kaydet(std::move(siparis));
+}
+
+}  // namespace morvel::tedarik
