@@ -38,9 +38,9 @@ consteval int sutun_no(std::span<const Sutun> sutunlar, Etiket baslik) {
   return no;
 }
 
-void ust_blogu_yaz(xlsx::Worksheet& yaprak, const Etiketler& etiketler, const Json& firma, Etiket belge_adi,
+void ust_blogu_yaz(xlsx::Worksheet& yaprak, const Etiketler& etiketler, const Firma& firma, Etiket belge_adi,
                    std::initializer_list<std::pair<Etiket, std::string>> bilgiler) {
-  yaprak.set({1, 1}, json::if_truthy(firma, "ad").text_or(depo::UYGULAMA_ADI), {.font = FIRMA_YAZISI});
+  yaprak.set({1, 1}, firma.ad.empty() ? std::string(depo::UYGULAMA_ADI) : firma.ad, {.font = FIRMA_YAZISI});
   yaprak.set({2, 1}, std::string(etiketler[belge_adi]), {.font = BELGE_ADI_YAZISI});
   int satir = ILK_BILGI_SATIRI;
   for (const auto& [etiket, deger] : bilgiler) {
@@ -95,7 +95,7 @@ void siparis_satirlarini_yaz(xlsx::Worksheet& yaprak, const Etiketler& etiketler
 
 }  // namespace
 
-std::filesystem::path talep_excel_yaz(const TeklifTalebi& talep, const std::filesystem::path& yol, const Json& firma,
+std::filesystem::path talep_excel_yaz(const TeklifTalebi& talep, const std::filesystem::path& yol, const Firma& firma,
                                       const std::optional<TedarikciKaydi>& tedarikci, std::string_view dil) {
   const Etiketler etiketler(dil);
   xlsx::Workbook kitap;
@@ -116,7 +116,7 @@ std::filesystem::path talep_excel_yaz(const TeklifTalebi& talep, const std::file
 }
 
 std::filesystem::path siparis_excel_yaz(const SiparisKaydi& siparis, const std::filesystem::path& yol,
-                                        const Json& firma, std::string_view dil) {
+                                        const Firma& firma, std::string_view dil) {
   const Etiketler etiketler(dil);
   xlsx::Workbook kitap;
   xlsx::Worksheet& yaprak = kitap.add_sheet(std::string(etiketler[kSipSayfa]));

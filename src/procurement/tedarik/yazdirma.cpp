@@ -1,6 +1,6 @@
 // The printable request and order: one A4 frame around two tables.
-#include "base/json_records.h"
 #include "base/number.h"
+#include "base/text.h"
 #include "formats/html/html.h"
 #include "procurement/tedarik/belgeler.h"
 #include "procurement/tedarik/etiketler.h"
@@ -59,18 +59,18 @@ struct Belge {
   std::string sag_imza;
 };
 
-std::string belge_html(const Belge& belge, const Json& firma, const Etiketler& etiketler) {
+std::string belge_html(const Belge& belge, const Firma& firma, const Etiketler& etiketler) {
   const auto kutu_html = [&](const Kutu& kutu) {
     return html::format(R"(<div class="kutu"><b>{}</b>{}</div>)", etiketler[kutu.etiket],
                         kutu.deger.empty() ? "—" : kutu.deger);
   };
-  const std::string adres = json::text_or_empty(firma, "adres") + "\n" + json::text_or_empty(firma, "iletisim");
+  const std::string adres = firma.adres + "\n" + firma.iletisim;
   return html::fill(CERCEVE, {{"dil", ceviri::DIL_KODU[etiketler.dil()]},
                               {"baslik", etiketler[belge.baslik]},
                               {"no", belge.no},
                               {"css", html::raw(CSS)},
                               {"yazdir", YAZDIR[etiketler.dil()]},
-                              {"firma", json::if_truthy(firma, "ad").text_or("Brevit")},
+                              {"firma", firma.antet_adi()},
                               {"adres", adres},
                               {"kutular", html::each(belge.kutular, kutu_html)},
                               {"tablo", belge.tablo},
@@ -102,7 +102,7 @@ Markup para_hucresi(double tutar) {
 
 }  // namespace
 
-std::string talep_html(const TeklifTalebi& talep, const Json& firma, const std::optional<TedarikciKaydi>& tedarikci,
+std::string talep_html(const TeklifTalebi& talep, const Firma& firma, const std::optional<TedarikciKaydi>& tedarikci,
                        std::string_view dil) {
   const Etiketler etiketler(dil);
   const std::string tedarikci_adi = tedarikci ? tedarikci->ad : "";
@@ -115,12 +115,12 @@ std::string talep_html(const TeklifTalebi& talep, const Json& firma, const std::
                                 {kSon, talep.son_tarih}},
                     .tablo = kalem_tablosu(etiketler, talep.kalemler, {kFiyat, kPb, kTermin, kNot}, bos_hucreler),
                     .alt = text::join_non_empty({talep.notlar, etiketler[kYonerge]}, "\n"),
-                    .sol_imza = json::text_or_empty(firma, "ad"),
+                    .sol_imza = firma.ad,
                     .sag_imza = tedarikci_adi};
   return belge_html(belge, firma, etiketler);
 }
 
-std::string siparis_html(const SiparisKaydi& siparis, const Json& firma, std::string_view dil) {
+std::string siparis_html(const SiparisKaydi& siparis, const Firma& firma, std::string_view dil) {
   const Etiketler etiketler(dil);
   const auto fiyatlar = [](const SiparisKalemi& kalem) { return para_hucresi(kalem.fiyat) + para_hucresi(kalem.tutar()); };
   const Markup toplam = html::format(R"(<tfoot><tr><td colspan="6">{} ({})</td>{}</tr></tfoot>)", etiketler[kToplam],
@@ -131,11 +131,11 @@ std::string siparis_html(const SiparisKaydi& siparis, const Json& firma, std::st
                                 {kProje, proje_metni(siparis.proje)},
                                 {kSipTarih, siparis.tarih},
                                 {kTeslim, siparis.teslim_tarihi},
-                                {kTeslimAdresi, json::text_or_empty(firma, "adres")},
+                                {kTeslimAdresi, firma.adres},
                                 {kPara, siparis.para}},
                     .tablo = kalem_tablosu(etiketler, siparis.kalemler, {kFiyat, kTutar}, fiyatlar, toplam),
                     .alt = text::join_non_empty({siparis.notlar, etiketler[kKosul]}, "\n"),
-                    .sol_imza = fmt::format("{} — {}", json::text_or_empty(firma, "ad"), etiketler[kYetkili]),
+                    .sol_imza = fmt::format("{} — {}", firma.ad, etiketler[kYetkili]),
                     .sag_imza = fmt::format("{} — {}", siparis.tedarikci_ad, etiketler[kOnay])};
   return belge_html(belge, firma, etiketler);
 }

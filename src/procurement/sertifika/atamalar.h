@@ -1,0 +1,17 @@
+// The document of sertifika_atamalari.json, {"projeler": {project id: entry}}. Internal to this library.
+// It stays JSON, so that a rewrite keeps the keys that we do not know.
+#pragma once
+
+#include <string_view>
+
+#include "base/json.h"
+
+namespace morvel::sertifika {
+
+Json atamalar();
+void atama_yaz(const Json& belge);
+
+/// The project's "levha" or "kalem" map; empty when it has none.
+Json proje_atamalari(std::string_view proje, std::string_view tur);
+
+}  // namespace morvel::sertifika

@@ -1,0 +1,159 @@
+// Linking stock and remnants to a certificate, counting all its links, and deleting it together with them.
+// The other stores are changed as JSON, so that nothing in them is touched but the link.
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "base/order.h"
+#include "cutting/artik/artik.h"
+#include "procurement/sertifika/atamalar.h"
+#include "procurement/sertifika/ekler.h"
+#include "procurement/sertifika/sertifika.h"
+#include "services/depo/depo.h"
+
+namespace morvel::sertifika {
+namespace {
+
+constexpr char BAG[] = "sertifika_id";
+constexpr std::array<std::string_view, 2> STOK_TURLERI = {"levhalar", "cubuklar"};
+
+bool bagli(const Json& kayit, std::string_view sid) { return json::get(kayit, BAG) == sid; }
+
+/// The elements of the list `alan` of `kayit`, to be changed; none when it is missing.
+std::span<Json> elemanlar(Json& kayit, std::string_view alan) {
+  if (json::if_truthy(kayit, alan).list().empty()) return {};
+  return json::find(kayit, alan)->get_ref<Json::array_t&>();
+}
+
+// Each of the next four takes the links to `sid` out of a document in memory, and tells how many there were.
+
+int baglari_coz(std::span<Json> kayitlar, std::string_view sid) {
+  int adet = 0;
+  for (Json& kayit : kayitlar) {
+    if (bagli(kayit, sid)) adet += static_cast<int>(kayit.erase(BAG));
+  }
+  return adet;
+}
+
+int stoktan_coz(Json& stok, std::string_view sid) {
+  return order::sum(STOK_TURLERI, [&](std::string_view tur) { return baglari_coz(elemanlar(stok, tur), sid); });
+}
+
+int teslimlerden_coz(Json& belge, std::string_view sid) {
+  int adet = 0;
+  for (Json& siparis : elemanlar(belge, "siparisler")) {
+    for (Json& kalem : elemanlar(siparis, "kalemler")) adet += baglari_coz(elemanlar(kalem, "teslimler"), sid);
+  }
+  return adet;
+}
+
+/// `tur` is "levha", whose assignments are records, or "kalem", whose are bare ids.
+int atamalardan_coz(Json& belge, const std::string& tur, std::string_view sid) {
+  int adet = 0;
+  for (Json& proje : belge["projeler"]) {
+    Json::object_t kalanlar;
+    for (const auto& [anahtar, atama] : json::if_truthy(proje, tur).object().items()) {
+      if (atama == sid || bagli(atama, sid)) {
+        ++adet;
+      } else {
+        kalanlar.emplace_back(anahtar, atama);
+      }
+    }
+    proje[tur] = std::move(kalanlar);
+  }
+  return adet;
+}
+
+std::vector<Json> bagli_artiklar(std::string_view sid) {
+  std::vector<Json> kimlikler;
+  for (const Json& kayit : artik::liste()) {
+    if (bagli(kayit, sid)) kimlikler.push_back(json::get(kayit, "id"));
+  }
+  return kimlikler;
+}
+
+/// All that names a certificate, and the stores as they would be without it. Counting and unlinking are one walk, so
+/// they cannot disagree.
+class Referanslar {
+ public:
+  explicit Referanslar(std::string_view sid)
+      : artiklar_(bagli_artiklar(sid)),
+        kullanim_{.levha_atama = atamalardan_coz(atamalar_, "levha", sid),
+                  .kalem_atama = atamalardan_coz(atamalar_, "kalem", sid),
+                  .stok = stoktan_coz(stok_, sid),
+                  .artik = static_cast<int>(artiklar_.size()),
+                  .teslim = teslimlerden_coz(siparisler_, sid)} {}
+
+  const SertifikaKullanimi& kullanim() const { return kullanim_; }
+
+  /// Writes those of the stores that named it.
+  void temizle() const {
+    if (kullanim_.levha_atama + kullanim_.kalem_atama > 0) atama_yaz(atamalar_);
+    if (kullanim_.stok > 0) depo::stok_kaydet(stok_);
+    for (const Json& artik_id : artiklar_) artik::sertifika_bagla(artik_id, "");
+    if (kullanim_.teslim > 0) tedarik::siparis_yaz(siparisler_);
+  }
+
+ private:
+  Json atamalar_ = atamalar();
+  Json stok_ = depo::stok_yukle();
+  Json siparisler_ = tedarik::siparis_dosyasi();
+  std::vector<Json> artiklar_;
+  SertifikaKullanimi kullanim_;
+};
+
+}  // namespace
+
+Json stok_bagla(std::string_view tur, const Cell& indeks, std::string_view sid) {
+  if (!order::contains(STOK_TURLERI, tur)) throw InvalidValue("Stok türü levhalar ya da cubuklar olmalı");
+  Json stok = depo::stok_yukle();
+  const std::span<Json> kayitlar = elemanlar(stok, tur);
+  const int sira = indeks.to_int();
+  if (sira < 0 || sira >= std::ssize(kayitlar) || !kayitlar[sira].is_object())
+    throw InvalidValue("Stok kaydı bulunamadı");
+  sertifikadepo::baglanti_denetle(sid);
+
+  Json& kayit = kayitlar[sira];
+  if (sid.empty()) {
+    kayit.erase(BAG);
+  } else {
+    kayit[BAG] = sid;
+  }
+  depo::stok_kaydet(stok);
+  return kayit;
+}
+
+bool artik_bagla(const Json& artik_id, std::string_view sid) {
+  sertifikadepo::baglanti_denetle(sid);
+  return artik::sertifika_bagla(artik_id, sid);
+}
+
+void to_json(Json& cikti, const SertifikaKullanimi& kullanim) {
+  cikti = {{"levha_atama", kullanim.levha_atama},
+           {"kalem_atama", kullanim.kalem_atama},
+           {"stok", kullanim.stok},
+           {"artik", kullanim.artik},
+           {"teslim", kullanim.teslim},
+           {"toplam", kullanim.toplam()}};
+}
+
+SertifikaKullanimi kullanim(std::string_view sid) { return Referanslar(sid).kullanim(); }
+
+bool sil(std::string_view sid, bool zorla) {
+  std::vector<SertifikaKaydi> kayitlar = liste();
+  const auto bulunan = std::ranges::find(kayitlar, sid, &SertifikaKaydi::id);
+  if (bulunan == kayitlar.end()) return false;
+  const SertifikaKaydi silinen = *bulunan;
+
+  const Referanslar referanslar(sid);
+  if (const int adet = referanslar.kullanim().toplam(); adet > 0 && !zorla) {
+    throw InvalidValue(
+        "Sertifika {} yerde kullanılıyor (stok, artık, teslim, proje ataması); önce bağlantıları kaldırın", adet);
+  }
+  referanslar.temizle();
+  std::erase_if(kayitlar, [&](const SertifikaKaydi& kayit) { return kayit.id == silinen.id; });
+  sertifikadepo::yaz(kayitlar);
+  dosya_sil(silinen);
+  return true;
+}
+
+}  // namespace morvel::sertifika

@@ -1,0 +1,174 @@
+// The chain from part to plate or purchase line, and from there to a certificate.
+#include "procurement/sertifika/izlenebilirlik.h"
+
+
+#include "base/json_records.h"
+#include "base/number.h"
+#include "base/order.h"
+#include "procurement/sertifika/atamalar.h"
+#include "procurement/sertifika/sertifika.h"
+
+namespace morvel::sertifika {
+namespace {
+
+using tedarik::IhtiyacKalemi;
+/// By line key.
+using KalemSertifikalari = OrderedMap<std::string, std::string>;
+
+/// The columns of the "Sac Parçaları" sheet, from 0.
+enum SacSutunu { kParcaNo = 0, kAd = 2, kKalinlik, kKalite, kAdet };
+
+// In the order of their enumerations.
+constexpr std::string_view TUR_ANAHTARLARI[] = {"sac", "profil", "satinalma"};
+constexpr std::string_view DURUM_ANAHTARLARI[] = {"atandi", "teslim", "yok"};
+
+/// The last delivery that brought a certificate decides, within an order and across orders.
+KalemSertifikalari teslim_sertifikasi(std::span<const tedarik::SiparisKaydi> siparisler) {
+  KalemSertifikalari sertifikalar;
+  for (const tedarik::SiparisKaydi& siparis : siparisler) {
+    for (const tedarik::SiparisKalemi& kalem : siparis.kalemler) {
+      for (const tedarik::TeslimGirisi& teslim : kalem.teslimler) {
+        if (!teslim.sertifika_id.empty()) sertifikalar.set(kalem.anahtar, teslim.sertifika_id);
+      }
+    }
+  }
+  return sertifikalar;
+}
+
+/// Collects the rows of one call.
+class Zincir {
+ public:
+  Zincir() {
+    for (const SertifikaKaydi& kayit : liste()) sertifikalar_.set(kayit.id, kayit);
+  }
+
+  void levha_ekle(const LevhaDurumu& durum) {
+    const LevhaKaydi& levha = durum.levha;
+    for (const std::string& no : order::sorted(levha.parcalar.keys())) {
+      const LevhaParcasi& parca = levha.parcalar.at(no);
+      yerlesen_[no] += parca.adet;
+      satir_ekle({.parca_no = no,
+                  .ad = parca.ad,
+                  .adet = static_cast<double>(parca.adet),
+                  .malzeme = levha.kalite_etiketi,
+                  .kalinlik = levha.kalinlik,
+                  .levha_no = levha.no},
+                 durum.sertifika_id);
+    }
+  }
+
+  /// What the plates added so far leave of a sheet part.
+  void kalani_ekle(const Row& parca) {
+    if (!cell_at(parca, kParcaNo).truthy() || !cell_at(parca, kAdet).truthy()) return;
+    const std::string no = parca[kParcaNo].to_text();
+    const double kalan = parca[kAdet].to_real() - yerlesen_.value_or(no, 0);
+    if (kalan <= tedarik::ESIK) return;
+    satirlar_.push_back({.parca_no = no,
+                         .ad = parca[kAd].text_or_empty(),
+                         .adet = kalan,
+                         .malzeme = parca[kKalite].text_or_empty(),
+                         .kalinlik = parca[kKalinlik]});
+  }
+
+  /// An assignment decides even when its certificate has gone: the user has said that the delivered one does not apply.
+  KalemDurumu kalem_ekle(const IhtiyacKalemi& kalem, const std::string& atanan, const std::string& teslimle_gelen) {
+    const bool cubuk = kalem.anahtar.starts_with(tedarik::CUBUK_ON_EKI);
+    satir_ekle({.tur = cubuk ? SatirTuru::kProfil : SatirTuru::kSatinalma,
+                .parca_no = kalem.kod.empty() ? kalem.anahtar : kalem.kod,
+                .ad = kalem.ad,
+                .adet = kalem.miktar,
+                .malzeme = json::if_truthy(kalem.meta, "kalite").text_or(json::text_or_empty(kalem.meta, "kategori_ad")),
+                .kalinlik = json::text_or_empty(kalem.meta, "kesit")},
+               atanan.empty() ? teslimle_gelen : atanan);
+    const IzlenebilirlikSatiri& satir = satirlar_.back();
+    if (satir.eksik()) return {.kalem = kalem};
+    return {kalem, satir.sertifika_id, atanan.empty() ? KalemDurumu::Durum::kTeslim : KalemDurumu::Durum::kAtandi};
+  }
+
+  std::vector<IzlenebilirlikSatiri> satirlar() && { return std::move(satirlar_); }
+
+ private:
+  /// An id that the register does not hold is no certificate.
+  void satir_ekle(IzlenebilirlikSatiri satir, const std::string& sid) {
+    if (const SertifikaKaydi* kayit = sid.empty() ? nullptr : sertifikalar_.find(sid)) {
+      satir.dokum = kayit->dokum;
+      satir.sertifika_no = kayit->no;
+      satir.sertifika_tur = tur_adi(kayit->tur).value_or("");
+      satir.uretici = kayit->uretici;
+      satir.sertifika_id = sid;
+    }
+    satirlar_.push_back(std::move(satir));
+  }
+
+  OrderedMap<std::string, SertifikaKaydi> sertifikalar_;
+  OrderedMap<std::string, double> yerlesen_;  ///< Pieces by part number.
+  std::vector<IzlenebilirlikSatiri> satirlar_;
+};
+
+}  // namespace
+
+IzlenebilirlikSonucu izlenebilirlik(std::string_view proje, std::span<const LevhaKaydi> levhalar,
+                                    std::span<const Row> sac_satirlari, std::span<const IhtiyacKalemi> kalemler,
+                                    const Json& artikler, std::span<const tedarik::SiparisKaydi> siparisler) {
+  Zincir zincir;
+  LevhaDurumlari durumlar = levha_durumlari(proje, levhalar, artikler);
+  IzlenebilirlikSonucu sonuc{.uyarilar = std::move(durumlar.uyarilar), .levhalar = std::move(durumlar.levhalar)};
+  for (const LevhaDurumu& durum : sonuc.levhalar) zincir.levha_ekle(durum);
+  for (const Row& parca : sac_satirlari) zincir.kalani_ekle(parca);
+
+  const KalemSertifikalari atanan = json::read_members(
+      proje_atamalari(proje, "kalem"), [](const Json& sid) { return json::truthy(sid) ? json::to_text(sid) : ""; });
+  const KalemSertifikalari teslimle_gelen = teslim_sertifikasi(siparisler);
+  for (const IhtiyacKalemi& kalem : kalemler) {
+    if (!text::starts_with_any(kalem.anahtar, {tedarik::PARCA_ON_EKI, tedarik::CUBUK_ON_EKI})) continue;
+    sonuc.kalemler.push_back(
+        zincir.kalem_ekle(kalem, atanan.value_or(kalem.anahtar, ""), teslimle_gelen.value_or(kalem.anahtar, "")));
+  }
+
+  sonuc.satirlar = std::move(zincir).satirlar();
+  for (const IzlenebilirlikSatiri& satir : sonuc.satirlar) {
+    ++sonuc.sayac.toplam;
+    if (!satir.eksik()) ++sonuc.sayac.kapsanan;
+  }
+  if (sonuc.sayac.toplam > 0) sonuc.kapsam = num::round(100.0 * sonuc.sayac.kapsanan / sonuc.sayac.toplam, 1);
+  return sonuc;
+}
+
+void to_json(Json& cikti, const IzlenebilirlikSatiri& satir) {
+  cikti = {{"tur", TUR_ANAHTARLARI[static_cast<std::size_t>(satir.tur)]},
+           {"parca_no", satir.parca_no},
+           {"ad", satir.ad},
+           {"adet", satir.adet},
+           {"malzeme", satir.malzeme},
+           {"kalinlik", satir.kalinlik},
+           {"levha_no", satir.levha_no ? Json(*satir.levha_no) : Json("")},
+           {"dokum", satir.dokum},
+           {"sertifika_no", satir.sertifika_no},
+           {"sertifika_tur", satir.sertifika_tur},
+           {"uretici", satir.uretici},
+           {"sertifika_id", satir.sertifika_id},
+           {"eksik", satir.eksik()}};
+}
+
+void to_json(Json& cikti, const KalemDurumu& durum) {
+  cikti = {{"anahtar", durum.kalem.anahtar},
+           {"ad", durum.kalem.ad},
+           {"kod", durum.kalem.kod},
+           {"miktar", durum.kalem.miktar},
+           {"birim", durum.kalem.birim},
+           {"kategori", durum.kalem.kategori},
+           {"sertifika_id", durum.sertifika_id},
+           {"durum", DURUM_ANAHTARLARI[static_cast<std::size_t>(durum.durum)]}};
+}
+
+void to_json(Json& cikti, const IzlenebilirlikSonucu& sonuc) {
+  const KapsamSayaci& sayac = sonuc.sayac;
+  cikti = {{"satirlar", sonuc.satirlar},
+           {"kapsam", sonuc.kapsam},
+           {"sayac", {{"toplam", sayac.toplam}, {"kapsanan", sayac.kapsanan}, {"eksik", sayac.eksik()}}},
+           {"uyarilar", sonuc.uyarilar},
+           {"levhalar", sonuc.levhalar},
+           {"kalemler", sonuc.kalemler}};
+}
+
+}  // namespace morvel::sertifika

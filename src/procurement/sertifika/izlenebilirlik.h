@@ -1,0 +1,76 @@
+// Traceability: every part of a project followed back to the certificate of its material.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/cell.h"
+#include "procurement/sertifika/levha.h"
+#include "procurement/tedarik/ihtiyac.h"
+#include "procurement/tedarik/siparis.h"
+
+namespace morvel::sertifika {
+
+enum class SatirTuru { kSac, kProfil, kSatinalma };
+
+/// The pieces of one part on one plate, those of a part that lie on none, or one line of bars or purchased parts.
+struct IzlenebilirlikSatiri {
+  SatirTuru tur = SatirTuru::kSac;
+  std::string parca_no = {};
+  std::string ad = {};
+  double adet = 0;
+  std::string malzeme = {};
+  Cell kalinlik = {};  ///< A sheet's thickness, or a bar's section.
+  std::optional<int> levha_no = {};
+  // All empty without a certificate.
+  std::string dokum = {};
+  std::string sertifika_no = {};
+  std::string sertifika_tur = {};
+  std::string uretici = {};
+  std::string sertifika_id = {};
+
+  bool eksik() const { return sertifika_id.empty(); }
+};
+
+struct KalemDurumu {
+  /// Where the certificate comes from: the project's assignment, or else the line's last delivery that brought one.
+  enum class Durum { kAtandi, kTeslim, kYok };
+
+  tedarik::IhtiyacKalemi kalem = {};
+  std::string sertifika_id = {};
+  Durum durum = Durum::kYok;
+};
+
+/// Counts of rows.
+struct KapsamSayaci {
+  int toplam = 0;
+  int kapsanan = 0;
+
+  int eksik() const { return toplam - kapsanan; }
+};
+
+struct IzlenebilirlikSonucu {
+  std::vector<IzlenebilirlikSatiri> satirlar = {};
+  double kapsam = 0;  ///< The percentage of rows, not of pieces, that have a certificate.
+  KapsamSayaci sayac = {};
+  std::vector<std::string> uyarilar = {};
+  std::vector<LevhaDurumu> levhalar = {};
+  std::vector<KalemDurumu> kalemler = {};
+};
+
+void to_json(Json& cikti, const IzlenebilirlikSatiri& satir);
+void to_json(Json& cikti, const KalemDurumu& durum);
+void to_json(Json& cikti, const IzlenebilirlikSonucu& sonuc);
+
+/// Traces the parts on `levhalar`, what those leave of the rows of the report's "Sac Parçaları" sheet, and the bars and
+/// purchased parts among `kalemler`. `artikler` is the list of the remnant store, or null. Writes nothing.
+IzlenebilirlikSonucu izlenebilirlik(std::string_view proje, std::span<const LevhaKaydi> levhalar,
+                                    std::span<const Row> sac_satirlari = {},
+                                    std::span<const tedarik::IhtiyacKalemi> kalemler = {},
+                                    const Json& artikler = json::null(),
+                                    std::span<const tedarik::SiparisKaydi> siparisler = {});
+
+}  // namespace morvel::sertifika

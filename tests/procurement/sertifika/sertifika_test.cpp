@@ -1,0 +1,227 @@
+// The certificate register, its links, and the chain from a part to the data book.
+#define POINTERHOLDER_TRANSITION 4  // Leaves out qpdf's deprecated smart pointer and its warning.
+
+#include "procurement/sertifika/sertifika.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFOutlineDocumentHelper.hh>
+
+#include "cutting/artik/artik.h"
+#include "formats/xlsx/reader.h"
+#include "services/depo/depo.h"
+#include "support/atolye/atolye.h"
+#include "support/pdf/pdf_builder.h"
+
+namespace morvel::sertifika {
+namespace {
+
+using tedarik::BORU;
+using tedarik::PROJE;
+using tedarik::RULMAN;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Two plates of 3 mm S355 with pieces of part 100, the first being the second row of the stock.
+std::vector<LevhaKaydi> levhalar(std::size_t ilkinde = 3, const std::string& stok_sertifikasi = "") {
+  const Yerlesim parca{.objekt_id = "100", .ad = "=Flanş"};
+  const Levha stoktan{1500, 3000, LevhaKaynagi::kStok, "Raf", std::vector(ilkinde, parca), 1, "a1"};
+  const std::vector<GrupSonucu> gruplar = {
+      {.kalinlik = 3, .kalite = "S355", .levhalar = {stoktan, {.en = 2000.9, .boy = 6000, .parcalar = {parca, parca}}}}};
+  return levha_kayitlari(gruplar, std::vector<StokLevhaKaydi>{{}, {.sertifika_id = stok_sertifikasi}});
+}
+
+class Sertifika : public tedarik::Atolye {
+ protected:
+  static SertifikaKaydi yeni(const char* no, const fs::path& ek = {}, const char* dokum = "") {
+    return kaydet({{"no", no}, {"tur", "3.1"}, {"dokum", dokum}}, ek);
+  }
+
+  /// An order of bars with a delivery for each certificate.
+  std::vector<tedarik::SiparisKaydi> teslim_al(std::initializer_list<std::string> sertifikalar) const {
+    const std::string id = tedarik::siparis_olustur(PROJE, a.id, tedarik::ornek_ihtiyac()).id;
+    tedarik::siparis_durum(id, "verildi");
+    for (const std::string& sid : sertifikalar) tedarik::siparis_teslim(id, BORU, 1, {}, {}, sid);
+    return tedarik::siparis_liste();
+  }
+
+  std::vector<fs::path> kopyalar() const { return os::list_dir(data_dir / "sertifikalar"); }
+};
+
+TEST_F(Sertifika, AnEntryIsNormalisedAndAnEditKeepsWhatItLeavesOut) {
+  const std::string id = kaydet({{"no", 12345}, {"tur", " EN 10204 3.1"}, {"birim", "Adet"}, {"miktar", "1.250,5"},
+                                 {"tedarikci_id", a.id}, {"tedarikci", "?"}, {"kalite", "S355J2"}, {"parti", "7"},
+                                 {"tarih", "5/3/2024"}, {"kimya", {{"C", "0,16"}, {"Cr", 1}}}}).id;
+  const SertifikaKaydi beklenen{.id = id, .no = "12345", .tur = "3.1", .tedarikci_id = a.id, .tedarikci = a.ad,
+                                .kalite = "S355J2", .tarih = "2024-03-05", .miktar = 1250.5, .birim = "adet", .kimya = {0.16}};
+  yeni("B");
+  kaydet({{"id", id}, {"parti", ""}, {"dosya", "../ayarlar.json"}});
+  EXPECT_EQ(liste().front(), beklenen);
+  EXPECT_THAT(ara(" s355"), ElementsAre(beklenen));
+  EXPECT_EQ(ara().size(), 2);
+}
+
+TEST_F(Sertifika, ARefusedSaveKeepsTheRecordAndItsDocument) {
+  const std::string id = yeni("A", write("eski.pdf", "eski")).id;
+  yeni("B");
+  const std::pair<Json, const char*> durumlar[] = {
+      {{{"id", "yok"}}, "Sertifika bulunamadı"},
+      {{{"no", 0}}, "Sertifika numarası zorunludur"},
+      {{{"tur", "3.1B"}}, "Sertifika türü EN 10204 2.1 / 2.2 / 3.1 / 3.2 olmalı"},
+      {{{"birim", "ton"}}, "Miktar birimi kg ya da adet olmalı"},
+      {{{"miktar", -1}}, "Miktar negatif olamaz"},
+      {{{"tedarikci_id", "yok"}}, "Tedarikçi kaydı bulunamadı"},
+      {{{"tarih", "Mart"}}, "Sertifika tarihi anlaşılamadı: Mart"},
+      {{{"no", " b "}}, "Bu sertifika no ve döküm no zaten kayıtlı: b / -"}};
+  for (auto [giris, mesaj] : durumlar) {
+    giris.emplace("id", id);
+    EXPECT_RET(kaydet(giris, {}, true), mesaj);
+  }
+  EXPECT_RET(kaydet({{"id", id}}, dir / "yok.pdf", true), HasSubstr("Dosya bulunamadı: "));
+  EXPECT_RET(kaydet({{"id", id}}, write(".pdf", "x"), true), "Yalnız PDF, JPG ya da PNG dosyası eklenebilir");
+
+  os::make_dirs(data_dir / "sertifikalar.tmp" / "engel");  // The register can no longer be written.
+  const std::string onceki = depolar();
+  EXPECT_THROW(kaydet({{"id", id}}, write("eski.pdf", "yeni")), SystemError);
+  EXPECT_THROW(sil(id), SystemError);
+  EXPECT_EQ(depolar(), onceki);
+}
+
+TEST_F(Sertifika, ACertificateHasOneCopyWhichKeepsItsExtension) {
+  const std::string id = yeni("A").id;
+  const std::pair<std::string, std::string> adlar[] = {{"Döküm#4471 (2).JPG", "Döküm_4471_2_.JPG"},
+                                                       {"###.pdf", "pdf.pdf"},
+                                                       {"###.pdf", "pdf.pdf"},
+                                                       {std::string(96, 'x') + ".PDF", std::string(80, 'x') + ".PDF"}};
+  int sira = 0;
+  for (const auto& [ad, kopya] : adlar) {
+    const SertifikaKaydi kayit = kaydet({{"id", id}}, write(ad, std::to_string(++sira)), true);
+    EXPECT_EQ(kayit.dosya, "sertifikalar/" + id + "_" + kopya);
+    EXPECT_EQ(kayit.dosya_ad, ad);
+    EXPECT_THAT(kopyalar(), ElementsAre(dosya_yolu(kayit)));
+    EXPECT_EQ(os::read_file(kopyalar().at(0)), std::to_string(sira));
+  }
+  EXPECT_EQ(kaydet({{"id", id}}, {}, true).dosya, "");
+  EXPECT_THAT(kopyalar(), IsEmpty());
+}
+
+TEST_F(Sertifika, AForcedDeletionLeavesTheIdInNoStore) {
+  const std::string id = yeni("A", write("a.pdf", "a")).id;
+  const std::string kalan = yeni("B").id;
+  const Json stok = json::parse(R"({"levhalar": [], "cubuklar": [{"raf": 3}], "sayim": "mart"})");
+  depo::stok_kaydet(stok);
+  EXPECT_RET(stok_bagla("levha", 0, id), "Stok türü levhalar ya da cubuklar olmalı");
+  EXPECT_RET(stok_bagla("cubuklar", 1, id), "Stok kaydı bulunamadı");
+  EXPECT_RET(stok_bagla("cubuklar", 0, "yok"), "Sertifika bulunamadı");
+  EXPECT_RET(levha_ata("P1", levhalar(), "3|S355|9", id), "Levha bu analizde yok");
+  EXPECT_FALSE(atama_var("P1"));
+
+  stok_bagla("cubuklar", "0", id);
+  EXPECT_TRUE(artik_bagla(artik::ekle({{"kalinlik", 3}, {"en", 500}, {"boy", 500}})["id"], id));
+  levha_ata("P1", levhalar(), "3|S355|1", id);
+  kalem_ata("P1", RULMAN, id);
+  kalem_ata("P1", BORU, kalan);
+  teslim_al({id, kalan, id});
+  EXPECT_EQ(kullanim(id), (SertifikaKullanimi{1, 1, 1, 1, 2}));
+  EXPECT_RET(sil(id), HasSubstr("Sertifika 6 yerde kullanılıyor"));
+
+  EXPECT_TRUE(sil(id, /*zorla=*/true));
+  EXPECT_THAT(depolar(), testing::Not(HasSubstr(id)));
+  EXPECT_THAT(kopyalar(), IsEmpty());
+  EXPECT_EQ(depo::stok_yukle(), stok);
+  EXPECT_EQ(kullanim(kalan), (SertifikaKullanimi{.kalem_atama = 1, .teslim = 1}));
+  EXPECT_TRUE(atama_var("P1"));
+  EXPECT_FALSE(sil(id));
+}
+
+TEST_F(Sertifika, AnAssignmentLapsesWhenItsPlateChanges) {
+  using Durum = LevhaDurumu::Durum;
+  const std::string id = yeni("A").id;
+  const auto ilk_levha = [](const std::vector<LevhaKaydi>& kayitlar, const Json& artikler = {}) {
+    const LevhaDurumu durum = levha_durumlari("P1", kayitlar, artikler).levhalar.at(0);
+    return std::pair(durum.durum, durum.sertifika_id);
+  };
+  using testing::Pair;
+  EXPECT_EQ(parmak_izi(levhalar()[1]), "2000x6000|100x2");
+  EXPECT_EQ(levha_kayitlarini_oku(levhalar(3, "s")), levhalar(3, "s"));
+  EXPECT_THAT(ilk_levha(levhalar(3, "s")), Pair(Durum::kStok, "s"));
+  EXPECT_THAT(ilk_levha(levhalar(3, "s"), json::parse(R"([{"id": "a1", "sertifika_id": "r"}])")), Pair(Durum::kArtik, "r"));
+
+  levha_ata("P1", levhalar(), "3|S355|1", id);
+  levha_ata("P1", levhalar(), "3|S355|2", id);
+  EXPECT_THAT(ilk_levha(levhalar(3, "s")), Pair(Durum::kAtandi, id));
+  EXPECT_THAT(ilk_levha(levhalar(4, "s")), Pair(Durum::kKaydi, ""));
+  EXPECT_THAT(levha_durumlari("P1", std::vector{levhalar(4)[0]}).uyarilar,
+              ElementsAre("Levha 3 mm S355 no 1: yerleşim değişti, sertifika ataması uygulanmadı (yeniden atayın)",
+                          "Levha ataması (3 mm S355, levha 2) bu analizde karşılığı olmayan levhaya ait; uygulanmadı"));
+  levha_ata("P1", {}, "3|S355|1", "");
+  EXPECT_THAT(ilk_levha(levhalar()), Pair(Durum::kYok, ""));
+}
+
+TEST_F(Sertifika, EveryPieceIsInExactlyOneRow) {
+  const std::vector<Row> saclar = {{"100", "A", "=Flanş", 3.0, "S355", 6}};
+  const IzlenebilirlikSonucu sonuc = izlenebilirlik("P1", levhalar(3, yeni("A", {}, "H<1>").id), saclar);
+  EXPECT_THAT(tablo_satirlari(sonuc),
+              ElementsAre(Row{"Sac", "100", "=Flanş", 3, "S355", 3, 1, "H<1>", "A", "EN 10204 3.1", "", "Sertifikalı"},
+                          Row{"Sac", "100", "=Flanş", 2, "S355", 3, 2, "", "", "", "", "SERTİFİKASIZ"},
+                          Row{"Sac", "100", "=Flanş", 1, "S355", 3, {}, "", "", "", "", "SERTİFİKASIZ"}));
+  EXPECT_THAT(sayfa(sonuc).vurgu, ElementsAre(1, 2));
+  EXPECT_THAT(rapor_html(sonuc, PROJE),
+              testing::AllOf(HasSubstr("<b>Sertifika kapsamı: %33.3</b> (1/3; sertifikasız: 2)</div><table>"),
+                             HasSubstr("<td>H&lt;1&gt;</td>"), HasSubstr(R"(<tr class="eksik">)")));
+
+  const auto kitap = xlsx::read(excel_yaz(sonuc, dir / "iz.xlsx", "en"), {.formulas = xlsx::Formulas::kAsText});
+  EXPECT_EQ(kitap[0].value({2, 3}), xlsx::Value("=Flanş"));
+  EXPECT_EQ(kitap[0].table().at(6), (Row{"Certificate coverage %", 33.3}));
+}
+
+TEST_F(Sertifika, ALineHasItsAssignedCertificateOrElseTheLastDelivered) {
+  const std::string ilk = yeni("A").id;
+  const std::string son = yeni("B").id;
+  const auto siparisler = teslim_al({ilk, son, ""});
+  const auto izle = [&] { return izlenebilirlik("P1", {}, {}, tedarik::ornek_ihtiyac(), {}, siparisler); };
+  ASSERT_EQ(izle().kalemler.size(), 2);  // Plates are traced through the nesting, not through their line.
+  EXPECT_EQ(izle().kalemler[1].durum, KalemDurumu::Durum::kTeslim);
+  EXPECT_EQ(tablo_satirlari(izle())[1],
+            (Row{"Profil", BORU, "Boru 60x4", 4, "S235JR", "60x4", {}, "", "B", "EN 10204 3.1", "", "Sertifikalı"}));
+
+  kalem_ata("P1", BORU, ilk);
+  EXPECT_EQ(izle().kalemler[1].sertifika_id, ilk);
+  sertifikadepo::yaz(std::vector{*bul(son)});
+  EXPECT_EQ(izle().kalemler[1].durum, KalemDurumu::Durum::kYok);
+}
+
+TEST_F(Sertifika, TheDataBookNumbersIndexesAndMerges) {
+  const auto iki_sayfa = test::PdfBuilder().new_page().save(dir / "###.PDF");
+  const auto uc_sayfa = test::PdfBuilder().new_page().new_page().save(dir / "uc.pdf");
+  IzlenebilirlikSonucu sonuc;
+  for (const SertifikaKaydi& kayit :
+       {yeni("9", uc_sayfa), yeni("10/7", iki_sayfa, "A 55"), yeni("5"), yeni("95", write("foto.png", "png"))})
+    sonuc.satirlar.push_back({.parca_no = "100", .levha_no = 3, .sertifika_id = kayit.id});
+  sonuc.satirlar.push_back({.parca_no = "200", .sertifika_id = sonuc.satirlar[1].sertifika_id});
+
+  const DatabookSonucu kitap = databook_yaz(dir / "kitap", PROJE, sonuc);
+  EXPECT_EQ(std::pair(kitap.sertifika, kitap.kopyalanan), std::pair(4, 3));
+  EXPECT_THAT(kitap.dosyasiz, ElementsAre("5"));
+  EXPECT_EQ(xlsx::read(kitap.dizin_xlsx)[0].table().at(1),
+            (Row{1, "10/7", "EN 10204 3.1", "A 55", {}, "100 (L3), 200", "01_10_7_A_55.pdf"}));
+  EXPECT_THAT(os::read_file(kitap.dizin_html), HasSubstr("<td>— dosya eklenmemiş</td>"));
+  EXPECT_TRUE(os::is_file(dir / "kitap/Sertifikalar/04_95.png"));
+
+  QPDF belge;
+  belge.processFile(os::to_text(kitap.birlesik_pdf.value()).c_str());
+  EXPECT_EQ(belge.getAllPages().size(), 5);
+  QPDFOutlineDocumentHelper imler(belge);
+  std::vector<std::string> yerler;
+  for (auto& im : imler.getTopLevelOutlines())
+    yerler.push_back(fmt::format("{}: {}", im.getTitle(), belge.findPage(im.getDestPage().getObjGen()) + 1));
+  EXPECT_THAT(yerler, ElementsAre("10/7 / A 55: 1", "9: 3"));
+
+  kaydet({{"id", sonuc.satirlar[0].sertifika_id}}, write("bozuk.pdf", "%PDF"));
+  const DatabookSonucu bozuk = databook_yaz(dir / "kitap", PROJE, sonuc);
+  EXPECT_FALSE(bozuk.birlesik_pdf);
+  EXPECT_THAT(bozuk.pdf_not, testing::StartsWith("PDF birleştirilemedi: "));
+}
+
+}  // namespace
+}  // namespace morvel::sertifika
