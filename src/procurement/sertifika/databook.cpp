@@ -46,7 +46,8 @@ std::vector<Madde> kullanilanlar(const IzlenebilirlikSonucu& sonuc) {
     const SertifikaKaydi* kayit = satir.eksik() ? nullptr : kayitlar.find(satir.sertifika_id);
     if (!kayit) continue;
     Madde& madde = maddeler.try_emplace(kayit->id, Madde{*kayit}).first->second;
-    madde.parcalar.push_back(satir.levha_no ? fmt::format("{} (L{})", satir.parca_no, *satir.levha_no) : satir.parca_no);
+    madde.parcalar.push_back(satir.levha_no ? fmt::format("{} (L{})", satir.parca_no, *satir.levha_no)
+                                            : satir.parca_no);
   }
   return order::sorted(std::move(maddeler).values(),
                        [](const Madde& madde) { return std::tie(madde.kayit.no, madde.kayit.dokum); });

@@ -1,7 +1,6 @@
 // The chain from part to plate or purchase line, and from there to a certificate.
 #include "procurement/sertifika/izlenebilirlik.h"
 
-
 #include "base/json_records.h"
 #include "base/number.h"
 #include "base/order.h"
@@ -73,13 +72,14 @@ class Zincir {
   /// An assignment decides even when its certificate has gone: the user has said that the delivered one does not apply.
   KalemDurumu kalem_ekle(const IhtiyacKalemi& kalem, const std::string& atanan, const std::string& teslimle_gelen) {
     const bool cubuk = kalem.anahtar.starts_with(tedarik::CUBUK_ON_EKI);
-    satir_ekle({.tur = cubuk ? SatirTuru::kProfil : SatirTuru::kSatinalma,
-                .parca_no = kalem.kod.empty() ? kalem.anahtar : kalem.kod,
-                .ad = kalem.ad,
-                .adet = kalem.miktar,
-                .malzeme = json::if_truthy(kalem.meta, "kalite").text_or(json::text_or_empty(kalem.meta, "kategori_ad")),
-                .kalinlik = json::text_or_empty(kalem.meta, "kesit")},
-               atanan.empty() ? teslimle_gelen : atanan);
+    satir_ekle(
+        {.tur = cubuk ? SatirTuru::kProfil : SatirTuru::kSatinalma,
+         .parca_no = kalem.kod.empty() ? kalem.anahtar : kalem.kod,
+         .ad = kalem.ad,
+         .adet = kalem.miktar,
+         .malzeme = json::if_truthy(kalem.meta, "kalite").text_or(json::text_or_empty(kalem.meta, "kategori_ad")),
+         .kalinlik = json::text_or_empty(kalem.meta, "kesit")},
+        atanan.empty() ? teslimle_gelen : atanan);
     const IzlenebilirlikSatiri& satir = satirlar_.back();
     if (satir.eksik()) return {.kalem = kalem};
     return {kalem, satir.sertifika_id, atanan.empty() ? KalemDurumu::Durum::kTeslim : KalemDurumu::Durum::kAtandi};

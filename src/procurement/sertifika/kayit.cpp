@@ -14,10 +14,10 @@ namespace {
 
 constexpr std::string_view STANDART = "EN 10204";
 
-constexpr std::array ARANAN_ALANLAR = {
-    &SertifikaKaydi::no,       &SertifikaKaydi::tur,   &SertifikaKaydi::uretici, &SertifikaKaydi::tedarikci,
-    &SertifikaKaydi::kalite,   &SertifikaKaydi::kalinlik, &SertifikaKaydi::dokum, &SertifikaKaydi::parti,
-    &SertifikaKaydi::not_,     &SertifikaKaydi::dosya_ad};
+constexpr std::array ARANAN_ALANLAR = {&SertifikaKaydi::no,        &SertifikaKaydi::tur,    &SertifikaKaydi::uretici,
+                                       &SertifikaKaydi::tedarikci, &SertifikaKaydi::kalite, &SertifikaKaydi::kalinlik,
+                                       &SertifikaKaydi::dokum,     &SertifikaKaydi::parti,  &SertifikaKaydi::not_,
+                                       &SertifikaKaydi::dosya_ad};
 
 template <std::size_t N>
 std::array<std::optional<double>, N> olcumler(const std::array<std::string_view, N>& adlar, json::Field girilen) {

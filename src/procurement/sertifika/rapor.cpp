@@ -82,7 +82,8 @@ html::Markup ozet_html(const IzlenebilirlikSonucu& sonuc, Dil dil) {
 
 std::vector<Row> tablo_satirlari(const IzlenebilirlikSonucu& sonuc, std::string_view dil) {
   std::vector<Row> satirlar;
-  for (const IzlenebilirlikSatiri& satir : sonuc.satirlar) satirlar.push_back(tablo_satiri(satir, ceviri::dil_sec(dil)));
+  for (const IzlenebilirlikSatiri& satir : sonuc.satirlar)
+    satirlar.push_back(tablo_satiri(satir, ceviri::dil_sec(dil)));
   return satirlar;
 }
 

@@ -18,8 +18,8 @@ namespace morvel::tedarik {
 
 /// Writes the workbook that a supplier fills in and `teklif_excel_oku` reads back. Creates the folder; gives `yol`.
 std::filesystem::path talep_excel_yaz(const TeklifTalebi& talep, const std::filesystem::path& yol,
-                                      const Firma& firma = {},
-                                      const std::optional<TedarikciKaydi>& tedarikci = {}, std::string_view dil = "tr");
+                                      const Firma& firma = {}, const std::optional<TedarikciKaydi>& tedarikci = {},
+                                      std::string_view dil = "tr");
 
 /// The request as a page with blank columns for the supplier's answers.
 std::string talep_html(const TeklifTalebi& talep, const Firma& firma = {},

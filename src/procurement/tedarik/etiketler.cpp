@@ -37,7 +37,11 @@ constexpr Metin METINLER[] = {
     {kTermin, {"Termin (gün)", "Lead time (days)"}},
     {kNot, {"Not", "Note"}},
     {kAnahtar, {"Anahtar (değiştirmeyin)", "Key (do not change)"}},
-    {kYonerge, {"Lütfen sarı sütunları (birim fiyat, para birimi, termin, not) doldurup dosyayı aynı biçimde geri gönderin. Anahtar sütununa dokunmayın.", "Please fill in the yellow columns (unit price, currency, lead time, note) and return the file in the same format. Do not touch the key column."}},
+    {kYonerge,
+     {"Lütfen sarı sütunları (birim fiyat, para birimi, termin, not) doldurup dosyayı aynı biçimde geri gönderin. "
+      "Anahtar sütununa dokunmayın.",
+      "Please fill in the yellow columns (unit price, currency, lead time, note) and return the file in the same "
+      "format. Do not touch the key column."}},
     {kSayfa, {"Teklif Talebi", "RFQ"}},
     {kSipBaslik, {"SATINALMA SİPARİŞİ", "PURCHASE ORDER"}},
     {kSipNo, {"Sipariş no", "Order no"}},

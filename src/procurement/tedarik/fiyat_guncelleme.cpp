@@ -22,7 +22,8 @@ void levha_ekle(FiyatGuncellemesi& sonuc, const IhtiyacKalemi& kalem, double fiy
     sonuc.atlanan.push_back(
         {kalem.anahtar, "birleşik kalite (Yapı çeliği): fiyat listesine tür/kalite bazında elle girin"});
   } else if (kg > 0) {
-    sonuc.hammadde.push_back({.tur = "Sac", .kalite = kalite, .kalinlik = kalinlik, .fiyat_kg = birim_fiyat(fiyat / kg)});
+    sonuc.hammadde.push_back(
+        {.tur = "Sac", .kalite = kalite, .kalinlik = kalinlik, .fiyat_kg = birim_fiyat(fiyat / kg)});
   } else {
     sonuc.atlanan.push_back({kalem.anahtar, "levha ağırlığı yok"});
   }
@@ -79,8 +80,10 @@ void to_json(Json& cikti, const SatinalmaGuncellemesi& satir) {
 }
 
 void to_json(Json& cikti, const HammaddeGuncellemesi& satir) {
-  cikti = {
-      {"tur", satir.tur}, {"kalite", satir.kalite}, {"kalinlik", json::or_null(satir.kalinlik)}, {"kesit", satir.kesit}};
+  cikti = {{"tur", satir.tur},
+           {"kalite", satir.kalite},
+           {"kalinlik", json::or_null(satir.kalinlik)},
+           {"kesit", satir.kesit}};
   if (satir.fiyat_m) cikti["fiyat_m"] = *satir.fiyat_m;
   if (satir.fiyat_kg) cikti["fiyat_kg"] = *satir.fiyat_kg;
 }

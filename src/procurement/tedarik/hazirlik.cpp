@@ -144,7 +144,8 @@ void to_json(Json& cikti, const HazirlikUyarisi& uyari) {
 
 void to_json(Json& cikti, const HazirlikSonucu& sonuc) {
   Json sayim;
-  for (std::size_t i = 0; i < HAZIRLIK_DURUMLARI.size(); ++i) sayim[std::string(HAZIRLIK_DURUMLARI[i])] = sonuc.sayim[i];
+  for (std::size_t i = 0; i < HAZIRLIK_DURUMLARI.size(); ++i)
+    sayim[std::string(HAZIRLIK_DURUMLARI[i])] = sonuc.sayim[i];
   cikti = {{"kalemler", sonuc.kalemler},
            {"sayim", std::move(sayim)},
            {"hazir_yuzde", sonuc.hazir_yuzde},

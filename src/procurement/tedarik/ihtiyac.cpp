@@ -126,7 +126,8 @@ std::vector<LevhaAlimi> standart_ebatlar(std::span<const std::string> basliklar)
   static const Regex EBAT(R"((\d+)x(\d+))");
   std::vector<LevhaAlimi> ebatlar;
   for (std::size_t sutun = tahmin::kIlkEbat; sutun < basliklar.size(); ++sutun) {
-    if (const Match ebat = EBAT.search(basliklar[sutun])) ebatlar.push_back({num::to_int(ebat[1]), num::to_int(ebat[2])});
+    if (const Match ebat = EBAT.search(basliklar[sutun]))
+      ebatlar.push_back({num::to_int(ebat[1]), num::to_int(ebat[2])});
   }
   return ebatlar;
 }
@@ -142,7 +143,8 @@ std::optional<LevhaAlimi> en_kucuk_alim(const Row& satir, std::span<const LevhaA
   return en_iyi;
 }
 
-/// The thicknesses that nesting placed nothing of, estimated by area. One that it put wholly on stock needs no purchase.
+/// The thicknesses that nesting placed nothing of, estimated by area. One that it put wholly on stock needs no
+/// purchase.
 std::vector<IhtiyacKalemi> tahmini_levhalar(const Sayfa& ihtiyac, std::span<const Row> yerlesimler) {
   std::set<std::optional<double>> yerlesen_kalinliklar;
   for (const Row& satir : yerlesimler) {

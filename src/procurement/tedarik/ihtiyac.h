@@ -29,8 +29,8 @@ struct IhtiyacKalemi {
   double miktar = 0;
   std::string birim = {};
   std::optional<double> ref_fiyat = {};  ///< The purchase list's unit price. It is never stored.
-  /// Where the line comes from. A part has kategori_ad and tedarikci; a plate tur, kalinlik, kalite, en, boy and kaynak;
-  /// a bar tur, kesit, kalite, boy, kg_m and not; a typed line whatever it was given.
+  /// Where the line comes from. A part has kategori_ad and tedarikci; a plate tur, kalinlik, kalite, en, boy and
+  /// kaynak; a bar tur, kesit, kalite, boy, kg_m and not; a typed line whatever it was given.
   Json meta = Json::object();
 
   bool operator==(const IhtiyacKalemi&) const = default;

@@ -167,14 +167,10 @@ void to_json(Json& cikti, const TedarikciToplami& toplam) {
 }
 
 void to_json(Json& cikti, const TeklifKarsilastirmasi& karsilastirma) {
-  cikti = {{"hedef_para", karsilastirma.hedef_para},
-           {"kurlar", json::to_object(karsilastirma.kurlar)},
-           {"eksik_kur", karsilastirma.eksik_kur},
-           {"tedarikciler", karsilastirma.tedarikciler},
-           {"kalemler", karsilastirma.kalemler},
-           {"karisim_toplam", karsilastirma.karisim_toplam},
-           {"karisim_eksik", karsilastirma.karisim_eksik},
-           {"secili_toplam", karsilastirma.secili_toplam},
+  cikti = {{"hedef_para", karsilastirma.hedef_para},       {"kurlar", json::to_object(karsilastirma.kurlar)},
+           {"eksik_kur", karsilastirma.eksik_kur},         {"tedarikciler", karsilastirma.tedarikciler},
+           {"kalemler", karsilastirma.kalemler},           {"karisim_toplam", karsilastirma.karisim_toplam},
+           {"karisim_eksik", karsilastirma.karisim_eksik}, {"secili_toplam", karsilastirma.secili_toplam},
            {"secili_eksik", karsilastirma.secili_eksik}};
 }
 

@@ -81,7 +81,8 @@ struct SatinalmaGuncellemesi {
   std::optional<int> teslim_gun = {};
 };
 
-/// A plate has a thickness and a price by weight; a bar a section, a price by length and, when its weight is known, both.
+/// A plate has a thickness and a price by weight; a bar a section, a price by length and, when its weight is known,
+/// both.
 struct HammaddeGuncellemesi {
   std::string tur = {};
   std::string kalite = {};

@@ -1,7 +1,6 @@
 // Finding, numbering, replacing and removing the records of a store.
 #include "procurement/tedarik/kayit_deposu.h"
 
-
 #include "base/order.h"
 #include "services/depo/depo.h"
 

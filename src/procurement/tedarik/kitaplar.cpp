@@ -26,8 +26,9 @@ struct Sutun {
   double genislik;  ///< In characters.
 };
 
-constexpr Sutun TALEP_SUTUNLARI[] = {{kNu, 5},     {kKod, 18}, {kAd, 38},     {kAciklama, 30}, {kMiktar, 10}, {kBirim, 9},
-                                     {kFiyat, 14}, {kPb, 12},  {kTermin, 12}, {kNot, 28},      {kAnahtar, 26}};
+constexpr Sutun TALEP_SUTUNLARI[] = {{kNu, 5},      {kKod, 18},  {kAd, 38},     {kAciklama, 30},
+                                     {kMiktar, 10}, {kBirim, 9}, {kFiyat, 14},  {kPb, 12},
+                                     {kTermin, 12}, {kNot, 28},  {kAnahtar, 26}};
 constexpr Sutun SIPARIS_SUTUNLARI[] = {{kNu, 5},    {kKod, 18},   {kAd, 38},    {kAciklama, 30},    {kMiktar, 10},
                                        {kBirim, 9}, {kFiyat, 14}, {kTutar, 14}, {kTeslimAlinan, 14}};
 

@@ -144,7 +144,8 @@ std::vector<SiparisKaydi> siparis_tekliften(std::string_view tid, Bugun bugun) {
 
 SiparisKaydi siparis_guncelle(std::string_view sid, const Json& alanlar) {
   SiparisKaydi siparis = siparis_getir(sid);
-  if (const Json* gun = json::find(alanlar, "teslim_tarihi")) siparis.teslim_tarihi = tarih(to_cell(*gun), TESLIM_TARIHI);
+  if (const Json* gun = json::find(alanlar, "teslim_tarihi"))
+    siparis.teslim_tarihi = tarih(to_cell(*gun), TESLIM_TARIHI);
   if (json::has(alanlar, "notlar")) siparis.notlar = json::text_or_empty(alanlar, "notlar");
   siparis.tarih = tarih_veya(to_cell(json::get(alanlar, "tarih")), SIPARIS_TARIHI, siparis.tarih);
   if (json::has(alanlar, "kalemler")) {

@@ -120,8 +120,8 @@ struct SiparisSecenekleri {
   Bugun bugun = {};
 };
 
-/// A draft under the next number. `kalemler` is a list of requirement lines and typed ones, each with a `miktar` above 0
-/// and perhaps a `fiyat`.
+/// A draft under the next number. `kalemler` is a list of requirement lines and typed ones, each with a `miktar` above
+/// 0 and perhaps a `fiyat`.
 SiparisKaydi siparis_olustur(const Proje& proje, std::string_view tedarikci_id, const Json& kalemler,
                              const SiparisSecenekleri& secenekler = {});
 

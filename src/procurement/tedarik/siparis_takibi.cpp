@@ -29,18 +29,12 @@ constexpr int YUZDE_SUTUNU = 10;
 
 constexpr IkiDilli KALEM_TABLOSU{"Sipariş kalemleri", "Order items"};
 constexpr IkiDilli SIPARIS_KALEM_BASLIKLARI[] = {
-    {"Sipariş no", "Order no"},
-    {"Tedarikçi", "Supplier"},
-    {"Kalem kodu", "Item code"},
-    {"Ad", "Name"},
-    {"Açıklama", "Description"},
-    {"Miktar", "Quantity"},
-    {"Birim", "Unit"},
-    {"Birim fiyat", "Unit price"},
-    {"Tutar", "Amount"},
-    {"Teslim alınan", "Received"},
-    {"Kalan", "Remaining"},
-    {"Son teslim tarihi", "Last receipt date"},
+    {"Sipariş no", "Order no"},  {"Tedarikçi", "Supplier"},
+    {"Kalem kodu", "Item code"}, {"Ad", "Name"},
+    {"Açıklama", "Description"}, {"Miktar", "Quantity"},
+    {"Birim", "Unit"},           {"Birim fiyat", "Unit price"},
+    {"Tutar", "Amount"},         {"Teslim alınan", "Received"},
+    {"Kalan", "Remaining"},      {"Son teslim tarihi", "Last receipt date"},
 };
 
 Cell doluysa(Cell hucre) { return hucre.truthy() ? std::move(hucre) : Cell(); }
@@ -117,7 +111,8 @@ ZenginSiparis siparis_zenginlestir(const SiparisKaydi& siparis, Bugun bugun) {
 
 void to_json(Json& cikti, const SiparisOzeti& ozet) {
   cikti = {{"toplam", ozet.toplam}, {"geciken", ozet.geciken}};
-  for (std::size_t i = 0; i < SIPARIS_DURUMLARI.size(); ++i) cikti[std::string(SIPARIS_DURUMLARI[i])] = ozet.durumlar[i];
+  for (std::size_t i = 0; i < SIPARIS_DURUMLARI.size(); ++i)
+    cikti[std::string(SIPARIS_DURUMLARI[i])] = ozet.durumlar[i];
 }
 
 void to_json(Json& cikti, const ZenginSiparis& zengin) {

@@ -106,7 +106,7 @@ struct TeklifOkuma {
 
 struct TeklifKayitSonucu {
   TeklifTalebi talep = {};
-  std::vector<std::string> bilinmeyen = {};              ///< The given keys that are no lines of the request.
+  std::vector<std::string> bilinmeyen = {};               ///< The given keys that are no lines of the request.
   std::optional<std::vector<std::string>> uyarilar = {};  ///< Only an import has them.
 };
 

@@ -15,11 +15,13 @@ constexpr char CSS[] =
     "@page{size:A4;margin:12mm}"
     "body{font:11.5px/1.45 Inter,-apple-system,Helvetica,Arial,sans-serif;color:#0F172A;margin:0;background:#E5E9F0}"
     ".sayfa{background:#fff;max-width:210mm;margin:14px auto;padding:14mm;box-shadow:0 2px 14px rgba(2,6,23,.12)}"
-    "header{display:flex;justify-content:space-between;border-bottom:3px solid #1E40AF;padding-bottom:10px;margin-bottom:14px}"
+    "header{display:flex;justify-content:space-between;border-bottom:3px solid "
+    "#1E40AF;padding-bottom:10px;margin-bottom:14px}"
     "h1{margin:0;font-size:20px;color:#1E40AF;letter-spacing:.04em}"
     ".meta{display:grid;grid-template-columns:1fr 1fr;gap:12px;margin-bottom:14px}"
     ".kutu{border:1px solid #D9DEE6;border-radius:8px;padding:8px 10px}"
-    ".kutu b{display:block;color:#64748B;font-size:10px;text-transform:uppercase;letter-spacing:.06em;margin-bottom:3px}"
+    ".kutu "
+    "b{display:block;color:#64748B;font-size:10px;text-transform:uppercase;letter-spacing:.06em;margin-bottom:3px}"
     "table{border-collapse:collapse;width:100%;font-size:11px}"
     "th,td{border:1px solid #D9DEE6;padding:4px 6px;text-align:left;vertical-align:top}"
     "th{background:#EAF1FB}"
@@ -28,7 +30,8 @@ constexpr char CSS[] =
     "tfoot td{font-weight:700;background:#F1F5F9}"
     ".imza{display:grid;grid-template-columns:1fr 1fr;gap:40px;margin-top:34px}"
     ".imza div{border-top:1px solid #0F172A;padding-top:5px;font-size:11px;color:#475569}"
-    ".yazdir{position:fixed;top:12px;right:12px;background:#1E40AF;color:#fff;border:0;border-radius:8px;padding:8px 14px;font-weight:600;cursor:pointer}"
+    ".yazdir{position:fixed;top:12px;right:12px;background:#1E40AF;color:#fff;border:0;border-radius:8px;padding:8px "
+    "14px;font-weight:600;cursor:pointer}"
     "@media print{body{background:#fff}.sayfa{box-shadow:none;margin:0;padding:0}.yazdir{display:none}}";
 
 constexpr char CERCEVE[] =
@@ -122,7 +125,9 @@ std::string talep_html(const TeklifTalebi& talep, const Firma& firma, const std:
 
 std::string siparis_html(const SiparisKaydi& siparis, const Firma& firma, std::string_view dil) {
   const Etiketler etiketler(dil);
-  const auto fiyatlar = [](const SiparisKalemi& kalem) { return para_hucresi(kalem.fiyat) + para_hucresi(kalem.tutar()); };
+  const auto fiyatlar = [](const SiparisKalemi& kalem) {
+    return para_hucresi(kalem.fiyat) + para_hucresi(kalem.tutar());
+  };
   const Markup toplam = html::format(R"(<tfoot><tr><td colspan="6">{} ({})</td>{}</tr></tfoot>)", etiketler[kToplam],
                                      siparis.para, para_hucresi(toplam_tutar(siparis)));
   const Belge belge{.baslik = kSipBaslik,

@@ -27,7 +27,9 @@ std::vector<LevhaKaydi> levhalar(std::size_t ilkinde = 3, const std::string& sto
   const Yerlesim parca{.objekt_id = "100", .ad = "=Flanş"};
   const Levha stoktan{1500, 3000, LevhaKaynagi::kStok, "Raf", std::vector(ilkinde, parca), 1, "a1"};
   const std::vector<GrupSonucu> gruplar = {
-      {.kalinlik = 3, .kalite = "S355", .levhalar = {stoktan, {.en = 2000.9, .boy = 6000, .parcalar = {parca, parca}}}}};
+      {.kalinlik = 3,
+       .kalite = "S355",
+       .levhalar = {stoktan, {.en = 2000.9, .boy = 6000, .parcalar = {parca, parca}}}}};
   return levha_kayitlari(gruplar, std::vector<StokLevhaKaydi>{{}, {.sertifika_id = stok_sertifikasi}});
 }
 
@@ -49,11 +51,27 @@ class Sertifika : public tedarik::Atolye {
 };
 
 TEST_F(Sertifika, AnEntryIsNormalisedAndAnEditKeepsWhatItLeavesOut) {
-  const std::string id = kaydet({{"no", 12345}, {"tur", " EN 10204 3.1"}, {"birim", "Adet"}, {"miktar", "1.250,5"},
-                                 {"tedarikci_id", a.id}, {"tedarikci", "?"}, {"kalite", "S355J2"}, {"parti", "7"},
-                                 {"tarih", "5/3/2024"}, {"kimya", {{"C", "0,16"}, {"Cr", 1}}}}).id;
-  const SertifikaKaydi beklenen{.id = id, .no = "12345", .tur = "3.1", .tedarikci_id = a.id, .tedarikci = a.ad,
-                                .kalite = "S355J2", .tarih = "2024-03-05", .miktar = 1250.5, .birim = "adet", .kimya = {0.16}};
+  const std::string id = kaydet({{"no", 12345},
+                                 {"tur", " EN 10204 3.1"},
+                                 {"birim", "Adet"},
+                                 {"miktar", "1.250,5"},
+                                 {"tedarikci_id", a.id},
+                                 {"tedarikci", "?"},
+                                 {"kalite", "S355J2"},
+                                 {"parti", "7"},
+                                 {"tarih", "5/3/2024"},
+                                 {"kimya", {{"C", "0,16"}, {"Cr", 1}}}})
+                             .id;
+  const SertifikaKaydi beklenen{.id = id,
+                                .no = "12345",
+                                .tur = "3.1",
+                                .tedarikci_id = a.id,
+                                .tedarikci = a.ad,
+                                .kalite = "S355J2",
+                                .tarih = "2024-03-05",
+                                .miktar = 1250.5,
+                                .birim = "adet",
+                                .kimya = {0.16}};
   yeni("B");
   kaydet({{"id", id}, {"parti", ""}, {"dosya", "../ayarlar.json"}});
   EXPECT_EQ(liste().front(), beklenen);
@@ -145,7 +163,8 @@ TEST_F(Sertifika, AnAssignmentLapsesWhenItsPlateChanges) {
   EXPECT_EQ(parmak_izi(levhalar()[1]), "2000x6000|100x2");
   EXPECT_EQ(levha_kayitlarini_oku(levhalar(3, "s")), levhalar(3, "s"));
   EXPECT_THAT(ilk_levha(levhalar(3, "s")), Pair(Durum::kStok, "s"));
-  EXPECT_THAT(ilk_levha(levhalar(3, "s"), json::parse(R"([{"id": "a1", "sertifika_id": "r"}])")), Pair(Durum::kArtik, "r"));
+  EXPECT_THAT(ilk_levha(levhalar(3, "s"), json::parse(R"([{"id": "a1", "sertifika_id": "r"}])")),
+              Pair(Durum::kArtik, "r"));
 
   levha_ata("P1", levhalar(), "3|S355|1", id);
   levha_ata("P1", levhalar(), "3|S355|2", id);

@@ -36,7 +36,9 @@ std::vector<std::string> ozet(const std::vector<Sayfa>& rapor) {
 TEST(Ihtiyac, RowsOfOneKeyBecomeOneLine) {
   const Row uzun_parca{"Boru", "60x4", "S235JR", "", 7200.0, 2};
   EXPECT_THAT(ozet({{.ad = "Purchasing",
-                     .satirlar = {alim_satiri("M8", "Cıvata", 4, "Bağlantı elemanı"), alim_satiri("", "Adsız", 1), {},
+                     .satirlar = {alim_satiri("M8", "Cıvata", 4, "Bağlantı elemanı"),
+                                  alim_satiri("", "Adsız", 1),
+                                  {},
                                   alim_satiri("M8", "Elle", 6)}},
                     {.ad = "Profil Nest", .ek_satirlar = {uzun_parca, {"Lama", "40x5", "", "", 6000, 0}, uzun_parca}}}),
               ElementsAre("S:M8 = 10 PC [baglanti] DIN 625 · Zn",

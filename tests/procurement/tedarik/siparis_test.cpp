@@ -40,7 +40,8 @@ TEST_F(Siparis, RefusalsOfANewOrderOrADraft) {
   EXPECT_RET(olustur(R"([{"miktar": 1, "fiyat": -1}])"), "Birim fiyat negatif olamaz");
   EXPECT_RET(olustur(R"([{"miktar": 1}, {"anahtar": "M:1", "miktar": 1}])"), "Aynı kalem siparişte birden fazla");
   EXPECT_RET(olustur(R"([{"miktar": 1}])", "2024-13-40"), "Teslim tarihi anlaşılamadı: 2024-13-40");
-  EXPECT_RET(siparis_guncelle(id, {{"notlar", "x"}, {"kalemler", {{RULMAN, {{"miktar", ""}}}}}}), "Miktar sıfırdan büyük olmalı");
+  EXPECT_RET(siparis_guncelle(id, {{"notlar", "x"}, {"kalemler", {{RULMAN, {{"miktar", ""}}}}}}),
+             "Miktar sıfırdan büyük olmalı");
   EXPECT_RET(siparis_teslim(id, RULMAN, 1), "Teslim girmek için sipariş 'verildi' durumunda olmalı");
   EXPECT_RET(siparis_durum(id, "Verildi"), "Durum geçersiz: Verildi");
   EXPECT_RET(siparis_durum(id, "teslim"), "Kısmi/tam teslim durumu teslim girilerek belirlenir");
@@ -82,9 +83,10 @@ TEST_F(Siparis, UnknownKeysSurviveARewrite) {
 TEST_F(Siparis, ASelectionGivesADraftForEachSupplierAndCurrency) {
   const std::string tid = talep_olustur(PROJE, ornek_ihtiyac()).id;
   const auto teklif_ver = [&](int termin) {
-    teklif_kaydet(tid, b.id, {{RULMAN, {{"fiyat", 2}, {"termin", termin}}},
-                              {LEVHA, {{"fiyat", 785}, {"para", "USD"}}},
-                              {BORU, {{"fiyat", 120}, {"termin", 10}}}});
+    teklif_kaydet(tid, b.id,
+                  {{RULMAN, {{"fiyat", 2}, {"termin", termin}}},
+                   {LEVHA, {{"fiyat", 785}, {"para", "USD"}}},
+                   {BORU, {{"fiyat", 120}, {"termin", 10}}}});
   };
   teklif_ver(3'000'000);
   EXPECT_RET(siparis_tekliften(tid), "Önce kalemler için tedarikçi seçin");
@@ -105,9 +107,10 @@ TEST_F(Siparis, ReadinessWarnsOfWhatIsMissingLateOrUnneeded) {
   siparis_durum(olustur(R"([{"anahtar": "S:4711", "miktar": 5}, {"miktar": 1}])", "2025-01-01").id, "iptal");
 
   const HazirlikSonucu sonuc = proje_hazirlik(ornek_ihtiyac(), siparis_liste(), GUN, "2025-04-01");
-  EXPECT_EQ(json::write(sonuc.uyarilar),
-            R"([{"tur": "siparis_yok", "n": 1}, {"tur": "gec_teslim", "teslim": "2025-04-15", "baslangic": "2025-04-01", )"
-            R"("gun": 14}, {"tur": "geciken", "n": 1}, {"tur": "eslesmeyen", "n": 1}])");
+  EXPECT_EQ(
+      json::write(sonuc.uyarilar),
+      R"([{"tur": "siparis_yok", "n": 1}, {"tur": "gec_teslim", "teslim": "2025-04-15", "baslangic": "2025-04-01", )"
+      R"("gun": 14}, {"tur": "geciken", "n": 1}, {"tur": "eslesmeyen", "n": 1}])");
   EXPECT_EQ(sonuc.kalemler[0].taslakta, 10);
   EXPECT_THAT(sonuc.kalemler[0].siparisler, ElementsAre("PO-0001"));
   EXPECT_TRUE(sonuc.kalemler[1].geciken);
@@ -125,7 +128,8 @@ TEST_F(Siparis, TheTrackingSheetCapsAnOverDeliveredLine) {
   const SiparisKaydi siparis = siparis_teslim(sid, "M:2", 4, "2025-01-20");
 
   const Sayfa takip = *siparis_sayfasi(std::vector{siparis}, "en", GUN);
-  EXPECT_THAT(takip.satirlar, ElementsAre(Row{"PO-0002", a.ad, "Partially received", "2025-03-10", "2025-03-09", 1, 2, "EUR", 20, 60}));
+  EXPECT_THAT(takip.satirlar,
+              ElementsAre(Row{"PO-0002", a.ad, "Partially received", "2025-03-10", "2025-03-09", 1, 2, "EUR", 20, 60}));
   EXPECT_EQ(takip.ek_satirlar.at(1), (Row{"PO-0002", a.ad, "M:2", "", "", 5, "m", 0, 0, 7, 0, "2025-02-10"}));
   EXPECT_EQ(siparis_zenginlestir(siparis, GUN).son_teslim, "2025-02-10");
   EXPECT_FALSE(gecikmis_mi(siparis, Date{2025, 3, 9}));

@@ -33,7 +33,8 @@ TEST_F(Talep, SuppliersAreUniqueByNameAndKeepTheirPlace) {
   EXPECT_RET(tedarikci_kaydet({{"ad", " "}}), "Tedarikçi adı boş olamaz");
   EXPECT_RET(tedarikci_kaydet({{"ad", "C"}, {"eposta", "c@metal"}}), "E-posta geçersiz: c@metal");
   EXPECT_RET(tedarikci_kaydet({{"ad", " BOR METAL"}}), "'BOR METAL' adlı tedarikçi zaten var");
-  const auto yeni = tedarikci_kaydet({{"id", a.id}, {"ad", "ADA ÇELIK"}, {"kategoriler", {"sac", "?", "profil", "sac"}}});
+  const auto yeni =
+      tedarikci_kaydet({{"id", a.id}, {"ad", "ADA ÇELIK"}, {"kategoriler", {"sac", "?", "profil", "sac"}}});
   EXPECT_THAT(yeni.kategoriler, ElementsAre("sac", "profil"));
   EXPECT_THAT(tedarikci_liste(), ElementsAre(yeni, b));
   EXPECT_TRUE(tedarikci_sil(a.id));
@@ -51,8 +52,9 @@ TEST_F(Talep, NumbersAreNeitherReusedNorWastedOnARefusal) {
   const TeklifTalebi yeni = talep_olustur({"P2"}, elle, {.para = "TL"});
   EXPECT_EQ(yeni.no, "RFQ-0002");
   EXPECT_EQ(yeni.hedef_para, "TRY");
-  EXPECT_EQ(json::write(Json(yeni)["kalemler"]), R"([{"anahtar": "M:1", "kategori": "satinalma", "ad": "Boya", )"
-                                                 R"("kod": "", "spec": "", "miktar": 2.0, "birim": "PC", "meta": {}}])");
+  EXPECT_EQ(json::write(Json(yeni)["kalemler"]),
+            R"([{"anahtar": "M:1", "kategori": "satinalma", "ad": "Boya", )"
+            R"("kod": "", "spec": "", "miktar": 2.0, "birim": "PC", "meta": {}}])");
   EXPECT_EQ(talep_liste("P2").size(), 1);
   EXPECT_EQ(talep_liste("").size(), 0);
 }
@@ -68,27 +70,40 @@ TEST_F(Talep, AnEditIsStoredWholeOrNotAtAll) {
 }
 
 TEST_F(Talep, AReturnedWorkbookBecomesPriceListRows) {
-  const fs::path gelen = doldur({{"G12", "1.250,00"}, {"H12", "tl"}, {"G13", 785}, {"H13", "$"}, {"I13", "7,5"},
-                                 {"G14", 120}, {"H14", ""}, {"J14", " stokta "}}, "en");
+  const fs::path gelen = doldur({{"G12", "1.250,00"},
+                                 {"H12", "tl"},
+                                 {"G13", 785},
+                                 {"H13", "$"},
+                                 {"I13", "7,5"},
+                                 {"G14", 120},
+                                 {"H14", ""},
+                                 {"J14", " stokta "}},
+                                "en");
   const TeklifKayitSonucu sonuc = teklif_ice_al(talep.id, a.id, gelen, GUN);
   EXPECT_EQ(sonuc.talep.teklifler.at(a.id),
-            (GelenTeklif{"2025-03-10", "excel", "gelen.xlsx",
+            (GelenTeklif{"2025-03-10",
+                         "excel",
+                         "gelen.xlsx",
                          {{RULMAN, {1250, "TRY"}}, {LEVHA, {785, "USD", 8}}, {BORU, {120, "EUR", {}, "stokta"}}}}));
   EXPECT_THAT(sonuc.talep.tedarikciler, ElementsAre(a.id));
 
-  const TeklifTalebi secili = talep_guncelle(talep.id, {{"secim", json::to_object(tek_tedarikci_secim(guncel(), a.id))}});
-  EXPECT_EQ(json::write(maliyet_guncellemeleri(secili, "€", {{"usd", "0,9"}})),
-            R"({"satinalma": [], "hammadde": [)"
-            R"({"tur": "Sac", "kalite": "S235JR", "kalinlik": 10.0, "kesit": "", "fiyat_kg": 2.0}, )"
-            R"({"tur": "Boru", "kalite": "S235JR", "kalinlik": null, "kesit": "60x4", "fiyat_m": 20.0, "fiyat_kg": 4.0}], )"
-            R"("atlanan": [["S:4711", "TRY için kur yok"]]})");
+  const TeklifTalebi secili =
+      talep_guncelle(talep.id, {{"secim", json::to_object(tek_tedarikci_secim(guncel(), a.id))}});
+  EXPECT_EQ(
+      json::write(maliyet_guncellemeleri(secili, "€", {{"usd", "0,9"}})),
+      R"({"satinalma": [], "hammadde": [)"
+      R"({"tur": "Sac", "kalite": "S235JR", "kalinlik": 10.0, "kesit": "", "fiyat_kg": 2.0}, )"
+      R"({"tur": "Boru", "kalite": "S235JR", "kalinlik": null, "kesit": "60x4", "fiyat_m": 20.0, "fiyat_kg": 4.0}], )"
+      R"("atlanan": [["S:4711", "TRY için kur yok"]]})");
   EXPECT_EQ(json::write(maliyet_guncellemeleri(secili, "TRY").satinalma),
             R"([{"kod": "4711", "fiyat_adet": 1250.0, "tedarikci": "Ada Çelik", "teslim_gun": null}])");
 }
 
 TEST_F(Talep, LinesThatGiveNoPriceListRowSayWhy) {
   const std::tuple<const char*, Json, const char*> durumlar[] = {
-      {"L:x", {{"kalite", "Yapı çeliği"}}, "birleşik kalite (Yapı çeliği): fiyat listesine tür/kalite bazında elle girin"},
+      {"L:x",
+       {{"kalite", "Yapı çeliği"}},
+       "birleşik kalite (Yapı çeliği): fiyat listesine tür/kalite bazında elle girin"},
       {"L:x", {{"en", 1500}, {"boy", 3000}, {"kalinlik", 0}}, "levha ağırlığı yok"},
       {"P:x", Json::object(), "çubuk boyu yok"},
       {"M:1", Json::object(), "elle kalem: maliyet listesinde karşılığı yok"}};
@@ -101,8 +116,15 @@ TEST_F(Talep, LinesThatGiveNoPriceListRowSayWhy) {
 }
 
 TEST_F(Talep, BadRowsOfAWorkbookAreWarnings) {
-  const fs::path gelen = doldur({{"G12", "12 €"}, {"G13", 700}, {"I13", -3}, {"G14", 5}, {"I14", 1e30},
-                                 {"K15", BORU}, {"G15", "nan"}, {"K1048576", "S:başka"}, {"G1048576", 1},
+  const fs::path gelen = doldur({{"G12", "12 €"},
+                                 {"G13", 700},
+                                 {"I13", -3},
+                                 {"G14", 5},
+                                 {"I14", 1e30},
+                                 {"K15", BORU},
+                                 {"G15", "nan"},
+                                 {"K1048576", "S:başka"},
+                                 {"G1048576", 1},
                                  {"XFD1048576", "uzak"}});
   const TeklifKayitSonucu sonuc = teklif_ice_al(talep.id, a.id, gelen);
   EXPECT_THAT(*sonuc.uyarilar, ElementsAre("Satır 12: Sayı anlaşılamadı: 12 €", "Satır 13: negatif termin yok sayıldı",
@@ -114,7 +136,8 @@ TEST_F(Talep, BadRowsOfAWorkbookAreWarnings) {
 
 TEST_F(Talep, AWrongOrHostileWorkbookChangesNothing) {
   const auto ice_al = [&](const fs::path& yol) { return teklif_ice_al(talep.id, a.id, yol); };
-  EXPECT_RET(ice_al(doldur({{"B3", "RFQ-0009"}, {"G12", 1}})), "Dosya başka bir talebe ait: RFQ-0009 (seçili talep RFQ-0001)");
+  EXPECT_RET(ice_al(doldur({{"B3", "RFQ-0009"}, {"G12", 1}})),
+             "Dosya başka bir talebe ait: RFQ-0009 (seçili talep RFQ-0001)");
   EXPECT_RET(ice_al(doldur({{"G11", "Birim fiyat EUR"}})), HasSubstr("teklif talebi şablonu değil"));
   EXPECT_RET(ice_al(doldur({})), "Teklifte fiyatı girilmiş kalem yok");
 
@@ -158,7 +181,8 @@ TEST_F(Talep, TheCheapestWinsAndAmongEqualsTheFastest) {
   EXPECT_EQ(k.tedarikciler[0].toplam_tam, 100 + 699 + 360);
   EXPECT_EQ(json::write(k.tedarikciler[1]), R"x({"id": "silinen", "ad": "(silinmiş tedarikçi)", "toplam": 800.0, )x"
                                             R"("kapsam": 2, "toplam_tam": null, "kur_yok": 1, "kalem": 3})");
-  EXPECT_EQ(std::tuple(k.karisim_toplam, k.karisim_eksik, k.secili_toplam, k.secili_eksik), std::tuple(1159, 0, 700, 2));
+  EXPECT_EQ(std::tuple(k.karisim_toplam, k.karisim_eksik, k.secili_toplam, k.secili_eksik),
+            std::tuple(1159, 0, 700, 2));
   EXPECT_EQ(en_ucuz_secim(t), (Secim{{RULMAN, "silinen"}, {LEVHA, a.id}, {BORU, a.id}}));
 }
 
@@ -167,7 +191,8 @@ TEST_F(Talep, NamesAreNeverFormulasOrMarkup) {
   EXPECT_EQ(kitap[0].value(xlsx::address("C12")), xlsx::Value("=Rulman <6204>"));
   EXPECT_EQ(kitap[0].value(xlsx::address("A1")), xlsx::Value("Brevit Morvel"));
   EXPECT_EQ(kitap[0].value(xlsx::address("B4")), xlsx::Value("P1 rev B Şase"));
-  EXPECT_THAT(talep_html(talep), testing::AllOf(HasSubstr("<td>=Rulman &lt;6204&gt;<br>"), HasSubstr("<b>Tedarikçi</b>—")));
+  EXPECT_THAT(talep_html(talep),
+              testing::AllOf(HasSubstr("<td>=Rulman &lt;6204&gt;<br>"), HasSubstr("<b>Tedarikçi</b>—")));
 }
 
 }  // namespace

@@ -41,11 +41,11 @@ class Atolye : public test::FreshData {
 };
 
 /// Expects a refusal with that message, which leaves the stores byte for byte.
-#define EXPECT_RET(cagri, mesaj)               \
-  do {                                         \
-    const std::string onceki = depolar();      \
-    EXPECT_ERROR(cagri, InvalidValue, mesaj);  \
-    EXPECT_EQ(depolar(), onceki);              \
+#define EXPECT_RET(cagri, mesaj)              \
+  do {                                        \
+    const std::string onceki = depolar();     \
+    EXPECT_ERROR(cagri, InvalidValue, mesaj); \
+    EXPECT_EQ(depolar(), onceki);             \
   } while (false)
 
 }  // namespace morvel::tedarik
