@@ -6,6 +6,7 @@
 #include "base/os/files.h"
 #include "cutting/barfit/cikti.h"
 #include "cutting/cutdoc/cutdoc.h"
+#include "cutting/cutdoc/dosyalar.h"
 
 namespace morvel::barfit {
 namespace {
@@ -96,10 +97,7 @@ std::optional<fs::path> barfit_dxf(std::span<const GrupNest> sonuc, const fs::pa
   }
   if (doc.entities.empty()) return std::nullopt;
 
-  const fs::path yol = os::make_dirs(hedef) / os::to_path(cutdoc::dosya_koku(kok_ad) + "_Barfit.dxf");
-  cutdoc::sigdir(doc);
-  dxffile::save(doc, yol);
-  return yol;
+  return cutdoc::kaydet(doc, os::make_dirs(hedef), cutdoc::dosya_koku(kok_ad) + "_Barfit.dxf");
 }
 
 }  // namespace morvel::barfit

@@ -70,14 +70,23 @@ std::string ascii(std::string_view metin) {
   return text::collapse_spaces(duz);
 }
 
+std::string etiket_satiri(std::string_view metin) {
+  constexpr std::size_t kUzunluk = 70;
+  return text::trim(text::left(ascii(metin), kUzunluk));
+}
+
 std::string dosya_koku(std::string_view kok_ad) {
   static const Regex kYasak(R"([\\/:*?"<>|\x00]+)", Regex::kBytes);
   return kYasak.replace(kok_ad, "_");
 }
 
-std::string dosya_kalitesi(std::string_view kalite) {
+std::string dosya_metni(std::string_view metin) {
   static const Regex kYasak("[^A-Za-z0-9+._-]+");
-  const std::string ad = kYasak.replace(ascii(kalite), "_");
+  return kYasak.replace(ascii(metin), "_");
+}
+
+std::string dosya_kalitesi(std::string_view kalite) {
+  const std::string ad = dosya_metni(kalite);
   return ad.empty() ? "kalite" : ad;
 }
 

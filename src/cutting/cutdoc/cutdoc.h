@@ -79,16 +79,22 @@ dxffile::Entity& yazi(dxffile::Document& doc, std::string_view metin, double yuk
 /// A character without a counterpart becomes "?".
 std::string ascii(std::string_view metin);
 
+/// A line of a part's label as it is drawn, and as the audit looks for it: folded by `ascii` and cut to 70 characters.
+std::string etiket_satiri(std::string_view metin);
+
 // File names
 
 /// The start of a job's file names: each run of characters that could lead out of the folder, or that Windows forbids,
 /// becomes "_".
 std::string dosya_koku(std::string_view kok_ad);
 
+/// The text folded by `ascii`, with "_" for each run of anything but letters, digits and "+._-".
+std::string dosya_metni(std::string_view metin);
+
 /// A grade as file names show it: "Yapi_celigi", "S355J2+N", or "kalite" when it is empty.
 std::string dosya_kalitesi(std::string_view kalite);
 
-/// The cutting file of one group: "4711_Kesim_3mm_S235JR.dxf".
+/// The cutting file of one group: "4711_Kesim_3mm_S235JR.dxf". Among other groups, ask `kesim_dosyalari`.
 std::string kesim_dosyasi(std::string_view kok_ad, double kalinlik, std::string_view kalite);
 
 }  // namespace morvel::cutdoc

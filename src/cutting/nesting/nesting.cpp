@@ -119,6 +119,7 @@ GrupSonucu grup_sonucu(const Grup& grup, KesimPlani plan) {
     if (!sac->malzeme.kalite.empty()) kaliteler.insert(sac->malzeme.kalite);
     if (sac->ebat) continue;
     ++sonuc.dxfsiz;
+    sonuc.dxfsiz_idler.push_back(sac->parca->objekt_id);
     sonuc.dxfsiz_adlar.push_back(fmt::format("{} {} ×{:g}", sac->parca->objekt_id, sac->parca->ad, sac->adet()));
   }
   sonuc.kaliteler.assign(kaliteler.begin(), kaliteler.end());

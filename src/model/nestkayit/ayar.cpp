@@ -18,6 +18,8 @@ NestingAyari ayar_oku(const Json& blok) {
   bayrak("hadde_yonu", ayar.hadde_yonu);
   bayrak("artik_once", ayar.artik_once);
   bayrak("karsilastir", ayar.karsilastir);
+  bayrak("acinim", ayar.acinim);
+  bayrak("acinim_klasorle", ayar.acinim_klasorle);
 
   // A field that the user has cleared counts as 0, which has a meaning for each of these.
   const auto bos_ise_sifir = [&](const char* ad, double& alan) {

@@ -28,6 +28,8 @@ struct NestingAyari {
   double artik_min_mm = 300;     ///< The shortest side of a remnant worth keeping; 0 means 300.
   bool artik_once = true;        ///< Stored remnants are offered as stock.
   bool karsilastir = true;       ///< The report compares true-shape nesting with nesting by box.
+  bool acinim = true;            ///< The cutting list comes with a flat pattern of each part.
+  bool acinim_klasorle = true;   ///< Those go into a folder for each thickness and grade.
 
   /// The gap between parts, in mm.
   double bosluk() const { return parca_arasi_mm > ASGARI_BOSLUK_MM ? parca_arasi_mm : ASGARI_BOSLUK_MM; }

@@ -101,7 +101,8 @@ struct GrupSonucu {
   std::vector<std::string> dxfsiz_adlar = {};  ///< Those parts, as "4711 Flanş ×2".
   std::vector<std::string> uyarilar = {};
   std::optional<GrupArtigi> artik = {};
-  std::vector<std::string> kaliteler = {};  ///< The distinct grades that the parts state, sorted.
+  std::vector<std::string> kaliteler = {};     ///< The distinct grades that the parts state, sorted.
+  std::vector<std::string> dxfsiz_idler = {};  ///< The part numbers of `dxfsiz_adlar`; one may hold blanks itself.
 
   /// The part numbers of `sigmayan`, in its order.
   std::vector<std::string> sigmayan_idler() const;

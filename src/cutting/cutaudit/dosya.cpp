@@ -1,0 +1,183 @@
+// The audit of one cutting file.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/append.h"
+#include "base/geometry.h"
+#include "base/order.h"
+#include "base/text.h"
+#include "cutting/cutaudit/cutaudit.h"
+#include "cutting/cutaudit/okuma.h"
+#include "cutting/cutdoc/cutdoc.h"
+#include "cutting/cutgeom/malzeme.h"
+#include "cutting/cutverify/cokgen.h"
+#include "cutting/rasterfit/cokgen.h"
+
+namespace morvel::cutaudit {
+namespace {
+
+using cutverify::Seviye;
+using enum Seviye;
+using Satirlar = std::vector<DenetimSatiri>;
+
+constexpr double kKapanmaMm = 0.05;     // Between the ends of an entity that is closed by itself.
+constexpr double kZincirlemeMm = 0.6;   // Between the ends of entities that follow each other.
+constexpr double kKapsamaOrani = 0.98;  // Of the width and height of a piece's entities, which its outline must span.
+constexpr std::size_t kAlintiUzunlugu = 30;
+
+/// A piece with the outline and the holes that its entities form.
+struct KonturluParca {
+  const DenetimParcasi* parca;
+  Points2 dis;
+  std::vector<Points2> delikler;
+};
+
+DenetimSatiri satir(Seviye seviye, const DenetimParcasi& parca, const char* kontrol, std::string aciklama) {
+  return {seviye, parca.levha.first, parca.levha.second, parca.oid, kontrol, std::move(aciklama)};
+}
+
+/// The lines that are closed by themselves, then the rings that the others form together.
+std::vector<Points2> halkalar(std::span<const Points2> cizgiler) {
+  std::vector<Points2> kapalilar;
+  std::vector<Points2> aciklar;
+  for (const Points2& cizgi : cizgiler) {
+    const bool kapali = cizgi.size() >= 3 && cizgi.front().distance(cizgi.back()) < kKapanmaMm;
+    (kapali ? kapalilar : aciklar).push_back(cizgi);
+  }
+  append(kapalilar, rasterfit::zincirle(aciklar, kZincirlemeMm));
+  return kapalilar;
+}
+
+/// How far the loneliest end of the lines is from any other end.
+double en_buyuk_aciklik(std::span<const Points2> cizgiler) {
+  Points2 uclar;
+  for (const Points2& cizgi : cizgiler) uclar.insert(uclar.end(), {cizgi.front(), cizgi.back()});
+  double aciklik = 0;
+  for (const Vec2& uc : uclar) {
+    double en_yakin = kInfinity;
+    for (const Vec2& diger : uclar) {
+      if (&diger != &uc) en_yakin = std::min(en_yakin, uc.distance(diger));
+    }
+    aciklik = std::max(aciklik, en_yakin);
+  }
+  return aciklik;
+}
+
+/// The largest ring of a piece that has cut lines. Where no ring stands for the whole piece, something that covers it.
+Points2 dis_kontur(const DenetimParcasi& parca, Satirlar& satirlar) {
+  Points2 tum_noktalar;
+  for (const Points2& cizgi : parca.kesim_cizgileri) append(tum_noktalar, cizgi);
+
+  const auto adaylar = halkalar(parca.kesim_cizgileri);
+  const Points2* en_buyuk = order::first_max(adaylar, [](const Points2& aday) { return geom::area(aday); });
+  if (!en_buyuk) {
+    satirlar.push_back(
+        satir(kUyari, parca, "KONTUR",
+              fmt::format("kaynak DXF dış hattı kapalı değil (en büyük açıklık {:.2f} mm) — CAM'de kontur kapatılmalı",
+                          en_buyuk_aciklik(parca.kesim_cizgileri))));
+    return rasterfit::dis_bukey_zarf(tum_noktalar);
+  }
+  const Box2 tumu = Box2::of(tum_noktalar);
+  const Box2 kutu = Box2::of(*en_buyuk);
+  if (kutu.width() >= kKapsamaOrani * tumu.width() && kutu.height() >= kKapsamaOrani * tumu.height()) return *en_buyuk;
+  satirlar.push_back(satir(kUyari, parca, "KONTUR", "dış hat tek zincir değil; kutu kontrolü yapıldı"));
+  return tumu.corners();
+}
+
+std::vector<KonturluParca> konturlari_kur(std::span<const DenetimParcasi> parcalar, Satirlar& satirlar) {
+  std::vector<KonturluParca> konturlular;
+  for (const DenetimParcasi& parca : parcalar) {
+    if (parca.kesim_cizgileri.empty()) {
+      satirlar.push_back(
+          satir(kHata, parca, "KONTUR", "parçanın dış kesim konturu yok (yalnız iç kontur/yazı çizilmiş)"));
+    } else {
+      konturlular.push_back({&parca, dis_kontur(parca, satirlar), halkalar(parca.delik_cizgileri)});
+    }
+  }
+  return konturlular;
+}
+
+void yazilari_denetle(const KonturluParca& konturlu, Satirlar& satirlar) {
+  const DenetimParcasi& parca = *konturlu.parca;
+  const std::string numara = cutdoc::etiket_satiri(parca.oid);
+  if (parca.yazilar.empty()) {
+    satirlar.push_back(satir(kUyari, parca, "YAZI", "parça üzerinde yazı yok"));
+  } else if (std::ranges::none_of(parca.yazilar,
+                                  [&](const auto& yazi) { return text::contains(yazi.content, numara); })) {
+    satirlar.push_back(satir(kHata, parca, "YAZI", "parça numarası yazılmamış"));
+  }
+  for (const dxffile::Text& yazi : parca.yazilar) {
+    const auto disari = std::ranges::count_if(yazi_koseleri(yazi), [&](Vec2 kose) {
+      return !cutgeom::nokta_malzemede(kose, konturlu.dis, konturlu.delikler);
+    });
+    if (disari == 0) continue;
+    satirlar.push_back(satir(kHata, parca, "YAZI",
+                             fmt::format("'{}' malzeme dışına taşıyor ({} köşe, h={:.1f})",
+                                         text::left(yazi.content, kAlintiUzunlugu), disari, yazi.height)));
+  }
+}
+
+void parcayi_denetle(const KonturluParca& konturlu, const KesimDosyasi& dosya, double kenar, Satirlar& satirlar) {
+  const Box2* levha = dosya.levhalar.find(konturlu.parca->levha);
+  if (!levha) {
+    satirlar.push_back(satir(kHata, *konturlu.parca, "LEVHA", "parçanın levhası dosyada yok"));
+    return;
+  }
+  if (cutverify::kenar_payini_asar(Box2::of(konturlu.dis), *levha, kenar)) {
+    satirlar.push_back(satir(kHata, *konturlu.parca, "SINIR", "parça levha kenar payı dışına taşıyor"));
+  }
+  yazilari_denetle(konturlu, satirlar);
+}
+
+void ciftleri_denetle(std::span<const KonturluParca> konturlular, double bosluk, Satirlar& satirlar) {
+  struct Levhadakiler {
+    std::vector<const DenetimParcasi*> parcalar;
+    std::vector<std::span<const Vec2>> konturlar;
+  };
+  OrderedMap<LevhaAnahtari, Levhadakiler> levhalar;
+  for (const KonturluParca& konturlu : konturlular) {
+    Levhadakiler& levha = levhalar[konturlu.parca->levha];
+    levha.parcalar.push_back(konturlu.parca);
+    levha.konturlar.emplace_back(konturlu.dis);
+  }
+  for (const auto& [anahtar, levha] : levhalar) {
+    for (const cutverify::YakinCift& cift : cutverify::yakin_ciftler(levha.konturlar, bosluk)) {
+      const DenetimParcasi& parca = *levha.parcalar[cift.ilk];
+      const std::string& komsu = levha.parcalar[cift.ikinci]->oid;
+      satirlar.push_back(cift.ust_uste ? satir(kHata, parca, "ÇAKIŞMA", komsu + " ile üst üste")
+                                       : satir(kHata, parca, "BOŞLUK",
+                                               fmt::format("{} ile {:.1f} mm (< {:g})", komsu, cift.mesafe, bosluk)));
+    }
+  }
+}
+
+void adetleri_denetle(std::span<const DenetimParcasi> parcalar, const Adetler& beklenenler, Satirlar& satirlar) {
+  const auto ekle = [&](const std::pair<std::string, std::string>& anahtar, std::string aciklama) {
+    satirlar.push_back({kHata, anahtar.first, {}, anahtar.second, "ADET", std::move(aciklama)});
+  };
+  Adetler bulunanlar;
+  for (const DenetimParcasi& parca : parcalar) ++bulunanlar[{parca.levha.first, parca.oid}];
+  for (const auto& [anahtar, beklenen] : beklenenler) {
+    const int bulunan = bulunanlar.value_or(anahtar, 0);
+    if (bulunan != beklenen) ekle(anahtar, fmt::format("beklenen {}, dosyada {}", beklenen, bulunan));
+  }
+  for (const auto& [anahtar, bulunan] : bulunanlar) {
+    if (!beklenenler.contains(anahtar)) ekle(anahtar, fmt::format("BOM'da olmayan parça dosyada ({} adet)", bulunan));
+  }
+}
+
+}  // namespace
+
+Satirlar dxf_denetle(const std::filesystem::path& dosya, double kenar, double bosluk,
+                     const std::optional<Adetler>& beklenen) {
+  const KesimDosyasi icerik = etiketlileri_oku(dxffile::read(dosya));
+  Satirlar satirlar;
+  const auto konturlular = konturlari_kur(icerik.parcalar, satirlar);
+  for (const KonturluParca& konturlu : konturlular) parcayi_denetle(konturlu, icerik, kenar, satirlar);
+  ciftleri_denetle(konturlular, bosluk, satirlar);
+  if (beklenen) adetleri_denetle(icerik.parcalar, *beklenen, satirlar);
+  return satirlar;
+}
+
+}  // namespace morvel::cutaudit

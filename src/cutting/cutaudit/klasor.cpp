@@ -1,0 +1,49 @@
+// The audit of all cutting files of a job.
+#include "base/append.h"
+#include "base/os/files.h"
+#include "cutting/cutaudit/cutaudit.h"
+#include "cutting/cutdoc/cutdoc.h"
+#include "cutting/cutdoc/dosyalar.h"
+
+namespace morvel::cutaudit {
+namespace {
+
+Adetler yerlesen_adetler(std::span<const GrupSonucu> gruplar) {
+  Adetler adetler;
+  for (const GrupSonucu& grup : gruplar) {
+    const std::string grup_metni = cutdoc::grup_metni(grup.kalinlik, grup.kalite);
+    for (const Levha& levha : grup.levhalar) {
+      for (const Yerlesim& yer : levha.parcalar) ++adetler[{grup_metni, yer.objekt_id}];
+    }
+  }
+  return adetler;
+}
+
+}  // namespace
+
+std::vector<DenetimSatiri> klasor_denetle(std::span<const GrupSonucu> sonuclar, const fs::path& klasor,
+                                          std::string_view kok_ad, double kenar, double bosluk) {
+  std::vector<DenetimSatiri> satirlar;
+  const auto adlar = cutdoc::kesim_dosyalari(sonuclar, kok_ad);
+  for (std::size_t sira = 0; sira < sonuclar.size(); ++sira) {
+    const GrupSonucu& grup = sonuclar[sira];
+    if (grup.levhalar.empty()) continue;
+    if (const fs::path dosya = klasor / os::to_path(*adlar[sira]); os::exists(dosya)) {
+      append(satirlar, dxf_denetle(dosya, kenar, bosluk, yerlesen_adetler(sonuclar.subspan(sira, 1))));
+    } else {
+      satirlar.push_back({.grup = cutdoc::grup_metni(grup.kalinlik, grup.kalite),
+                          .kontrol = "DOSYA",
+                          .aciklama = *adlar[sira] + " yok"});
+    }
+  }
+
+  const fs::path birlesik = klasor / os::to_path(cutdoc::birlesik_dosyasi(kok_ad));
+  if (!os::exists(birlesik)) return satirlar;
+  for (DenetimSatiri& satir : dxf_denetle(birlesik, kenar, bosluk, yerlesen_adetler(sonuclar))) {
+    satir.aciklama.insert(0, "birleşik liste: ");
+    satirlar.push_back(std::move(satir));
+  }
+  return satirlar;
+}
+
+}  // namespace morvel::cutaudit

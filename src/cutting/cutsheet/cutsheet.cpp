@@ -1,0 +1,178 @@
+// The production run, and the check that draws without writing.
+#include "cutting/cutsheet/cutsheet.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/append.h"
+#include "base/number.h"
+#include "base/os/files.h"
+#include "base/text.h"
+#include "cutting/cutaudit/cutaudit.h"
+#include "cutting/cutdoc/dosyalar.h"
+#include "cutting/cutsheet/acinim.h"
+#include "cutting/cutsheet/dwg.h"
+#include "cutting/cutsheet/grup.h"
+#include "cutting/cutsheet/katalog.h"
+#include "cutting/cutverify/cutverify.h"
+#include "cutting/nesting/kalite.h"
+#include "services/ilerleme/ilerleme.h"
+
+namespace morvel::cutsheet {
+namespace {
+
+using analiz::SacParca;
+using cutverify::KontrolSatiri;
+using cutverify::Satirlar;
+using dxffile::Document;
+
+/// What the steps of one run share.
+struct KesimIsi {
+  std::span<const GrupSonucu> sonuclar;
+  const Parcalar& parcalar;
+  const NestingAyari& ayar;
+  const fs::path& klasor;
+  std::string_view kok_ad;
+};
+
+/// A part that is listed several times keeps its first source, which is the one that nesting used.
+Parcalar parcalari_topla(std::span<const SacParca> sac_parcalar, const KaynakBulucu& kaynaklar) {
+  Parcalar parcalar;
+  for (const SacParca& sac : sac_parcalar) {
+    const ParcaBilgisi* onceki = parcalar.find(sac.parca->objekt_id);
+    parcalar.set(sac.parca->objekt_id, parca_bilgisi(sac, onceki ? onceki->kaynak : kaynaklar.bul(sac)));
+  }
+  return parcalar;
+}
+
+std::string grup_basligi(const GrupSonucu& grup, std::string_view kok_ad) {
+  return fmt::format("KESIM LISTESI  {}  -  {} levha, fire %{:.0f}  -  {}", grup.grup_etiketi(), grup.levhalar.size(),
+                     grup.fire() * 100, kok_ad);
+}
+
+Satirlar grubun_satirlari(const Satirlar& satirlar, const GrupSonucu& grup, const NestingAyari& ayar) {
+  Satirlar secilenler;
+  // A row about a part's own files carries the part's grade, not that of the group it was merged into.
+  std::ranges::copy_if(satirlar, std::back_inserter(secilenler), [&](const KontrolSatiri& satir) {
+    return satir.kalinlik == grup.kalinlik &&
+           (satir.kalite == grup.kalite || nesting::grup_kalitesi(satir.kalite, ayar) == grup.kalite);
+  });
+  return secilenler;
+}
+
+/// Writes each group's file, adding its path and the findings on its sheets to `cikti`, which holds those on the parts.
+/// Gives the drawing of all groups, one below the other.
+Document gruplari_yaz(const KesimIsi& is, KesimCiktisi& cikti) {
+  const Satirlar parca_satirlari = cikti.kontrol;
+  const auto adlar = cutdoc::kesim_dosyalari(is.sonuclar, is.kok_ad);
+  Document birlesik = cutdoc::yeni_doc();
+  double taban = 0;
+  for (std::size_t sira = 0; sira < is.sonuclar.size(); ++sira) {
+    ilerleme::bildir("Kesim DXF çizimi", sira + 1, is.sonuclar.size());
+    if (!adlar[sira]) continue;
+    const GrupSonucu& grup = is.sonuclar[sira];
+    const std::string baslik = grup_basligi(grup, is.kok_ad);
+
+    Document doc = cutdoc::yeni_doc();
+    const GrupCizimi bant = grubu_ciz(doc, grup, is.parcalar, 0, baslik, &is.ayar);
+    Satirlar bulgular = grubun_satirlari(parca_satirlari, grup, is.ayar);
+    append(bulgular, bant.levha_satirlari);
+    kontrolu_ciz(doc, bant, bulgular);
+    cikti.dosyalar.push_back(cutdoc::kaydet(doc, is.klasor, *adlar[sira]));
+    append(cikti.kontrol, bant.levha_satirlari);
+
+    taban -= bant.yukseklik() + BANT_ARASI_MM;
+    kontrolu_ciz(birlesik, grubu_ciz(birlesik, grup, is.parcalar, taban, baslik), bulgular);
+  }
+  return birlesik;
+}
+
+KontrolSatiri kontrol_satiri(const cutaudit::DenetimSatiri& satir) {
+  const auto [kalinlik, kalite] = text::split_first(satir.grup, " ").value_or(std::pair{satir.grup, ""});
+  const auto sayi = num::parse_real(kalinlik);
+  return {
+      satir.seviye,  sayi ? Cell(*sayi) : Cell(kalinlik), kalite, satir.levha, satir.objekt_id, "DXF " + satir.kontrol,
+      satir.aciklama};
+}
+
+/// Saves the drawing of all groups, even an empty one, and audits the folder. An audit that cannot run is a finding.
+void kaydet_ve_denetle(const KesimIsi& is, Document birlesik, KesimCiktisi& cikti) {
+  const std::string ad = cutdoc::birlesik_dosyasi(is.kok_ad);
+  std::optional<fs::path> yol;
+  try {
+    yol = cutdoc::kaydet(birlesik, is.klasor, ad);
+    birlesik = {};  // The audit reads its own copy.
+    for (const auto& satir :
+         cutaudit::klasor_denetle(is.sonuclar, is.klasor, is.kok_ad, is.ayar.kenar_payi_mm, is.ayar.bosluk())) {
+      cikti.kontrol.push_back(kontrol_satiri(satir));
+    }
+  } catch (const std::exception& hata) {
+    cikti.kontrol.push_back(
+        {.kontrol = "DXF DENETİM", .aciklama = fmt::format("bağımsız denetim çalışmadı: {}", hata.what())});
+  }
+  if (!cikti.dosyalar.empty()) cikti.birlesik = yol ? *yol : cutdoc::kaydet(birlesik, is.klasor, ad);
+}
+
+std::string kontrol_notu(cutverify::Ozet ozet) {
+  return fmt::format("KONTROL: {} hata, {} uyarı{}", ozet.hata, ozet.uyari,
+                     ozet.hata > 0 ? " — KESİME GÖNDERMEYİN" : " — çakışma/boşluk/sınır/adet/yazı hatası yok");
+}
+
+void dwg_ekle(KesimCiktisi& cikti) {
+  std::vector<fs::path> cizimler = cikti.dosyalar;
+  if (cikti.birlesik) cizimler.push_back(*cikti.birlesik);
+  append(cizimler, cikti.acinim);
+  Yazilanlar dwg = dwg_donustur(cizimler);
+  cikti.dwg = std::move(dwg.dosyalar);
+  cikti.notlar.push_back(std::move(dwg.not_));
+}
+
+}  // namespace
+
+KesimCiktisi cutsheet_uret(std::span<const GrupSonucu> sonuclar, std::span<const SacParca> sac_parcalar,
+                           const profil::Profil& profil, const std::optional<fs::path>& cizim_klasoru,
+                           const fs::path& hedef_klasor, std::string_view kok_ad, const KesimSecenekleri& secenekler) {
+  const NestingAyari& ayar = secenekler.ayar;
+  os::make_dirs(hedef_klasor);
+  const KaynakBulucu kaynaklar(profil, cizim_klasoru);
+  const Parcalar parcalar = parcalari_topla(sac_parcalar, kaynaklar);
+  const KesimIsi is{sonuclar, parcalar, ayar, hedef_klasor, kok_ad};
+
+  KesimCiktisi cikti{.kontrol = cutverify::parca_dogrula(sac_parcalar, sonuclar, ayar)};
+  kaydet_ve_denetle(is, gruplari_yaz(is, cikti), cikti);
+  append(cikti.kontrol, cutverify::stok_dogrula(secenekler.stok, sonuclar));
+  cutverify::sirala(cikti.kontrol);
+  cikti.notlar.push_back(kontrol_notu(cutverify::ozet(cikti.kontrol)));
+
+  append(cikti.dosyalar, katalog_dxf_uret(sac_parcalar, kaynaklar, hedef_klasor, kok_ad, ayar));
+  if (ayar.acinim) {
+    Yazilanlar acinim = acinim_dxf_uret(sac_parcalar, kaynaklar, hedef_klasor / "Acinim", ayar.acinim_klasorle);
+    cikti.acinim = std::move(acinim.dosyalar);
+    if (!acinim.not_.empty()) cikti.notlar.push_back(std::move(acinim.not_));
+  }
+  if (secenekler.dwg && !cikti.dosyalar.empty()) dwg_ekle(cikti);
+  if (const auto kaynaksiz = std::ranges::count_if(parcalar, [](const auto& kayit) { return !kayit.second.kaynak; })) {
+    cikti.notlar.push_back(
+        fmt::format("{} parçanın DXF'i yok; açıklama ebadıyla dikdörtgen olarak çizildi", kaynaksiz));
+  }
+  return cikti;
+}
+
+Satirlar kesim_kontrol(std::span<const GrupSonucu> sonuclar, std::span<const SacParca> sac_parcalar,
+                       const NestingAyari& ayar) {
+  Parcalar parcalar;
+  for (const SacParca& sac : sac_parcalar) parcalar.try_emplace(sac.parca->objekt_id, parca_bilgisi(sac, sac.dxf_yolu));
+
+  Satirlar satirlar = cutverify::parca_dogrula(sac_parcalar, sonuclar, ayar);
+  for (const GrupSonucu& grup : sonuclar) {
+    for (int no = 1; no <= std::ssize(grup.levhalar); ++no) {
+      Document karalama;
+      append(satirlar, levhayi_doldur(karalama, grup, no, parcalar, {0, 0}, &ayar));
+    }
+  }
+  cutverify::sirala(satirlar, cutverify::KalinlikSirasi::kSayi);
+  return satirlar;
+}
+
+}  // namespace morvel::cutsheet

@@ -1,0 +1,195 @@
+// The checks of whole parts and groups.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "base/number.h"
+#include "base/order.h"
+#include "base/os/files.h"
+#include "base/text.h"
+#include "cutting/cutgeom/parca.h"
+#include "cutting/cutverify/cutverify.h"
+#include "cutting/nesting/kalite.h"
+
+namespace morvel::cutverify {
+namespace {
+
+using analiz::SacParca;
+using enum Seviye;
+
+constexpr double kTartilanEnAzKg = 0.5;  // Lists round lighter parts too coarsely to compare.
+constexpr double kAgirlikSapmasi = 0.05;
+constexpr double kEbatSapmasiMm = 2;
+
+/// Thickness, group grade and part number.
+using ParcaAnahtari = std::tuple<double, std::string, std::string>;
+
+/// What nesting made of one part.
+struct Akibet {
+  bool ebatsiz = false;
+  int yerlesen = 0;
+  int sigmayan = 0;
+  const KutuParca* ilk_sigmayan = nullptr;
+};
+
+double kalinligi(const SacParca& sac) { return sac.malzeme.kalinlik.value_or(0); }
+
+KontrolSatiri parca_satiri(Seviye seviye, const SacParca& sac, const char* kontrol, std::string aciklama) {
+  return {seviye, kalinligi(sac), sac.malzeme.kalite, {}, sac.parca->objekt_id, kontrol, std::move(aciklama)};
+}
+
+OrderedMap<ParcaAnahtari, Akibet> akibetler(std::span<const GrupSonucu> sonuclar) {
+  OrderedMap<ParcaAnahtari, Akibet> tablo;
+  for (const GrupSonucu& grup : sonuclar) {
+    const auto akibeti = [&](const std::string& id) -> Akibet& { return tablo[{grup.kalinlik, grup.kalite, id}]; };
+    for (const std::string& id : grup.dxfsiz_idler) akibeti(id).ebatsiz = true;
+    for (const Levha& levha : grup.levhalar) {
+      for (const Yerlesim& yer : levha.parcalar) ++akibeti(yer.objekt_id).yerlesen;
+    }
+    for (const KutuParca& parca : grup.sigmayan) {
+      Akibet& akibet = akibeti(parca.objekt_id);
+      if (akibet.sigmayan++ == 0) akibet.ilk_sigmayan = &parca;
+    }
+  }
+  return tablo;
+}
+
+std::string sigmayan_metni(const Akibet& akibet, double kenar_payi) {
+  const auto [kisa, uzun] = std::minmax(akibet.ilk_sigmayan->en, akibet.ilk_sigmayan->boy);
+  return fmt::format(
+      "{} adet standart levhaya sığmıyor: parça {:g}×{:g} mm, kenar payıyla {:g}×{:g} mm levha gerekli (daha büyük "
+      "levha/stok ekleyin ya da kenar payını düşürün)",
+      akibet.sigmayan, uzun, kisa, uzun + 2 * kenar_payi, kisa + 2 * kenar_payi);
+}
+
+void adetleri_dogrula(std::span<const SacParca> sac_parcalar, std::span<const GrupSonucu> sonuclar,
+                      const NestingAyari& ayar, Satirlar& satirlar) {
+  OrderedMap<ParcaAnahtari, double> beklenenler;
+  for (const SacParca& sac : sac_parcalar) {
+    beklenenler[{kalinligi(sac), nesting::grup_kalitesi(sac.malzeme.kalite, ayar), sac.parca->objekt_id}] += sac.adet();
+  }
+  const auto bulunanlar = akibetler(sonuclar);
+  for (const auto& kayit : beklenenler) {
+    const auto ekle = [&](Seviye seviye, const char* kontrol, std::string aciklama) {
+      const auto& [kalinlik, kalite, id] = kayit.first;
+      satirlar.push_back({seviye, kalinlik, kalite, {}, id, kontrol, std::move(aciklama)});
+    };
+    const auto beklenen = num::round_int64(kayit.second);
+    const Akibet akibet = bulunanlar.value_or(kayit.first, {});
+    if (akibet.ebatsiz) {
+      ekle(kUyari, "DXF",
+           fmt::format("ebatı bilinmiyor; {} adet levhaya yerleştirilmedi (kesimden önce DXF/ebat girilmeli)",
+                       beklenen));
+      continue;
+    }
+    if (akibet.sigmayan > 0) ekle(kHata, "SINIR", sigmayan_metni(akibet, ayar.kenar_payi_mm));
+    if (akibet.yerlesen + akibet.sigmayan != beklenen) {
+      ekle(kHata, "ADET",
+           fmt::format("BOM {} adet, levhalarda {}, sığmayan {}", beklenen, akibet.yerlesen, akibet.sigmayan));
+    }
+  }
+}
+
+void bukumu_dogrula(const SacParca& sac, Satirlar& satirlar) {
+  if (!sac.bukum) return;
+  const BukumBilgisi& bukum = *sac.bukum;
+  if (!bukum.cizgiler.empty() && order::contains(bukum.kaynaklar, bukumkayit::kPdfVektorBelirsiz)) {
+    satirlar.push_back(parca_satiri(kUyari, sac, "BÜKÜM",
+                                    fmt::format("{} büküm çizgisi çizildi ama çizgi seçimi belirsiz (çizimde {} not; "
+                                                "kırmızı eksen/büküm ayrımı) — kesimden önce çizimle karşılaştırın",
+                                                bukum.cizgiler.size(), bukum.notlar.size())));
+  }
+  if (bukum.cizgiler.empty() && bukum.var && bukum.kesin) {
+    const bool notlu = !bukum.notlar.empty();
+    const std::string kaynaklar = text::join(bukum.kaynaklar, ", ");
+    satirlar.push_back(
+        parca_satiri(notlu ? kHata : kUyari, sac, "BÜKÜM",
+                     fmt::format("çizimde {} büküm {} var ama büküm çizgisi çizilemedi (kaynak: {}); "
+                                 "açınım DXF'i ya da açınım görünüşlü çizim gerekli{}",
+                                 bukum.sayi(), notlu ? "notu" : "kelimesi", kaynaklar.empty() ? "-" : kaynaklar,
+                                 notlu ? " — KESİME GÖNDERMEYİN" : " — çizimle karşılaştırın")));
+  }
+}
+
+void dolulugu_dogrula(const GrupSonucu& grup, double hedef, Satirlar& satirlar) {
+  // The last sheet takes what is left, however little.
+  for (int no = 1; no < std::ssize(grup.levhalar); ++no) {
+    const double kullanim = grup.levhalar[no - 1].kullanim();
+    if (kullanim >= hedef) continue;
+    satirlar.push_back({kUyari, grup.kalinlik, grup.kalite, no, "", "DOLULUK",
+                        fmt::format("levha %{:.0f} dolu (hedef %{:.0f}); sonraki levhaya geçilmeden doldurulamadı — "
+                                    "parça ebatları bu levhaya sığmıyor; levha ebadı/stok gözden geçirilebilir",
+                                    kullanim * 100, hedef * 100)});
+  }
+}
+
+void ozel_levhalari_bildir(const GrupSonucu& grup, Satirlar& satirlar) {
+  for (int no = 0; const Levha& levha : grup.levhalar) {
+    ++no;
+    if (levha.kaynak != LevhaKaynagi::kOzel) continue;
+    const Yerlesim* en_buyuk = order::first_max(levha.parcalar, [](const Yerlesim& yer) { return yer.en * yer.boy; });
+    satirlar.push_back(
+        {kUyari, grup.kalinlik, grup.kalite, no, en_buyuk ? en_buyuk->objekt_id : "", "ÖZEL LEVHA",
+         fmt::format("standart ebatlara sığmayan parça için {:g}×{:g} mm levha SİPARİŞ edilmeli ({} parça "
+                     "yerleşti, kullanım %{:.0f}); stoğa eklenirse buraya yerleşir",
+                     levha.en, levha.boy, levha.parcalar.size(), levha.kullanim() * 100)});
+  }
+}
+
+void agirligi_dogrula(const SacParca& sac, const cutgeom::ParcaGeometri& geometri, Satirlar& satirlar) {
+  const double liste_kg = sac.parca->net_kg.value_or(0);
+  if (kalinligi(sac) == 0 || liste_kg < kTartilanEnAzKg) return;
+  const double kontur_kg = geometri.net_alan() * kalinligi(sac) * YOGUNLUK;
+  const double sapma = kontur_kg / liste_kg - 1;
+  if (std::abs(sapma) <= kAgirlikSapmasi) return;
+  satirlar.push_back(
+      parca_satiri(kUyari, sac, "AĞIRLIK",
+                   fmt::format("kontur {:.2f} kg, BOM {:g} kg (%{:+.0f}) — DXF/revizyon/kalınlık kontrol edilmeli",
+                               kontur_kg, liste_kg, sapma * 100)));
+}
+
+void ebadi_dogrula(const SacParca& sac, const cutgeom::ParcaGeometri& geometri, Satirlar& satirlar) {
+  // The description of a bent part gives its folded size.
+  if (!sac.parca->ebat_mm || sac.bukumlu()) return;
+  const auto [liste_kisa, liste_uzun] = std::minmax(sac.parca->ebat_mm->first, sac.parca->ebat_mm->second);
+  const auto [kisa, uzun] = std::minmax({geometri.en(), geometri.boy()});
+  if (std::abs(liste_kisa - kisa) <= kEbatSapmasiMm && std::abs(liste_uzun - uzun) <= kEbatSapmasiMm) return;
+  satirlar.push_back(parca_satiri(
+      kUyari, sac, "EBAT", fmt::format("açıklama {:g}×{:g}, DXF {:.1f}×{:.1f}", liste_kisa, liste_uzun, kisa, uzun)));
+}
+
+void konturu_dogrula(const SacParca& sac, Satirlar& satirlar) {
+  if (!sac.dxf_yolu || sac.dxf_yolu->empty()) return;
+  const auto geometri = cutgeom::parca_geometri(*sac.dxf_yolu);
+  if (!geometri) {
+    satirlar.push_back(
+        parca_satiri(kUyari, sac, "DXF", os::to_text(sac.dxf_yolu->filename()) + " okunamadı; dikdörtgenle çizildi"));
+    return;
+  }
+  if (geometri->zarf) {
+    satirlar.push_back(parca_satiri(
+        kUyari, sac, "KONTUR",
+        "dış hat kapalı zincir oluşturmuyor; dışbükey zarfla yerleştirildi (fire biraz artar, çakışma olmaz)"));
+  }
+  agirligi_dogrula(sac, *geometri, satirlar);
+  ebadi_dogrula(sac, *geometri, satirlar);
+}
+
+}  // namespace
+
+Satirlar parca_dogrula(std::span<const SacParca> sac_parcalar, std::span<const GrupSonucu> sonuclar,
+                       const NestingAyari& ayar) {
+  OrderedMap<std::string, const SacParca*> ilkler;
+  for (const SacParca& sac : sac_parcalar) ilkler.try_emplace(sac.parca->objekt_id, &sac);
+
+  Satirlar satirlar;
+  adetleri_dogrula(sac_parcalar, sonuclar, ayar, satirlar);
+  for (const auto& [id, sac] : ilkler) bukumu_dogrula(*sac, satirlar);
+  for (const GrupSonucu& grup : sonuclar) dolulugu_dogrula(grup, ayar.doluluk_hedefi, satirlar);
+  for (const GrupSonucu& grup : sonuclar) ozel_levhalari_bildir(grup, satirlar);
+  for (const auto& [id, sac] : ilkler) konturu_dogrula(*sac, satirlar);
+  return satirlar;
+}
+
+}  // namespace morvel::cutverify

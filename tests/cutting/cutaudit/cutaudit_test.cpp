@@ -1,0 +1,135 @@
+// Cutting files made by hand, each with a fault that the audit must find.
+#include "cutting/cutaudit/cutaudit.h"
+
+#include "cutting/cutaudit/okuma.h"
+#include "cutting/cutdoc/cutdoc.h"
+#include "cutting/cutdoc/dosyalar.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+
+namespace morvel::cutaudit {
+namespace {
+
+using cutdoc::KesimEtiketi;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr char kGrup[] = "3 S235JR";
+
+std::vector<std::string> metinler(const std::vector<DenetimSatiri>& satirlar) {
+  std::vector<std::string> sonuc;
+  for (const DenetimSatiri& satir : satirlar) {
+    sonuc.push_back(
+        fmt::format("{}|{}|{}|{}", seviye_adi(satir.seviye), satir.objekt_id, satir.kontrol, satir.aciklama));
+  }
+  return sonuc;
+}
+
+class Denetim : public test::FreshData {
+ protected:
+  Denetim() {
+    cutdoc::damgala(doc.add_polyline(Box2{{0, 0}, {1000, 500}}.corners(), true, "LEVHA"),
+                    KesimEtiketi::levha(kGrup, 1, 1000, 500));
+  }
+
+  /// Begins a piece, to which the lines that follow belong.
+  void parca(std::string_view id, int levha = 1) { kimlik = KesimEtiketi::parca(kGrup, levha, sira++, id); }
+  void cizgi(const Points2& noktalar, bool kapali, const char* layer = "PARCA") {
+    cutdoc::damgala(doc.add_polyline(noktalar, kapali, layer), kimlik);
+  }
+  void yazi(std::string_view metin, Vec2 konum) { cutdoc::yazi(doc, metin, 5, konum, {}, kimlik); }
+
+  /// A labelled square of 100 mm.
+  void kare(std::string_view id, double x, int levha = 1) {
+    parca(id, levha);
+    cizgi(Box2{{x, 10}, {x + 100, 110}}.corners(), true);
+    yazi(id, {x + 10, 50});
+  }
+
+  std::vector<std::string> denetle(const std::optional<Adetler>& beklenen = std::nullopt) {
+    return metinler(dxf_denetle(cutdoc::kaydet(doc, dir.path(), "kesim.dxf"), 10, 8, beklenen));
+  }
+
+  dxffile::Document doc = cutdoc::yeni_doc();
+  KesimEtiketi kimlik;
+  int sira = 0;
+};
+
+TEST_F(Denetim, PlacesAndCountsComeFromTheFile) {
+  kare("Şase 1", 9.5);
+  kare("B", 117);
+  doc.add_polyline(Box2{{20, 20}, {200, 200}}.corners(), true, "PARCA");
+  EXPECT_THAT(denetle(Adetler{{{kGrup, "Şase 1"}, 1}, {{kGrup, "B"}, 1}, {{kGrup, "yok"}, 0}}), IsEmpty());
+
+  kare("C", 224.4);
+  kare("C", 300);
+  kare("D", 890.6);
+  kare("E", 300, 2);
+  EXPECT_THAT(
+      denetle(Adetler{{{kGrup, "Şase 1"}, 1}, {{kGrup, "B"}, 1}, {{kGrup, "C"}, 3}, {{kGrup, "D"}, 1}}),
+      ElementsAre("HATA|D|SINIR|parça levha kenar payı dışına taşıyor", "HATA|E|LEVHA|parçanın levhası dosyada yok",
+                  "HATA|B|BOŞLUK|C ile 7.4 mm (< 8)", "HATA|C|ÇAKIŞMA|C ile üst üste",
+                  "HATA|C|ADET|beklenen 3, dosyada 2", "HATA|E|ADET|BOM'da olmayan parça dosyada (1 adet)"));
+}
+
+TEST_F(Denetim, OutlinesAndTextsComeFromTheEntities) {
+  parca("zincir");
+  cizgi({{10, 10}, {110, 10}, {110, 110}}, false);
+  cizgi({{10.5, 10}, {10, 110}, {110, 110}}, false);
+  cizgi(Box2{{15, 45}, {22, 50}}.corners(), true, "DELIK");
+  yazi("zincir", {20, 50});
+
+  parca("açık");
+  cizgi({{200, 10}, {300, 10}, {300, 110}, {200, 110}, {200, 12}}, false);
+
+  parca("iki");
+  cizgi(Box2{{400, 10}, {460, 110}}.corners(), true);
+  cizgi(Box2{{460, 10}, {500, 110}}.corners(), true);
+  yazi("IKI", {470, 50});
+
+  parca("yazı");
+  yazi("yazı", {600, 50});
+
+  EXPECT_THAT(denetle(),
+              ElementsAre(StartsWith("UYARI|açık|KONTUR|kaynak DXF dış hattı kapalı değil (en büyük açıklık 2.00 mm)"),
+                          "UYARI|iki|KONTUR|dış hat tek zincir değil; kutu kontrolü yapıldı",
+                          StartsWith("HATA|yazı|KONTUR|parçanın dış kesim konturu yok"),
+                          "HATA|zincir|YAZI|'zincir' malzeme dışına taşıyor (1 köşe, h=5.0)",
+                          "UYARI|açık|YAZI|parça üzerinde yazı yok", "HATA|iki|YAZI|parça numarası yazılmamış"));
+}
+
+TEST_F(Denetim, MalformedTagsEndTheAudit) {
+  const auto etiketle = [&](const char* etiket) {
+    doc.entities.clear();
+    doc.add(dxffile::Point{}).set_xdata(cutdoc::UYGULAMA, {{1000, etiket}});
+    return denetle();
+  };
+  for (const char* etiket : {"{", "0", "{}", R"({"t": "X"})"}) EXPECT_THAT(etiketle(etiket), IsEmpty()) << etiket;
+  for (const char* etiket : {"[1]", R"({"t": "L", "g": "3", "l": 1})", R"({"t": "P", "g": "3", "l": 1, "i": 0})",
+                             R"({"t": "P", "g": "3", "l": [], "i": 0, "o": "A"})"}) {
+    EXPECT_THROW(etiketle(etiket), InvalidValue) << etiket;
+  }
+}
+
+TEST_F(Denetim, FolderAuditExpectsAFileForEachGroupWithSheets) {
+  kare("A", 10);
+  cutdoc::kaydet(doc, dir.path(), "İş_Kesim_3mm_S235JR.dxf");
+  cutdoc::kaydet(doc, dir.path(), "İş_Kesim_Listesi.dxf");
+  const std::vector<Levha> levhalar{{.parcalar = {{"A"}}}};
+  const std::vector<GrupSonucu> sonuclar{
+      {3, "S235JR", levhalar}, {3, "s235jr", levhalar}, {.kalinlik = 4, .sigmayan = {{"B"}}}};
+  EXPECT_THAT(
+      metinler(klasor_denetle(sonuclar, dir.path(), "İş", 10, 8)),
+      ElementsAre("HATA||DOSYA|İş_Kesim_3mm_s235jr_2.dxf yok", "HATA|A|ADET|birleşik liste: beklenen 1, dosyada 0"));
+}
+
+TEST(YaziKoseleri, TurnWithTheTextAboutItsAnchor) {
+  const auto [en, boy, inis] = dxffile::measure_text("A-100", 5);
+  const auto koseler = yazi_koseleri({"A-100", {50, 30}, 5, dxffile::HAlign::center, dxffile::VAlign::middle, 90});
+  EXPECT_THAT(koseler[0], test::IsNear(Vec2{52.5 + inis, 30 - en / 2}, 1e-9));
+  EXPECT_THAT(koseler[2], test::IsNear(Vec2{47.5, 30 + en / 2}, 1e-9));
+}
+
+}  // namespace
+}  // namespace morvel::cutaudit

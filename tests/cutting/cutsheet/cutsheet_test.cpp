@@ -1,0 +1,250 @@
+// Whole runs, judged by the files that they leave.
+#include "cutting/cutsheet/cutsheet.h"
+
+#include <nlohmann/json.hpp>
+#include <numbers>
+#include <set>
+
+#include "analysis/analiz/analiz.h"
+#include "base/geometry.h"
+#include "base/order.h"
+#include "base/os/system.h"
+#include "base/text.h"
+#include "cutting/cutaudit/cutaudit.h"
+#include "cutting/cutdoc/cutdoc.h"
+#include "cutting/cutsheet/dwg.h"
+#include "cutting/nesting/nesting.h"
+#include "cutting/rasterfit/cokgen.h"
+#include "host/oku/oku.h"
+#include "okunan.h"
+#include "support/common/expect.h"
+#include "support/common/samples.h"
+#include "support/dxf/drawings.h"
+#include "support/liste/liste.h"
+#include "support/nesting/is.h"
+
+namespace morvel::cutsheet {
+namespace {
+
+using dxffile::Document;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+const std::vector<LevhaEbadi> kEbatlar{{1500, 3000}};
+
+std::vector<std::string> hatalar(const cutverify::Satirlar& satirlar) {
+  std::vector<std::string> metinler;
+  for (const auto& satir : satirlar) {
+    if (satir.seviye != cutverify::Seviye::kHata) continue;
+    metinler.push_back(fmt::format("{} {}: {}", satir.kontrol, satir.objekt_id, satir.aciklama));
+  }
+  return metinler;
+}
+
+/// The distinct tags on outer contours.
+std::set<std::string> parca_etiketleri(const Document& doc) {
+  std::set<std::string> etiketler;
+  for (const auto& varlik : katmanda(doc, "PARCA")) etiketler.insert(json::write(cutdoc::etiket_oku(varlik)));
+  return etiketler;
+}
+
+double kesilen_alan(const Document& doc) {
+  std::vector<Points2> cizgiler;
+  for (const auto& varlik : katmanda(doc, "PARCA")) cizgiler.push_back(dxffile::flatten(varlik, 1e-4));
+  return order::sum(rasterfit::zincirle(cizgiler, 1e-4), [](const Points2& halka) { return geom::area(halka); });
+}
+
+class KesimListesi : public test::DxfFiles {
+ protected:
+  KesimCiktisi uret(std::string_view kok_ad = "4711") {
+    sonuclar = nesting::nesting_hesapla(is.ha, secenekler.stok, kEbatlar, secenekler.ayar);
+    return cutsheet_uret(sonuclar, is.ha.sac_parcalar, profil, dir.path(), hedef, kok_ad, secenekler);
+  }
+
+  std::vector<std::string> adlar(const std::vector<fs::path>& dosyalar) const {
+    std::vector<std::string> sonuc;
+    for (const fs::path& dosya : dosyalar) sonuc.push_back(os::to_text(dosya.lexically_relative(hedef)));
+    return sonuc;
+  }
+
+  test::KesimIsi is;
+  profil::Profil profil = test::profil_yap();
+  KesimSecenekleri secenekler{.dwg = false, .ayar = {.sure_butcesi_sn = 0}};
+  std::vector<GrupSonucu> sonuclar;
+  const fs::path hedef = dir / "cikti";
+};
+
+TEST_F(KesimListesi, FortyPlatesAreCutWithTheirHoles) {
+  Document plaka = test::plate(300, 200);
+  plaka.add(dxffile::Circle{{150, 100}, 20});
+  is.sac({.id = "Şase 1", .en = 200, .boy = 300, .adet = 40, .dxf = save(plaka)});
+  const KesimCiktisi cikti = uret("../a:b");
+
+  EXPECT_THAT(cikti.kontrol, IsEmpty());
+  EXPECT_THAT(adlar(cikti.dosyalar), ElementsAre(".._a_b_Kesim_5mm_Yapi_celigi.dxf",
+                                                 ".._a_b_Parcalar_5mm_Yapi_celigi.dxf", ".._a_b_Parca_Katalogu.dxf"));
+  EXPECT_THAT(cikti.notlar, ElementsAre("KONTROL: 0 hata, 0 uyarı — çakışma/boşluk/sınır/adet/yazı hatası yok",
+                                        "Açınım: 1 parça DXF'i Acinim/ klasörüne yazıldı"));
+  for (const fs::path& dosya : {cikti.dosyalar[0], cikti.birlesik.value()}) {
+    const Document doc = dxffile::read(dosya);
+    EXPECT_THAT(parca_etiketleri(doc), SizeIs(40));
+    EXPECT_NEAR(kesilen_alan(doc), 2.4e6, 1e-3);
+    const auto delikler = katmanda(doc, "DELIK");
+    EXPECT_THAT(delikler, SizeIs(40));
+    for (const auto& delik : delikler) EXPECT_EQ(delik.as<dxffile::Circle>()->radius, 20);
+    EXPECT_THAT(yazilar(doc, "BASLIK"),
+                Contains("KESIM LISTESI 5 mm Yapi celigi (S235JR) - 1 levha, fire %47 - ../a:b"));
+    EXPECT_THAT(yazilar(doc, "KONTROL"), ElementsAre(StartsWith("KONTROL: OK")));
+  }
+}
+
+TEST_F(KesimListesi, TurnedPartKeepsItsMirroredArc) {
+  // An L of 1600 × 300, too long to lie across the sheet. The arc rounds its outer corner, and is stored from below.
+  Document parca;
+  parca.add_polyline(
+      Points2{{5050, -700}, {6600, -700}, {6600, -600}, {5100, -600}, {5100, -400}, {5000, -400}, {5000, -650}}, false);
+  const std::string yay = "0\nARC\n8\n0\n10\n-5050\n20\n-650\n40\n50\n210\n0\n220\n0\n230\n-1\n50\n270\n51\n360\n";
+  const std::string metin =
+      text::replace(text::replace(dxffile::serialize(parca), "\r", ""), "ENTITIES\n", "ENTITIES\n" + yay);
+  is.sac({.en = 300, .boy = 1600, .adet = 4, .dxf = write("l.dxf", metin)});
+  const KesimCiktisi cikti = uret();
+
+  EXPECT_THAT(cikti.kontrol, IsEmpty());
+  EXPECT_TRUE(sonuclar.at(0).levhalar.at(0).parcalar.at(0).dondu);
+  const double alan = 1600 * 100 + 200 * 100 - 50 * 50 * (1 - std::numbers::pi / 4);
+  EXPECT_NEAR(kesilen_alan(dxffile::read(cikti.dosyalar.at(0))), 4 * alan, 1);
+}
+
+TEST_F(KesimListesi, AuditFindsDamageToAWrittenFile) {
+  is.sac({"A", 200, 300, 2});
+  const fs::path dosya = uret().dosyalar.at(0);
+  const Document temiz = dxffile::read(dosya);
+  const auto& yerler = sonuclar.at(0).levhalar.at(0).parcalar;
+  const Vec2 komsuya = Vec2{yerler[0].x - yerler[1].x, yerler[0].y - yerler[1].y}.normalized();
+  const auto ikincinin = [](const dxffile::Entity& varlik) { return json::get(cutdoc::etiket_oku(varlik), "i") == 1; };
+  const auto denetle = [&](std::optional<double> kayma) {
+    Document doc = temiz;
+    for (dxffile::Entity& varlik : doc.entities) {
+      if (kayma && ikincinin(varlik))
+        varlik = dxffile::transformed(varlik, dxffile::Transform::translation(komsuya * *kayma));
+    }
+    if (!kayma) std::erase_if(doc.entities, ikincinin);
+    dxffile::save(doc, dosya);
+    return text::join(cutaudit::klasor_denetle(sonuclar, hedef, "4711", 10, 8), "; ",
+                      [](const auto& satir) { return satir.kontrol + ": " + satir.aciklama; });
+  };
+  EXPECT_EQ(denetle(0), "");
+  EXPECT_EQ(denetle(100), "ÇAKIŞMA: A ile üst üste");
+  EXPECT_EQ(denetle(0.6), "BOŞLUK: A ile 7.4 mm (< 8)");
+  EXPECT_EQ(denetle(std::nullopt), "ADET: beklenen 2, dosyada 1");
+}
+
+TEST_F(KesimListesi, FindingsOfDrawingAndAuditAreReturnedTogether) {
+  is.sac({"A", 200, 300});
+  sonuclar = {{.kalinlik = 1}, {5, YAPI_CELIGI, {{.en = 1000, .boy = 1000, .parcalar = {{"A", "", 0, 10, 200, 300}}}}}};
+  const KesimCiktisi cikti = cutsheet_uret(sonuclar, is.ha.sac_parcalar, profil, {}, hedef, "4711", secenekler);
+  EXPECT_THAT(hatalar(cikti.kontrol), ElementsAre(StartsWith("SINIR A"), StartsWith("DXF SINIR A: parça"),
+                                                  StartsWith("DXF SINIR A: birleşik liste: ")));
+  EXPECT_EQ(cikti.kontrol.back().kalinlik, Cell(5.0));
+  EXPECT_EQ(cikti.kontrol.back().kalite, YAPI_CELIGI);
+  EXPECT_EQ(cikti.notlar.front(), "KONTROL: 3 hata, 0 uyarı — KESİME GÖNDERMEYİN");
+  EXPECT_EQ(cikti.notlar.back(), "1 parçanın DXF'i yok; açıklama ebadıyla dikdörtgen olarak çizildi");
+  EXPECT_THAT(hatalar(kesim_kontrol(sonuclar, is.ha.sac_parcalar, {})), ElementsAre(StartsWith("SINIR A")));
+}
+
+TEST_F(KesimListesi, MissingBendLineStopsAMergedGroup) {
+  is.sac({"A", 200, 300}).sac({"B 2"});
+  is.ha.sac_parcalar[0].bukum = {.var = true, .kesin = true, .notlar = {{2, 90}}};
+  const KesimCiktisi cikti = uret();
+  EXPECT_THAT(hatalar(cikti.kontrol), ElementsAre(StartsWith("BÜKÜM A")));
+  EXPECT_EQ(yazilar(dxffile::read(cikti.dosyalar.at(0)), "KONTROL").at(0),
+            "KONTROL: 1 HATA - KESIME GONDERMEYIN, 1 uyari");
+}
+
+TEST_F(KesimListesi, NamesThatWouldClashGetASuffix) {
+  const fs::path dxf = save(test::plate(101, 101));
+  secenekler.ayar.kalite_birlestir = false;
+  is.sac({"A/1", 101, 101, 1, 5, "S235 JR", dxf})
+      .sac({"a 1", 101, 101, 1, 5, "S235 JR", dxf})
+      .sac({"B", 101, 101, 1, 5, "s235/jr"});
+  const KesimCiktisi cikti = uret();
+  EXPECT_THAT(cikti.kontrol, IsEmpty());
+  EXPECT_THAT(kesim_kontrol(sonuclar, is.ha.sac_parcalar, secenekler.ayar), IsEmpty());
+  EXPECT_THAT(adlar(cikti.dosyalar),
+              ElementsAre("4711_Kesim_5mm_S235_JR.dxf", "4711_Kesim_5mm_s235_jr_2.dxf", "4711_Parcalar_5mm_S235_JR.dxf",
+                          "4711_Parcalar_5mm_s235_jr_2.dxf", "4711_Parca_Katalogu.dxf"));
+  EXPECT_THAT(adlar(cikti.acinim), ElementsAre("Acinim/5mm S235 JR/1 adet_5mm_S235_JR_A_1.dxf",
+                                               "Acinim/5mm S235 JR/1 adet_5mm_S235_JR_a_1_2.dxf"));
+}
+
+TEST_F(KesimListesi, FlatPatternsHoldOnlyRealContours) {
+  secenekler.ayar.acinim_klasorle = false;
+  const fs::path dxf = save(test::plate(200, 300));
+  is.sac({"A", 200, 300, 2, 2.5, "", dxf})
+      .sac({"A", 1, 1, 1, 2.5, "", dxf})
+      .sac({"=B", 50.04, 60, 1, 2, "304", write("bos.dxf", "")});
+  is.ha.sac_parcalar[0].bukum = {.var = true, .kesin = true, .cizgiler = {{0, 50, 200, 50}}};
+  const KesimCiktisi cikti = uret();
+
+  EXPECT_EQ(os::read_file(hedef / "Acinim/ACINIM_LISTESI.csv"),
+            "\xEF\xBB\xBF"
+            "Dosya;ObjektId;Parça;Adet;Kalınlık mm;Kalite;En mm;Boy mm;Büküm;Not\r\n"
+            "1 adet_2mm_304_B.dxf;'=B;Parça =B;1.0;2.0;304;50.0;60.0;;kaynak DXF yok — açınım üretilmedi (CON/FLAT "
+            "DXF'i klasöre ekleyin)\r\n"
+            "3 adet_2.5mm_kalite_A.dxf;A;Parça A;3.0;2.5;;200.0;300.0;1;\r\n");
+  ASSERT_THAT(cikti.acinim, SizeIs(1));
+  const Document doc = dxffile::read(cikti.acinim[0]);
+  EXPECT_THAT(order::distinct(doc.entities, &dxffile::Entity::layer), ElementsAre("PARCA", "BUKUM"));
+  EXPECT_THAT(yazilar(doc, "BUKUM"), ElementsAre("B1", "B: 1x"));
+  EXPECT_EQ(dxffile::bounding_box(doc), (Box2{{0, 0}, {200, 300}}));
+}
+
+TEST_F(KesimListesi, EmptyJobLeavesOnlyTheCombinedFile) {
+  secenekler.dwg = true;
+  const KesimCiktisi cikti = uret();
+  EXPECT_FALSE(cikti.birlesik);
+  EXPECT_THAT(cikti.notlar, SizeIs(1));
+  EXPECT_THAT(adlar(os::list_dir(hedef)), ElementsAre("4711_Kesim_Listesi.dxf"));
+
+  os::make_dirs(hedef / "dolu_Kesim_Listesi.dxf");
+  EXPECT_THAT(hatalar(uret("dolu").kontrol), ElementsAre(StartsWith("DXF DENETİM : bağımsız denetim çalışmadı: ")));
+}
+
+using Dwg = test::FreshData;
+
+TEST_F(Dwg, CountsOnlyFilesThatTheConverterMade) {
+  const std::vector<fs::path> dosyalar{write("1.5mm $(a).dxf", "iyi"), write("b.dxf", "bozuk"), write("c.dxf", "iyi")};
+  const test::ScopedEnv yol("PATH", os::to_text(dir / "bin"));
+  EXPECT_THAT(dwg_donustur(dosyalar).not_, StartsWith("DWG için ODA File Converter yüklü değil (ücretsiz: https://"));
+
+  os::make_executable(write("bin/ODAFileConverter", R"(#!/bin/sh
+read icerik < "$1/cizim.dxf"
+if [ "$icerik" = iyi ]; then printf '%s %s' "$3" "$4" > "$2/cizim.dwg"; fi
+)"));
+  write("b.dwg", "eski");
+  const Yazilanlar sonuc = dwg_donustur(dosyalar);
+  EXPECT_THAT(sonuc.dosyalar, ElementsAre(dir / "1.5mm $(a).dwg"));
+  EXPECT_EQ(os::read_file(dir / "1.5mm $(a).dwg"), "ACAD2018 DWG");
+  EXPECT_EQ(sonuc.not_, "DWG dönüşümü başarısız: b.dxf: DWG dosyası oluşmadı");
+  EXPECT_EQ(dwg_donustur({&dosyalar[2], 1}).not_, "1 DWG dosyası üretildi (ODA File Converter)");
+}
+
+TEST_F(KesimListesi, RealJobPassesItsOwnAudit) {
+  SKIP_WITHOUT_SAMPLES();
+  const fs::path klasor = test::sample("shredder");
+  const auto musteri = std::make_shared<const profil::Profil>(json::parse(os::read_file(klasor / "profile.json")));
+  Bom bom = oku::oku(klasor / "parts-list.xlsx", musteri);
+  const auto ha = analiz::analiz_et(bom, *musteri, klasor);
+  sonuclar = nesting::nesting_hesapla(ha, {}, kEbatlar, secenekler.ayar);
+  const KesimCiktisi cikti = cutsheet_uret(sonuclar, ha.sac_parcalar, *musteri, klasor, hedef, "Shredder", secenekler);
+
+  EXPECT_THAT(hatalar(cikti.kontrol), IsEmpty());
+  EXPECT_THAT(parca_etiketleri(dxffile::read(cikti.birlesik.value())), SizeIs(251));
+  EXPECT_THAT(cikti.acinim, SizeIs(52));
+}
+
+}  // namespace
+}  // namespace morvel::cutsheet

@@ -1,0 +1,183 @@
+// The checks of sheets, parts and stock.
+#include "cutting/cutverify/cutverify.h"
+
+#include "support/common/expect.h"
+#include "support/dxf/drawings.h"
+#include "support/nesting/is.h"
+
+namespace morvel::cutverify {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// Each row as "level|sheet|part|check|message".
+std::vector<std::string> metinler(const Satirlar& satirlar) {
+  std::vector<std::string> sonuc;
+  for (const KontrolSatiri& satir : satirlar) {
+    sonuc.push_back(fmt::format("{}|{}|{}|{}|{}", seviye_adi(satir.seviye), satir.levha_metni(), satir.objekt_id,
+                                satir.kontrol, satir.aciklama));
+  }
+  return sonuc;
+}
+
+CizilenParca kare(std::string oid, double x, double y = 10) {
+  return {.oid = std::move(oid), .dis = Box2{{x, y}, {x + 100, y + 100}}.corners(), .etiket_atla = true};
+}
+
+std::vector<std::string> levhada(const std::vector<CizilenParca>& parcalar, double bosluk = 8) {
+  return metinler(levha_dogrula({.en = 1000, .boy = 500}, parcalar, 10, bosluk, 3, "S235JR", 2));
+}
+
+TEST(LevhaDogrula, MarginAndGapAllowHalfAMillimetre) {
+  EXPECT_THAT(levhada({kare("A", 9.6), kare("B", 117.2), kare("C", 890.4, 390.4)}), IsEmpty());
+  EXPECT_THAT(
+      levhada({kare("A", 9.4), kare("B", 116.8), kare("C", 500, 390.6)}),
+      ElementsAre("HATA|2|A|SINIR|parça levha kenar payını (10 mm) aşıyor: kutu 9.4,10.0 – 109.4,110.0, levha 1000×500",
+                  StartsWith("HATA|2|C|SINIR"), "HATA|2|A|BOŞLUK|B ile arası 7.4 mm (< 8 mm)"));
+  EXPECT_THAT(levhada({kare("A", 10), kare("B", 110)}, 0), IsEmpty());
+  EXPECT_THAT(levhada({kare("A", 10), kare("B", 30), kare("C", 50)}),
+              ElementsAre("HATA|2|A|ÇAKIŞMA|B ile üst üste", "HATA|2|A|ÇAKIŞMA|C ile üst üste",
+                          "HATA|2|B|ÇAKIŞMA|C ile üst üste"));
+}
+
+TEST(LevhaDogrula, LabelsAndBendsMustLieOnThePart) {
+  CizilenParca parca = kare("A", 10);
+  parca.etiket_atla = false;
+  parca.bukum_yazi = {true, false, false};
+  parca.bukum_cizgi = {{Vec2{10, 60}, Vec2{110, 60}}, {Vec2{10, 160}, Vec2{110, 160}}};
+  EXPECT_THAT(levhada({parca}), ElementsAre(StartsWith("UYARI|2|A|YAZI|etiket parçaya sığmadı"),
+                                            "UYARI|2|A|BÜKÜM|2 büküm yazısı parçaya sığmadı (çizgi var)",
+                                            "UYARI|2|A|BÜKÜM|büküm çizgisi parça dışında"));
+
+  // First over a slot, then beside it, then turned so that it leaves the lower edge.
+  parca = kare("A", 10);
+  parca.etiket_atla = false;
+  parca.delikler = {Box2{{20, 59}, {100, 61}}.corners()};
+  parca.etiket = {.cx = 60, .cy = 60, .h = 10, .satirlar = {"4711"}, .oranlar = {1}};
+  EXPECT_THAT(levhada({parca}), ElementsAre("HATA|2|A|YAZI|etiket malzeme dışına taşıyor (3 köşe)"));
+  parca.etiket->cy = 25;
+  EXPECT_THAT(levhada({parca}), IsEmpty());
+  parca.etiket->aci = 90;
+  EXPECT_THAT(levhada({parca}), ElementsAre("HATA|2|A|YAZI|etiket malzeme dışına taşıyor (3 köşe)"));
+}
+
+using ParcaDogrula = test::DxfFiles;
+
+TEST_F(ParcaDogrula, EveryPieceIsAccountedFor) {
+  test::KesimIsi is;
+  is.sac({"A", 1, 1, 0.5}).sac({"A", 1, 1, 2}).sac({"B", 160, 310, 2}).sac({"C 1", 0, 0, 4}).sac({"D", 1, 1, 3});
+  const GrupSonucu grup{
+      .kalinlik = 5,
+      .kalite = YAPI_CELIGI,
+      .levhalar = {{.en = 10, .boy = 10, .parcalar = {{"A", "", 0, 0, 10, 4}, {"A", "", 0, 0, 10, 4}}},
+                   {.en = 400,
+                    .boy = 500,
+                    .kaynak = LevhaKaynagi::kOzel,
+                    .parcalar = {{"D", "", 0, 0, 1, 1}, {"B", "", 0, 0, 160, 310}}}},
+      .sigmayan = {{"B", "Kapak", 160, 310}},
+      .dxfsiz_idler = {"C 1"}};
+  EXPECT_THAT(
+      metinler(parca_dogrula(is.ha.sac_parcalar, {&grup, 1})),
+      ElementsAre(
+          StartsWith("HATA||B|SINIR|1 adet standart levhaya sığmıyor: parça 310×160 mm, kenar payıyla 330×180 mm"),
+          StartsWith("UYARI||C 1|DXF|ebatı bilinmiyor; 4 adet"), "HATA||D|ADET|BOM 3 adet, levhalarda 1, sığmayan 0",
+          StartsWith("UYARI|1||DOLULUK|levha %80 dolu (hedef %93)"),
+          StartsWith("UYARI|2|B|ÖZEL LEVHA|standart ebatlara sığmayan parça için 400×500 mm levha SİPARİŞ "
+                     "edilmeli (2 parça yerleşti, kullanım %25)")));
+}
+
+TEST_F(ParcaDogrula, ContourAndBendsAreComparedWithTheList) {
+  Kalem kalem{.objekt_id = "A", .net_kg = 7.85, .ebat_mm = std::pair{1002.0, 200.0}};
+  analiz::SacParca sac{.parca = &kalem, .malzeme = {.kalinlik = 5}, .dxf_yolu = save(test::plate(200, 1000))};
+  const auto bulgular = [&] { return metinler(parca_dogrula({&sac, 1}, {})); };
+  EXPECT_THAT(bulgular(), IsEmpty());
+
+  kalem.net_kg = 7;
+  kalem.ebat_mm = {200, 1003};
+  EXPECT_THAT(bulgular(), ElementsAre(StartsWith("UYARI||A|AĞIRLIK|kontur 7.85 kg, BOM 7 kg (%+12)"),
+                                      "UYARI||A|EBAT|açıklama 200×1003, DXF 200.0×1000.0"));
+
+  kalem.net_kg = 0.4;
+  sac.bukum = {.var = true, .kesin = true};
+  EXPECT_THAT(
+      bulgular(),
+      ElementsAre(StartsWith("UYARI||A|BÜKÜM|çizimde 1 büküm kelimesi var ama büküm çizgisi çizilemedi (kaynak: -)")));
+  sac.bukum->notlar = {{2, 90}, {2, 45}};
+  EXPECT_THAT(bulgular(), ElementsAre(StartsWith("HATA||A|BÜKÜM|çizimde 2 büküm notu var")));
+
+  sac.bukum->cizgiler = {{0, 50, 200, 50}};
+  sac.bukum->kaynaklar = {bukumkayit::kPdfVektorBelirsiz};
+  sac.dxf_yolu = write("bozuk.dxf", "?");
+  EXPECT_THAT(bulgular(),
+              ElementsAre(StartsWith("UYARI||A|BÜKÜM|1 büküm çizgisi çizildi ama çizgi seçimi belirsiz (çizimde 2 not"),
+                          "UYARI||A|DXF|bozuk.dxf okunamadı; dikdörtgenle çizildi"));
+
+  dxffile::Document acik;
+  acik.add_polyline(Box2{{0, 0}, {200, 1003}}.corners(), false);
+  sac = {.parca = &kalem, .dxf_yolu = save(acik)};
+  EXPECT_THAT(bulgular(), ElementsAre(StartsWith("UYARI||A|KONTUR")));
+}
+
+TEST(StokDogrula, ReportsFaultsAndUseRowByRow) {
+  const Levha stoktan{.kaynak = LevhaKaynagi::kStok, .stok_no = 0};
+  const GrupSonucu grup{.kalinlik = 10, .kalite = "S355", .levhalar = {stoktan, {}, stoktan}};
+  const std::vector<StokLevhaKaydi> stok{
+      {"", "10", "S355", 1500, 3000, 1.9},
+      {"Raf", 10.0, " s355 ", 3000, 1500, "2"},
+      {"Virgül", "12,5", "", 1, 1, 1},
+      {"Boş"},
+  };
+  const Satirlar satirlar = stok_dogrula(stok, {&grup, 1});
+  EXPECT_THAT(
+      metinler(satirlar),
+      ElementsAre(
+          "HATA||stok 1|STOK|1 adet stokta, 2 adet kullanıldı",
+          "BİLGİ||stok 1|STOK|10 mm S355 1500×3000: 2/1 kullanıldı (10 mm S355 levha 1, 10 mm S355 levha 3)",
+          "UYARI||Raf|STOK|'stok 1' ile aynı levha; tek kayıtta adet artırılabilir",
+          StartsWith("BİLGİ||Raf|STOK|10 mm s355 3000×1500: uygun grup var (10 mm S355) ama"),
+          "HATA||Virgül|STOK|sayısal olmayan değer", StartsWith("HATA||Boş|STOK|kalınlık girilmemiş"),
+          "HATA||Boş|STOK|ölçü geçersiz (0×0)", "HATA||Boş|STOK|adet 0",
+          "BİLGİ||Boş|STOK|0 mm genel yapı çeliği 0×0: bu BOM'da bu kalınlık/kalitede parça yok; 0/0 kullanıldı"));
+  EXPECT_EQ(ozet(satirlar), (Ozet{5, 1}));
+  EXPECT_EQ(satirlar.at(4).hucreler(), (Row{"HATA", "", "", "", "Virgül", "STOK", "sayısal olmayan değer"}));
+}
+
+TEST(Sirala, ThicknessesAndSheetsCompareAsTexts) {
+  Satirlar satirlar{{Seviye::kUyari, 1.0, "", {}, "e"},
+                    {Seviye::kHata, 2.0, "", 2, "d"},
+                    {Seviye::kHata, 2.0, "", 10, "c"},
+                    {Seviye::kHata, 10.0, "", {}, "b"},
+                    {Seviye::kHata, "", "", {}, "a"}};
+  const auto sirayla = [&](KalinlikSirasi sira) {
+    sirala(satirlar, sira);
+    std::string idler;
+    for (const KontrolSatiri& satir : satirlar) idler += satir.objekt_id;
+    return idler;
+  };
+  EXPECT_EQ(sirayla(KalinlikSirasi::kMetin), "abcde");
+  EXPECT_EQ(sirayla(KalinlikSirasi::kSayi), "acdbe");
+}
+
+using HizliKontrol = test::DxfFiles;
+
+TEST_F(HizliKontrol, JudgesOutlinesRatherThanBoxes) {
+  // A 101 mm square, stated in whole cells, in the bay of an L. Turned, the L has an arm there.
+  test::KesimIsi is;
+  is.sac({.id = "L", .en = 300, .boy = 300, .dxf = save(test::outline(test::ornek_kontur(0, 300, 300)))})
+      .sac({"K", 101, 101});
+  const Yerlesim kare{"K", "", 209, 209, 105, 105, false, Box2{{209, 209}, {310, 310}}.corners()};
+  GrupSonucu grup{.kalinlik = 5,
+                  .kalite = YAPI_CELIGI,
+                  .levhalar = {{.en = 320, .boy = 320, .parcalar = {{"L", "", 10, 10, 300, 300}, kare}}}};
+  EXPECT_THAT(kesim_kontrol_hizli({&grup, 1}, is.ha.sac_parcalar, {}), IsEmpty());
+
+  grup.levhalar[0].parcalar[0].dondu = true;
+  const std::vector<StokLevhaKaydi> stok{{"", 3, "", 1, 1, 1}};
+  EXPECT_THAT(metinler(kesim_kontrol_hizli({&grup, 1}, is.ha.sac_parcalar, {}, stok)),
+              ElementsAre("HATA|1|L|ÇAKIŞMA|K ile üst üste", StartsWith("BİLGİ||stok 1")));
+}
+
+}  // namespace
+}  // namespace morvel::cutverify
