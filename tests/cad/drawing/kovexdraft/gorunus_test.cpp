@@ -95,6 +95,12 @@ TEST(Gorunus, AnArcKeepsItsCircle) {
   EXPECT_THAT(eksik_daireler(yarim.gorunen, {}), ElementsAre(Daire{{0, 0}, 10}));
 }
 
+TEST(Gorunus, TheBoxReachesTheCrestOfAnArc) {
+  const TopoDS_Shape dilim = BRepPrimAPI_MakeCylinder(gp_Ax2({}, {0, 0, 1}, {3, 1, 0}), 32.6, 5, 1.7 * pi).Shape();
+  EXPECT_THAT(gorunus(dilim, Gorunus::ust).kutu,
+              Spans(Vec2{-32.6, -32.6}, Vec2{32.6 * 3 / std::sqrt(10), 32.6}, 1e-4));
+}
+
 TEST(Gorunus, FreeFormBodiesAreViewedThroughTheirMesh) {
   const TopoDS_Shape simit = BRepPrimAPI_MakeTorus(40, 10).Shape();
   const TopoDS_Shape serbest = BRepBuilderAPI_NurbsConvert(simit, true).Shape();

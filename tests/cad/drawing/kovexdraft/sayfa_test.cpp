@@ -1,9 +1,11 @@
 // Whole sheets: layout, callouts, annotations, and what stands in when a view cannot be made.
 #include "base/os/system.h"
 #include "cad/kernel/kovexcore/mesh/ag_ikili.h"
+#include "cad/kernel/kovexcore/stepio/okuma.h"
 #include "cad/kovexworker/kovexworker.h"
 #include "ornekler.h"
 #include "support/common/fixtures.h"
+#include "support/common/samples.h"
 
 namespace morvel::kovexdraft {
 namespace {
@@ -164,6 +166,15 @@ TEST(Sayfa, AWorkerThatCannotRemoveHiddenLinesStillLeavesADrawing) {
   kovexworker::komut_ayarla(std::nullopt);
   EXPECT_THAT(resim.uyari, ElementsAre("Gizli çizgi hesaplanamadı; tüm kenarlar çizildi"));
   EXPECT_EQ(resim.olculer, (Vec3{100, 50, 30}));
+}
+
+TEST(Sayfa, RealPartsGetTheirTrueOverallSize) {
+  SKIP_WITHOUT_SAMPLES();
+  for (const fs::path& dosya : test::sample_files("shredder", ".step")) {
+    if (fs::file_size(dosya) > 400'000) continue;  // The shafts alone would take half a minute.
+    const TopoDS_Shape parca = step_oku(dosya)->sekil;
+    EXPECT_THAT(sayfa(parca).olculer, Optional(IsNear(test::sinirlar(parca).size(), 0.005))) << dosya;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <GCPnts_QuasiUniformDeflection.hxx>
 #include <TopoDS.hxx>
 #include <gp_Circ.hxx>
+#include <map>
 #include <mutex>
 #include <numbers>
 
@@ -22,6 +23,28 @@ constexpr double TAM_DAIRE_TOLERANSI_RAD = 1e-6;
 
 /// A projected edge lies in the plane Z = 0.
 Vec2 uv(const gp_Pnt& nokta) { return {nokta.X(), nokta.Y()}; }
+
+/// Adds the points between two samples at which the curve turns back along an axis. Overall dimensions are read from
+/// the samples, and without these a ring of Ø65,2 that comes as two arcs would measure 65,16.
+void donum_noktalarini_ekle(Points3& noktalar, const BRepAdaptor_Curve& egri, double bas, double son) {
+  gp_Pnt bas_nokta, son_nokta;
+  gp_Vec bas_teget, son_teget;
+  egri.D1(bas, bas_nokta, bas_teget);
+  egri.D1(son, son_nokta, son_teget);
+
+  std::map<double, Vec3> donumler;  // By parameter.
+  for (int eksen = 1; eksen <= 3; ++eksen) {
+    const double bas_egim = bas_teget.Coord(eksen);
+    const double son_egim = son_teget.Coord(eksen);
+    if (bas_egim * son_egim >= 0) continue;
+    // Over so short a stretch the slope is as good as linear.
+    const double parametre = std::lerp(bas, son, bas_egim / (bas_egim - son_egim));
+    const gp_Pnt nokta = egri.Value(parametre);
+    const auto asar = [&](const gp_Pnt& uc) { return std::abs(nokta.Coord(eksen) - uc.Coord(eksen)) > TOL; };
+    if (asar(bas_nokta) && asar(son_nokta)) donumler[parametre] = vec3(nokta);
+  }
+  for (const auto& [parametre, nokta] : donumler) noktalar.push_back(nokta);
+}
 
 std::optional<GorunusParcasi> kenar_parcasi(const TopoDS_Edge& kenar) {
   const BRepAdaptor_Curve egri(kenar);
@@ -90,7 +113,10 @@ Points3 kenar_noktalari(const TopoDS_Edge& kenar) {
   const BRepAdaptor_Curve egri(kenar);
   const GCPnts_QuasiUniformDeflection ornekler(egri, ORNEKLEME_SAPMASI_MM);
   Points3 noktalar;
-  for (int i = 1; ornekler.IsDone() && i <= ornekler.NbPoints(); ++i) noktalar.push_back(vec3(ornekler.Value(i)));
+  for (int i = 1; ornekler.IsDone() && i <= ornekler.NbPoints(); ++i) {
+    if (i > 1) donum_noktalarini_ekle(noktalar, egri, ornekler.Parameter(i - 1), ornekler.Parameter(i));
+    noktalar.push_back(vec3(ornekler.Value(i)));
+  }
   return noktalar;
 }
 
