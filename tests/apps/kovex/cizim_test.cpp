@@ -37,6 +37,11 @@ TEST_F(CizimKomutu, AMachinedPartHasItsThreadsSectionAndDetail) {
                                             Not(Contains("PARÇA LİSTESİ"))));
 }
 
+TEST_F(CizimKomutu, AWeldedFrameGetsItsThreeLists) {
+  EXPECT_THAT(yazilar("sehpa.kovex", "en"), IsSupersetOf({"PARTS LIST", "Uç kapağı 8×80×80", "0,39", "CUT LIST", "2784",
+                                                          "WELD SUMMARY", "Weld: a4 × 80 mm"}));
+}
+
 TEST_F(CizimKomutu, AFailedFeatureIsReportedAndTheRestIsDrawn) {
   const std::string yarim = R"({"ozellikler": [)" + test::blok(9, 9, 9) + R"(, {"id": "x", "tur": "ekstruzyon"}]})";
   const os::RunResult sonuc = ciz(write("yarim.kovex", yarim), "yarim.pdf");

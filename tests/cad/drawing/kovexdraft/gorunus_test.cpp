@@ -97,8 +97,7 @@ TEST(Gorunus, AnArcKeepsItsCircle) {
 
 TEST(Gorunus, TheBoxReachesTheCrestOfAnArc) {
   const TopoDS_Shape dilim = BRepPrimAPI_MakeCylinder(gp_Ax2({}, {0, 0, 1}, {3, 1, 0}), 32.6, 5, 1.7 * pi).Shape();
-  EXPECT_THAT(gorunus(dilim, Gorunus::ust).kutu,
-              Spans(Vec2{-32.6, -32.6}, Vec2{32.6 * 3 / std::sqrt(10), 32.6}, 1e-4));
+  EXPECT_THAT(gorunus(dilim, Gorunus::ust).kutu, Spans(Vec2{-32.6, -32.6}, Vec2{32.6 * 3 / std::sqrt(10), 32.6}, 1e-4));
 }
 
 TEST(Gorunus, FreeFormBodiesAreViewedThroughTheirMesh) {

@@ -37,7 +37,8 @@ struct GorunusSonucu {
 GorunusSonucu gorunus(const TopoDS_Shape& govde, Gorunus ad, bool gizli = true);
 GorunusSonucu gorunus(const TopoDS_Shape& govde, const Bakis& yon, bool gizli = true);
 
-/// Points along an edge, as close as a drawing needs them and with its extremes among them; none if it cannot be sampled.
+/// Points along an edge, as close as a drawing needs them and with its extremes among them; none if it cannot be
+/// sampled.
 Points3 kenar_noktalari(const TopoDS_Edge& kenar);
 
 }  // namespace morvel::kovexdraft
