@@ -44,6 +44,12 @@ Markup raw(std::string source) {
   return markup;
 }
 
+Markup first_filled(std::initializer_list<Markup> pieces) {
+  for (const Markup& piece : pieces)
+    if (!piece.empty()) return piece;
+  return {};
+}
+
 Markup fill(std::string_view pattern, std::initializer_list<std::pair<std::string_view, Markup>> values) {
   text::Pairs sources;
   for (const auto& [name, markup] : values) sources.emplace_back(name, markup.str());

@@ -80,6 +80,9 @@ Markup format(fmt::format_string<detail::Argument<Args>...> pattern, const Args&
 /// Fills each "{name}" of a long markup template of ours; "{{" and "}}" give braces. An unknown name is an error.
 Markup fill(std::string_view pattern, std::initializer_list<std::pair<std::string_view, Markup>> values);
 
+/// The first of the pieces that is not empty: `first_filled({musteri, "—"})`.
+Markup first_filled(std::initializer_list<Markup> pieces);
+
 /// What `to_markup` makes of each item, with `separator` in between.
 template <class Range, class ToMarkup>
 Markup each(const Range& items, ToMarkup to_markup, const Markup& separator = {}) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "base/encoding.h"
 #include "base/error.h"
 #include "base/text.h"
 #include "formats/image/image.h"
@@ -34,14 +33,21 @@ bool overlap(const Range& a, const Range& b) {
          b.first.column <= a.last.column;
 }
 
-bool is_valid_sheet_name(std::string_view name) {
-  const auto is_control = [](char32_t c) { return c < ' ' || c == 0xFFFE || c == 0xFFFF; };
-  return !name.empty() && text::is_valid_utf8(name) && text::length(name) <= kMaxSheetNameLength &&
-         name.find_first_of("[]:*?/\\") == name.npos && !text::any_of(name, is_control) && name.front() != '\'' &&
-         name.back() != '\'';
+bool is_barred_from_sheet_names(char32_t c) {
+  return c < ' ' || c == 0xFFFE || c == 0xFFFF || std::u32string_view(U"[]:*?/\\").find(c) != std::u32string_view::npos;
 }
 
 }  // namespace
+
+std::string fit_sheet_name(std::string_view text) {
+  std::u32string name = text::code_points(text::left(text, kMaxSheetNameLength));
+  std::ranges::replace_if(name, is_barred_from_sheet_names, U'_');
+  if (name.starts_with('\'')) name.front() = '_';
+  if (name.ends_with('\'')) name.back() = '_';
+  return text::to_utf8(name);
+}
+
+bool same_sheet_name(std::string_view a, std::string_view b) { return text::casefold(a) == text::casefold(b); }
 
 StyleTable::Id StyleTable::overlay(Id base, const Style& top) {
   if (top == styles_.front()) return base;
@@ -187,9 +193,9 @@ void Worksheet::add_list_validation(const Range& range, std::vector<std::string>
 Worksheet& Workbook::add_sheet(std::string name) { return insert_sheet(sheets_.size(), std::move(name)); }
 
 Worksheet& Workbook::insert_sheet(std::size_t position, std::string name) {
-  if (!is_valid_sheet_name(name)) throw InvalidValue("Geçersiz sayfa adı: {}", text::quoted(name));
+  if (name.empty() || name != fit_sheet_name(name)) throw InvalidValue("Geçersiz sayfa adı: {}", text::quoted(name));
   for (const auto& sheet : sheets_)
-    if (text::casefold(sheet->name()) == text::casefold(name))
+    if (same_sheet_name(sheet->name(), name))
       throw InvalidValue("Sayfa adı zaten kullanılıyor: {}", text::quoted(name));
   const auto place = sheets_.begin() + static_cast<std::ptrdiff_t>(std::min(position, sheets_.size()));
   return **sheets_.insert(place, std::unique_ptr<Worksheet>(new Worksheet(std::move(name))));

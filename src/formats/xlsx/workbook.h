@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/cell.h"
@@ -75,6 +76,11 @@ class Worksheet {
 
   std::unique_ptr<SheetContent> content_;
 };
+
+/// `text` cut to the length of a sheet name, with "_" for each character that may not stand where it does.
+std::string fit_sheet_name(std::string_view text);
+/// Whether a workbook takes the two for one name.
+bool same_sheet_name(std::string_view a, std::string_view b);
 
 /// Starts without sheets. References to its sheets stay valid as long as it lives.
 class Workbook {

@@ -1,0 +1,59 @@
+// The tracking units of a parts list: each welded group, and each made part directly below the root. A group is
+// tracked without its welded sub-groups, which are units themselves, so that no kilogram counts twice.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/hash.h"
+#include "model/kalem/kalem.h"
+
+namespace morvel::fabtrack {
+
+/// The weight of one piece.
+struct BirimAgirlik {
+  std::optional<double> kg = {};
+  bool hesaplandi = false;  ///< Summed from the children, since the list gives none.
+};
+
+/// What of a piece is tracked on its own row. All three are empty for an item without any weight.
+struct OzAgirlik {
+  std::optional<double> kg = {};  ///< `birim_kg` less the sub-groups, at least 0.
+  std::optional<double> birim_kg = {};
+  std::vector<const Kalem*> alt_gruplar = {};
+};
+
+/// The quantities and weights of a whole tree, worked out in one pass. It points into the Bom and answers for its
+/// items.
+class UniteDizini {
+ public:
+  explicit UniteDizini(const Bom& bom);
+
+  /// The first occurrence as a unit of each part number and revision, in the order of the tree.
+  const std::vector<const Kalem*>& uniteler() const { return uniteler_; }
+
+  /// A group counts wherever it stands. A part counts only directly below the root: elsewhere it belongs to a group.
+  double unite_adedi(const Kalem& kalem) const;
+  /// Bought children count into a summed weight; raw material does not.
+  BirimAgirlik birim_agirlik(const Kalem& kalem) const { return agirliklar_.at(&kalem); }
+  OzAgirlik oz_agirlik(const Kalem& kalem) const;
+
+ private:
+  using Anahtar = std::pair<std::string_view, std::string_view>;  ///< Part number and revision.
+
+  struct Adetler {
+    double her_yerde = 0;
+    double kokun_altinda = 0;
+  };
+
+  BirimAgirlik tart(const Kalem& kalem) const;
+
+  std::vector<const Kalem*> uniteler_;
+  std::unordered_map<Anahtar, Adetler, Hash> adetler_;
+  std::unordered_map<const Kalem*, BirimAgirlik> agirliklar_;
+};
+
+}  // namespace morvel::fabtrack

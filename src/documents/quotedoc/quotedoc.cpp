@@ -1,0 +1,242 @@
+// Lays the quotation out, section by section.
+#include "documents/quotedoc/quotedoc.h"
+
+#include <array>
+
+#include "base/clock.h"
+#include "base/number.h"
+#include "base/order.h"
+#include "base/os/files.h"
+#include "documents/quotedoc/bicim.h"
+#include "documents/quotedoc/girdiler.h"
+#include "documents/quotedoc/metin.h"
+#include "documents/quotedoc/stil.h"
+#include "formats/html/html.h"
+
+namespace morvel::quotedoc {
+namespace {
+
+using html::Markup;
+
+/// One part of the price, as the bar and the table of the cost breakdown show it.
+struct DagilimKalemi {
+  Metin ad;
+  double TeklifToplamlari::*tutar;
+  std::string_view renk;
+};
+
+constexpr std::array<DagilimKalemi, 5> kDagilim{{
+    {METIN.hammadde, &TeklifToplamlari::hammadde, "#1E40AF"},
+    {METIN.satinalma, &TeklifToplamlari::satinalma, "#22D3EE"},
+    {METIN.iscilik, &TeklifToplamlari::iscilik, "#34D399"},
+    {METIN.genel_gider, &TeklifToplamlari::genel_gider, "#94A3B8"},
+    {METIN.kar, &TeklifToplamlari::kar, "#F59E0B"},
+}};
+
+/// Type, size, grade, unit, quantity and kg in the raw-material summary, counted from 0.
+constexpr std::array<std::size_t, 6> kHammaddeSutunlari{0, 1, 2, 5, 6, 7};
+/// Category, lines, quantity, kg and amount in the category summary.
+constexpr std::array<std::size_t, 5> kKategoriSutunlari{0, 1, 2, 3, 4};
+
+std::vector<Row> sutunlari_sec(std::span<const Row> satirlar, std::span<const std::size_t> sutunlar) {
+  std::vector<Row> secilenler;
+  for (const Row& satir : satirlar) {
+    if (satir.empty()) continue;
+    Row& secilen = secilenler.emplace_back();
+    for (const std::size_t sutun : sutunlar) secilen.push_back(cell_at(satir, sutun));
+  }
+  return secilenler;
+}
+
+Markup logo(const Firma& firma) {
+  if (!firma.logo.empty()) return html::format("<img src=\"{}\" alt=\"\" class=\"logo\">", firma.logo);
+  const auto urun_logo = antet::urun_logosu();
+  if (!urun_logo) return {};
+  return html::format("<img src=\"{}\" alt=\"Brevit Morvel\" class=\"logo\" style=\"max-height:64px\">", *urun_logo);
+}
+
+/// What one quotation is made from, with a function for each of its sections.
+struct Belge {
+  std::span<const Sayfa> sayfalar;
+  const Firma& firma;
+  const KokBilgisi& kok;
+  std::string_view dosya_adi;
+  std::string_view para_birimi;
+  const TeklifKosullari& kosullar;
+  bool ingilizce = false;
+
+  TeklifToplamlari toplamlar = teklif_satirlari(sayfa::bul(sayfalar, {"Teklif", "Quotation"}));
+  double adet = kok.adet != 0 ? kok.adet : 1;
+  Date bugun = clock::today();
+  Date son_gun = bugun.plus_days(kosullar.gecerlilik_gun);
+  std::string teklif_no = kok.objekt_id + bugun.format("-%Y%m%d");
+
+  Markup butun() const;
+
+  Markup firma_basligi() const;
+  Markup teklif_basligi() const;
+  Markup urun_bilgisi() const;
+  Markup fiyat_kutusu() const;
+  Markup fiyatsiz_uyarisi() const;
+  Markup maliyet_dagilimi() const;
+  Markup hammadde_ihtiyaci() const;
+  Markup satinalma_kalemleri() const;
+  Markup uretim_plani() const;
+  Markup kosul_tablosu() const;
+  Markup imzalar() const;
+  Markup altbilgi() const;
+
+  std::string_view yazi(const Metin& metin) const { return ingilizce ? metin.en : metin.tr; }
+  std::string tutar(double miktar) const { return para(miktar, para_birimi); }
+  Markup ara_baslik(const Metin& metin) const { return html::format("<h2>{}</h2>", yazi(metin)); }
+  Markup cift(const Metin& etiket, const Markup& deger) const {
+    return html::format("<b>{}</b><span>{}</span>", yazi(etiket), deger);
+  }
+  Markup satir(const Metin& etiket, const Markup& deger) const {
+    return html::format("<tr><th>{}</th><td>{}</td></tr>", yazi(etiket), deger);
+  }
+};
+
+Markup Belge::butun() const {
+  const Markup bolumler = html::join(
+      {firma_basligi(), teklif_basligi(), urun_bilgisi(), fiyat_kutusu(), fiyatsiz_uyarisi(), maliyet_dagilimi(),
+       hammadde_ihtiyaci(), satinalma_kalemleri(), uretim_plani(), kosul_tablosu(), imzalar(), altbilgi()},
+      "\n");
+  return html::format(
+      "<!doctype html><html lang=\"{}\"><head><meta charset=\"utf-8\"><title>{} {}</title><style>{}</style></head>\n"
+      "<body><button class=\"yazdir\" onclick=\"window.print()\">PDF / {}</button><div class=\"sayfa\">\n"
+      "{}\n</div></body></html>",
+      ingilizce ? "en" : "tr", yazi(METIN.teklif), teklif_no, html::raw(kStil), yazi(METIN.yazdir), bolumler);
+}
+
+Markup Belge::firma_basligi() const {
+  return html::format("<header><div class=\"firma\"><h1>{}</h1><div>{}\n{}</div></div><div>{}</div></header>",
+                      firma.antet_adi(), firma.adres, firma.iletisim, logo(firma));
+}
+
+Markup Belge::teklif_basligi() const {
+  const Markup taraflar = cift(METIN.musteri, html::first_filled({kosullar.musteri, "—"})) +
+                          cift(METIN.kaynak, dosya_adi) + cift(METIN.hazirlayan, kosullar.hazirlayan);
+  const Markup kimlik = cift(METIN.teklif_no, teklif_no) + cift(METIN.tarih, bugun.dotted()) +
+                        cift(METIN.gecerli_kadar, son_gun.dotted());
+  return html::format(
+      "<div class=\"antet\"><div class=\"meta\">{}</div><div class=\"teklif-kutu\"><div class=\"buyuk\">{}</div>"
+      "<div class=\"meta\" style=\"grid-template-columns:1fr auto;text-align:right\">{}</div></div></div>",
+      taraflar, yazi(METIN.teklif), kimlik);
+}
+
+Markup Belge::urun_bilgisi() const {
+  const EtiketliDegerler ozet = kv(sayfa::bul(sayfalar, {"Özet", "Summary"}));
+  const EtiketliDegerler maliyet = kv(sayfa::bul(sayfalar, {"Maliyet", "Cost"}));
+  const Markup urun = satir(METIN.parca_no, kok.objekt_id) + satir(METIN.rev, html::first_filled({kok.rev, "—"})) +
+                      satir(METIN.aciklama, kok.ad) + satir(METIN.adet, num::general(adet));
+  const Markup agirliklar =
+      satir(METIN.net_kg, sayi(deger(ozet, {"Kök net ağırlık", "Root net weight"}), 1)) +
+      satir(METIN.ham_kg, sayi(deger(ozet, {"Hammadde + satınalma", "Raw material + purchased"}), 1)) +
+      satir(METIN.uretim_kg, sayi(deger(maliyet, {"Üretim ağırlığı", "Production weight"}), 1)) +
+      satir(METIN.adam_gun, sayi(deger(maliyet, {"Gereken adam-gün", "Required man-days"}), 1));
+  return html::format("{}<div class=\"iki\"><table class=\"kv\">{}</table><table class=\"kv\">{}</table></div>",
+                      ara_baslik(METIN.urun), urun, agirliklar);
+}
+
+Markup Belge::fiyat_kutusu() const {
+  return html::format(
+      "<div class=\"fiyat\"><div><div class=\"etiket\">{}</div><small>{}: <b>{}</b> × {:g} · {}</small></div>"
+      "<div class=\"tutar\">{}</div></div>",
+      yazi(METIN.fiyat_baslik), yazi(METIN.birim_fiyat), tutar(toplamlar.teklif / adet), adet, yazi(METIN.kdv),
+      tutar(toplamlar.teklif));
+}
+
+Markup Belge::fiyatsiz_uyarisi() const {
+  if (toplamlar.fiyatsiz == 0) return {};
+  return html::format("<p class=\"uyari\">⚠ {}: {}</p>", yazi(METIN.fiyatsiz), toplamlar.fiyatsiz);
+}
+
+Markup Belge::maliyet_dagilimi() const {
+  // The shares are of these five amounts and not of the price, which also has packaging and freight in it.
+  const double toplam = order::sum(kDagilim, [&](const DagilimKalemi& kalem) { return toplamlar.*kalem.tutar; });
+  Markup cubuk;
+  Markup satirlar;
+  for (const auto& [ad, alan, renk] : kDagilim) {
+    const double miktar = toplamlar.*alan;
+    const double pay = miktar / (toplam != 0 ? toplam : 1) * 100;
+    if (miktar > 0)
+      cubuk += html::format("<span style=\"width:{:.1f}%;background:{}\" title=\"{}\"></span>", pay, renk, yazi(ad));
+    satirlar += html::format(
+        "<tr><td><i class=\"nokta\" style=\"background:{}\"></i>{}</td><td class=\"sayi\">{}</td>"
+        "<td class=\"sayi\">%{:.1f}</td></tr>",
+        renk, yazi(ad), tutar(miktar), pay);
+  }
+  satirlar += html::format("<tr class=\"toplam\"><td>{}</td><td class=\"sayi\">{}</td><td></td></tr>",
+                           yazi(METIN.toplam_maliyet), tutar(toplamlar.toplam_maliyet));
+  satirlar += html::format("<tr class=\"toplam vurgu\"><td>{}</td><td class=\"sayi\">{}</td><td>%100</td></tr>",
+                           yazi(METIN.fiyat_baslik), tutar(toplamlar.teklif));
+  return html::format(
+      "{}<div class=\"cubuk\">{}</div><table><thead><tr><th>{}</th><th style=\"text-align:right\">{}</th>"
+      "<th style=\"text-align:right\">{}</th></tr></thead><tbody>{}</tbody></table>",
+      ara_baslik(METIN.dagilim), cubuk, yazi(METIN.kalem), yazi(METIN.tutar), yazi(METIN.pay), satirlar);
+}
+
+Markup Belge::hammadde_ihtiyaci() const {
+  const Sayfa* hammadde = sayfa::bul(sayfalar, {"Hammadde Özet", "Raw Material Summary"});
+  const auto satirlar = hammadde ? sutunlari_sec(hammadde->satirlar, kHammaddeSutunlari) : std::vector<Row>();
+  return ara_baslik(METIN.ham_ihtiyac) + tablo({yazi(METIN.tur), yazi(METIN.olcu), yazi(METIN.kalite),
+                                                yazi(METIN.birim), yazi(METIN.miktar), yazi(METIN.kg)},
+                                               satirlar, {{4, 3}, {5, 1}});
+}
+
+Markup Belge::satinalma_kalemleri() const {
+  const Sayfa* satinalma = sayfa::bul(sayfalar, {"Satınalma", "Purchasing"});
+  if (!satinalma || satinalma->ek_satirlar.empty()) return {};
+  const std::string tutar_basligi = fmt::format("{} ({})", yazi(METIN.tutar), para_birimi);
+  return ara_baslik(METIN.satin_kat) +
+         tablo({yazi(METIN.kategori), yazi(METIN.kalem_sayisi), yazi(METIN.adet), yazi(METIN.kg), tutar_basligi},
+               sutunlari_sec(satinalma->ek_satirlar, kKategoriSutunlari), {{2, 0}, {3, 1}, {4, 2}});
+}
+
+Markup Belge::uretim_plani() const {
+  const EtiketliDegerler plan = kv(sayfa::bul(sayfalar, {"Gantt"}));
+  const Markup satirlar = satir(METIN.kisi, deger(plan, {"Kişi", "Workers"})) +
+                          satir(METIN.baslangic, deger(plan, {"Başlangıç", "Start"})) +
+                          satir(METIN.sure, deger(plan, {"Toplam iş günü", "Total working days"})) +
+                          satir(METIN.bitis, deger(plan, {"Bitiş", "Finish"}));
+  return html::format("{}<table class=\"kv\" style=\"width:60%\">{}</table>", ara_baslik(METIN.uretim), satirlar);
+}
+
+Markup Belge::kosul_tablosu() const {
+  const auto varsa = [&](const Metin& etiket, const Markup& kosul) {
+    return kosul.empty() ? Markup() : satir(etiket, kosul);
+  };
+  const Markup gecerlilik = html::format("{} {} — {}: {}", kosullar.gecerlilik_gun, yazi(METIN.gun),
+                                         yazi(METIN.gecerli_kadar), son_gun.dotted());
+  const Markup satirlar = varsa(METIN.teslim, kosullar.teslim) + varsa(METIN.odeme, kosullar.odeme) +
+                          satir(METIN.gecerlilik, gecerlilik) + varsa(METIN.notlar, kosullar.notlar);
+  return html::format("{}<table class=\"kv\">{}</table>", ara_baslik(METIN.kosullar), satirlar);
+}
+
+Markup Belge::imzalar() const {
+  return html::format("<div class=\"imza\"><div>{}<br><br>{}</div><div>{}<br><br>{}</div></div>", yazi(METIN.imza),
+                      html::first_filled({kosullar.hazirlayan, firma.ad}), yazi(METIN.kabul), kosullar.musteri);
+}
+
+Markup Belge::altbilgi() const {
+  return html::format("<footer><span>{} · {}</span><span>{}</span></footer>", firma.antet_adi(), teklif_no,
+                      yazi(METIN.altbilgi));
+}
+
+}  // namespace
+
+std::string teklif_html(std::span<const Sayfa> sayfalar, const Firma& firma, const KokBilgisi& kok,
+                        std::string_view dosya_adi, std::string_view para, const TeklifKosullari& teklif,
+                        std::string_view dil) {
+  return Belge{sayfalar, firma, kok, dosya_adi, para, teklif, dil == "en"}.butun().str();
+}
+
+fs::path teklif_yaz(std::span<const Sayfa> sayfalar, const Firma& firma, const KokBilgisi& kok,
+                    std::string_view dosya_adi, std::string_view para, const fs::path& hedef,
+                    const TeklifKosullari& teklif, std::string_view dil) {
+  os::write_atomic(hedef, teklif_html(sayfalar, firma, kok, dosya_adi, para, teklif, dil));
+  return hedef;
+}
+
+}  // namespace morvel::quotedoc

@@ -1,0 +1,70 @@
+// The work orders on paper: a page for each, with its parts and boxes to sign.
+#include "base/clock.h"
+#include "base/number.h"
+#include "base/order.h"
+#include "documents/workorder/workorder.h"
+#include "formats/html/html.h"
+
+namespace morvel::workorder {
+namespace {
+
+constexpr char kStil[] =
+    R"css(@page{size:A4;margin:12mm} body{font:11.5px/1.4 Inter,-apple-system,Helvetica,Arial,sans-serif;color:#0F172A;margin:0;background:#E5E9F0}
+.sayfa{background:#fff;max-width:210mm;margin:14px auto;padding:14mm;box-shadow:0 2px 14px rgba(2,6,23,.12);page-break-after:always}
+header{display:flex;justify-content:space-between;border-bottom:3px solid #1E40AF;padding-bottom:8px;margin-bottom:12px} h1{margin:0;font-size:20px;color:#1E40AF} .alt{color:#475569} .sag{text-align:right;font-size:11px;color:#334155}
+table{border-collapse:collapse;width:100%;font-size:11px} th,td{border:1px solid #D9DEE6;padding:4px 6px;text-align:left;vertical-align:top} th{background:#EAF1FB} td.sayi{text-align:right} tfoot td{font-weight:700;background:#F1F5F9}
+.imza{display:grid;grid-template-columns:1fr 1fr 1fr;gap:24px;margin-top:36px} .imza div{border-top:1px solid #0F172A;padding-top:5px;font-size:11px;color:#475569}
+.yazdir{position:fixed;top:12px;right:12px;background:#1E40AF;color:#fff;border:0;border-radius:8px;padding:8px 14px;font-weight:600;cursor:pointer}
+@media print{body{background:#fff} .sayfa{box-shadow:none;margin:0;padding:0} .yazdir{display:none}})css";
+
+constexpr char kBelge[] =
+    "<!doctype html><html lang=\"tr\"><head><meta charset=\"utf-8\"><title>İş emirleri {kok}</title>\n"
+    "<style>{stil}</style></head>\n"
+    "<body><button class=\"yazdir\" onclick=\"window.print()\">PDF / Yazdır</button>{sayfalar}</body></html>";
+
+constexpr char kSayfa[] =
+    "<section class=\"sayfa\"><header><div><h1>İŞ EMRİ {no}</h1><div class=\"alt\">{operasyon} · {grup}</div></div>\n"
+    "<div class=\"sag\">{kunye}</div></header>\n"
+    "<table><thead><tr><th>Parça no</th><th>Ad</th><th>Adet</th><th>Malzeme / Bilgi</th><th>Süre (saat)</th>"
+    "<th>Belge</th><th>Not</th></tr></thead><tbody>{satirlar}</tbody>\n"
+    "<tfoot><tr><td colspan=\"4\">Toplam planlanan süre</td><td class=\"sayi\">{toplam}</td><td colspan=\"2\"></td>"
+    "</tr></tfoot></table>\n"
+    "<div class=\"imza\"><div>Operatör / tarih</div><div>Kalite kontrol / tarih</div>"
+    "<div>Gerçekleşen süre (saat): ______</div></div></section>";
+
+/// The box at the top right of every page.
+html::Markup kunye(const Firma& firma, const KokBilgisi& kok, std::string_view baslangic) {
+  html::Markup kutu = html::format("<b>{}</b><br>{} rev {} · {}<br>Tarih: {}", firma.antet_adi(), kok.objekt_id,
+                                   kok.rev, kok.ad, clock::today().dotted());
+  if (!baslangic.empty()) kutu += html::format(" · Plan başlangıcı: {}", baslangic);
+  return kutu;
+}
+
+html::Markup tablo_satiri(const WorkorderSatiri& s) {
+  return html::format(
+      "<tr><td>{}</td><td>{}</td><td class='sayi'>{}</td><td>{}</td><td "
+      "class='sayi'>{}</td><td>{}</td><td>{}</td></tr>",
+      s.objekt_id, s.ad, s.adet, s.malzeme, s.saat ? num::fixed(*s.saat, 2) : "", s.belge, s.not_);
+}
+
+html::Markup emir_sayfasi(std::span<const WorkorderSatiri> emir, const html::Markup& kunye) {
+  const double saat = order::sum(emir, [](const WorkorderSatiri& s) { return s.saat.value_or(0); });
+  return html::fill(kSayfa, {{"no", emir.front().is_emri},
+                             {"operasyon", emir.front().operasyon},
+                             {"grup", emir.front().grup},
+                             {"kunye", kunye},
+                             {"satirlar", html::each(emir, tablo_satiri)},
+                             {"toplam", num::fixed(saat, 2)}});
+}
+
+}  // namespace
+
+std::string workorder_html(std::span<const WorkorderSatiri> satirlar, const Firma& firma, const KokBilgisi& kok,
+                           std::string_view baslangic) {
+  const html::Markup kutu = kunye(firma, kok, baslangic);
+  const html::Markup sayfalar = html::each(order::group_by(satirlar, &WorkorderSatiri::is_emri),
+                                           [&](const auto& emir) { return emir_sayfasi(emir.second, kutu); });
+  return html::fill(kBelge, {{"kok", kok.objekt_id}, {"stil", html::raw(kStil)}, {"sayfalar", sayfalar}}).str();
+}
+
+}  // namespace morvel::workorder
