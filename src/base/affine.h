@@ -1,6 +1,8 @@
 // Affine maps of space: placements, rotations and scalings.
 #pragma once
 
+#include <optional>
+
 #include "base/vec.h"
 
 namespace morvel {
@@ -18,6 +20,18 @@ struct Affine3 {
   /// This map followed by `next`.
   constexpr Affine3 then(const Affine3& next) const {
     return {next.direction(x_axis), next.direction(y_axis), next.direction(z_axis), next(origin)};
+  }
+
+  /// The factor by which it changes volumes; negative for a mirror.
+  constexpr double determinant() const { return x_axis.dot(y_axis.cross(z_axis)); }
+
+  /// No value for a map that flattens space.
+  constexpr std::optional<Affine3> inverse() const {
+    const double volume = determinant();
+    if (volume == 0) return std::nullopt;
+    // The rows of the inverse are the reciprocal axes, so what is left to do is the same transposing as below.
+    return Affine3{y_axis.cross(z_axis) / volume, z_axis.cross(x_axis) / volume, x_axis.cross(y_axis) / volume, origin}
+        .rigid_inverse();
   }
 
   /// The inverse of a map whose axes are perpendicular unit vectors. It is no inverse of any other.

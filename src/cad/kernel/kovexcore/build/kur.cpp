@@ -2,7 +2,9 @@
 #include "cad/kernel/kovexcore/build/kur.h"
 
 #include "cad/kernel/kovexbase/ilerleme.h"
+#include "cad/kernel/kovexcore/assembly/iliskiler.h"
 #include "cad/kernel/kovexcore/build/ozellikler.h"
+#include "cad/kernel/kovexcore/sheet/acinim.h"
 #include "cad/kernel/kovexcore/holes/delik_coz.h"
 #include "cad/kernel/kovexcore/solid/denetim.h"
 #include "cad/kernel/kovexcore/solid/yuz_bul.h"
@@ -33,6 +35,7 @@ class Kurucu {
   }
 
   KurCiktisi bitir() && {
+    acinimlari_tamamla();
     KurCiktisi cikti;
     cikti.govde = govde_;
     for (const auto& [id, sekil] : o_.yuzeyler) {
@@ -57,6 +60,18 @@ class Kurucu {
     sayi_denetle(oz);
     for (const Deger basvuru : basvurular) sayi_denetle(eskizler_.bul(basvuru));
     govdeyi_degistir(ozellik(govde_, oz, eskizler_, o_), oz);
+    if (!o_.sacveri.empty()) sac_kesim_topla(oz, eskizler_, kesimler_);
+  }
+
+  void acinimlari_tamamla() {
+    const std::vector<SacKesimi> kesimler = butun_kesimler(kesimler_);
+    for (const auto& [id, sac] : o_.sacveri) {
+      try {
+        o_.sac.set(id, sac_acinim(sac, kesimler));
+      } catch (...) {
+        o_.hatalar.push_back({id, fmt::format("Açınım ayrıntıları çıkarılamadı ({})", hata_turu()), /*uyari=*/true});
+      }
+    }
   }
 
   /// The record as its feature is to see it. Holes and fasteners carry a plane of their own.
@@ -93,15 +108,17 @@ class Kurucu {
 
   Baglam o_;
   Eskizler eskizler_;
+  Kesimler kesimler_;
   TopoDS_Shape govde_;
   bool saglamdi_ = true;
 };
 
-Baglam baglam_hazirla(const KurAyari& ayar, const std::vector<kovexparams::Sorun>& degisken_sorunlari) {
+Baglam baglam_hazirla(Deger model, const KurAyari& ayar, const std::vector<kovexparams::Sorun>& degisken_sorunlari) {
   Baglam o;
   o.kaynak = ayar.kaynak;
-  o.alt_kur = [kaynak = ayar.kaynak](const Json& model) { return kur(model, {.kaynak = kaynak}); };
+  o.alt_kur = [kaynak = ayar.kaynak](const Json& alt_model) { return kur(alt_model, {.kaynak = kaynak}); };
   for (const auto& sorun : degisken_sorunlari) o.hatalar.push_back({to_cell(sorun.id), sorun.mesaj, sorun.uyari});
+  mafsal_hazirla(model, ayar.hareket, o);
   return o;
 }
 
@@ -112,7 +129,7 @@ KurCiktisi kur(const Json& model, const KurAyari& ayar) {
   kovexparams::Uygulama degiskenler = kovexparams::uygula(girdi, ayar.konfig);
   const Deger kurulacak = degiskenler.model ? *degiskenler.model : girdi;
 
-  Kurucu kurucu(baglam_hazirla(ayar, degiskenler.hatalar));
+  Kurucu kurucu(baglam_hazirla(kurulacak, ayar, degiskenler.hatalar));
   const std::vector<Deger> ozellikler = kurulacak.dolu("ozellikler").liste();
   for (std::size_t sira = 0; sira < ozellikler.size(); ++sira) {
     ilerleme_ayarla(Asama::kurma, static_cast<double>(sira) / static_cast<double>(ozellikler.size()),

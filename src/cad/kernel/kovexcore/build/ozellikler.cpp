@@ -5,7 +5,12 @@
 
 #include "cad/kernel/kovexcore/features/features.h"
 #include "cad/kernel/kovexcore/frame/frame.h"
+#include "cad/kernel/kovexcore/assembly/girisim.h"
+#include "cad/kernel/kovexcore/assembly/parca.h"
 #include "cad/kernel/kovexcore/holes/delik.h"
+#include "cad/kernel/kovexcore/sheet/flans.h"
+#include "cad/kernel/kovexcore/sheet/sac.h"
+#include "cad/kernel/kovexcore/sheet/saccevir.h"
 #include "cad/kernel/kovexcore/holes/standart.h"
 #include "cad/kernel/kovexcore/solid/coklu.h"
 #include "cad/kernel/kovexcore/solid/dondurme.h"
@@ -44,6 +49,12 @@ constexpr OzellikKaydi OZELLIKLER[] = {
     {"takviye", takviye},
     {"kapak", kapak},
     {"kaynak", kaynak},
+    {"sac", sac},
+    {"flans", flans},
+    {"kivirma", kivirma},
+    {"kademe", kademe},
+    {"saccevir", saccevir},
+    {"parca", parca},
 };
 
 }  // namespace
@@ -58,6 +69,7 @@ IsTablosu isci_isleri() {
       {"radyus", radyus_ic},
       {"pah", pah_ic},
       {"coklu", coklu_iscide},
+      {"girisim", girisim_isi},
   };
 }
 

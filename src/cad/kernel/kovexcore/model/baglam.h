@@ -43,7 +43,6 @@ struct Baglam : YanSonuclar {
   std::unordered_set<Kimlik, KimlikOzeti> yuzey_gizli;  ///< Surfaces that a later feature consumed.
 
   MafsalDegerleri mafsal_ilk;         ///< The stored value of each joint.
-  KimlikTablosu<BilesenPozu> pozlar;  ///< By component.
 
   KimlikTablosu<IskeletBilgisi> iskelet_bilgi;  ///< By frame feature. Of a failed one, the members it got to.
 

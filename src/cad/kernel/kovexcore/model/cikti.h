@@ -31,7 +31,8 @@ struct YanSonuclar {
   std::vector<IskeletUyesi> iskelet_uyeler;
   std::vector<KaynakKaydi> kaynaklar;
 
-  KimlikTablosu<YerlesimListesi> yerlesim;  ///< By component.
+  KimlikTablosu<BilesenPozu> pozlar;  ///< Of every component.
+  KimlikTablosu<YerlesimListesi> yerlesim;  ///< Of those whose relations were applied.
   KimlikTablosu<IliskiDurumu> iliski_durum;
   MafsalDegerleri mafsal;  ///< The joint values with which the components were placed.
 };

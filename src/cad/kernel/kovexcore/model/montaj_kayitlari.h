@@ -16,6 +16,9 @@ using YerlesimListesi = Matris;
 /// Joint values by joint key: degrees for a hinge, mm for a slider.
 using MafsalDegerleri = OrderedMap<std::string, double>;
 
+/// The degrees of freedom of a component that nothing holds.
+inline constexpr int TAM_SERBESTLIK = 6;
+
 /// What a component's relations did to it.
 struct IliskiDurumu {
   std::optional<int> serbestlik;  ///< The degrees of freedom left, 0 to 6; absent when no solution was reached.
@@ -27,8 +30,8 @@ struct IliskiDurumu {
 
 /// Where a component stands, and where it would with every joint at its stored value.
 struct BilesenPozu {
-  Matris simdiki;
-  Matris ilk;
+  YerlesimListesi simdiki = BIRIM_MATRIS;
+  YerlesimListesi ilk = BIRIM_MATRIS;
 };
 
 }  // namespace morvel::kovexcore

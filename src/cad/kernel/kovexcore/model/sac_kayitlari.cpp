@@ -1,10 +1,12 @@
-// Flat patterns as the front end sees them.
+// Drawing flat patterns, and writing them as the front end sees them.
 #include "cad/kernel/kovexcore/model/sac_kayitlari.h"
 
 #include <nlohmann/json.hpp>
 
 namespace morvel::kovexcore {
 namespace {
+
+constexpr int SEKIL_BASAMAGI = 4;
 
 template <class Icerik>
 void varsa_yaz(Json& json, const char* anahtar, const std::optional<Icerik>& deger) {
@@ -26,6 +28,10 @@ Json sekilleri_yaz(const SacAcinimi& acinim) {
 }
 
 }  // namespace
+
+void SacAcinimi::ciz(EskizSekli sekil) { sekiller.push_back(sekli_yuvarla(std::move(sekil), SEKIL_BASAMAGI)); }
+
+void SacAcinimi::bukum_cizgisi_ciz(Vec2 a, Vec2 b) { ciz({.t = SekilTuru::cizgi, .yapi = true, .a = a, .b = b}); }
 
 void to_json(Json& json, const SacBukumu& bukum) {
   if (bukum.r) {

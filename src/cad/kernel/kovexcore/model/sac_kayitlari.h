@@ -58,6 +58,10 @@ struct SacAcinimi {
   EskizSekilleri sekiller;
   std::optional<AcinimOzeti> ozet;  ///< Absent when only the base section could be developed.
   std::optional<CevrilenSac> saccevir;
+
+  /// Adds a shape, rounded as all of a flat pattern are.
+  void ciz(EskizSekli sekil);
+  void bukum_cizgisi_ciz(Vec2 a, Vec2 b);
 };
 
 /// Writes the form that the front end reads, with the members of `ozet` and `saccevir` beside the others.
@@ -76,6 +80,7 @@ struct KesitKolu {
 
   Vec2 sol() const { return yon.perpendicular(); }
   Vec2 duz_basi() const { return bas + yon * pay_bas; }
+  Vec2 duz_sonu() const { return son - yon * pay_son; }
 };
 
 /// The cross-section of a bent sheet, unrounded.

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "base/number.h"
+
 namespace morvel::kovexcore {
 namespace {
 
@@ -51,14 +53,14 @@ Points2 noktalari_oku(Deger liste) {
   return noktalar;
 }
 
-bool yapi_elemani(Deger kayit) { return kayit.bayrak("yapi") || kayit["t"] == "xline" || kayit["t"] == "nokta"; }
-
 }  // namespace
 
 EskizSekli EskizSekli::spline(Points2 nok) {
   if (nok.empty()) return {.t = SekilTuru::spline};
   return {.t = SekilTuru::spline, .a = nok.front(), .b = nok.back(), .nok = std::move(nok)};
 }
+
+bool yapi_elemani(Deger kayit) { return kayit.bayrak("yapi") || kayit["t"] == "xline" || kayit["t"] == "nokta"; }
 
 EskizSekli sekil_oku(Deger kayit) {
   const auto bicim = std::ranges::find(BICIMLER, kayit["t"].metin(), &Bicim::ad);
@@ -110,6 +112,35 @@ EskizSekli ters(EskizSekli parca) {
   std::swap(parca.a, parca.b);
   std::ranges::reverse(parca.nok);
   return parca;
+}
+
+EskizSekli noktalari_tasi(EskizSekli sekil, const std::function<Vec2(Vec2)>& tasi) {
+  const auto bicim = std::ranges::find(BICIMLER, sekil.t, &Bicim::tur);
+  if (bicim == BICIMLER.end()) return sekil;
+  for (const auto& [anahtar, uye] : bicim->noktalar) {
+    if (anahtar) sekil.*uye = tasi(sekil.*uye);
+  }
+  if (sekil.nok.empty()) return sekil;
+  std::ranges::transform(sekil.nok, sekil.nok.begin(), tasi);
+  sekil.a = sekil.nok.front();
+  sekil.b = sekil.nok.back();
+  return sekil;
+}
+
+EskizSekli sekli_yuvarla(EskizSekli sekil, int basamak) {
+  for (double* const yaricap : {&sekil.r, &sekil.rx, &sekil.ry}) *yaricap = num::round(*yaricap, basamak);
+  return noktalari_tasi(std::move(sekil), [&](Vec2 nokta) {
+    return Vec2{num::round(nokta.x, basamak), num::round(nokta.y, basamak)};
+  });
+}
+
+EskizSekilleri cokgen_kenarlari(std::span<const Vec2> cokgen) {
+  EskizSekilleri kenarlar;
+  for (std::size_t sira = 0; sira < cokgen.size(); ++sira) {
+    const Vec2 sonraki = cokgen[(sira + 1) % cokgen.size()];
+    if (cokgen[sira].distance(sonraki) > TOL) kenarlar.push_back(EskizSekli::cizgi(cokgen[sira], sonraki));
+  }
+  return kenarlar;
 }
 
 }  // namespace morvel::kovexcore

@@ -1,6 +1,8 @@
 // The shapes of a sketch, in sketch coordinates (mm) and with angles in radians.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "cad/kernel/kovexcore/temel.h"
@@ -35,6 +37,9 @@ struct EskizSekli {
 
 using EskizSekilleri = std::vector<EskizSekli>;
 
+/// Whether a shape record shapes nothing: a construction element, a point or an endless line.
+bool yapi_elemani(Deger kayit);
+
 /// Reads one shape record. Throws InvalidValue when it lacks a member that its kind needs.
 EskizSekli sekil_oku(Deger kayit);
 
@@ -47,5 +52,14 @@ void to_json(Json& json, const EskizSekli& sekil);
 
 /// The same line, arc or spline, running the other way.
 EskizSekli ters(EskizSekli parca);
+
+/// The shape with each of its points moved by `tasi`. Radii and angles stay as they are.
+EskizSekli noktalari_tasi(EskizSekli sekil, const std::function<Vec2(Vec2)>& tasi);
+
+/// The shape with its points and radii rounded to `basamak` decimals.
+EskizSekli sekli_yuvarla(EskizSekli sekil, int basamak);
+
+/// The sides of a closed polygon as lines, without those of no length.
+EskizSekilleri cokgen_kenarlari(std::span<const Vec2> cokgen);
 
 }  // namespace morvel::kovexcore

@@ -13,16 +13,16 @@ namespace {
 
 constexpr double EN_KUCUK_KESIM_MM3 = 1e-6;
 
-/// The kernel's fuse or cut as it comes; nothing when the kernel reports failure.
+/// The kernel's boolean as it comes; nothing when the kernel reports failure.
 std::optional<TopoDS_Shape> cekirdek_islemi(const TopoDS_Shape& govde, std::span<const TopoDS_Shape> katilar,
-                                            Islem islem) {
+                                            BOPAlgo_Operation islem) {
   TopTools_ListOfShape govdeler;
   govdeler.Append(govde);
   TopTools_ListOfShape araclar;
   for (const TopoDS_Shape& kati : katilar) araclar.Append(kati);
 
   BRepAlgoAPI_BooleanOperation cekirdek;
-  cekirdek.SetOperation(islem == Islem::kes ? BOPAlgo_CUT : BOPAlgo_FUSE);
+  cekirdek.SetOperation(islem);
   cekirdek.SetArguments(govdeler);
   cekirdek.SetTools(araclar);
   cekirdek.SetNonDestructive(true);
@@ -30,6 +30,11 @@ std::optional<TopoDS_Shape> cekirdek_islemi(const TopoDS_Shape& govde, std::span
   cekirdek.Build();
   if (!cekirdek.IsDone() || cekirdek.HasErrors()) return std::nullopt;
   return cekirdek.Shape();
+}
+
+std::optional<TopoDS_Shape> cekirdek_islemi(const TopoDS_Shape& govde, std::span<const TopoDS_Shape> katilar,
+                                            Islem islem) {
+  return cekirdek_islemi(govde, katilar, islem == Islem::kes ? BOPAlgo_CUT : BOPAlgo_FUSE);
 }
 
 TopoDS_Shape birlestir_ic(const TopoDS_Shape& govde, const TopoDS_Shape& kati, Islem islem, bool denetle) {
@@ -70,6 +75,11 @@ std::optional<TopoDS_Shape> toplu_birlestir(const TopoDS_Shape& govde, std::span
 
 std::optional<TopoDS_Shape> fark(const TopoDS_Shape& sekil, const TopoDS_Shape& arac) {
   return cekirdek_islemi(sekil, {&arac, 1}, Islem::kes);
+}
+
+std::optional<TopoDS_Shape> kesisim(const TopoDS_Shape& a, const TopoDS_Shape& b) {
+  const std::optional<TopoDS_Shape> ortak = cekirdek_islemi(a, {&b, 1}, BOPAlgo_COMMON);
+  return ortak && !ortak->IsNull() ? ortak : std::nullopt;
 }
 
 TopoDS_Shape bilesik(const TopoDS_Shape& govde, const TopoDS_Shape& sekil) {

@@ -27,6 +27,9 @@ std::optional<TopoDS_Shape> toplu_birlestir(const TopoDS_Shape& govde, std::span
 /// What is left of any shape outside `arac`, just as the kernel gives it; nothing when the kernel reports failure.
 std::optional<TopoDS_Shape> fark(const TopoDS_Shape& sekil, const TopoDS_Shape& arac);
 
+/// What two shapes have in common, which may be an empty compound; nothing when the kernel reports failure.
+std::optional<TopoDS_Shape> kesisim(const TopoDS_Shape& a, const TopoDS_Shape& b);
+
 /// The solids of the body and of `sekil` side by side, without any boolean; `sekil` itself when there is no body.
 /// A shape that holds no solid is taken whole.
 TopoDS_Shape bilesik(const TopoDS_Shape& govde, const TopoDS_Shape& sekil);

@@ -13,6 +13,12 @@ TopoDS_Shape prizma(const TopoDS_Shape& sekil, const gp_Dir& normal, double uzun
   return BRepPrimAPI_MakePrism(yon == 0 ? donustur(sekil, oteleme(boy / -2)) : sekil, boy).Shape();
 }
 
+Sekiller prizmalar(std::span<const EskizSekli> sekiller, const Duzlem& duzlem, double uzunluk, int yon) {
+  Sekiller araclar;
+  for (const TopoDS_Face& yuz : profil_yuzleri(sekiller, duzlem)) araclar.push_back(prizma(yuz, duzlem.n(), uzunluk, yon));
+  return araclar;
+}
+
 TopoDS_Shape ekstruzyon(const TopoDS_Shape& govde, Deger oz, const Eskizler& eskizler, Baglam& o) {
   const Deger eskiz = eskizler.gerekli(oz["eskiz"], "Ekstrüzyonun çizimi bulunamadı");
   const Islem islem = islem_oku(oz);

@@ -2,12 +2,16 @@
 #pragma once
 
 #include "cad/kernel/kovexcore/model/baglam.h"
+#include "cad/kernel/kovexcore/sketch/duzlem.h"
 
 namespace morvel::kovexcore {
 
 /// The solid that a face sweeps, or the surface that a wire does: along `normal`, against it when `yon` is -1, and half
 /// to each side when it is 0.
 TopoDS_Shape prizma(const TopoDS_Shape& sekil, const gp_Dir& normal, double uzunluk, int yon = 1);
+
+/// One such prism for each profile that the shapes enclose.
+Sekiller prizmalar(std::span<const EskizSekli> sekiller, const Duzlem& duzlem, double uzunluk, int yon = 1);
 
 /// The feature "ekstruzyon".
 ///   eskiz   the sketch's id

@@ -1,0 +1,100 @@
+// Finding, building and remembering library parts.
+#include "cad/kernel/kovexcore/assembly/kutuphane.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "base/cache.h"
+#include "base/file_stamp.h"
+#include "base/os/files.h"
+
+namespace morvel::kovexcore {
+namespace {
+
+constexpr std::size_t ONBELLEK_SINIRI = 24;
+constexpr std::size_t EN_COK_IC_ICE = 8;
+
+/// Library files as a build found them; no stamp for one that was missing.
+using Damgalar = std::map<fs::path, std::optional<FileStamp>>;
+
+struct KurulanParca {
+  KutuphaneParcasi parca;
+  Damgalar icindekiler;  ///< At every depth.
+};
+
+/// A library part while this thread is building it.
+class SurenKurma {
+ public:
+  explicit SurenKurma(fs::path yol) : yol_(std::move(yol)) { yigin_.push_back(this); }
+  ~SurenKurma() { yigin_.pop_back(); }
+  SurenKurma(const SurenKurma&) = delete;
+  SurenKurma& operator=(const SurenKurma&) = delete;
+
+  static bool baslayabilir(const fs::path& yol) {
+    return yigin_.size() < EN_COK_IC_ICE && std::ranges::count(yigin_, yol, &SurenKurma::yol_) == 0;
+  }
+
+  /// Makes every part that is being built depend on these files.
+  static void kullanildi(const Damgalar& dosyalar) {
+    for (SurenKurma* kurma : yigin_) kurma->icindekiler_.insert(dosyalar.begin(), dosyalar.end());
+  }
+
+  const Damgalar& icindekiler() const { return icindekiler_; }
+
+ private:
+  static inline thread_local std::vector<SurenKurma*> yigin_;
+
+  fs::path yol_;
+  Damgalar icindekiler_;
+};
+
+bool duz_dosya_adi(const std::string& ad) {
+  return !ad.empty() && ad != "." && ad.find('\0') == std::string::npos && os::to_text(os::to_path(ad).filename()) == ad;
+}
+
+fs::path parca_yolu(const std::string& no, const fs::path& kaynak) {
+  if (!duz_dosya_adi(no)) throw KovexHata("Eklenecek parçanın numarası belirtilmemiş");
+  if (kaynak.empty()) throw KovexHata("Parça kütüphanesinin yeri bilinmiyor");
+  const fs::path ice_klasoru = kaynak.has_filename() ? kaynak : kaynak.parent_path();
+  return ice_klasoru.parent_path() / os::to_path(no + ".kovex");
+}
+
+std::optional<FileStamp> damga_al(const fs::path& yol) { return os::is_file(yol) ? FileStamp::of(yol) : std::nullopt; }
+
+bool guncel(const KurulanParca& kurulan) {
+  return std::ranges::all_of(kurulan.icindekiler, [](const auto& dosya) { return damga_al(dosya.first) == dosya.second; });
+}
+
+KurulanParca parcayi_kur(const std::string& no, const fs::path& yol, const Baglam& o) {
+  if (!SurenKurma::baslayabilir(yol)) throw KovexHata("{} kendi içinde kullanılamaz (iç içe montaj döngüsü)", no);
+  const Json model = korumali(no + " parçası okunamadı", [&] { return json::parse(os::read_file(yol)); });
+
+  SurenKurma kurma(yol);
+  const KurCiktisi cikti = o.alt_kur(model);
+  if (cikti.govde.IsNull()) {
+    throw KovexHata("{} parçasında katı yok{}", no, cikti.hatalar.empty() ? "" : ": " + cikti.hatalar.front().mesaj);
+  }
+  return {{cikti.govde, json::if_truthy(model, "ad").text_or("")}, kurma.icindekiler()};
+}
+
+}  // namespace
+
+KutuphaneParcasi kutuphane_parcasi(const std::string& no, const Baglam& o) {
+  static Cache<FileStamp, std::shared_ptr<const KurulanParca>> onbellek(ONBELLEK_SINIRI, Eviction::kFirstInFirstOut);
+
+  const fs::path yol = parca_yolu(no, o.kaynak);
+  const std::optional<FileStamp> damga = damga_al(yol);
+  SurenKurma::kullanildi({{yol, damga}});
+  if (!damga) throw KovexHata("Kütüphanede {} numaralı parça yok (silinmiş ya da numarası değişmiş olabilir)", no);
+
+  std::shared_ptr<const KurulanParca> kurulan = onbellek.find(*damga).value_or(nullptr);
+  if (!kurulan || !guncel(*kurulan)) {
+    kurulan = std::make_shared<const KurulanParca>(parcayi_kur(no, yol, o));
+    onbellek.put(*damga, kurulan);
+  }
+  SurenKurma::kullanildi(kurulan->icindekiler);
+  return kurulan->parca;
+}
+
+}  // namespace morvel::kovexcore

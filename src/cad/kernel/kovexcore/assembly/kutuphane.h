@@ -1,0 +1,20 @@
+// The part library: the model files "<part number>.kovex" in the folder that holds the import folder.
+#pragma once
+
+#include <string>
+
+#include "cad/kernel/kovexcore/model/baglam.h"
+
+namespace morvel::kovexcore {
+
+struct KutuphaneParcasi {
+  TopoDS_Shape govde;  ///< Shared with every other use of the part.
+  std::string ad;
+};
+
+/// The built part with that number. It is built again only when its file, or that of a part within it, has changed.
+/// Errors that leave it a body are not reported. Throws KovexHata for a part that is missing, unreadable, empty or
+/// used within itself.
+KutuphaneParcasi kutuphane_parcasi(const std::string& no, const Baglam& o);
+
+}  // namespace morvel::kovexcore
