@@ -7,7 +7,7 @@
 
 #include "base/cache.h"
 #include "base/file_stamp.h"
-#include "base/os/files.h"
+#include "base/os/plain_name.h"
 
 namespace morvel::kovexcore {
 namespace {
@@ -49,12 +49,8 @@ class SurenKurma {
   Damgalar icindekiler_;
 };
 
-bool duz_dosya_adi(const std::string& ad) {
-  return !ad.empty() && ad != "." && ad.find('\0') == std::string::npos && os::to_text(os::to_path(ad).filename()) == ad;
-}
-
 fs::path parca_yolu(const std::string& no, const fs::path& kaynak) {
-  if (!duz_dosya_adi(no)) throw KovexHata("Eklenecek parçanın numarası belirtilmemiş");
+  if (!os::is_plain_name(no)) throw KovexHata("Eklenecek parçanın numarası belirtilmemiş");
   if (kaynak.empty()) throw KovexHata("Parça kütüphanesinin yeri bilinmiyor");
   const fs::path ice_klasoru = kaynak.has_filename() ? kaynak : kaynak.parent_path();
   return ice_klasoru.parent_path() / os::to_path(no + ".kovex");

@@ -1,7 +1,7 @@
 // The imported-STEP feature.
 #include <algorithm>
 
-#include "base/os/files.h"
+#include "base/os/plain_name.h"
 #include "cad/kernel/kovexcore/solid/birlestir.h"
 #include "cad/kernel/kovexcore/stepio/stepio.h"
 
@@ -9,11 +9,11 @@ namespace morvel::kovexcore {
 
 TopoDS_Shape step(const TopoDS_Shape& govde, Deger oz, const Eskizler&, Baglam& o) {
   // A bare name only: a model must not reach files outside the import folder.
-  const fs::path ad = os::to_path(oz.dolu("kaynak").metin(""));
-  if (ad.empty() || ad == "." || ad.filename() != ad) throw KovexHata("İçe aktarılan STEP'in kaynağı belirtilmemiş");
+  const std::string ad = oz.dolu("kaynak").metin("");
+  if (!os::is_plain_name(ad)) throw KovexHata("İçe aktarılan STEP'in kaynağı belirtilmemiş");
   if (o.kaynak.empty()) throw KovexHata("İçe aktarılan STEP'lerin klasörü bilinmiyor");
 
-  const auto icerik = step_oku(o.kaynak / ad);
+  const auto icerik = step_oku(o.kaynak / os::to_path(ad));
   const TopoDS_Shape sonuc = govde.IsNull() ? icerik->sekil : birlestir(govde, icerik->sekil, Islem::ekle);
 
   // Instance numbers go on from those of earlier imports, so that they are unique in the build.
