@@ -12,13 +12,13 @@ namespace {
 using namespace test;
 
 void TrayWith500Holes_FlatPattern(benchmark::State& durum) {
-  const KurCiktisi tepsi = kur_ozellikler(
-      dizi({eskiz("e", cizgiler({{0, 60}, {0, 0}, {560, 0}, {560, 60}})),
-            kayit("s", "sac", R"("eskiz": "e", "kalinlik": 2, "mesafe": 460)"),
-            kayit("f1", "flans", R"("sac": "s", "kenar": 1, "yan": 0, "yon": -1, "boy": 60)"),
-            kayit("f2", "flans", R"("sac": "s", "kenar": 1, "yan": 1, "yon": -1, "boy": 60)"),
-            kayit("f3", "flans", R"("sac": "s", "kenar": 0, "boy": 15)"),
-            kayit("f4", "flans", R"("sac": "s", "kenar": 2, "boy": 15)")}));
+  const KurCiktisi tepsi =
+      kur_ozellikler(dizi({eskiz("e", cizgiler({{0, 60}, {0, 0}, {560, 0}, {560, 60}})),
+                           kayit("s", "sac", R"("eskiz": "e", "kalinlik": 2, "mesafe": 460)"),
+                           kayit("f1", "flans", R"("sac": "s", "kenar": 1, "yan": 0, "yon": -1, "boy": 60)"),
+                           kayit("f2", "flans", R"("sac": "s", "kenar": 1, "yan": 1, "yon": -1, "boy": 60)"),
+                           kayit("f3", "flans", R"("sac": "s", "kenar": 0, "boy": 15)"),
+                           kayit("f4", "flans", R"("sac": "s", "kenar": 2, "boy": 15)")}));
   const Json delik = json::parse(kayit("d", "delik", R"("cap": 8, "konum": [40, 40], "duzlem": {"n": [0, -1, 0]})"));
   const Json desen = json::parse(
       kayit("p", "desen", R"("kaynak": "d", "adet": 25, "adet2": 20, "aralik": 20, "aralik2": 20, "yon2": [0, 0, 1])"));

@@ -44,7 +44,8 @@ std::optional<gp_Ax1> eksen_bul(Deger eksen, const TopoDS_Shape& govde) {
   const gp_Dir dogrultu = dir(mate_vn(eksen["d"].vec3()));
   const gp_Pnt nokta = pnt(eksen["p"].vec3());
   std::vector<gp_Ax1> adaylar = daire_eksenleri(govde, eksen.dolu("r").sayi(0));
-  std::erase_if(adaylar, [&](const gp_Ax1& aday) { return std::abs(aday.Direction().Dot(dogrultu)) <= PARALEL_KOSINUS; });
+  std::erase_if(adaylar,
+                [&](const gp_Ax1& aday) { return std::abs(aday.Direction().Dot(dogrultu)) <= PARALEL_KOSINUS; });
   if (adaylar.empty()) return std::nullopt;
 
   const gp_Ax1 en_yakin = std::ranges::min(adaylar, {}, [&](const gp_Ax1& aday) {

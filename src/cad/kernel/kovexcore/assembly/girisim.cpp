@@ -50,7 +50,8 @@ GirisimSonucu sonucu_oku(const Json& kayit) {
 
 std::vector<Cift> aday_ciftler(const Sekiller& govdeler) {
   std::vector<Bnd_Box> kutular;
-  for (const TopoDS_Shape& govde : govdeler) kutular.emplace_back(kutu(govde, /*ucgenden=*/false)).Enlarge(ON_ELEME_PAY);
+  for (const TopoDS_Shape& govde : govdeler)
+    kutular.emplace_back(kutu(govde, /*ucgenden=*/false)).Enlarge(ON_ELEME_PAY);
 
   std::vector<Cift> ciftler;
   for (std::size_t a = 0; a < kutular.size(); ++a) {
@@ -74,7 +75,8 @@ void cifti_denetle(GirisimSonucu& sonuc, const Sekiller& govdeler, Cift cift, do
     const TopoDS_Shape ortak = kesisim(govdeler[a], govdeler[b]).value();
     const double ortak_hacim = hacim(ortak);
     if (ortak_hacim <= esik) return;
-    sonuc.girisimler.push_back({.a = a, .b = b, .hacim_mm3 = num::round(ortak_hacim, BASAMAK), .kutu = yuvarlak_kutu(ortak)});
+    sonuc.girisimler.push_back(
+        {.a = a, .b = b, .hacim_mm3 = num::round(ortak_hacim, BASAMAK), .kutu = yuvarlak_kutu(ortak)});
   } catch (...) {
     sonuc.tamami = false;
   }
@@ -110,8 +112,10 @@ void to_json(Json& json, const GirisimKaydi& girisim) {
 }
 
 void to_json(Json& json, const GirisimSonucu& sonuc) {
-  json = {
-      {"girisimler", sonuc.girisimler}, {"tamami", sonuc.tamami}, {"cift", sonuc.cift}, {"denetlenen", sonuc.denetlenen}};
+  json = {{"girisimler", sonuc.girisimler},
+          {"tamami", sonuc.tamami},
+          {"cift", sonuc.cift},
+          {"denetlenen", sonuc.denetlenen}};
 }
 
 IsSonucu girisim_isi(const TopoDS_Shape& govde, const Json& oz) {
@@ -134,13 +138,17 @@ GirisimSonucu girisim_denetle(std::span<const GovdeKaydi> govdeler, const Girisi
     sekiller.push_back(govde.sekil);
     adlar.push_back(gorunen_ad(govde));
   }
-  const Json oz = {{"esik", ayar.esik}, {"cift_siniri", ayar.cift_siniri}, {"sure", ayar.sure},
-                   {"adlar", adlar},    {"duranlar", ayar.duranlar}};
+  const Json oz = {{"esik", ayar.esik},
+                   {"cift_siniri", ayar.cift_siniri},
+                   {"sure", ayar.sure},
+                   {"adlar", adlar},
+                   {"duranlar", ayar.duranlar}};
   const kovexworker::IsSecenekleri secenekler{.zaman = std::max(ayar.sure, 0.0) + EK_BEKLEME_S,
                                               .zaman_mesaji = "Girişim denetimi çok uzun sürdü ve durduruldu",
                                               .sonuc_json = true};
-  const IsSonucu sonuc = kovexworker::kapali() ? girisim_isi(kap(sekiller), oz)
-                                               : kovexworker::calistir({"girisim", girisim_isi}, kap(sekiller), oz, secenekler);
+  const IsSonucu sonuc = kovexworker::kapali()
+                             ? girisim_isi(kap(sekiller), oz)
+                             : kovexworker::calistir({"girisim", girisim_isi}, kap(sekiller), oz, secenekler);
   return sonucu_oku(std::get<Json>(sonuc));
 }
 

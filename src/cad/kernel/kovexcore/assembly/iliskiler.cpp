@@ -116,13 +116,14 @@ gp_Trsf iliskileri_uygula(const TopoDS_Shape& govde, Deger oz, const gp_Trsf& po
   const Kimlik id = oz["id"].kimlik();
   std::vector<Deger> iliskiler = etkin_iliskiler(oz);
   std::erase_if(iliskiler, baglama_mi);
-  if (iliskiler.empty() && !oz.dolu("iliskiler").liste().empty()) o.iliski_durum.set(id, {.serbestlik = TAM_SERBESTLIK});
+  if (iliskiler.empty() && !oz.dolu("iliskiler").liste().empty())
+    o.iliski_durum.set(id, {.serbestlik = TAM_SERBESTLIK});
   if (std::ranges::all_of(iliskiler, eski_iliski_mi)) return iliskileri_uygula_eski(govde, oz, iliskiler, poz, o);
 
   IliskiDurumu& durum = o.iliski_durum.set(id, {});
   try {
     const YerlesimListesi yeni = std::ranges::any_of(iliskiler, mafsal_mi) ? mafsal_uygula(oz, iliskiler, durum, o)
-                                                                          : mate_uygula(govde, iliskiler, poz, durum);
+                                                                           : mate_uygula(govde, iliskiler, poz, durum);
     return donusum_yap(o.yerlesim.set(id, yerlesimi_yuvarla(yeni)));
   } catch (const YerindeKaldi& neden) {
     o.uyar(oz, neden.what());

@@ -59,7 +59,8 @@ fs::path parca_yolu(const std::string& no, const fs::path& kaynak) {
 std::optional<FileStamp> damga_al(const fs::path& yol) { return os::is_file(yol) ? FileStamp::of(yol) : std::nullopt; }
 
 bool guncel(const KurulanParca& kurulan) {
-  return std::ranges::all_of(kurulan.icindekiler, [](const auto& dosya) { return damga_al(dosya.first) == dosya.second; });
+  return std::ranges::all_of(kurulan.icindekiler,
+                             [](const auto& dosya) { return damga_al(dosya.first) == dosya.second; });
 }
 
 KurulanParca parcayi_kur(const std::string& no, const fs::path& yol, const Baglam& o) {

@@ -65,9 +65,10 @@ Grup grubu_bul(const Mekanizma& mekanizma, const std::string& kok) {
       if (yeni) yigin.push_back(bag.oteki);
       if (!farkli(uye->second, aday, CEVRIM_PAYI)) continue;
       const MafsalBilgisi& mafsal = mekanizma.mafsallar.at(bag.oteki);
-      throw HareketHatasi(mafsal, fmt::format("Kapalı çevrimde çelişen oran: '{}' hem {:g} hem {:g} katı dönmek zorunda "
-                                              "kalıyor (dişli/kremayer/vida oranları birbiriyle tutarsız)",
-                                              mafsal.ad, uye->second, aday));
+      throw HareketHatasi(mafsal,
+                          fmt::format("Kapalı çevrimde çelişen oran: '{}' hem {:g} hem {:g} katı dönmek zorunda "
+                                      "kalıyor (dişli/kremayer/vida oranları birbiriyle tutarsız)",
+                                      mafsal.ad, uye->second, aday));
     }
   }
   return grup;
@@ -97,10 +98,10 @@ void siniri_denetle(const MafsalBilgisi& mafsal, double deger) {
       deger <= mafsal.encok.value_or(kInfinity) + SINIR_PAYI) {
     return;
   }
-  throw HareketHatasi(mafsal, fmt::format("{0} sınır dışına çıkıyor: değer {1:g}{2}, izin verilen aralık {3} … {4}{2}",
-                                          mafsal.ad, deger, mafsal_birimi(mafsal.t),
-                                          mafsal.enaz ? num::general(*mafsal.enaz) : "-∞",
-                                          mafsal.encok ? num::general(*mafsal.encok) : "∞"));
+  throw HareketHatasi(
+      mafsal, fmt::format("{0} sınır dışına çıkıyor: değer {1:g}{2}, izin verilen aralık {3} … {4}{2}", mafsal.ad,
+                          deger, mafsal_birimi(mafsal.t), mafsal.enaz ? num::general(*mafsal.enaz) : "-∞",
+                          mafsal.encok ? num::general(*mafsal.encok) : "∞"));
 }
 
 MafsalDegerleri hareket_ettir(const Mekanizma& mekanizma, const Json& hareket) {

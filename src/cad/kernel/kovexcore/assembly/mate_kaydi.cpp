@@ -21,10 +21,14 @@ struct OgeCifti {
 };
 
 constexpr OgeCifti OGE_CIFTLERI[] = {
-    {"cakisik", MateTuru::cakisik, "duzlem", "duzlem"},   {"mesafe", MateTuru::mesafe, "duzlem", "duzlem"},
-    {"aci", MateTuru::aci, "duzlem", "duzlem"},           {"paralel", MateTuru::paralel, "duzlem", "duzlem"},
-    {"dik", MateTuru::dik, "duzlem", "duzlem"},           {"esmerkez", MateTuru::esmerkez, "eksen", "eksen"},
-    {"teget", MateTuru::teget, "eksen", "duzlem"},        {"eksenustu", MateTuru::eksenustu, "nokta", "eksen"},
+    {"cakisik", MateTuru::cakisik, "duzlem", "duzlem"},
+    {"mesafe", MateTuru::mesafe, "duzlem", "duzlem"},
+    {"aci", MateTuru::aci, "duzlem", "duzlem"},
+    {"paralel", MateTuru::paralel, "duzlem", "duzlem"},
+    {"dik", MateTuru::dik, "duzlem", "duzlem"},
+    {"esmerkez", MateTuru::esmerkez, "eksen", "eksen"},
+    {"teget", MateTuru::teget, "eksen", "duzlem"},
+    {"eksenustu", MateTuru::eksenustu, "nokta", "eksen"},
     {"genislik", MateTuru::cakisik, "duzlem2", "duzlem2"},
 };
 

@@ -25,9 +25,9 @@ struct MateAcisi {
 
 struct MateKaydi {
   MateTuru t = MateTuru::cakisik;
-  Vec3 pa;       ///< The point and the unit direction of the moving element, in the component's coordinates.
-  Vec3 va;       ///< Zero for a point.
-  Vec3 pb;       ///< Those of the fixed element.
+  Vec3 pa;  ///< The point and the unit direction of the moving element, in the component's coordinates.
+  Vec3 va;  ///< Zero for a point.
+  Vec3 pb;  ///< Those of the fixed element.
   Vec3 vb;
   double s = -1;  ///< 1 when the directions are to agree, -1 when they are to be opposed.
   bool ters = false;

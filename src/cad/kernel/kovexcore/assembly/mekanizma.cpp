@@ -48,7 +48,8 @@ void mafsal_ekle(Mekanizma& mekanizma, Deger bilesen, Deger iliski, const Kimlik
   if (mafsal.enaz && mafsal.encok && *mafsal.enaz > *mafsal.encok) {
     throw KovexHata("En az değer en çok değerden büyük olamaz");
   }
-  if (const Deger ana = iliski.belirli("ana"); ana.var() && (ana.kimlik() == mafsal.oz || !oncekiler.contains(ana.kimlik()))) {
+  if (const Deger ana = iliski.belirli("ana");
+      ana.var() && (ana.kimlik() == mafsal.oz || !oncekiler.contains(ana.kimlik()))) {
     throw KovexHata("bağlı olduğu bileşen ('{}') tanımsız ya da bu bileşenden sonra geliyor", ana.metin());
   }
   ekseni_denetle(iliski["a"]);
@@ -106,7 +107,9 @@ void baglama_ekle(Mekanizma& mekanizma, Deger baglama) {
   std::string b = baglanan_mafsal(mekanizma, baglama, "b");
   if (a == b) throw KovexHata("bir mafsal kendisine bağlanamaz");
 
-  const auto doner = [&](const std::string& anahtar) { return mekanizma.mafsallar.at(anahtar).t == MafsalTuru::mentese; };
+  const auto doner = [&](const std::string& anahtar) {
+    return mekanizma.mafsallar.at(anahtar).t == MafsalTuru::mentese;
+  };
   const bool disli = baglama["t"] == "disli";
   if (disli && !(doner(a) && doner(b))) throw KovexHata("dişli için iki menteşe (dönen mafsal) gerekir");
   if (!disli && doner(a) == doner(b)) {
@@ -152,7 +155,8 @@ Mekanizma mekanizma_oku(std::span<const Deger> parcalar) {
   Mekanizma mekanizma;
   Kimlikler oncekiler;
   for (const Deger bilesen : parcalar) {
-    hepsini_ekle(mekanizma, bilesen, mafsal_mi, [&](Deger mafsal) { mafsal_ekle(mekanizma, bilesen, mafsal, oncekiler); });
+    hepsini_ekle(mekanizma, bilesen, mafsal_mi,
+                 [&](Deger mafsal) { mafsal_ekle(mekanizma, bilesen, mafsal, oncekiler); });
     oncekiler.insert(bilesen["id"].kimlik());
   }
   for (const Deger bilesen : parcalar) {

@@ -37,9 +37,9 @@ struct MafsalBagi {
 };
 
 struct Mekanizma {
-  OrderedMap<std::string, MafsalBilgisi> mafsallar;        ///< The valid joints by key, in model order.
+  OrderedMap<std::string, MafsalBilgisi> mafsallar;         ///< The valid joints by key, in model order.
   OrderedMap<std::string, std::vector<MafsalBagi>> baglar;  ///< For each of them; a coupling is listed at both ends.
-  std::vector<KurHatasi> hatalar;                          ///< One for each joint or coupling that was refused.
+  std::vector<KurHatasi> hatalar;                           ///< One for each joint or coupling that was refused.
 
   /// The stored value of every joint.
   MafsalDegerleri ilk_degerler() const;

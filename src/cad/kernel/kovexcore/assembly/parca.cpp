@@ -25,7 +25,8 @@ TopoDS_Shape parca(const TopoDS_Shape& govde, Deger oz, const Eskizler& /*eskizl
   o.pozlar.try_emplace(id, BilesenPozu{.ilk = yerlesim}).first->second.simdiki = yerlesim;
 
   const TopoDS_Shape kopya = donustur(kaynak.govde, poz);
-  for (const TopoDS_Shape& kati : katilar(kopya)) o.govdeler.push_back({.ad = no, .ic = kaynak.ad, .sekil = kati, .oz = id});
+  for (const TopoDS_Shape& kati : katilar(kopya))
+    o.govdeler.push_back({.ad = no, .ic = kaynak.ad, .sekil = kati, .oz = id});
   o.araclar.set(id, {{kopya}, Islem::bilesen});
   return bilesik(govde, kopya);
 }

@@ -1,4 +1,5 @@
-// A component's pose in its three forms: the stored list, the kernel's transformation, and an affine map to reckon with.
+// A component's pose in its three forms: the stored list, the kernel's transformation, and an affine map to reckon
+// with.
 #pragma once
 
 #include "base/affine.h"

@@ -13,7 +13,8 @@ std::optional<BilesenPozu> mafsalla_yerlestir(Deger bilesen, Deger mafsal, const
                                               const KimlikTablosu<BilesenPozu>& pozlar) {
   const std::string anahtar = mk_anahtar(bilesen, mafsal);
   const BilesenPozu* const ana = mafsal.belirli("ana").var() ? pozlar.find(mafsal["ana"].kimlik()) : nullptr;
-  return dene([&] { return mafsal_pozu(mafsal, mafsallar.degerler.at(anahtar), mafsallar.bilgi.at(anahtar).deger0, ana); });
+  return dene(
+      [&] { return mafsal_pozu(mafsal, mafsallar.degerler.at(anahtar), mafsallar.bilgi.at(anahtar).deger0, ana); });
 }
 
 BilesenPozu duran(const YerlesimListesi& yerlesim) { return {yerlesim, yerlesim}; }

@@ -4,8 +4,8 @@
 #include "cad/kernel/kovexbase/ilerleme.h"
 #include "cad/kernel/kovexcore/assembly/iliskiler.h"
 #include "cad/kernel/kovexcore/build/ozellikler.h"
-#include "cad/kernel/kovexcore/sheet/acinim.h"
 #include "cad/kernel/kovexcore/holes/delik_coz.h"
+#include "cad/kernel/kovexcore/sheet/acinim.h"
 #include "cad/kernel/kovexcore/solid/denetim.h"
 #include "cad/kernel/kovexcore/solid/yuz_bul.h"
 

@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
-#include "cad/kernel/kovexcore/features/features.h"
-#include "cad/kernel/kovexcore/frame/frame.h"
 #include "cad/kernel/kovexcore/assembly/girisim.h"
 #include "cad/kernel/kovexcore/assembly/parca.h"
+#include "cad/kernel/kovexcore/features/features.h"
+#include "cad/kernel/kovexcore/frame/frame.h"
 #include "cad/kernel/kovexcore/holes/delik.h"
+#include "cad/kernel/kovexcore/holes/standart.h"
 #include "cad/kernel/kovexcore/sheet/flans.h"
 #include "cad/kernel/kovexcore/sheet/sac.h"
 #include "cad/kernel/kovexcore/sheet/saccevir.h"
-#include "cad/kernel/kovexcore/holes/standart.h"
 #include "cad/kernel/kovexcore/solid/coklu.h"
 #include "cad/kernel/kovexcore/solid/dondurme.h"
 #include "cad/kernel/kovexcore/solid/ekstruzyon.h"

@@ -42,7 +42,7 @@ struct Baglam : YanSonuclar {
   KimlikTablosu<TopoDS_Shape> yuzeyler;                 ///< By surface feature.
   std::unordered_set<Kimlik, KimlikOzeti> yuzey_gizli;  ///< Surfaces that a later feature consumed.
 
-  MafsalDegerleri mafsal_ilk;         ///< The stored value of each joint.
+  MafsalDegerleri mafsal_ilk;  ///< The stored value of each joint.
 
   KimlikTablosu<IskeletBilgisi> iskelet_bilgi;  ///< By frame feature. Of a failed one, the members it got to.
 

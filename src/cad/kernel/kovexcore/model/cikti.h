@@ -31,7 +31,7 @@ struct YanSonuclar {
   std::vector<IskeletUyesi> iskelet_uyeler;
   std::vector<KaynakKaydi> kaynaklar;
 
-  KimlikTablosu<BilesenPozu> pozlar;  ///< Of every component.
+  KimlikTablosu<BilesenPozu> pozlar;        ///< Of every component.
   KimlikTablosu<YerlesimListesi> yerlesim;  ///< Of those whose relations were applied.
   KimlikTablosu<IliskiDurumu> iliski_durum;
   MafsalDegerleri mafsal;  ///< The joint values with which the components were placed.

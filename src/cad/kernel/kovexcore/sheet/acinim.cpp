@@ -18,7 +18,9 @@ constexpr double PARALEL_PAYI = 1e-6;
 constexpr double YUZ_PAYI_MM = 0.05;
 
 /// The y that lies `derinlik` inside the base from the flange's edge.
-double tabanda(const FlansKaydi& flans, double en, double derinlik) { return flans.yan == 1 ? en - derinlik : derinlik; }
+double tabanda(const FlansKaydi& flans, double en, double derinlik) {
+  return flans.yan == 1 ? en - derinlik : derinlik;
+}
 
 /// The length of the notch of that kind at one end, if there is one.
 std::optional<double> centik(const FlansKaydi& flans, std::size_t uc, BosaltmaTipi tip) {
@@ -140,7 +142,8 @@ void kesimi_ciz(SacAcinimi& acinim, std::span<const BolgeKaydi> bolgeler, const 
   for (const EskizSekli& sekil : *kesim.sekiller) {
     for (const EskizSekli& parca : parcalara_ayir(sekil)) {
       const Vec3 dayanak = kesim.nokta(parca.t == SekilTuru::daire ? parca.c : parca.a);
-      const auto bolge = std::ranges::find_if(bolgeler, [&](const BolgeKaydi& aday) { return bolgede(aday, dayanak, normal); });
+      const auto bolge =
+          std::ranges::find_if(bolgeler, [&](const BolgeKaydi& aday) { return bolgede(aday, dayanak, normal); });
       if (bolge == bolgeler.end()) continue;
       acinim.ciz(noktalari_tasi(parca, [&](Vec2 uv) { return duze_yatir(*bolge, kesim.nokta(uv)); }));
     }

@@ -86,8 +86,8 @@ std::optional<KoseBosaltmaKaydi> istenen_bosaltma(const FlansYeri& flans, Deger 
 
 /// The strip of the base that an inset flange's bend replaces.
 Sekiller kisaltma_araci(const FlansYeri& flans) {
-  const EskizSekli serit = EskizSekli::dikdortgen({-flans.pay, -flans.sac.veri.t - KESIM_TASMASI_MM},
-                                                  {KESIM_TASMASI_MM, KESIM_TASMASI_MM});
+  const EskizSekli serit =
+      EskizSekli::dikdortgen({-flans.pay, -flans.sac.veri.t - KESIM_TASMASI_MM}, {KESIM_TASMASI_MM, KESIM_TASMASI_MM});
   return flans.uzat({serit}, 0, flans.uzunluk);
 }
 

@@ -52,11 +52,11 @@ struct FlansYeri : FlansOlcusu {
   double isaret() const { return yan == 1 ? 1 : -1; }
 
   const SacKaydi& sac;
-  Vec2 kalkis;   ///< Where the flange turns to, in the base section.
+  Vec2 kalkis;     ///< Where the flange turns to, in the base section.
   Vec3 baslangic;  ///< The origin of the flange's section at the flange's start.
-  Vec3 disari;   ///< The section's X,
-  Vec3 yukari;   ///< and its Y.
-  Vec3 boyunca;  ///< Along the edge, from start to end.
+  Vec3 disari;     ///< The section's X,
+  Vec3 yukari;     ///< and its Y.
+  Vec3 boyunca;    ///< Along the edge, from start to end.
 };
 
 }  // namespace morvel::kovexcore

@@ -23,7 +23,8 @@ KesimKaydi eskiz_profili(Deger eskiz, Kosul keser) {
 /// Only the bore is cut in the flat; a counterbore or countersink is machined later.
 KesimKaydi delik_profili(Deger oz, const Eskizler& eskizler) {
   if (oz.bayrak("eskiz")) {
-    return eskiz_profili(eskizler.bul(oz["eskiz"]), [](Deger sekil) { return sekil["t"] == "daire" && sekil.bayrak("r"); });
+    return eskiz_profili(eskizler.bul(oz["eskiz"]),
+                         [](Deger sekil) { return sekil["t"] == "daire" && sekil.bayrak("r"); });
   }
   Eksenler duzlem = eksenler(oz.dolu("duzlem"));
   const Vec2 konum = oz.dolu("konum").vec2({0, 0});
@@ -52,7 +53,8 @@ void sac_kesim_topla(Deger oz, const Eskizler& eskizler, Kesimler& kesimler) {
   } else if (oz["tur"] == "ekstruzyon" && islem_oku(oz) == Islem::kes) {
     kesimler.set(id, eskiz_profili(eskizler.bul(oz["eskiz"]), [](Deger) { return true; }));
   } else if (oz["tur"] == "desen") {
-    if (const KesimKaydi* kaynak = kesimler.find(oz["kaynak"].kimlik())) kesimler.set(id, desen_profilleri(oz, *kaynak));
+    if (const KesimKaydi* kaynak = kesimler.find(oz["kaynak"].kimlik()))
+      kesimler.set(id, desen_profilleri(oz, *kaynak));
   }
 }
 

@@ -16,10 +16,10 @@ constexpr double KANAT_EGIMI = 1e-6;
 
 struct Duvar {
   std::size_t uc = BAS;
-  Vec2 yon;           ///< Up its drawn face, from the corner.
-  Vec2 kalinlik;      ///< From its drawn face to the other.
-  double pay = 0;     ///< What the bend takes from both flat and wall: the flange starts at this x.
-  double uzunluk = 0; ///< As drawn, from corner to corner.
+  Vec2 yon;            ///< Up its drawn face, from the corner.
+  Vec2 kalinlik;       ///< From its drawn face to the other.
+  double pay = 0;      ///< What the bend takes from both flat and wall: the flange starts at this x.
+  double uzunluk = 0;  ///< As drawn, from corner to corner.
 
   /// The height of the higher face, `mesafe` from the corner.
   double yukseklik(double mesafe) const { return mesafe * yon.y + std::max(kalinlik.y, 0.0); }

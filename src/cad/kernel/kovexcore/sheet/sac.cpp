@@ -30,7 +30,8 @@ TopoDS_Shape sac(const TopoDS_Shape& govde, Deger oz, const Eskizler& eskizler, 
   const SacKesiti kesit = sac_hesap(oz, eskizler);
   const Deger duzlem = eskizler.bul(oz["eskiz"]).dolu("duzlem");
   const int yon = oz["yon"].tam(1);
-  const TopoDS_Shape yeni = uygula(govde, prizmalar(kesit.profil, Duzlem(duzlem), kesit.veri.en, yon), Islem::ekle, oz, o);
+  const TopoDS_Shape yeni =
+      uygula(govde, prizmalar(kesit.profil, Duzlem(duzlem), kesit.veri.en, yon), Islem::ekle, oz, o);
 
   SacKaydi kayit{
       .veri = kesit.veri, .acinim = kesit.acinim, .duzlem = eksenler(duzlem), .w0 = ilk_yan_yuz(yon, kesit.veri.en)};

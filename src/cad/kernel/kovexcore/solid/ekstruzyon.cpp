@@ -15,7 +15,8 @@ TopoDS_Shape prizma(const TopoDS_Shape& sekil, const gp_Dir& normal, double uzun
 
 Sekiller prizmalar(std::span<const EskizSekli> sekiller, const Duzlem& duzlem, double uzunluk, int yon) {
   Sekiller araclar;
-  for (const TopoDS_Face& yuz : profil_yuzleri(sekiller, duzlem)) araclar.push_back(prizma(yuz, duzlem.n(), uzunluk, yon));
+  for (const TopoDS_Face& yuz : profil_yuzleri(sekiller, duzlem))
+    araclar.push_back(prizma(yuz, duzlem.n(), uzunluk, yon));
   return araclar;
 }
 

@@ -14,7 +14,8 @@ using testing::Pointwise;
 /// The component's bottom face against the floor z = `z`.
 std::string zeminde(std::string_view tur, std::string_view ek = R"("ters": false)", double z = 0) {
   return fmt::format(R"({{"t": "{}", "a": {{"g": "duzlem", "p": [1, 2, 0], "n": [0, 0, -1]}},
-                         "b": {{"g": "duzlem", "p": [0, 0, {}], "n": [0, 0, 2]}}, {}}})", tur, z, ek);
+                         "b": {{"g": "duzlem", "p": [0, 0, {}], "n": [0, 0, 2]}}, {}}})",
+                     tur, z, ek);
 }
 
 const std::string ESMERKEZ = R"({"t": "esmerkez", "ayni": true, "a": {"g": "eksen", "p": [0, 0, 3], "d": [0, 0, 1]},
@@ -52,7 +53,8 @@ TEST(Mate, LeavesTheRightFreedomsAndSolvingAgainMovesNothing) {
   for (const auto& [mateler, serbestlik] : DURUMLAR) {
     const MateSonucu sonuc = coz(EGIK, mateler);
     EXPECT_EQ(sonuc.serbestlik, serbestlik) << mateler;
-    EXPECT_THAT(coz(poz_yap(sonuc.yerlesim), mateler).yerlesim, Pointwise(DoubleNear(1e-12), sonuc.yerlesim)) << mateler;
+    EXPECT_THAT(coz(poz_yap(sonuc.yerlesim), mateler).yerlesim, Pointwise(DoubleNear(1e-12), sonuc.yerlesim))
+        << mateler;
   }
 }
 

@@ -14,8 +14,8 @@ using testing::IsEmpty;
 
 std::string bilesen(std::string_view id, std::string_view no, Vec3 yer = {}, std::string_view iliskiler = "") {
   return fmt::format(
-      R"({{"id": "{}", "tur": "parca", "no": "{}", "m": [1, 0, 0, {}, 0, 1, 0, {}, 0, 0, 1, {}], "iliskiler": [{}]}})", id,
-      no, yer.x, yer.y, yer.z, iliskiler);
+      R"({{"id": "{}", "tur": "parca", "no": "{}", "m": [1, 0, 0, {}, 0, 1, 0, {}, 0, 0, 1, {}], "iliskiler": [{}]}})",
+      id, no, yer.x, yer.y, yer.z, iliskiler);
 }
 
 Json model(std::string_view ozellikler) { return json::parse(fmt::format(R"({{"ozellikler": [{}]}})", ozellikler)); }
@@ -43,7 +43,8 @@ TEST_F(Montaj, SubAssembliesFollowEditsOfThePartsWithinThem) {
   EXPECT_EQ(kati_sayisi(cikti.govde), 6u);
   EXPECT_NEAR(hacim(cikti.govde), 6000, 1e-6);
   ASSERT_EQ(cikti.govdeler.size(), 6u);
-  EXPECT_EQ(std::tie(cikti.govdeler[5].ad, cikti.govdeler[5].ic, cikti.govdeler[5].oz), std::tuple("UST", "Parça", "2"));
+  EXPECT_EQ(std::tie(cikti.govdeler[5].ad, cikti.govdeler[5].ic, cikti.govdeler[5].oz),
+            std::tuple("UST", "Parça", "2"));
 
   // The blank changes the file's size, since its time may be the same to the clock's resolution.
   kaydet("KUP", blok(20, 20, 20) + " ");
@@ -71,7 +72,8 @@ TEST_F(Montaj, AComponentThatCannotBeBuiltSaysWhy) {
   EXPECT_THAT(hata_metinleri(kur_ozellikler(bilesen("a", "KUP"))), ElementsAre("Parça kütüphanesinin yeri bilinmiyor"));
 }
 
-// The plate is 20 thick with a hole at (60, 30); the relations were made when it was 10 thick with the hole at (58, 30).
+// The plate is 20 thick with a hole at (60, 30); the relations were made when it was 10 thick with the hole at (58,
+// 30).
 const std::string LEVHA = blok(100, 60, 20) + R"(, {"id": "d", "tur": "delik", "cap": 10, "konum": [60, 30],
                                                    "duzlem": {"o": [0, 0, 20]}},)";
 const std::string YUZ = R"({"t": "yuz", "p": [0, 0, 0], "n": [0, 0, -1], "o": [5, 5, 10], "hn": [0, 0, 1]})";
@@ -101,7 +103,9 @@ TEST_F(Montaj, RelationsFollowTheFacesAndHolesOfTheBody) {
       {degistir(YUZ, R"({"p": [0, 0, 10], "n": [0, 0, 1]})"), {-11, 2, 20}, std::nullopt},
       {degistir(CAKISIK, R"({"bastir": true})"), {1, 2, 70}, 6},
       {R"({"t": "genislik", "a": {"g": "duzlem2", "p1": [0, 0, 0], "n1": [0, 0, -1], "p2": [0, 0, 10], "n2": [0, 0, 1]},
-           "b": {"g": "duzlem2", "p1": [5, 5, 0], "n1": [0, 0, -1], "p2": [5, 5, 12], "n2": [0, 0, 1]}})", {1, 2, 5}, 3},
+           "b": {"g": "duzlem2", "p1": [5, 5, 0], "n1": [0, 0, -1], "p2": [5, 5, 12], "n2": [0, 0, 1]}})",
+       {1, 2, 5},
+       3},
   };
   for (const auto& [iliskiler, kose, serbestlik] : DURUMLAR) {
     const KurCiktisi cikti = montaj(LEVHA + bilesen("k", "KUP", {1, 2, 70}, iliskiler));
@@ -173,7 +177,8 @@ TEST(Girisim, ReportsOnlySharedVolume) {
 }
 
 TEST_F(Montaj, ASweepFindsTheStepsThatCollide) {
-  // The two fixed cubes overlap each other, out of the slider's way. As the first solid, the slider is built at its "m".
+  // The two fixed cubes overlap each other, out of the slider's way. As the first solid, the slider is built at its
+  // "m".
   const std::string duranlar = bilesen("d1", "KUP", {20, 0, 0}) + "," + bilesen("d2", "KUP", {20, 10, 0}) + "," +
                                bilesen("d3", "KUP", {20, 15, 0});
   const std::string kayan = bilesen("k", "KUP", {0, 300, 0}, KIZAK);
@@ -193,7 +198,8 @@ TEST_F(Montaj, ASweepFindsTheStepsThatCollide) {
 TEST_F(Montaj, ASweepKeepsToItsRangeAndBudget) {
   const auto tara = [&](const std::string& mafsal, TaramaAyari ayar, const char* surucu = "k:m") {
     ayar.kaynak = ice;
-    return Json(hareket_tara(model(bilesen("g", "KUP", {0, 0, 90}) + "," + bilesen("k", "KUP", {}, mafsal)), surucu, ayar));
+    return Json(
+        hareket_tara(model(bilesen("g", "KUP", {0, 0, 90}) + "," + bilesen("k", "KUP", {}, mafsal)), surucu, ayar));
   };
   EXPECT_EQ(tara(MENTESE, {.adim = 4})["adimlar"].back()["deger"], 270);
   EXPECT_EQ(tara(KIZAK, {.adim = 0, .aralik = {0, 50}})["adimlar"], json::parse(R"([{"deger": 0, "girisimler": []},

@@ -90,13 +90,15 @@ TEST(Sac, NeutralFibreAtMidThicknessConservesVolume) {
       serit + kenarda("flans", R"("boy": 30, "yan": 0, "aci": 45, "bas": 10, "son": 20)"),
       serit + kenarda("flans", R"("boy": 30, "icte": false, "yon": -1, "radyus": 0, "boy2": 15, "aci2": -60)"),
       serit + kenarda("flans", R"("boy": 30, "bas": 3, "son": 9, "kose": {"tip": "dikdortgen", "boyut": 5})"),
-      serit + kenarda("kivirma", R"("boy": 10)") + kenarda("kivirma", R"("boy": 8, "yan": 0, "tip": "acik", "bosluk": 3)"),
+      serit + kenarda("kivirma", R"("boy": 10)") +
+          kenarda("kivirma", R"("boy": 8, "yan": 0, "tip": "acik", "bosluk": 3)"),
       serit + kenarda("kademe", R"("ofset": 8, "boy": 20, "aci": 45)"),
       u + kenarda("flans", R"("kenar": 1, "yon": -1, "boy": 30, "kapa_bas": true, "kapa_son": true)"),
       u + kenarda("flans", R"("kenar": 1, "yon": -1, "boy": 30, "yan": 0, "icte": false, "kapa_son": true)"),
       taban(U_KESIT, R"("k": 0.5, "taraf": -1, "yon": 0)", R"({"o": [5, 6, 7], "n": [0, 3, 4], "x": [1, 0, 0]})") +
           kenarda("flans", R"("kenar": 1, "boy": 30, "kapa_bas": true)") +
-          kenarda("flans", R"("kenar": 2, "boy": 10, "yon": -1)") + kenarda("flans", R"("kenar": 0, "boy": 9, "yan": 0)"),
+          kenarda("flans", R"("kenar": 2, "boy": 10, "yon": -1)") +
+          kenarda("flans", R"("kenar": 0, "boy": 9, "yan": 0)"),
   };
   for (const std::string& model : MODELLER) {
     const KurCiktisi cikti = kur_ozellikler(model);
@@ -151,7 +153,8 @@ TEST(Flans, EdgeFeaturesLandWhereTheyAreAskedFor) {
       {kenarda("kivirma", R"("boy": 10, "tip": "acik", "bosluk": 3)"), {0, -5, 0}, {100, 2, 53.5}},
       {kenarda("kademe", R"("ofset": 8, "boy": 20)"), {0, -8, 0}, {100, 2, 76}},
   };
-  for (const auto& [kenar, alt, ust] : DURUMLAR) EXPECT_THAT(govde_kur(taban(SERIT) + kenar), Kaplar(alt, ust)) << kenar;
+  for (const auto& [kenar, alt, ust] : DURUMLAR)
+    EXPECT_THAT(govde_kur(taban(SERIT) + kenar), Kaplar(alt, ust)) << kenar;
 }
 
 TEST(Flans, AHemIsOneBendLine) {
@@ -164,21 +167,23 @@ TEST(Flans, AHemIsOneBendLine) {
 
 TEST(Flans, RoundReliefsAreCutInSolidAndFlatAlike) {
   const std::string flans = R"("boy": 30, "bas": 10, "son": 7.9)";
-  const KurCiktisi cikti = kur_ozellikler(taban(SERIT) + kenarda("flans", flans + R"(, "kose": {"tip": "yuvarlak", "boyut": 8})"));
+  const KurCiktisi cikti =
+      kur_ozellikler(taban(SERIT) + kenarda("flans", flans + R"(, "kose": {"tip": "yuvarlak", "boyut": 8})"));
   ASSERT_THAT(cikti.hatalar, IsEmpty());
   EXPECT_NEAR(hacim(govde_kur(taban(SERIT) + kenarda("flans", flans))) - hacim(cikti.govde), pi * 16 * 2, 0.1);
   const SacAcinimi& acinim = cikti.sac.at("s");
   EXPECT_THAT(daire_merkezleri(acinim), ElementsAre(Vec2{6.05, 46}));
-  EXPECT_THAT(acinim.sekiller, testing::IsSupersetOf({EskizSekli::cizgi({10, 50}, {10, 46}),
-                                                      EskizSekli::cizgi({92.1, 50}, {92.1, 46})}));
+  EXPECT_THAT(acinim.sekiller, testing::IsSupersetOf(
+                                   {EskizSekli::cizgi({10, 50}, {10, 46}), EskizSekli::cizgi({92.1, 50}, {92.1, 46})}));
 }
 
 TEST(Flans, TabsReachTheNeighbouringWalls) {
   const std::pair<const char*, double> DURUMLAR[] = {
       {R"("icte": true)", 1.8}, {R"("kapa_bosluk": 0.5)", 1.5}, {R"("icte": false)", 4}};
   for (const auto& [ek, boy] : DURUMLAR) {
-    const KurCiktisi cikti = kur_ozellikler(
-        taban(U_KESIT) + kenarda("flans", fmt::format(R"("kenar": 1, "yon": -1, "boy": 30, "kapa_son": true, {})", ek)));
+    const KurCiktisi cikti =
+        kur_ozellikler(taban(U_KESIT) +
+                       kenarda("flans", fmt::format(R"("kenar": 1, "yon": -1, "boy": 30, "kapa_son": true, {})", ek)));
     ASSERT_THAT(cikti.hatalar, IsEmpty());
     EXPECT_THAT(cikti.sacveri.at("s").flanslar.at(0).kulak.boylar, ElementsAre(0, testing::DoubleNear(boy, 1e-9)));
   }
@@ -214,7 +219,8 @@ TEST(Flans, ARefusedEdgeFeatureLeavesTheSheetAsItWas) {
       {kenarda("kivirma", R"("boy": "on")"), "Kıvırma ölçüleri geçersiz"},
       {kenarda("kivirma", R"("boy": 5, "tip": "acik")"), "Açık kıvırmada"},
       {kenarda("kademe", R"("ofset": 8, "boy": 5, "aci": 0)"), "Kademe açısı"},
-      {kenarda("kademe", R"("ofset": 1, "boy": 5, "aci": 45)"), "Kademe ofseti bu açı ve radyus için çok küçük (en az 1.8 mm)"},
+      {kenarda("kademe", R"("ofset": 1, "boy": 5, "aci": 45)"),
+       "Kademe ofseti bu açı ve radyus için çok küçük (en az 1.8 mm)"},
   };
   const std::string model = taban(U_KESIT) + kenarda("flans", R"("yan": 0, "boy": 10)");
   for (const auto& [kenar, mesaj] : DURUMLAR) {
@@ -227,7 +233,8 @@ TEST(Flans, ARefusedEdgeFeatureLeavesTheSheetAsItWas) {
 /// A hole of diameter 6 through the strip, at (x, 10) of its flat pattern.
 std::string delik(double x) {
   return fmt::format(R"(, {{"id": "d", "tur": "delik", "cap": 6, "konum": [{}, 10],
-                           "duzlem": {{"o": [0, 0, 0], "n": [0, -1, 0], "x": [1, 0, 0]}}}})", x);
+                           "duzlem": {{"o": [0, 0, 0], "n": [0, -1, 0], "x": [1, 0, 0]}}}})",
+                     x);
 }
 
 TEST(Acinim, PatternCopiesAreCutInSolidAndFlatAlike) {
@@ -239,8 +246,8 @@ TEST(Acinim, PatternCopiesAreCutInSolidAndFlatAlike) {
       {R"("tip": "dairesel", "adet": 2, "eksen": {"p": [20, 0, 20], "d": [0, 1, 0]})", {{10, 10}, {30, 30}}},
   };
   for (const auto& [desen, merkezler] : DURUMLAR) {
-    const KurCiktisi cikti =
-        kur_ozellikler(taban(SERIT) + delik(10) + fmt::format(R"(, {{"id": "p", "tur": "desen", "kaynak": "d", {}}})", desen));
+    const KurCiktisi cikti = kur_ozellikler(
+        taban(SERIT) + delik(10) + fmt::format(R"(, {{"id": "p", "tur": "desen", "kaynak": "d", {}}})", desen));
     ASSERT_THAT(cikti.hatalar, IsEmpty());
     EXPECT_EQ(daire_merkezleri(cikti.sac.at("s")), merkezler);
     EXPECT_NEAR(hacim(cikti.govde), 10000 - static_cast<double>(merkezler.size()) * pi * 9 * 2, 1e-3);
@@ -250,7 +257,8 @@ TEST(Acinim, PatternCopiesAreCutInSolidAndFlatAlike) {
 TEST(Acinim, CutsAreUnfoldedWithTheRegionOnWhichTheyLie) {
   const auto kesim = [](std::string_view id, std::string_view sekiller, std::string_view duzlem) {
     return "," + eskiz(id, sekiller, duzlem) +
-           fmt::format(R"(, {{"id": "k{0}", "tur": "ekstruzyon", "eskiz": "{0}", "islem": "kes", "mesafe": 5, "yon": 0}})", id);
+           fmt::format(
+               R"(, {{"id": "k{0}", "tur": "ekstruzyon", "eskiz": "{0}", "islem": "kes", "mesafe": 5, "yon": 0}})", id);
   };
   // The second circle on the wall lies in the bend.
   const KurCiktisi cikti = kur_ozellikler(

@@ -40,7 +40,8 @@ TEST(SacCevir, SimplifiesPolygonsAndFindsCircles) {
   sheetgeom::SacGeometri sac{.kalinlik = 2, .poli = {{0, 0}, {50, 0}, {200, 0}, {200, 80}, {0, 80}, {0, 0}}};
   for (const int adet : {16, 6}) {
     Points2& delik = sac.delikler.emplace_back();
-    for (int sira = 0; sira < adet; ++sira) delik.push_back(Vec2{20, 30} + Vec2::polar(5, 2 * std::numbers::pi * sira / adet));
+    for (int sira = 0; sira < adet; ++sira)
+      delik.push_back(Vec2{20, 30} + Vec2::polar(5, 2 * std::numbers::pi * sira / adet));
   }
   sac.bukum_cizgileri = {{{100, 0}, {100, 80}, 90, 2}, {{150, 0}, {180, 40}, 45, 1.5}};
 
@@ -56,7 +57,8 @@ TEST(SacCevir, SimplifiesPolygonsAndFindsCircles) {
 
 TEST(SacCevir, SaysWhyABodyIsNoSheet) {
   const auto ekle = [](std::string_view sekiller, double mesafe) {
-    return eskiz("e", sekiller) + fmt::format(R"(, {{"id": "x", "tur": "ekstruzyon", "eskiz": "e", "mesafe": {}}})", mesafe);
+    return eskiz("e", sekiller) +
+           fmt::format(R"(, {{"id": "x", "tur": "ekstruzyon", "eskiz": "e", "mesafe": {}}})", mesafe);
   };
   const std::string levha = blok(200, 50, 2);
   const std::pair<std::string, const char*> DURUMLAR[] = {
@@ -67,7 +69,8 @@ TEST(SacCevir, SaysWhyABodyIsNoSheet) {
       {levha + "," + ekle(R"({"t": "daire", "c": [0, 90], "r": 9})", 2) + cevir(), "Gövde 2 ayrı katıdan oluşuyor"},
       {ekle(R"({"t": "daire", "c": [0, 0], "r": 20}, {"t": "daire", "c": [0, 0], "r": 18})", 500) + cevir(),
        "Gövde sac değil, boru/profil"},
-      {levha + "," + ekle(R"({"t": "daire", "c": [100, 25], "r": 15})", 12) + cevir(), "Gövdenin kalınlığı sabit değil"},
+      {levha + "," + ekle(R"({"t": "daire", "c": [100, 25], "r": 15})", 12) + cevir(),
+       "Gövdenin kalınlığı sabit değil"},
       {blok(200, 50, 12) + cevir(), "Gövde bükümsüz ve 12 mm kalınlığı genişliğine (50 mm) göre fazla"},
   };
   for (const auto& [model, mesaj] : DURUMLAR) {
