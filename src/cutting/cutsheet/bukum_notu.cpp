@@ -30,7 +30,8 @@ constexpr std::array kEnineOrnekler{-0.32, 0.5, 1.05};
 constexpr std::array kBoyunaOrnekler{-0.5, -0.25, 0.0, 0.25, 0.5};  // In text widths.
 
 double okuma_acisi(Vec2 yon) {
-  const double aci = num::degrees(yon.angle());
+  // Rounded, or the last bit of an upright line would turn its note upside down.
+  const double aci = num::round(num::degrees(yon.angle()), 6);
   return aci > 90 ? aci - 180 : aci <= -90 ? aci + 180 : aci;
 }
 

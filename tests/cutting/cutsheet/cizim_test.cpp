@@ -86,7 +86,7 @@ TEST(BukumNotu, ShrinksThenFallsBackToTheNumber) {
   EXPECT_EQ(bukum_metni(3, {.aci = 0}, celisen), "B3 0deg");
 
   const std::string metin = "B2 90deg UP R1.5";
-  const BukumEtiketi dik = bukum_etiketi(metin, {0, 400}, {0, 0}, 150).value();
+  const BukumEtiketi dik = bukum_etiketi(metin, {0, 400}, {1e-12, 0}, 150).value();
   EXPECT_EQ(dik.aci, 90);
   EXPECT_EQ(dik.yukseklik, 6);
   EXPECT_THAT(dik.konum, IsNear(Vec2{-2.1, 200}, 1e-9));

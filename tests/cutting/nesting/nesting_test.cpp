@@ -109,7 +109,7 @@ TEST(Gruplar, FollowThicknessAndGradeAndListWhatHasNoSize) {
       .sac({.id = "7", .adet = 1.5, .kalinlik = 2, .kalite = "1.4301"});
   const auto sonuclar = nesting_hesapla(is.ha, {}, kTekEbat);
   ASSERT_EQ(sonuclar.size(), 2u);
-  EXPECT_EQ(sonuclar[0], (GrupSonucu{2, "1.4301", {}, {}, 1, {"7 Parça 7 ×1.5"}, {}, {}, {"1.4301"}}));
+  EXPECT_EQ(sonuclar[0], (GrupSonucu{2, "1.4301", {}, {}, 1, {"7 Parça 7 ×1.5"}, {}, {}, {"1.4301"}, {"7"}}));
   EXPECT_EQ(sonuclar[1].grup_etiketi(), "10 mm Yapı çeliği (S235JR, S355J2)");
   EXPECT_THAT(levhalar(sonuclar[1]), ElementsAre("1500x3000 standart: 6"));
   EXPECT_EQ(nesting_hesapla(is.ha, {}, kTekEbat, {.kalite_birlestir = false}).size(), 4u);
