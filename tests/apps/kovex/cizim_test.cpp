@@ -37,6 +37,10 @@ TEST_F(CizimKomutu, AMachinedPartHasItsThreadsSectionAndDetail) {
                                             Not(Contains("PARÇA LİSTESİ"))));
 }
 
+TEST_F(CizimKomutu, ABentSheetGetsItsFlatPattern) {
+  EXPECT_THAT(yazilar("tepsi.kovex"), Contains("AÇINIM · 332,92 × 227,92 · t 2"));
+}
+
 TEST_F(CizimKomutu, AWeldedFrameGetsItsThreeLists) {
   EXPECT_THAT(yazilar("sehpa.kovex", "en"), IsSupersetOf({"PARTS LIST", "Uç kapağı 8×80×80", "0,39", "CUT LIST", "2784",
                                                           "WELD SUMMARY", "Weld: a4 × 80 mm"}));
