@@ -39,6 +39,28 @@ int step(int (*code)(z_stream*, int), z_stream& stream, int flush, std::string& 
   return status;
 }
 
+// Gives the number of plain bytes, and appends them to `plain` unless that is null.
+std::optional<std::size_t> inflate_into(std::string* plain, std::string_view packed, Framing framing,
+                                        std::size_t max_size) {
+  z_stream stream{};
+  if (inflateInit2(&stream, window_bits(framing)) != Z_OK) throw std::bad_alloc();
+  const StreamEnd end(&stream, inflateEnd);
+  std::string piece;
+  std::size_t size = 0;
+  int status = Z_OK;
+  while (status == Z_OK) {
+    refill(stream, packed);
+    piece.clear();
+    status = step(::inflate, stream, Z_NO_FLUSH, piece);
+    size += piece.size();
+    if (size > max_size) return std::nullopt;
+    if (plain) *plain += piece;
+  }
+  const bool cut_short = status == Z_BUF_ERROR;
+  if (status != Z_STREAM_END && !cut_short) return std::nullopt;
+  return size;
+}
+
 }  // namespace
 
 std::string compress(std::string_view bytes, Framing framing, int level) {
@@ -58,19 +80,13 @@ std::string compress(std::string_view bytes, Framing framing, int level) {
 }
 
 std::optional<std::string> inflate(std::string_view packed, Framing framing, std::size_t max_size) {
-  z_stream stream{};
-  if (inflateInit2(&stream, window_bits(framing)) != Z_OK) throw std::bad_alloc();
-  const StreamEnd end(&stream, inflateEnd);
   std::string plain;
-  int status = Z_OK;
-  while (status == Z_OK) {
-    refill(stream, packed);
-    status = step(::inflate, stream, Z_NO_FLUSH, plain);
-    if (plain.size() > max_size) return std::nullopt;
-  }
-  const bool cut_short = status == Z_BUF_ERROR;
-  if (status != Z_STREAM_END && !cut_short) return std::nullopt;
+  if (!inflate_into(&plain, packed, framing, max_size)) return std::nullopt;
   return plain;
+}
+
+std::optional<std::size_t> inflated_size(std::string_view packed, Framing framing, std::size_t max_size) {
+  return inflate_into(nullptr, packed, framing, max_size);
 }
 
 }  // namespace morvel::deflate

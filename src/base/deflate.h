@@ -19,5 +19,7 @@ std::string compress(std::string_view bytes, Framing framing, int level = 6);
 /// The plain bytes; no value when the stream is invalid or holds more than `max_size` bytes. Memory grows with the
 /// output, never with `max_size`. Bytes after the stream are ignored, and a stream cut short gives what it has.
 std::optional<std::string> inflate(std::string_view stream, Framing framing, std::size_t max_size);
+/// The size of what `inflate` gives, found without keeping the bytes.
+std::optional<std::size_t> inflated_size(std::string_view stream, Framing framing, std::size_t max_size);
 
 }  // namespace morvel::deflate
