@@ -5,12 +5,22 @@
 #include <numeric>
 
 #include "base/error.h"
+#include "base/number.h"
 #include "base/order.h"
 
 namespace morvel::bendpdf {
 namespace {
 
 constexpr double SIYAH_SINIRI = 0.05;
+constexpr double KIRMIZI_EN_AZ = 0.8;
+constexpr double KIRMIZIDA_DIGERLERI_EN_COK = 0.35;
+
+constexpr double ILK_ESIK_PT = 0.9;
+constexpr double EN_INCE_KONTUR_PT = 0.4;
+constexpr double ESIK_PAYI_PT = 0.01;  // Lets every width pass that rounds to the counted one.
+constexpr std::size_t DENENEN_KALINLIK = 4;
+
+constexpr double GORUNUS_PAYI_PT = 3;
 
 /// Disjoint sets of the positions 0 to n - 1.
 class Orman {
@@ -46,9 +56,43 @@ std::vector<SiraliKutu> soldan_saga(const Kume& nesneler, double tol) {
 
 }  // namespace
 
+Kume tumu(const std::vector<SayfaNesnesi>& nesneler) {
+  Kume hepsi;
+  for (const SayfaNesnesi& nesne : nesneler) hepsi.push_back(&nesne);
+  return hepsi;
+}
+
+std::vector<SayfaNesnesi> kopyala(const Kume& nesneler) {
+  std::vector<SayfaNesnesi> kopyalar;
+  for (const SayfaNesnesi* nesne : nesneler) kopyalar.push_back(*nesne);
+  return kopyalar;
+}
+
 bool siyah(const SayfaNesnesi& nesne) {
   const auto renk = std::span(nesne.stroking_color).first(std::min<std::size_t>(nesne.stroking_color.size(), 3));
   return !renk.empty() && std::ranges::all_of(renk, [](double bilesen) { return std::abs(bilesen) < SIYAH_SINIRI; });
+}
+
+bool kirmizi(const SayfaNesnesi& nesne) {
+  const std::vector<double>& renk = nesne.stroking_color;
+  return renk.size() >= 3 && renk[0] > KIRMIZI_EN_AZ && renk[1] < KIRMIZIDA_DIGERLERI_EN_COK &&
+         renk[2] < KIRMIZIDA_DIGERLERI_EN_COK;
+}
+
+std::vector<double> kontur_esikleri(const Kume& siyahlar) {
+  OrderedMap<double, int> sayim;
+  for (const SayfaNesnesi* nesne : siyahlar) {
+    if (nesne->linewidth >= EN_INCE_KONTUR_PT) ++sayim[num::round(nesne->linewidth, 2)];
+  }
+  auto en_siklar = order::sorted_descending(sayim.items(), &std::pair<double, int>::second);
+  en_siklar.resize(std::min(en_siklar.size(), DENENEN_KALINLIK));
+
+  std::vector<double> esikler{ILK_ESIK_PT};
+  for (const auto& [kalinlik, adet] : en_siklar) {
+    if (kalinlik < ILK_ESIK_PT) esikler.push_back(kalinlik - ESIK_PAYI_PT);
+  }
+  order::sort_descending(esikler);
+  return esikler;
 }
 
 Box2 kutu(const Kume& nesneler) {
@@ -56,6 +100,11 @@ Box2 kutu(const Kume& nesneler) {
   Box2 sonuc;
   for (const SayfaNesnesi* nesne : nesneler) sonuc.add(kutu(*nesne));
   return sonuc;
+}
+
+Kume icindekiler(const Kume& nesneler, const Box2& gorunus) {
+  const Box2 sinir = gorunus.grown(GORUNUS_PAYI_PT);
+  return sec(nesneler, [&](const SayfaNesnesi& nesne) { return sinir.contains(kutu(nesne)); });
 }
 
 std::vector<Kume> kumele(const Kume& nesneler, double tol) {

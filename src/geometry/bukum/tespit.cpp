@@ -6,6 +6,7 @@
 
 #include "base/cache.h"
 #include "base/file_stamp.h"
+#include "geometry/bendpdf/bendpdf.h"
 
 namespace morvel::bukum {
 namespace {
@@ -38,6 +39,14 @@ void ebada_uzat(BukumCizgisi& cizgi, Vec2 ebat) {
     cizgi.x1 = 0;
     cizgi.x2 = ebat.x;
   }
+}
+
+GorunusCizgileri pdf_gorunusu(const Parca& parca, std::optional<int> beklenen) {
+  const bendpdf::Secenekler secenekler{.beklenen = beklenen.value_or(0)};
+  const bendpdf::PdfBukumSonucu sonuc =
+      parca.dxf ? bendpdf::pdf_bukum_cizgileri(*parca.pdf, *parca.dxf, secenekler)
+                : bendpdf::pdf_bukum_cizgileri_ebat(*parca.pdf, parca.ebat->x, parca.ebat->y, secenekler);
+  return {sonuc.cizgiler, sonuc.not_, !sonuc.gorunus || sonuc.gorunus->guvenilir};
 }
 
 GorunusCizgileri gorunusu_ara(const Parca& parca, const PdfBukumu& metin, const GorunusAramasi& ara) try {
@@ -101,7 +110,7 @@ BukumBilgisi bukum_tespit(const std::optional<std::filesystem::path>& dxf_dosyas
   const Damga pdf = drw_pdf ? FileStamp::of(*drw_pdf) : std::nullopt;
   return sonuclar.get_or_compute({dxf, pdf, ebat}, [&] {
     const Parca parca{dxf ? dxf_dosyasi : std::nullopt, pdf ? drw_pdf : std::nullopt, ebat};
-    return kaynaklara_sor(parca, pdf_bukum(parca.pdf), GorunusAramasi{});
+    return kaynaklara_sor(parca, pdf_bukum(parca.pdf), pdf_gorunusu);
   });
 }
 

@@ -121,6 +121,25 @@ TEST_F(Bukum, LinesOfTheDrawingCountOnlyWhenItsTextBacksThem) {
   EXPECT_THAT(kaynaklara_sor(konturlu, notlu, bozuk).kaynaklar, ElementsAre("pdf-not"));
 }
 
+TEST_F(Bukum, TheDrawingsViewGivesTheLineAndItsNoteTheValues) {
+  const Points2 koseler = Box2{{0, 0}, {200, 100}}.corners();
+  const auto sayfada = [](Vec2 mm) { return Vec2{100, 300} + Vec2{mm.x, -mm.y} * (72 / 25.4 / 2); };
+  test::PdfBuilder cizim;
+  for (std::size_t i = 0; i < 4; ++i) cizim.line(sayfada(koseler[i]), sayfada(koseler[(i + 1) % 4]));
+  cizim.line(sayfada({100, 2}), sayfada({100, 98}), {.width = 0.25}).text({100, 400}, "R2 90° UP");
+  const fs::path pdf = cizim.save(dir / "a.pdf");
+
+  const std::pair<BukumBilgisi, const char*> cases[] = {{bukum_tespit(save(test::plate(200, 100)), pdf), "pdf-vektor"},
+                                                        {bukum_tespit({}, pdf, Vec2{200, 100}), "pdf-vektor-ebat"}};
+  for (const auto& [bilgi, kaynak] : cases) {
+    EXPECT_THAT(bilgi.kaynaklar, ElementsAre(kaynak, "pdf-not"));
+    const BukumCizgisi& cizgi = bilgi.cizgiler.at(0);
+    EXPECT_NEAR(cizgi.x1, 100, 0.1);
+    EXPECT_NEAR(cizgi.uzunluk(), 100, 1e-6);
+    EXPECT_EQ(cizgi.aci, 90);
+  }
+}
+
 TEST(Samples, FlatPartsAreNotTakenForBent) {
   SKIP_WITHOUT_SAMPLES();
   const auto cizimler = test::sample_files("shredder", ".pdf");
