@@ -28,7 +28,10 @@ constexpr Okuyucu OKUYUCULAR[] = {
     {".xlsx", excel_oku},
     {".xlsm", excel_oku},
     {".xls", excel_oku},
+    {".pdf", cizim_paketi_oku, cizim_paketi_mi},
     {".pdf", pdf_oku},
+    {".sldasm", cad_dosyasi_oku},
+    {".sldprt", cad_dosyasi_oku},
 };
 
 std::string uzantisi(const fs::path& yol) { return text::lower(os::to_text(yol.extension())); }

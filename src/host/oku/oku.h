@@ -15,7 +15,8 @@ namespace morvel::oku {
 /// Reads a parts list with the reader that its extension calls for. The items come back linked, with derived raw
 /// material, effective quantities, classes and completed weights; what is doubtful in the data is among the warnings.
 ///
-/// Without a `profil`, one is recognised from the file's headers, or profil::TaninmayanFormat is thrown. With `capraz`,
+/// Without a `profil`, one is recognised from the file's headers, or profil::TaninmayanFormat is thrown; a native CAD
+/// file and the main drawing of a package have no headers, and are read with the profile "genel". With `capraz`,
 /// a workbook is compared with the PDF of the same name beside it, and a PDF with the workbook.
 /// Throws InvalidValue for an unknown extension, a file that the profile does not fit, and levels that form no tree.
 Bom oku(const std::filesystem::path& yol, profil::ProfilPtr profil = nullptr, bool capraz = true);

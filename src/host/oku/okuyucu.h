@@ -31,5 +31,9 @@ Okuma excel_oku(const Istek& istek);
 /// The same, filling in from a second sheet.
 Okuma bagli_excel_oku(const Istek& istek, const otomatik::SayfaBagi& bag);
 Okuma pdf_oku(const Istek& istek);
+Okuma cad_dosyasi_oku(const Istek& istek);
+/// A PDF that comes with a profile is that customer's parts list, whatever it looks like.
+bool cizim_paketi_mi(const Istek& istek);
+Okuma cizim_paketi_oku(const Istek& istek);
 
 }  // namespace morvel::oku

@@ -1,0 +1,21 @@
+// The sources that have no headers to recognise a customer by: native CAD files and drawing packages.
+#include "host/oku/okuyucu.h"
+#include "okuyucu/drawpack/drawpack.h"
+#include "okuyucu/nativecad/nativecad.h"
+
+namespace morvel::oku {
+namespace {
+
+Okuma profilli(OkumaSonucu sonuc, const Istek& istek) {
+  return {istek.profil ? istek.profil : profil::profil_bul("genel"), std::move(sonuc.kalemler), std::move(sonuc.notlar)};
+}
+
+}  // namespace
+
+Okuma cad_dosyasi_oku(const Istek& istek) { return profilli(nativecad::nativecad_oku(istek.yol), istek); }
+
+bool cizim_paketi_mi(const Istek& istek) { return !istek.profil && drawpack::paket_mi(istek.yol); }
+
+Okuma cizim_paketi_oku(const Istek& istek) { return profilli(drawpack::paket_oku(istek.yol), istek); }
+
+}  // namespace morvel::oku

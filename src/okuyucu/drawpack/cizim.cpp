@@ -1,0 +1,90 @@
+// Reads a drawing once, however often the package refers to it.
+#include "okuyucu/drawpack/cizim.h"
+
+#include <set>
+
+#include "base/cache.h"
+#include "base/error.h"
+#include "base/file_stamp.h"
+#include "base/order.h"
+#include "base/os/files.h"
+#include "base/regex.h"
+#include "base/text.h"
+
+namespace morvel::drawpack {
+namespace {
+
+constexpr std::size_t SAKLANAN_CIZIM = 1024;
+constexpr int KURTARILAN_SAYFA = 50;  // Of a damaged file, each page takes a process of its own.
+constexpr double HARF_ARALIGI_PT = 1.5;  // Narrow, since the cells of a table lie close together.
+
+bool acilabilir(const fs::path& dosya) try {
+  os::read_file(dosya, 1);
+  return true;
+} catch (const SystemError&) {
+  return false;
+}
+
+/// The pages before the first damaged one.
+std::vector<pdf::Page> saglam_sayfalar(const fs::path& dosya) {
+  std::vector<pdf::Page> sayfalar;
+  try {
+    for (int no = 0; no < KURTARILAN_SAYFA; ++no) sayfalar.push_back(pdf::read_page(dosya, no, pdf::Content::kText));
+  } catch (const InvalidValue&) {
+    // This is the damaged page, or the end.
+  }
+  return sayfalar;
+}
+
+std::vector<pdf::Page> sayfalar(const fs::path& dosya) {
+  if (!acilabilir(dosya)) return {};
+  try {
+    return pdf::read(dosya, {.content = pdf::Content::kText}).pages;
+  } catch (const InvalidValue&) {
+    return saglam_sayfalar(dosya);
+  }
+}
+
+/// A table may be repeated on every sheet, so an item that an earlier page listed is not taken again.
+void satirlari_ekle(CizimBilgisi& cizim, std::vector<ListeSatiri> satirlar) {
+  std::set<int> gorulen;
+  for (const ListeSatiri& satir : cizim.satirlar) gorulen.insert(satir.item);
+  for (ListeSatiri& satir : satirlar) {
+    if (!gorulen.contains(satir.item)) cizim.satirlar.push_back(std::move(satir));
+  }
+}
+
+void dosya_adindan_al(CizimBilgisi& cizim, const std::string& ad) {
+  const auto parcalar = text::split_last(ad, "_");
+  const bool revizyonlu = parcalar && !parcalar->first.empty() && revizyon_mu(parcalar->second);
+  cizim.id = revizyonlu ? parcalar->first : ad;
+  cizim.rev = revizyonlu ? parcalar->second : "";
+}
+
+CizimBilgisi oku(const fs::path& dosya) {
+  CizimBilgisi cizim;
+  bool ilk_sayfa = true;
+  for (const pdf::Page& sayfa : sayfalar(dosya)) {
+    const std::vector<pdf::Word> kelimeler = sayfa.words(HARF_ARALIGI_PT);
+    if (std::exchange(ilk_sayfa, false)) cizim = {antet(sayfa, kelimeler)};
+    satirlari_ekle(cizim, parca_listesi(kelimeler));
+  }
+  if (cizim.id.empty()) dosya_adindan_al(cizim, os::to_text(dosya.stem()));
+  order::sort(cizim.satirlar, &ListeSatiri::item);
+  return cizim;
+}
+
+}  // namespace
+
+bool revizyon_mu(std::string_view kelime) {
+  static const Regex REVIZYON("[A-Z0-9]{1,2}", Regex::kBytes);
+  return static_cast<bool>(REVIZYON.full_match(kelime));
+}
+
+std::shared_ptr<const CizimBilgisi> cizim_oku(const fs::path& dosya) {
+  static Cache<FileStamp, std::shared_ptr<const CizimBilgisi>> cizimler(SAKLANAN_CIZIM);
+  const FileStamp damga = FileStamp::of(dosya).value_or(FileStamp{dosya});
+  return cizimler.get_or_compute(damga, [&] { return std::make_shared<const CizimBilgisi>(oku(dosya)); });
+}
+
+}  // namespace morvel::drawpack

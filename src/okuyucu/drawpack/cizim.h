@@ -1,0 +1,58 @@
+// Internal: what one drawing of a package says: its title block and the rows of its parts table.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/pdf/pdf.h"
+
+namespace morvel::drawpack {
+
+/// Words whose tops differ by less stand on one line.
+inline constexpr double SATIR_YUKSEKLIGI_PT = 2.5;
+
+/// What the title block does not give is empty.
+struct AntetAlanlari {
+  std::string ad;
+  std::string id;
+  std::string rev;
+  std::string malzeme;
+  std::string aciklama;  ///< On a part drawing, the raw-material code.
+  std::string tur;       ///< "ASSEM" or "PART", as a rule.
+  std::optional<double> kg;
+};
+
+struct ListeSatiri {
+  int item = 0;
+  std::string id;
+  std::string rev;
+  std::string ad;
+  double kg = 0;  ///< Of one piece.
+  double adet = 0;
+
+  bool operator==(const ListeSatiri&) const = default;
+};
+
+struct CizimBilgisi : AntetAlanlari {
+  std::vector<ListeSatiri> satirlar;  ///< By `item`.
+};
+
+/// Whether a word looks like a revision: one or two capitals or digits.
+bool revizyon_mu(std::string_view kelime);
+
+/// The title block, which begins at the lowest NAME that has REVISION on its line.
+AntetAlanlari antet(const pdf::Page& sayfa, std::span<const pdf::Word> kelimeler);
+
+/// The rows above every header ITEM ... WEIGHT ... QTY, from the header upward. Lines of another shape are skipped.
+std::vector<ListeSatiri> parca_listesi(std::span<const pdf::Word> kelimeler);
+
+/// The first page's title block and the rows of all pages, as far as they can be read; never null. Without a part number
+/// in the title block, that and the revision come from the file name. Throws only when there is no PDF reader.
+std::shared_ptr<const CizimBilgisi> cizim_oku(const std::filesystem::path& dosya);
+
+}  // namespace morvel::drawpack

@@ -1,0 +1,181 @@
+// Follows the parts tables from the main drawing downward, and checks the weights of the folder's assemblies.
+#include "okuyucu/drawpack/drawpack.h"
+
+#include "base/encoding.h"
+#include "base/error.h"
+#include "base/order.h"
+#include "base/os/files.h"
+#include "base/text.h"
+#include "geometry/cizim/cizim.h"
+#include "okuyucu/drawpack/cizim.h"
+#include "okuyucu/drawpack/hammadde.h"
+
+namespace morvel::drawpack {
+namespace {
+
+// A few drawings that each list the next one several times make a list without end.
+constexpr int EN_COK_SEVIYE = 1'000;
+constexpr std::size_t EN_COK_KALEM = 1'000'000;
+
+constexpr double AGIRLIK_PAYI_KG = 0.5;
+constexpr double AGIRLIK_PAYI_ORANI = 0.02;
+constexpr std::size_t ANILAN_REVIZYON_FARKI = 20;
+
+bool listeli_montaj(const CizimBilgisi& cizim) { return cizim.tur == "ASSEM" && !cizim.satirlar.empty(); }
+
+/// A title block shows a dash in a field that has no value.
+std::string cizgisiz(const std::string& alan) { return alan == "-" ? "" : alan; }
+
+Kalem kok_kalemi(const CizimBilgisi& cizim) {
+  return {.objekt_id = cizim.id,
+          .rev = cizim.rev,
+          .ad = cizim.ad.empty() ? cizim.id : cizim.ad,
+          .birim = "PC",
+          .cizim_no = cizim.id,
+          .cizim_rev = cizim.rev,
+          .kategori = "Make",
+          .net_kg = cizim.kg};
+}
+
+/// The drawing, if there is one, fills the row's gaps and has the last word on the revision.
+Kalem satir_kalemi(const ListeSatiri& satir, const AntetAlanlari* cizim, int seviye) {
+  const AntetAlanlari antet = cizim ? *cizim : AntetAlanlari{};
+  const std::string& rev = antet.rev.empty() ? satir.rev : antet.rev;
+  return {.seviye = seviye,
+          .pos = fmt::format("{:04}", satir.item),
+          .objekt_id = satir.id,
+          .rev = rev,
+          .ad = satir.ad.empty() ? antet.ad : satir.ad,
+          .miktar = satir.adet,
+          .birim = "PC",
+          .cizim_no = satir.id,
+          .cizim_rev = rev,
+          .kategori = cizim ? "Make" : "Buy",
+          .net_kg = satir.kg != 0 ? satir.kg : antet.kg,
+          .norm = cizgisiz(antet.malzeme),
+          .notlar = antet.aciklama};
+}
+
+Kalem hammadde_kalemi(const Hammadde& hammadde, const CizimBilgisi& cizim, int seviye) {
+  return {.seviye = seviye,
+          .pos = "0001",
+          .objekt_id = fmt::format("RM-{}-{}", cizim.aciklama, malzeme_kalitesi(cizim.malzeme)),
+          .ad = hammadde.ad,
+          .miktar = hammadde.miktar,
+          .birim = hammadde.birim,
+          .kategori = "Raw",
+          .net_kg = hammadde.birim_kg,
+          .norm = cizgisiz(cizim.malzeme)};
+}
+
+/// For an assembly whose rows do not add up to the weight in its title block.
+std::optional<std::string> agirlik_notu(const CizimBilgisi& cizim) {
+  const double kg = cizim.kg.value_or(0);
+  if (!listeli_montaj(cizim) || kg == 0) return std::nullopt;
+  const double toplam = order::sum(cizim.satirlar, [](const ListeSatiri& satir) { return satir.kg * satir.adet; });
+  if (std::abs(toplam - kg) <= std::max(AGIRLIK_PAYI_KG, AGIRLIK_PAYI_ORANI * kg)) return std::nullopt;
+
+  std::string not_ = fmt::format("AĞIRLIK {}: antet {:g} kg, parça listesi toplamı {:.1f} kg", cizim.id, kg, toplam);
+  std::vector<std::string_view> sifirlar;
+  for (const ListeSatiri& satir : cizim.satirlar) {
+    if (satir.kg == 0) sifirlar.push_back(satir.id);
+  }
+  if (!sifirlar.empty()) not_ += fmt::format(" (listede 0 kg: {} — çizim ağırlığı kullanıldı)", text::join(sifirlar, ", "));
+  return not_;
+}
+
+/// The state of one reading.
+class Paket {
+ public:
+  explicit Paket(const fs::path& ana) : ana_(ana), klasor_(ana.has_parent_path() ? ana.parent_path() : ".") {
+    if (!klasor_.var()) throw SystemError("Klasör okunamadı: {}", os::to_text(ana.parent_path()));
+  }
+
+  OkumaSonucu oku() && {
+    const auto kok = cizim_oku(ana_);
+    kalemler_.push_back(kok_kalemi(*kok));
+    ekle(*kok, 1);
+    for (const std::string_view ad : klasor_.eslesenler("*.pdf")) {
+      if (auto not_ = agirlik_notu(*klasordeki_cizim(ad))) notlar_.push_back(*std::move(not_));
+    }
+    notlar_.insert(notlar_.begin(), ozet_notu());
+    if (!revizyon_farklari_.empty()) notlar_.push_back("Revizyon farkı: " + text::join(revizyon_farklari_, "; "));
+    return {std::move(kalemler_), std::move(notlar_)};
+  }
+
+ private:
+  std::shared_ptr<const CizimBilgisi> klasordeki_cizim(std::string_view dosya_adi) const {
+    return cizim_oku(ana_.parent_path() / os::to_path(dosya_adi));
+  }
+
+  /// The file name of the listed revision, or else the greatest of any revision. Only names in the listing can match, so
+  /// a part number cannot lead out of the folder.
+  std::optional<std::string_view> dosya_bul(const ListeSatiri& satir) const {
+    const std::string on_ek = text::glob_escape(satir.id) + "_";
+    std::vector<std::string_view> adlar;
+    if (!satir.rev.empty()) adlar = klasor_.eslesenler(on_ek + text::glob_escape(satir.rev) + ".pdf");
+    if (adlar.empty()) adlar = klasor_.eslesenler(on_ek + "*.pdf");
+    return adlar.empty() ? std::nullopt : std::optional(adlar.back());
+  }
+
+  /// Lists the rows of an assembly drawing on `seviye`, each followed by what is below it.
+  void ekle(const CizimBilgisi& montaj, int seviye) {
+    if (order::contains(yol_, montaj.id)) {
+      notlar_.push_back(fmt::format("Döngü: {} > {}", text::join(yol_, " > "), montaj.id));
+      return;
+    }
+    yol_.push_back(montaj.id);
+    for (const ListeSatiri& satir : montaj.satirlar) satir_ekle(satir, seviye);
+    yol_.pop_back();
+  }
+
+  void satir_ekle(const ListeSatiri& satir, int seviye) {
+    if (seviye > EN_COK_SEVIYE || kalemler_.size() > EN_COK_KALEM) {
+      throw InvalidValue("Çizim paketi çok büyük: en çok {} seviye ve {} kalem okunur.", EN_COK_SEVIYE, EN_COK_KALEM);
+    }
+    const std::optional<std::string_view> dosya_adi = dosya_bul(satir);
+    const std::shared_ptr<const CizimBilgisi> alt = dosya_adi ? klasordeki_cizim(*dosya_adi) : nullptr;
+    kalemler_.push_back(satir_kalemi(satir, alt.get(), seviye));
+    if (!alt) return;
+
+    const bool baska_rev = !satir.rev.empty() && !alt->rev.empty() && satir.rev != alt->rev;
+    if (baska_rev && revizyon_farklari_.size() < ANILAN_REVIZYON_FARKI) {
+      revizyon_farklari_.push_back(fmt::format("{}: listede rev {}, çizim rev {}", satir.id, satir.rev, alt->rev));
+    }
+    if (listeli_montaj(*alt)) {
+      ekle(*alt, seviye + 1);
+    } else if (alt->tur == "PART" || alt->satirlar.empty()) {
+      hammadde_ekle(*alt);
+    }
+  }
+
+  /// Below the last item, whose drawing this is.
+  void hammadde_ekle(const CizimBilgisi& cizim) {
+    Kalem& parca = kalemler_.back();
+    if (const auto hammadde = hammadde_tanimi(cizim.aciklama, cizim.malzeme, parca.net_kg)) {
+      kalemler_.push_back(hammadde_kalemi(*hammadde, cizim, parca.seviye + 1));
+    } else if (!cizgisiz(cizim.aciklama).empty()) {
+      parca.notlar = "hammadde kodu tanınmadı: " + cizim.aciklama;
+    }
+  }
+
+  std::string ozet_notu() const {
+    return fmt::format(
+        "Çizim paketinden BOM: ana çizim {}; {} kalem, klasörde {} PDF / {} DXF. Parça listeleri her montaj çiziminden, "
+        "malzeme/hammadde parça çizimlerinin antetinden okundu.",
+        os::to_text(ana_.filename()), kalemler_.size(), klasor_.eslesenler("*.pdf").size(), klasor_.eslesenler("*.dxf").size());
+  }
+
+  fs::path ana_;
+  cizim::Klasor klasor_;
+  std::vector<std::string_view> yol_;  ///< The part numbers of the open assemblies, outermost first.
+  std::vector<Kalem> kalemler_;
+  std::vector<std::string> notlar_;
+  std::vector<std::string> revizyon_farklari_;
+};
+
+}  // namespace
+
+OkumaSonucu paket_oku(const fs::path& ana) { return Paket(ana).oku(); }
+
+}  // namespace morvel::drawpack

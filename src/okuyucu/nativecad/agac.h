@@ -1,0 +1,65 @@
+// Internal: the component tree of an assembly: its models, what is placed in each, and the files they come from.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/vec.h"
+#include "okuyucu/nativecad/bolumler.h"
+
+namespace morvel::nativecad {
+
+inline constexpr std::string_view MONTAJ_TURU = "ASSEMBLY";
+inline constexpr std::string_view PARCA_TURU = "PART";
+
+/// The instances of one model in another that belong on the parts list.
+struct Bilesen {
+  std::string ad;  ///< Of the first instance.
+  std::size_t adet = 0;
+};
+
+/// Counts of the instances that do not.
+struct Atlananlar {
+  std::size_t bastirilmis = 0;
+  std::size_t haric = 0;
+};
+
+/// A part or an assembly.
+struct Model {
+  std::string ad;
+  std::string dosya_ref;                        ///< A key of `Dosya::dosyalar`.
+  std::optional<Vec3> kutu;                     ///< The sides of its bounding box, in metres.
+  OrderedMap<std::string, Bilesen> bilesenler;  ///< By the id of the placed model, or else by the instance's name.
+  Atlananlar atlananlar;
+  std::vector<std::string> hedefler;  ///< The ids that its instances name, skipped ones too.
+
+  /// Whether anything is placed in it.
+  bool ornekli() const { return !bilesenler.empty() || atlananlar.bastirilmis + atlananlar.haric > 0; }
+};
+
+/// A file that the tree refers to.
+struct Belge {
+  std::string tur;  ///< In upper case.
+  std::string yol;  ///< On the machine that saved the assembly; never opened.
+};
+
+struct Dosya {
+  OrderedMap<std::string, Model> modeller;
+  OrderedMap<std::string, Belge> dosyalar;
+  std::optional<std::string> kok_id;
+
+  /// The model that stands for the file itself, or null.
+  const Model* kok() const { return kok_id ? modeller.find(*kok_id) : nullptr; }
+  /// Whether the root has instances.
+  bool dolu() const { return kok() && kok()->ornekli(); }
+  /// Whether the root is stored as a part.
+  bool parca() const { return kok() && dosyalar.value_or(kok()->dosya_ref, {}).tur == PARCA_TURU; }
+};
+
+/// The tree in the sections of the file `yol`. Throws NativecadHatasi when there is none, or it is not XML.
+Dosya agac_coz(const Bolumler& bolumler, const std::filesystem::path& yol);
+
+}  // namespace morvel::nativecad

@@ -1,0 +1,26 @@
+// Internal: the container, a file of named sections that are each compressed on their own.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "base/ordered_map.h"
+
+namespace morvel::nativecad {
+
+inline constexpr std::string_view AGAC_BOLUMU = "swXmlContents/COMPINSTANCETREE";
+/// The file's own properties, then those of its first configuration.
+inline constexpr std::string_view OZELLIK_BOLUMLERI[] = {"docProps/custom.xml", "docProps/Config-0-Properties.xml"};
+
+/// The plain bytes of each section by its name, in file order.
+using Bolumler = OrderedMap<std::string, std::string>;
+
+/// Of each name the first sound section; damaged ones are passed over. A section whose name fails the test `gerekli` is
+/// checked like the others, but entered without its bytes. One whose bytes would take more than 256 MiB is left out.
+Bolumler bolumler(std::string_view veri, bool (*gerekli)(std::string_view ad) = nullptr);
+
+/// The sections of a file, with the bytes of the three above. Throws NativecadHatasi when there are none.
+Bolumler bolumleri_oku(const std::filesystem::path& dosya);
+
+}  // namespace morvel::nativecad

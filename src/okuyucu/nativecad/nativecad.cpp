@@ -1,0 +1,284 @@
+// Walks an assembly depth first, through the models of its own tree and into the files of its sub-assemblies.
+#include "okuyucu/nativecad/nativecad.h"
+
+#include <map>
+#include <set>
+
+#include "base/number.h"
+#include "base/order.h"
+#include "base/os/files.h"
+#include "base/regex.h"
+#include "base/text.h"
+#include "okuyucu/nativecad/agac.h"
+#include "okuyucu/nativecad/klasor.h"
+#include "okuyucu/nativecad/ozellik.h"
+
+namespace morvel::nativecad {
+namespace {
+
+// A few models that each place the next one twice over make a list without end.
+constexpr int EN_COK_SEVIYE = 1'000;
+constexpr std::size_t EN_COK_SATIR = 1'000'000;
+
+constexpr std::size_t ANILAN_EKSIK = 10;
+constexpr double METRE_MM = 1000;
+constexpr double SAC_ORANI = 0.5;  // A part this much thinner than it is wide may be sheet.
+
+/// A loaded file.
+struct Kap {
+  fs::path yol;
+  fs::path gercek_yol;  ///< With links resolved: what tells one file from another.
+  Bolumler bolumler;
+  Ozellik ozellik;
+  std::optional<Dosya> cozulmus_agac = {};
+
+  std::string ad() const { return os::to_text(yol.filename()); }
+
+  const Dosya& agac() {
+    if (!cozulmus_agac) cozulmus_agac = agac_coz(bolumler, yol);
+    return *cozulmus_agac;
+  }
+};
+
+/// A model whose components are to be listed, with the file whose tree holds it.
+struct Montaj {
+  Kap* kap;
+  const Model* model;
+};
+
+/// One row's component as the tree of its parent describes it.
+struct Satir {
+  const Model* model;  ///< Null when the tree lacks it.
+  std::string ad;
+  std::string kayitli_ad;  ///< Of its file, when the assembly was saved.
+  bool montaj_turunde;
+};
+
+Satir satir_tanimi(const Dosya& agac, const std::string& anahtar, const Bilesen& bilesen) {
+  const Model* model = agac.modeller.find(anahtar);
+  const Belge belge = agac.dosyalar.value_or(model ? model->dosya_ref : "", {});
+  const std::string ornek_adi = bilesen.ad.empty() ? "?" : bilesen.ad;
+  return {model, model ? model->ad : ornek_adi, yol_adi(belge.yol), belge.tur == MONTAJ_TURU};
+}
+
+std::string ebat_notu(const Model* model, bool parca) {
+  if (!model || !model->kutu) return {};
+  std::array<double, 3> kenarlar{model->kutu->x, model->kutu->y, model->kutu->z};
+  for (double& kenar : kenarlar) kenar = num::round(kenar * METRE_MM, 1);
+  order::sort_descending(kenarlar);
+  const auto [boy, en, kalinlik] = kenarlar;
+  std::string not_ = fmt::format("Nativecad sınırlayıcı kutu ≈ {:g}×{:g}×{:g} mm", boy, en, kalinlik);
+  if (parca && kalinlik <= SAC_ORANI * en) {
+    not_ += fmt::format("; sac kalınlığı adayı ≈ {:g} mm (YAKLAŞIK, kesin değil)", kalinlik);
+  }
+  return not_;
+}
+
+std::string_view ozellik_notu(const Kap* kap) {
+  if (!kap) return "özellikler okunamadı: eş adlı dosya klasörde yok";
+  return kap->ozellik.bos() ? "dosyada ağırlık/malzeme/tanım özelliği tanımlı değil" : "";
+}
+
+/// One piece, on level 0 until it is placed.
+Kalem kalem_yap(const std::string& ad, const Ozellik& ozellik) {
+  return {.objekt_id = ad,
+          .rev = ozellik.rev,
+          .ad = ozellik.tanim.empty() ? ad : ozellik.tanim,
+          .birim = "PC",
+          .cizim_no = ad,
+          .net_kg = ozellik.kg,
+          .norm = ozellik.malzeme};
+}
+
+Kalem kok_kalemi(const Model& model, const Ozellik& ozellik) {
+  static const Regex MONTAJ_EKI(R"([_\- ]?ASM$)", Regex::kIgnoreCase);
+  const std::string eksiz = MONTAJ_EKI.replace(model.ad, "");
+  Kalem kok = kalem_yap(model.ad, ozellik);
+  kok.notlar = "Nativecad montajı";
+  if (!eksiz.empty() && eksiz != model.ad) {
+    kok.objekt_id = kok.cizim_no = eksiz;
+    kok.notlar += fmt::format(" ({})", model.ad);
+  }
+  return kok;
+}
+
+/// The state of one reading. Components are only looked for beside their assembly, so all files are in one folder.
+class Okuyucu {
+ public:
+  explicit Okuyucu(const fs::path& ana) : klasor_(ana.parent_path()), ana_(yukle(ana)) {}
+
+  OkumaSonucu oku() && {
+    if (tek_parca_mi()) {
+      tek_parca();
+    } else {
+      montaj();
+    }
+    if (!eksik_.empty()) notlar_.insert(notlar_.begin(), eksik_notu());
+    notlar_.insert(notlar_.begin(), ozet_notu());
+    return {std::move(kalemler_), std::move(notlar_)};
+  }
+
+ private:
+  /// Each file is read once. One that fails is not kept, and fails again.
+  Kap& yukle(const fs::path& yol) {
+    if (const auto yuklu = kaplar_.find(yol); yuklu != kaplar_.end()) return yuklu->second;
+    Bolumler icerik = bolumleri_oku(yol);
+    Ozellik ozellik = ozellik_oku(icerik);
+    return kaplar_[yol] = {yol, os::resolve(yol), std::move(icerik), std::move(ozellik)};
+  }
+
+  /// Throws for a file that is neither a part nor an assembly with components.
+  bool tek_parca_mi() {
+    if (!ana_.bolumler.contains(AGAC_BOLUMU)) {
+      if (!uzantisi(ana_.yol, MONTAJ_UZANTISI)) return true;
+      throw NativecadHatasi("{} içinde bileşen ağacı (COMPINSTANCETREE) bölümü yok; montaj ağacı okunamadı.", ana_.ad());
+    }
+    if (ana_.agac().dolu()) return false;
+    if (ana_.agac().parca() || uzantisi(ana_.yol, PARCA_UZANTISI)) return true;
+    throw NativecadHatasi("{} montajında bileşen (swReference) bulunamadı; boş montaj ya da desteklenmeyen düzen.", ana_.ad());
+  }
+
+  void tek_parca() {
+    const std::string ad = os::to_text(ana_.yol.stem());
+    kalemler_.emplace_back(kalem_yap(ad, {})).notlar = "Nativecad tek parça dosyası (kök kap)";
+    Kalem& parca = kalemler_.emplace_back(kalem_yap(ad, ana_.ozellik));
+    parca.seviye = 1;
+    parca.pos = "0100";
+    parca.kategori = parca_kategorisi(ad);
+    parca.notlar = "Nativecad tek parça; sınırlayıcı kutu yalnız montaj dosyasında bulunur, burada yok";
+    notlar_.push_back(ana_.ad() + ": tek parça dosyası; tek parça satırı üretildi");
+    if (ana_.ozellik.bos()) notlar_.back() += " (özel özellik bulunamadı: ağırlık, malzeme, tanım boş)";
+  }
+
+  void montaj() {
+    const Model& kok = *ana_.agac().kok();
+    kalemler_.push_back(kok_kalemi(kok, ana_.ozellik));
+    alt({&ana_, &kok}, "");
+    if (atlananlar_.bastirilmis > 0) {
+      notlar_.push_back(fmt::format("{} bastırılmış (suppressed) bileşen örneği BOM'a alınmadı", atlananlar_.bastirilmis));
+    }
+    if (atlananlar_.haric > 0) {
+      notlar_.push_back(fmt::format("{} 'BOM'dan hariç tut' işaretli bileşen örneği BOM'a alınmadı", atlananlar_.haric));
+    }
+  }
+
+  /// Lists the components of `ust`, each followed by its own.
+  void alt(const Montaj& ust, const std::string& ust_pos) {
+    yigin_.push_back(ust);
+    atlananlar_.bastirilmis += ust.model->atlananlar.bastirilmis;
+    atlananlar_.haric += ust.model->atlananlar.haric;
+    int sira = 0;
+    for (const auto& [anahtar, bilesen] : ust.model->bilesenler) {
+      ++sira;
+      const std::string pos = ust_pos.empty() ? fmt::format("{:02}00", sira) : fmt::format("{}{:02}", ust_pos, sira);
+      if (const auto alt_montaj = satir_ekle(anahtar, bilesen, pos)) alt(*alt_montaj, pos);
+    }
+    yigin_.pop_back();
+  }
+
+  /// Adds a row below the innermost open assembly, and gives what is to be listed below that row.
+  std::optional<Montaj> satir_ekle(const std::string& anahtar, const Bilesen& bilesen, const std::string& pos) {
+    const int seviye = static_cast<int>(yigin_.size());
+    if (seviye > EN_COK_SEVIYE || kalemler_.size() > EN_COK_SATIR) {
+      throw NativecadHatasi("{} montajı çok büyük: en çok {} seviye ve {} satır okunur.", ana_.ad(), EN_COK_SEVIYE, EN_COK_SATIR);
+    }
+    const Satir satir = satir_tanimi(yigin_.back().kap->agac(), anahtar, bilesen);
+    const Kap* kap = bilesen_kabi(satir);
+    const bool gomulu = satir.model && satir.model->ornekli();
+    const std::optional<Montaj> alt_montaj = gomulu ? gomulu_montaj(*satir.model) : dosyadaki_montaj(satir, kap);
+    const bool parca = !gomulu && !alt_montaj && !satir.montaj_turunde;
+    if (!kap) eksik_.insert(satir.ad);
+
+    Kalem& kalem = kalemler_.emplace_back(kalem_yap(satir.ad, kap ? kap->ozellik : Ozellik{}));
+    kalem.seviye = seviye;
+    kalem.pos = pos;
+    kalem.miktar = static_cast<double>(bilesen.adet);
+    if (parca) kalem.kategori = parca_kategorisi(satir.ad);
+    const std::string_view montaj_notu = parca || alt_montaj ? "" : "alt montaj: bileşenleri okunamadı (dosya klasörde yok)";
+    kalem.notlar = text::join_non_empty({ebat_notu(satir.model, parca), ozellik_notu(kap), montaj_notu}, "; ");
+    return alt_montaj;
+  }
+
+  /// A cutting drawing is the only sign that a part is made in the shop.
+  std::string parca_kategorisi(std::string_view ad) const { return klasor_.cizim_var(ad) ? "Make" : ""; }
+
+  std::optional<fs::path> montaj_dosyasi(const Satir& satir) const {
+    return klasor_.bul({satir.ad, satir.kayitli_ad}, {MONTAJ_UZANTISI});
+  }
+
+  /// The component's own file; null when it is missing or cannot be read.
+  const Kap* bilesen_kabi(const Satir& satir) {
+    // A welded assembly often has a part of the same name beside it.
+    std::optional<fs::path> yol = satir.montaj_turunde ? montaj_dosyasi(satir) : std::nullopt;
+    if (!yol) yol = klasor_.bul({satir.ad, satir.kayitli_ad}, {PARCA_UZANTISI, MONTAJ_UZANTISI});
+    try {
+      return yol ? &yukle(*yol) : nullptr;
+    } catch (const NativecadHatasi& hata) {
+      notlar_.push_back(fmt::format("{} özellikleri okunamadı: {}", os::to_text(yol->filename()), hata.what()));
+      return nullptr;
+    }
+  }
+
+  std::optional<Montaj> gomulu_montaj(const Model& model) {
+    if (std::ranges::count(yigin_, &model, &Montaj::model) == 0) return Montaj{yigin_.back().kap, &model};
+    dongu_notu(model.ad);
+    return std::nullopt;
+  }
+
+  /// The sub-assembly in the component's own file `kap`, if it is one and can be opened.
+  std::optional<Montaj> dosyadaki_montaj(const Satir& satir, const Kap* kap) {
+    if (!satir.montaj_turunde && !(kap && uzantisi(kap->yol, MONTAJ_UZANTISI))) return std::nullopt;
+    const std::optional<fs::path> yol = kap ? kap->yol : montaj_dosyasi(satir);
+    if (!yol) return std::nullopt;
+    try {
+      Kap& dosya = yukle(*yol);
+      if (std::ranges::any_of(yigin_, [&](const Montaj& acik) { return acik.kap->gercek_yol == dosya.gercek_yol; })) {
+        dongu_notu(dosya.ad());
+      } else if (dosya.agac().dolu()) {
+        return Montaj{&dosya, dosya.agac().kok()};
+      }
+    } catch (const NativecadHatasi& hata) {
+      notlar_.push_back(fmt::format("Alt montaj {} açılamadı: {}", os::to_text(yol->filename()), hata.what()));
+    }
+    return std::nullopt;
+  }
+
+  void dongu_notu(std::string_view ad) {
+    notlar_.push_back(fmt::format("Alt montaj {} kendi içinde döngü oluşturuyor; tekrar açılmadı", ad));
+  }
+
+  std::string ozet_notu() const {
+    return fmt::format(
+        "Nativecad dosyasından BOM ({}): {} satır. Gerçek geometri okunmaz; adet, ağaç ve özel özellikler dosyadan, "
+        "ölçü yalnız sınırlayıcı kutudandır. Sac kalınlığı en küçük kutu kenarından YAKLAŞIK tahmindir, kesin "
+        "değildir. Ağırlık, dosyadaki 'Weight' özel özelliğidir; Nativecad'te son kez güncellenmemiş olabilir, "
+        "çizimdeki parça listesiyle karşılaştırın.",
+        ana_.ad(), kalemler_.size() - 1);
+  }
+
+  std::string eksik_notu() const {
+    std::vector<std::string_view> anilanlar(eksik_.begin(), eksik_.end());
+    anilanlar.resize(std::min(anilanlar.size(), ANILAN_EKSIK));
+    return fmt::format(
+        "{} bileşenin özellikleri (ağırlık, malzeme, tanım) boş bırakıldı: eş adlı .sldprt/.sldasm klasörde yok ({}{})",
+        eksik_.size(), text::join(anilanlar, ", "), eksik_.size() > ANILAN_EKSIK ? "…" : "");
+  }
+
+  Klasor klasor_;
+  std::map<fs::path, Kap> kaplar_;
+  Kap& ana_;
+  std::vector<Montaj> yigin_;  ///< The open assemblies, from the main one inward.
+  Atlananlar atlananlar_;
+  std::set<std::string> eksik_;  ///< The components without a readable file.
+  std::vector<Kalem> kalemler_;
+  std::vector<std::string> notlar_;
+};
+
+}  // namespace
+
+OkumaSonucu nativecad_oku(const fs::path& dosya) {
+  if (!os::exists(dosya)) throw NativecadHatasi("Nativecad dosyası bulunamadı: {}", os::to_text(dosya));
+  return Okuyucu(dosya).oku();
+}
+
+}  // namespace morvel::nativecad

@@ -1,0 +1,83 @@
+// Reads both property documents into one map, and picks the four properties of a parts list from it.
+#include "okuyucu/nativecad/ozellik.h"
+
+#include "base/error.h"
+#include "base/number.h"
+#include "base/order.h"
+#include "base/regex.h"
+#include "base/text.h"
+#include "formats/xml/xml.h"
+
+namespace morvel::nativecad {
+namespace {
+
+/// Values by their names in lower case.
+using Ozellikler = OrderedMap<std::string, std::string>;
+
+constexpr double KG_GRAM = 1000;
+
+bool bos_mu(std::string_view deger) {
+  static const Regex BOS_DEGER(R"(^(?:X++(?:\s++X++)*+|material\s*<not specified>|<not specified>|-+|n/?a)?$)", Regex::kIgnoreCase);
+  return BOS_DEGER.contains(deger);
+}
+
+std::string degeri(const xml::Element& ozellik) {
+  const auto* deger = order::first_where(ozellik.children, [](const xml::Element& cocuk) { return cocuk.name != "FPVals"; });
+  return deger ? text::trim(deger->text) : "";
+}
+
+/// The first usable value of a name stays.
+void belgeyi_ekle(std::string_view belge, Ozellikler& ozellikler) try {
+  const xml::Element kok = xml::parse(belge);
+  for (const xml::Element* oge : kok.walk()) {
+    if (oge->name != "property") continue;
+    const std::string ad = text::trim(oge->attribute("name").value_or(""));
+    std::string deger = degeri(*oge);
+    if (!ad.empty() && !bos_mu(deger)) ozellikler.try_emplace(text::lower(ad), std::move(deger));
+  }
+} catch (const InvalidValue&) {
+  // The other document still counts.
+}
+
+std::string ilk(const Ozellikler& ozellikler, std::initializer_list<std::string_view> adlar) {
+  for (const std::string_view ad : adlar) {
+    if (const std::string* deger = ozellikler.find(ad)) return *deger;
+  }
+  return {};
+}
+
+/// Digits with points and commas between them, as a number with a decimal point.
+std::string ondalikli(std::string rakamlar) {
+  constexpr char AYIRICILAR[] = ".,";
+  if (text::contains(rakamlar, ".") && text::contains(rakamlar, ",")) {
+    const std::size_t ondalik = rakamlar.find_last_of(AYIRICILAR);
+    return text::translate(rakamlar.substr(0, ondalik), {{".", ""}, {",", ""}}) + "." + rakamlar.substr(ondalik + 1);
+  }
+  const std::size_t ondalik = rakamlar.find_first_of(AYIRICILAR);
+  if (ondalik == rakamlar.npos) return rakamlar;
+  rakamlar[ondalik] = '.';
+  return rakamlar.substr(0, rakamlar.find_first_of(AYIRICILAR, ondalik + 1));
+}
+
+}  // namespace
+
+std::optional<double> sayi(std::string_view metin) {
+  static const Regex AGIRLIK(R"((?P<sayi>-?\d++(?:[.,]\d++)*+)(?P<gram>\s*g(?![\w/]))?)");
+  const Match eslesme = AGIRLIK.search(metin);
+  if (!eslesme) return std::nullopt;
+  const std::optional<double> deger = num::parse_finite(ondalikli(eslesme["sayi"]));
+  return deger && eslesme.group("gram") ? *deger / KG_GRAM : deger;
+}
+
+Ozellik ozellik_oku(const Bolumler& bolumler) {
+  Ozellikler ozellikler;
+  for (const std::string_view bolum : OZELLIK_BOLUMLERI) {
+    if (const std::string* belge = bolumler.find(bolum)) belgeyi_ekle(*belge, ozellikler);
+  }
+  return {.tanim = ilk(ozellikler, {"description", "açıklama", "aciklama", "tanım", "tanim"}),
+          .malzeme = ilk(ozellikler, {"material", "malzeme"}),
+          .kg = sayi(ilk(ozellikler, {"weight", "ağırlık", "agirlik", "mass", "kütle", "kutle"})),
+          .rev = ilk(ozellikler, {"revizyon", "revision", "rev"})};
+}
+
+}  // namespace morvel::nativecad

@@ -1,0 +1,29 @@
+// Internal: the custom properties that a designer gave a part or an assembly.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "okuyucu/nativecad/bolumler.h"
+
+namespace morvel::nativecad {
+
+/// A property that is missing, or still holds its template's placeholder, is empty.
+struct Ozellik {
+  std::string tanim;
+  std::string malzeme;
+  std::optional<double> kg;
+  std::string rev;
+
+  /// Whether it says nothing of what the item is.
+  bool bos() const { return kg.value_or(0) == 0 && malzeme.empty() && tanim.empty(); }
+};
+
+/// By their English or Turkish names. A property document that is not XML is passed over.
+Ozellik ozellik_oku(const Bolumler& bolumler);
+
+/// The first number of a weight text, in kg: "12,5 kg", "850 g", "1.250,5".
+std::optional<double> sayi(std::string_view metin);
+
+}  // namespace morvel::nativecad

@@ -1,0 +1,122 @@
+// Title blocks, parts tables, raw-material codes and whole packages.
+#include "okuyucu/drawpack/drawpack.h"
+
+#include "okuyucu/drawpack/cizim.h"
+#include "okuyucu/drawpack/hammadde.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+#include "support/common/samples.h"
+#include "support/kaynak/kaynak.h"
+
+namespace morvel::drawpack {
+namespace {
+
+using test::PdfBuilder;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class Paket : public test::FreshData {
+ protected:
+  fs::path ciz(const fs::path& ad, const test::PaketCizimi& cizim) const { return test::paket_cizimi(cizim).save(dir / ad); }
+};
+
+TEST(Hammadde, TheQuantityIsTheWeightOverThatOfAUnit) {
+  const struct {
+    const char *kod, *malzeme;
+    std::optional<double> kg;
+    Hammadde beklenen;
+  } ornekler[] = {
+      {"PLT_6MM", "S355J2", 47.1, {"Sac 6 mm - S355J2", 1, "M2", 47.1}},
+      {"plt_6,5mm x", "-", 10, {"Sac 6.5 mm", 0.196, "M2", 51.025}},
+      {"FLAT_40X8", "", {}, {"Lama 40x8 mm", 0, "M", 2.512}},
+      {"RSA_100X50X10", "A:B: S235 ", 21.98, {"Köşebent 100x50x10 mm - S235", 2, "M", 10.99}},
+      {"CHS_44.45X6.35", "", 12, {"Boru 44.45x6.35 mm", 2.0112, "M", 5.966}},
+      {"CHS_48", "", 12.3456, {"Boru 48 mm (et kalınlığı çizimde)", 12.346, "KG", 1}},
+      {"BAR_80MM", "", {}, {"Yuvarlak çubuk 80 mm", 0, "M", 39.458}},
+  };
+  const auto alanlar = [](const Hammadde& h) { return std::tuple(h.ad, h.miktar, h.birim, h.birim_kg); };
+  for (const auto& [kod, malzeme, kg, beklenen] : ornekler) {
+    EXPECT_EQ(alanlar(hammadde_tanimi(kod, malzeme, kg).value()), alanlar(beklenen));
+  }
+  for (const char* kod : {"PLT_6", " PLT_6MM", "RSA_100X50", "CHS_48 X", "", "PLT_0MM", "CHS_10X10", "CHS_10X20"}) {
+    EXPECT_FALSE(hammadde_tanimi(kod, "S235", 10)) << kod;
+  }
+}
+
+TEST_F(Paket, TheTitleBlockOrElseTheFileNameIdentifiesADrawing) {
+  const std::array<const char*, 4> ornekler[] = {
+      {"NAME ID REVISION", "FRAME ASSY PN1 B", "x.pdf", "FRAME ASSY|PN1|B"},
+      {"NAME ID REVISION", "FRAME PN1", "PN1_C.pdf", "FRAME|PN1|"},
+      {"NAME FRAME ID REVISION", "PN1 B", "y.pdf", "FRAME|PN1|B"},
+      {"NAME FRAME ID REVISION", "LONG FRAME PN1 B", "z.pdf", "LONG FRAME|PN1|B"},
+      {"NAME ID REVISION", "PN1", "A_B_C1.pdf", "|A_B|C1"},
+      {"NAME ID", "FRAME PN1 B", "PN1_b.pdf", "|PN1_b|"},
+  };
+  for (const auto& [etiketler, degerler, dosya, beklenen] : ornekler) {
+    const auto cizim = cizim_oku(PdfBuilder().text({5, 560}, etiketler).text({5, 575}, degerler).save(dir / dosya));
+    EXPECT_EQ(text::join({cizim->ad, cizim->id, cizim->rev}, "|"), beklenen);
+  }
+  EXPECT_EQ(cizim_oku(write("K_A.pdf", "bozuk"))->id, "K");
+  EXPECT_EQ(cizim_oku(dir / "Yok_A.pdf")->id, "Yok");
+}
+
+TEST_F(Paket, RowsAreToldByTheirShapeOnEveryPage) {
+  PdfBuilder pdf = test::paket_cizimi({.kimlik = "TOP AS1 A",
+                                       .liste = {"4 PN4 L ANGLE 3 kg 2", "1 PN1 A BASE PLATE 12.5 KG 2", "WELDED TOGETHER",
+                                                 "2 PN2 A 0.8 kg 4 D", "E 3 PN3 2.4 kg 1", "7 PN7 X Y 1.2kg 3", "8 PN8 X 1,2 kg 3",
+                                                 "9 PN9 X 1.2 kg 3.0", "99999999999999999999 PN 1 kg 1"}});
+  pdf.text_below({100, 460}, "6 BESIDE 1 kg 1", 8).new_page();
+  const auto cizim = cizim_oku(test::paket_cizimi({.kimlik = "X AS2 B", .liste = {"4 AGAIN 1 kg 1", "5 PN5 1 kg 1"}}, pdf).save(dir / "a.pdf"));
+  EXPECT_EQ(cizim->id, "AS1");
+  EXPECT_THAT(cizim->satirlar, ElementsAre(ListeSatiri{1, "PN1", "A", "BASE PLATE", 12.5, 2}, ListeSatiri{2, "PN2", "", "A", 0.8, 4},
+                                           ListeSatiri{3, "PN3", "", "", 2.4, 1}, ListeSatiri{4, "PN4", "L", "ANGLE", 3, 2},
+                                           ListeSatiri{5, "PN5", "", "", 1, 1}));
+}
+
+TEST_F(Paket, FollowsTheTablesAndNotesWhatDoesNotAgree) {
+  const fs::path ana = ciz("AS1_A.pdf", {"TOP AS1 A", "ASSEM 20 kg", "- -",
+                                         {"10 AS2 A SUB 10 kg 2", "20 PL1 B PLATE 0 kg 1", "30 PL* 0 kg 4", "40 XY1 1 kg 1"}});
+  ciz("AS2_A.pdf", {"SUB AS2 A", "ASSEM 10kg", "- -", {"1 AS1 A TOP 10.4 kg 1"}});
+  ciz("PL1_A.pdf", {"OLD PL1 A", "PART 1 kg", "S235 PLT_1MM"});
+  ciz("PL1_C.pdf", {"PLATE PL1 C", "PART 94.2 kg", "EN:S355 PLT_6MM"});
+  ciz("XY1_A.pdf", {"ODD XY1 A", "PART 1 kg", "- XYZ"});
+  write("PL1_C.dxf", "");
+
+  const auto [kalemler, notlar] = paket_oku(ana);
+  ASSERT_EQ(test::seviye_listesi(kalemler),
+            "0::AS1×1 1:0010:AS2×2 2:0001:AS1×1 1:0020:PL1×1 2:0001:RM-PLT_6MM-S355×2 1:0030:PL*×4 1:0040:XY1×1");
+  EXPECT_EQ(std::tie(kalemler[3].rev, kalemler[3].net_kg, kalemler[3].norm), std::tuple("C", 94.2, "EN:S355"));
+  EXPECT_EQ(std::tie(kalemler[5].kategori, kalemler[5].net_kg), std::tuple("Buy", std::nullopt));
+  EXPECT_EQ(std::tie(kalemler[6].ad, kalemler[6].norm, kalemler[6].notlar), std::tuple("ODD", "", "hammadde kodu tanınmadı: XYZ"));
+  EXPECT_THAT(notlar, ElementsAre(StartsWith("Çizim paketinden BOM: ana çizim AS1_A.pdf; 7 kalem, klasörde 5 PDF / 1 DXF."),
+                                  "Döngü: AS1 > AS2 > AS1",
+                                  "AĞIRLIK AS1: antet 20 kg, parça listesi toplamı 21.0 kg (listede 0 kg: PL1, PL* — çizim ağırlığı kullanıldı)",
+                                  "Revizyon farkı: PL1: listede rev B, çizim rev C"));
+
+  ciz("PL1_C.pdf", {"PLATE PL1 C", "PART 94.2 kg", "EN:S355 PLT_12MM"});
+  EXPECT_EQ(paket_oku(ana).kalemler[4].ad, "Sac 12 mm - S355");
+}
+
+TEST_F(Paket, OnlyAnAssemblyDrawingWithATableIsAPackage) {
+  const fs::path montaj = ciz("a.pdf", {"TOP AS1 A", "ASSEM 1 kg", "- -", {"1 PN1 1 kg 1"}});
+  const fs::path parca = ciz("b.pdf", {"TOP AS1 A", "PART 1 kg", "- -", {"1 PN1 1 kg 1"}});
+  const auto sina = [&] {
+    EXPECT_TRUE(paket_mi(montaj));
+    EXPECT_FALSE(paket_mi(parca));
+    EXPECT_FALSE(paket_mi(dir / "yok.pdf"));
+  };
+  sina();
+  const test::ScopedEnv pdftotext_yok("PATH", os::to_text(dir.path()));
+  sina();
+}
+
+TEST(Samples, DrawingsWithAnotherTitleBlockGiveOnlyTheirRoot) {
+  SKIP_WITHOUT_SAMPLES();
+  for (const fs::path& cizim : test::sample_files("shredder", ".pdf")) {
+    EXPECT_FALSE(paket_mi(cizim)) << cizim;
+    EXPECT_EQ(paket_oku(cizim).kalemler.size(), 1) << cizim;
+  }
+}
+
+}  // namespace
+}  // namespace morvel::drawpack
