@@ -16,7 +16,8 @@ void IkiBinBilesen(benchmark::State& durum) {
   std::mt19937 zar(1);
   std::string geometri(20'000, 0);
   for (char& bayt : geometri) bayt = static_cast<char>(zar() % 16);
-  const std::string parca = test::cad_bolumu("Contents", geometri) + test::cad_ozellikleri({{"Material", "S355"}, {"Weight", "1,5"}});
+  const std::string parca =
+      test::cad_bolumu("Contents", geometri) + test::cad_ozellikleri({{"Material", "S355"}, {"Weight", "1,5"}});
 
   std::string modeller, ornekler;
   for (int i = 0; i < 2000; ++i) {

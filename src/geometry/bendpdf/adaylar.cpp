@@ -72,7 +72,9 @@ bool GorunusAdayi::aykiri(Vec2 kontur) const {
 
 std::vector<GorunusAdayi> gorunus_adaylari(const Kume& siyahlar, const AdayOlcutu& olcut) {
   for (const double esik : kontur_esikleri(siyahlar)) {
-    const auto kalin = [&](const SayfaNesnesi& nesne) { return nesne.linewidth >= esik && cerceve_degil(nesne, olcut.sayfa); };
+    const auto kalin = [&](const SayfaNesnesi& nesne) {
+      return nesne.linewidth >= esik && cerceve_degil(nesne, olcut.sayfa);
+    };
     const std::vector<SayfaNesnesi> parcalar = parcala(sec(siyahlar, kalin));
     for (const double pay : KUMELEME_PAYLARI_PT) {
       const std::vector<GorunusAdayi> hepsi = gorunusler(kumele(tumu(parcalar), pay), esik, olcut.antet);

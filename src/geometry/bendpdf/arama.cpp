@@ -16,7 +16,9 @@ constexpr std::size_t DEGERLENDIRILEN_ADAY = 12;
 constexpr std::size_t ORNEK_SAYISI = 300;
 
 RenkliNesneler renklere_ayir(const Kume& nesneler) {
-  const auto diger = [](const SayfaNesnesi& nesne) { return !nesne.stroking_color.empty() && !siyah(nesne) && !kirmizi(nesne); };
+  const auto diger = [](const SayfaNesnesi& nesne) {
+    return !nesne.stroking_color.empty() && !siyah(nesne) && !kirmizi(nesne);
+  };
   return {sec(nesneler, siyah), sec(nesneler, kirmizi), sec(nesneler, diger)};
 }
 
@@ -35,7 +37,8 @@ class SayfaNesneleri {
   /// Turned by -`aci` about `merkez`.
   const RenkliNesneler& donmus(double aci, Vec2 merkez) {
     if (std::abs(aci) <= DIK_SAYILAN_ACI_DERECE) return dik_;
-    const auto [girdi, yeni] = donmusler_.try_emplace({num::round(aci, 2), num::round(merkez.x, 0), num::round(merkez.y, 0)});
+    const auto [girdi, yeni] =
+        donmusler_.try_emplace({num::round(aci, 2), num::round(merkez.x, 0), num::round(merkez.y, 0)});
     Donmus& sayfa = girdi->second;
     if (yeni) {
       sayfa.nesneler = dondur_nesneler(hepsi_, {merkez, -aci});
@@ -67,7 +70,8 @@ class Arama {
         beklenen_(beklenen) {}
 
   /// The few views whose boxes fit best.
-  std::vector<GorunusAdayi> kutu_adaylari(Vec2 sayfa, std::span<const double> olcekler, std::span<const Vec2> antet) const {
+  std::vector<GorunusAdayi> kutu_adaylari(Vec2 sayfa, std::span<const double> olcekler,
+                                          std::span<const Vec2> antet) const {
     auto adaylar = gorunus_adaylari(nesneler_.dik().siyah, {sayfa, kontur_kutusu_.size(), olcekler, antet});
     adaylar.resize(std::min(adaylar.size(), DEGERLENDIRILEN_ADAY));
     return adaylar;

@@ -35,7 +35,8 @@ PdfBukumSonucu onbellekten(const Secenekler& secenekler, Yol yol, Ara ara) {
     dosya = yol();
     if (os::exists(*dosya)) return kayit_oku(os::read_file(*dosya));
   } catch (const std::exception&) {
-    dosya.reset();  // The cache is of no use to this call. A file that does not parse may be another call's, half written.
+    dosya.reset();  // The cache is of no use to this call. A file that does not parse may be another call's, half
+                    // written.
   }
   const PdfBukumSonucu sonuc = ara();
   try {
@@ -50,7 +51,8 @@ PdfBukumSonucu onbellekten(const Secenekler& secenekler, Yol yol, Ara ara) {
 
 PdfBukumSonucu pdf_bukum_cizgileri(const fs::path& drw_pdf, const fs::path& con_dxf, const Secenekler& secenekler) {
   const auto yol = [&] {
-    return onbellek_yolu(dosya_kimligi(drw_pdf) + "|" + dosya_kimligi(con_dxf), fmt::format("_n{}", secenekler.beklenen));
+    return onbellek_yolu(dosya_kimligi(drw_pdf) + "|" + dosya_kimligi(con_dxf),
+                         fmt::format("_n{}", secenekler.beklenen));
   };
   return onbellekten(secenekler, yol, [&]() -> PdfBukumSonucu {
     const partsvg::Konturlar konturlar = partsvg::dxf_konturlari(con_dxf);

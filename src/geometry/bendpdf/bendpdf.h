@@ -1,7 +1,8 @@
 // Bend lines read off the flat-pattern view of a part's drawing PDF.
 //
-// The view is a cluster of thick black strokes whose box is the part's outline at some drawing scale. Laying the outline
-// onto it tells how it is turned and mirrored; the thin lines that cross it are the bends, and go back the same way.
+// The view is a cluster of thick black strokes whose box is the part's outline at some drawing scale. Laying the
+// outline onto it tells how it is turned and mirrored; the thin lines that cross it are the bends, and go back the same
+// way.
 #pragma once
 
 #include <array>

@@ -107,7 +107,9 @@ class Suzgec {
   }
 
  private:
-  bool yeterince_uzun(double uzunluk, double oran) const { return uzunluk >= std::max(oran * kisa_kenar(), EN_KISA_CIZGI_PT); }
+  bool yeterince_uzun(double uzunluk, double oran) const {
+    return uzunluk >= std::max(oran * kisa_kenar(), EN_KISA_CIZGI_PT);
+  }
 
   bool iki_ucu_degiyor(const DuzParca& cizgi, double tol) const {
     return degiyor(cizgi.bas, kenarlar_, tol) && degiyor(cizgi.son, kenarlar_, tol);
@@ -218,7 +220,8 @@ std::vector<std::array<double, 4>> kontura_tasi(const Cizgiler& cizgiler, const 
 Gorunus gorunus_kaydi(const GorunusAdayi& gorunus, const Aileler& aileler, bool guvenilir) {
   const Box2& kutu = gorunus.kutu;
   return {.guvenilir = guvenilir,
-          .kutu = {num::round(kutu.min.x, 1), num::round(kutu.min.y, 1), num::round(kutu.width(), 1), num::round(kutu.height(), 1)},
+          .kutu = {num::round(kutu.min.x, 1), num::round(kutu.min.y, 1), num::round(kutu.width(), 1),
+                   num::round(kutu.height(), 1)},
           .esik = gorunus.esik,
           .siyah_aday = static_cast<int>(aileler.siyah.size()),
           .kirmizi_aday = static_cast<int>(aileler.kirmizi.size()),
@@ -231,9 +234,11 @@ bool DegerlendirilenAday::hizali() const { return hata <= EN_COK_HATA_PT; }
 
 PdfBukumSonucu gorunusten_cizgiler(const DegerlendirilenAday& aday, const RenkliNesneler& nesneler, int beklenen) {
   PdfBukumSonucu sonuc;
-  sonuc.hizalama = {num::round(aday.yerlesim.olcek / PT_MM, 4), std::string(aday.yerlesim.donusum.ad), num::round(aday.hata, 2)};
+  sonuc.hizalama = {num::round(aday.yerlesim.olcek / PT_MM, 4), std::string(aday.yerlesim.donusum.ad),
+                    num::round(aday.hata, 2)};
   if (!aday.hizali()) {
-    sonuc.not_ = fmt::format("Açınım görünüşü eşleşti ama kontur hizalaması güvenilir değil (hata {:.0f} pt)", aday.hata);
+    sonuc.not_ =
+        fmt::format("Açınım görünüşü eşleşti ama kontur hizalaması güvenilir değil (hata {:.0f} pt)", aday.hata);
     return sonuc;
   }
   const std::size_t adet = std::max(beklenen, 0);

@@ -117,12 +117,14 @@ std::vector<DuzParca> dxf_duz_kenarlar(Konturlar konturlar, std::size_t n_en) {
   return kenarlar;
 }
 
-std::optional<KenarEslesmesi> kenar_eslestir(Konturlar konturlar, const Kume& siyahlar, std::span<const double> olcekler) {
+std::optional<KenarEslesmesi> kenar_eslestir(Konturlar konturlar, const Kume& siyahlar,
+                                             std::span<const double> olcekler) {
   const std::vector<DuzParca> kenarlar = dxf_duz_kenarlar(konturlar, DENENEN_KENAR);
   if (kenarlar.empty()) return std::nullopt;
   Eslestirici eslestirici(konturlar, siyahlar);
   for (const DuzParca& kenar : kenarlar) {
-    for (const double olcek : olcekler.first(std::min(olcekler.size(), DENENEN_OLCEK))) eslestirici.dene(kenar, olcek * PT_MM);
+    for (const double olcek : olcekler.first(std::min(olcekler.size(), DENENEN_OLCEK)))
+      eslestirici.dene(kenar, olcek * PT_MM);
   }
   return eslestirici.sonuc();
 }

@@ -26,6 +26,7 @@ std::vector<DuzParca> dxf_duz_kenarlar(Konturlar konturlar, std::size_t n_en = 4
 
 /// The best placement on the thick ones of `siyahlar` at the first few of the drawing scales `olcekler`. No value
 /// unless it fits closely, or passably and far better than any other.
-std::optional<KenarEslesmesi> kenar_eslestir(Konturlar konturlar, const Kume& siyahlar, std::span<const double> olcekler);
+std::optional<KenarEslesmesi> kenar_eslestir(Konturlar konturlar, const Kume& siyahlar,
+                                             std::span<const double> olcekler);
 
 }  // namespace morvel::bendpdf

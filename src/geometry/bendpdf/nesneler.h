@@ -24,7 +24,8 @@ std::vector<SayfaNesnesi> kopyala(const Kume& nesneler);
 template <class Sinama>
 Kume sec(const Kume& nesneler, Sinama uygun) {
   Kume secilenler;
-  std::ranges::copy_if(nesneler, std::back_inserter(secilenler), [&](const SayfaNesnesi* nesne) { return uygun(*nesne); });
+  std::ranges::copy_if(nesneler, std::back_inserter(secilenler),
+                       [&](const SayfaNesnesi* nesne) { return uygun(*nesne); });
   return secilenler;
 }
 

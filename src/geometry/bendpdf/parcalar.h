@@ -1,5 +1,5 @@
-// Internal: page objects as straight segments, and what is built on those: cutting up, turning, the prevailing direction.
-// Angles are degrees; since y grows downward, a positive one turns clockwise as seen.
+// Internal: page objects as straight segments, and what is built on those: cutting up, turning, the prevailing
+// direction. Angles are degrees; since y grows downward, a positive one turns clockwise as seen.
 #pragma once
 
 #include <vector>

@@ -21,7 +21,8 @@ Points2 dis_noktalar(Konturlar konturlar) {
   const partsvg::Kontur* dis = order::first_max(konturlar, alan);
   if (dis && alan(*dis) >= DIS_KONTUR_ORANI * (kutu_alani == 0 ? 1 : kutu_alani)) return dis->noktalar;
   Points2 hepsi;
-  for (const partsvg::Kontur& kontur : konturlar) hepsi.insert(hepsi.end(), kontur.noktalar.begin(), kontur.noktalar.end());
+  for (const partsvg::Kontur& kontur : konturlar)
+    hepsi.insert(hepsi.end(), kontur.noktalar.begin(), kontur.noktalar.end());
   return hepsi;
 }
 
@@ -42,7 +43,8 @@ Points2 nokta_ornegi(Konturlar konturlar, std::size_t adet) {
   if (noktalar.size() <= adet) return noktalar;
   const double adim = static_cast<double>(noktalar.size()) / static_cast<double>(adet);
   Points2 ornek;
-  for (std::size_t i = 0; i < adet; ++i) ornek.push_back(noktalar[static_cast<std::size_t>(static_cast<double>(i) * adim)]);
+  for (std::size_t i = 0; i < adet; ++i)
+    ornek.push_back(noktalar[static_cast<std::size_t>(static_cast<double>(i) * adim)]);
   return ornek;
 }
 

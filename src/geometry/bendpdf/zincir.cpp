@@ -73,7 +73,8 @@ Zincir zincir_buyut(const Parca& tohum, std::span<Parca> digerleri, double en_az
   const Eksen eksen(tohum.cizgi);
   std::vector<Parca*> eksendekiler;
   for (Parca& parca : digerleri) {
-    if (eksen.uzaklik(parca.cizgi.bas) <= ZINCIR_SAPMASI_PT && parca.serbest && eksen.paralel(parca.cizgi, en_az_kosinus)) {
+    if (eksen.uzaklik(parca.cizgi.bas) <= ZINCIR_SAPMASI_PT && parca.serbest &&
+        eksen.paralel(parca.cizgi, en_az_kosinus)) {
       eksendekiler.push_back(&parca);
     }
   }
@@ -138,7 +139,8 @@ std::vector<Zincir> zincirle_say(const Kume& ince, double tol_acilik, double tol
 
 std::vector<DuzParca> ciftleri_birlestir(std::vector<DuzParca> cizgiler, double mesafe) {
   for (auto cizgi = cizgiler.begin(); cizgi != cizgiler.end(); ++cizgi) {
-    const auto es = std::find_if(cizgi + 1, cizgiler.end(), [&](const DuzParca& diger) { return yan_yana(*cizgi, diger, mesafe); });
+    const auto es =
+        std::find_if(cizgi + 1, cizgiler.end(), [&](const DuzParca& diger) { return yan_yana(*cizgi, diger, mesafe); });
     if (es == cizgiler.end()) continue;
     *cizgi = orta_cizgi(*cizgi, *es);
     cizgiler.erase(es);

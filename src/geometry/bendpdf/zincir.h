@@ -1,4 +1,5 @@
-// Internal: the lines that a reader sees in a drawing: dashes joined up, and two borders of a bend zone taken for one bend.
+// Internal: the lines that a reader sees in a drawing: dashes joined up, and two borders of a bend zone taken for one
+// bend.
 #pragma once
 
 #include <cstddef>

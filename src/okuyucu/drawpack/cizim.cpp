@@ -1,6 +1,8 @@
 // Reads a drawing once, however often the package refers to it.
 #include "okuyucu/drawpack/cizim.h"
 
+#include <atomic>
+#include <future>
 #include <set>
 
 #include "base/cache.h"
@@ -15,7 +17,8 @@ namespace morvel::drawpack {
 namespace {
 
 constexpr std::size_t SAKLANAN_CIZIM = 1024;
-constexpr int KURTARILAN_SAYFA = 50;  // Of a damaged file, each page takes a process of its own.
+constexpr std::size_t AYNI_ANDA_OKUNAN = 6;
+constexpr int KURTARILAN_SAYFA = 50;     // Of a damaged file, each page takes a process of its own.
 constexpr double HARF_ARALIGI_PT = 1.5;  // Narrow, since the cells of a table lie close together.
 
 bool acilabilir(const fs::path& dosya) try {
@@ -85,6 +88,18 @@ std::shared_ptr<const CizimBilgisi> cizim_oku(const fs::path& dosya) {
   static Cache<FileStamp, std::shared_ptr<const CizimBilgisi>> cizimler(SAKLANAN_CIZIM);
   const FileStamp damga = FileStamp::of(dosya).value_or(FileStamp{dosya});
   return cizimler.get_or_compute(damga, [&] { return std::make_shared<const CizimBilgisi>(oku(dosya)); });
+}
+
+std::vector<std::shared_ptr<const CizimBilgisi>> cizimleri_oku(std::span<const fs::path> dosyalar) {
+  std::vector<std::shared_ptr<const CizimBilgisi>> cizimler(dosyalar.size());
+  std::atomic<std::size_t> siradaki = 0;
+  const auto calis = [&] {
+    for (std::size_t i = siradaki++; i < dosyalar.size(); i = siradaki++) cizimler[i] = cizim_oku(dosyalar[i]);
+  };
+  std::vector<std::future<void>> isler(std::min(dosyalar.size(), AYNI_ANDA_OKUNAN));
+  for (std::future<void>& is : isler) is = std::async(std::launch::async, calis);
+  for (std::future<void>& is : isler) is.get();
+  return cizimler;
 }
 
 }  // namespace morvel::drawpack

@@ -80,7 +80,8 @@ std::optional<std::string> agirlik_notu(const CizimBilgisi& cizim) {
   for (const ListeSatiri& satir : cizim.satirlar) {
     if (satir.kg == 0) sifirlar.push_back(satir.id);
   }
-  if (!sifirlar.empty()) not_ += fmt::format(" (listede 0 kg: {} — çizim ağırlığı kullanıldı)", text::join(sifirlar, ", "));
+  if (!sifirlar.empty())
+    not_ += fmt::format(" (listede 0 kg: {} — çizim ağırlığı kullanıldı)", text::join(sifirlar, ", "));
   return not_;
 }
 
@@ -94,9 +95,10 @@ class Paket {
   OkumaSonucu oku() && {
     const auto kok = cizim_oku(ana_);
     kalemler_.push_back(kok_kalemi(*kok));
+    klasoru_oku();
     ekle(*kok, 1);
-    for (const std::string_view ad : klasor_.eslesenler("*.pdf")) {
-      if (auto not_ = agirlik_notu(*klasordeki_cizim(ad))) notlar_.push_back(*std::move(not_));
+    for (const auto& [ad, cizim] : cizimler_) {
+      if (auto not_ = agirlik_notu(*cizim)) notlar_.push_back(*std::move(not_));
     }
     notlar_.insert(notlar_.begin(), ozet_notu());
     if (!revizyon_farklari_.empty()) notlar_.push_back("Revizyon farkı: " + text::join(revizyon_farklari_, "; "));
@@ -104,12 +106,17 @@ class Paket {
   }
 
  private:
-  std::shared_ptr<const CizimBilgisi> klasordeki_cizim(std::string_view dosya_adi) const {
-    return cizim_oku(ana_.parent_path() / os::to_path(dosya_adi));
+  /// The weight check needs every drawing of the folder, whether the main one leads to it or not.
+  void klasoru_oku() {
+    const std::vector<std::string_view> adlar = klasor_.eslesenler("*.pdf");
+    std::vector<fs::path> dosyalar;
+    for (const std::string_view ad : adlar) dosyalar.push_back(ana_.parent_path() / os::to_path(ad));
+    const auto okunanlar = cizimleri_oku(dosyalar);
+    for (std::size_t i = 0; i < adlar.size(); ++i) cizimler_.set(adlar[i], okunanlar[i]);
   }
 
-  /// The file name of the listed revision, or else the greatest of any revision. Only names in the listing can match, so
-  /// a part number cannot lead out of the folder.
+  /// The file name of the listed revision, or else the greatest of any revision. Only names in the listing can match,
+  /// so a part number cannot lead out of the folder.
   std::optional<std::string_view> dosya_bul(const ListeSatiri& satir) const {
     const std::string on_ek = text::glob_escape(satir.id) + "_";
     std::vector<std::string_view> adlar;
@@ -134,8 +141,8 @@ class Paket {
       throw InvalidValue("Çizim paketi çok büyük: en çok {} seviye ve {} kalem okunur.", EN_COK_SEVIYE, EN_COK_KALEM);
     }
     const std::optional<std::string_view> dosya_adi = dosya_bul(satir);
-    const std::shared_ptr<const CizimBilgisi> alt = dosya_adi ? klasordeki_cizim(*dosya_adi) : nullptr;
-    kalemler_.push_back(satir_kalemi(satir, alt.get(), seviye));
+    const CizimBilgisi* alt = dosya_adi ? cizimler_.at(*dosya_adi).get() : nullptr;
+    kalemler_.push_back(satir_kalemi(satir, alt, seviye));
     if (!alt) return;
 
     const bool baska_rev = !satir.rev.empty() && !alt->rev.empty() && satir.rev != alt->rev;
@@ -161,13 +168,15 @@ class Paket {
 
   std::string ozet_notu() const {
     return fmt::format(
-        "Çizim paketinden BOM: ana çizim {}; {} kalem, klasörde {} PDF / {} DXF. Parça listeleri her montaj çiziminden, "
+        "Çizim paketinden BOM: ana çizim {}; {} kalem, klasörde {} PDF / {} DXF. Parça listeleri her montaj "
+        "çiziminden, "
         "malzeme/hammadde parça çizimlerinin antetinden okundu.",
-        os::to_text(ana_.filename()), kalemler_.size(), klasor_.eslesenler("*.pdf").size(), klasor_.eslesenler("*.dxf").size());
+        os::to_text(ana_.filename()), kalemler_.size(), cizimler_.size(), klasor_.eslesenler("*.dxf").size());
   }
 
   fs::path ana_;
   cizim::Klasor klasor_;
+  OrderedMap<std::string, std::shared_ptr<const CizimBilgisi>> cizimler_;  ///< By file name, ascending.
   std::vector<std::string_view> yol_;  ///< The part numbers of the open assemblies, outermost first.
   std::vector<Kalem> kalemler_;
   std::vector<std::string> notlar_;

@@ -39,9 +39,11 @@ const auto& kodlar() {
       {kod_deseni("FLAT_#X#"), "Lama {:g}x{:g} mm", "M", [](Olculer mm) { return metre_kg(mm[0] * mm[1]); }},
       {kod_deseni("RSA_#X#X#"), "Köşebent {:g}x{:g}x{:g} mm", "M",
        [](Olculer mm) { return metre_kg((mm[0] + mm[1] - mm[2]) * mm[2]); }},
-      {kod_deseni("CHS_#X#"), "Boru {:g}x{:g} mm", "M", [](Olculer mm) { return metre_kg(pi * (mm[0] - mm[1]) * mm[1]); }},
+      {kod_deseni("CHS_#X#"), "Boru {:g}x{:g} mm", "M",
+       [](Olculer mm) { return metre_kg(pi * (mm[0] - mm[1]) * mm[1]); }},
       {kod_deseni("CHS_#$"), "Boru {:g} mm (et kalınlığı çizimde)", "KG", [](Olculer) { return 1.0; }, 3},
-      {kod_deseni("BAR_#MM"), "Yuvarlak çubuk {:g} mm", "M", [](Olculer mm) { return metre_kg(pi * mm[0] * mm[0] / 4); }},
+      {kod_deseni("BAR_#MM"), "Yuvarlak çubuk {:g} mm", "M",
+       [](Olculer mm) { return metre_kg(pi * mm[0] * mm[0] / 4); }},
   };
   return KODLAR;
 }

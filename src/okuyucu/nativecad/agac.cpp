@@ -44,14 +44,17 @@ void ornek_ekle(Model& model, const xml::Element& ornek) {
 }
 
 Model model_oku(const xml::Element& oge) {
-  Model model{.ad = nitelik(oge, "swName"), .dosya_ref = nitelik(oge, "swFileRef"), .kutu = kutu(nitelik(oge, "swBoundingBox"))};
+  Model model{.ad = nitelik(oge, "swName"),
+              .dosya_ref = nitelik(oge, "swFileRef"),
+              .kutu = kutu(nitelik(oge, "swBoundingBox"))};
   for (const xml::Element& cocuk : oge.children) {
     if (cocuk.name == "swReference") ornek_ekle(model, cocuk);
   }
   return model;
 }
 
-/// The last assembly that nothing places, by preference one named like the file; failing those, the first model of that name.
+/// The last assembly that nothing places, by preference one named like the file; failing those, the first model of that
+/// name.
 std::optional<std::string> kok_bul(const OrderedMap<std::string, Model>& modeller, std::string_view dosya_adi) {
   std::unordered_set<std::string_view> hedefler;
   for (const auto& [id, model] : modeller) hedefler.insert(model.hedefler.begin(), model.hedefler.end());
@@ -73,7 +76,8 @@ xml::Element agac_belgesi(const Bolumler& bolumler, const std::string& dosya_adi
   const std::string* ham = bolumler.find(AGAC_BOLUMU);
   if (!ham) {
     throw NativecadHatasi(
-        "{} içinde bileşen ağacı (COMPINSTANCETREE) bölümü yok; bu dosya bir montaj değil ya da biçim desteklenmiyor.", dosya_adi);
+        "{} içinde bileşen ağacı (COMPINSTANCETREE) bölümü yok; bu dosya bir montaj değil ya da biçim desteklenmiyor.",
+        dosya_adi);
   }
   try {
     return xml::parse(*ham);

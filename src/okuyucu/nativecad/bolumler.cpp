@@ -49,7 +49,8 @@ std::string ad_coz(std::string_view ham) {
   return text::decode(ad, text::Charset::kLatin1);
 }
 
-/// The section that `veri` begins with. The marker also turns up by chance in compressed data; few of those get past here.
+/// The section that `veri` begins with. The marker also turns up by chance in compressed data; few of those get past
+/// here.
 std::optional<HamBolum> ham_bolum(std::string_view veri) {
   if (veri.size() < BASLIK_BOYU) return std::nullopt;
   const std::size_t sik_boy = sozcuk(veri, SIK_BOY_YERI), ad_boyu = sozcuk(veri, AD_BOYU_YERI);
@@ -73,9 +74,7 @@ std::optional<std::string> ac(const HamBolum& bolum) {
 
 bool okunan_bolum(std::string_view ad) { return ad == AGAC_BOLUMU || order::contains(OZELLIK_BOLUMLERI, ad); }
 
-std::string dosyayi_oku(const fs::path& dosya) try {
-  return os::read_file(dosya);
-} catch (const SystemError& hata) {
+std::string dosyayi_oku(const fs::path& dosya) try { return os::read_file(dosya); } catch (const SystemError& hata) {
   throw NativecadHatasi("Nativecad dosyası okunamadı ({}): {}", os::to_text(dosya.filename()), hata.what());
 }
 
@@ -106,7 +105,8 @@ Bolumler bolumleri_oku(const fs::path& dosya) {
   }
   Bolumler sonuc = bolumler(veri, okunan_bolum);
   if (sonuc.empty()) {
-    throw NativecadHatasi("{} geçerli bir Nativecad dosyası gibi görünmüyor ya da bozuk (okunabilir bölüm bulunamadı).", ad);
+    throw NativecadHatasi("{} geçerli bir Nativecad dosyası gibi görünmüyor ya da bozuk (okunabilir bölüm bulunamadı).",
+                          ad);
   }
   return sonuc;
 }

@@ -131,11 +131,13 @@ class Okuyucu {
   bool tek_parca_mi() {
     if (!ana_.bolumler.contains(AGAC_BOLUMU)) {
       if (!uzantisi(ana_.yol, MONTAJ_UZANTISI)) return true;
-      throw NativecadHatasi("{} içinde bileşen ağacı (COMPINSTANCETREE) bölümü yok; montaj ağacı okunamadı.", ana_.ad());
+      throw NativecadHatasi("{} içinde bileşen ağacı (COMPINSTANCETREE) bölümü yok; montaj ağacı okunamadı.",
+                            ana_.ad());
     }
     if (ana_.agac().dolu()) return false;
     if (ana_.agac().parca() || uzantisi(ana_.yol, PARCA_UZANTISI)) return true;
-    throw NativecadHatasi("{} montajında bileşen (swReference) bulunamadı; boş montaj ya da desteklenmeyen düzen.", ana_.ad());
+    throw NativecadHatasi("{} montajında bileşen (swReference) bulunamadı; boş montaj ya da desteklenmeyen düzen.",
+                          ana_.ad());
   }
 
   void tek_parca() {
@@ -155,10 +157,12 @@ class Okuyucu {
     kalemler_.push_back(kok_kalemi(kok, ana_.ozellik));
     alt({&ana_, &kok}, "");
     if (atlananlar_.bastirilmis > 0) {
-      notlar_.push_back(fmt::format("{} bastırılmış (suppressed) bileşen örneği BOM'a alınmadı", atlananlar_.bastirilmis));
+      notlar_.push_back(
+          fmt::format("{} bastırılmış (suppressed) bileşen örneği BOM'a alınmadı", atlananlar_.bastirilmis));
     }
     if (atlananlar_.haric > 0) {
-      notlar_.push_back(fmt::format("{} 'BOM'dan hariç tut' işaretli bileşen örneği BOM'a alınmadı", atlananlar_.haric));
+      notlar_.push_back(
+          fmt::format("{} 'BOM'dan hariç tut' işaretli bileşen örneği BOM'a alınmadı", atlananlar_.haric));
     }
   }
 
@@ -180,7 +184,8 @@ class Okuyucu {
   std::optional<Montaj> satir_ekle(const std::string& anahtar, const Bilesen& bilesen, const std::string& pos) {
     const int seviye = static_cast<int>(yigin_.size());
     if (seviye > EN_COK_SEVIYE || kalemler_.size() > EN_COK_SATIR) {
-      throw NativecadHatasi("{} montajı çok büyük: en çok {} seviye ve {} satır okunur.", ana_.ad(), EN_COK_SEVIYE, EN_COK_SATIR);
+      throw NativecadHatasi("{} montajı çok büyük: en çok {} seviye ve {} satır okunur.", ana_.ad(), EN_COK_SEVIYE,
+                            EN_COK_SATIR);
     }
     const Satir satir = satir_tanimi(yigin_.back().kap->agac(), anahtar, bilesen);
     const Kap* kap = bilesen_kabi(satir);
@@ -194,7 +199,8 @@ class Okuyucu {
     kalem.pos = pos;
     kalem.miktar = static_cast<double>(bilesen.adet);
     if (parca) kalem.kategori = parca_kategorisi(satir.ad);
-    const std::string_view montaj_notu = parca || alt_montaj ? "" : "alt montaj: bileşenleri okunamadı (dosya klasörde yok)";
+    const std::string_view montaj_notu =
+        parca || alt_montaj ? "" : "alt montaj: bileşenleri okunamadı (dosya klasörde yok)";
     kalem.notlar = text::join_non_empty({ebat_notu(satir.model, parca), ozellik_notu(kap), montaj_notu}, "; ");
     return alt_montaj;
   }

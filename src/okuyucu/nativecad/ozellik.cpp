@@ -17,12 +17,14 @@ using Ozellikler = OrderedMap<std::string, std::string>;
 constexpr double KG_GRAM = 1000;
 
 bool bos_mu(std::string_view deger) {
-  static const Regex BOS_DEGER(R"(^(?:X++(?:\s++X++)*+|material\s*<not specified>|<not specified>|-+|n/?a)?$)", Regex::kIgnoreCase);
+  static const Regex BOS_DEGER(R"(^(?:X++(?:\s++X++)*+|material\s*<not specified>|<not specified>|-+|n/?a)?$)",
+                               Regex::kIgnoreCase);
   return BOS_DEGER.contains(deger);
 }
 
 std::string degeri(const xml::Element& ozellik) {
-  const auto* deger = order::first_where(ozellik.children, [](const xml::Element& cocuk) { return cocuk.name != "FPVals"; });
+  const auto* deger =
+      order::first_where(ozellik.children, [](const xml::Element& cocuk) { return cocuk.name != "FPVals"; });
   return deger ? text::trim(deger->text) : "";
 }
 

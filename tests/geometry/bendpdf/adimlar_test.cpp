@@ -17,7 +17,9 @@ SayfaNesnesi cizgi(Vec2 bas, Vec2 son, double kalinlik = 1) {
 }
 
 TEST(Olcekler, ANoteBehindTheHeadingGoesFirst) {
-  const auto ilk_ikisi = [](const std::vector<pdf::Word>& kelimeler) { return std::pair(olcekler(kelimeler)[0], olcekler(kelimeler)[1]); };
+  const auto ilk_ikisi = [](const std::vector<pdf::Word>& kelimeler) {
+    return std::pair(olcekler(kelimeler)[0], olcekler(kelimeler)[1]);
+  };
   EXPECT_EQ(ilk_ikisi({{"1:4", 0, 50}, {"AÇINIM", 30, 50}, {"M", 80, 53}, {"1:2,5", 90, 53}}), std::pair(0.4, 0.2));
   EXPECT_EQ(ilk_ikisi({{"Abwicklung", 30, 50}, {"1:5", 90, 50}}), std::pair(0.2, 0.1));
   EXPECT_EQ(ilk_ikisi({{"Abwicklung", 30, 50}, {"1:3", 90, 54}}), std::pair(0.2, 0.1));
@@ -26,14 +28,18 @@ TEST(Olcekler, ANoteBehindTheHeadingGoesFirst) {
 
 TEST(Esikler, FollowTheFourCommonestWidths) {
   std::vector<SayfaNesnesi> cizgiler;
-  for (const double kalinlik : {0.25, 0.25, 0.5, 1.0, 0.9, 0.45, 0.699, 0.701}) cizgiler.push_back(cizgi({}, {}, kalinlik));
+  for (const double kalinlik : {0.25, 0.25, 0.5, 1.0, 0.9, 0.45, 0.699, 0.701})
+    cizgiler.push_back(cizgi({}, {}, kalinlik));
   EXPECT_THAT(kontur_esikleri(tumu(cizgiler)), ElementsAre(0.9, DoubleEq(0.69), DoubleEq(0.49)));
 }
 
 TEST(Adaylar, NeitherTheFrameNorTheTitleBlockIsAView) {
-  const std::vector<SayfaNesnesi> cizgiler = {cizgi({0, 0}, {113.4, 0}), cizgi({0, 0}, {0, 56.7}), cizgi({0, 60}, {800, 60})};
+  const std::vector<SayfaNesnesi> cizgiler = {cizgi({0, 0}, {113.4, 0}), cizgi({0, 0}, {0, 56.7}),
+                                              cizgi({0, 60}, {800, 60})};
   const double olcekler[] = {0.1, 0.2};
-  const auto ara = [&](Vec2 kontur, Vec2 antet) { return gorunus_adaylari(tumu(cizgiler), {{842, 595}, kontur, olcekler, {&antet, 1}}); };
+  const auto ara = [&](Vec2 kontur, Vec2 antet) {
+    return gorunus_adaylari(tumu(cizgiler), {{842, 595}, kontur, olcekler, {&antet, 1}});
+  };
   EXPECT_DOUBLE_EQ(ara({100, 200}, {500, 500}).at(0).olcek, 0.2 * PT_MM);
   EXPECT_TRUE(ara({200 / 1.035, 100 / 1.03}, {500, 500}).empty());
   EXPECT_TRUE(ara({200, 100}, {50, 50}).empty());
@@ -47,9 +53,9 @@ TEST(Parcala, RefusesAbsurdLengths) {
 }
 
 TEST(Zincir, DashesJoinInAnyOrderAndDirection) {
-  const std::vector<SayfaNesnesi> cizgiler = {cizgi({0, 0}, {10, 0}),  cizgi({50, 0}, {40, 0}),     cizgi({80, 0.8}, {90, 0.8}),
-                                              cizgi({20, 0}, {30, 0}), cizgi({60, 1.2}, {70, 1.2}), cizgi({60, 0}, {70, 0}),
-                                              cizgi({106, 0}, {116, 0})};
+  const std::vector<SayfaNesnesi> cizgiler = {
+      cizgi({0, 0}, {10, 0}),      cizgi({50, 0}, {40, 0}), cizgi({80, 0.8}, {90, 0.8}), cizgi({20, 0}, {30, 0}),
+      cizgi({60, 1.2}, {70, 1.2}), cizgi({60, 0}, {70, 0}), cizgi({106, 0}, {116, 0})};
   const std::vector<Zincir> zincirler = zincirle_say(tumu(cizgiler), 1.5, 15);
   ASSERT_EQ(zincirler.size(), 3);
   EXPECT_EQ(zincirler[0].cizgi, (DuzParca{{0, 0}, {90, 0}}));
@@ -58,7 +64,8 @@ TEST(Zincir, DashesJoinInAnyOrderAndDirection) {
 }
 
 TEST(Ciftler, ALinePairsWithTheFirstThatRunsBesideIt) {
-  const DuzParca ilk{{0, 0}, {30, 0}}, ustunde{{0, 0.4}, {30, 0.4}}, ilerde{{26, 40}, {36, 40}}, ters{{30, 10}, {0, 10}};
+  const DuzParca ilk{{0, 0}, {30, 0}}, ustunde{{0, 0.4}, {30, 0.4}}, ilerde{{26, 40}, {36, 40}},
+      ters{{30, 10}, {0, 10}};
   EXPECT_THAT(ciftleri_birlestir({ilk, ustunde, ters}, 12), ElementsAre(DuzParca{{0, 5}, {30, 5}}, ustunde));
   EXPECT_THAT(ciftleri_birlestir({ilk, ters}, 9), ElementsAre(ilk, ters));
   EXPECT_THAT(ciftleri_birlestir({ilk, ilerde}, 50), ElementsAre(ilk, ilerde));

@@ -20,15 +20,16 @@ using testing::ElementsAre;
 using testing::Pointwise;
 
 // 200 × 100 and like none of its mirror images. It is 100 high from x = 50 to 140.
-const Points2 KONTUR = {{0, 0},    {170, 0},  {170, 22}, {200, 22}, {200, 58}, {165, 58},
-                        {165, 83}, {140, 83}, {140, 100}, {50, 100}, {50, 68}, {23, 68}, {23, 37}, {0, 37}};
+const Points2 KONTUR = {{0, 0},    {170, 0},   {170, 22}, {200, 22}, {200, 58}, {165, 58}, {165, 83},
+                        {140, 83}, {140, 100}, {50, 100}, {50, 68},  {23, 68},  {23, 37},  {0, 37}};
 const Pen INCE{.width = 0.25};
 
 /// A page with the part drawn at 1:2, each edge a stroke of its own.
 class Cizim {
  public:
   /// `yon` turns or mirrors the part about its centre, with y upward. `sayfa_olcegi` goes into the page matrix.
-  explicit Cizim(std::function<Vec2(Vec2)> yon = std::identity(), double sayfa_olcegi = 1, const Points2& kontur = KONTUR)
+  explicit Cizim(std::function<Vec2(Vec2)> yon = std::identity(), double sayfa_olcegi = 1,
+                 const Points2& kontur = KONTUR)
       : yon_(std::move(yon)), sayfa_olcegi_(sayfa_olcegi) {
     pdf.scale(sayfa_olcegi);
     for (std::size_t i = 0; i < kontur.size(); ++i) cizgi(kontur[i], kontur[(i + 1) % kontur.size()], {});
@@ -78,7 +79,9 @@ TEST_F(Bendpdf, FindsTheBendHoweverTheViewIsPlaced) {
   for (const auto& yon : yonler) {
     for (const auto& [egim, sayfa_olcegi] : {std::pair{0.0, 1.0}, {10.0, 1.0}, {0.0, 0.12}}) {
       SCOPED_TRACE(fmt::format("{}, {}°, page matrix {}", yon.ad, egim, sayfa_olcegi));
-      const auto cevir = [&, aci = num::radians(-egim)](Vec2 p) { return (yon.x_ekseni * p.x + yon.y_ekseni * p.y).rotated(aci); };
+      const auto cevir = [&, aci = num::radians(-egim)](Vec2 p) {
+        return (yon.x_ekseni * p.x + yon.y_ekseni * p.y).rotated(aci);
+      };
       const PdfBukumSonucu sonuc = ara(Cizim(cevir, sayfa_olcegi).bukum(60));
       ASSERT_THAT(sonuc.cizgiler, ElementsAre(Bukum(60)));
       EXPECT_EQ(sonuc.hizalama, (Hizalama{0.5, yon.ad, 0}));
@@ -113,7 +116,8 @@ TEST_F(Bendpdf, KnowsTheWaysInWhichABendIsDrawn) {
     EXPECT_EQ(sonuc.gorunus->guvenilir, guvenilir) << ad;
   }
   // A line that overshoots a step of the outline is cut back to it.
-  EXPECT_THAT(ara(Cizim().bukum(35)).cizgiler, ElementsAre(Pointwise(DoubleNear(0.1), std::array{35.0, 0.0, 35.0, 68.0})));
+  EXPECT_THAT(ara(Cizim().bukum(35)).cizgiler,
+              ElementsAre(Pointwise(DoubleNear(0.1), std::array{35.0, 0.0, 35.0, 68.0})));
 }
 
 TEST_F(Bendpdf, TheExpectedNumberLimitsAndFillsUpTheChoice) {
@@ -123,7 +127,8 @@ TEST_F(Bendpdf, TheExpectedNumberLimitsAndFillsUpTheChoice) {
     int beklenen;
     const char* konumlar;
     bool guvenilir;
-  } ornekler[] = {{0, "60 155", true}, {1, "60", false}, {2, "60 155", true}, {3, "60 155 90", false}, {9, "60 155 90 120", false}};
+  } ornekler[] = {
+      {0, "60 155", true}, {1, "60", false}, {2, "60 155", true}, {3, "60 155 90", false}, {9, "60 155 90 120", false}};
   for (const auto& [beklenen, konumlar, guvenilir] : ornekler) {
     const PdfBukumSonucu sonuc = ara(cizim, beklenen);
     EXPECT_EQ(text::join(sonuc.cizgiler, " ", [](const auto& cizgi) { return num::fixed(cizgi[0], 0); }), konumlar);
@@ -136,7 +141,8 @@ TEST_F(Bendpdf, SaysHowFarItCame) {
 
   const Points2 baklava = {{100, 0}, {150, 25}, {200, 50}, {150, 75}, {100, 100}, {50, 75}, {0, 50}, {50, 25}};
   const fs::path baska = Cizim(std::identity(), 1, baklava).bukum(100).pdf.save(dir / "baska.pdf");
-  EXPECT_THAT(pdf_bukum_cizgileri_ebat(baska, 200, 100).not_, testing::HasSubstr("hizalaması güvenilir değil (hata 71 pt)"));
+  EXPECT_THAT(pdf_bukum_cizgileri_ebat(baska, 200, 100).not_,
+              testing::HasSubstr("hizalaması güvenilir değil (hata 71 pt)"));
   EXPECT_EQ(pdf_bukum_cizgileri_ebat(baska, 0, 3).not_, "Açınım görünüşü PDF'te eşleştirilemedi");
   EXPECT_EQ(pdf_bukum_cizgileri(baska, write("bos.dxf", "")).not_, "CON.dxf okunamadı");
   EXPECT_THROW(pdf_bukum_cizgileri(dir / "yok.pdf", dxf), Error);
@@ -155,7 +161,8 @@ TEST_F(Bendpdf, AStoredResultServesUntilItIsDamagedOrAFileChanges) {
   EXPECT_EQ(pdf_bukum_cizgileri(pdf, dxf), ilk);
 
   const fs::path kayit = os::list_dir(data_dir / "onbellek").at(0);
-  for (const char* bozuk : {"{", "[]", R"({"cizgiler": [[1, 2]], "not": ""})", R"({"cizgiler": [[1, 2, 3, 4]], "not": ""})"}) {
+  for (const char* bozuk :
+       {"{", "[]", R"({"cizgiler": [[1, 2]], "not": ""})", R"({"cizgiler": [[1, 2, 3, 4]], "not": ""})"}) {
     os::write_file(kayit, bozuk);
     EXPECT_EQ(pdf_bukum_cizgileri(pdf, dxf), ilk) << bozuk;
   }

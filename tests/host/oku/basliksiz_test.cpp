@@ -21,13 +21,16 @@ TEST_F(Basliksiz, QuantitiesOfACadAssemblyAreMultipliedOut) {
 }
 
 TEST_F(Basliksiz, APackageGivesItsPlateNeed) {
-  const fs::path ana = paket_cizimi({"TOP ASA A", "ASSEM 283 kg", "- -", {"1 ASB A SUB 141.4 kg 2"}}).save(dir / "ASA_A.pdf");
-  paket_cizimi({"SUB ASB A", "ASSEM 141.4 kg", "- -", {"1 PLP A PLATE 47.1 kg 3", "2 M12 BOLT 0.1 kg 1"}}).save(dir / "ASB_A.pdf");
+  const fs::path ana =
+      paket_cizimi({"TOP ASA A", "ASSEM 283 kg", "- -", {"1 ASB A SUB 141.4 kg 2"}}).save(dir / "ASA_A.pdf");
+  paket_cizimi({"SUB ASB A", "ASSEM 141.4 kg", "- -", {"1 PLP A PLATE 47.1 kg 3", "2 M12 BOLT 0.1 kg 1"}})
+      .save(dir / "ASB_A.pdf");
   paket_cizimi({"PLATE PLP A", "PART 47.1 kg", "S355J2 PLT_6MM"}).save(dir / "PLP_A.pdf");
 
   const Bom bom = oku(ana);
   const auto kalemler = bom.kalemler();
-  ASSERT_EQ(text::join(kalemler, " ", [](const Kalem* kalem) { return kalem->sinif; }), "MONTAJ MONTAJ URETIM HAMMADDE SATINALMA");
+  ASSERT_EQ(text::join(kalemler, " ", [](const Kalem* kalem) { return kalem->sinif; }),
+            "MONTAJ MONTAJ URETIM HAMMADDE SATINALMA");
   const Kalem& sac = *kalemler[3];
   EXPECT_EQ(std::tie(sac.ad, sac.etkin_miktar, sac.birim), std::tuple("Sac 6 mm - S355J2", 6, "M2"));
   EXPECT_NEAR(sac.toplam_kg().value(), 282.6, 1e-9);
@@ -37,7 +40,8 @@ TEST_F(Basliksiz, APackageGivesItsPlateNeed) {
 
 TEST_F(Basliksiz, DrawingsWithAnotherTitleBlockAreRefused) {
   SKIP_WITHOUT_SAMPLES();
-  for (const fs::path& cizim : sample_files("shredder", ".pdf")) EXPECT_THROW(oku(cizim), profil::TaninmayanFormat) << cizim;
+  for (const fs::path& cizim : sample_files("shredder", ".pdf"))
+    EXPECT_THROW(oku(cizim), profil::TaninmayanFormat) << cizim;
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ using testing::StartsWith;
 
 class Paket : public test::FreshData {
  protected:
-  fs::path ciz(const fs::path& ad, const test::PaketCizimi& cizim) const { return test::paket_cizimi(cizim).save(dir / ad); }
+  fs::path ciz(const fs::path& ad, const test::PaketCizimi& cizim) const {
+    return test::paket_cizimi(cizim).save(dir / ad);
+  }
 };
 
 TEST(Hammadde, TheQuantityIsTheWeightOverThatOfAUnit) {
@@ -61,21 +63,27 @@ TEST_F(Paket, TheTitleBlockOrElseTheFileNameIdentifiesADrawing) {
 }
 
 TEST_F(Paket, RowsAreToldByTheirShapeOnEveryPage) {
-  PdfBuilder pdf = test::paket_cizimi({.kimlik = "TOP AS1 A",
-                                       .liste = {"4 PN4 L ANGLE 3 kg 2", "1 PN1 A BASE PLATE 12.5 KG 2", "WELDED TOGETHER",
-                                                 "2 PN2 A 0.8 kg 4 D", "E 3 PN3 2.4 kg 1", "7 PN7 X Y 1.2kg 3", "8 PN8 X 1,2 kg 3",
-                                                 "9 PN9 X 1.2 kg 3.0", "99999999999999999999 PN 1 kg 1"}});
+  PdfBuilder pdf =
+      test::paket_cizimi({.kimlik = "TOP AS1 A",
+                          .liste = {"4 PN4 L ANGLE 3 kg 2", "1 PN1 A BASE PLATE 12.5 KG 2", "WELDED TOGETHER",
+                                    "2 PN2 A 0.8 kg 4 D", "E 3 PN3 2.4 kg 1", "7 PN7 X Y 1.2kg 3", "8 PN8 X 1,2 kg 3",
+                                    "9 PN9 X 1.2 kg 3.0", "99999999999999999999 PN 1 kg 1"}});
   pdf.text_below({100, 460}, "6 BESIDE 1 kg 1", 8).new_page();
-  const auto cizim = cizim_oku(test::paket_cizimi({.kimlik = "X AS2 B", .liste = {"4 AGAIN 1 kg 1", "5 PN5 1 kg 1"}}, pdf).save(dir / "a.pdf"));
+  const auto cizim = cizim_oku(
+      test::paket_cizimi({.kimlik = "X AS2 B", .liste = {"4 AGAIN 1 kg 1", "5 PN5 1 kg 1"}}, pdf).save(dir / "a.pdf"));
   EXPECT_EQ(cizim->id, "AS1");
-  EXPECT_THAT(cizim->satirlar, ElementsAre(ListeSatiri{1, "PN1", "A", "BASE PLATE", 12.5, 2}, ListeSatiri{2, "PN2", "", "A", 0.8, 4},
-                                           ListeSatiri{3, "PN3", "", "", 2.4, 1}, ListeSatiri{4, "PN4", "L", "ANGLE", 3, 2},
-                                           ListeSatiri{5, "PN5", "", "", 1, 1}));
+  EXPECT_THAT(cizim->satirlar,
+              ElementsAre(ListeSatiri{1, "PN1", "A", "BASE PLATE", 12.5, 2}, ListeSatiri{2, "PN2", "", "A", 0.8, 4},
+                          ListeSatiri{3, "PN3", "", "", 2.4, 1}, ListeSatiri{4, "PN4", "L", "ANGLE", 3, 2},
+                          ListeSatiri{5, "PN5", "", "", 1, 1}));
 }
 
 TEST_F(Paket, FollowsTheTablesAndNotesWhatDoesNotAgree) {
-  const fs::path ana = ciz("AS1_A.pdf", {"TOP AS1 A", "ASSEM 20 kg", "- -",
-                                         {"10 AS2 A SUB 10 kg 2", "20 PL1 B PLATE 0 kg 1", "30 PL* 0 kg 4", "40 XY1 1 kg 1"}});
+  const fs::path ana =
+      ciz("AS1_A.pdf", {"TOP AS1 A",
+                        "ASSEM 20 kg",
+                        "- -",
+                        {"10 AS2 A SUB 10 kg 2", "20 PL1 B PLATE 0 kg 1", "30 PL* 0 kg 4", "40 XY1 1 kg 1"}});
   ciz("AS2_A.pdf", {"SUB AS2 A", "ASSEM 10kg", "- -", {"1 AS1 A TOP 10.4 kg 1"}});
   ciz("PL1_A.pdf", {"OLD PL1 A", "PART 1 kg", "S235 PLT_1MM"});
   ciz("PL1_C.pdf", {"PLATE PL1 C", "PART 94.2 kg", "EN:S355 PLT_6MM"});
@@ -87,11 +95,14 @@ TEST_F(Paket, FollowsTheTablesAndNotesWhatDoesNotAgree) {
             "0::AS1×1 1:0010:AS2×2 2:0001:AS1×1 1:0020:PL1×1 2:0001:RM-PLT_6MM-S355×2 1:0030:PL*×4 1:0040:XY1×1");
   EXPECT_EQ(std::tie(kalemler[3].rev, kalemler[3].net_kg, kalemler[3].norm), std::tuple("C", 94.2, "EN:S355"));
   EXPECT_EQ(std::tie(kalemler[5].kategori, kalemler[5].net_kg), std::tuple("Buy", std::nullopt));
-  EXPECT_EQ(std::tie(kalemler[6].ad, kalemler[6].norm, kalemler[6].notlar), std::tuple("ODD", "", "hammadde kodu tanınmadı: XYZ"));
-  EXPECT_THAT(notlar, ElementsAre(StartsWith("Çizim paketinden BOM: ana çizim AS1_A.pdf; 7 kalem, klasörde 5 PDF / 1 DXF."),
-                                  "Döngü: AS1 > AS2 > AS1",
-                                  "AĞIRLIK AS1: antet 20 kg, parça listesi toplamı 21.0 kg (listede 0 kg: PL1, PL* — çizim ağırlığı kullanıldı)",
-                                  "Revizyon farkı: PL1: listede rev B, çizim rev C"));
+  EXPECT_EQ(std::tie(kalemler[6].ad, kalemler[6].norm, kalemler[6].notlar),
+            std::tuple("ODD", "", "hammadde kodu tanınmadı: XYZ"));
+  EXPECT_THAT(notlar,
+              ElementsAre(StartsWith("Çizim paketinden BOM: ana çizim AS1_A.pdf; 7 kalem, klasörde 5 PDF / 1 DXF."),
+                          "Döngü: AS1 > AS2 > AS1",
+                          "AĞIRLIK AS1: antet 20 kg, parça listesi toplamı 21.0 kg (listede 0 kg: PL1, PL* — çizim "
+                          "ağırlığı kullanıldı)",
+                          "Revizyon farkı: PL1: listede rev B, çizim rev C"));
 
   ciz("PL1_C.pdf", {"PLATE PL1 C", "PART 94.2 kg", "EN:S355 PLT_12MM"});
   EXPECT_EQ(paket_oku(ana).kalemler[4].ad, "Sac 12 mm - S355");

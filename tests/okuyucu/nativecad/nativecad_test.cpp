@@ -39,24 +39,30 @@ TEST(Bolumler, OnlySoundSectionsCountAndTheFirstOfANameWins) {
 
 TEST(Ozellik, WeightsAreKilograms) {
   const std::pair<const char*, std::optional<double>> ornekler[] = {
-      {"12,5 kg", 12.5}, {"850 g", 0.85}, {"850g", 0.85}, {"850 gr", 850}, {"1.250,5", 1250.5}, {"1,250.5 g", 1.2505},
-      {"1.2.3", 1.2},    {"-0,75", -0.75}, {"1 250", 1},  {"2e3", 2},      {"ca. 4.", 4},       {"abc", {}}};
+      {"12,5 kg", 12.5}, {"850 g", 0.85},  {"850g", 0.85}, {"850 gr", 850}, {"1.250,5", 1250.5}, {"1,250.5 g", 1.2505},
+      {"1.2.3", 1.2},    {"-0,75", -0.75}, {"1 250", 1},   {"2e3", 2},      {"ca. 4.", 4},       {"abc", {}}};
   for (const auto& [metin, kg] : ornekler) EXPECT_EQ(sayi(metin), kg) << metin;
 }
 
 TEST(Ozellik, PlaceholdersGiveWayAndTheOrderOfNamesGoesBeforeThatOfDocuments) {
-  const std::string genel = cad_ozellikleri({{"Description", "xx  XX"}, {"DESCRIPTION", "X-1"}, {"Malzeme", "S235"},
-                                             {"Material", "Material &lt;not specified>"}, {" Weight ", "N/A"}});
-  const std::string konfig = cad_ozellikleri({{"Description", "B"}, {"Material", "S355"}, {"Kütle", " 2,5 "}, {"Rev", "C"}},
-                                             OZELLIK_BOLUMLERI[1]);
+  const std::string genel = cad_ozellikleri({{"Description", "xx  XX"},
+                                             {"DESCRIPTION", "X-1"},
+                                             {"Malzeme", "S235"},
+                                             {"Material", "Material &lt;not specified>"},
+                                             {" Weight ", "N/A"}});
+  const std::string konfig = cad_ozellikleri(
+      {{"Description", "B"}, {"Material", "S355"}, {"Kütle", " 2,5 "}, {"Rev", "C"}}, OZELLIK_BOLUMLERI[1]);
   const Ozellik ozellik = ozellik_oku(bolumler(konfig + genel));
   EXPECT_EQ(std::tie(ozellik.tanim, ozellik.malzeme, ozellik.kg, ozellik.rev), std::tuple("X-1", "S355", 2.5, "C"));
   EXPECT_EQ(ozellik_oku(bolumler(cad_bolumu(OZELLIK_BOLUMLERI[0], "<bozuk") + konfig)).tanim, "B");
 }
 
 TEST(Agac, TheRootIsAnAssemblyThatNothingPlaces) {
-  const auto kok = [](const std::string& ogeler, const fs::path& yol) { return agac_coz(bolumler(cad_agaci(ogeler)), yol).kok_id; };
-  const std::string iki_kok = montaj("A", cad_ornekleri("C")) + montaj("B", cad_ornekleri("C")) + montaj("C", cad_ornekleri("P"));
+  const auto kok = [](const std::string& ogeler, const fs::path& yol) {
+    return agac_coz(bolumler(cad_agaci(ogeler)), yol).kok_id;
+  };
+  const std::string iki_kok =
+      montaj("A", cad_ornekleri("C")) + montaj("B", cad_ornekleri("C")) + montaj("C", cad_ornekleri("P"));
   EXPECT_EQ(kok(iki_kok, "a.sldasm"), "A");
   EXPECT_EQ(kok(iki_kok, "C.sldasm"), "B");
   EXPECT_EQ(kok(parca("P"), "p.sldprt"), "P");
@@ -66,39 +72,50 @@ TEST(Agac, TheRootIsAnAssemblyThatNothingPlaces) {
 using Nativecad = FreshData;
 
 TEST_F(Nativecad, ListsComponentsOncePerParent) {
-  write("bracket.SLDPRT", cad_ozellikleri({{"Description", "Braket"}, {"Material", "S355"}, {"Weight", "1,5"}, {"Rev", "B"}}));
+  write("bracket.SLDPRT",
+        cad_ozellikleri({{"Description", "Braket"}, {"Material", "S355"}, {"Weight", "1,5"}, {"Rev", "B"}}));
   write("Bracket_flat.DXF", "");
   write("Frame.dxf", "");
   write("Frame.sldasm", cad_ozellikleri({{"Weight", "9"}}));
   write("Bolt-eski.sldprt", cad_bolumu("Contents", "..."));
-  const std::string ornekler = cad_ornekleri("Gizli", 1, "swSuppressed='yes' swExcludeFromBOM='YES'") + cad_ornekleri("Bracket") +
-                               cad_ornekleri("Frame") + cad_ornekleri("Bracket") + "<swReference/><swReference/>";
-  const auto [kalemler, notlar] = nativecad_oku(write(
-      "Stand.sldasm", cad_agaci(montaj("Stand_ASM", ornekler) + parca("Bracket", "0 0.003 0 1.2 0 0.8") + parca("Bolt", "0 0 0 0.1 0.2 0.1") +
-                                montaj("Frame", cad_ornekleri("Bolt", 4) + cad_ornekleri("Bolt", 2, "swExcludeFromBOM='YES'")))));
+  const std::string ornekler = cad_ornekleri("Gizli", 1, "swSuppressed='yes' swExcludeFromBOM='YES'") +
+                               cad_ornekleri("Bracket") + cad_ornekleri("Frame") + cad_ornekleri("Bracket") +
+                               "<swReference/><swReference/>";
+  const auto [kalemler, notlar] = nativecad_oku(
+      write("Stand.sldasm",
+            cad_agaci(montaj("Stand_ASM", ornekler) + parca("Bracket", "0 0.003 0 1.2 0 0.8") +
+                      parca("Bolt", "0 0 0 0.1 0.2 0.1") +
+                      montaj("Frame", cad_ornekleri("Bolt", 4) + cad_ornekleri("Bolt", 2, "swExcludeFromBOM='YES'")))));
 
   ASSERT_EQ(seviye_listesi(kalemler), "0::Stand×1 1:0100:Bracket×2 1:0200:Frame×1 2:020001:Bolt×4 1:0300:?×2");
   EXPECT_EQ(kalemler[0].notlar, "Nativecad montajı (Stand_ASM)");
   const Kalem& braket = kalemler[1];
-  EXPECT_EQ(std::tie(braket.ad, braket.norm, braket.net_kg, braket.rev, braket.kategori), std::tuple("Braket", "S355", 1.5, "B", "Make"));
-  EXPECT_EQ(braket.notlar, "Nativecad sınırlayıcı kutu ≈ 1200×800×3 mm; sac kalınlığı adayı ≈ 3 mm (YAKLAŞIK, kesin değil)");
+  EXPECT_EQ(std::tie(braket.ad, braket.norm, braket.net_kg, braket.rev, braket.kategori),
+            std::tuple("Braket", "S355", 1.5, "B", "Make"));
+  EXPECT_EQ(braket.notlar,
+            "Nativecad sınırlayıcı kutu ≈ 1200×800×3 mm; sac kalınlığı adayı ≈ 3 mm (YAKLAŞIK, kesin değil)");
   EXPECT_EQ(kalemler[2].kategori + kalemler[2].notlar, "");
-  EXPECT_EQ(kalemler[3].notlar, "Nativecad sınırlayıcı kutu ≈ 200×100×100 mm; dosyada ağırlık/malzeme/tanım özelliği tanımlı değil");
-  EXPECT_THAT(notlar, ElementsAre(StartsWith("Nativecad dosyasından BOM (Stand.sldasm): 4 satır."), EndsWith("klasörde yok (?)"),
-                                  StartsWith("1 bastırılmış"), StartsWith("2 'BOM'dan hariç tut'")));
+  EXPECT_EQ(kalemler[3].notlar,
+            "Nativecad sınırlayıcı kutu ≈ 200×100×100 mm; dosyada ağırlık/malzeme/tanım özelliği tanımlı değil");
+  EXPECT_THAT(notlar, ElementsAre(StartsWith("Nativecad dosyasından BOM (Stand.sldasm): 4 satır."),
+                                  EndsWith("klasörde yok (?)"), StartsWith("1 bastırılmış"),
+                                  StartsWith("2 'BOM'dan hariç tut'")));
 }
 
 TEST_F(Nativecad, OpensSubAssemblyFilesAndNotesThoseItCannot) {
   write("B.sldprt", cad_ozellikleri({{"Weight", "1"}}));
-  write("B.sldasm", cad_ozellikleri({{"Weight", "7"}}) + cad_agaci(montaj("B", cad_ornekleri("A") + cad_ornekleri("P", 3)) + montaj("A") + parca("P")));
+  write("B.sldasm", cad_ozellikleri({{"Weight", "7"}}) +
+                        cad_agaci(montaj("B", cad_ornekleri("A") + cad_ornekleri("P", 3)) + montaj("A") + parca("P")));
   write("Eski.sldasm", "\xD0\xCF\x11\xE0");
-  const auto [kalemler, notlar] = nativecad_oku(
-      write("A.sldasm", cad_agaci(montaj("A", cad_ornekleri("B", 2) + cad_ornekleri("Eski")) + montaj("B") + montaj("Eski"))));
+  const auto [kalemler, notlar] =
+      nativecad_oku(write("A.sldasm", cad_agaci(montaj("A", cad_ornekleri("B", 2) + cad_ornekleri("Eski")) +
+                                                montaj("B") + montaj("Eski"))));
 
   ASSERT_EQ(seviye_listesi(kalemler), "0::A×1 1:0100:B×2 2:010001:A×1 2:010002:P×3 1:0200:Eski×1");
   EXPECT_EQ(kalemler[1].net_kg, 7);
   EXPECT_THAT(kalemler[2].notlar, EndsWith("alt montaj: bileşenleri okunamadı (dosya klasörde yok)"));
-  EXPECT_THAT(notlar, ElementsAre(testing::_, EndsWith("(Eski, P)"), "Alt montaj A.sldasm kendi içinde döngü oluşturuyor; tekrar açılmadı",
+  EXPECT_THAT(notlar, ElementsAre(testing::_, EndsWith("(Eski, P)"),
+                                  "Alt montaj A.sldasm kendi içinde döngü oluşturuyor; tekrar açılmadı",
                                   StartsWith("Eski.sldasm özellikleri okunamadı: Eski.sldasm eski"),
                                   StartsWith("Alt montaj Eski.sldasm açılamadı: ")));
 }
@@ -111,7 +128,8 @@ TEST_F(Nativecad, EveryTreeEnds) {
   const auto katli = [&](int kat, std::string_view kollar) {
     std::string ogeler;
     for (int i = 0; i < kat; ++i) {
-      const std::string ornekler = text::join(kollar, "", [&](char kol) { return cad_ornekleri(kol + std::to_string(i + 1)); });
+      const std::string ornekler =
+          text::join(kollar, "", [&](char kol) { return cad_ornekleri(kol + std::to_string(i + 1)); });
       for (const char kol : kollar) ogeler += montaj(kol + std::to_string(i), ornekler);
     }
     return write("Katli.sldasm", cad_agaci(ogeler));
@@ -127,18 +145,21 @@ TEST_F(Nativecad, APartFileIsARootAndOnePart) {
   write("Mil.dxf", "");
   const auto [kalemler, notlar] = nativecad_oku(write("Mil.SLDPRT", cad_ozellikleri({{"Weight", "850 g"}})));
   ASSERT_EQ(seviye_listesi(kalemler), "0::Mil×1 1:0100:Mil×1");
-  EXPECT_EQ(std::tie(kalemler[0].net_kg, kalemler[1].net_kg, kalemler[1].kategori), std::tuple(std::nullopt, 0.85, "Make"));
+  EXPECT_EQ(std::tie(kalemler[0].net_kg, kalemler[1].net_kg, kalemler[1].kategori),
+            std::tuple(std::nullopt, 0.85, "Make"));
   EXPECT_EQ(notlar.back(), "Mil.SLDPRT: tek parça dosyası; tek parça satırı üretildi");
   EXPECT_THAT(nativecad_oku(write("P.sldasm", cad_agaci(parca("P")))).notlar.back(), EndsWith("tanım boş)"));
 }
 
 TEST_F(Nativecad, RefusesWhatIsNoAssembly) {
-  const std::pair<std::string, const char*> ornekler[] = {{"\xD0\xCF\x11\xE0" + cad_agaci(""), "eski Nativecad biçiminde"},
-                                                          {"", "okunabilir bölüm bulunamadı"},
-                                                          {cad_ozellikleri({}), "montaj ağacı okunamadı"},
-                                                          {cad_bolumu(AGAC_BOLUMU, ""), "bileşen ağacı bozuk"},
-                                                          {cad_agaci(montaj("A")), "bileşen (swReference) bulunamadı"}};
-  for (const auto& [veri, ileti] : ornekler) EXPECT_ERROR(nativecad_oku(write("A.SLDASM", veri)), NativecadHatasi, HasSubstr(ileti));
+  const std::pair<std::string, const char*> ornekler[] = {
+      {"\xD0\xCF\x11\xE0" + cad_agaci(""), "eski Nativecad biçiminde"},
+      {"", "okunabilir bölüm bulunamadı"},
+      {cad_ozellikleri({}), "montaj ağacı okunamadı"},
+      {cad_bolumu(AGAC_BOLUMU, ""), "bileşen ağacı bozuk"},
+      {cad_agaci(montaj("A")), "bileşen (swReference) bulunamadı"}};
+  for (const auto& [veri, ileti] : ornekler)
+    EXPECT_ERROR(nativecad_oku(write("A.SLDASM", veri)), NativecadHatasi, HasSubstr(ileti));
   EXPECT_ERROR(nativecad_oku(dir / "yok.sldasm"), NativecadHatasi, StartsWith("Nativecad dosyası bulunamadı: "));
   EXPECT_ERROR(nativecad_oku(dir.path()), NativecadHatasi, StartsWith("Nativecad dosyası okunamadı ("));
 }

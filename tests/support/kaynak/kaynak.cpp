@@ -19,7 +19,8 @@ std::string cad_bolumu(std::string_view ad, std::string_view icerik) {
 
 std::string cad_ozellikleri(const text::Pairs& ozellikler, std::string_view bolum) {
   const std::string ogeler = text::join(ozellikler, "", [](const auto& ozellik) {
-    return fmt::format(R"(<property name="{}"><FPVals>0</FPVals><v:text>{}</v:text></property>)", ozellik.first, ozellik.second);
+    return fmt::format(R"(<property name="{}"><FPVals>0</FPVals><v:text>{}</v:text></property>)", ozellik.first,
+                       ozellik.second);
   });
   return cad_bolumu(bolum, fmt::format(R"(<Properties xmlns="urn:p" xmlns:v="urn:v">{}</Properties>)", ogeler));
 }

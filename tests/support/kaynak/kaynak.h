@@ -19,13 +19,14 @@ std::string cad_ozellikleri(const text::Pairs& ozellikler, std::string_view bolu
 /// The section of a component tree that has these elements.
 std::string cad_agaci(std::string_view ogeler);
 /// The elements of a model and its file, with `ad` for both ids. `ornekler` are the elements of its instances.
-std::string cad_modeli(std::string_view ad, std::string_view tur, std::string_view ornekler = {}, std::string_view kutu = {});
+std::string cad_modeli(std::string_view ad, std::string_view tur, std::string_view ornekler = {},
+                       std::string_view kutu = {});
 /// `adet` instances of a model.
 std::string cad_ornekleri(std::string_view ad, int adet = 1, std::string_view nitelikler = {});
 
 /// A drawing of a package, each field as the text of a line.
 struct PaketCizimi {
-  std::string kimlik;                   ///< "FRAME PN100 A"
+  std::string kimlik;  ///< "FRAME PN100 A"
   std::string tur_ve_kg = "PART 1 kg";
   std::string malzeme_ve_kod = "- -";   ///< "S355 PLT_6MM"
   std::vector<std::string> liste = {};  ///< "1 PN200 A PLATE 12.5 kg 2", from the header upward.
