@@ -30,6 +30,7 @@ const Style kSutunBasligi{.font = kKalin.font, .fill = 0xD9E1F2, .alignment = kO
 const Style kGenelIlerleme{.font = kKalin.font, .number_format = kYuzde.number_format};
 
 constexpr int kBaslikSatiri = 7;
+constexpr double kBaslikSatiriPt = 24;  // Two such rows hold a heading of three lines.
 constexpr int kYakinlastirmaYuzde = 85;
 constexpr double kGorselEnPx = 176;
 constexpr double kGorselBoyPx = 100;
@@ -121,9 +122,20 @@ void basliklari_yaz(Worksheet& sayfa) {
     if (!baslik.empty())
       birlesik_yaz(sayfa, {{kBaslikSatiri, no}, {kBaslikSatiri + 1, no + kapsam - 1}}, baslik, kSutunBasligi);
   }
+  for (const int satir : {kBaslikSatiri, kBaslikSatiri + 1}) sayfa.set_row_height(satir, kBaslikSatiriPt);
   sayfa.restyle_range(xlsx::range("A5:AD8"), kCerceve);
   sayfa.set_frozen_panes({{kIlkSatir, G}});
   sayfa.set_zoom(kYakinlastirmaYuzde);
+}
+
+/// The end of a part number longer than its column would lie under the picture beside it.
+void parca_no_sutununu_genislet(Worksheet& sayfa, std::span<const FabtrackSatiri> uniteler) {
+  constexpr double kHarfGenisligi = 1.15;  // Widths count digits, and capitals are wider.
+  constexpr double kAzamiGenislik = 40;
+  double genislik = sayfa.column_width(D).value();
+  for (const FabtrackSatiri& unite : uniteler)
+    genislik = std::max(genislik, kHarfGenisligi * static_cast<double>(text::length(unite.objekt_id)));
+  sayfa.set_column_width(D, std::min(genislik, kAzamiGenislik));
 }
 
 /// A text that begins with an ISO date becomes that date; any other stays as the shop typed it.
@@ -243,6 +255,7 @@ std::filesystem::path fabtrack_yaz(const Bom& bom, const std::filesystem::path& 
   Worksheet& form = kitap.add_sheet(ana_sayfa_adi(bom.kok->objekt_id));
   anteti_yaz(form, proje_no, ayar);
   basliklari_yaz(form);
+  parca_no_sutununu_genislet(form, uniteler);
 
   int satir = kIlkSatir;
   if (!uniteler.empty()) form.set({satir, A}, std::string(proje_no));
