@@ -12,6 +12,7 @@
 #include "documents/rapor/sonuclar.h"
 #include "model/kalem/kalem.h"
 #include "model/sayfa/sayfa.h"
+#include "procurement/tedarik/siparis.h"
 
 namespace morvel::rapor {
 
@@ -30,6 +31,7 @@ struct RaporSecenekleri {
   Json izleme = {};              ///< The project's tracking record.
   std::vector<barfit::StokCubukKaydi> stok_cubuk = {};
   const analiz::HammaddeAnalizi* ha = nullptr;  ///< A ready analysis of the parts list.
+  std::vector<tedarik::SiparisKaydi> siparisler = {};
 };
 
 struct Rapor {

@@ -1,0 +1,144 @@
+// The report's steps. Their order is also that of the warnings.
+#include "documents/rapor/hesap.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "base/order.h"
+#include "base/text.h"
+#include "cutting/cutverify/cutverify.h"
+#include "cutting/nesting/nesting.h"
+#include "documents/rapor/satirlar.h"
+#include "services/depo/depo.h"
+#include "services/ilerleme/ilerleme.h"
+
+namespace morvel::rapor {
+namespace {
+
+/// A block of the user's settings over its defaults. It may be absent, but a null in its place is an error.
+Json ayar_blogu(const Json& ayarlar, std::string_view blok) {
+  return depo::ayar_blogu(blok, json::if_present(ayarlar, blok).object());
+}
+
+std::vector<GrupSonucu> yerlestir(const Girdi& g, const NestingAyari& ayar) {
+  return nesting::nesting_hesapla(g.ha, g.secenekler.stok, nestkayit::levha_ebatlari_oku(g.ha.levha_ebatlari_mm()),
+                                  ayar);
+}
+
+/// Nests once more by box, to show what true shape gained.
+std::vector<Row> kutuyla_karsilastir(const Girdi& g, const LevhaSonucu& sonuc) {
+  const bool konturlu = std::ranges::any_of(
+      g.ha.sac_parcalar, [](const analiz::SacParca& sac) { return sac.dxf_yolu && !sac.dxf_yolu->empty(); });
+  if (!sonuc.ayar.sekil || !sonuc.ayar.karsilastir || !konturlu) return {};
+
+  NestingAyari kutu = sonuc.ayar;
+  kutu.sekil = false;
+  try {
+    return nesting::karsilastirma_satirlari(sonuc.gruplar, yerlestir(g, kutu));
+  } catch (const std::exception&) {
+    return {};  // The comparison only informs, and must never cost the report.
+  }
+}
+
+void kesim_hatalarini_uyar(const Girdi& g, const cutverify::Satirlar& kontrol) {
+  std::unordered_map<std::string_view, const Kalem*> parcalar;
+  for (const analiz::SacParca& sac : g.ha.sac_parcalar) parcalar.emplace(sac.parca->objekt_id, sac.parca);
+
+  for (const cutverify::KontrolSatiri& satir : kontrol) {
+    if (satir.seviye != cutverify::Seviye::kHata) continue;
+    std::string ileti = satir.kontrol + ": " + satir.aciklama;
+    if (satir.levha) ileti += fmt::format(" (levha {})", *satir.levha);
+    const auto parca = parcalar.find(satir.objekt_id);
+    g.bom.uyar("KESIM", parca == parcalar.end() ? *g.bom.kok : *parca->second, std::move(ileti));
+  }
+}
+
+void nesting_notlarini_uyar(Bom& bom, std::span<const GrupSonucu> gruplar) {
+  for (const GrupSonucu& grup : gruplar) {
+    for (const std::string& not_ : grup.uyarilar) bom.uyar("NESTING", *bom.kok, not_);
+  }
+  for (const GrupSonucu& grup : gruplar) {
+    for (const KutuParca& parca : grup.sigmayan) {
+      bom.uyar("NESTING", *bom.kok,
+               fmt::format("{}: {} ({:.0f}x{:.0f}) hiçbir levhaya sığmıyor", grup.grup_etiketi(), parca.objekt_id,
+                           parca.en, parca.boy));
+    }
+  }
+}
+
+LevhaSonucu levhalari_hesapla(const Girdi& g) {
+  LevhaSonucu sonuc;
+  sonuc.ayar = nestkayit::ayar_oku(ayar_blogu(g.secenekler.ayarlar, "nesting_ayarlari"));
+  sonuc.gruplar = yerlestir(g, sonuc.ayar);
+  sonuc.kontrol = cutverify::kesim_kontrol_hizli(sonuc.gruplar, g.ha.sac_parcalar, sonuc.ayar, g.secenekler.stok);
+  kesim_hatalarini_uyar(g, sonuc.kontrol);
+  sonuc.karsilastirma = kutuyla_karsilastir(g, sonuc);
+  nesting_notlarini_uyar(g.bom, sonuc.gruplar);
+  return sonuc;
+}
+
+/// The sheets whose loading into the laser is charged. Made-to-order ones are not among them.
+int levha_sayisi(std::span<const GrupSonucu> gruplar) {
+  return order::sum(gruplar, [](const GrupSonucu& grup) { return grup.standart_adet() + grup.stok_adet(); });
+}
+
+workorder::CizimHaritasi cizim_haritasi(const Girdi& g) {
+  if (!g.cizim_klasoru || g.cizim_klasoru->empty()) return {};
+  const cizim::Klasor klasor(g.cizim_klasoru);
+  workorder::CizimHaritasi harita;
+  for (const Kalem* k : g.bom.kalemler()) {
+    if (text::is_one_of(k->sinif, {URETIM, MONTAJ})) harita[k->objekt_id] = cizim::cizim_dosyalari(*k, klasor, g.profil);
+  }
+  return harita;
+}
+
+void teklifi_hesapla(const Girdi& g, Sonuclar& s) {
+  const RaporSecenekleri& secenekler = g.secenekler;
+  const fiyat::TeklifParametreleri parametreler =
+      secenekler.teklif.value_or(fiyat::TeklifParametreleri{.para_birimi = secenekler.maliyet.para_birimi});
+  const Json& fiyatlar = json::truthy(secenekler.fiyatlar) ? secenekler.fiyatlar : depo::VARSAYILAN_FIYATLAR();
+  const Kalem& kok = *g.bom.kok;
+
+  s.teklif = fiyat::teklif_hesapla(g.bom, g.ha, fiyatlar, s.iscilik.teklifteki(), parametreler);
+  s.teklif_tablosu = fiyat::teklif_tablosu(s.teklif, parametreler, kok.etkin_miktar);
+
+  for (const std::string& ad : s.teklif.fiyatsiz_hammadde) g.bom.uyar("FIYAT", kok, "Hammadde fiyatı yok: " + ad);
+  if (const std::size_t fiyatsiz = s.teklif.fiyatsiz_satinalma.size())
+    g.bom.uyar("FIYAT", kok, fmt::format("{} satınalma kaleminin fiyatı yok", fiyatsiz));
+}
+
+}  // namespace
+
+Sonuclar hesapla(const Girdi& g) {
+  const RaporSecenekleri& secenekler = g.secenekler;
+  const Json operasyon_ayari = ayar_blogu(secenekler.ayarlar, "operasyon_ayarlari");
+
+  Sonuclar s;
+  s.cubuklar = barfit::barfit_hesapla(g.ha, secenekler.stok_cubuk);
+  s.satinalma = satinalma_listesi(g.bom, secenekler.fiyatlar);
+  s.civatalar = baglanti::civata_listesi(g.bom, g.profil);
+  s.uretim = uretim_listesi(g.bom, g.profil, g.cizim_klasoru);
+  s.maliyet = maliyet::maliyet_hesapla(g.bom, secenekler.maliyet);
+  s.gorevler = gantt::gantt_planla(g.bom, secenekler.maliyet, secenekler.gantt);
+
+  ilerleme::bildir("Levha nesting");
+  s.levhalar = levhalari_hesapla(g);
+
+  ilerleme::bildir("Operasyon süreleri");
+  s.operasyon = operasyon::operasyon_hesapla(g.bom, g.ha, g.profil, g.cizim_klasoru, operasyon_ayari,
+                                             levha_sayisi(s.levhalar.gruplar));
+  s.operasyon_ozeti = operasyon::operasyon_ozeti(s.operasyon, operasyon_ayari, secenekler.maliyet.para_birimi);
+  s.is_emirleri = workorder::is_emirleri(g.bom, g.ha, s.operasyon, cizim_haritasi(g), s.levhalar.ayar);
+
+  ilerleme::bildir("Weld Log ve çizim kontrolü");
+  s.weld_log = fabtrack::fabtrack_satirlari(g.bom, &g.ha, json::get(secenekler.izleme, "fabtrack"));
+  s.cizimler = drawcheck::cizim_kontrol(g.bom, g.ha, g.profil, g.cizim_klasoru);
+
+  s.iscilik = {.kg_gun = order::sum(s.gorevler, &gantt::Gorev::adam_gun) * secenekler.maliyet.adam_gun_maliyeti,
+               .operasyon = s.operasyon.toplam_tutar,
+               .operasyon_bazli = json::get(operasyon_ayari, "yontem") == "operasyon"};
+  teklifi_hesapla(g, s);
+  return s;
+}
+
+}  // namespace morvel::rapor

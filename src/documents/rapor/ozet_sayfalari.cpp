@@ -1,0 +1,67 @@
+// The sheets about the job as a whole: its summary, its warnings, and what changed since an older revision.
+#include <algorithm>
+
+#include "base/order.h"
+#include "base/os/files.h"
+#include "base/text.h"
+#include "documents/rapor/sayfalar.h"
+
+namespace morvel::rapor {
+namespace {
+
+/// The summary's counts: each label with the sheet whose rows it counts.
+constexpr std::pair<std::string_view, std::string_view> SAYIMLAR[] = {
+    {"Hammadde grubu", "Hammadde Özet"},
+    {"Sac parçası (birleşik)", "Sac Parçaları"},
+    {"Levha grubu (kalınlık+kalite)", "Levha İhtiyacı"},
+    {"Profil/boru kesim kalemi", "Profil Kesim"},
+    {"Satınalma kalemi (birleşik)", "Satınalma"},
+    {"Cıvata/somun/pul kalemi", "Cıvata Listesi"},
+    {"Üretim parçası (birleşik)", "Üretim Parçaları"},
+    {"Uyarı", "Uyarılar"},
+};
+
+/// The cut list has a total row for each material, marked in this column.
+constexpr std::size_t KESIM_NO_SUTUNU = 4;
+
+std::ptrdiff_t kalem_sayisi(const Sayfa& sayfa) {
+  if (sayfa.ad != "Profil Kesim") return std::ssize(sayfa.satirlar);
+  return std::ranges::count_if(sayfa.satirlar, [](const Row& satir) { return cell_at(satir, KESIM_NO_SUTUNU) != "TOPLAM"; });
+}
+
+double toplam_kg(const Kalem* k) { return k->toplam_kg().value_or(0); }
+
+double malzeme_kg(const Kalem* k) { return text::is_one_of(k->sinif, {SATINALMA, HAMMADDE}) ? toplam_kg(k) : 0; }
+
+}  // namespace
+
+Sayfa ozet_sayfasi(const Bom& bom, std::span<const Sayfa> sayfalar) {
+  const Kalem& kok = *bom.kok;
+  const std::vector<const Kalem*> kalemler = bom.kalemler();
+  std::vector<Row> satirlar = {
+      {"Kaynak dosya", os::to_text(bom.kaynak_dosya)},
+      {"Profil", bom.profil_adi},
+      {"Kök ObjektId", kok.objekt_id},
+      {"Kök revizyon", kok.rev},
+      {"Kök açıklama", kok.ad},
+      {"Kök adedi", kok.etkin_miktar},
+      {"Kök net ağırlık (kg, BOM'dan)", kok.net_kg},
+      {"Seviye-1 kalemler toplam kg (kök adedi dahil)", sayfa::r(order::sum(kok.cocuklar, toplam_kg), 1)},
+      {"Hammadde + satınalma toplam kg", sayfa::r(order::sum(kalemler, malzeme_kg), 1)},
+      {},
+      {"Kalem sayıları", ""},
+  };
+  for (const auto& [sinif, etiket] : sayfa::SINIF_TR)
+    satirlar.push_back({etiket, std::ranges::count(kalemler, sinif, &Kalem::sinif)});
+  satirlar.emplace_back();
+  for (const auto& [etiket, ad] : SAYIMLAR) satirlar.push_back({etiket, kalem_sayisi(*sayfa::bul(sayfalar, {ad}))});
+  return {.ad = "Özet", .basliklar = {"Alan", "Değer"}, .satirlar = std::move(satirlar), .filtre = false};
+}
+
+Sayfa uyari_sayfasi(const Bom& bom) {
+  return {.ad = "Uyarılar",
+          .basliklar = {"Tür", "ObjektId", "Ad", "Açıklama"},
+          .satirlar = satirlari(bom.uyarilar, [](const Uyari& u) { return Row{u.tur, u.objekt_id, u.ad, u.aciklama}; })};
+}
+
+}  // namespace morvel::rapor
