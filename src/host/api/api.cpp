@@ -1,0 +1,148 @@
+// Reads a file, gathers what the user has stored, and has the report made.
+#include "host/api/api.h"
+
+#include <cmath>
+
+#include "analysis/analiz/analiz.h"
+#include "base/os/files.h"
+#include "base/text.h"
+#include "cutting/artik/artik.h"
+#include "host/oku/oku.h"
+#include "intake/agac/agac.h"
+#include "intake/otomatik/otomatik.h"
+#include "procurement/tedarik/degerler.h"
+#include "services/depo/depo.h"
+#include "services/ilerleme/ilerleme.h"
+
+namespace morvel::api {
+namespace {
+
+/// The lowest confidence at which a guessed format is used without asking the user.
+constexpr double ASGARI_GUVEN = 0.65;
+
+/// Keeps the progress state busy while it lives.
+struct Mesgul {
+  Mesgul() { ilerleme::sifirla(); }
+  ~Mesgul() { ilerleme::bitir(); }
+};
+
+/// Reads a spreadsheet that no profile recognises, when its layout is clear enough.
+std::optional<Bom> tahminle_oku(const fs::path& yol) {
+  if (!text::is_one_of(text::lower(os::to_text(yol.extension())), {".xlsx", ".xlsm", ".xls"})) return std::nullopt;
+  const otomatik::DosyaTahmini tahmin = otomatik::dosya_tahmini(yol);
+  if (tahmin.tahmin.guven < ASGARI_GUVEN) return std::nullopt;
+
+  Bom bom = oku::tahminle_oku(yol, tahmin);
+  bom.uyar("BILGI", *bom.kok,
+           fmt::format("Format tanınmadı, '{}' sayfasından tahmin edildi (güven %{:.0f}); kolonları kontrol edin",
+                       tahmin.sayfa, tahmin.tahmin.guven * 100));
+  for (const std::string& not_ : tahmin.tahmin.notlar) bom.uyar("BILGI", *bom.kok, not_);
+  return bom;
+}
+
+Bom tani_ve_oku(const fs::path& yol, const profil::ProfilPtr& profil) try {
+  return oku::oku(yol, profil);
+} catch (const profil::TaninmayanFormat&) {
+  if (std::optional<Bom> bom = tahminle_oku(yol)) return std::move(*bom);
+  throw;
+}
+
+Bom dosyayi_oku(const fs::path& yol, const profil::ProfilPtr& profil, double adet) {
+  if (!os::exists(yol)) throw SystemError("Dosya bulunamadı: {}", os::to_text(yol));
+  Bom bom = tani_ve_oku(yol, profil);
+  if (adet != 1) agac::etkin_miktar_hesapla(*bom.kok, adet);
+  return bom;
+}
+
+std::string proje_kimligi(const Bom& bom) {
+  return tedarik::proje_kimligi(bom.kok->objekt_id, os::to_text(bom.kaynak_dosya.stem()));
+}
+
+SatinalmaEk satinalma_eki(const Json& kayit) {
+  const auto alan = [&](std::string_view ad) { return json::if_truthy(kayit, ad); };
+  const Json& gun = json::get(kayit, "teslim_gun");  // 0 is a lead time too.
+  return {.kod = alan("kod").text_or(""),
+          .id = alan("id").text_or(""),
+          .ad = alan("ad").text_or(""),
+          .adet = alan("adet").real_or(0),
+          .birim = alan("birim").text_or(""),
+          .fiyat_adet = alan("fiyat_adet").real_or(0),
+          .tedarikci = alan("tedarikci").text_or(""),
+          .teslim_gun = gun.is_null() || gun == "" ? std::nullopt : std::optional(json::to_int(gun))};
+}
+
+maliyet::MaliyetParametreleri maliyet_parametreleri(const Json& ayarlar) {
+  return {.adam_gun_maliyeti = json::real(ayarlar, "adam_gun_maliyeti"),
+          .kg_gun = json::real(ayarlar, "kg_gun"),
+          .para_birimi = json::text(ayarlar, "para_birimi")};
+}
+
+fiyat::TeklifParametreleri teklif_parametreleri(const Json& ayarlar) {
+  return {.genel_gider_orani = json::real(ayarlar, "genel_gider_orani"),
+          .kar_marji = json::real(ayarlar, "kar_marji"),
+          .agirlik_esasi = fiyat::agirlik_esasi_oku(json::text(ayarlar, "hammadde_agirlik_esasi")),
+          .para_birimi = json::text(ayarlar, "para_birimi"),
+          .ambalaj_fiyat_kg = json::real(ayarlar, "ambalaj_fiyat_kg"),
+          .nakliye_fiyat_kg = json::real(ayarlar, "nakliye_fiyat_kg")};
+}
+
+}  // namespace
+
+AnalizSonucu Api::analiz(const fs::path& yol) {
+  const Mesgul mesgul;
+  // These point into the Bom that is about to be replaced.
+  ha = {};
+  sonuclar = {};
+  sayfalar.clear();
+  try {
+    if (!(adet > 0 && std::isfinite(adet))) throw InvalidValue("Adet sıfırdan büyük olmalı.");
+    dosya = fs::absolute(yol).lexically_normal();
+    ayarlar = depo::ayarlar_yukle();
+    dil = secilen_dil ? *secilen_dil : json::text(ayarlar, "dil");
+    listeyi_oku();
+    raporu_kur();
+    if (arsivle) arsive_yaz();
+    return {.ok = true};
+  } catch (const profil::TaninmayanFormat& hata) {
+    return {.taninmadi = true, .hata = hata.what()};
+  } catch (const std::exception& hata) {
+    return {.hata = hata.what()};
+  }
+}
+
+fs::path Api::cizim_klasoru() const { return dosya.parent_path(); }
+
+void Api::listeyi_oku() {
+  ilerleme::bildir("Dosya okunuyor");
+  bom = dosyayi_oku(dosya, secilen_profil, adet);
+  profil = bom.profil;
+  izleme = depo::iz_al(proje_kimligi(bom));
+  for (const Json& ek : json::list(izleme, "satinal_ek")) bom.satinalma_ek.push_back(satinalma_eki(ek));
+}
+
+void Api::raporu_kur() {
+  std::optional<Bom> eski;
+  if (onceki) eski = dosyayi_oku(*onceki, secilen_profil, adet);
+  ha = analiz::analiz_et(bom, *profil, cizim_klasoru(), json::get(ayarlar, "hammadde_ayarlari"));
+  stok = artik::levha_stogu(ayarlar);
+
+  rapor::Rapor rapor = rapor::rapor_kur(bom, *profil, cizim_klasoru(),
+                                        {.maliyet = maliyet_parametreleri(ayarlar),
+                                         .gantt = {.kisi = json::integer(ayarlar, "kisi")},
+                                         .fiyatlar = depo::fiyatlar_yukle(),
+                                         .teklif = teklif_parametreleri(ayarlar),
+                                         .dil = dil,
+                                         .ayarlar = ayarlar,
+                                         .stok = stok,
+                                         .karsilastirma = eski ? &*eski : nullptr,
+                                         .izleme = izleme,
+                                         .stok_cubuk = barfit::stok_oku(json::get(depo::stok_yukle(), "cubuklar")),
+                                         .ha = &ha,
+                                         .siparisler = tedarik::siparis_liste(proje_kimligi(bom))});
+  sayfalar = std::move(rapor.sayfalar);
+  sonuclar = std::move(rapor.sonuclar);
+}
+
+void Api::arsive_yaz() {}
+
+}  // namespace morvel::api

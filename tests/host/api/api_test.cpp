@@ -1,0 +1,94 @@
+// The analysis object, on the example job with the example's stored data.
+#include "host/api/api.h"
+
+#include "base/number.h"
+#include "base/order.h"
+#include "documents/quotedoc/quotedoc.h"
+#include "procurement/tedarik/ihtiyac.h"
+#include "services/depo/depo.h"
+#include "services/ilerleme/ilerleme.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+#include "support/common/places.h"
+#include "support/liste/liste.h"
+
+namespace morvel::api {
+namespace {
+
+using namespace testing;
+
+class ApiTesti : public test::FreshData {
+ protected:
+  ApiTesti() { os::copy(ornek.parent_path() / "veri", data_dir.path()); }
+
+  Api analiz(std::string dil = "tr", double adet = 1) const {
+    Api api;
+    api.secilen_dil = dil;
+    api.adet = adet;
+    const AnalizSonucu sonuc = api.analiz(ornek);
+    EXPECT_TRUE(sonuc.ok) << sonuc.hata;
+    return api;
+  }
+
+  const fs::path ornek = test::examples_dir() / "sehpa_isi/MS-100_A.xlsx";
+};
+
+TEST_F(ApiTesti, TheDocumentsReadTheSameFiguresFromAReportInEitherLanguage) {
+  const Api turkce = analiz("tr");
+  const Api ingilizce = analiz("en");
+  EXPECT_EQ(ingilizce.sayfalar.front().ad, "Summary");
+
+  const fiyat::TeklifSonucu& teklif = turkce.sonuclar.teklif;
+  EXPECT_NEAR(teklif.iscilik_tutar, 162.6 / 75 * 160, 0.5);  // 162.6 kg are made, at 75 kg and 160 EUR a day.
+  EXPECT_THAT(teklif.fiyatsiz_hammadde, IsEmpty());
+  for (const Api* api : {&turkce, &ingilizce}) {
+    const std::string belge = quotedoc::teklif_html(api->sayfalar, {}, {}, "", "EUR");
+    for (const double tutar : {teklif.hammadde_tutar, teklif.satinalma_tutar, teklif.iscilik_tutar, teklif.teklif}) {
+      EXPECT_GT(tutar, 0);
+      EXPECT_THAT(belge, HasSubstr(num::grouped_tr(tutar, 2)));
+    }
+  }
+
+  const auto ihtiyac = tedarik::ihtiyac_kalemleri(turkce.sayfalar);
+  EXPECT_THAT(order::distinct(ihtiyac, [](const auto& kalem) { return kalem.anahtar.substr(0, 2); }),
+              UnorderedElementsAre("S:", "L:", "P:"));
+  EXPECT_TRUE(ihtiyac == tedarik::ihtiyac_kalemleri(ingilizce.sayfalar));
+}
+
+TEST_F(ApiTesti, ThreeProductsCostThreeTimesOne) {
+  EXPECT_NEAR(analiz("tr", 3).sonuclar.teklif.teklif, 3 * analiz().sonuclar.teklif.teklif, 0.5);
+}
+
+TEST_F(ApiTesti, TheProjectsStoredMarksReachTheReport) {
+  depo::iz_kaydet("MS-100", "satinal_ek", "", {{"ad", "Boya"}, {"adet", 2}, {"fiyat_adet", 30}, {"teslim_gun", 0}});
+  depo::iz_kaydet("MS-100", "fabtrack", "MS-110", {{"kesim", 100}});
+  const Api api = analiz();
+  ASSERT_THAT(api.bom.satinalma_ek, SizeIs(1));
+  EXPECT_EQ(api.bom.satinalma_ek[0].teslim_gun, 0);
+  EXPECT_GT(api.sonuclar.teklif.satinalma_tutar, 60);
+  EXPECT_EQ(api.sonuclar.weld_log.front().durum.kesim, 100);
+  EXPECT_EQ(api.sonuclar.levhalar.gruplar.back().stok_adet(), 1);
+  EXPECT_EQ(order::sum(api.sonuclar.cubuklar, &barfit::GrupNest::stok_adet), 1);
+}
+
+TEST_F(ApiTesti, AnUnknownWorkbookIsGuessedOnlyWhenItIsClear) {
+  Api api;
+  const fs::path acik = test::liste_yaz(dir / "acik.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
+                                                            {1, "G1", "Frame", 1, "pcs"},
+                                                            {2, "P1", "PL 8x200x300", 4, "pcs", "S235JR"}});
+  ASSERT_TRUE(api.analiz(acik).ok);
+  EXPECT_THAT(test::uyari_metinleri(api.bom), Contains(HasSubstr("tahmin edildi")));
+  EXPECT_THAT(api.ha.sac_parcalar, SizeIs(1));
+
+  const AnalizSonucu belirsiz = api.analiz(test::liste_yaz(dir / "mektup.xlsx", {{"Merhaba"}, {"dünya"}}));
+  EXPECT_TRUE(!belirsiz.ok && belirsiz.taninmadi);
+  EXPECT_THAT(api.sayfalar, IsEmpty());
+
+  const AnalizSonucu yok = api.analiz(dir / "yok.xlsx");
+  EXPECT_TRUE(!yok.ok && !yok.taninmadi);
+  EXPECT_THAT(yok.hata, HasSubstr("yok.xlsx"));
+  EXPECT_FALSE(ilerleme::durum().mesgul);
+}
+
+}  // namespace
+}  // namespace morvel::api
