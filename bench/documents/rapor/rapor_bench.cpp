@@ -25,7 +25,8 @@ test::UrunAgaci urun_yap(int kalem_sayisi) {
                  300 + sira % 900, 3.14);
     }
     for (int i = 0; i < 3; ++i) {
-      urun.satinalma(grup, {.objekt_id = fmt::format("C{}-{}", sira, i), .ad = "Cıvata ISO 4017 M12x40 8.8", .miktar = 8});
+      urun.satinalma(grup,
+                     {.objekt_id = fmt::format("C{}-{}", sira, i), .ad = "Cıvata ISO 4017 M12x40 8.8", .miktar = 8});
     }
   }
   return urun;

@@ -47,6 +47,8 @@ bool is_writable_dir(const std::filesystem::path& path);
 int process_id();
 /// The most memory this process has held so far, in bytes.
 std::uint64_t peak_memory();
+/// Whether a person is likely to be watching standard error.
+bool stderr_is_terminal();
 /// Stops Windows from translating line ends on standard input and output.
 void use_binary_stdio();
 

@@ -116,6 +116,8 @@ std::uint64_t peak_memory() {
   return static_cast<std::uint64_t>(usage.ru_maxrss) * kBytesPerUnit;
 }
 
+bool stderr_is_terminal() { return ::isatty(STDERR_FILENO) != 0; }
+
 void use_binary_stdio() {}
 
 }  // namespace morvel::os

@@ -117,6 +117,8 @@ std::uint64_t peak_memory() {
   return counters.PeakWorkingSetSize;
 }
 
+bool stderr_is_terminal() { return ::_isatty(::_fileno(stderr)) != 0; }
+
 void use_binary_stdio() {
   ::_setmode(::_fileno(stdin), _O_BINARY);
   ::_setmode(::_fileno(stdout), _O_BINARY);

@@ -152,6 +152,7 @@ std::vector<GrupSonucu> nesting_hesapla(const analiz::HammaddeAnalizi& ha, std::
     GrupSonucu sonuc = grup_sonucu(grup, planla(grup, {kalan_stok.uyanlar(grup), levha_ebatlari}, ayar, butce));
     kalan_stok.dus(sonuc.levhalar);
     if (butce.dusus) {
+      sonuc.sure_asildi = true;
       sonuc.uyarilar.push_back(
           fmt::format("{}: süre bütçesi ({:g} sn) aşıldı, kalan parçalar sınır kutusuyla yerleştirildi",
                       sonuc.grup_etiketi(), ayar.sure_butcesi_sn));

@@ -9,7 +9,8 @@ Sayfa satinalma_sayfasi(std::span<const satinalma::SatinalmaSatiri> satirlar) {
           .satirlar = satirlari(satirlar, &satinalma::SatinalmaSatiri::satir),
           .bicimler = bicimleri(satinalma::BICIMLER),
           .ek_baslik = "Kategori özeti",
-          .ek_basliklar = {"Kategori", "Kalem", "Toplam adet", "Toplam kg", "Tutar", "Fiyatsız kalem", "En uzun teslim (gün)"},
+          .ek_basliklar = {"Kategori", "Kalem", "Toplam adet", "Toplam kg", "Tutar", "Fiyatsız kalem",
+                           "En uzun teslim (gün)"},
           .ek_satirlar = satinalma::kategori_ozeti(satirlar),
           .ek2_baslik = "Tedarikçi özeti",
           .ek2_basliklar = {"Tedarikçi", "Kalem", "Toplam adet", "Tutar", "En uzun teslim (gün)", "Kalemler"},
@@ -18,7 +19,9 @@ Sayfa satinalma_sayfasi(std::span<const satinalma::SatinalmaSatiri> satirlar) {
 
 Sayfa civata_sayfasi(const baglanti::CivataListesi& liste) {
   return {.ad = "Cıvata Listesi",
-          .basliklar = {"Tür", "Tip", "Standart", "Ölçü", "Diş", "Çap mm", "Boy mm", "Sınıf / sertlik", "Kaplama", "Kaplama kodu", "ObjektId", "Rev", "Toplam adet", "Toplam kg", "BOM açıklaması", "Norm", "Kullanım yerleri"},
+          .basliklar = {"Tür", "Tip", "Standart", "Ölçü", "Diş", "Çap mm", "Boy mm", "Sınıf / sertlik", "Kaplama",
+                        "Kaplama kodu", "ObjektId", "Rev", "Toplam adet", "Toplam kg", "BOM açıklaması", "Norm",
+                        "Kullanım yerleri"},
           .satirlar = satirlari(liste.satirlar, &baglanti::CivataSatiri::hucreler),
           .bicimler = {{13, "0.###"}, {14, "0.00"}},
           .ek_baslik = "Çap bazında set kontrolü",
@@ -28,14 +31,17 @@ Sayfa civata_sayfasi(const baglanti::CivataListesi& liste) {
 
 Sayfa uretim_sayfasi(std::vector<Row> satirlar) {
   return {.ad = "Üretim Parçaları",
-          .basliklar = {"ObjektId", "Rev", "Ad", "Tür", "Etkin adet", "Birim kg", "Toplam kg", "Kaplama", "Hammadde", "Belgeler", "DRW", "DXF", "STP", "Kullanım yeri"},
+          .basliklar = {"ObjektId", "Rev", "Ad", "Tür", "Etkin adet", "Birim kg", "Toplam kg", "Kaplama", "Hammadde",
+                        "Belgeler", "DRW", "DXF", "STP", "Kullanım yeri"},
           .satirlar = std::move(satirlar),
           .bicimler = {{5, "0.###"}, {6, "0.###"}, {7, "0.0"}}};
 }
 
 Sayfa cizim_kontrol_sayfasi(std::span<const drawcheck::CizimKontrol> kontroller) {
   return {.ad = "Çizim Kontrol",
-          .basliklar = {"ObjektId", "Çizim dosyası", "Parça no çizimde", "BOM rev", "Çizim rev", "Rev uyumu", "BOM kalitesi", "Kalite çizimde", "Sayfa", "Genel tolerans", "Kaynak toleransı", "Yüzey", "Kaynak notu"},
+          .basliklar = {"ObjektId", "Çizim dosyası", "Parça no çizimde", "BOM rev", "Çizim rev", "Rev uyumu",
+                        "BOM kalitesi", "Kalite çizimde", "Sayfa", "Genel tolerans", "Kaynak toleransı", "Yüzey",
+                        "Kaynak notu"},
           .satirlar = drawcheck::cizim_tablosu(kontroller)};
 }
 

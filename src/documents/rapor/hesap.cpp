@@ -87,7 +87,8 @@ workorder::CizimHaritasi cizim_haritasi(const Girdi& g) {
   const cizim::Klasor klasor(g.cizim_klasoru);
   workorder::CizimHaritasi harita;
   for (const Kalem* k : g.bom.kalemler()) {
-    if (text::is_one_of(k->sinif, {URETIM, MONTAJ})) harita[k->objekt_id] = cizim::cizim_dosyalari(*k, klasor, g.profil);
+    if (text::is_one_of(k->sinif, {URETIM, MONTAJ}))
+      harita[k->objekt_id] = cizim::cizim_dosyalari(*k, klasor, g.profil);
   }
   return harita;
 }

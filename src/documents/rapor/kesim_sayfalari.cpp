@@ -23,7 +23,11 @@ Json kullanilan_artiklar(std::span<const GrupSonucu> gruplar) {
   for (const GrupSonucu& grup : gruplar) {
     for (const Levha& levha : grup.levhalar) {
       if (levha.artik_id.value_or("").empty()) continue;
-      artiklar.push_back({{"artik_id", *levha.artik_id}, {"etiket", levha.etiket}, {"en", levha.en}, {"boy", levha.boy}, {"kalinlik", grup.kalinlik}});
+      artiklar.push_back({{"artik_id", *levha.artik_id},
+                          {"etiket", levha.etiket},
+                          {"en", levha.en},
+                          {"boy", levha.boy},
+                          {"kalinlik", grup.kalinlik}});
     }
   }
   return artiklar;
@@ -34,19 +38,22 @@ Json kullanilan_artiklar(std::span<const GrupSonucu> gruplar) {
 Sayfa nesting_sayfasi(const LevhaSonucu& sonuc, std::span<const StokLevhaKaydi> stok) {
   using namespace nesting;
   const std::vector<GrupSonucu>& gruplar = sonuc.gruplar;
-  return {.ad = "Nesting",
-          .basliklar = basliklari(OZET_BASLIKLAR),
-          .satirlar = nesting_ozeti(gruplar),
-          .bicimler = {{8, "0.00"}, {9, "0.00"}, {10, "0.0"}, {11, "0.0"}},
-          .ek_baslik = "Yerleşim (levha, parça, x, y, en, boy)",
-          .ek_basliklar = basliklari(YERLESIM_BASLIKLAR),
-          .ek_satirlar = nesting_yerlesim(gruplar),
-          .ekler = {{"Levha kullanım oranları", basliklari(LEVHA_KULLANIM_BASLIKLAR), levha_kullanim_satirlari(gruplar)},
-                    {"Artık levhalar (kullanılan stok/artık ve yeni çıkan artık)", basliklari(ARTIK_BASLIKLAR), artik_satirlari(gruplar)},
-                    {"Yöntem karşılaştırması: dikdörtgen ↔ gerçek şekil", basliklari(KARSILASTIRMA_BASLIKLAR), sonuc.karsilastirma}},
-          .artik = {{"yeni", yeni_artiklar(gruplar)}, {"kullanilan", kullanilan_artiklar(gruplar)}},
-          .nesting = nesting_cizim_verisi(gruplar),
-.levha_kayit = sertifika::levha_kayitlari(gruplar, stok)};
+  return {
+      .ad = "Nesting",
+      .basliklar = basliklari(OZET_BASLIKLAR),
+      .satirlar = nesting_ozeti(gruplar),
+      .bicimler = {{8, "0.00"}, {9, "0.00"}, {10, "0.0"}, {11, "0.0"}},
+      .ek_baslik = "Yerleşim (levha, parça, x, y, en, boy)",
+      .ek_basliklar = basliklari(YERLESIM_BASLIKLAR),
+      .ek_satirlar = nesting_yerlesim(gruplar),
+      .ekler = {{"Levha kullanım oranları", basliklari(LEVHA_KULLANIM_BASLIKLAR), levha_kullanim_satirlari(gruplar)},
+                {"Artık levhalar (kullanılan stok/artık ve yeni çıkan artık)", basliklari(ARTIK_BASLIKLAR),
+                 artik_satirlari(gruplar)},
+                {"Yöntem karşılaştırması: dikdörtgen ↔ gerçek şekil", basliklari(KARSILASTIRMA_BASLIKLAR),
+                 sonuc.karsilastirma}},
+      .artik = {{"yeni", yeni_artiklar(gruplar)}, {"kullanilan", kullanilan_artiklar(gruplar)}},
+      .nesting = nesting_cizim_verisi(gruplar),
+      .levha_kayit = sertifika::levha_kayitlari(gruplar, stok)};
 }
 
 Sayfa kesim_kontrol_sayfasi(const cutverify::Satirlar& kontrol) {

@@ -26,7 +26,8 @@ constexpr std::size_t KESIM_NO_SUTUNU = 4;
 
 std::ptrdiff_t kalem_sayisi(const Sayfa& sayfa) {
   if (sayfa.ad != "Profil Kesim") return std::ssize(sayfa.satirlar);
-  return std::ranges::count_if(sayfa.satirlar, [](const Row& satir) { return cell_at(satir, KESIM_NO_SUTUNU) != "TOPLAM"; });
+  return std::ranges::count_if(sayfa.satirlar,
+                               [](const Row& satir) { return cell_at(satir, KESIM_NO_SUTUNU) != "TOPLAM"; });
 }
 
 double toplam_kg(const Kalem* k) { return k->toplam_kg().value_or(0); }
@@ -61,7 +62,9 @@ Sayfa ozet_sayfasi(const Bom& bom, std::span<const Sayfa> sayfalar) {
 Sayfa uyari_sayfasi(const Bom& bom) {
   return {.ad = "Uyarılar",
           .basliklar = {"Tür", "ObjektId", "Ad", "Açıklama"},
-          .satirlar = satirlari(bom.uyarilar, [](const Uyari& u) { return Row{u.tur, u.objekt_id, u.ad, u.aciklama}; })};
+          .satirlar = satirlari(bom.uyarilar, [](const Uyari& u) {
+            return Row{u.tur, u.objekt_id, u.ad, u.aciklama};
+          })};
 }
 
 }  // namespace morvel::rapor

@@ -28,9 +28,10 @@ Row ayrinti_satiri(const Kalem& k, const malzeme::Malzeme& m) {
   std::optional<double> sapma_yuzde;
   if (parca.net_kg.value_or(0) != 0 && hesap_kg.value_or(0) != 0) sapma_yuzde = (*parca.net_kg / *hesap_kg - 1) * 100;
 
-  return {m.tur, m.olcu(), m.kalite, k.ad, k.norm, parca.objekt_id, parca.ad, r(parca.etkin_miktar), r(k.miktar),
-          k.birim, r(k.net_kg), r(hesap_kg, 2), r(parca.net_kg), r(sapma_yuzde, 1), r(k.etkin_miktar),
-          r(k.toplam_kg(), 1)};
+  return {m.tur,           m.olcu(),          m.kalite,          k.ad,
+          k.norm,          parca.objekt_id,   parca.ad,          r(parca.etkin_miktar),
+          r(k.miktar),     k.birim,           r(k.net_kg),       r(hesap_kg, 2),
+          r(parca.net_kg), r(sapma_yuzde, 1), r(k.etkin_miktar), r(k.toplam_kg(), 1)};
 }
 
 /// The items of one part number. The first of them describes the part.

@@ -103,6 +103,7 @@ struct GrupSonucu {
   std::optional<GrupArtigi> artik = {};
   std::vector<std::string> kaliteler = {};     ///< The distinct grades that the parts state, sorted.
   std::vector<std::string> dxfsiz_idler = {};  ///< The part numbers of `dxfsiz_adlar`; one may hold blanks itself.
+  bool sure_asildi = false;  ///< The time budget ended the true-shape nesting; `uyarilar` says so too.
 
   /// The part numbers of `sigmayan`, in its order.
   std::vector<std::string> sigmayan_idler() const;

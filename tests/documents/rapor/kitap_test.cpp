@@ -42,7 +42,8 @@ TEST_F(Kitap, TablesFollowEachOtherAndEmptyOnesLeaveNoTrace) {
                                   .ek2_basliklar = {"A"},
                                   .ek2_satirlar = {{1}, {2}},
                                   .ekler = {{"Boş", {"Yok"}, {}}, {"Son", {"B"}, {{3}}}}});
-  EXPECT_EQ(yaprak.table(), (std::vector<Row>{{"Ad"}, {"=1+1"}, {}, {"Üçüncü"}, {"A"}, {1}, {2}, {}, {"Son"}, {"B"}, {3}}));
+  EXPECT_EQ(yaprak.table(),
+            (std::vector<Row>{{"Ad"}, {"=1+1"}, {}, {"Üçüncü"}, {"A"}, {1}, {2}, {}, {"Son"}, {"B"}, {3}}));
   EXPECT_EQ(yaprak.value({2, 1}), xlsx::Value("=1+1"));
   EXPECT_THAT(xml(), AllOf(HasSubstr("<pane "), HasSubstr(R"(<autoFilter ref="A1:A2")")));
 }

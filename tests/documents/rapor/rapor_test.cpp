@@ -54,7 +54,10 @@ class RaporTesti : public test::FreshData {
 
 TEST_F(RaporTesti, HasItsSheetsInOrderAndNoRowWiderThanItsHeadings) {
   kur();
-  EXPECT_THAT(adlar(), ElementsAre("Özet", "BOM Ağacı", "Hammadde Özet", "Sac Parçaları", "Levha İhtiyacı", "Nesting", "Kesim Kontrol", "Profil Kesim", "Profil Nest", "Hammadde Ayrıntı", "Satınalma", "Cıvata Listesi", "Üretim Parçaları", "Çizim Kontrol", "İş Emirleri", "Weld Log", "Operasyonlar", "Maliyet", "Teklif", "Gantt", "Uyarılar"));
+  EXPECT_THAT(adlar(), ElementsAre("Özet", "BOM Ağacı", "Hammadde Özet", "Sac Parçaları", "Levha İhtiyacı", "Nesting",
+                                   "Kesim Kontrol", "Profil Kesim", "Profil Nest", "Hammadde Ayrıntı", "Satınalma",
+                                   "Cıvata Listesi", "Üretim Parçaları", "Çizim Kontrol", "İş Emirleri", "Weld Log",
+                                   "Operasyonlar", "Maliyet", "Teklif", "Gantt", "Uyarılar"));
   for (const Sayfa& s : sayfalar) {
     EXPECT_THAT(s.satirlar, Each(SizeIs(AnyOf(0, s.basliklar.size())))) << s.ad;
     EXPECT_THAT(s.ek_satirlar, Each(SizeIs(s.ek_basliklar.size()))) << s.ad;
@@ -72,8 +75,8 @@ TEST_F(RaporTesti, TheSummaryCountsWhatTheSheetsHold) {
   EXPECT_EQ(deger("Özet", "Profil/boru"), 1);
   EXPECT_EQ(deger("Özet", "Uyarı"), urun.bom.uyarilar.size());
   EXPECT_THAT(sayfa("Uyarılar").satirlar, SizeIs(urun.bom.uyarilar.size()));
-  EXPECT_THAT(test::uyari_metinleri(urun.bom),
-              IsSupersetOf({"FIYAT K: Hammadde fiyatı yok: Sac 4 mm S235JR", "FIYAT K: 1 satınalma kaleminin fiyatı yok"}));
+  EXPECT_THAT(test::uyari_metinleri(urun.bom), IsSupersetOf({"FIYAT K: Hammadde fiyatı yok: Sac 4 mm S235JR",
+                                                             "FIYAT K: 1 satınalma kaleminin fiyatı yok"}));
 }
 
 TEST_F(RaporTesti, AListOfOnlyItsRootStillGivesEverySheet) {
@@ -144,7 +147,8 @@ TEST_F(RaporTesti, RawMaterialIsWeighedAgainstItsPart) {
   urun.sac(urun.kok(), {.objekt_id = "P2", .net_kg = 0}, "Sac 5 mm - S235JR", 0.25, 39.25);
   kur();
   const std::vector<Row>& satirlar = sayfa("Hammadde Ayrıntı").satirlar;
-  EXPECT_EQ(satirlar.at(0), (Row{"Sac", "5 mm", "S235JR", "Sac 5 mm - S235JR", "", "P1", "Plaka", 2, 0.25, "M2", 39.25, 9.81, 10, 1.9, 0.5, 19.6}));
+  EXPECT_EQ(satirlar.at(0), (Row{"Sac", "5 mm", "S235JR", "Sac 5 mm - S235JR", "", "P1", "Plaka", 2, 0.25, "M2", 39.25,
+                                 9.81, 10, 1.9, 0.5, 19.6}));
   EXPECT_TRUE(satirlar.at(1).at(13).is_none());
   EXPECT_EQ(sayfa("BOM Ağacı").satirlar.at(2).front(), "        Sac 5 mm - S235JR");
 }
@@ -160,9 +164,11 @@ TEST_F(RaporTesti, MadePartsMergeByNumberAndTheirFilesAreCheckedOnce) {
   const std::vector<Row> satirlar = uretim_listesi(urun.bom, profil, dir.path());
   ASSERT_THAT(satirlar, SizeIs(2));
   EXPECT_EQ(satirlar[0][3], "Kaynaklı grup");
-  EXPECT_EQ(satirlar[1], (Row{"P1", "B", "Kol", "Tek parça", 7, 1.5, 10.5, "", "Lama 40x10 mm 2.0 M", "", "≠rev: P1_A.pdf", "", "", "Şase; (kök)"}));
+  EXPECT_EQ(satirlar[1], (Row{"P1", "B", "Kol", "Tek parça", 7, 1.5, 10.5, "", "Lama 40x10 mm 2.0 M", "",
+                              "≠rev: P1_A.pdf", "", "", "Şase; (kök)"}));
   const std::string baska_rev = "CIZIM P1: DRW farklı revizyonla bulundu: ≠rev: P1_A.pdf";
-  EXPECT_THAT(test::uyari_metinleri(urun.bom), ElementsAre("CIZIM M1: DRW dosyası klasörde bulunamadı", baska_rev, "CIZIM P1: DXF dosyası klasörde bulunamadı"));
+  EXPECT_THAT(test::uyari_metinleri(urun.bom), ElementsAre("CIZIM M1: DRW dosyası klasörde bulunamadı", baska_rev,
+                                                           "CIZIM P1: DXF dosyası klasörde bulunamadı"));
 
   urun.bom.uyarilar.clear();
   urun.bom.kaynak_dosya = "montaj.STEP";

@@ -73,9 +73,10 @@ TEST_F(ApiTesti, TheProjectsStoredMarksReachTheReport) {
 
 TEST_F(ApiTesti, AnUnknownWorkbookIsGuessedOnlyWhenItIsClear) {
   Api api;
-  const fs::path acik = test::liste_yaz(dir / "acik.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
-                                                            {1, "G1", "Frame", 1, "pcs"},
-                                                            {2, "P1", "PL 8x200x300", 4, "pcs", "S235JR"}});
+  const fs::path acik =
+      test::liste_yaz(dir / "acik.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
+                                          {1, "G1", "Frame", 1, "pcs"},
+                                          {2, "P1", "PL 8x200x300", 4, "pcs", "S235JR"}});
   ASSERT_TRUE(api.analiz(acik).ok);
   EXPECT_THAT(test::uyari_metinleri(api.bom), Contains(HasSubstr("tahmin edildi")));
   EXPECT_THAT(api.ha.sac_parcalar, SizeIs(1));

@@ -1,0 +1,70 @@
+// morvel analiz: a parts list to a priced, nested and drawn job.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "base/os/files.h"
+#include "base/text.h"
+#include "ciktilar.h"
+#include "host/api/api.h"
+#include "ilerleme_satiri.h"
+#include "komutlar.h"
+#include "ozet.h"
+
+namespace morvel::program {
+namespace {
+
+struct Istek {
+  std::string dosya;
+  std::string klasor = "out";
+  int adet = 1;
+  std::optional<std::string> profil;
+  std::optional<std::string> onceki;
+  std::optional<std::string> dil;
+};
+
+profil::ProfilPtr profili_yukle(const std::string& ad) {
+  if (!text::lower(ad).ends_with(".json")) return profil::profil_bul(ad);
+  try {
+    return std::make_shared<const profil::Profil>(json::parse(os::read_file(os::to_path(ad))));
+  } catch (const InvalidValue& hata) {
+    throw InvalidValue("Profil okunamadı ({}): {}", ad, hata.what());
+  }
+}
+
+Ciktilar analiz_et_ve_yaz(api::Api& is, const Istek& istek) {
+  const IlerlemeSatiri ilerleme;
+  if (const api::AnalizSonucu sonuc = is.analiz(os::to_path(istek.dosya)); !sonuc.ok) {
+    if (sonuc.taninmadi) throw Error("{}: format tanınmadı; --profil ile bir profil verin", istek.dosya);
+    throw Error(sonuc.hata);
+  }
+  return ciktilari_yaz(is, os::to_path(istek.klasor));
+}
+
+int calistir(const Istek& istek) {
+  api::Api is;
+  is.adet = istek.adet;
+  is.secilen_dil = istek.dil;
+  if (istek.profil) is.secilen_profil = profili_yukle(*istek.profil);
+  if (istek.onceki) is.onceki = os::to_path(*istek.onceki);
+
+  const Ciktilar ciktilar = analiz_et_ve_yaz(is, istek);
+  std::cout << ozet_metni(is, ciktilar) << std::flush;
+  std::cerr << dikkat_metni(is, ciktilar);
+  return cutverify::ozet(ciktilar.kesim_kontrolu).hata > 0 ? KESIM_HATALI : BASARILI;
+}
+
+}  // namespace
+
+Calistirici analiz_komutu(CLI::App& komut) {
+  const auto istek = std::make_shared<Istek>();
+  komut.add_option("dosya", istek->dosya, "Parça listesi; çizimler aynı klasörde aranır")->required();
+  komut.add_option("-o,--cikti", istek->klasor, "Çıktı klasörü")->capture_default_str();
+  komut.add_option("--adet", istek->adet, "Üretilecek ürün adedi")
+      ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
+  komut.add_option("--profil", istek->profil, "Müşteri profilinin adı ya da .json dosyası");
+  komut.add_option("--onceki", istek->onceki, "Karşılaştırılacak eski revizyon");
+  komut.add_option("--dil", istek->dil, "Raporun ve teklifin dili")->check(CLI::IsMember({"tr", "en"}));
+  return [istek] { return calistir(*istek); };
+}
+
+}  // namespace morvel::program

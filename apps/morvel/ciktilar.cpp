@@ -1,0 +1,104 @@
+// Has each document of a job written, all from the results of its one report.
+#include "ciktilar.h"
+
+#include "base/log.h"
+#include "base/os/files.h"
+#include "cutting/cutsheet/cutsheet.h"
+#include "documents/quotedoc/quotedoc.h"
+#include "services/ilerleme/ilerleme.h"
+#include "visuals/partpicture/partpicture.h"
+
+namespace morvel::program {
+namespace {
+
+constexpr Logger kLog("pelmora");
+
+std::string kok_adi(const api::Api& is) {
+  return is.bom.kok->objekt_id.empty() ? os::to_text(is.dosya.stem()) : is.bom.kok->objekt_id;
+}
+
+Firma firma(const api::Api& is) { return antet::firma_oku(json::get(is.ayarlar, "firma")); }
+
+/// Draws the very nesting that the report shows. A second one could differ, where the time budget ends it.
+cutsheet::KesimCiktisi kesim_dosyalarini_yaz(const api::Api& is, const fs::path& klasor) {
+  const rapor::LevhaSonucu& levhalar = is.sonuclar.levhalar;
+  barfit::barfit_dxf(is.sonuclar.cubuklar, klasor, kok_adi(is));
+  if (levhalar.gruplar.empty()) return {.kontrol = levhalar.kontrol};
+  return cutsheet::cutsheet_uret(levhalar.gruplar, is.ha.sac_parcalar, *is.profil, is.cizim_klasoru(), klasor,
+                                 kok_adi(is), {.ayar = levhalar.ayar, .stok = is.stok});
+}
+
+void teklifi_yaz(const api::Api& is, const fs::path& dosya) {
+  quotedoc::teklif_yaz(is.sayfalar, firma(is), antet::kok_bilgisi(*is.bom.kok), os::to_text(is.dosya.filename()),
+                       json::text(is.ayarlar, "para_birimi"), dosya,
+                       quotedoc::kosullari_oku(json::get(is.ayarlar, "teklif")), is.dil);
+}
+
+void is_emirlerini_yaz(const api::Api& is, const fs::path& dosya) {
+  const std::vector<gantt::Gorev>& plan = is.sonuclar.gorevler;
+  os::write_atomic(dosya, workorder::workorder_html(is.sonuclar.is_emirleri, firma(is), antet::kok_bilgisi(*is.bom.kok),
+                                                    plan.empty() ? "" : plan.front().bas_tarih.dotted()));
+}
+
+/// A unit whose picture cannot be made goes without one.
+fabtrack::Gorseller unite_gorselleri(const api::Api& is) {
+  const cizim::Klasor klasor(is.cizim_klasoru());
+  OrderedMap<std::string, const Kalem*> kalemler;
+  for (const Kalem* kalem : is.bom.kalemler()) kalemler.try_emplace(kalem->objekt_id, kalem);
+
+  fabtrack::Gorseller gorseller;
+  for (const fabtrack::FabtrackSatiri& unite : is.sonuclar.weld_log) {
+    ilerleme::bildir("Parça görselleri", unite.no, std::ssize(is.sonuclar.weld_log));
+    try {
+      if (const auto gorsel = partpicture::partpicturei(*kalemler.at(unite.objekt_id), klasor, *is.profil))
+        gorseller.set(unite.objekt_id, *gorsel);
+    } catch (const std::exception& hata) {
+      kLog.warning("Görsel üretilemedi ({}): {}", unite.objekt_id, hata.what());
+    }
+  }
+  return gorseller;
+}
+
+void kaynak_takibini_yaz(const api::Api& is, const fs::path& dosya) {
+  const auto ayar = [&](std::string_view ad) { return json::if_truthy(json::get(is.ayarlar, "fabtrack"), ad); };
+  fabtrack::fabtrack_yaz(is.bom, dosya, ayar("proje_no").text_or(kok_adi(is)),
+                         {.ha = &is.ha,
+                          .durumlar = json::find(is.izleme, "fabtrack"),
+                          .firma = firma(is),
+                          .belge_no = ayar("belge_no").text_or("1"),
+                          .revizyon = ayar("revizyon").text_or(is.bom.kok->rev),
+                          .gorseller = unite_gorselleri(is)});
+}
+
+/// The files at any depth below `klasor`, relative to `taban`.
+std::vector<fs::path> goreli_dosyalar(const fs::path& klasor, const fs::path& taban) {
+  std::vector<fs::path> dosyalar = os::list_files_below(klasor);
+  for (fs::path& dosya : dosyalar) dosya = dosya.lexically_relative(taban);
+  return dosyalar;
+}
+
+}  // namespace
+
+Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
+  const os::TempDir taslak(".morvel-", os::make_dirs(klasor));
+  Ciktilar ciktilar{.klasor = klasor};
+
+  ilerleme::bildir("Belgeler yazılıyor");
+  rapor::rapor_yaz(is.izlemeli_sayfalar(), taslak / "rapor.xlsx");
+  teklifi_yaz(is, taslak / "teklif.html");
+  is_emirlerini_yaz(is, taslak / "is_emirleri.html");
+  cutsheet::KesimCiktisi kesim = kesim_dosyalarini_yaz(is, taslak / KESIM_KLASORU);
+  ciktilar.kesim_kontrolu = std::move(kesim.kontrol);
+  ciktilar.kesim_notlari = std::move(kesim.notlar);
+  kaynak_takibini_yaz(is, taslak / "kaynak_takip.xlsx");
+
+  ciktilar.dosyalar = goreli_dosyalar(taslak.path(), taslak.path());
+  for (const fs::path& dosya : goreli_dosyalar(klasor / KESIM_KLASORU, klasor)) {
+    if (!os::exists(taslak / dosya)) ciktilar.eski_kesim_dosyalari.push_back(dosya);
+  }
+  for (const fs::path& dosya : ciktilar.dosyalar) os::make_dirs((klasor / dosya).parent_path());
+  for (const fs::path& dosya : ciktilar.dosyalar) os::rename(taslak / dosya, klasor / dosya);
+  return ciktilar;
+}
+
+}  // namespace morvel::program

@@ -1,0 +1,110 @@
+// The closing summary of a job, and the lines that call for attention.
+#include "ozet.h"
+
+#include "base/number.h"
+#include "base/order.h"
+#include "base/os/files.h"
+#include "base/text.h"
+
+namespace morvel::program {
+namespace {
+
+constexpr std::size_t ETIKET_GENISLIGI = 9;
+
+std::string satir(std::string_view etiket, std::string_view deger) {
+  return fmt::format("{}{}\n", text::pad_right(etiket, ETIKET_GENISLIGI), deger);
+}
+
+/// A line for each value, the label before the first.
+std::string satirlar(std::string_view etiket, std::span<const std::string> degerler) {
+  std::string metin;
+  for (const std::string& deger : degerler) metin += satir(metin.empty() ? etiket : "", deger);
+  return metin;
+}
+
+std::string urun(const api::Api& is) {
+  const Kalem& kok = *is.bom.kok;
+  return fmt::format("{} × {} (profil: {})", num::fixed_trimmed(kok.etkin_miktar, 3),
+                     text::join_non_empty({kok.objekt_id, kok.ad == kok.objekt_id ? "" : kok.ad}, " "),
+                     is.bom.profil_adi);
+}
+
+std::string kalemler(const api::Api& is) {
+  return fmt::format("{} ({} sac parçası, {} profil kesimi, {} satınalma kalemi)", is.bom.kalemler().size(),
+                     is.ha.sac_parcalar.size(), is.ha.kesimler.size(), is.sonuclar.satinalma.size());
+}
+
+std::string levhalar(std::span<const GrupSonucu> gruplar) {
+  std::size_t levha = 0;
+  std::size_t parca = 0;
+  for (const GrupSonucu& grup : gruplar) {
+    levha += grup.levhalar.size();
+    parca += order::sum(grup.levhalar, [](const Levha& l) { return l.parcalar.size(); });
+  }
+  if (levha == 0) return "yok";
+  const double doluluk = order::sum(gruplar, &GrupSonucu::kullanilan) / order::sum(gruplar, &GrupSonucu::toplam_alan);
+  return fmt::format("{} levhada {} parça, doluluk %{}", levha, parca, num::grouped_tr(doluluk * 100, 1));
+}
+
+std::string fiyat(const api::Api& is) {
+  const fiyat::TeklifSonucu& teklif = is.sonuclar.teklif;
+  std::string metin = num::grouped_tr(teklif.teklif, 2) + " " + json::text(is.ayarlar, "para_birimi");
+  if (const std::size_t fiyatsiz = teklif.fiyatsiz_hammadde.size() + teklif.fiyatsiz_satinalma.size())
+    metin += fmt::format(" (eksik: {} kalemin fiyatı yok)", fiyatsiz);
+  return metin;
+}
+
+std::string uyarilar(const Bom& bom) {
+  if (bom.uyarilar.empty()) return "yok";
+  OrderedMap<std::string, int> sayilar;
+  for (const Uyari& uyari : bom.uyarilar) ++sayilar[uyari.tur];
+  return text::join(sayilar, ", ", [](const auto& tur) { return fmt::format("{} {}", tur.first, tur.second); });
+}
+
+/// A line for each file in the output folder itself, and one for each folder.
+std::vector<std::string> dosyalar(const Ciktilar& ciktilar) {
+  std::vector<std::string> yollar;
+  const auto en_ust = [](const fs::path& dosya) { return os::to_text(*dosya.begin()); };
+  for (const auto& [ad, icindekiler] : order::group_by(ciktilar.dosyalar, en_ust)) {
+    std::string yol = os::to_text(ciktilar.klasor / os::to_path(ad));
+    if (icindekiler.front().has_parent_path()) yol += fmt::format(" ({} dosya)", icindekiler.size());
+    yollar.push_back(std::move(yol));
+  }
+  return yollar;
+}
+
+std::string hata_satiri(const cutverify::KontrolSatiri& hata) {
+  const std::string kalinlik = hata.kalinlik.is_number() ? num::general(hata.kalinlik.to_real()) + " mm" : "";
+  const std::string levha = hata.levha ? "levha " + hata.levha_metni() : "";
+  return fmt::format("HATA {}: {}\n", text::join_non_empty({hata.kontrol, kalinlik, levha, hata.objekt_id}, ", "),
+                     hata.aciklama);
+}
+
+}  // namespace
+
+std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar) {
+  return satir("Ürün", urun(is)) + satir("Kalem", kalemler(is)) +
+         satir("Ağırlık", num::grouped_tr(maliyet::toplam_kg(*is.bom.kok), 1) + " kg") +
+         satir("Levha", levhalar(is.sonuclar.levhalar.gruplar)) + satir("Teklif", fiyat(is)) +
+         satir("Uyarı", uyarilar(is.bom)) + satirlar("Kesim", ciktilar.kesim_notlari) +
+         satirlar("Yazıldı", dosyalar(ciktilar));
+}
+
+std::string dikkat_metni(const api::Api& is, const Ciktilar& ciktilar) {
+  std::string metin;
+  for (const GrupSonucu& grup : is.sonuclar.levhalar.gruplar) {
+    if (grup.sure_asildi)
+      metin += fmt::format("UYARI {}: nesting süre bütçesini aştı; yeni bir çalıştırma başka bir yerleşim verebilir\n",
+                           grup.grup_etiketi());
+  }
+  if (const std::vector<fs::path>& eskiler = ciktilar.eski_kesim_dosyalari; !eskiler.empty()) {
+    metin += fmt::format("UYARI kesim klasöründe bu işe ait olmayan {} dosya var, örneğin {}\n", eskiler.size(),
+                         os::to_text(ciktilar.klasor / eskiler.front()));
+  }
+  for (const cutverify::KontrolSatiri& kontrol : ciktilar.kesim_kontrolu) {
+    if (kontrol.seviye == cutverify::Seviye::kHata) metin += hata_satiri(kontrol);
+  }
+  return metin;
+}
+
+}  // namespace morvel::program

@@ -1,0 +1,17 @@
+// What the user reads when a job is done.
+#pragma once
+
+#include <string>
+
+#include "ciktilar.h"
+
+namespace morvel::program {
+
+/// Items, weight, sheets and their fill, price, warnings by kind, and the files written.
+std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar);
+
+/// What must be seen before anything is cut: a nesting that ran out of time, cutting files of an earlier run, and the
+/// errors of the cutting check. Empty when there is none of these.
+std::string dikkat_metni(const api::Api& is, const Ciktilar& ciktilar);
+
+}  // namespace morvel::program

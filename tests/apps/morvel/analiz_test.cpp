@@ -1,0 +1,111 @@
+// The command "morvel analiz", run as a user would.
+#include "base/os/process.h"
+#include "base/os/system.h"
+#include "base/text.h"
+#include "formats/xlsx/reader.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+#include "support/common/places.h"
+#include "support/common/samples.h"
+#include "support/liste/liste.h"
+
+namespace morvel {
+namespace {
+
+using namespace testing;
+
+class AnalizKomutu : public test::FreshData {
+ protected:
+  os::RunResult analiz(const fs::path& dosya, std::vector<std::string> secenekler = {}) const {
+    secenekler.insert(secenekler.begin(), {"analiz", os::to_text(dosya), "-o", os::to_text(cikti)});
+    return os::run({os::sibling_program("morvel"), secenekler}, {.time_limit_s = 300});
+  }
+
+  std::vector<std::string> yazilanlar() const {
+    std::vector<std::string> adlar;
+    for (const fs::path& dosya : os::list_dir(cikti)) adlar.push_back(os::to_text(dosya.filename()));
+    return adlar;
+  }
+
+  const fs::path ornek = test::examples_dir() / "sehpa_isi/MS-100_A.xlsx";
+  const fs::path cikti = dir / "out";
+};
+
+TEST_F(AnalizKomutu, TheExampleJobIsWrittenWhole) {
+  os::copy(ornek.parent_path() / "veri", data_dir.path());
+  const os::RunResult sonuc = analiz(ornek, {"--adet", "2", "--dil", "en"});
+  EXPECT_EQ(sonuc.exit_code, 0);
+  EXPECT_EQ(sonuc.err, "");
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("326,3 kg"), HasSubstr("levhada 34 parça"), Not(HasSubstr("fiyatı yok"))));
+  EXPECT_THAT(yazilanlar(), ElementsAre("is_emirleri.html", "kaynak_takip.xlsx", "kesim", "rapor.xlsx", "teklif.html"));
+  EXPECT_TRUE(os::is_file(cikti / "kesim/MS-100_Barfit.dxf"));
+  EXPECT_EQ(xlsx::read(cikti / "rapor.xlsx").at(0).name, "Summary");
+}
+
+TEST_F(AnalizKomutu, TheShredderIsNestedPieceForPiece) {
+  SKIP_WITHOUT_SAMPLES();
+  const os::RunResult sonuc = analiz(test::sample("shredder/parts-list.xlsx"),
+                                     {"--profil", os::to_text(test::sample("shredder/profile.json"))});
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("52 sac parçası"), HasSubstr("levhada 251 parça"), HasSubstr("120,9 kg")));
+}
+
+TEST_F(AnalizKomutu, WhatMustNotBeCutIsPrintedAndGivesStatus3) {
+  os::write_file(data_dir / "ayarlar.json", R"({"nesting_ayarlari": {"ozel_levha": false}})");
+  write("out/kesim/eski.dxf", "");
+  const fs::path liste =
+      test::liste_yaz(dir / "dev.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
+                                         {1, "G1", "Frame", 1, "pcs"},
+                                         {2, "P1", "PL 8x2500x7000", 1, "pcs", "S235JR"}});
+  const os::RunResult sonuc = analiz(liste);
+  EXPECT_EQ(sonuc.exit_code, 3);
+  EXPECT_THAT(sonuc.err, AllOf(HasSubstr("HATA SINIR, 8 mm, P1: "), HasSubstr("eski.dxf")));
+  EXPECT_THAT(yazilanlar(), Contains("rapor.xlsx"));
+}
+
+TEST_F(AnalizKomutu, ANestingCutShortByItsTimeBudgetIsPointedOut) {
+  os::write_file(data_dir / "ayarlar.json", R"({"nesting_ayarlari": {"sure_butcesi_sn": 1e-9}})");
+  EXPECT_THAT(analiz(ornek).err, HasSubstr("süre bütçesini aştı"));
+}
+
+TEST_F(AnalizKomutu, AFileThatCannotBeAnalysedGivesOneLineAndNoOutput) {
+  for (const fs::path& dosya :
+       {dir / "yok.xlsx", write("bos.xlsx", ""), write("yarim.xlsx", os::read_file(ornek, 2000)),
+        write("yazi.pdf", "merhaba"), write("not.txt", "merhaba"), dir.path()}) {
+    const os::RunResult sonuc = analiz(dosya);
+    EXPECT_EQ(sonuc.exit_code, 1) << dosya;
+    EXPECT_THAT(text::lines(sonuc.err), ElementsAre(StartsWith("morvel: "))) << dosya;
+    EXPECT_FALSE(os::exists(cikti)) << dosya;
+  }
+}
+
+TEST_F(AnalizKomutu, AnOutputFolderThatCannotBeMadeIsAnError) {
+  write("out", "bir dosya");
+  const os::RunResult sonuc = analiz(ornek);
+  EXPECT_EQ(sonuc.exit_code, 1);
+  EXPECT_THAT(sonuc.err, HasSubstr(os::to_text(cikti)));
+}
+
+TEST_F(AnalizKomutu, AFullDiskLeavesTheEarlierFilesAlone) {
+  if (os::kPlatform == os::Platform::kWindows) GTEST_SKIP() << "needs a limit on file sizes";
+  write("out/rapor.xlsx", "eski");
+  // In blocks of 512 bytes: the stores fit, and the cutting drawings do not.
+  const os::RunResult sonuc =
+      os::run({"sh",
+               {"-c", R"(trap '' XFSZ; ulimit -f 60; exec "$@")", "sh", os::to_text(os::sibling_program("morvel")),
+                "analiz", os::to_text(ornek), "-o", os::to_text(cikti)}});
+  EXPECT_EQ(sonuc.exit_code, 1);
+  EXPECT_THAT(sonuc.err, HasSubstr("morvel: "));
+  EXPECT_THAT(yazilanlar(), ElementsAre("rapor.xlsx"));
+  EXPECT_EQ(os::read_file(cikti / "rapor.xlsx"), "eski");
+}
+
+TEST_F(AnalizKomutu, BadUsageGivesStatus2) {
+  for (const std::vector<std::string>& secenekler :
+       {std::vector<std::string>{"--adet", "0"}, {"--adet", "x"}, {"--dil", "de"}, {"--yok"}}) {
+    EXPECT_EQ(analiz(ornek, secenekler).exit_code, 2) << secenekler.front();
+  }
+}
+
+}  // namespace
+}  // namespace morvel
