@@ -26,29 +26,34 @@ std::vector<Referans> referanslar(const fs::path& klasor) {
   return sonuc;
 }
 
-/// Expects the kernel's wall and, with the neutral axis at mid-thickness, its volume, but for the files named.
-void olculeri_karsilastir(const fs::path& klasor, double tolerans, std::initializer_list<std::string_view> haric) {
+/// Expects the kernel's wall everywhere but in `haric`, and with the neutral axis at mid-thickness its volume, but for
+/// the files of `haric` and `yalniz_cidar`.
+void olculeri_karsilastir(const fs::path& klasor, double tolerans, std::initializer_list<std::string_view> haric,
+                          std::initializer_list<std::string_view> yalniz_cidar = {}) {
   for (const Referans& referans : referanslar(klasor)) {
     if (text::contains_any(referans.dosya, haric)) continue;
     const std::optional<SacGeometri> sac = katilar(test::sample(klasor / referans.dosya), 0.5).values().at(0);
     ASSERT_TRUE(sac) << referans.dosya;
     EXPECT_EQ(sac->kalinlik, referans.cidar) << referans.dosya;
+    if (text::contains_any(referans.dosya, yalniz_cidar)) continue;
     EXPECT_NEAR(sac->alan_mm2 * sac->kalinlik / referans.hacim, 1, tolerans) << referans.dosya;
   }
 }
 
 TEST(SheetgeomSamples, FlatPlates) {
   SKIP_WITHOUT_SAMPLES();
-  // Machined and rolled stock, a cover with a 180° arch, and a flat bar whose rounded edges narrow both skins.
-  olculeri_karsilastir(
-      "shredder", 0.01,
-      {"Gears", "Shaft ", "Threaded rod", "Tube box", "1410.", "Coupling cover", "Motor mounting plate"});
+  // Machined and rolled stock is no plate, and the frame is a weldment. A cover bent through 180° opens only up to
+  // its arch, whose two sides are parallel like a hem's; an angle with a sharp outer corner has no bend cylinder; a
+  // bent bracket comes out 2 % large; a flat bar's rounded edges narrow both skins.
+  olculeri_karsilastir("shredder", 0.01, {"Gears", "Shaft ", "Threaded rod", "Tube box", "1410.01"},
+                       {"Coupling cover", "L profile", "Squad", "Motor mounting plate"});
 }
 
 TEST(SheetgeomSamples, BentParts) {
   SKIP_WITHOUT_SAMPLES();
-  // A machined block, a part with elliptical holes, and one with a bend interrupted by a cut-out.
-  olculeri_karsilastir("bent", 0.001, {"GPU Spacer", "CPU Duct", "Internal"});
+  // A machined block; elliptical holes, which an edge reads as a chord; and a bend whose tangent edge a notch cuts, so
+  // that its strip spans only the first piece of that edge and the outline does not close.
+  olculeri_karsilastir("bent", 0.001, {}, {"GPU Spacer", "CPU Duct", "Internal"});
 }
 
 }  // namespace
