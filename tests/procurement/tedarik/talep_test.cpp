@@ -1,5 +1,7 @@
 // Suppliers, and a request from its workbook to the prices that its quotes teach us.
 #include "base/json_records.h"
+#include "base/os/process.h"
+#include "base/os/system.h"
 #include "formats/xlsx/reader.h"
 #include "formats/xlsx/workbook.h"
 #include "formats/zip/zip.h"
@@ -97,6 +99,21 @@ TEST_F(Talep, AReturnedWorkbookBecomesPriceListRows) {
       R"("atlanan": [["S:4711", "TRY için kur yok"]]})");
   EXPECT_EQ(json::write(maliyet_guncellemeleri(secili, "TRY").satinalma),
             R"([{"kod": "4711", "fiyat_adet": 1250.0, "tedarikci": "Ada Çelik", "teslim_gun": null}])");
+}
+
+TEST_F(Talep, AWorkbookThatAnOfficeSuiteSavedIsReadTheSame) {
+  const auto soffice = os::find_program("soffice");
+  if (!soffice) GTEST_SKIP() << "LibreOffice is not installed";
+  const fs::path gelen =
+      doldur({{"G12", 1250}, {"H12", "TRY"}, {"G13", 785}, {"H13", "USD"}, {"I13", 8}, {"G14", 120}});
+  const fs::path klasor = os::make_dirs(dir / "ofis");
+  const os::Command komut{*soffice,
+                          {"--headless", "--convert-to", "xlsx:Calc MS Excel 2007 XML", "--outdir", os::to_text(klasor),
+                           os::to_text(fs::absolute(gelen))}};
+  ASSERT_TRUE(os::run(komut, {.time_limit_s = 120}).succeeded());
+
+  EXPECT_EQ(teklif_ice_al(talep.id, a.id, klasor / "gelen.xlsx", GUN).talep.teklifler.at(a.id).satirlar,
+            (TeklifSatirlari{{RULMAN, {1250, "TRY"}}, {LEVHA, {785, "USD", 8}}, {BORU, {120, "EUR"}}}));
 }
 
 TEST_F(Talep, LinesThatGiveNoPriceListRowSayWhy) {
