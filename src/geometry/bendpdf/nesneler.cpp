@@ -32,7 +32,11 @@ class Orman {
     return i;
   }
 
-  void birlestir(std::size_t a, std::size_t b) { ebeveyn_[bul(a)] = bul(b); }
+  /// Puts the set of `i` under the root `kok`.
+  void bagla(std::size_t i, std::size_t kok) {
+    const std::size_t kendi = bul(i);
+    if (kendi != kok) ebeveyn_[kendi] = kok;
+  }
 
  private:
   std::vector<std::size_t> ebeveyn_;
@@ -111,8 +115,10 @@ std::vector<Kume> kumele(const Kume& nesneler, double tol) {
   const std::vector<SiraliKutu> kutular = soldan_saga(nesneler, tol);
   Orman orman(kutular.size());
   for (auto sol = kutular.begin(); sol != kutular.end(); ++sol) {
+    // What the sweep meets overlaps in x already; the root of `sol` stays the root while the others join it.
+    const std::size_t kok = orman.bul(sol->sira);
     for (auto sag = sol + 1; sag != kutular.end() && sag->kutu.min.x <= sol->kutu.max.x; ++sag) {
-      if (sol->kutu.intersects(sag->kutu)) orman.birlestir(sag->sira, sol->sira);
+      if (sag->kutu.min.y <= sol->kutu.max.y && sol->kutu.min.y <= sag->kutu.max.y) orman.bagla(sag->sira, kok);
     }
   }
   OrderedMap<std::size_t, Kume> kumeler;

@@ -1,6 +1,10 @@
 // Colours and clusters of page objects.
 #include "geometry/bendpdf/nesneler.h"
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 #include "support/common/expect.h"
 
 namespace morvel::bendpdf {
@@ -26,6 +30,39 @@ TEST(Nesneler, ClustersLinkThroughNeighboursAndKeepTheirOrder) {
 
   const SayfaNesnesi sonsuz = kare(kInfinity, 0);
   EXPECT_THROW(kumele({&sol, &sonsuz}), InvalidValue);
+}
+
+TEST(Nesneler, ClustersAreThoseOfEveryPairCompared) {
+  std::mt19937 zar(7);
+  std::uniform_real_distribution<double> yer(0, 400), boy(0, 12);
+  std::vector<SayfaNesnesi> nesneler(300);
+  for (SayfaNesnesi& nesne : nesneler) {
+    nesne = {.x0 = yer(zar), .top = yer(zar)};
+    nesne.x1 = nesne.x0 + boy(zar);
+    nesne.bottom = nesne.top + boy(zar);
+  }
+  // Each object joins the first earlier cluster that it touches, and clusters that it bridges are joined into it.
+  std::vector<std::size_t> kume(nesneler.size());
+  std::iota(kume.begin(), kume.end(), 0);
+  for (std::size_t i = 0; i < nesneler.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (!kutu(nesneler[i]).grown(4).intersects(kutu(nesneler[j]).grown(4)) || kume[i] == kume[j]) continue;
+      std::ranges::replace(kume, std::max(kume[i], kume[j]), std::min(kume[i], kume[j]));
+    }
+  }
+  std::vector<Kume> beklenen;
+  std::vector<std::size_t> ilkler;
+  for (std::size_t i = 0; i < nesneler.size(); ++i) {
+    const auto sira = std::ranges::find(ilkler, kume[i]) - ilkler.begin();
+    if (sira == std::ssize(ilkler)) {
+      ilkler.push_back(kume[i]);
+      beklenen.emplace_back();
+    }
+    beklenen[sira].push_back(&nesneler[i]);
+  }
+  EXPECT_EQ(kumele(tumu(nesneler), 4), beklenen);
+  EXPECT_GT(beklenen.size(), 20U);
+  EXPECT_LT(beklenen.size(), 250U);
 }
 
 }  // namespace
