@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "base/geometry.h"
 #include "base/number.h"
@@ -15,15 +17,60 @@ using rasterfit::Izgara;
 
 constexpr int kAsgariOrnekAdimi = 4;
 
-bool kenarlari_malzemede(const Box2& kutu, std::span<const Vec2> dis, std::span<const Points2> delikler) {
-  const int adim_sayisi = std::max(num::trunc_int(std::max(kutu.width(), kutu.height())), kAsgariOrnekAdimi);
-  for (int adim = 0; adim <= adim_sayisi; ++adim) {
-    const auto [x, y] = kutu.min + kutu.size() * (static_cast<double>(adim) / adim_sayisi);
-    for (const Vec2 ornek : {Vec2{x, kutu.min.y}, Vec2{x, kutu.max.y}, Vec2{kutu.min.x, y}, Vec2{kutu.max.x, y}}) {
-      if (!nokta_malzemede(ornek, dis, delikler)) return false;
+/// The edges of a polygon that a horizontal line within [alt, ust] can cross, for the crossing rule of `geom::inside`.
+/// The others never flip it, so the test on these alone gives the same answer.
+class YakinKenarlar {
+ public:
+  YakinKenarlar(std::span<const Vec2> poli, double alt, double ust) {
+    for (std::size_t i = 0; i < poli.size(); ++i) {
+      const Vec2 a = poli[i];
+      const Vec2 b = poli[i + 1 < poli.size() ? i + 1 : 0];
+      if (std::min(a.y, b.y) <= ust && std::max(a.y, b.y) > alt) kenarlar_.push_back({a, b});
     }
   }
-  return true;
+
+  bool bos() const { return kenarlar_.empty(); }
+
+  /// As `geom::inside`, term by term.
+  bool icinde(Vec2 nokta) const {
+    bool ic = false;
+    for (const auto& [a, b] : kenarlar_) {
+      if ((a.y > nokta.y) == (b.y > nokta.y)) continue;
+      if (nokta.x < a.x + ((nokta.y - a.y) * (b.x - a.x)) / (b.y - a.y)) ic = !ic;
+    }
+    return ic;
+  }
+
+ private:
+  std::vector<std::pair<Vec2, Vec2>> kenarlar_;
+};
+
+/// About every millimetre along the four sides, corners twice.
+Points2 kenar_ornekleri(const Box2& kutu) {
+  const int adim_sayisi = std::max(num::trunc_int(std::max(kutu.width(), kutu.height())), kAsgariOrnekAdimi);
+  Points2 ornekler;
+  ornekler.reserve(4 * (adim_sayisi + 1));
+  for (int adim = 0; adim <= adim_sayisi; ++adim) {
+    const auto [x, y] = kutu.min + kutu.size() * (static_cast<double>(adim) / adim_sayisi);
+    ornekler.insert(ornekler.end(),
+                    {Vec2{x, kutu.min.y}, Vec2{x, kutu.max.y}, Vec2{kutu.min.x, y}, Vec2{kutu.max.x, y}});
+  }
+  return ornekler;
+}
+
+bool kenarlari_malzemede(const Box2& kutu, std::span<const Vec2> dis, std::span<const Points2> delikler) {
+  const Points2 ornekler = kenar_ornekleri(kutu);
+  const Box2 kapsam = Box2::of(ornekler);
+  const YakinKenarlar dis_kenarlar(dis, kapsam.min.y, kapsam.max.y);
+  std::vector<YakinKenarlar> delik_kenarlari;
+  for (const Points2& delik : delikler) {
+    YakinKenarlar kenarlar(delik, kapsam.min.y, kapsam.max.y);
+    if (!kenarlar.bos()) delik_kenarlari.push_back(std::move(kenarlar));
+  }
+  return std::ranges::all_of(ornekler, [&](Vec2 ornek) {
+    return dis_kenarlar.icinde(ornek) &&
+           std::ranges::none_of(delik_kenarlari, [&](const YakinKenarlar& delik) { return delik.icinde(ornek); });
+  });
 }
 
 /// Keeps the cells that have `hucre` covered cells on every side, diagonals included.

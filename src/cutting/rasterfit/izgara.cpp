@@ -24,15 +24,43 @@ void koseleri_denetle(const Raster& raster, std::span<const Vec2> poli) {
   }
 }
 
-/// Each row takes the cells under the stretches of its centre line that lie inside.
+/// An edge with the rows whose centre lines it may cross: a row more on either side than needed, never fewer.
+struct SatirKenari {
+  std::size_t no;
+  int ilk;
+  int son;
+};
+
+std::vector<SatirKenari> satir_kenarlari(const Raster& raster, std::span<const Vec2> poli) {
+  // Row j's centre line lies at (j + 0.5) cells; `koseleri_denetle` keeps these within an int.
+  const auto satiri = [&](double y) { return (y - raster.kose.y) / raster.hucre - 0.5; };
+  std::vector<SatirKenari> kenarlar;
+  kenarlar.reserve(poli.size());
+  for (std::size_t i = 0; i < poli.size(); ++i) {
+    const Vec2 a = poli[i];
+    const Vec2 b = poli[i + 1 < poli.size() ? i + 1 : 0];
+    kenarlar.push_back({i, static_cast<int>(std::floor(satiri(std::min(a.y, b.y)))) - 1,
+                        static_cast<int>(std::ceil(satiri(std::max(a.y, b.y)))) + 1});
+  }
+  std::ranges::sort(kenarlar, {}, &SatirKenari::ilk);
+  return kenarlar;
+}
+
+/// Each row takes the cells under the stretches of its centre line that lie inside. A sweep keeps the edges that may
+/// cross the row, and tests them by the same rule, so the crossings are those of all edges.
 void icini_boya(Raster& raster, std::span<const Vec2> poli, bool dolu) {
+  const std::vector<SatirKenari> kenarlar = satir_kenarlari(raster, poli);
+  auto siradaki = kenarlar.begin();
+  std::vector<SatirKenari> etkin;
   std::vector<double> kesisimler;
   for (int satir = 0; satir < raster.maske.satir(); ++satir) {
+    for (; siradaki != kenarlar.end() && siradaki->ilk <= satir; ++siradaki) etkin.push_back(*siradaki);
+    std::erase_if(etkin, [&](const SatirKenari& kenar) { return kenar.son < satir; });
     const double y = raster.kose.y + (satir + 0.5) * raster.hucre;
     kesisimler.clear();
-    for (std::size_t i = 0; i < poli.size(); ++i) {
-      const Vec2 a = poli[i];
-      const Vec2 b = poli[i + 1 < poli.size() ? i + 1 : 0];
+    for (const SatirKenari& kenar : etkin) {
+      const Vec2 a = poli[kenar.no];
+      const Vec2 b = poli[kenar.no + 1 < poli.size() ? kenar.no + 1 : 0];
       if ((a.y <= y) != (b.y <= y)) kesisimler.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
     }
     std::ranges::sort(kesisimler);

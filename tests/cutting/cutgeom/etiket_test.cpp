@@ -1,4 +1,7 @@
 // A part's way onto the sheet, its material and its label.
+#include <numbers>
+#include <random>
+
 #include "base/geos.h"
 #include "cutting/cutgeom/cutgeom.h"
 #include "support/common/expect.h"
@@ -42,6 +45,42 @@ TEST(Malzeme, ARectangleFailsOnWhatSlipsBetweenItsSamples) {
   EXPECT_FALSE(dikdortgen_malzemede(kutu, plaka, std::array{dikdortgen(15, 14, 16, 15)}));
   EXPECT_FALSE(dikdortgen_malzemede(kutu, plaka, std::array{dikdortgen(15, 5, 18, 25)}));
   EXPECT_FALSE(dikdortgen_malzemede(kutu, yarikli, {}));
+}
+
+TEST(Malzeme, ARectangleIsJudgedAsEachOfItsSamplesWouldBe) {
+  // The plain form: every sample against every edge, then the vertex rules.
+  const auto tek_tek = [](const Box2& kutu, const Points2& dis, std::span<const Points2> delikler) {
+    const int n = std::max(static_cast<int>(std::max(kutu.width(), kutu.height())), 4);
+    for (int i = 0; i <= n; ++i) {
+      const Vec2 p = kutu.min + kutu.size() * (static_cast<double>(i) / n);
+      for (const Vec2 ornek :
+           {Vec2{p.x, kutu.min.y}, Vec2{p.x, kutu.max.y}, Vec2{kutu.min.x, p.y}, Vec2{kutu.max.x, p.y}})
+        if (!nokta_malzemede(ornek, dis, delikler)) return false;
+    }
+    for (const Points2& delik : delikler)
+      if (std::ranges::any_of(delik, [&](Vec2 k) { return kutu.contains(k); })) return false;
+    return std::ranges::none_of(
+        dis, [&](Vec2 k) { return kutu.min.x < k.x && k.x < kutu.max.x && kutu.min.y < k.y && k.y < kutu.max.y; });
+  };
+  std::mt19937 rastgele(7);
+  const auto sayi = [&](double alt, double ust) { return std::uniform_real_distribution(alt, ust)(rastgele); };
+  int kabul = 0;
+  for (int deneme = 0; deneme < 400; ++deneme) {
+    Points2 dis;  // A star around (50, 50), so that its notches reach into rectangles.
+    const int kose = 5 + deneme % 40;
+    for (int i = 0; i < kose; ++i) {
+      const double aci = 2 * std::numbers::pi * i / kose;
+      dis.push_back(Vec2{50, 50} + Vec2{std::cos(aci), std::sin(aci)} * sayi(20, 50));
+    }
+    const std::vector<Points2> delikler{dikdortgen(sayi(30, 60), sayi(30, 60), sayi(61, 70), sayi(61, 70))};
+    const Vec2 merkez{sayi(20, 80), sayi(20, 80)};
+    const Vec2 yari{sayi(1, 25), sayi(1, 25)};
+    const Box2 kutu{merkez - yari, merkez + yari};
+    const bool beklenen = tek_tek(kutu, dis, delikler);
+    kabul += beklenen;
+    EXPECT_EQ(dikdortgen_malzemede(kutu, dis, delikler), beklenen) << deneme;
+  }
+  EXPECT_GT(kabul, 20);
 }
 
 TEST(Malzeme, TheMaskShrinksFromEveryEdgeByAtLeastOneCell) {
