@@ -24,13 +24,14 @@ std::optional<std::string> dolu_ortam(std::string_view ad) {
   return deger;
 }
 
-/// What the service says in an error body, or nothing.
-std::string hizmet_mesaji(http::Response& yanit) {
+/// What the service says in an error body, or nothing. A service that quotes the key back does not get it shown.
+std::string hizmet_mesaji(http::Response& yanit, const std::string& anahtar) {
   try {
     const Json govde = json::parse(yanit.read_all());
     const Json& hata = json::get(govde, "error");
     const Json* mesaj = json::find(hata, "message");
-    return mesaj && mesaj->is_string() ? mesaj->get<std::string>() : std::string();
+    if (!mesaj || !mesaj->is_string()) return {};
+    return anahtar.empty() ? mesaj->get<std::string>() : text::replace(mesaj->get<std::string>(), anahtar, "***");
   } catch (const std::exception&) {
     return {};
   }
@@ -61,19 +62,19 @@ std::optional<std::pair<double, double>> fiyat() {
 }
 
 Json api_ile(const std::string& sistem, const Json& mesajlar, const std::string& model, const Hizmet& hizmet) {
+  const std::string anahtar = os::env("ANTHROPIC_API_KEY").value_or("");
   const Json govde = {{"model", model}, {"max_tokens", AZAMI_TOKEN}, {"system", sistem}, {"messages", mesajlar}};
-  const http::Request istek{.url = hizmet.adres,
-                            .headers = {{"content-type", "application/json"},
-                                        {"x-api-key", os::env("ANTHROPIC_API_KEY").value_or("")},
-                                        {"anthropic-version", "2023-06-01"}},
-                            .body = json::write(govde, {.ascii = true}),
-                            .wait_limit_s = ZAMAN_ASIMI,
-                            .ca_file = hizmet.ca_file};
+  const http::Request istek{
+      .url = hizmet.adres,
+      .headers = {{"content-type", "application/json"}, {"x-api-key", anahtar}, {"anthropic-version", "2023-06-01"}},
+      .body = json::write(govde, {.ascii = true}),
+      .wait_limit_s = ZAMAN_ASIMI,
+      .ca_file = hizmet.ca_file};
   Json cevap;
   try {
     http::Response yanit = http::send(istek);
     if (!yanit.ok()) {
-      const std::string mesaj = text::left(hizmet_mesaji(yanit), MESAJ_UZUNLUGU);
+      const std::string mesaj = text::left(hizmet_mesaji(yanit, anahtar), MESAJ_UZUNLUGU);
       throw YzHata(text::trim(fmt::format("Yapay zekâ hizmeti hata verdi (kod {}). {}", yanit.status(), mesaj)));
     }
     const std::string metin = yanit.read_all();

@@ -64,8 +64,10 @@ TEST_F(Hizmetli, SendsTheRequestAsTheServiceExpectsAndReadsTextUsageAndCost) {
 
 TEST_F(Hizmetli, AnErrorStatusQuotesTheServiceButNeverTheKey) {
   durum = 401;
-  yanit_govdesi = Json({{"error", {{"message", std::string(300, 'x') + kAnahtar}}}}).dump();
+  yanit_govdesi = Json({{"error", {{"message", std::string(300, 'x')}}}}).dump();
   EXPECT_ERROR(cagir(), YzHata, "Yapay zekâ hizmeti hata verdi (kod 401). " + std::string(200, 'x'));
+  yanit_govdesi = Json({{"error", {{"message", std::string("Geçersiz anahtar: ") + kAnahtar}}}}).dump();
+  EXPECT_ERROR(cagir(), YzHata, "Yapay zekâ hizmeti hata verdi (kod 401). Geçersiz anahtar: ***");
 
   yanit_govdesi = "<html>";
   durum = 503;
@@ -136,6 +138,10 @@ TEST_F(Yerel, HandsTheToolItsArgumentsAndTheConversationAndReadsItsResult) {
   yz_cagir("s", kMesajlar);
   EXPECT_THAT(os::read_file(dir / "args"), testing::EndsWith("--disable-slash-commands|\n--model|\ndeneme-model|\n"));
   EXPECT_EQ(os::read_file(dir / "in"), "TARİF: plaka");
+
+  // An instruction longer than one argument may be does not start the tool.
+  EXPECT_ERROR(yz_cagir(std::string(1 << 20, 's'), kMesajlar), YzHata,
+               testing::StartsWith("'claude' aracı çalıştırılamadı: "));
 }
 
 TEST(CliCiktisi, ReadsResultsAndTellsEachFault) {
