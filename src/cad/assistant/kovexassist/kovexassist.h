@@ -23,7 +23,8 @@
 
 namespace morvel::kovexassist {
 
-/// A plain message that may be shown to the user as it stands, and that is fed back to the language model.
+/// "Kullanıcıya olduğu gibi gösterilebilen sade hata iletisi.": a plain message that may be shown to the user as it
+/// stands, and that is fed back to the language model.
 class YzHata : public Error {
  public:
   using Error::Error;
