@@ -5,6 +5,7 @@
 #include "base/os/files.h"
 #include "base/text.h"
 #include "documents/rapor/sayfalar.h"
+#include "projects/fark/fark.h"
 
 namespace morvel::rapor {
 namespace {
@@ -65,6 +66,22 @@ Sayfa uyari_sayfasi(const Bom& bom) {
           .satirlar = satirlari(bom.uyarilar, [](const Uyari& u) {
             return Row{u.tur, u.objekt_id, u.ad, u.aciklama};
           })};
+}
+
+Sayfa revizyon_sayfasi(Bom& eski, Bom& yeni) {
+  const std::vector<fark::FarkSatiri> farklar = fark::karsilastir(eski, yeni);
+  fark::EtkiAnalizi etki = fark::etki_analizi(eski, yeni, farklar);
+  std::vector<Row> ozet = fark::fark_ozeti(eski, yeni, farklar, etki);
+  return {.ad = "Revizyon Farkı",
+          .basliklar = {"Alan", "Değer"},
+          .satirlar = std::move(ozet),
+          .filtre = false,
+          .ek_baslik = "Farklar (eski → yeni)",
+          .ek_basliklar = {"Tür", "Pos", "ObjektId", "Ad", "Eski", "Yeni", "Ebeveyn", "Yol", "Sınıf", "Δ kg"},
+          .ek_satirlar = farklar,
+          .ek2_baslik = "Yeniden kontrol edilecek çizimler",
+          .ek2_basliklar = {"ObjektId", "Ad", "Neden", "Eski", "Yeni"},
+          .ek2_satirlar = std::move(etki.cizim)};
 }
 
 }  // namespace morvel::rapor

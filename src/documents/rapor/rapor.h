@@ -27,7 +27,7 @@ struct RaporSecenekleri {
   std::string dil = "tr";       ///< "en" translates names and headings, never cells.
   Json ayarlar = {};            ///< Its `nesting_ayarlari` and `operasyon_ayarlari` are laid over the defaults.
   std::vector<StokLevhaKaydi> stok = {};
-  Bom* karsilastirma = nullptr;  ///< An older revision. It is analysed too, and gets the warnings of that.
+  Bom* karsilastirma = nullptr;  ///< An older revision, compared with `bom` on the sheet "Revizyon Farkı".
   Json izleme = {};              ///< The project's tracking record.
   std::vector<barfit::StokCubukKaydi> stok_cubuk = {};
   const analiz::HammaddeAnalizi* ha = nullptr;  ///< A ready analysis of the parts list.

@@ -39,6 +39,8 @@ Sayfa gantt_sayfasi(std::span<const gantt::Gorev> gorevler, const RaporSecenekle
 /// Counts the rows of the other sheets, which still have their Turkish names.
 Sayfa ozet_sayfasi(const Bom& bom, std::span<const Sayfa> sayfalar);
 Sayfa uyari_sayfasi(const Bom& bom);
+/// What changed from `eski` to `yeni`, with the drawings to check again.
+Sayfa revizyon_sayfasi(Bom& eski, Bom& yeni);
 
 /// Copies of another library's constant headings and number formats.
 inline std::vector<std::string> basliklari(std::span<const std::string_view> tablo) {

@@ -1,0 +1,32 @@
+// What the steps of the comparison share: masses of subtrees, and the row of an item.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "projects/fark/fark.h"
+
+namespace morvel::fark::detail {
+
+/// `toplam_kg`, or 0 without one.
+double kg(const Kalem& k);
+/// The item with everything below it: its own total where it has one, else the sum over its children.
+double alt_kg(const Kalem& k);
+/// The items at any depth below `k`.
+int alt_sayi(const Kalem& k);
+
+/// Rounds a mass in a row to 0.01 kg.
+double dkg(double kg);
+
+/// The cells that a row takes from the item it describes.
+struct Baglam {
+  std::string pos, objekt_id, ad, ebeveyn, yol, sinif;
+  explicit Baglam(const Kalem& k);
+  FarkSatiri satir(std::string_view tur, Cell eski, Cell yeni, double delta_kg = 0) const;
+};
+
+/// The rows of what changed in the fields of an item that both lists have.
+void alan_farklari(const Kalem& a, const Kalem& b, std::vector<FarkSatiri>& satirlar);
+
+}  // namespace morvel::fark::detail
