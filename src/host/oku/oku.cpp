@@ -30,6 +30,8 @@ constexpr Okuyucu OKUYUCULAR[] = {
     {".xls", excel_oku},
     {".pdf", cizim_paketi_oku, cizim_paketi_mi},
     {".pdf", pdf_oku},
+    {".step", step_dosyasi_oku},
+    {".stp", step_dosyasi_oku},
     {".sldasm", cad_dosyasi_oku},
     {".sldprt", cad_dosyasi_oku},
 };

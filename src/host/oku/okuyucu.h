@@ -32,6 +32,8 @@ Okuma excel_oku(const Istek& istek);
 Okuma bagli_excel_oku(const Istek& istek, const otomatik::SayfaBagi& bag);
 Okuma pdf_oku(const Istek& istek);
 Okuma cad_dosyasi_oku(const Istek& istek);
+/// With the material of each part from the bridge's side file and from the faces of its solid.
+Okuma step_dosyasi_oku(const Istek& istek);
 /// A PDF that comes with a profile is that customer's parts list, whatever it looks like.
 bool cizim_paketi_mi(const Istek& istek);
 Okuma cizim_paketi_oku(const Istek& istek);

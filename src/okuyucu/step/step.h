@@ -31,6 +31,12 @@ ParcaNo parca_no(std::string_view ad);
 /// short text for the user; empty when it would not. Throws when the file cannot be read.
 std::string yapi_eksik(const std::filesystem::path& dosya);
 
+/// Whether the file has several solids and names none of their shapes, so that no reader can tell its parts apart.
+bool katilar_adsiz(const std::filesystem::path& dosya);
+
+/// Whether the file's lengths are millimetres: no length unit is declared other than that.
+bool uzunluklar_mm(const std::filesystem::path& dosya);
+
 /// The assembly as a level list, each parent before its children and quantities per parent, with notes for the user.
 /// Throws when the file cannot be read, or nests or unfolds beyond what any real assembly does.
 OkumaSonucu step_oku(const std::filesystem::path& dosya);

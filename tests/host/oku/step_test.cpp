@@ -1,0 +1,69 @@
+// STEP files through the intake: the material of each part from the side file and from the faces.
+#include <nlohmann/json.hpp>
+
+#include "base/os/files.h"
+#include "host/oku/oku.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+#include "support/liste/liste.h"
+#include "support/stepfile/stepfile.h"
+
+namespace morvel::oku {
+namespace {
+
+using namespace test;
+using testing::Contains;
+using testing::StartsWith;
+using StepOku = FreshData;
+
+const Kalem& bul(const Bom& bom, std::string_view ad) {
+  for (const Kalem* kalem : bom.kalemler()) {
+    if (kalem->ad == ad) return *kalem;
+  }
+  throw InvalidValue("no item {}", ad);
+}
+
+TEST_F(StepOku, ThePartsOfAnAssemblyTakeTheirMaterialFromTheSideFile) {
+  const fs::path step = step_yaz({"Cerceve", {}, {{"Plaka", kutu({200, 100, 3})}, {"Lama", kutu({500, 40, 10}, {0, 200, 0})}}},
+                                 dir / "cerceve.step");
+  write("cerceve.morvel.json", R"({
+    "kok": "CR-1", "ad": "Çerçeve", "kalite": " S235JR ", "kaynak": "Kovex", "kok_no": "", "uretilen": [], "gruplar": [],
+    "parcalar": {
+      "plaka": {"aciklama": "Bükümlü sac 3 mm",
+                "sac": {"kalinlik": 3.0, "en": 100.0, "boy": 210.0, "alan_mm2": 20000.0, "bukum": 1,
+                        "dxf": "/etc/Plaka.dxf"}},
+      "LAMA": {"profil": {"tur": "Lama", "kesit": "40x10", "boy": 500.0, "kg_m": 3.14, "ad": "Lama 40x10"}}
+    }})");
+
+  const Bom bom = oku::oku(step);
+  EXPECT_EQ(std::tie(bom.kok->objekt_id, bom.kok->ad), std::tuple("CR-1", "Çerçeve"));
+  const Kalem& plaka = bul(bom, "Plaka");
+  EXPECT_EQ(std::tie(plaka.kategori, plaka.norm, plaka.notlar), std::tuple("Make", "S235JR", "Bükümlü sac 3 mm; 1 büküm"));
+  EXPECT_EQ(plaka.ebat_mm, std::pair(100.0, 210.0));
+  EXPECT_NEAR(plaka.net_kg.value(), 20000 * 3 * 7.85e-6, 1e-9);
+  EXPECT_EQ(plaka.dxf_yolu, dir / "cerceve-acinim" / "Plaka.dxf");  // Never where the side file points.
+  const Kalem& sac = bul(bom, "Sac 3 mm - S235JR");
+  EXPECT_EQ(std::tie(sac.ebeveyn, sac.birim, sac.miktar, sac.sinif), std::tuple(&plaka, "M2", 0.02, HAMMADDE));
+  EXPECT_NEAR(sac.net_kg.value(), 23.55, 1e-9);
+
+  const Kalem& lama = bul(bom, "Lama 40x10 - S235JR");
+  EXPECT_EQ(std::tie(lama.ebeveyn->ad, lama.birim, lama.miktar, lama.net_kg), std::tuple("Lama", "M", 0.5, 3.14));
+}
+
+TEST_F(StepOku, APartWithoutSideFileIsMeasuredFromItsFaces) {
+  const fs::path step = step_yaz({"Plaka", kutu({200, 100, 4})}, dir / "plaka.step");
+  write("bozuk/plaka.morvel.json", "{");
+  const Bom bom = oku::oku(step);
+  const Kalem& sac = bul(bom, "Sac 4 mm");
+  EXPECT_NEAR(sac.miktar, 0.02, 1e-9);
+  EXPECT_EQ(sac.ebeveyn->ebat_mm, std::pair(100.0, 200.0));
+  EXPECT_TRUE(os::exists(sac.ebeveyn->dxf_yolu));
+
+  const fs::path bozuk = step_yaz({"Plaka", kutu({200, 100, 4})}, dir / "bozuk" / "plaka.step");
+  const Bom bozuk_bom = oku::oku(bozuk);
+  EXPECT_THAT(uyari_metinleri(bozuk_bom), Contains(StartsWith("BILGI plaka: Yan bilgi dosyası okunamadı")));
+  EXPECT_NO_THROW(bul(bozuk_bom, "Sac 4 mm"));
+}
+
+}  // namespace
+}  // namespace morvel::oku
