@@ -60,8 +60,7 @@ Rapor rapor_kur(Bom& bom, const profil::Profil& profil, const std::optional<std:
   Sonuclar sonuclar = hesapla(girdi);
   std::vector<Sayfa> sayfalar = standart_sayfalar(girdi, sonuclar);
   // The optional sheets go before the warnings.
-  if (secenekler.karsilastirma)
-    sayfalar.insert(sayfalar.end() - 1, revizyon_sayfasi(*secenekler.karsilastirma, bom));
+  if (secenekler.karsilastirma) sayfalar.insert(sayfalar.end() - 1, revizyon_sayfasi(*secenekler.karsilastirma, bom));
   if (auto siparisler = tedarik::siparis_sayfasi(secenekler.siparisler))
     sayfalar.insert(sayfalar.end() - 1, std::move(*siparisler));
   for (Sayfa& sayfa : sayfalar) basliklari_cevir(sayfa, secenekler.dil);

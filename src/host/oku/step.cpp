@@ -72,8 +72,8 @@ std::string dosya_adi(std::string_view ad) {
   std::string sonuc;
   bool ara = false;
   for (const char c : ad) {
-    const bool uygun = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-                       c == '+' || c == '-';
+    const bool uygun =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-';
     if (uygun) {
       sonuc += c;
     } else if (!ara) {
@@ -118,7 +118,6 @@ class HammaddeYazici {
  public:
   HammaddeYazici(Kalem& parca, std::string kalite, std::vector<Kalem>& alt)
       : parca_(parca), kalite_(std::move(kalite)), alt_(alt) {
-    
     parca_.kategori = "Make";
     parca_.norm = kalite_;
   }
@@ -277,9 +276,9 @@ std::optional<fs::path> kopruden_gecir(const fs::path& step, std::string& hata) 
   };
   if (auto dosya = hazir()) return dosya;
 
-  const os::RunResult sonuc = os::run(
-      {os::sibling_program("kovex"), {"kopru", os::to_text(fs::absolute(step)), "-o", os::to_text(klasor)}},
-      {.time_limit_s = KOPRU_SURESI_S, .max_output_bytes = 1 << 20});
+  const os::RunResult sonuc =
+      os::run({os::sibling_program("kovex"), {"kopru", os::to_text(fs::absolute(step)), "-o", os::to_text(klasor)}},
+              {.time_limit_s = KOPRU_SURESI_S, .max_output_bytes = 1 << 20});
   if (sonuc.succeeded()) {
     if (auto dosya = hazir()) return dosya;
   }
@@ -326,8 +325,9 @@ Okuma step_dosyasi_oku(const Istek& istek) {
   std::string hata;
   if (const auto hazir = kopruden_gecir(step, hata)) return dogrudan_oku(*hazir, step, istek, {}, true);
   const bool mm = step::uzunluklar_mm(step);
-  std::vector<std::string> notlar{fmt::format("STEP dosyası ({}) CAD köprüsünden geçirilemedi, yapısı olduğu gibi okundu{}: {}",
-                                              neden, mm ? "" : " ve geometrisi alınmadı", hata)};
+  std::vector<std::string> notlar{
+      fmt::format("STEP dosyası ({}) CAD köprüsünden geçirilemedi, yapısı olduğu gibi okundu{}: {}", neden,
+                  mm ? "" : " ve geometrisi alınmadı", hata)};
   return dogrudan_oku(step, step, istek, std::move(notlar), mm);
 }
 

@@ -5,9 +5,9 @@
 
 #include "base/os/files.h"
 #include "base/text.h"
-#include "okuyucu/step/varliklar.h"
 #include "okuyucu/step/parametre.h"
 #include "okuyucu/step/step.h"
+#include "okuyucu/step/varliklar.h"
 
 namespace morvel::step {
 

@@ -6,9 +6,9 @@
 // is unique on both sides (it moved).
 #include "projects/fark/eslestirme.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <deque>
-#include <fmt/core.h>
 #include <unordered_map>
 
 #include "base/number.h"
@@ -73,11 +73,12 @@ class Taraf {
   explicit Taraf(const Bom& bom) {
     for (const Kalem* k : bom.kalemler()) {
       std::string yol;
-      if (k->ebeveyn) yol = yollar_.at(k->ebeveyn) + [&] {
-        std::string oge;
-        ekle(oge, k->ebeveyn->objekt_id);
-        return oge;
-      }();
+      if (k->ebeveyn)
+        yol = yollar_.at(k->ebeveyn) + [&] {
+          std::string oge;
+          ekle(oge, k->ebeveyn->objekt_id);
+          return oge;
+        }();
       yollar_.emplace(k, yol);
       if (k->seviye <= 0) continue;
 
@@ -207,10 +208,11 @@ std::vector<FarkSatiri> karsilastir(const Bom& eski_bom, const Bom& yeni_bom) {
     }
   }
   const auto her_biri = [](const Kalem&) { return true; };
-  grupla_esle(eski, yeni, [](const Giris& g) { return g.yol_id; }, her_biri, ciftler);
+  grupla_esle(
+      eski, yeni, [](const Giris& g) { return g.yol_id; }, her_biri, ciftler);
   std::vector<Cift> parca_no;
-  grupla_esle(eski, yeni, [](const Giris& g) { return g.yol_pos; }, [](const Kalem& k) { return !k.pos.empty(); },
-              parca_no);
+  grupla_esle(
+      eski, yeni, [](const Giris& g) { return g.yol_pos; }, [](const Kalem& k) { return !k.pos.empty(); }, parca_no);
 
   std::vector<Cift> tasinan;
   {

@@ -42,8 +42,9 @@ std::map<std::string, double> hammadde_gruplari(Bom& b) {
       b.uyarilar = uyarilar;
       std::map<std::string, double> gruplar;
       for (const Row& satir : analiz::hammadde_ozeti(b, analiz)) {
-        const std::string grup = text::trim(cell_at(satir, 0).text_or_empty() + " " +
-                                            cell_at(satir, 1).text_or_empty() + " " + cell_at(satir, 2).text_or_empty());
+        const std::string grup =
+            text::trim(cell_at(satir, 0).text_or_empty() + " " + cell_at(satir, 1).text_or_empty() + " " +
+                       cell_at(satir, 2).text_or_empty());
         gruplar[grup] += cell_at(satir, 7).try_real().value_or(0);
       }
       return gruplar;
@@ -140,8 +141,8 @@ EtkiAnalizi etki_analizi(Bom& eski, Bom& yeni, const std::vector<FarkSatiri>& sa
   for (const std::string& id : anahtarlar(eski_satin, yeni_satin)) {
     const Satinalinan a = bul(eski_satin, id), b = bul(yeni_satin, id);
     if (std::abs(b.miktar - a.miktar) <= MIKTAR_ESIGI) continue;
-    etki.satinalma.push_back({id, yeni_satin.contains(id) ? b.ad : a.ad, a.miktar, b.miktar,
-                              num::round(b.miktar - a.miktar, 3)});
+    etki.satinalma.push_back(
+        {id, yeni_satin.contains(id) ? b.ad : a.ad, a.miktar, b.miktar, num::round(b.miktar - a.miktar, 3)});
   }
 
   etki.cizim = cizimler(satirlar);

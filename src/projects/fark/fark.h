@@ -14,8 +14,8 @@ namespace morvel::fark {
 
 /// The change kinds, in the order of the rows.
 inline constexpr std::array<std::string_view, 15> TURLER{
-    "ÇIKTI", "EKLENDİ", "PARÇA NO", "TAŞINDI", "MİKTAR",  "ETKİN MİKTAR", "REV",   "MALZEME",
-    "KAPLAMA", "AĞIRLIK", "EBAT",  "AÇIKLAMA", "BİRİM", "POS",          "BELGE",
+    "ÇIKTI",   "EKLENDİ", "PARÇA NO", "TAŞINDI",  "MİKTAR", "ETKİN MİKTAR", "REV",   "MALZEME",
+    "KAPLAMA", "AĞIRLIK", "EBAT",     "AÇIKLAMA", "BİRİM",  "POS",          "BELGE",
 };
 
 /// The cells of a change row, by position: the analysis report shows a row as it is.

@@ -93,12 +93,14 @@ TEST_F(RaporTesti, AnOlderRevisionAndOrdersComeBeforeTheWarnings) {
   kur({.karsilastirma = &eski.bom, .siparisler = {{.no = "PO-0001", .proje = {.id = "P"}}}});
   EXPECT_THAT(sayfalar, SizeIs(23));
   const std::vector<std::string> hepsi = adlar();
-  EXPECT_THAT(std::vector(hepsi.end() - 4, hepsi.end()), ElementsAre("Gantt", "Revizyon Farkı", "Sipariş Takibi", "Uyarılar"));
+  EXPECT_THAT(std::vector(hepsi.end() - 4, hepsi.end()),
+              ElementsAre("Gantt", "Revizyon Farkı", "Sipariş Takibi", "Uyarılar"));
   // The plate's own quantity changed, and with it its sheet's effective quantity.
   EXPECT_EQ(deger("Revizyon Farkı", "Toplam fark"), 2);
-  EXPECT_THAT(sayfa("Revizyon Farkı").ek_satirlar,
-              ElementsAre(ElementsAre("MİKTAR", "1", "P1", "Plaka", "4 PC", "5 PC", "Şase", "Şase", "Üretim parçası", 31.4),
-                          ElementsAre("ETKİN MİKTAR", "1", "H", _, "4", "5", "Plaka", "Şase > Plaka", "Hammadde", 31.4)));
+  EXPECT_THAT(
+      sayfa("Revizyon Farkı").ek_satirlar,
+      ElementsAre(ElementsAre("MİKTAR", "1", "P1", "Plaka", "4 PC", "5 PC", "Şase", "Şase", "Üretim parçası", 31.4),
+                  ElementsAre("ETKİN MİKTAR", "1", "H", _, "4", "5", "Plaka", "Şase > Plaka", "Hammadde", 31.4)));
   EXPECT_THAT(sayfa("Revizyon Farkı").ek2_satirlar, IsEmpty());  // A count needs no new drawing.
   EXPECT_EQ(eski.bom.uyarilar.size(), eski_uyarilari);
 }

@@ -24,8 +24,9 @@ const Kalem& bul(const Bom& bom, std::string_view ad) {
 }
 
 TEST_F(StepOku, ThePartsOfAnAssemblyTakeTheirMaterialFromTheSideFile) {
-  const fs::path step = step_yaz({"Cerceve", {}, {{"Plaka", kutu({200, 100, 3})}, {"Lama", kutu({500, 40, 10}, {0, 200, 0})}}},
-                                 dir / "cerceve.step");
+  const fs::path step =
+      step_yaz({"Cerceve", {}, {{"Plaka", kutu({200, 100, 3})}, {"Lama", kutu({500, 40, 10}, {0, 200, 0})}}},
+               dir / "cerceve.step");
   write("cerceve.morvel.json", R"({
     "kok": "CR-1", "ad": "Çerçeve", "kalite": " S235JR ", "kaynak": "Kovex", "kok_no": "", "uretilen": [], "gruplar": [],
     "parcalar": {
@@ -38,7 +39,8 @@ TEST_F(StepOku, ThePartsOfAnAssemblyTakeTheirMaterialFromTheSideFile) {
   const Bom bom = oku::oku(step);
   EXPECT_EQ(std::tie(bom.kok->objekt_id, bom.kok->ad), std::tuple("CR-1", "Çerçeve"));
   const Kalem& plaka = bul(bom, "Plaka");
-  EXPECT_EQ(std::tie(plaka.kategori, plaka.norm, plaka.notlar), std::tuple("Make", "S235JR", "Bükümlü sac 3 mm; 1 büküm"));
+  EXPECT_EQ(std::tie(plaka.kategori, plaka.norm, plaka.notlar),
+            std::tuple("Make", "S235JR", "Bükümlü sac 3 mm; 1 büküm"));
   EXPECT_EQ(plaka.ebat_mm, std::pair(100.0, 210.0));
   EXPECT_NEAR(plaka.net_kg.value(), 20000 * 3 * 7.85e-6, 1e-9);
   EXPECT_EQ(plaka.dxf_yolu, dir / "cerceve-acinim" / "Plaka.dxf");  // Never where the side file points.
