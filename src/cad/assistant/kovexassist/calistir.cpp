@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "base/os/system.h"
 #include "base/text.h"
+#include "cad/assistant/kovexassist/ic.h"
 #include "cad/assistant/kovexassist/kovexassist.h"
 #include "cad/kernel/kovexbase/hata.h"
 
@@ -38,14 +39,9 @@ std::set<std::string> mevcut_turler(const Json& mevcut) {
   return turler;
 }
 
-std::int64_t token(const Json& yanit, std::string_view ad) {
-  const Json* deger = json::find(yanit, ad);
-  return deger && !deger->is_null() ? json::to_int64(*deger) : 0;
-}
-
 void kullanimi_ekle(Json& kullanim, const Json& yanit) {
-  kullanim["girdi_token"] = kullanim["girdi_token"].get<std::int64_t>() + token(yanit, "girdi_token");
-  kullanim["cikti_token"] = kullanim["cikti_token"].get<std::int64_t>() + token(yanit, "cikti_token");
+  kullanim["girdi_token"] = kullanim["girdi_token"].get<std::int64_t>() + sayac(yanit, "girdi_token");
+  kullanim["cikti_token"] = kullanim["cikti_token"].get<std::int64_t>() + sayac(yanit, "cikti_token");
   const Json* maliyet = json::find(yanit, "maliyet_usd");
   if (!maliyet || maliyet->is_null()) return;
   const double onceki = kullanim["maliyet_usd"].is_null() ? 0.0 : kullanim["maliyet_usd"].get<double>();

@@ -37,12 +37,12 @@ std::string hizmet_mesaji(http::Response& yanit, const std::string& anahtar) {
   }
 }
 
-std::int64_t sayac(const Json& kullanim, std::string_view ad) {
-  const Json* deger = json::find(kullanim, ad);
+}  // namespace
+
+std::int64_t sayac(const Json& kayit, std::string_view ad) {
+  const Json* deger = json::find(kayit, ad);
   return deger && !deger->is_null() ? json::to_int64(*deger) : 0;
 }
-
-}  // namespace
 
 std::pair<std::int64_t, std::int64_t> tokenler(const Json& kullanim) {
   return {sayac(kullanim, "input_tokens") + sayac(kullanim, "cache_creation_input_tokens") +
