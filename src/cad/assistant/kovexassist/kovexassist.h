@@ -23,11 +23,11 @@
 
 namespace morvel::kovexassist {
 
-/// "Kullanıcıya olduğu gibi gösterilebilen sade hata iletisi.": a plain message that may be shown to the user as it
-/// stands, and that is fed back to the language model.
+/// A plain message that may be shown to the user as it stands, and that is fed back to the language model.
 class YzHata : public Error {
  public:
   using Error::Error;
+  YzHata() : Error("Kullanıcıya olduğu gibi gösterilebilen sade hata iletisi.") {}
   std::string_view kind() const noexcept override { return "YzHata"; }
 };
 
