@@ -31,7 +31,8 @@ function(_morvel_sources out folder)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Makes `<name>_test` and `<name>_bench` from the folders of tests/ and bench/ that mirror the current one.
+# Makes `<name>_test`, `<name>_bench` and `<name>_fuzz` from the folders of tests/, bench/ and fuzz/ that mirror the
+# current one.
 function(_morvel_checks name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;RUNS")
   if(NOT MORVEL_TESTS)
@@ -59,6 +60,15 @@ function(_morvel_checks name)
     set_target_properties(${name}_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/benchmarks)
     add_dependencies(${name}_bench data ${arg_RUNS})
     add_dependencies(benchmarks ${name}_bench)
+  endif()
+
+  _morvel_sources(fuzzers ${PROJECT_SOURCE_DIR}/fuzz/${place})
+  if(fuzzers)
+    add_executable(${name}_fuzz EXCLUDE_FROM_ALL ${fuzzers})
+    target_link_libraries(${name}_fuzz PRIVATE ${arg_LINKS} fuzz_main)
+    set_target_properties(${name}_fuzz PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzzers)
+    add_dependencies(${name}_fuzz data ${arg_RUNS})
+    add_dependencies(fuzzers ${name}_fuzz)
   endif()
 endfunction()
 
