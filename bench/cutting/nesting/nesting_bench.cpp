@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "base/os/system.h"
 #include "cutting/nesting/nesting.h"
 #include "support/dxf/drawings.h"
 #include "support/nesting/is.h"
@@ -20,6 +21,7 @@ void olc(benchmark::State& state, const test::KesimIsi& is) {
     state.counters["levha"] = static_cast<double>(grup.levhalar.size());
     state.counters["fire"] = grup.fire();
   }
+  state.counters["peak_MB"] = static_cast<double>(os::peak_memory()) / 1e6;
 }
 
 /// Outlines, and copies of each.
