@@ -109,12 +109,16 @@ TEST(Read, RealDrawingsHaveStrokesAndSurviveBeingCutOff) {
     const Page page = read_page(files[i]);
     EXPECT_GT(page.lines.size() + page.curves.size(), 10) << files[i];
 
+    // Three cuts per file, and over all files the cut ends spread evenly from the first byte to the last.
     const std::string bytes = os::read_file(files[i]);
-    os::write_file(dir / "cut.pdf", bytes.substr(0, bytes.size() * (i + 1) / (files.size() + 1)));
-    try {
-      read(dir / "cut.pdf");
-    } catch (const InvalidValue& error) {
-      EXPECT_THAT(error.what(), HasSubstr("bozuk")) << files[i];
+    for (std::size_t third = 0; third < 3; ++third) {
+      const std::size_t share = third * files.size() + i + 1;
+      os::write_file(dir / "cut.pdf", bytes.substr(0, bytes.size() * share / (3 * files.size() + 1)));
+      try {
+        read(dir / "cut.pdf");
+      } catch (const InvalidValue& error) {
+        EXPECT_THAT(error.what(), HasSubstr("bozuk")) << files[i] << " cut at " << share;
+      }
     }
   }
 }
