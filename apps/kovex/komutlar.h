@@ -20,5 +20,6 @@ using Calistirici = std::function<int()>;
 /// Each of these declares its command's arguments, and returns what runs it.
 Calistirici kur_komutu(CLI::App& komut);
 Calistirici cizim_komutu(CLI::App& komut);
+Calistirici kopru_komutu(CLI::App& komut);
 
 }  // namespace morvel::kovex

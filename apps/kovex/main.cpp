@@ -20,6 +20,7 @@ struct Komut {
 constexpr Komut KOMUTLAR[] = {
     {"kur", "Modeli kurar; hatalarını ve kütle özelliklerini yazar", kur_komutu},
     {"cizim", "Modelin teknik resmini PDF ya da DXF olarak yazar", cizim_komutu},
+    {"kopru", "Modeli ya da STEP dosyasını parça listesi analizine hazırlar", kopru_komutu},
 };
 
 kovexbase::IsTablosu isci_isleri() {

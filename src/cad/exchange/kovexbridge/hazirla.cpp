@@ -1,0 +1,534 @@
+// A built model handed to the parts-list analysis. Each solid gets one part name: copies of a part share it, a welded
+// frame is one group with its cut list, and a product that holds different solids becomes a numbered sub-assembly.
+// Sheets, plates and bars are described in the side file, which is written last.
+#include <fmt/format.h>
+#include <BRepBndLib.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <BRepGProp.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "base/number.h"
+#include "base/os/files.h"
+#include "base/text.h"
+#include "cad/exchange/kovexbridge/hazirlik.h"
+#include "cad/kernel/kovexbase/sekil.h"
+#include "cad/kernel/kovexbase/vektor.h"
+#include "cad/kernel/kovexcore/stepio/yazma.h"
+#include "geometry/sheetgeom/sheetgeom.h"
+#include "okuyucu/step/step.h"
+
+namespace morvel::kovexbridge {
+namespace {
+
+using kovexcore::KovexHata;
+
+constexpr double UYE_TOLERANSI = 0.001;     // mm, a member's point against a solid
+constexpr double BOLGE_TOLERANSI = 0.0001;  // mm, a sheet region's point against a solid
+constexpr double LEVHA_KALINLIK_ALT = 8;    // mm: thinner plates are not cut from thick stock
+constexpr double HACIM_ALT = 0.6;           // a solid's volume against the plate that its sheet facts describe
+constexpr double HACIM_UST = 1.15;
+
+double mutlak_hacim(const TopoDS_Shape& kati) {
+  GProp_GProps ozellikler;
+  BRepGProp::VolumeProperties(kati, ozellikler);
+  return std::abs(ozellikler.Mass());
+}
+
+std::string kok_adi(std::string_view no) {
+  const std::string temiz = temiz_ad(no);
+  if (temiz.empty()) return std::string(kovexcore::VARSAYILAN_URUN);
+  std::string sonuc;
+  bool ayirac = false;
+  std::size_t yer = 0;
+  while (yer < temiz.size()) {
+    const std::size_t bas = yer;
+    const char32_t harf = text::next_code_point(temiz, yer);
+    const bool bu_ayirac = harf == U'~' || harf == U'_' || text::is_space(harf);
+    if (!bu_ayirac) {
+      sonuc.append(temiz, bas, yer - bas);
+    } else if (!ayirac) {
+      sonuc += '-';
+    }
+    ayirac = bu_ayirac;
+  }
+  return sonuc;
+}
+
+/// The stem of the files written: the safe form of the root's name.
+std::string dosya_koku(std::string_view kok) {
+  const std::string guvenli = guvenli_ad(kok);
+  return guvenli.empty() ? std::string(kovexcore::VARSAYILAN_URUN) : guvenli;
+}
+
+std::string iki_hane(std::string_view on, char harf, int sayi) { return fmt::format("{}-{}{:02d}", on, harf, sayi); }
+
+/// The solids of the body with what the steps learn of each.
+struct Kati {
+  TopoDS_Shape sekil;
+  Bnd_Box kutu;
+  std::unique_ptr<BRepClass3d_SolidClassifier> sinif;
+  std::vector<const kovexcore::IskeletUyesi*> uyeler;  ///< A welded frame when not empty.
+  std::optional<std::string> kayit_adi;
+  int ornek = 0;
+  std::optional<GovdeImzasi> imza;
+  std::string ad;
+  std::string grup;
+
+  bool icinde(const Vec3& nokta, double tolerans) {
+    if (kutu.IsOut(kovexbase::pnt(nokta))) return false;
+    if (!sinif) sinif = std::make_unique<BRepClass3d_SolidClassifier>(sekil);
+    sinif->Perform(kovexbase::pnt(nokta), tolerans);
+    return sinif->State() == TopAbs_IN || sinif->State() == TopAbs_ON;
+  }
+
+  const GovdeImzasi& imzasi() {
+    if (!imza) imza = kovexbridge::imza(sekil);
+    return *imza;
+  }
+};
+
+/// Distinct signatures in order of first occurrence, matched as copies are.
+class ImzaListesi {
+ public:
+  std::size_t sira(const GovdeImzasi& imza) {
+    for (std::size_t i = 0; i < imzalar_.size(); ++i) {
+      if (ayni_parca(imzalar_[i], imza)) return i;
+    }
+    imzalar_.push_back(imza);
+    return imzalar_.size() - 1;
+  }
+
+ private:
+  std::vector<GovdeImzasi> imzalar_;
+};
+
+struct Aday {
+  std::string ad;
+  std::size_t kati = 0;
+  bool sayildi = false;
+};
+
+class Hazirlik {
+ public:
+  Hazirlik(const ModelBilgisi& model, const kovexcore::YanSonuclar& cikti, const std::filesystem::path& klasor)
+      : model_(model), cikti_(cikti), klasor_(klasor) {}
+
+  HazirlikSonucu calistir(const TopoDS_Shape& govde, std::string_view kalite) {
+    yan_.kok = kok_adi(model_.no);
+    for (const TopoDS_Shape& sekil : kovexbase::katilar(govde)) {
+      Kati& kati = katilar_.emplace_back();
+      kati.sekil = sekil;
+      BRepBndLib::Add(sekil, kati.kutu);
+      kati.kutu.Enlarge(10 * UYE_TOLERANSI);
+    }
+    if (katilar_.empty()) throw KovexHata("Analiz edilecek bir katı yok");
+
+    uyeleri_yerlestir();
+    kayit_adlari();
+    ayni_adli_gruplar();
+    yan_.kaynaklar = kaynak_ozeti(cikti_.kaynaklar);
+    parca_adlari();
+    kok_ = dosya_koku(yan_.kok);
+    step_yaz();
+    saclar();
+    digerleri();
+    levhadan_kesimler();
+
+    yan_.ad = model_.ad;
+    yan_.kalite = text::trim(kalite);
+    yan_.kaynak = model_.kaynak.empty() ? "Kovex" : model_.kaynak;
+    yan_.kok_no = model_.kok_no;
+    yan_.gruplar.assign(bolunenler_.begin(), bolunenler_.end());
+    yan_dosya_yaz(yan_, klasor_ / (kok_ + ".morvel.json"));
+    return sonuc();
+  }
+
+ private:
+  bool levha_govdesi(const TopoDS_Shape& sekil) const {
+    return std::ranges::any_of(cikti_.govdeler, [&](const kovexcore::GovdeKaydi& kayit) {
+      return kayit.sac_levha && kayit.sekil.IsSame(sekil);
+    });
+  }
+
+  /// Each frame member goes to the first solid that holds its point, gussets and end caps aside.
+  void uyeleri_yerlestir() {
+    if (cikti_.iskelet_uyeler.empty()) return;
+    std::vector<bool> levha(katilar_.size());
+    for (std::size_t i = 0; i < katilar_.size(); ++i) levha[i] = levha_govdesi(katilar_[i].sekil);
+    for (const kovexcore::IskeletUyesi& uye : cikti_.iskelet_uyeler) {
+      for (std::size_t i = 0; i < katilar_.size(); ++i) {
+        if (levha[i] || !katilar_[i].icinde(uye.nokta, UYE_TOLERANSI)) continue;
+        katilar_[i].uyeler.push_back(&uye);
+        break;
+      }
+    }
+  }
+
+  void kayit_adlari() {
+    std::unordered_map<TopoDS_Shape, const kovexcore::GovdeKaydi*, kovexbase::SekilOzeti, kovexbase::AyniSekil> ilk;
+    for (const kovexcore::GovdeKaydi& kayit : cikti_.govdeler) {
+      if (!kayit.ic.empty() || !kayit.ad.empty()) ilk.try_emplace(kayit.sekil, &kayit);
+    }
+    for (Kati& kati : katilar_) {
+      const auto kayit = ilk.find(kati.sekil);
+      if (kayit == ilk.end()) continue;
+      kati.ornek = kayit->second->ornek;
+      const std::string ad = temiz_ad(kayit->second->ic.empty() ? kayit->second->ad : kayit->second->ic);
+      if (!ad.empty()) {
+        kati.kayit_adi = ad;
+        kullanilan_.insert(ad);
+      }
+    }
+  }
+
+  /// Solids under one record name that are not all one part become a numbered sub-assembly of that name.
+  void ayni_adli_gruplar() {
+    std::map<std::string, int> sayilar;
+    for (const Kati& kati : katilar_) {
+      if (kati.kayit_adi) ++sayilar[*kati.kayit_adi];
+    }
+    OrderedMap<std::string, std::vector<std::size_t>> adlar;
+    for (std::size_t i = 0; i < katilar_.size(); ++i) {
+      const Kati& kati = katilar_[i];
+      if (kati.kayit_adi && kati.uyeler.empty() && sayilar[*kati.kayit_adi] >= 2) adlar[*kati.kayit_adi].push_back(i);
+    }
+    for (const auto& [ad, uyeler] : adlar) {
+      ImzaListesi imzalar;
+      std::vector<std::vector<std::size_t>> gruplar;
+      for (const std::size_t i : uyeler) {
+        const std::size_t sira = imzalar.sira(katilar_[i].imzasi());
+        if (sira == gruplar.size()) gruplar.emplace_back();
+        gruplar[sira].push_back(i);
+      }
+      if (gruplar.size() == 1) continue;
+      ornekleri_ayikla(ad, gruplar);
+      const std::string no = step::parca_no(ad).no;
+      const std::string parca_no = no.empty() ? ad : no;
+      for (std::size_t k = 0; k < gruplar.size(); ++k) {
+        const std::string yeni = uret(iki_hane(parca_no, 'P', static_cast<int>(k + 1)));
+        for (const std::size_t i : gruplar[k]) {
+          katilar_[i].ad = yeni;
+          katilar_[i].grup = ad;
+        }
+      }
+      bolunenler_.insert(ad);
+    }
+  }
+
+  /// A group placed several times over writes its sub-assembly once and places it that many times.
+  void ornekleri_ayikla(const std::string& ad, const std::vector<std::vector<std::size_t>>& gruplar) {
+    std::vector<int> numaralar;
+    for (const auto& grup : gruplar) {
+      for (const std::size_t i : grup) {
+        if (std::ranges::find(numaralar, katilar_[i].ornek) == numaralar.end()) numaralar.push_back(katilar_[i].ornek);
+      }
+    }
+    if (numaralar.size() < 2 || std::ranges::find(numaralar, 0) != numaralar.end()) return;
+    for (const auto& grup : gruplar) {
+      for (const int n : numaralar) {
+        const auto adet = std::ranges::count_if(grup, [&](std::size_t i) { return katilar_[i].ornek == n; });
+        if (adet * std::ssize(numaralar) != std::ssize(grup)) return;
+      }
+    }
+    grup_adet_[ad] = static_cast<int>(numaralar.size());
+    const int en_kucuk = std::ranges::min(numaralar);
+    for (const auto& grup : gruplar) {
+      for (const std::size_t i : grup) {
+        if (katilar_[i].ornek != en_kucuk) atla_.insert(i);
+      }
+    }
+  }
+
+  /// A made-up name that is not in use yet, which it then is.
+  std::string uret(std::string ad, bool listele = true) {
+    while (kullanilan_.contains(ad)) ad += "x";
+    kullanilan_.insert(ad);
+    if (listele) yan_.uretilen.push_back(ad);
+    return ad;
+  }
+
+  void parca_adlari() {
+    int kaynakli = 0;
+    ImzaListesi imzalar;
+    std::vector<std::string> imza_adlari;
+    for (Kati& kati : katilar_) {
+      if (!kati.uyeler.empty()) {
+        kati.ad = uret(iki_hane(yan_.kok, 'K', ++kaynakli), false);
+        kaynakli_grup(kati);
+      } else if (kati.ad.empty() && kati.kayit_adi) {
+        kati.ad = *kati.kayit_adi;
+      } else if (kati.ad.empty()) {
+        const std::size_t sira = imzalar.sira(kati.imzasi());
+        if (sira == imza_adlari.size()) {
+          imza_adlari.push_back(uret(iki_hane(yan_.kok, 'P', static_cast<int>(sira + 1))));
+        }
+        kati.ad = imza_adlari[sira];
+      }
+    }
+  }
+
+  void kaynakli_grup(const Kati& kati) {
+    struct Satir {
+      const kovexcore::IskeletUyesi* ilk;
+      int adet = 0;
+    };
+    std::vector<Satir> satirlar;
+    for (const kovexcore::IskeletUyesi* uye : kati.uyeler) {
+      const auto anahtar = [](const kovexcore::IskeletUyesi& u) {
+        return std::tuple(u.profil, u.boy, std::min(u.a1, u.a2), std::max(u.a1, u.a2));
+      };
+      auto satir = std::ranges::find_if(satirlar, [&](const Satir& s) { return anahtar(*s.ilk) == anahtar(*uye); });
+      if (satir == satirlar.end()) satir = satirlar.insert(satirlar.end(), {uye});
+      ++satir->adet;
+    }
+    std::ranges::stable_sort(satirlar, [](const Satir& a, const Satir& b) {
+      return a.ilk->profil != b.ilk->profil ? a.ilk->profil < b.ilk->profil : a.ilk->boy > b.ilk->boy;
+    });
+    Json alt = Json::array();
+    for (std::size_t i = 0; i < satirlar.size(); ++i) {
+      alt.push_back(kesim_satiri(kati.ad, static_cast<int>(i + 1), *satirlar[i].ilk, satirlar[i].adet));
+    }
+    Json grup = {{"aciklama", "Kaynaklı iskelet"}, {"alt", std::move(alt)}};
+    if (!yan_.kaynaklar.empty()) grup["kaynak"] = yan_.kaynaklar;
+    yan_.parcalar.set(kati.ad, std::move(grup));
+  }
+
+  void step_yaz() {
+    os::make_dirs(klasor_);
+    yol_ = klasor_ / (kok_ + ".step");
+    std::vector<kovexcore::MontajKatisi> yazilacak;
+    for (std::size_t i = 0; i < katilar_.size(); ++i) {
+      if (!atla_.contains(i)) yazilacak.push_back({katilar_[i].ad, katilar_[i].sekil, katilar_[i].grup});
+    }
+    kovexcore::step_montaj_yaz(yazilacak, yol_, yan_.kok, grup_adet_);
+  }
+
+  /// The path of a part's DXF. Different names can have one safe form, and then the later ones are numbered.
+  std::filesystem::path dxf_yolu(const std::string& ad) {
+    const std::string temel = guvenli_ad(ad);
+    std::string dosya = temel;
+    for (int n = 2; dxf_adlari_.contains(text::lower(dosya)); ++n) dosya = temel + "-" + std::to_string(n);
+    return klasor_ / (kok_ + "-acinim") / (dosya + ".dxf");
+  }
+
+  void dxf_yazildi(const std::filesystem::path& yol) { dxf_adlari_.insert(text::lower(os::to_text(yol.stem()))); }
+
+  /// Sheets that the model bent itself are unfolded from their own flat patterns.
+  void saclar() {
+    for (const auto& [id, kayit] : cikti_.sacveri) {
+      const kovexcore::SacAcinimi* acinim = cikti_.sac.find(id);
+      if (!acinim || acinim->sekiller.empty() || kayit.bolgeler.empty()) continue;
+      const kovexcore::BolgeKaydi& b = kayit.bolgeler.front();
+      std::optional<std::size_t> bulunan;
+      for (const double isaret : {1.0, -1.0}) {
+        const Vec3 nokta = b.o + b.ex * (b.lu / 2) + b.ey * (b.lv / 2) + b.nz * (isaret * b.t / 2);
+        for (std::size_t i = 0; i < katilar_.size() && !bulunan; ++i) {
+          Kati& kati = katilar_[i];
+          if (!kati.uyeler.empty() || yan_.parcalar.contains(kati.ad) || kati.kutu.IsOut(kovexbase::pnt(nokta))) {
+            continue;
+          }
+          BRepClass3d_SolidClassifier sinif(kati.sekil);
+          sinif.Perform(kovexbase::pnt(nokta), BOLGE_TOLERANSI);
+          if (sinif.State() == TopAbs_IN) bulunan = i;
+        }
+        if (bulunan) break;
+      }
+      if (!bulunan) continue;
+      const Kati& kati = katilar_[*bulunan];
+      AcinimDosyasi dosya;
+      try {
+        dosya = acinim_dxf(*acinim, kayit.veri.r, dxf_yolu(kati.ad));
+      } catch (...) {
+        continue;
+      }
+      dxf_yazildi(dosya.yol);
+      const double t = acinim->kalinlik != 0 ? acinim->kalinlik : b.t;
+      const std::string tx = num::general(t);
+      yan_.parcalar.set(kati.ad, {{"aciklama", (dosya.bukum != 0 ? "Bükümlü sac " : "Sac ") + tx + " mm"},
+                                  {"sac",
+                                   {{"kalinlik", t},
+                                    {"en", dosya.en},
+                                    {"boy", dosya.boy},
+                                    {"alan_mm2", num::round(mutlak_hacim(kati.sekil) / t, 1)},
+                                    {"bukum", dosya.bukum},
+                                    {"dxf", os::to_text(dosya.yol)}}}});
+    }
+  }
+
+  OrderedMap<std::string, std::optional<sheetgeom::SacGeometri>> sac_bilgileri() const {
+    OrderedMap<std::string, std::optional<sheetgeom::SacGeometri>> bilgiler;
+    try {
+      for (auto& [ad, bilgi] : sheetgeom::katilar(yol_)) bilgiler.try_emplace(text::lower(text::trim(ad)), bilgi);
+    } catch (...) {
+      bilgiler = {};
+    }
+    return bilgiler;
+  }
+
+  /// A plate cut from its own outline; false when it is none or its drawing cannot be written.
+  bool levha_olarak(const std::string& ad, const std::optional<DuzLevha>& levha, std::string_view aciklama = {}) {
+    if (!levha) return false;
+    try {
+      const std::filesystem::path yol = levha_dxf(*levha, dxf_yolu(ad));
+      dxf_yazildi(yol);
+      Json parca = Json::object();
+      if (!aciklama.empty()) parca["aciklama"] = aciklama;
+      parca["sac"] = levha_bilgisi(*levha, yol);
+      yan_.parcalar.set(ad, std::move(parca));
+      levha_kalinliklari_.insert(levha->kalinlik);
+      return true;
+    } catch (...) {
+      return false;
+    }
+  }
+
+  template <class Islem>
+  static auto sessiz(Islem islem) -> decltype(islem()) {
+    try {
+      return islem();
+    } catch (...) {
+      return std::nullopt;
+    }
+  }
+
+  void digerleri() {
+    const auto bilgiler = sac_bilgileri();
+    for (const auto& [ad, parca] : yan_.parcalar) {
+      const Json* sac = json::find(parca, "sac");
+      if (sac && sac->is_object() && json::truthy(json::get(*sac, "kalinlik"))) {
+        levha_kalinliklari_.insert(json::to_real(json::get(*sac, "kalinlik")));
+      }
+    }
+    std::set<std::string> gorulen;
+    for (std::size_t i = 0; i < katilar_.size(); ++i) {
+      const std::string& ad = katilar_[i].ad;
+      if (!gorulen.insert(ad).second || yan_.parcalar.contains(ad)) continue;
+      parcayi_tani(ad, i, bilgiler);
+    }
+  }
+
+  void parcayi_tani(const std::string& ad, std::size_t i,
+                    const OrderedMap<std::string, std::optional<sheetgeom::SacGeometri>>& bilgiler) {
+    const TopoDS_Shape& sekil = katilar_[i].sekil;
+    const std::optional<sheetgeom::SacGeometri>* bulunan = bilgiler.find(text::lower(text::trim(ad)));
+    std::optional<sheetgeom::SacGeometri> sg = bulunan ? *bulunan : std::nullopt;
+    std::string uyumsuz;
+    if (sg && sg->tur == sheetgeom::KatiTuru::sac) {
+      const double v = mutlak_hacim(sekil);
+      const double vl = sg->alan_mm2 * sg->kalinlik;
+      if (v > 1 && !(HACIM_ALT * vl <= v && v <= HACIM_UST * vl)) {
+        uyumsuz = fmt::format("hacim {} cm³, levha olsaydı {} cm³", num::fixed(v / 1000, 0), num::fixed(vl / 1000, 0));
+      }
+    }
+    if (sg && uyumsuz.empty() && sg->tur == sheetgeom::KatiTuru::sac && !sg->yaklasik) {
+      levha_kalinliklari_.insert(sg->kalinlik);
+    }
+    if (sg && uyumsuz.empty() && (sg->tur == sheetgeom::KatiTuru::boru || sg->bukum != 0)) return;
+    if (!sg || !uyumsuz.empty() || sg->yaklasik) {
+      std::optional<DuzLevha> levha = sessiz([&] { return duz_levha(sekil); });
+      if (levha && levha->kalinlik >= 0.5 * levha->en) levha.reset();
+      if (levha_olarak(ad, levha)) return;
+    }
+    if (!uyumsuz.empty()) {
+      yan_.parcalar.set(ad, {{"sac_degil", uyumsuz}});
+      sg.reset();
+    }
+    const std::optional<ProfilKaydi> profil = sessiz([&] { return profil_tani(sekil); });
+    if (profil && !(profil->tur == "Lama" && sg)) {
+      yan_.parcalar.set(ad, {{"profil", *profil}});
+      ++profil_sayisi_;
+      return;
+    }
+    if (!sg) {
+      ++sac_disi_;
+      adaylar_.push_back({ad, i, true});
+    } else if (sg->yaklasik) {
+      adaylar_.push_back({ad, i, false});
+    }
+  }
+
+  /// Thick solids that no other test described, taken as cut from a plate of a thickness already in the model.
+  void levhadan_kesimler() {
+    for (const Aday& aday : adaylar_) {
+      if (yan_.parcalar.contains(aday.ad) || levha_kalinliklari_.empty()) continue;
+      std::vector<double> kalinliklar;
+      for (const double k : levha_kalinliklari_) {
+        if (k >= LEVHA_KALINLIK_ALT) kalinliklar.push_back(k);
+      }
+      const std::optional<DuzLevha> levha = sessiz([&] { return duz_levha(katilar_[aday.kati].sekil, kalinliklar); });
+      if (!levha) continue;
+      if (!levha_olarak(aday.ad, levha, "Levhadan kesim " + num::general(levha->kalinlik) + " mm")) continue;
+      if (aday.sayildi) --sac_disi_;
+    }
+  }
+
+  HazirlikSonucu sonuc() const {
+    std::set<std::string> adlar;
+    for (const Kati& kati : katilar_) adlar.insert(kati.ad);
+    double toplam = 0;
+    for (const KaynakOzeti& satir : yan_.kaynaklar) toplam += satir.boy_mm;
+    return {.yol = yol_,
+            .parca = static_cast<int>(adlar.size()),
+            .govde = static_cast<int>(katilar_.size()),
+            .profil = profil_sayisi_,
+            .sac_disi = sac_disi_,
+            .kaynak = yan_.kaynaklar,
+            .kaynak_mm = num::round(toplam, 1)};
+  }
+
+  const ModelBilgisi& model_;
+  const kovexcore::YanSonuclar& cikti_;
+  std::filesystem::path klasor_;
+  std::vector<Kati> katilar_;
+  std::set<std::string> kullanilan_;
+  std::set<std::string> bolunenler_;
+  std::map<std::string, int> grup_adet_;
+  std::set<std::size_t> atla_;
+  std::string kok_;
+  std::filesystem::path yol_;
+  std::set<std::string> dxf_adlari_;
+  std::set<double> levha_kalinliklari_;
+  std::vector<Aday> adaylar_;
+  int profil_sayisi_ = 0;
+  int sac_disi_ = 0;
+  YanBilgi yan_;
+};
+
+}  // namespace
+
+ModelBilgisi model_bilgisi(const Json& model) {
+  const auto metin = [&](std::string_view anahtar) {
+    const Json& deger = json::get(model, anahtar);
+    return json::truthy(deger) ? json::to_text(deger) : std::string();
+  };
+  return {.no = metin("no"), .ad = metin("ad"), .kaynak = metin("kaynak"), .kok_no = metin("kok_no")};
+}
+
+void to_json(Json& json, const HazirlikSonucu& sonuc) {
+  json = {{"yol", os::to_text(sonuc.yol)}, {"parca", sonuc.parca},       {"govde", sonuc.govde},
+          {"profil", sonuc.profil},        {"sac_disi", sonuc.sac_disi}, {"kaynak", sonuc.kaynak},
+          {"kaynak_mm", sonuc.kaynak_mm}};
+}
+
+std::filesystem::path hazirlik_yolu(const ModelBilgisi& model, const std::filesystem::path& klasor) {
+  return klasor / (dosya_koku(kok_adi(model.no)) + ".step");
+}
+
+HazirlikSonucu hazirla(const ModelBilgisi& model, const TopoDS_Shape& govde, const kovexcore::YanSonuclar& cikti,
+                       const std::filesystem::path& klasor, std::string_view kalite) {
+  if (govde.IsNull()) {
+    throw KovexHata("Analiz edilecek bir katı yok. Önce bir parça çizin ya da STEP dosyası alın.");
+  }
+  return Hazirlik(model, cikti, klasor).calistir(govde, kalite);
+}
+
+}  // namespace morvel::kovexbridge

@@ -1,0 +1,41 @@
+// What the steps of a preparation share: the side file's part entries and the names of the files written.
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json.h"
+#include "base/ordered_map.h"
+#include "cad/exchange/kovexbridge/kovexbridge.h"
+
+namespace morvel::kovexbridge {
+
+/// Every run of characters outside A–Z, a–z, 0–9, ".", "+" and "-" made one "-".
+std::string guvenli_ad(std::string_view ad);
+
+/// The side file's document, its members in their stored order.
+struct YanBilgi {
+  std::string kok;
+  std::string ad;
+  std::string kalite;
+  std::string kaynak;
+  std::vector<KaynakOzeti> kaynaklar;  ///< When there are any, they stand in place of `kaynak`.
+  std::string kok_no;
+  std::vector<std::string> uretilen;
+  std::vector<std::string> gruplar;
+  OrderedMap<std::string, Json> parcalar;
+};
+
+/// Replaces the file whole: UTF-8 as it stands, one blank of indent per level, no final line end.
+void yan_dosya_yaz(const YanBilgi& bilgi, const std::filesystem::path& yol);
+
+/// The entry of one cut-list row of a welded group.
+Json kesim_satiri(std::string_view grup, int sira, const kovexcore::IskeletUyesi& ilk, int adet);
+
+/// The `sac` member of a plate recognised from its geometry, which the analysis takes as cut from STEP.
+Json levha_bilgisi(const DuzLevha& levha, const std::filesystem::path& dxf);
+
+}  // namespace morvel::kovexbridge

@@ -1,0 +1,159 @@
+// The bridge from a CAD model to the parts-list analysis: an assembly STEP with one named product per solid, the flat
+// patterns of bent sheets, the cut contours of plates, and a side file with what STEP cannot carry.
+#pragma once
+
+#include <TopoDS_Shape.hxx>
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "base/json.h"
+#include "base/vec.h"
+#include "cad/kernel/kovexcore/model/cikti.h"
+
+namespace morvel::kovexbridge {
+
+// Recognising stock among solids
+
+/// Density of steel in kg/mm³, for the weight of a bar.
+inline constexpr double YOGUNLUK = 7.85e-06;
+
+/// A straight bar of constant section: "Lama", "Yuvarlak çubuk", "Boru", "Kutu profil", "Köşebent", "U profil" or
+/// "I profil", with its sizes joined by "x".
+struct ProfilKaydi {
+  std::string tur;
+  std::string kesit;
+  double boy = 0;   ///< mm, one decimal.
+  double kg_m = 0;  ///< Of the full section, three decimals.
+  std::string ad;   ///< "<tur> <kesit> mm".
+
+  bool operator==(const ProfilKaydi&) const = default;
+};
+
+void to_json(Json& json, const ProfilKaydi& profil);
+
+/// Slices the solid across its longest axis; no value when it is no bar of one of the seven kinds.
+std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati);
+
+/// A section size as a shop writes it: within 0.15 of a half millimetre it is that half, else one decimal.
+std::string olcu(double mm);
+
+struct LevhaDairesi {
+  Vec2 merkez;
+  double r = 0;
+
+  bool operator==(const LevhaDairesi&) const = default;
+};
+
+/// A hole of a plate: a full circle, or a polygon without its closing point.
+using LevhaDeligi = std::variant<Points2, LevhaDairesi>;
+
+/// A plate as it is cut, in the frame of its largest face moved so that the outline touches both axes.
+struct DuzLevha {
+  double kalinlik = 0;  ///< Two decimals.
+  double en = 0;        ///< The shorter side of the outline's box, one decimal,
+  double boy = 0;       ///< and the longer.
+  double alan_mm2 = 0;  ///< Volume over thickness, one decimal.
+  Points2 dis;
+  std::vector<LevhaDeligi> delikler;
+};
+
+/// Whether the solid is a flat plate: two parallel plane faces whose distance times area is its volume. Given known
+/// thicknesses, the thickest face pair within 0.11 mm of one of them is taken, with no upper limit.
+std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const double> kalinliklar = {});
+
+/// Writes the outline and holes on layer "0" of an R2010 DXF in mm, and returns `hedef`.
+std::filesystem::path levha_dxf(const DuzLevha& levha, const std::filesystem::path& hedef);
+
+struct AcinimDosyasi {
+  std::filesystem::path yol;
+  double en = 0;   ///< The shorter extent of the drawn outline, one decimal,
+  double boy = 0;  ///< and the longer.
+  int bukum = 0;   ///< The bend lines written.
+};
+
+/// Writes a flat pattern as the analysis reads it: the outline on layer "0", and bend lines on "BUKUM" carrying
+/// "aci=90;r=2" under the application "QVT". `radyus` stands in for a bend line without a radius of its own. Throws
+/// InvalidValue "açınım boş" when nothing but bend lines would be drawn.
+AcinimDosyasi acinim_dxf(const kovexcore::SacAcinimi& acinim, std::optional<double> radyus,
+                         const std::filesystem::path& hedef);
+
+// Names and signatures
+
+/// What every copy of a part shares however it lies: volume, principal moments at unit density and face count.
+struct GovdeImzasi {
+  double hacim = 0;                ///< mm³, one decimal.
+  std::array<double, 3> moment{};  ///< mm⁵, ascending; to tens above 10000, else to one decimal.
+  int yuz = 0;
+};
+
+GovdeImzasi imza(const TopoDS_Shape& kati);
+
+/// Whether two signatures are of one part: the same face count, and every measure within one rounding step or 1e-9
+/// of itself. Rounding alone would part copies whose sums differ in the last bit.
+bool ayni_parca(const GovdeImzasi& a, const GovdeImzasi& b);
+
+/// One line, without apostrophes (which end a STEP text) and with backslashes made slashes.
+std::string temiz_ad(std::string_view ad);
+
+/// The welds of one seam size.
+struct KaynakOzeti {
+  double a = 0;
+  double boy_mm = 0;  ///< One decimal.
+  int dikis = 0;      ///< The number of weld features.
+
+  bool operator==(const KaynakOzeti&) const = default;
+};
+
+void to_json(Json& json, const KaynakOzeti& ozet);
+
+/// Welded lengths summed by seam size, smallest first.
+std::vector<KaynakOzeti> kaynak_ozeti(std::span<const kovexcore::KaynakKaydi> kaynaklar);
+
+// Preparation
+
+/// What the side file says of the model; any member may be empty.
+struct ModelBilgisi {
+  std::string no;  ///< The root's part number, which names the files.
+  std::string ad;
+  std::string kaynak;  ///< Where the model came from; "Kovex" when empty.
+  std::string kok_no;
+};
+
+/// "no", "ad", "kaynak" and "kok_no" of a model document, each as text.
+ModelBilgisi model_bilgisi(const Json& model);
+
+struct HazirlikSonucu {
+  std::filesystem::path yol;  ///< Of the STEP.
+  int parca = 0;              ///< Distinct part names.
+  int govde = 0;              ///< Solids, repeated instances included.
+  int profil = 0;             ///< Parts described as bars.
+  int sac_disi = 0;           ///< Parts left without a sheet, plate or bar description.
+  std::vector<KaynakOzeti> kaynak;
+  double kaynak_mm = 0;
+};
+
+void to_json(Json& json, const HazirlikSonucu& sonuc);
+
+/// Writes into `klasor` the STEP "<stem>.step", the DXFs in "<stem>-acinim" and the side file "<stem>.morvel.json",
+/// the stem coming from the model's number. `cikti` is the build that made `govde`. Throws KovexHata when there is no
+/// solid or the STEP cannot be written; a part that cannot be described is only left undescribed.
+HazirlikSonucu hazirla(const ModelBilgisi& model, const TopoDS_Shape& govde, const kovexcore::YanSonuclar& cikti,
+                       const std::filesystem::path& klasor, std::string_view kalite = "");
+
+/// Where `hazirla` writes the STEP of this model.
+std::filesystem::path hazirlik_yolu(const ModelBilgisi& model, const std::filesystem::path& klasor);
+
+/// What `step_hazirla` takes from the name of a STEP file from outside.
+ModelBilgisi step_modeli(const std::filesystem::path& dosya);
+
+/// The same for a STEP file from outside: each solid a part named after its product, the root number from the file
+/// name. Returns the path of the prepared STEP.
+std::filesystem::path step_hazirla(const std::filesystem::path& dosya, const std::filesystem::path& klasor);
+
+}  // namespace morvel::kovexbridge

@@ -1,0 +1,216 @@
+// Flat plates: the largest plane face, the face opposite it, and a volume that their distance accounts for. The cut
+// contour is taken in the frame of that face's plane.
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Tool.hxx>
+#include <GCPnts_QuasiUniformDeflection.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Wire.hxx>
+#include <algorithm>
+#include <cmath>
+
+#include "base/number.h"
+#include "base/os/files.h"
+#include "cad/exchange/kovexbridge/kovexbridge.h"
+#include "cad/exchange/kovexbridge/yuzler.h"
+#include "formats/dxffile/dxffile.h"
+
+namespace morvel::kovexbridge {
+namespace {
+
+constexpr double EN_AZ_HACIM = 1.0;       // mm³
+constexpr double KARSI_ALAN_ORANI = 0.4;  // an opposite face has at least this share of the reference's area
+constexpr double PARALELLIK = 0.9995;
+constexpr double EN_INCE = 0.3;      // mm; closer faces are pieces of one side
+constexpr double EN_KALIN = 150;     // mm, without known thicknesses
+constexpr double DOLULUK_ALT = 0.8;  // chamfers and weld preparations take some of the volume
+constexpr double DOLULUK_UST = 1.02;
+constexpr double KALINLIK_PAYI = 0.11;  // mm, against a known thickness
+constexpr double SAPMA = 0.05;          // mm, for curved edges
+
+struct DuzlemYuz {
+  double alan = 0;
+  TopoDS_Face yuz;
+  gp_Pln duzlem;
+};
+
+std::vector<DuzlemYuz> duzlem_yuzler(const TopoDS_Shape& kati) {
+  std::vector<DuzlemYuz> yuzler;
+  for (TopExp_Explorer gezgin(kati, TopAbs_FACE); gezgin.More(); gezgin.Next()) {
+    const TopoDS_Face yuz = TopoDS::Face(gezgin.Current());
+    const BRepAdaptor_Surface yuzey(yuz, true);
+    if (yuzey.GetType() == GeomAbs_Plane) yuzler.push_back({yuz_alani(yuz), yuz, yuzey.Plane()});
+  }
+  std::ranges::stable_sort(yuzler, std::greater{}, &DuzlemYuz::alan);
+  return yuzler;
+}
+
+/// The distance to the largest parallel face that is not in the same plane; 0 when there is none.
+double karsi_uzaklik(const std::vector<DuzlemYuz>& yuzler, std::size_t sira) {
+  const DuzlemYuz& ref = yuzler[sira];
+  const gp_Dir n = ref.duzlem.Axis().Direction();
+  for (std::size_t j = 0; j < yuzler.size(); ++j) {
+    if (j == sira || yuzler[j].alan < KARSI_ALAN_ORANI * ref.alan) continue;
+    const gp_Dir m = yuzler[j].duzlem.Axis().Direction();
+    if (std::abs(n.X() * m.X() + n.Y() * m.Y() + n.Z() * m.Z()) < PARALELLIK) continue;
+    const double u = ref.duzlem.Distance(yuzler[j].duzlem.Location());
+    if (u > EN_INCE) return u;
+  }
+  return 0.0;
+}
+
+bool doluluk_uygun(double hacim, double alan, double t) {
+  const double oran = hacim / (alan * t);
+  return oran >= DOLULUK_ALT && oran <= DOLULUK_UST;
+}
+
+struct Secim {
+  std::size_t sira = 0;
+  double t = 0;
+};
+
+std::optional<Secim> referans_sec(const std::vector<DuzlemYuz>& yuzler, double hacim,
+                                  std::span<const double> kalinliklar) {
+  if (kalinliklar.empty()) {
+    const double t = karsi_uzaklik(yuzler, 0);
+    if (t <= EN_INCE || t > EN_KALIN || !doluluk_uygun(hacim, yuzler[0].alan, t)) return std::nullopt;
+    return Secim{0, t};
+  }
+  std::optional<Secim> secim;
+  for (std::size_t sira = 0; sira < yuzler.size(); ++sira) {
+    const double u = karsi_uzaklik(yuzler, sira);
+    if (u == 0) continue;
+    const bool bilinen = std::ranges::any_of(kalinliklar, [&](double k) { return std::abs(u - k) <= KALINLIK_PAYI; });
+    if (!bilinen || !doluluk_uygun(hacim, yuzler[sira].alan, u)) continue;
+    if (!secim || u > secim->t) secim = Secim{sira, u};
+  }
+  return secim;
+}
+
+class Cerceve {
+ public:
+  Cerceve(const TopoDS_Face& yuz, const gp_Pln& duzlem)
+      : yuz_(yuz),
+        kok_(duzlem.Position().Location()),
+        ex_(duzlem.Position().XDirection()),
+        ey_(duzlem.Position().YDirection()) {}
+
+  Vec2 iki(const gp_Pnt& p) const {
+    const gp_XYZ d = p.XYZ() - kok_.XYZ();
+    return {d.Dot(ex_.XYZ()), d.Dot(ey_.XYZ())};
+  }
+
+  struct Tel {
+    Points2 noktalar;
+    std::optional<LevhaDairesi> daire;
+  };
+
+  /// No value when a curved edge cannot be sampled.
+  std::optional<Tel> tel_noktalari(const TopoDS_Wire& tel) const {
+    Tel sonuc;
+    int kenar_sayisi = 0;
+    for (BRepTools_WireExplorer gezgin(tel, yuz_); gezgin.More(); gezgin.Next()) {
+      ++kenar_sayisi;
+      const TopoDS_Edge& kenar = gezgin.Current();
+      const BRepAdaptor_Curve egri(kenar);
+      std::vector<gp_Pnt> noktalar;
+      if (egri.GetType() == GeomAbs_Line) {
+        noktalar = {egri.Value(egri.FirstParameter()), egri.Value(egri.LastParameter())};
+      } else {
+        GCPnts_QuasiUniformDeflection ornek(egri, SAPMA);
+        if (!ornek.IsDone() || ornek.NbPoints() < 2) return std::nullopt;
+        for (int i = 1; i <= ornek.NbPoints(); ++i) noktalar.push_back(ornek.Value(i));
+        if (egri.GetType() == GeomAbs_Circle && egri.IsClosed()) {
+          const gp_Circ cember = egri.Circle();
+          sonuc.daire = LevhaDairesi{iki(cember.Location()), cember.Radius()};
+        }
+      }
+      if (kenar.Orientation() == TopAbs_REVERSED) std::ranges::reverse(noktalar);
+      for (std::size_t i = 0; i + 1 < noktalar.size(); ++i) sonuc.noktalar.push_back(iki(noktalar[i]));
+    }
+    if (kenar_sayisi != 1) sonuc.daire.reset();
+    return sonuc;
+  }
+
+ private:
+  TopoDS_Face yuz_;
+  gp_Pnt kok_;
+  gp_Dir ex_;
+  gp_Dir ey_;
+};
+
+}  // namespace
+
+std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const double> kalinliklar) {
+  GProp_GProps ozellikler;
+  BRepGProp::VolumeProperties(kati, ozellikler);
+  const double hacim = std::abs(ozellikler.Mass());
+  if (hacim < EN_AZ_HACIM) return std::nullopt;
+  const std::vector<DuzlemYuz> yuzler = duzlem_yuzler(kati);
+  if (yuzler.size() < 2) return std::nullopt;
+  const std::optional<Secim> secim = referans_sec(yuzler, hacim, kalinliklar);
+  if (!secim) return std::nullopt;
+
+  const DuzlemYuz& ref = yuzler[secim->sira];
+  const Cerceve cerceve(ref.yuz, ref.duzlem);
+  const TopoDS_Wire dis_tel = BRepTools::OuterWire(ref.yuz);
+  const std::optional<Cerceve::Tel> dis = cerceve.tel_noktalari(dis_tel);
+  if (!dis || dis->noktalar.size() < 3) return std::nullopt;
+
+  std::vector<LevhaDeligi> delikler;
+  for (TopExp_Explorer gezgin(ref.yuz, TopAbs_WIRE); gezgin.More(); gezgin.Next()) {
+    const TopoDS_Wire tel = TopoDS::Wire(gezgin.Current());
+    if (tel.IsSame(dis_tel)) continue;
+    const std::optional<Cerceve::Tel> delik = cerceve.tel_noktalari(tel);
+    if (!delik) return std::nullopt;
+    if (delik->daire) {
+      delikler.emplace_back(*delik->daire);
+    } else if (delik->noktalar.size() >= 3) {
+      delikler.emplace_back(delik->noktalar);
+    }
+  }
+
+  const Box2 sinir = Box2::of(dis->noktalar);
+  const Vec2 kayma = sinir.min;
+  const auto kaydir = [&](Points2 noktalar) {
+    for (Vec2& nokta : noktalar) nokta = nokta - kayma;
+    return noktalar;
+  };
+  DuzLevha levha{.kalinlik = num::round(secim->t, 2),
+                 .en = num::round(std::min(sinir.width(), sinir.height()), 1),
+                 .boy = num::round(std::max(sinir.width(), sinir.height()), 1),
+                 .alan_mm2 = num::round(hacim / secim->t, 1),
+                 .dis = kaydir(dis->noktalar)};
+  for (LevhaDeligi& delik : delikler) {
+    if (auto* daire = std::get_if<LevhaDairesi>(&delik)) {
+      daire->merkez = daire->merkez - kayma;
+    } else {
+      delik = kaydir(std::get<Points2>(delik));
+    }
+  }
+  levha.delikler = std::move(delikler);
+  return levha;
+}
+
+std::filesystem::path levha_dxf(const DuzLevha& levha, const std::filesystem::path& hedef) {
+  dxffile::Document belge;
+  belge.layers = {{.name = "BUKUM", .color = 6}};
+  belge.add_polyline(levha.dis, true);
+  for (const LevhaDeligi& delik : levha.delikler) {
+    if (const auto* daire = std::get_if<LevhaDairesi>(&delik)) {
+      belge.add(dxffile::Circle{daire->merkez, daire->r});
+    } else {
+      belge.add_polyline(std::get<Points2>(delik), true);
+    }
+  }
+  os::make_dirs(hedef.parent_path());
+  dxffile::save(belge, hedef);
+  return hedef;
+}
+
+}  // namespace morvel::kovexbridge

@@ -1,0 +1,272 @@
+// Bars of constant section: the body is framed on its longest axis, sliced 1 mm thick at several stations, and its
+// section told by where the middle slice holds material.
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <GProp_GProps.hxx>
+#include <GProp_PrincipalProps.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <numbers>
+
+#include "base/number.h"
+#include "cad/exchange/kovexbridge/kovexbridge.h"
+#include "cad/exchange/kovexbridge/yuzler.h"
+
+namespace morvel::kovexbridge {
+namespace {
+
+constexpr double EN_AZ_HACIM = 1.0;  // mm³
+constexpr double BOY_ORANI = 2.5;    // a bar is at least this many times longer than it is wide
+constexpr double EN_INCE = 0.5;      // mm
+constexpr double ESIT_KESIT = 0.02;  // slices within 2 % of each other are one section
+constexpr int EN_AZ_ISTASYON = 4;    // of the seven, when holes break the section
+constexpr double SIKLIK_ALT = 0.75;  // volume over section times length
+constexpr double SIKLIK_UST = 1.03;
+constexpr double SINIF_TOLERANSI = 0.0001;   // mm
+constexpr double EN_INCE_KUTU_CIDARI = 0.3;  // mm
+
+struct Kutu {
+  gp_XYZ alt;
+  gp_XYZ ust;
+};
+
+Kutu kutu(const TopoDS_Shape& sekil) {
+  Bnd_Box sinir;
+  sinir.SetGap(0.0);
+  BRepBndLib::AddOptimal(sekil, sinir, false, false);
+  return {sinir.CornerMin().XYZ(), sinir.CornerMax().XYZ()};
+}
+
+double hacim(const TopoDS_Shape& sekil) {
+  GProp_GProps ozellikler;
+  BRepGProp::VolumeProperties(sekil, ozellikler);
+  return std::abs(ozellikler.Mass());
+}
+
+struct Dilim {
+  double alan = 0;
+  TopoDS_Shape sekil;
+};
+
+/// The working state of one recognition.
+class Tanima {
+ public:
+  Tanima(const TopoDS_Shape& kati, const gp_Pnt& merkez) : kati_(kati), merkez_(merkez) {}
+
+  TopoDS_Shape yerel(const gp_Vec& z, const gp_Vec& x) const {
+    gp_Trsf donusum;
+    donusum.SetTransformation(gp_Ax3(merkez_, gp_Dir(z), gp_Dir(x)));
+    return BRepBuilderAPI_Transform(kati_, donusum, true).Shape();
+  }
+
+  /// No value when the kernel reports that it could not intersect.
+  static std::optional<Dilim> dilim(const TopoDS_Shape& govde, double buyuk, double z) {
+    const TopoDS_Shape kutu = BRepPrimAPI_MakeBox(gp_Pnt(-buyuk, -buyuk, z - 0.5), gp_Pnt(buyuk, buyuk, z + 0.5));
+    BRepAlgoAPI_Common ortak(govde, kutu);
+    if (!ortak.IsDone()) return std::nullopt;
+    return Dilim{hacim(ortak.Shape()), ortak.Shape()};
+  }
+
+ private:
+  const TopoDS_Shape& kati_;
+  gp_Pnt merkez_;
+};
+
+/// Whether a plane face's normal stands across the bar axis.
+bool yan_yuz(const gp_Dir& normal, const gp_Vec& z) { return std::abs(gp_Vec(normal).Dot(z)) <= 0.001; }
+
+gp_Vec bar_ekseni(const Tanima& tanima, const TopoDS_Shape& kati, const std::array<gp_Vec, 3>& eksenler,
+                  std::size_t& secilen) {
+  double en_uzun = -1;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Kutu k = kutu(tanima.yerel(eksenler[i], eksenler[(i + 1) % 3]));
+    if (k.ust.Z() - k.alt.Z() > en_uzun) {
+      en_uzun = k.ust.Z() - k.alt.Z();
+      secilen = i;
+    }
+  }
+  gp_Vec z = eksenler[secilen];
+  // The plane faces of a section with uneven flanges show its axis better than its inertia does.
+  const std::vector<gp_Vec> yanlar = yan_yuz_normalleri(kati);
+  if (yanlar.empty()) return z;
+  const auto dik = std::find_if(yanlar.begin() + 1, yanlar.end(),
+                                [&](const gp_Vec& n) { return std::abs(n.Dot(yanlar.front())) < 0.2; });
+  if (dik == yanlar.end()) return z;
+  gp_Vec c = yanlar.front().Crossed(*dik);
+  if (c.Magnitude() > 1e-6) c.Normalize();
+  const double uyum = std::abs(c.Dot(z.Normalized()));
+  if (uyum > 0.9 && uyum < 0.99999) z = c;
+  return z;
+}
+
+gp_Vec kesit_x_yonu(const TopoDS_Shape& kati, const gp_Vec& z, const gp_Vec& yedek) {
+  double en_buyuk = 0;
+  std::optional<gp_Vec> x;
+  for (TopExp_Explorer gezgin(kati, TopAbs_FACE); gezgin.More(); gezgin.Next()) {
+    const TopoDS_Face yuz = TopoDS::Face(gezgin.Current());
+    const BRepAdaptor_Surface yuzey(yuz, true);
+    if (yuzey.GetType() != GeomAbs_Plane) continue;
+    const gp_Dir d = yuzey.Plane().Axis().Direction();
+    if (!yan_yuz(d, z)) continue;
+    const double alan = yuz_alani(yuz);
+    if (alan > en_buyuk) {
+      en_buyuk = alan;
+      x = gp_Vec(d);
+    }
+  }
+  return x.value_or(yedek);
+}
+
+std::string kesit_metni(std::initializer_list<double> olculer) {
+  std::string metin;
+  for (const double deger : olculer) metin += (metin.empty() ? "" : "x") + olcu(deger);
+  return metin;
+}
+
+}  // namespace
+
+std::string olcu(double mm) {
+  const double iki_kat = 2 * mm;
+  const double yarim = static_cast<double>(num::round_int64(iki_kat));
+  return num::general(std::abs(iki_kat - yarim) < 0.3 ? yarim / 2 : num::round(mm, 1));
+}
+
+void to_json(Json& json, const ProfilKaydi& profil) {
+  json = {{"tur", profil.tur}, {"kesit", profil.kesit}, {"boy", profil.boy}, {"kg_m", profil.kg_m}, {"ad", profil.ad}};
+}
+
+std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati) {
+  GProp_GProps ozellikler;
+  BRepGProp::VolumeProperties(kati, ozellikler);
+  const double v = std::abs(ozellikler.Mass());
+  if (v < EN_AZ_HACIM) return std::nullopt;
+
+  const Tanima tanima(kati, ozellikler.CentreOfMass());
+  const GProp_PrincipalProps asal = ozellikler.PrincipalProperties();
+  const std::array<gp_Vec, 3> eksenler{asal.FirstAxisOfInertia(), asal.SecondAxisOfInertia(),
+                                       asal.ThirdAxisOfInertia()};
+  std::size_t secilen = 0;
+  const gp_Vec z = bar_ekseni(tanima, kati, eksenler, secilen);
+  const gp_Vec x = kesit_x_yonu(kati, z, eksenler[(secilen + 1) % 3]);
+
+  const TopoDS_Shape govde = tanima.yerel(z, x);
+  const Kutu kaba = kutu(govde);
+  const double L = kaba.ust.Z() - kaba.alt.Z();
+  const double ex = kaba.ust.X() - kaba.alt.X();
+  const double ey = kaba.ust.Y() - kaba.alt.Y();
+  if (L < BOY_ORANI * std::max(ex, ey) || std::min(ex, ey) < EN_INCE) return std::nullopt;
+  const double buyuk = 4 * std::max(ex, ey) + 10;
+
+  // Three slices, or seven when a hole or a notch breaks the section somewhere.
+  double orta = (kaba.alt.Z() + kaba.ust.Z()) / 2;
+  double alan = 0;
+  TopoDS_Shape temsilci;
+  std::vector<std::pair<double, Dilim>> uclu;
+  for (const double k : {-0.25, 0.0, 0.25}) {
+    const auto dilim = Tanima::dilim(govde, buyuk, orta + k * L);
+    if (!dilim || dilim->alan < 1e-6) return std::nullopt;
+    uclu.emplace_back(k, *dilim);
+  }
+  alan = uclu[1].second.alan;
+  temsilci = uclu[1].second.sekil;
+  const bool sabit =
+      std::ranges::all_of(uclu, [&](const auto& d) { return std::abs(d.second.alan - alan) <= ESIT_KESIT * alan; });
+  if (!sabit) {
+    std::vector<std::pair<double, Dilim>> yedili;
+    for (const double k : {-0.4, -0.25, -0.12, 0.0, 0.12, 0.25, 0.4}) {
+      const auto dilim = Tanima::dilim(govde, buyuk, orta + k * L);
+      if (!dilim || dilim->alan < 1e-6) return std::nullopt;
+      yedili.emplace_back(k, *dilim);
+    }
+    alan = std::ranges::max(yedili, {}, [](const auto& d) { return d.second.alan; }).second.alan;
+    const std::pair<double, Dilim>* secilen_dilim = nullptr;
+    int tam = 0;
+    for (const auto& istasyon : yedili) {
+      if (std::abs(istasyon.second.alan - alan) > ESIT_KESIT * alan) continue;
+      ++tam;
+      if (!secilen_dilim || std::abs(istasyon.first) < std::abs(secilen_dilim->first)) secilen_dilim = &istasyon;
+    }
+    if (tam < EN_AZ_ISTASYON) return std::nullopt;
+    orta += secilen_dilim->first * L;
+    temsilci = secilen_dilim->second.sekil;
+  }
+
+  const double siklik = v / (alan * L);
+  if (siklik < SIKLIK_ALT || siklik > SIKLIK_UST) return std::nullopt;
+
+  const Kutu kesit = kutu(temsilci);
+  const double w = kesit.ust.X() - kesit.alt.X();
+  const double h = kesit.ust.Y() - kesit.alt.Y();
+  const double cx = (kesit.alt.X() + kesit.ust.X()) / 2;
+  const double cy = (kesit.alt.Y() + kesit.ust.Y()) / 2;
+  const double e = std::max(0.02 * std::min(w, h), 0.15);
+  const double S = std::max(w, h);
+  const double s = std::min(w, h);
+
+  BRepClass3d_SolidClassifier sinifla(govde);
+  const auto dolu = [&](double px, double py) {
+    sinifla.Perform(gp_Pnt(px, py, orta), SINIF_TOLERANSI);
+    return sinifla.State() == TopAbs_IN;
+  };
+  const bool C = dolu(cx, cy);
+  const bool sol = dolu(kesit.alt.X() + e, cy);
+  const bool sag = dolu(kesit.ust.X() - e, cy);
+  const bool alt = dolu(cx, kesit.alt.Y() + e);
+  const bool ust = dolu(cx, kesit.ust.Y() - e);
+  const int n = sol + sag + alt + ust;
+
+  std::string tur;
+  std::string olculer;
+  if (C && n == 4) {
+    if (alan >= 0.97 * w * h) {
+      tur = "Lama", olculer = kesit_metni({S, s});
+    } else if (std::abs(w - h) < 0.02 * w && std::abs(alan - std::numbers::pi / 4 * w * h) < 0.03 * alan) {
+      tur = "Yuvarlak çubuk", olculer = kesit_metni({w});
+    } else {
+      return std::nullopt;
+    }
+  } else if (!C && n == 4) {
+    const double D = (w + h) * (w + h) - 4 * alan;
+    if (D < 0) return std::nullopt;
+    const double t = ((w + h) - std::sqrt(D)) / 4;
+    const double D2 = w * w - 4 * alan / std::numbers::pi;
+    const std::optional<double> tb = D2 >= 0 ? std::optional((w - std::sqrt(D2)) / 2) : std::nullopt;
+    const double r = tb ? (w - *tb) / 2 : 0;
+    if (tb && *tb != 0 && std::abs(w - h) < 0.02 * w && dolu(cx + r * std::sqrt(0.5), cy + r * std::sqrt(0.5))) {
+      tur = "Boru", olculer = kesit_metni({w, *tb});
+    } else if (t > EN_INCE_KUTU_CIDARI) {
+      tur = "Kutu profil", olculer = kesit_metni({S, s, t});
+    } else {
+      return std::nullopt;
+    }
+  } else if (!C && n == 2 && (sol || sag) && (alt || ust)) {
+    const double D = (w + h) * (w + h) - 4 * alan;
+    if (D < 0) return std::nullopt;
+    tur = "Köşebent", olculer = kesit_metni({S, s, ((w + h) - std::sqrt(D)) / 2});
+  } else if (!C && n == 3) {
+    const auto [H, B] = sol != sag ? std::pair(h, w) : std::pair(w, h);
+    const double D = (H + 2 * B) * (H + 2 * B) - 8 * alan;
+    if (D < 0) return std::nullopt;
+    tur = "U profil", olculer = kesit_metni({H, B, ((H + 2 * B) - std::sqrt(D)) / 4});
+  } else if (C && n == 2 && ((sol && sag) || (alt && ust))) {
+    const auto [H, B] = sol && sag ? std::pair(w, h) : std::pair(h, w);
+    tur = "I profil", olculer = kesit_metni({H, B});
+  } else {
+    return std::nullopt;
+  }
+  return ProfilKaydi{.tur = tur,
+                     .kesit = olculer,
+                     .boy = num::round(L, 1),
+                     .kg_m = num::round(alan * YOGUNLUK * 1000, 3),
+                     .ad = tur + " " + olculer + " mm"};
+}
+
+}  // namespace morvel::kovexbridge

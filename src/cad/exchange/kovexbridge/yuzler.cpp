@@ -1,0 +1,51 @@
+// Plane faces of a solid grouped by direction.
+#include "cad/exchange/kovexbridge/yuzler.h"
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <algorithm>
+#include <cmath>
+
+namespace morvel::kovexbridge {
+namespace {
+
+/// About 0.8°: opposite faces of a plate fall into one group.
+constexpr double PARALEL = 0.9999;
+
+}  // namespace
+
+double yuz_alani(const TopoDS_Face& yuz) {
+  GProp_GProps ozellikler;
+  BRepGProp::SurfaceProperties(yuz, ozellikler);
+  return std::abs(ozellikler.Mass());
+}
+
+std::vector<gp_Vec> yan_yuz_normalleri(const TopoDS_Shape& kati) {
+  struct Grup {
+    gp_Vec yon;
+    double alan = 0;
+  };
+  std::vector<Grup> gruplar;
+  for (TopExp_Explorer gezgin(kati, TopAbs_FACE); gezgin.More(); gezgin.Next()) {
+    const TopoDS_Face yuz = TopoDS::Face(gezgin.Current());
+    const BRepAdaptor_Surface yuzey(yuz, true);
+    if (yuzey.GetType() != GeomAbs_Plane) continue;
+    const gp_Vec v(yuzey.Plane().Axis().Direction());
+    const double alan = yuz_alani(yuz);
+    const auto grup = std::ranges::find_if(gruplar, [&](const Grup& g) { return std::abs(g.yon.Dot(v)) > PARALEL; });
+    if (grup == gruplar.end()) {
+      gruplar.push_back({v, alan});
+    } else {
+      grup->alan += alan;
+    }
+  }
+  std::ranges::stable_sort(gruplar, std::greater{}, &Grup::alan);
+  std::vector<gp_Vec> yonler;
+  for (const Grup& grup : gruplar) yonler.push_back(grup.yon);
+  return yonler;
+}
+
+}  // namespace morvel::kovexbridge

@@ -1,0 +1,77 @@
+// Flat-pattern drawings, copies told by signature, STEP names and the weld summary.
+#include "base/error.h"
+#include "base/os/files.h"
+#include "cad/exchange/kovexbridge/kovexbridge.h"
+#include "cubuklar.h"
+#include "formats/dxffile/dxffile.h"
+#include "support/common/expect.h"
+
+namespace morvel::kovexbridge {
+namespace {
+
+using namespace test;
+using kovexcore::EskizSekli;
+using morvel::test::kutu_kati;
+using testing::ElementsAre;
+
+EskizSekli bukum_cizgisi(Vec2 a, Vec2 b) {
+  EskizSekli cizgi = EskizSekli::cizgi(a, b);
+  cizgi.yapi = true;
+  return cizgi;
+}
+
+std::vector<std::string> bukum_verileri(const std::filesystem::path& yol) {
+  std::vector<std::string> veriler;
+  for (const dxffile::Entity& varlik : dxffile::read(yol).entities) {
+    if (const auto* etiketler = varlik.find_xdata("QVT")) {
+      EXPECT_EQ(varlik.layer, "BUKUM");
+      veriler.push_back(etiketler->at(0).value);
+    }
+  }
+  return veriler;
+}
+
+TEST(AcinimDxf, WritesBendsWithTheirAngleAndRadius) {
+  const os::TempDir dizin;
+  kovexcore::SacAcinimi acinim{.kalinlik = 2};
+  acinim.bukumler = {{.aci = 135.5, .x = 40}, {.aci = 60, .y = 30.004}};
+  acinim.sekiller = {EskizSekli::dikdortgen({250, 0}, {0, 100}), bukum_cizgisi({40, -5}, {40, 105}),
+                     bukum_cizgisi({-10, 30}, {260, 30}), bukum_cizgisi({-10, 70}, {260, 70}),
+                     EskizSekli::daire({20, 20}, 5)};
+  const AcinimDosyasi dosya = acinim_dxf(acinim, 1.5, dizin / "yeni" / "a.dxf");
+  EXPECT_EQ(std::tuple(dosya.en, dosya.boy, dosya.bukum), std::tuple(100.0, 250.0, 3));
+  EXPECT_THAT(bukum_verileri(dosya.yol), ElementsAre("aci=135.5;r=1.5", "aci=60;r=1.5", "aci=90;r=1.5"));
+  // Without a radius, the thickness stands in for it.
+  EXPECT_THAT(bukum_verileri(acinim_dxf(acinim, 0, dizin / "b.dxf").yol),
+              ElementsAre("aci=135.5;r=2", "aci=60;r=2", "aci=90;r=2"));
+
+  kovexcore::SacAcinimi bos;
+  bos.sekiller = {bukum_cizgisi({0, 0}, {10, 0})};
+  EXPECT_ERROR(acinim_dxf(bos, 2, dizin / "c" / "c.dxf"), InvalidValue, "açınım boş");
+  EXPECT_FALSE(os::exists(dizin / "c"));
+}
+
+TEST(Imza, IsTheSameForEveryCopyWhereverItLies) {
+  const TopoDS_Shape parca = fark(kutu_kati({120, 40, 8}), silindir(10, 20, {20, 20, -5}));
+  const GovdeImzasi imza_ = imza(parca);
+  for (const double aci : {0.0, 17.0, 90.0, 133.0}) {
+    EXPECT_TRUE(ayni_parca(imza(yatir(parca, aci, {aci * 31, -aci, 7})), imza_)) << aci;
+  }
+  EXPECT_FALSE(ayni_parca(imza(kutu_kati({120, 40, 8})), imza_));
+  EXPECT_FALSE(ayni_parca(imza(fark(kutu_kati({120, 40, 8}), silindir(10.2, 20, {20, 20, -5}))), imza_));
+}
+
+TEST(TemizAd, MakesOneLineFitForAStepText) {
+  EXPECT_EQ(temiz_ad("  Şase'nin\n  ön\\arka \t kolu "), "Şasenin ön/arka kolu");
+  EXPECT_EQ(temiz_ad(" \t\n"), "");
+}
+
+TEST(KaynakOzeti, SumsBySeamSizeRoundingAsItGoes) {
+  const std::vector<kovexcore::KaynakKaydi> kaynaklar{
+      {.a = 5, .boy_mm = 0.06}, {.a = 3, .boy_mm = 40}, {.a = 5.0, .boy_mm = 0.06}, {.a = 5, .boy_mm = 0.06}};
+  EXPECT_THAT(kaynak_ozeti(kaynaklar), ElementsAre(KaynakOzeti{3, 40, 1}, KaynakOzeti{5, 0.3, 3}));
+  EXPECT_THAT(kaynak_ozeti({}), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace morvel::kovexbridge

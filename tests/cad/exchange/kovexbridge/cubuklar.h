@@ -1,0 +1,46 @@
+// Bars, tubes and plates straight from the kernel, for the recognisers of the bridge.
+#pragma once
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <gp_Quaternion.hxx>
+
+#include "cad/kernel/kovexbase/sekil.h"
+#include "support/cad/cad.h"
+
+namespace morvel::test {
+
+/// A prism of the polygon, `boy` long along z.
+inline TopoDS_Shape cubuk(const Points2& kesit, double boy) {
+  BRepBuilderAPI_MakePolygon cokgen;
+  for (const Vec2 nokta : kesit) cokgen.Add(gp_Pnt(nokta.x, nokta.y, 0));
+  cokgen.Close();
+  return BRepPrimAPI_MakePrism(BRepBuilderAPI_MakeFace(cokgen.Wire()).Face(), gp_Vec(0, 0, boy)).Shape();
+}
+
+inline TopoDS_Shape silindir(double cap, double boy, Vec3 taban = {}) {
+  return BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(taban.x, taban.y, taban.z), gp::DZ()), cap / 2, boy).Shape();
+}
+
+/// The one solid that remains.
+inline TopoDS_Shape fark(const TopoDS_Shape& a, const TopoDS_Shape& b) {
+  return kovexbase::katilar(BRepAlgoAPI_Cut(a, b).Shape()).at(0);
+}
+
+inline TopoDS_Shape boru(double cap, double et, double boy) {
+  return fark(silindir(cap, boy), silindir(cap - 2 * et, boy + 2, {0, 0, -1}));
+}
+
+/// The shape turned about a slanted axis and moved away, as a copy of a part lies in an assembly.
+inline TopoDS_Shape yatir(const TopoDS_Shape& sekil, double derece = 37, Vec3 kayma = {120, -40, 75}) {
+  gp_Trsf donme;
+  donme.SetRotation(gp_Ax1(gp::Origin(), gp_Dir(1, 2, 3)), derece * M_PI / 180);
+  gp_Trsf oteleme;
+  oteleme.SetTranslation(gp_Vec(kayma.x, kayma.y, kayma.z));
+  return kovexbase::donustur(sekil, oteleme * donme);
+}
+
+}  // namespace morvel::test

@@ -1,0 +1,172 @@
+// Models prepared for the parts-list analysis: the names each solid gets, and what the side file says of it.
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "base/os/files.h"
+#include "cad/exchange/kovexbridge/kovexbridge.h"
+#include "cad/kernel/kovexcore/stepio/okuma.h"
+#include "cubuklar.h"
+#include "okuyucu/step/step.h"
+#include "support/common/expect.h"
+
+namespace morvel::kovexbridge {
+namespace {
+
+using namespace test;
+using kovexbase::Sekiller;
+using kovexcore::GovdeKaydi;
+using kovexcore::YanSonuclar;
+using morvel::test::kutu_kati;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Hazirlanan {
+  HazirlikSonucu sonuc;
+  Json yan;
+  std::vector<std::string> adlar;  ///< Of the solids in the STEP, in order.
+};
+
+Hazirlanan hazirla_oku(const os::TempDir& dizin, const ModelBilgisi& model, const Sekiller& katilar,
+                       const YanSonuclar& cikti = {}) {
+  Hazirlanan h{.sonuc = hazirla(model, kovexbase::kap(katilar), cikti, dizin.path())};
+  h.yan = json::parse(os::read_file(std::filesystem::path(h.sonuc.yol).replace_extension(".morvel.json")));
+  for (const kovexcore::AdliKati& kati : kovexcore::step_oku(h.sonuc.yol, {.acik = false})->parcalar) {
+    h.adlar.push_back(kati.ad);
+  }
+  return h;
+}
+
+GovdeKaydi kayit(const TopoDS_Shape& sekil, std::string ic, int ornek = 0) {
+  return {.ic = std::move(ic), .sekil = sekil, .ornek = ornek};
+}
+
+TEST(Hazirla, NamesUnnamedSolidsBySignature) {
+  const os::TempDir dizin;
+  const TopoDS_Shape blok = kutu_kati({100, 50, 30});
+  const Hazirlanan h = hazirla_oku(dizin, {}, {blok, yatir(blok), kutu_kati({60, 50, 30}, {300, 0, 0})});
+  EXPECT_EQ(h.sonuc.yol, dizin / "Kovex.step");
+  EXPECT_THAT(h.adlar, ElementsAre("Kovex-P01", "Kovex-P01", "Kovex-P02"));
+  EXPECT_EQ(std::tuple(h.sonuc.parca, h.sonuc.govde), std::tuple(2, 3));
+  EXPECT_EQ(h.yan["kok"], "Kovex");
+  EXPECT_EQ(h.yan["kaynak"], "Kovex");
+  EXPECT_EQ(h.yan["uretilen"], json::parse(R"(["Kovex-P01", "Kovex-P02"])"));
+  EXPECT_EQ(h.yan["gruplar"], Json::array());
+}
+
+TEST(Hazirla, ARecordNameOverDifferentSolidsBecomesANumberedGroup) {
+  const os::TempDir dizin;
+  const TopoDS_Shape a = kutu_kati({100, 50, 30});
+  const TopoDS_Shape b = kutu_kati({80, 50, 30}, {200, 0, 0});
+  const TopoDS_Shape c = kutu_kati({70, 50, 30}, {400, 0, 0});
+  const TopoDS_Shape d = kutu_kati({60, 50, 30}, {600, 0, 0});
+  YanSonuclar cikti;
+  // A name already in use is not made up a second time, for a group or for a solid without a record.
+  cikti.govdeler = {kayit(a, "A"), kayit(b, "A"), kayit(c, "A-P01"), kayit(d, "")};
+  cikti.govdeler.back().ad = "";
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "AB_120 A"}, {a, b, c, d}, cikti);
+  EXPECT_EQ(h.sonuc.yol, dizin / "AB-120-A.step");
+  EXPECT_EQ(h.yan["kok"], "AB-120-A");
+  EXPECT_THAT(h.adlar, ElementsAre("A-P01x", "A-P02", "A-P01", "AB-120-A-P01"));
+  EXPECT_EQ(h.yan["gruplar"], json::parse(R"(["A"])"));
+  EXPECT_EQ(h.yan["uretilen"], json::parse(R"(["A-P01x", "A-P02", "AB-120-A-P01"])"));
+}
+
+TEST(Hazirla, AGroupPlacedTwiceIsWrittenOnceAndPlacedTwice) {
+  const os::TempDir dizin;
+  Sekiller katilar;
+  YanSonuclar cikti;
+  for (const int ornek : {1, 2}) {
+    const double x = 1000.0 * ornek;
+    for (const TopoDS_Shape& kati : {kutu_kati({100, 50, 30}, {x, 0, 0}), kutu_kati({80, 50, 30}, {x + 200, 0, 0})}) {
+      katilar.push_back(kati);
+      cikti.govdeler.push_back(kayit(kati, "Ayak", ornek));
+    }
+  }
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "M1"}, katilar, cikti);
+  EXPECT_THAT(h.adlar, ElementsAre("Ayak-P01", "Ayak-P02", "Ayak-P01", "Ayak-P02"));
+  EXPECT_EQ(h.sonuc.govde, 4);
+  const OkumaSonucu bom = step::step_oku(h.sonuc.yol);
+  const auto ayak = std::ranges::find(bom.kalemler, "Ayak", &Kalem::ad);
+  ASSERT_NE(ayak, bom.kalemler.end());
+  EXPECT_EQ(ayak->miktar, 2);
+}
+
+TEST(Hazirla, FiftyTurnedCopiesOfATubeAreOnePart) {
+  for (const std::string ad : {"", "Taşıyıcı boru Ø48"}) {
+    SCOPED_TRACE(ad);
+    const os::TempDir dizin;
+    const TopoDS_Shape tup = boru(48.3, 2.6, 6000);
+    Sekiller katilar;
+    YanSonuclar cikti;
+    for (int i = 0; i < 50; ++i) {
+      katilar.push_back(yatir(tup, 7.3 * i, {100.0 * i, 3.0 * i, -11.0 * i}));
+      if (!ad.empty()) cikti.govdeler.push_back(kayit(katilar.back(), ad));
+    }
+    const Hazirlanan h = hazirla_oku(dizin, {.no = "Şase_1"}, katilar, cikti);
+    EXPECT_EQ(h.sonuc.yol, dizin / "-ase-1.step");
+    EXPECT_EQ(h.sonuc.parca, 1);
+    const OkumaSonucu bom = step::step_oku(h.sonuc.yol);
+    const auto parca = std::ranges::find_if(bom.kalemler, [](const Kalem& k) { return k.miktar == 50; });
+    ASSERT_NE(parca, bom.kalemler.end());
+    EXPECT_EQ(parca->ad, ad.empty() ? "Şase-1-P01" : ad);
+  }
+}
+
+TEST(Hazirla, ABarGetsItsSectionUnlessTheSheetSolverReadsIt) {
+  const os::TempDir dizin;
+  // The analysis takes a flat bar for a plate on its own.
+  const TopoDS_Shape lama = yatir(cubuk({{0, 0}, {40, 0}, {40, 5}, {0, 5}}, 1000));
+  const TopoDS_Shape mil = silindir(40, 500, {0, 200, 0});
+  YanSonuclar cikti;
+  cikti.govdeler = {kayit(lama, "Lama parça"), kayit(mil, "Mil")};
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "P"}, {lama, mil}, cikti);
+  EXPECT_EQ(h.yan["parcalar"], json::parse(R"({"Mil": {"profil": {"tur": "Yuvarlak çubuk", "kesit": "40",
+      "boy": 500.0, "kg_m": 9.865, "ad": "Yuvarlak çubuk 40 mm"}}})"));
+  EXPECT_EQ(std::tuple(h.sonuc.profil, h.sonuc.sac_disi), std::tuple(1, 0));
+}
+
+/// Two sheets of the model, an L and a U, far apart.
+kovexcore::KurCiktisi iki_sac() {
+  const auto sac = [](std::string_view id, const Points2& kesit) {
+    return dizi({eskiz(fmt::format("e{}", id), cizgiler(kesit)),
+                 fmt::format(R"({{"id": "{}", "tur": "sac", "eskiz": "e{}", "kalinlik": 2, "mesafe": 300, "k": 0.5}})",
+                             id, id)});
+  };
+  kovexcore::KurCiktisi cikti = kur_ozellikler(
+      dizi({sac("L", {{0, 0}, {100, 0}, {100, 50}}), sac("U", {{0, 500}, {0, 400}, {80, 400}, {80, 500}})}));
+  EXPECT_THAT(cikti.hatalar, IsEmpty());
+  return cikti;
+}
+
+TEST(Hazirla, SheetsOfTheModelAreUnfoldedUnderDistinctFileNames) {
+  const os::TempDir dizin;
+  kovexcore::KurCiktisi cikti = iki_sac();
+  const Sekiller katilar = kovexbase::katilar(cikti.govde);
+  ASSERT_EQ(katilar.size(), 2u);
+  // Ş1 and Ç1 have one safe form.
+  cikti.govdeler = {kayit(katilar[0], "Ş1"), kayit(katilar[1], "Ç1")};
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "S"}, katilar, cikti);
+  const Json& parcalar = h.yan["parcalar"];
+  ASSERT_EQ(parcalar.size(), 2u);
+  const Json& l = parcalar["Ş1"];
+  EXPECT_EQ(l["aciklama"], "Bükümlü sac 2 mm");
+  EXPECT_EQ(l["sac"]["kalinlik"], 2.0);
+  EXPECT_NEAR(json::to_real(l["sac"]["alan_mm2"]), 88027.43 / 2, 0.05);
+  EXPECT_EQ(l["sac"]["bukum"], 1);
+  EXPECT_EQ(l["sac"]["boy"], 300.0);
+  EXPECT_EQ(os::to_path(json::to_text(l["sac"]["dxf"])), dizin / "S-acinim" / "-1.dxf");
+  EXPECT_EQ(os::to_path(json::to_text(parcalar["Ç1"]["sac"]["dxf"])), dizin / "S-acinim" / "-1-2.dxf");
+  EXPECT_EQ(parcalar["Ç1"]["sac"]["bukum"], 2);
+  for (const char* ad : {"Ş1", "Ç1"}) EXPECT_TRUE(os::is_file(os::to_path(json::to_text(parcalar[ad]["sac"]["dxf"]))));
+}
+
+TEST(Hazirla, RefusesABodyWithoutSolids) {
+  const os::TempDir dizin;
+  EXPECT_ERROR(hazirla({}, TopoDS_Shape(), {}, dizin.path()), kovexcore::KovexHata,
+               "Analiz edilecek bir katı yok. Önce bir parça çizin ya da STEP dosyası alın.");
+  EXPECT_ERROR(hazirla({}, kovexbase::kap({}), {}, dizin.path()), kovexcore::KovexHata, "Analiz edilecek bir katı yok");
+  EXPECT_THAT(os::list_dir(dizin.path()), IsEmpty());
+}
+
+}  // namespace
+}  // namespace morvel::kovexbridge
