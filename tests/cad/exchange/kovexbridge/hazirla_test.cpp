@@ -160,6 +160,30 @@ TEST(Hazirla, SheetsOfTheModelAreUnfoldedUnderDistinctFileNames) {
   for (const char* ad : {"Ş1", "Ç1"}) EXPECT_TRUE(os::is_file(os::to_path(json::to_text(parcalar[ad]["sac"]["dxf"]))));
 }
 
+TEST(Hazirla, AWeldedFrameIsOneGroupWithItsCutList) {
+  const os::TempDir dizin;
+  const std::string kutu =
+      R"({"t": "dikdortgen", "a": [-20, -20], "b": [20, 20]}, {"t": "dikdortgen", "a": [-18, -18], "b": [18, 18]})";
+  const kovexcore::KurCiktisi cikti = kur_ozellikler(dizi(
+      {eskiz("yol", R"({"t": "dikdortgen", "a": [0, 0], "b": [1000, 500]})"),
+       morvel::test::kayit("i", "iskelet", fmt::format(R"("eskiz": "yol", "profil": {{"sekiller": [{}]}})", kutu)),
+       morvel::test::kayit("t", "takviye", R"("iskelet": "i", "nokta": [1000, 0])"),
+       morvel::test::kayit("k", "kaynak", R"("iskelet": "i", "nokta": [1000, 500])")}));
+  ASSERT_THAT(cikti.hatalar, IsEmpty());
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(cikti.govde), cikti);
+  ASSERT_EQ(h.adlar.size(), 2u);
+  EXPECT_EQ(h.adlar[0], "F-K01");
+  const Json kaynak = json::parse(R"([{"a": 5.0, "boy_mm": 40.0, "dikis": 1}])");
+  EXPECT_EQ(h.yan["kaynak"], kaynak);
+  EXPECT_EQ(h.yan["parcalar"]["F-K01"], json::parse(R"j({"aciklama": "Kaynaklı iskelet", "alt": [
+      {"no": "F-K01-01", "ad": "Profil L=1040 (45° / 45°)", "adet": 2,
+       "profil": {"tur": "Profil", "kesit": "Profil", "boy": 1040.0, "kg_m": 2.386, "ad": "Profil Profil"}},
+      {"no": "F-K01-02", "ad": "Profil L=540 (45° / 45°)", "adet": 2,
+       "profil": {"tur": "Profil", "kesit": "Profil", "boy": 540.0, "kg_m": 2.386, "ad": "Profil Profil"}}],
+      "kaynak": [{"a": 5.0, "boy_mm": 40.0, "dikis": 1}]})j"));
+  EXPECT_EQ(h.sonuc.kaynak_mm, 40);
+}
+
 TEST(Hazirla, RefusesABodyWithoutSolids) {
   const os::TempDir dizin;
   EXPECT_ERROR(hazirla({}, TopoDS_Shape(), {}, dizin.path()), kovexcore::KovexHata,
