@@ -36,6 +36,7 @@ constexpr double BOLGE_TOLERANSI = 0.0001;  // mm, a sheet region's point agains
 constexpr double LEVHA_KALINLIK_ALT = 8;    // mm: thinner plates are not cut from thick stock
 constexpr double HACIM_ALT = 0.6;           // a solid's volume against the plate that its sheet facts describe
 constexpr double HACIM_UST = 1.15;
+constexpr std::string_view KUTU_PROFIL = "Kutu profil";
 
 double mutlak_hacim(const TopoDS_Shape& kati) {
   GProp_GProps ozellikler;
@@ -391,6 +392,11 @@ class Hazirlik {
     }
   }
 
+  void profil_olarak(const std::string& ad, const ProfilKaydi& profil) {
+    yan_.parcalar.set(ad, {{"profil", profil}});
+    ++profil_sayisi_;
+  }
+
   template <class Islem>
   static auto sessiz(Islem islem) -> decltype(islem()) {
     try {
@@ -432,7 +438,13 @@ class Hazirlik {
     if (sg && uyumsuz.empty() && sg->tur == sheetgeom::KatiTuru::sac && !sg->yaklasik) {
       levha_kalinliklari_.insert(sg->kalinlik);
     }
-    if (sg && uyumsuz.empty() && (sg->tur == sheetgeom::KatiTuru::boru || sg->bukum != 0)) return;
+    if (sg && uyumsuz.empty() && sg->tur == sheetgeom::KatiTuru::boru) return;
+    if (sg && uyumsuz.empty() && sg->bukum != 0) {
+      // The sheet solver unrolls a closed box section as a sheet bent three times; the shop buys it as a tube.
+      const std::optional<ProfilKaydi> profil = sessiz([&] { return profil_tani(sekil); });
+      if (profil && profil->tur == KUTU_PROFIL) profil_olarak(ad, *profil);
+      return;
+    }
     if (!sg || !uyumsuz.empty() || sg->yaklasik) {
       std::optional<DuzLevha> levha = sessiz([&] { return duz_levha(sekil); });
       if (levha && levha->kalinlik >= 0.5 * levha->en) levha.reset();
@@ -444,8 +456,7 @@ class Hazirlik {
     }
     const std::optional<ProfilKaydi> profil = sessiz([&] { return profil_tani(sekil); });
     if (profil && !(profil->tur == "Lama" && sg)) {
-      yan_.parcalar.set(ad, {{"profil", *profil}});
-      ++profil_sayisi_;
+      profil_olarak(ad, *profil);
       return;
     }
     if (!sg) {

@@ -164,11 +164,11 @@ TEST(Hazirla, AWeldedFrameIsOneGroupWithItsCutList) {
   const os::TempDir dizin;
   const std::string kutu =
       R"({"t": "dikdortgen", "a": [-20, -20], "b": [20, 20]}, {"t": "dikdortgen", "a": [-18, -18], "b": [18, 18]})";
-  const kovexcore::KurCiktisi cikti = kur_ozellikler(dizi(
-      {eskiz("yol", R"({"t": "dikdortgen", "a": [0, 0], "b": [1000, 500]})"),
-       morvel::test::kayit("i", "iskelet", fmt::format(R"("eskiz": "yol", "profil": {{"sekiller": [{}]}})", kutu)),
-       morvel::test::kayit("t", "takviye", R"("iskelet": "i", "nokta": [1000, 0])"),
-       morvel::test::kayit("k", "kaynak", R"("iskelet": "i", "nokta": [1000, 500])")}));
+  const kovexcore::KurCiktisi cikti = kur_ozellikler(
+      dizi({eskiz("yol", R"({"t": "dikdortgen", "a": [0, 0], "b": [1000, 500]})"),
+            morvel::test::kayit("i", "iskelet", fmt::format(R"("eskiz": "yol", "profil": {{"sekiller": [{}]}})", kutu)),
+            morvel::test::kayit("t", "takviye", R"("iskelet": "i", "nokta": [1000, 0])"),
+            morvel::test::kayit("k", "kaynak", R"("iskelet": "i", "nokta": [1000, 500])")}));
   ASSERT_THAT(cikti.hatalar, IsEmpty());
   const Hazirlanan h = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(cikti.govde), cikti);
   ASSERT_EQ(h.adlar.size(), 2u);
