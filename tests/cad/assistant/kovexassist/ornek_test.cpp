@@ -106,6 +106,19 @@ TEST(Denetim, ReportsBuildErrorsByFeatureAndAModelWithoutASolid) {
   EXPECT_THAT(kur_ve_denetle(bos).hatalar,
               ElementsAre("Model katı üretmedi (hiç ekstruzyon/iskelet/sac yok ya da hepsi başarısız)"));
 
+  // Two members on one path unite into one bar: the body keeps half of the frame's 2 × 3.14 kg.
+  Json ust_uste = ornekler()[1].second;
+  ust_uste["ozellikler"] = Json::array({ust_uste["ozellikler"][0], ust_uste["ozellikler"][1]});
+  ust_uste["ozellikler"][0]["sekiller"] = {{{"t", "cizgi"}, {"a", {0, 0}}, {"b", {1000, 0}}},
+                                           {{"t", "cizgi"}, {"a", {0, 0}}, {"b", {1000, 0}}}};
+  ust_uste["ozellikler"][1]["profil"] = {
+      {"ad", "Kare 20"}, {"kg_m", 3.14}, {"sekiller", {{{"t", "dikdortgen"}, {"a", {-10, -10}}, {"b", {10, 10}}}}}};
+  ust_uste["ozellikler"][1]["gonye"] = false;
+  EXPECT_THAT(kur_ve_denetle(ust_uste).hatalar,
+              ElementsAre("Birleştirme profillerin bir kısmını kaybetti: iskelet profillerinin toplam ağırlığı "
+                          "yaklaşık 6 kg iken sonuç 3 kg ve 1 gövde. Birbirine değen profillerin eksenlerini tam üst "
+                          "üste getirme: ayak yollarını çerçeve köşe yolundan 2 mm içeri kaydır."));
+
   Json hatali = ornekler()[0].second;
   hatali["ozellikler"][3]["eskiz"] = "yok";
   const Denetim denetim = kur_ve_denetle(hatali);
