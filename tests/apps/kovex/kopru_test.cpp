@@ -5,6 +5,7 @@
 #include "base/os/system.h"
 #include "base/text.h"
 #include "cad/kernel/kovexcore/stepio/okuma.h"
+#include "formats/xlsx/reader.h"
 #include "support/cad/cad.h"
 #include "support/common/fixtures.h"
 #include "support/common/places.h"
@@ -72,6 +73,34 @@ TEST_F(KopruKomutu, PreparesAnOutsideStepButNeverOverIt) {
   ASSERT_EQ(sonuc.exit_code, 0) << sonuc.err;
   EXPECT_EQ(text::trim(sonuc.out), os::to_text(dir / "h" / "TZ-7.step"));
   EXPECT_EQ(json::parse(os::read_file(dir / "h" / "TZ-7.morvel.json"))["kok_no"], "TZ-7");
+}
+
+/// The texts of the first row of the sheet that holds `aranan`.
+std::vector<std::string> satir(const std::vector<xlsx::Sheet>& sayfalar, std::string_view sayfa,
+                               std::string_view aranan) {
+  const auto bulunan = std::ranges::find(sayfalar, sayfa, &xlsx::Sheet::name);
+  if (bulunan == sayfalar.end()) return {};
+  for (const auto& hucreler : bulunan->table()) {
+    std::vector<std::string> metinler;
+    for (const Cell& hucre : hucreler) metinler.push_back(hucre.to_text());
+    if (std::ranges::find(metinler, aranan) != metinler.end()) return metinler;
+  }
+  return {};
+}
+
+TEST_F(KopruKomutu, TheAnalysisOfThePreparedModelHasItsSheetCutsAndBolts) {
+  const fs::path model = write("tezgah.kovex", MODEL);
+  ASSERT_EQ(kovex({"kopru", os::to_text(model), "-o", os::to_text(dir / "hazir")}).exit_code, 0);
+  const os::RunResult analiz =
+      os::run({os::sibling_program("morvel"),
+               {"analiz", os::to_text(dir / "hazir" / "TZ-100.step"), "-o", os::to_text(dir / "rapor")}},
+              {.time_limit_s = 300});
+  ASSERT_EQ(analiz.exit_code, 0) << analiz.err;
+  const std::vector<xlsx::Sheet> rapor = xlsx::read(dir / "rapor" / "rapor.xlsx");
+  EXPECT_THAT(satir(rapor, "Sac Parçaları", "TZ-100-P02"), testing::IsSupersetOf({"146.7", "300"}));
+  EXPECT_THAT(satir(rapor, "Profil Kesim", "TZ-100-K01-01"), testing::IsSupersetOf({"1040", "2"}));
+  EXPECT_THAT(satir(rapor, "Profil Kesim", "TZ-100-K01-02"), testing::IsSupersetOf({"540", "2"}));
+  EXPECT_THAT(satir(rapor, "Üretim Parçaları", "Silindir başlı imbus cıvata ISO 4762 M10x30"), testing::Contains("4"));
 }
 
 }  // namespace
