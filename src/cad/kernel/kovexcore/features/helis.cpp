@@ -84,7 +84,7 @@ TopoDS_Shape helis(const TopoDS_Shape& govde, Deger oz, const Eskizler& eskizler
   if (adim <= TOL || yukseklik <= TOL) throw KovexHata("Adım ve yükseklik sıfırdan büyük olmalı");
   if (yukseklik / adim > EN_COK_TUR) throw KovexHata("Tur sayısı çok fazla (en çok {})", EN_COK_TUR);
 
-  const EskizEkseni eksen = eksen_coz(eskiz, oz["eksen"], "Helis", EksiSira::sondan);
+  const EskizEkseni eksen = eksen_coz(eskiz, oz["eksen"], HELIS_EKSENI, EksiSira::sondan);
   const ProfilYuzleri profil = profil_yuzleri(eskiz, eksen.cizgi);
   Sarim sarim{.eksen = eksen.uzayda(profil.duzlem), .adim = adim, .tur = yukseklik / adim, .sol = oz.bayrak("sol")};
   if (oz["yon"].tam(1) == -1) sarim.eksen.Reverse();

@@ -49,7 +49,7 @@ TopoDS_Shape dondurulen(const Girdi& girdi) {
   const Deger eskiz = girdi.eskiz();
   const Duzlem duzlem(eskiz.dolu("duzlem"));
   const double aci = donme_acisi(girdi.oz);
-  const EskizEkseni eskiz_ekseni = eksen_coz(eskiz, girdi.oz["eksen"], "Dönme", EksiSira::sondan);
+  const EskizEkseni eskiz_ekseni = eksen_coz(eskiz, girdi.oz["eksen"], DONME_EKSENI, EksiSira::sondan);
   const gp_Ax1 eksen = eskiz_ekseni.uzayda(duzlem);
   BRepPrimAPI_MakeRevol kurucu(yol_teli(eskiz, eskiz_ekseni.cizgi), eksen, aci);
   return kurucu.IsDone() ? kurucu.Shape() : TopoDS_Shape();

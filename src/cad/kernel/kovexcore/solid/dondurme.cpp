@@ -12,7 +12,7 @@ namespace morvel::kovexcore {
 TopoDS_Shape dondurme(const TopoDS_Shape& govde, Deger oz, const Eskizler& eskizler, Baglam& o) {
   const Deger eskiz = eskizler.gerekli(oz["eskiz"], "Döndürmenin çizimi bulunamadı");
   const double aci = donme_acisi(oz);
-  const EskizEkseni eskiz_ekseni = eksen_coz(eskiz, oz["eksen"], "Dönme", EksiSira::gecersiz);
+  const EskizEkseni eskiz_ekseni = eksen_coz(eskiz, oz["eksen"], DONME_EKSENI, EksiSira::gecersiz);
   const ProfilYuzleri profil = profil_yuzleri(eskiz, eskiz_ekseni.cizgi);
   const gp_Ax1 eksen = eskiz_ekseni.uzayda(profil.duzlem);
 

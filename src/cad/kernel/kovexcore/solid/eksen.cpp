@@ -13,22 +13,22 @@ constexpr double TAM_TUR_DERECE = 360;
 gp_Ax1 EskizEkseni::uzayda(const Duzlem& duzlem) const {
   const gp_Pnt a = duzlem.p(bas);
   const gp_Pnt b = duzlem.p(son);
-  if (a.Distance(b) < TOL) throw KovexHata("{} ekseni çok kısa", ad);
+  if (a.Distance(b) < TOL) throw KovexHata(std::string(mesajlar->cok_kisa));
   return {a, gp_Vec(a, b)};
 }
 
-EskizEkseni eksen_coz(Deger eskiz, Deger eksen, std::string_view ad, EksiSira eksi_sira) {
-  if (!eksen.var() || eksen == "y") return {ad, {0, 0}, {0, 1}};
-  if (eksen == "x") return {ad, {0, 0}, {1, 0}};
+EskizEkseni eksen_coz(Deger eskiz, Deger eksen, const EksenMesajlari& mesajlar, EksiSira eksi_sira) {
+  if (!eksen.var() || eksen == "y") return {&mesajlar, {0, 0}, {0, 1}};
+  if (eksen == "x") return {&mesajlar, {0, 0}, {1, 0}};
 
   const std::vector<Deger> sekiller = eskiz.dolu("sekiller").liste();
   const int adet = static_cast<int>(sekiller.size());
   int sira = json::try_int(eksen.ham()).value_or(adet);
   if (sira < 0 && eksi_sira == EksiSira::sondan) sira += adet;
-  if (sira < 0 || sira >= adet) throw KovexHata("{} ekseni bulunamadı", ad);
+  if (sira < 0 || sira >= adet) throw KovexHata(std::string(mesajlar.bulunamadi));
   const Deger cizgi = sekiller[sira];
-  if (cizgi["t"] != "cizgi") throw KovexHata("{} ekseni bir çizgi olmalı", ad);
-  return {ad, cizgi["a"].vec2(), cizgi["b"].vec2(), sira};
+  if (cizgi["t"] != "cizgi") throw KovexHata(std::string(mesajlar.cizgi_degil));
+  return {&mesajlar, cizgi["a"].vec2(), cizgi["b"].vec2(), sira};
 }
 
 double donme_acisi(Deger oz) {
