@@ -107,9 +107,11 @@ TEST_F(Talep, AWorkbookThatAnOfficeSuiteSavedIsReadTheSame) {
   const fs::path gelen =
       doldur({{"G12", 1250}, {"H12", "TRY"}, {"G13", 785}, {"H13", "USD"}, {"I13", 8}, {"G14", 120}});
   const fs::path klasor = os::make_dirs(dir / "ofis");
+  // A profile of its own, since an instance that another test runs would take the job over and return at once.
+  const std::string profil = "-env:UserInstallation=file://" + os::to_text(fs::absolute(dir / "lo"));
   const os::Command komut{*soffice,
-                          {"--headless", "--convert-to", "xlsx:Calc MS Excel 2007 XML", "--outdir", os::to_text(klasor),
-                           os::to_text(fs::absolute(gelen))}};
+                          {profil, "--headless", "--convert-to", "xlsx:Calc MS Excel 2007 XML", "--outdir",
+                           os::to_text(klasor), os::to_text(fs::absolute(gelen))}};
   ASSERT_TRUE(os::run(komut, {.time_limit_s = 120}).succeeded());
 
   EXPECT_EQ(teklif_ice_al(talep.id, a.id, klasor / "gelen.xlsx", GUN).talep.teklifler.at(a.id).satirlar,
