@@ -1,0 +1,70 @@
+// The project archive: one record for each analysed parts list, with its key figures, commercial state, customer and
+// notes. It is one JSON file in the data directory, read and written whole by every operation.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/json.h"
+#include "model/sayfa/sayfa.h"
+
+namespace morvel::projeler {
+
+/// The states of a project, in the order of its life.
+inline constexpr std::array<std::string_view, 6> DURUMLAR{"analiz",     "teklif",  "kazanildi",
+                                                          "kaybedildi", "siparis", "tamamlandi"};
+/// The states that count as won.
+inline constexpr std::array<std::string_view, 3> KAZANILAN{"kazanildi", "siparis", "tamamlandi"};
+
+/// The key figures of an analysis, as its report shows them. No value where a sheet or a row is missing.
+struct ProjeKpi {
+  std::optional<double> net_kg;
+  std::optional<double> ham_kg;  ///< Raw material and purchased parts.
+  std::optional<double> uretim_kg;
+  std::optional<double> adam_gun;
+  std::optional<double> teklif;
+  std::optional<double> maliyet;
+};
+
+/// The figures of report sheets in Turkish or in English. Throws when a quotation row it needs is too short.
+ProjeKpi kpi_cikar(std::span<const Sayfa> sayfalar);
+
+/// What the front end says of an analysis that it records.
+struct AnalizBilgisi {
+  std::string objekt_id;  ///< Of the root.
+  std::string rev;
+  std::string ad;
+  std::string dosya;  ///< As it was opened.
+  int kalem = 0;
+  int uyari = 0;
+  int adet = 1;
+  std::string profil;
+  std::string para = "EUR";
+  Json malzeme = {};    ///< Kept as it is when not null.
+  std::string musteri;  ///< For a new record only.
+};
+
+/// 12 hexadecimal digits of the SHA-1 of "objekt_id|rev|dosya".
+std::string proje_id(std::string_view objekt_id, std::string_view rev, std::string_view dosya);
+
+/// The records in the order of their first recording; empty when the file is missing or broken.
+Json yukle();
+
+/// Records an analysis, or refreshes the record of the same root, revision and file, which keeps its place, state,
+/// customer, notes and actual figures. Gives the stored record.
+Json kaydet(const AnalizBilgisi& bilgi, std::span<const Sayfa> sayfalar);
+
+/// Sets `musteri`, `durum`, `notlar` and `gercek` from `alanlar`; a state outside DURUMLAR becomes "analiz". No value
+/// when no record has the id.
+std::optional<Json> guncelle(std::string_view pid, const Json& alanlar);
+
+/// Removes the record. The file is written even when there was none.
+void sil(std::string_view pid);
+
+/// A number from a cell: a number, or a text that is one in the plain point-decimal form; no value otherwise.
+std::optional<double> sayi(const Cell& deger);
+
+}  // namespace morvel::projeler

@@ -1,0 +1,55 @@
+// The incoming-projects folder of the production product, and the package file in it.
+#include <nlohmann/json.hpp>
+
+#include <fmt/core.h>
+
+#include "base/clock.h"
+#include "base/os/files.h"
+#include "base/os/system.h"
+#include "projects/selvopack/selvopack.h"
+
+namespace morvel::selvopack {
+namespace {
+
+fs::path varsayilan_dizin() {
+  const fs::path ev = os::home_dir();
+  switch (os::kPlatform) {
+    case os::Platform::kMacOs:
+      return ev / "Library" / "Application Support" / "Brevit" / "selvo-gelen";
+    case os::Platform::kWindows: {
+      const std::optional<std::string> app_data = os::env("APPDATA");
+      return (app_data ? os::to_path(*app_data) : ev) / "Brevit" / "selvo-gelen";
+    }
+    case os::Platform::kOther:
+      break;
+  }
+  return ev / ".config" / "Brevit" / "selvo-gelen";
+}
+
+std::string metin_ya_da(const Json& proje, std::string_view alan, std::string_view bos) {
+  const std::string k = kod(json::if_truthy(proje, alan).text_or(""));
+  return k.empty() ? std::string(bos) : k;
+}
+
+}  // namespace
+
+fs::path gelen_dizini() {
+  const std::optional<std::string> ortam = os::env("BREVIT_SELVO_GELEN");
+  return os::make_dirs(ortam && !ortam->empty() ? os::to_path(*ortam) : varsayilan_dizin());
+}
+
+fs::path paket_yaz(const Json& paket, const fs::path& dizin) {
+  const fs::path klasor = dizin.empty() ? gelen_dizini() : os::make_dirs(dizin);
+  const Json& proje = json::at(paket, "proje");
+  json::at(proje, "kod");
+  const std::string ad = fmt::format("{}_{}_{}", metin_ya_da(proje, "kod", "BOM"), metin_ya_da(proje, "rev", "-"),
+                                     clock::now().format("%Y%m%d-%H%M%S"));
+  const std::string metin = json::write(paket, json::Layout::kIndent1);
+  const fs::path hedef = klasor / os::to_path(ad + ".selvo");
+  const fs::path gecici = klasor / os::to_path(ad + ".tmp");
+  os::write_file(gecici, metin);
+  os::rename(gecici, hedef);
+  return hedef;
+}
+
+}  // namespace morvel::selvopack

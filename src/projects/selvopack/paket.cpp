@@ -1,0 +1,180 @@
+// The package: the item tree as part entries with their hours, materials and drawings, the proposed groups and the raw
+// material.
+#include <nlohmann/json.hpp>
+
+#include <fmt/core.h>
+
+#include <unordered_map>
+
+#include "base/clock.h"
+#include "base/number.h"
+#include "base/os/files.h"
+#include "base/text.h"
+#include "projects/selvopack/gruplar.h"
+
+namespace morvel::selvopack {
+namespace {
+
+/// The classes that get an entry, with their names in the package.
+constexpr std::pair<std::string_view, std::string_view> SINIFLAR[] = {
+    {MONTAJ, "montaj"}, {URETIM, "uretim"}, {SATINALMA, "satinalma"}};
+
+/// The prefix of a drawing that the lookup found only for another revision.
+constexpr std::string_view BASKA_REV = "≠";
+
+std::optional<std::string_view> paket_sinifi(std::string_view sinif) {
+  for (const auto& [ad, paketteki] : SINIFLAR) {
+    if (ad == sinif) return paketteki;
+  }
+  return std::nullopt;
+}
+
+Json yuvarla(std::optional<double> deger, int basamak) { return deger ? Json(num::round(*deger, basamak)) : Json(); }
+
+struct ParcaSureleri {
+  double kesim = 0, bukum = 0, boya = 0;
+};
+
+struct Sureler {
+  std::unordered_map<std::string, ParcaSureleri> parca;  ///< Per piece.
+  std::unordered_map<std::string, double> kaynak;        ///< Per unit of a welded group.
+  double montaj = 0;
+};
+
+Sureler sureler(const operasyon::OperasyonSonucu& op) {
+  Sureler s;
+  for (const operasyon::ParcaSatiri& satir : op.parcalar) {
+    if (satir.adet > 0)
+      s.parca[satir.objekt_id] = {satir.kesim_saat / satir.adet, satir.bukum_saat / satir.adet,
+                                  satir.boya_saat / satir.adet};
+  }
+  bool montaj_bulundu = false;
+  for (const operasyon::GrupSatiri& grup : op.gruplar) {
+    if (grup.islem == operasyon::GrupIslemi::kaynak && grup.adet != 0) s.kaynak[grup.objekt_id] = grup.saat / grup.adet;
+    if (grup.islem == operasyon::GrupIslemi::montaj && !std::exchange(montaj_bulundu, true)) s.montaj = grup.saat;
+  }
+  return s;
+}
+
+Json cizimleri(const CizimHaritasi& cizim, const std::string& objekt_id) {
+  Json sonuc = Json::object();
+  if (const auto yer = cizim.find(objekt_id); yer != cizim.end()) {
+    for (const auto& [tur, yol] : yer->second) {
+      if (!yol.empty() && !yol.starts_with(BASKA_REV)) sonuc[tur] = yol;
+    }
+  }
+  return sonuc;
+}
+
+const Kalem* ust_girisi(const Kalem& k, const Kimlikler& kimlik) {
+  const Kalem* ata = k.ebeveyn;
+  while (ata && !kimlik.contains(ata)) ata = ata->ebeveyn;
+  return ata;
+}
+
+Json parca_girisi(const Kalem& k, std::string_view sinif, const std::string& id, const Kimlikler& kimlik) {
+  const Kalem* ust = ust_girisi(k, kimlik);
+  return {{"id", id},
+          {"no", k.objekt_id},
+          {"rev", k.rev},
+          {"ad", k.ad},
+          {"sinif", sinif},
+          {"seviye", k.seviye},
+          {"ust", ust ? Json(kimlik.at(ust)) : Json()},
+          {"adet", k.ebeveyn ? num::round(k.miktar, 4) : 1.0},
+          {"etkin", k.etkin_miktar == 0 ? 1.0 : num::round(k.etkin_miktar, 4)},
+          {"tur", "diger"},
+          {"malzeme", ""},
+          {"kalite", ""},
+          {"kalinlik", nullptr},
+          {"kesit", ""},
+          {"boy_mm", nullptr},
+          {"net_kg", yuvarla(k.net_kg, 3)},
+          {"kaplama", text::trim(k.kaplama)},
+          {"sureler_saat", {{"kesim", 0.0}, {"bukum", 0.0}, {"kaynak", 0.0}, {"boya", 0.0}, {"montaj", 0.0}}},
+          {"bukum_ozet", ""},
+          {"cizim", Json::object()}};
+}
+
+void sac_bilgisi(Json& giris, const analiz::SacParca& s) {
+  const malzeme::Malzeme& m = s.malzeme;
+  giris["tur"] = "sac";
+  giris["kalinlik"] = m.kalinlik ? Json(*m.kalinlik) : Json();
+  giris["kalite"] = m.kalite;
+  giris["malzeme"] = text::trim(num::general(m.kalinlik.value_or(0)) + " mm " + m.kalite);
+  std::optional<double> kg = s.hesap_kg();
+  for (const std::optional<double> aday : {s.brut_kg(), s.parca->net_kg, s.hesap_kg()}) {
+    if (aday && *aday != 0) {
+      kg = aday;
+      break;
+    }
+  }
+  giris["kg_adet"] = yuvarla(kg, 3);
+  giris["stok_kod"] = sac_kodu(m.kalinlik.value_or(0), m.kalite);
+  if (s.bukumlu()) giris["bukum_ozet"] = s.bukum->ozet();
+}
+
+void profil_bilgisi(Json& giris, const Kalem& k, const analiz::ProfilKesim& c) {
+  const malzeme::Malzeme& m = c.malzeme;
+  giris["tur"] = "profil";
+  giris["kesit"] = m.kesit;
+  giris["kalite"] = m.kalite;
+  giris["boy_mm"] = num::round(c.boy_mm, 1);
+  giris["malzeme"] = text::trim(fmt::format("{} {} {}", m.tur, m.kesit, m.kalite));
+  giris["kg_adet"] = yuvarla(k.net_kg, 3);
+  giris["stok_kod"] = profil_kodu(m.kesit, m.kalite);
+  giris["m_adet"] = num::round(c.boy_mm / 1000, 4);
+}
+
+}  // namespace
+
+Json paket_olustur(const Bom& bom, const analiz::HammaddeAnalizi& ha, const operasyon::OperasyonSonucu& op,
+                   const CizimHaritasi& cizim, const PaketBilgisi& bilgi) {
+  if (!bom.kok) throw InvalidValue("Parça listesinde hiç kalem yok.");
+  const Sureler s = sureler(op);
+  Girdiler g;
+  for (const analiz::SacParca& sac : ha.sac_parcalar) g.sac.try_emplace(sac.parca, &sac);
+  for (const analiz::ProfilKesim& kesim : ha.kesimler) g.prof.try_emplace(kesim.parca, &kesim);
+
+  Json parcalar = Json::array();
+  for (const Kalem* k : bom.kok->gez()) {
+    const std::optional<std::string_view> sinif = paket_sinifi(k->sinif);
+    if (!sinif) continue;
+    const std::string id = fmt::format("n{}", parcalar.size());
+    Json giris = parca_girisi(*k, *sinif, id, g.kimlik);
+    g.kimlik.emplace(k, id);
+    if (const auto yer = g.sac.find(k); yer != g.sac.end()) sac_bilgisi(giris, *yer->second);
+    if (const auto yer = g.prof.find(k); yer != g.prof.end()) profil_bilgisi(giris, *k, *yer->second);
+
+    Json& saat = giris["sureler_saat"];
+    if (const auto yer = s.parca.find(k->objekt_id); k->sinif == URETIM && yer != s.parca.end()) {
+      saat["kesim"] = num::round(yer->second.kesim, 5);
+      saat["bukum"] = num::round(yer->second.bukum, 5);
+      saat["boya"] = num::round(yer->second.boya, 5);
+    }
+    if (k->sinif == MONTAJ && k->seviye > 0) {
+      const auto yer = s.kaynak.find(k->objekt_id);
+      saat["kaynak"] = yer == s.kaynak.end() ? 0.0 : num::round(yer->second, 5);
+    }
+    if (!k->ebeveyn) saat["montaj"] = num::round(s.montaj, 4);
+    giris["cizim"] = cizimleri(cizim, k->objekt_id);
+    parcalar.push_back(std::move(giris));
+  }
+
+  const Kalem& kok = *bom.kok;
+  return {{"format", FORMAT},
+          {"surum", SURUM},
+          {"olusturma", clock::now().iso()},
+          {"morvel_surum", bilgi.morvel_surum},
+          {"proje",
+           {{"kod", kok.objekt_id.empty() ? "BOM" : kok.objekt_id},
+            {"rev", kok.rev},
+            {"ad", kok.ad},
+            {"musteri", bilgi.musteri},
+            {"kaynak_dosya", bilgi.kaynak_dosya.empty() ? os::to_text(bom.kaynak_dosya) : bilgi.kaynak_dosya}}},
+          {"parcalar", std::move(parcalar)},
+          {"oneri_gruplar", oneri_gruplar(bom, g)},
+          {"hammadde", hammadde_listesi(ha)}};
+}
+
+}  // namespace morvel::selvopack
