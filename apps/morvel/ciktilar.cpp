@@ -5,6 +5,7 @@
 #include "base/os/files.h"
 #include "cutting/cutsheet/cutsheet.h"
 #include "documents/quotedoc/quotedoc.h"
+#include "projects/selvopack/selvopack.h"
 #include "services/ilerleme/ilerleme.h"
 #include "visuals/partpicture/partpicture.h"
 
@@ -70,6 +71,15 @@ void kaynak_takibini_yaz(const api::Api& is, const fs::path& dosya) {
                           .gorseller = unite_gorselleri(is)});
 }
 
+void paketi_yaz(const api::Api& is, const fs::path& klasor) {
+  const Json paket = selvopack::paket_olustur(is.bom, is.ha, is.sonuclar.operasyon,
+                                              selvopack::cizim_haritasi(is.bom, is.cizim_klasoru()),
+                                              {.musteri = json::if_truthy(is.ayarlar, "musteri").text_or(""),
+                                               .morvel_surum = MORVEL_VERSION,
+                                               .kaynak_dosya = os::to_text(is.dosya)});
+  selvopack::paket_yaz(paket, klasor);
+}
+
 /// The files at any depth below `klasor`, relative to `taban`.
 std::vector<fs::path> goreli_dosyalar(const fs::path& klasor, const fs::path& taban) {
   std::vector<fs::path> dosyalar = os::list_files_below(klasor);
@@ -91,6 +101,7 @@ Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
   ciktilar.kesim_kontrolu = std::move(kesim.kontrol);
   ciktilar.kesim_notlari = std::move(kesim.notlar);
   kaynak_takibini_yaz(is, taslak / "kaynak_takip.xlsx");
+  paketi_yaz(is, taslak.path());
 
   ciktilar.dosyalar = goreli_dosyalar(taslak.path(), taslak.path());
   for (const fs::path& dosya : goreli_dosyalar(klasor / KESIM_KLASORU, klasor)) {

@@ -3,7 +3,10 @@
 
 #include <cmath>
 
+#include "base/number.h"
+
 #include "analysis/analiz/analiz.h"
+#include "base/log.h"
 #include "base/os/files.h"
 #include "base/text.h"
 #include "cutting/artik/artik.h"
@@ -11,11 +14,14 @@
 #include "intake/agac/agac.h"
 #include "intake/otomatik/otomatik.h"
 #include "procurement/tedarik/degerler.h"
+#include "projects/projeler/projeler.h"
 #include "services/depo/depo.h"
 #include "services/ilerleme/ilerleme.h"
 
 namespace morvel::api {
 namespace {
+
+constexpr Logger kLog("api");
 
 /// The lowest confidence at which a guessed format is used without asking the user.
 constexpr double ASGARI_GUVEN = 0.65;
@@ -143,6 +149,23 @@ void Api::raporu_kur() {
   sonuclar = std::move(rapor.sonuclar);
 }
 
-void Api::arsive_yaz() {}
+/// A record that cannot be written does not undo the analysis that the user has in front of him.
+void Api::arsive_yaz() {
+  const Kalem& kok = *bom.kok;
+  try {
+    projeler::kaydet({.objekt_id = kok.objekt_id,
+                      .rev = kok.rev,
+                      .ad = kok.ad,
+                      .dosya = os::to_text(dosya),
+                      .kalem = static_cast<int>(bom.kalemler().size()),
+                      .uyari = static_cast<int>(bom.uyarilar.size()),
+                      .adet = num::round_int(adet),
+                      .profil = bom.profil_adi,
+                      .para = json::text(ayarlar, "para_birimi")},
+                     sayfalar);
+  } catch (const std::exception& hata) {
+    kLog.warning("Proje arşivine yazılamadı: {}", hata.what());
+  }
+}
 
 }  // namespace morvel::api

@@ -58,8 +58,8 @@ Sureler sureler(const operasyon::OperasyonSonucu& op) {
 
 Json cizimleri(const CizimHaritasi& cizim, const std::string& objekt_id) {
   Json sonuc = Json::object();
-  if (const auto yer = cizim.find(objekt_id); yer != cizim.end()) {
-    for (const auto& [tur, yol] : yer->second) {
+  if (const auto* turler = cizim.find(objekt_id)) {
+    for (const auto& [tur, yol] : *turler) {
       if (!yol.empty() && !yol.starts_with(BASKA_REV)) sonuc[tur] = yol;
     }
   }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "analysis/analiz/analiz.h"
 #include "base/json.h"
+#include "base/ordered_map.h"
 #include "costing/operasyon/operasyon.h"
 #include "model/kalem/kalem.h"
 
@@ -18,7 +20,7 @@ inline constexpr std::string_view FORMAT = "brevit-selvo-proje";
 inline constexpr int SURUM = 1;
 
 /// Drawing kind to file, by part number.
-using CizimHaritasi = std::map<std::string, std::map<std::string, std::string>>;
+using CizimHaritasi = OrderedMap<std::string, OrderedMap<std::string, std::string>>;
 
 struct PaketBilgisi {
   std::string musteri;
@@ -29,6 +31,17 @@ struct PaketBilgisi {
 /// The package of an analysed list. The inputs are not changed; the clock is read once.
 Json paket_olustur(const Bom& bom, const analiz::HammaddeAnalizi& ha, const operasyon::OperasyonSonucu& op,
                    const CizimHaritasi& cizim = {}, const PaketBilgisi& bilgi = {});
+
+/// The drawing files of each made part and assembly in `klasor`, of the item's own revision; empty without a folder.
+CizimHaritasi cizim_haritasi(const Bom& bom, const std::optional<std::filesystem::path>& klasor);
+
+/// The front end's reader: a file to a classified item tree.
+using Okuyucu = std::function<Bom(const std::filesystem::path&)>;
+
+/// The package of a parts list file, without the report: read, analysed and timed with `ayarlar`, with the drawings
+/// of the file's folder.
+Json dosyadan_paket(const std::filesystem::path& dosya, const Okuyucu& oku, const Json& ayarlar = json::null(),
+                    const PaketBilgisi& bilgi = {});
 
 /// The folder that the production product takes new projects from: BREVIT_SELVO_GELEN, or the platform's place. It
 /// exists on return.

@@ -37,7 +37,8 @@ TEST_F(AnalizKomutu, TheExampleJobIsWrittenWhole) {
   EXPECT_EQ(sonuc.exit_code, 0);
   EXPECT_EQ(sonuc.err, "");
   EXPECT_THAT(sonuc.out, AllOf(HasSubstr("326,3 kg"), HasSubstr("levhada 34 parça"), Not(HasSubstr("fiyatı yok"))));
-  EXPECT_THAT(yazilanlar(), ElementsAre("is_emirleri.html", "kaynak_takip.xlsx", "kesim", "rapor.xlsx", "teklif.html"));
+  EXPECT_THAT(yazilanlar(), ElementsAre(AllOf(StartsWith("MS-100_A_2"), EndsWith(".selvo")), "is_emirleri.html",
+                                        "kaynak_takip.xlsx", "kesim", "rapor.xlsx", "teklif.html"));
   EXPECT_TRUE(os::is_file(cikti / "kesim/MS-100_Barfit.dxf"));
   EXPECT_EQ(xlsx::read(cikti / "rapor.xlsx").at(0).name, "Summary");
 }

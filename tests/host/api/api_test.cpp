@@ -5,6 +5,7 @@
 #include "base/order.h"
 #include "documents/quotedoc/quotedoc.h"
 #include "procurement/tedarik/ihtiyac.h"
+#include "projects/projeler/projeler.h"
 #include "services/depo/depo.h"
 #include "services/ilerleme/ilerleme.h"
 #include "support/common/expect.h"
@@ -48,6 +49,17 @@ TEST_F(ApiTesti, TheDocumentsReadTheSameFiguresFromAReportInEitherLanguage) {
       EXPECT_THAT(belge, HasSubstr(num::grouped_tr(tutar, 2)));
     }
   }
+
+  for (const Api* api : {&turkce, &ingilizce}) {
+    const projeler::ProjeKpi kpi = projeler::kpi_cikar(api->sayfalar);
+    for (const std::optional<double> deger : {kpi.net_kg, kpi.ham_kg, kpi.uretim_kg, kpi.adam_gun, kpi.maliyet})
+      EXPECT_GT(deger.value_or(0), 0) << api->dil;
+    EXPECT_NEAR(kpi.teklif.value_or(0), teklif.teklif, 0.01) << api->dil;
+  }
+  // Both analyses refreshed the one record of the file.
+  const Json arsiv = projeler::yukle();
+  ASSERT_EQ(arsiv.size(), 1u);
+  EXPECT_NEAR(arsiv[0]["teklif"].get<double>(), teklif.teklif, 0.01);
 
   const auto ihtiyac = tedarik::ihtiyac_kalemleri(turkce.sayfalar);
   EXPECT_THAT(order::distinct(ihtiyac, [](const auto& kalem) { return kalem.anahtar.substr(0, 2); }),

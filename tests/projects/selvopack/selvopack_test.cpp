@@ -2,10 +2,13 @@
 #include "projects/selvopack/selvopack.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "base/os/files.h"
+#include "host/oku/oku.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
+#include "support/common/places.h"
 #include "support/urun/urun.h"
 
 namespace morvel::selvopack {
@@ -103,6 +106,27 @@ TEST_F(Paket, TheFileIsNamedByCodeRevisionAndTime) {
   const std::string metin = os::read_file(yol);
   EXPECT_TRUE(metin.starts_with("{\n \"format\": \"brevit-selvo-proje\",\n \"surum\": 1,")) << metin.substr(0, 60);
   EXPECT_EQ(os::list_dir(dir / "gelen").size(), 1u);
+}
+
+TEST(DosyadanPaket, EveryMadePartIsInOneGroupAndEveryParentComesFirst) {
+  const fs::path liste = test::examples_dir() / "sehpa_isi/MS-100_A.xlsx";
+  const Json paket = dosyadan_paket(liste, [](const fs::path& yol) { return oku::oku(yol, nullptr, false); });
+  std::set<std::string> onceki, uretim;
+  for (const Json& p : paket["parcalar"]) {
+    EXPECT_TRUE(p["ust"].is_null() || onceki.contains(p["ust"].get<std::string>())) << p["id"];
+    onceki.insert(p["id"].get<std::string>());
+    if (p["sinif"] == "uretim") uretim.insert(p["id"].get<std::string>());
+  }
+  std::multiset<std::string> gruplanan;
+  for (const Json& g : paket["oneri_gruplar"]) {
+    for (const Json& id : g["parcalar"]) {
+      if (uretim.contains(id.get<std::string>())) gruplanan.insert(id.get<std::string>());
+    }
+  }
+  EXPECT_FALSE(uretim.empty());
+  EXPECT_EQ(gruplanan, std::multiset<std::string>(uretim.begin(), uretim.end()));
+  EXPECT_THAT(paket["proje"]["kaynak_dosya"], os::to_text(liste));
+  EXPECT_TRUE(std::ranges::any_of(paket["parcalar"], [](const Json& p) { return p["cizim"].contains("CON"); }));
 }
 
 }  // namespace
