@@ -21,5 +21,6 @@ using Calistirici = std::function<int()>;
 
 /// Each of these declares its command's arguments, and returns what runs it.
 Calistirici analiz_komutu(CLI::App& komut);
+Calistirici derlem_komutu(CLI::App& komut);
 
 }  // namespace morvel::program

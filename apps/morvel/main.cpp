@@ -18,6 +18,7 @@ struct Komut {
 
 constexpr Komut KOMUTLAR[] = {
     {"analiz", "Parça listesinden rapor, kesim dosyaları, teklif ve iş emirleri üretir", analiz_komutu},
+    {"derlem", "BOM havuzu toplu kontrol", derlem_komutu},
 };
 
 int komutu_calistir(int argc, char** argv) {

@@ -163,9 +163,41 @@ void Api::arsive_yaz() {
                       .profil = bom.profil_adi,
                       .para = json::text(ayarlar, "para_birimi")},
                      sayfalar);
+    derlem::ekle(dosya, derlem::ozet_cikar(sayfalar, bom), bom.profil_adi);
   } catch (const std::exception& hata) {
-    kLog.warning("Proje arşivine yazılamadı: {}", hata.what());
+    kLog.warning("Analiz arşive yazılamadı: {}", hata.what());
   }
+}
+
+namespace {
+
+class DerlemAnalizcisi : public derlem::Analizci {
+ public:
+  DerlemAnalizcisi() {
+    is_.web = true;
+    is_.arsivle = false;
+  }
+
+  Sonuc analiz(const fs::path& yol) override {
+    const AnalizSonucu sonuc = is_.analiz(yol);
+    return {.ok = sonuc.ok, .taninmadi = sonuc.taninmadi, .hata = sonuc.hata};
+  }
+  const std::vector<Sayfa>& sayfalar() const override { return is_.sayfalar; }
+  const std::vector<Sayfa>& izlemeli_sayfalar() const override { return is_.izlemeli_sayfalar(); }
+  const Bom& bom() const override { return is_.bom; }
+  const analiz::HammaddeAnalizi& ha() const override { return is_.ha; }
+  const profil::Profil& profil() const override { return *is_.profil; }
+  const fs::path& dosya() const override { return is_.dosya; }
+  const Json& ayarlar() const override { return is_.ayarlar; }
+
+ private:
+  Api is_;
+};
+
+}  // namespace
+
+derlem::AnalizciFabrikasi derlem_fabrikasi() {
+  return [] { return std::make_unique<DerlemAnalizcisi>(); };
 }
 
 }  // namespace morvel::api

@@ -8,6 +8,7 @@
 
 #include "documents/rapor/rapor.h"
 #include "intake/profil/profil.h"
+#include "projects/derlem/derlem.h"
 
 namespace morvel::api {
 
@@ -54,5 +55,8 @@ class Api {
   void raporu_kur();
   void arsive_yaz();
 };
+
+/// Analysis objects for the corpus check, each with `web` set and `arsivle` off.
+derlem::AnalizciFabrikasi derlem_fabrikasi();
 
 }  // namespace morvel::api

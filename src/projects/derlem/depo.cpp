@@ -1,0 +1,70 @@
+// The corpus file and its records.
+#include <nlohmann/json.hpp>
+
+#include "base/clock.h"
+#include "base/os/files.h"
+#include "base/os/system.h"
+#include "projects/derlem/ic.h"
+#include "services/depo/depo.h"
+
+namespace morvel::derlem {
+namespace {
+
+fs::path dosya() { return depo::veri_dizini() / "derlem.json"; }
+
+bool bos(const Json* deger) { return !deger || deger->is_null() || (deger->is_object() && deger->empty()); }
+
+}  // namespace
+
+void detail::yaz(const Json& derlem) { depo::yaz_json(dosya(), derlem); }
+
+std::string anahtar(const fs::path& yol) {
+  return os::to_text(fs::weakly_canonical(fs::absolute(os::expand_home(yol))));
+}
+
+Json yukle() {
+  std::optional<Json> derlem = depo::okunabilen_json(dosya());
+  if (derlem && derlem->is_object() && json::get(*derlem, "kayitlar").is_object()) return std::move(*derlem);
+  return {{"kayitlar", Json::object()}};
+}
+
+Json ekle(const fs::path& yol, const Json& ozet, const std::string& profil) {
+  Json derlem = yukle();
+  const std::string simdi = clock::now().iso();
+  Json& kayitlar = derlem["kayitlar"];
+  Json* kayit = json::find(kayitlar, anahtar(yol));
+  if (!kayit) {
+    kayitlar[anahtar(yol)] = {{"eklendi", simdi}, {"taban", ozet},
+                              {"son", ozet},      {"son_kontrol", bos(&ozet) ? "" : simdi},
+                              {"profil", profil}, {"durum", ""}};
+    kayit = json::find(kayitlar, anahtar(yol));
+  } else if (!ozet.is_null()) {
+    (*kayit)["son"] = ozet;
+    if (bos(json::find(*kayit, "taban"))) (*kayit)["taban"] = ozet;
+    if (!profil.empty() || !json::find(*kayit, "profil")) (*kayit)["profil"] = profil;
+  }
+  const Json sonuc = *kayit;
+  detail::yaz(derlem);
+  return sonuc;
+}
+
+void sil(const fs::path& yol) {
+  Json derlem = yukle();
+  derlem["kayitlar"].erase(anahtar(yol));
+  detail::yaz(derlem);
+}
+
+int taban_guncelle(const std::optional<fs::path>& yol) {
+  Json derlem = yukle();
+  const std::optional<std::string> aranan = yol ? std::optional(anahtar(*yol)) : std::nullopt;
+  int sayi = 0;
+  for (auto& [ad, kayit] : derlem["kayitlar"].items()) {
+    if ((aranan && ad != *aranan) || bos(json::find(kayit, "son"))) continue;
+    kayit["taban"] = kayit["son"];
+    ++sayi;
+  }
+  detail::yaz(derlem);
+  return sayi;
+}
+
+}  // namespace morvel::derlem

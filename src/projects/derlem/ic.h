@@ -1,0 +1,15 @@
+// What the parts of the corpus share. Internal to the library.
+#pragma once
+
+#include "projects/derlem/derlem.h"
+
+namespace morvel::derlem::detail {
+
+/// Writes the whole corpus in one step. A broken file is set aside first.
+void yaz(const Json& derlem);
+
+/// Findings about parts that fit on no standard sheet become data findings, one per part; the summary of the
+/// cutting check goes when detailed findings stand for it.
+std::vector<Bulgu> veri_ayir(const std::vector<Bulgu>& bulgular);
+
+}  // namespace morvel::derlem::detail

@@ -1,0 +1,65 @@
+// The command "morvel derlem": the corpus of analysed lists, checked again in batch.
+#include "base/os/process.h"
+#include "base/os/system.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+#include "support/liste/liste.h"
+
+namespace morvel {
+namespace {
+
+using namespace testing;
+
+class DerlemKomutu : public test::FreshData {
+ protected:
+  // True-shape nesting ends by its time budget, so its results need not repeat.
+  DerlemKomutu() { os::write_file(data_dir / "ayarlar.json", R"({"nesting_ayarlari": {"sekil": false}})"); }
+
+  os::RunResult derlem(std::vector<std::string> secenekler = {}) const {
+    secenekler.insert(secenekler.begin(), "derlem");
+    return os::run({os::sibling_program("morvel"), secenekler}, {.time_limit_s = 300});
+  }
+
+  fs::path liste_yaz(double plaka_kg) const {
+    return test::liste_yaz(dir / "sase.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit", "Material", "Weight"},
+                                               {1, "G1", "Frame", 1, "pcs", "", 40},
+                                               {2, "P1", "PL 8x500x1000", 2, "pcs", "S235JR", plaka_kg},
+                                               {2, "B1", "Bolt ISO 4017 M12x40", 8, "pcs", "8.8", 0.05}});
+  }
+};
+
+TEST_F(DerlemKomutu, AChangeShowsUntilItIsTakenAsTheBaseline) {
+  const fs::path liste = liste_yaz(31.4);
+  os::RunResult sonuc = derlem({"--ekle", os::to_text(liste)});
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.out << sonuc.err;
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("eklendi: " + os::to_text(liste)), HasSubstr("[1/1] sase.xlsx"),
+                               HasSubstr("ÖZET: {'OK': 1}")));
+
+  liste_yaz(35);
+  sonuc = derlem();
+  EXPECT_EQ(sonuc.exit_code, 0);
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("  DEĞİŞTİ  sase.xlsx: TABAN — "), HasSubstr("'DEĞİŞTİ': ")));
+
+  EXPECT_THAT(derlem({"--taban"}).out, HasSubstr("taban güncellendi: 1"));
+  EXPECT_THAT(derlem().out, HasSubstr("ÖZET: {'OK': 1}"));
+
+  os::remove(liste);
+  sonuc = derlem();
+  EXPECT_EQ(sonuc.exit_code, 0);
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("EKSİK    sase.xlsx: DOSYA — dosya artık yok"), HasSubstr("{'EKSİK': 1}")));
+
+  write("sase.xlsx", "bozuk");
+  sonuc = derlem();
+  EXPECT_EQ(sonuc.exit_code, 1);
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("  HATA     sase.xlsx: OKUMA — "), HasSubstr("{'HATA': 1}")));
+}
+
+TEST_F(DerlemKomutu, AnEmptyCorpusPrintsAnEmptySummary) {
+  const os::RunResult sonuc = derlem({"--tam"});
+  EXPECT_EQ(sonuc.exit_code, 0);
+  EXPECT_EQ(sonuc.out, "ÖZET: {}\n");
+  EXPECT_EQ(derlem({"--yok"}).exit_code, 2);
+}
+
+}  // namespace
+}  // namespace morvel
