@@ -47,7 +47,10 @@ double yuzey_alani(const TopoDS_Shape& sekil) {
   return std::abs(ozellikler.Mass());
 }
 
-bool gecerli(const TopoDS_Shape& sekil) { return !sekil.IsNull() && BRepCheck_Analyzer(sekil).IsValid(); }
+// Each face is checked on a thread of its own: a plate with thousands of holes takes longer to check than to cut.
+bool gecerli(const TopoDS_Shape& sekil) {
+  return !sekil.IsNull() && BRepCheck_Analyzer(sekil, /*GeomControls=*/true, /*theIsParallel=*/true).IsValid();
+}
 
 Bnd_Box kutu(const TopoDS_Shape& sekil, bool ucgenden) {
   Bnd_Box sonuc;
