@@ -191,7 +191,9 @@ class Okuyucu {
     const Kap* kap = bilesen_kabi(satir);
     const bool gomulu = satir.model && satir.model->ornekli();
     const std::optional<Montaj> alt_montaj = gomulu ? gomulu_montaj(*satir.model) : dosyadaki_montaj(satir, kap);
-    const bool parca = !gomulu && !alt_montaj && !satir.montaj_turunde;
+    // An embedded model that was stopped at a cycle has its components; only the cycle note speaks of it.
+    const bool bilesensiz = !gomulu && !alt_montaj;
+    const bool parca = bilesensiz && !satir.montaj_turunde;
     if (!kap) eksik_.insert(satir.ad);
 
     Kalem& kalem = kalemler_.emplace_back(kalem_yap(satir.ad, kap ? kap->ozellik : Ozellik{}));
@@ -200,7 +202,7 @@ class Okuyucu {
     kalem.miktar = static_cast<double>(bilesen.adet);
     if (parca) kalem.kategori = parca_kategorisi(satir.ad);
     const std::string_view montaj_notu =
-        parca || alt_montaj ? "" : "alt montaj: bileşenleri okunamadı (dosya klasörde yok)";
+        bilesensiz && !parca ? "alt montaj: bileşenleri okunamadı (dosya klasörde yok)" : "";
     kalem.notlar = text::join_non_empty({ebat_notu(satir.model, parca), ozellik_notu(kap), montaj_notu}, "; ");
     return alt_montaj;
   }

@@ -124,6 +124,8 @@ TEST_F(Nativecad, EveryTreeEnds) {
   const auto [kalemler, notlar] = nativecad_oku(write("A.sldasm", cad_agaci(montaj("A", cad_ornekleri("A")))));
   EXPECT_EQ(seviye_listesi(kalemler), "0::A×1 1:0100:A×1");
   EXPECT_EQ(notlar.back(), "Alt montaj A kendi içinde döngü oluşturuyor; tekrar açılmadı");
+  // Its components are in the file; only the cycle stopped them.
+  EXPECT_EQ(kalemler[1].notlar, "dosyada ağırlık/malzeme/tanım özelliği tanımlı değil");
 
   const auto katli = [&](int kat, std::string_view kollar) {
     std::string ogeler;
