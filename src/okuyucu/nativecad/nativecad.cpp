@@ -155,7 +155,7 @@ class Okuyucu {
   void montaj() {
     const Model& kok = *ana_.agac().kok();
     kalemler_.push_back(kok_kalemi(kok, ana_.ozellik));
-    alt({&ana_, &kok}, "");
+    alt({&ana_, &kok});
     if (atlananlar_.bastirilmis > 0) {
       notlar_.push_back(
           fmt::format("{} bastırılmış (suppressed) bileşen örneği BOM'a alınmadı", atlananlar_.bastirilmis));
@@ -166,18 +166,34 @@ class Okuyucu {
     }
   }
 
-  /// Lists the components of `ust`, each followed by its own.
-  void alt(const Montaj& ust, const std::string& ust_pos) {
-    yigin_.push_back(ust);
-    atlananlar_.bastirilmis += ust.model->atlananlar.bastirilmis;
-    atlananlar_.haric += ust.model->atlananlar.haric;
-    int sira = 0;
-    for (const auto& [anahtar, bilesen] : ust.model->bilesenler) {
-      ++sira;
-      const std::string pos = ust_pos.empty() ? fmt::format("{:02}00", sira) : fmt::format("{}{:02}", ust_pos, sira);
-      if (const auto alt_montaj = satir_ekle(anahtar, bilesen, pos)) alt(*alt_montaj, pos);
+  /// Lists the components of `kok`, each followed by its own. The walk keeps its own stack beside `yigin_`: a file may
+  /// nest as deep as EN_COK_SEVIYE, which would take more of the call stack than a thread can be sure to have.
+  void alt(const Montaj& kok) {
+    struct Acik {
+      std::string pos;
+      OrderedMap<std::string, Bilesen>::const_iterator sonraki;
+      int sira = 0;
+    };
+    std::vector<Acik> aciklar;
+    const auto ac = [&](const Montaj& montaj, std::string pos) {
+      yigin_.push_back(montaj);
+      atlananlar_.bastirilmis += montaj.model->atlananlar.bastirilmis;
+      atlananlar_.haric += montaj.model->atlananlar.haric;
+      aciklar.push_back({std::move(pos), montaj.model->bilesenler.begin()});
+    };
+    ac(kok, "");
+    while (!aciklar.empty()) {
+      Acik& ust = aciklar.back();
+      if (ust.sonraki == yigin_.back().model->bilesenler.end()) {
+        aciklar.pop_back();
+        yigin_.pop_back();
+        continue;
+      }
+      const auto& [anahtar, bilesen] = *ust.sonraki++;
+      ++ust.sira;
+      std::string pos = ust.pos.empty() ? fmt::format("{:02}00", ust.sira) : fmt::format("{}{:02}", ust.pos, ust.sira);
+      if (const auto alt_montaj = satir_ekle(anahtar, bilesen, pos)) ac(*alt_montaj, std::move(pos));
     }
-    yigin_.pop_back();
   }
 
   /// Adds a row below the innermost open assembly, and gives what is to be listed below that row.
