@@ -385,7 +385,6 @@ class Hazirlik {
       if (!aciklama.empty()) parca["aciklama"] = aciklama;
       parca["sac"] = levha_bilgisi(*levha, yol);
       yan_.parcalar.set(ad, std::move(parca));
-      levha_kalinliklari_.insert(levha->kalinlik);
       return true;
     } catch (...) {
       return false;
@@ -448,7 +447,10 @@ class Hazirlik {
     if (!sg || !uyumsuz.empty() || sg->yaklasik) {
       std::optional<DuzLevha> levha = sessiz([&] { return duz_levha(sekil); });
       if (levha && levha->kalinlik >= 0.5 * levha->en) levha.reset();
-      if (levha_olarak(ad, levha)) return;
+      if (levha_olarak(ad, levha)) {
+        levha_kalinliklari_.insert(levha->kalinlik);
+        return;
+      }
     }
     if (!uyumsuz.empty()) {
       yan_.parcalar.set(ad, {{"sac_degil", uyumsuz}});
