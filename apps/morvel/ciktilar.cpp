@@ -1,8 +1,11 @@
 // Has each document of a job written, all from the results of its one report.
 #include "ciktilar.h"
 
+#include <atomic>
+
 #include "base/log.h"
 #include "base/os/files.h"
+#include "base/os/thread.h"
 #include "cutting/cutsheet/cutsheet.h"
 #include "documents/quotedoc/quotedoc.h"
 #include "projects/selvopack/selvopack.h"
@@ -41,21 +44,31 @@ void is_emirlerini_yaz(const api::Api& is, const fs::path& dosya) {
                                                     plan.empty() ? "" : plan.front().bas_tarih.dotted()));
 }
 
-/// A unit whose picture cannot be made goes without one.
+/// A unit whose picture cannot be made goes without one. Each picture waits on outside programs, so they are made side
+/// by side, and the warnings keep the units' order.
 fabtrack::Gorseller unite_gorselleri(const api::Api& is) {
   const cizim::Klasor klasor(is.cizim_klasoru());
   OrderedMap<std::string, const Kalem*> kalemler;
   for (const Kalem* kalem : is.bom.kalemler()) kalemler.try_emplace(kalem->objekt_id, kalem);
 
-  fabtrack::Gorseller gorseller;
-  for (const fabtrack::FabtrackSatiri& unite : is.sonuclar.weld_log) {
-    ilerleme::bildir("Parça görselleri", unite.no, std::ssize(is.sonuclar.weld_log));
+  const std::vector<fabtrack::FabtrackSatiri>& uniteler = is.sonuclar.weld_log;
+  std::atomic<std::int64_t> biten = 0;
+  const auto sonuclar = os::map_parallel(uniteler.size(), os::worker_count(), [&](std::size_t i) {
+    std::pair<partpicture::Gorsel, std::string> sonuc;
     try {
-      if (const auto gorsel = partpicture::partpicturei(*kalemler.at(unite.objekt_id), klasor, *is.profil))
-        gorseller.set(unite.objekt_id, *gorsel);
+      sonuc.first = partpicture::partpicturei(*kalemler.at(uniteler[i].objekt_id), klasor, *is.profil);
     } catch (const std::exception& hata) {
-      kLog.warning("Görsel üretilemedi ({}): {}", unite.objekt_id, hata.what());
+      sonuc.second = hata.what();
     }
+    ilerleme::bildir("Parça görselleri", ++biten, std::ssize(uniteler));
+    return sonuc;
+  });
+
+  fabtrack::Gorseller gorseller;
+  for (std::size_t i = 0; i < uniteler.size(); ++i) {
+    const auto& [gorsel, hata] = sonuclar[i];
+    if (gorsel) gorseller.set(uniteler[i].objekt_id, *gorsel);
+    if (!hata.empty()) kLog.warning("Görsel üretilemedi ({}): {}", uniteler[i].objekt_id, hata);
   }
   return gorseller;
 }

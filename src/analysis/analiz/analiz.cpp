@@ -2,6 +2,7 @@
 #include "analysis/analiz/analiz.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "base/number.h"
 #include "base/order.h"
 #include "base/os/files.h"
+#include "base/os/thread.h"
 #include "base/regex.h"
 #include "geometry/bukum/bukum.h"
 #include "geometry/cizim/cizim.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr double kAlanToleransi = 0.02;
 /// The share by which the list's kg/m² may differ from the theoretical, unless the settings name another.
 constexpr double kAgirlikSapmaEsigi = 0.05;
+
+constexpr std::string_view kBukumAdimi = "Sac parçalar / büküm tespiti";
 
 Json ayarlari_birlestir(const profil::Profil& profil, const Json& ayar) {
   Json birlesmis = json::if_present(profil.veri(), "hammadde_ayarlari").object();
@@ -80,6 +84,20 @@ class SacOkuyucu {
     if (cizim_klasoru) klasor_.emplace(cizim_klasoru);
   }
 
+  /// Searches the bends of these parts side by side, each search waiting on outside programs, so that `oku` finds
+  /// them in the caches. Whatever fails here fails again in `oku`, which reports it.
+  void bukumleri_hazirla(std::span<Kalem* const> parcalar) const {
+    if (!klasor_) return;
+    std::atomic<std::int64_t> biten = 0;
+    os::for_each_parallel(parcalar.size(), os::worker_count(), [&](std::size_t i) {
+      // A contour's own size only counts where there is a contour, and then no rectangle is needed.
+      const Kalem& parca = *parcalar[i];
+      const BukumKaynagi kaynak = bukum_kaynagi(cizim::cizim_dosyalari(parca, *klasor_, profil_), kalemin_ebadi(parca));
+      if (kaynak.pdf) bukum::bukum_tespit(kaynak.dxf, kaynak.pdf, kaynak.dikdortgen);
+      ilerleme::bildir(kBukumAdimi, ++biten, std::ssize(parcalar));
+    });
+  }
+
   SacParca oku(Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme) {
     SacParca sac{.parca = &parca, .hammadde = &hammadde, .malzeme = malzeme, .ebat = kalemin_ebadi(parca)};
     if (klasor_) {
@@ -116,13 +134,24 @@ class SacOkuyucu {
     }
   }
 
-  void bukumleri_bul(SacParca& sac, const cizim::CizimDosyaListesi& dosyalar) const {
-    sac.dxf_yolu = dosya(dosyalar, "CON");
-    if (!sac.dxf_yolu) sac.dxf_yolu = dosya(dosyalar, "DXF");
-
+  /// The contour, the drawing and, without a contour, the rectangle that the bends are sought from.
+  struct BukumKaynagi {
+    std::optional<fs::path> dxf;
+    std::optional<fs::path> pdf;
     std::optional<Vec2> dikdortgen;
-    if (sac.ebat && !sac.dxf_yolu) dikdortgen = Vec2{sac.ebat->en_mm, sac.ebat->boy_mm};
-    sac.bukum = bukum::bukum_tespit(sac.dxf_yolu, dosya(dosyalar, "DRW"), dikdortgen);
+  };
+
+  BukumKaynagi bukum_kaynagi(const cizim::CizimDosyaListesi& dosyalar, const std::optional<dxf::Ebat>& ebat) const {
+    BukumKaynagi kaynak{.dxf = dosya(dosyalar, "CON"), .pdf = dosya(dosyalar, "DRW")};
+    if (!kaynak.dxf) kaynak.dxf = dosya(dosyalar, "DXF");
+    if (ebat && !kaynak.dxf) kaynak.dikdortgen = Vec2{ebat->en_mm, ebat->boy_mm};
+    return kaynak;
+  }
+
+  void bukumleri_bul(SacParca& sac, const cizim::CizimDosyaListesi& dosyalar) const {
+    const BukumKaynagi kaynak = bukum_kaynagi(dosyalar, sac.ebat);
+    sac.dxf_yolu = kaynak.dxf;
+    sac.bukum = bukum::bukum_tespit(kaynak.dxf, kaynak.pdf, kaynak.dikdortgen);
 
     // Unfolding the model is slow, so it is only asked where the drawing speaks of bends that nothing has located.
     if (!sac.dxf_yolu || sac.bukum->notlar.empty() || !sac.bukum->cizgiler.empty()) return;
@@ -168,10 +197,22 @@ HammaddeAnalizi analiz_et(Bom& bom, const profil::Profil& profil, const std::opt
   std::vector<Kalem*> hammaddeler = bom.kalemler();
   std::erase_if(hammaddeler, [](const Kalem* kalem) { return kalem->sinif != HAMMADDE; });
 
-  std::int64_t sira = 0;
-  for (Kalem* hammadde : hammaddeler) {
-    ilerleme::bildir("Sac parçalar / büküm tespiti", ++sira, std::ssize(hammaddeler));
-    const auto& malzeme = sonuc.malzemeler.set(hammadde, malzeme::malzeme_ayristir(hammadde->ad, profil));
+  std::vector<malzeme::Malzeme> ayristirilan;
+  std::vector<Kalem*> sac_parcalari;
+  for (const Kalem* hammadde : hammaddeler) {
+    ayristirilan.push_back(malzeme::malzeme_ayristir(hammadde->ad, profil));
+    if (hammadde->ebeveyn && sac_satiri_mi(*hammadde, ayristirilan.back())) sac_parcalari.push_back(hammadde->ebeveyn);
+  }
+  try {
+    saclar.bukumleri_hazirla(sac_parcalari);
+  } catch (const std::exception&) {
+    // Only the caches were to be filled.
+  }
+
+  for (std::size_t sira = 0; sira < hammaddeler.size(); ++sira) {
+    Kalem* hammadde = hammaddeler[sira];
+    ilerleme::bildir(kBukumAdimi, static_cast<std::int64_t>(sira) + 1, std::ssize(hammaddeler));
+    const auto& malzeme = sonuc.malzemeler.set(hammadde, std::move(ayristirilan[sira]));
     if (!malzeme.taninan) bom.uyar("MALZEME", *hammadde, "Malzeme açıklaması tanınmadı; tür 'Diğer' olarak listelendi");
 
     Kalem* parca = hammadde->ebeveyn;

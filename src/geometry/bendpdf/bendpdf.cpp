@@ -35,12 +35,12 @@ PdfBukumSonucu onbellekten(const Secenekler& secenekler, Yol yol, Ara ara) {
     dosya = yol();
     if (os::exists(*dosya)) return kayit_oku(os::read_file(*dosya));
   } catch (const std::exception&) {
-    dosya.reset();  // The cache is of no use to this call. A file that does not parse may be another call's, half
-                    // written.
+    dosya.reset();  // The cache is of no use to this call.
   }
   const PdfBukumSonucu sonuc = ara();
   try {
-    if (dosya) os::write_file(*dosya, kayit_metni(sonuc));
+    // Searches run side by side, so a file appears whole or not at all.
+    if (dosya) os::write_atomic(*dosya, kayit_metni(sonuc));
   } catch (const SystemError&) {
     // The next call searches again.
   }

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "base/ordered_map.h"
+#include "base/os/thread.h"
 #include "base/regex.h"
 #include "base/text.h"
 #include "geometry/cizim/cizim.h"
@@ -52,6 +53,13 @@ void uyar(Bom& bom, const Kalem& kalem, const CizimKontrol& kontrol) {
   }
 }
 
+/// An item and the drawing that the profile's templates find for it.
+struct Cizimli {
+  const Kalem* kalem;
+  std::string girdi;
+  std::filesystem::path dosya;
+};
+
 const char* isaret(bool tamam) { return tamam ? "✓" : "✗"; }
 
 }  // namespace
@@ -60,19 +68,25 @@ std::vector<CizimKontrol> cizim_kontrol(Bom& bom, const analiz::HammaddeAnalizi&
                                         const std::optional<std::filesystem::path>& klasor) {
   if (!klasor) return {};
   const cizim::Klasor cizimler(klasor);
-  std::vector<CizimKontrol> kontroller;
+  std::vector<Cizimli> cizimliler;
   OrderedSet<std::string> gorulenler;
   for (const Kalem* kalem : bom.kalemler()) {
     const bool cizimi_olur = kalem->seviye != 0 && text::is_one_of(kalem->sinif, {URETIM, MONTAJ});
     if (!cizimi_olur || !gorulenler.insert(kalem->objekt_id)) continue;
+    std::string girdi = cizim::cizim_dosyalari(*kalem, cizimler, profil).value_or("DRW", "");
+    if (auto dosya = cizimler.dosya_yolu(girdi)) cizimliler.push_back({kalem, std::move(girdi), std::move(*dosya)});
+  }
 
-    const std::string girdi = cizim::cizim_dosyalari(*kalem, cizimler, profil).value_or("DRW", "");
-    const auto dosya = cizimler.dosya_yolu(girdi);
-    const PdfMetni pdf = dosya ? pdf_metin(*dosya) : PdfMetni{};
-    if (pdf.metin.empty()) continue;
+  // Each reading waits on an outside program, so the drawings are read side by side.
+  const std::vector<PdfMetni> metinler = os::map_parallel(
+      cizimliler.size(), os::worker_count(), [&](std::size_t i) { return pdf_metin(cizimliler[i].dosya); });
 
-    kontroller.push_back(incele(*kalem, cizim::dosya_adi(girdi), pdf, kalitesi(*kalem, ha)));
-    uyar(bom, *kalem, kontroller.back());
+  std::vector<CizimKontrol> kontroller;
+  for (std::size_t i = 0; i < cizimliler.size(); ++i) {
+    if (metinler[i].metin.empty()) continue;
+    const Kalem& kalem = *cizimliler[i].kalem;
+    kontroller.push_back(incele(kalem, cizim::dosya_adi(cizimliler[i].girdi), metinler[i], kalitesi(kalem, ha)));
+    uyar(bom, kalem, kontroller.back());
   }
   return kontroller;
 }

@@ -1,8 +1,6 @@
 // Reads a drawing once, however often the package refers to it.
 #include "okuyucu/drawpack/cizim.h"
 
-#include <atomic>
-#include <future>
 #include <set>
 
 #include "base/cache.h"
@@ -10,6 +8,7 @@
 #include "base/file_stamp.h"
 #include "base/order.h"
 #include "base/os/files.h"
+#include "base/os/thread.h"
 #include "base/regex.h"
 #include "base/text.h"
 
@@ -91,15 +90,7 @@ std::shared_ptr<const CizimBilgisi> cizim_oku(const fs::path& dosya) {
 }
 
 std::vector<std::shared_ptr<const CizimBilgisi>> cizimleri_oku(std::span<const fs::path> dosyalar) {
-  std::vector<std::shared_ptr<const CizimBilgisi>> cizimler(dosyalar.size());
-  std::atomic<std::size_t> siradaki = 0;
-  const auto calis = [&] {
-    for (std::size_t i = siradaki++; i < dosyalar.size(); i = siradaki++) cizimler[i] = cizim_oku(dosyalar[i]);
-  };
-  std::vector<std::future<void>> isler(std::min(dosyalar.size(), AYNI_ANDA_OKUNAN));
-  for (std::future<void>& is : isler) is = std::async(std::launch::async, calis);
-  for (std::future<void>& is : isler) is.get();
-  return cizimler;
+  return os::map_parallel(dosyalar.size(), AYNI_ANDA_OKUNAN, [&](std::size_t i) { return cizim_oku(dosyalar[i]); });
 }
 
 }  // namespace morvel::drawpack
