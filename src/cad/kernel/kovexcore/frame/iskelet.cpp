@@ -20,6 +20,8 @@ namespace morvel::kovexcore {
 namespace {
 
 constexpr std::size_t EN_COK_CIZGI = 400;
+/// How far off square a cut may be and still be made by building the member shorter.
+constexpr double DIK_KESIM_PAYI = 1e-12;
 
 constexpr OlcuAlani BOSLUK{.ad = "Kaynak boşluğu (mm)", .ust = 100, .alt_dahil = true};
 constexpr OlcuAlani UZATMA_PAYI{.ad = "T birleşim uzatma payı (mm)", .ust = 1000, .alt_dahil = true};
@@ -79,18 +81,46 @@ TopoDS_Shape ucunu_kes(const TopoDS_Shape& kati, const KesmeDuzlemi& kesme) {
   return *kalan;
 }
 
+/// The stretch of a member's extrusion, along its axis from its base.
+struct Uzanti {
+  double bas = 0;
+  double son = 0;
+};
+
+/// Narrows the stretch by a cut square to the axis, which keeps the side that its normal points to; false for an
+/// oblique cut. A ladder's rungs end square on its rails, and building them short spares two booleans each.
+bool dik_kesim(const KesmeDuzlemi& kesme, Vec3 taban, Vec3 eksen, Uzanti& uzanti) {
+  const double dik = kesme.normal.dot(eksen) / (kesme.normal.length() * eksen.length());
+  if (std::abs(std::abs(dik) - 1) > DIK_KESIM_PAYI) return false;
+  const double yer = (kesme.nokta - taban).dot(eksen) / eksen.length();
+  if (dik > 0) {
+    uzanti.bas = std::max(uzanti.bas, yer);
+  } else {
+    uzanti.son = std::min(uzanti.son, yer);
+  }
+  return true;
+}
+
 /// Adds a member to the frame's record and gives its solids, one for each face of the profile.
 Sekiller uye_ekle(const IskeletYolu& yol, std::size_t sira, IskeletBilgisi& bilgi) {
   const YolCizgisi& cizgi = yol.cizgiler()[sira];
   const UyeCercevesi cerceve = yol.cerceve(sira);
   const auto [bas, son] = yol.uclar(sira);
 
-  const Duzlem taban(yol.nokta(cizgi.a) - cerceve.u3 * bas.uzatma, cerceve.u3, cerceve.px);
+  const Vec3 koken = yol.nokta(cizgi.a) - cerceve.u3 * bas.uzatma;
+  Uzanti uzanti{0, cizgi.boy() + bas.uzatma + son.uzatma};
+  const bool bas_dik = bas.kesme && dik_kesim(*bas.kesme, koken, cerceve.u3, uzanti);
+  const bool son_dik = son.kesme && dik_kesim(*son.kesme, koken, cerceve.u3, uzanti);
+  // A square cut that would leave nothing goes to the boolean, which tells of it.
+  const bool kisa = (bas_dik || son_dik) && uzanti.son - uzanti.bas > TOL;
+  if (!kisa) uzanti = {0, cizgi.boy() + bas.uzatma + son.uzatma};
+
+  const Duzlem taban(koken + cerceve.u3 * uzanti.bas, cerceve.u3, cerceve.px);
   Sekiller uye_katilari;
   for (const TopoDS_Face& yuz : profil_yuzleri(bilgi.kesit, taban)) {
-    TopoDS_Shape kati = prizma(yuz, taban.n(), cizgi.boy() + bas.uzatma + son.uzatma);
-    if (bas.kesme) kati = ucunu_kes(kati, *bas.kesme);
-    if (son.kesme) kati = ucunu_kes(kati, *son.kesme);
+    TopoDS_Shape kati = prizma(yuz, taban.n(), uzanti.son - uzanti.bas);
+    if (bas.kesme && !(kisa && bas_dik)) kati = ucunu_kes(kati, *bas.kesme);
+    if (son.kesme && !(kisa && son_dik)) kati = ucunu_kes(kati, *son.kesme);
     uye_katilari.push_back(kati);
   }
 
