@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/cell.h"
+#include "model/antet/antet.h"
 #include "model/kalem/kalem.h"
 
 namespace morvel::fark {
@@ -54,6 +55,11 @@ EtkiAnalizi etki_analizi(Bom& eski, Bom& yeni, const std::vector<FarkSatiri>& sa
 /// empty row separates the blocks.
 std::vector<Row> fark_ozeti(const Bom& eski, const Bom& yeni, const std::vector<FarkSatiri>& satirlar,
                             const EtkiAnalizi& etki);
+
+/// The comparison as one printable A4 page in HTML, in Turkish or with "en" in English, with the product's logo when
+/// the front end has one.
+std::string revizyon_raporu_html(const Bom& eski, const Bom& yeni, const std::vector<FarkSatiri>& satirlar,
+                                 const EtkiAnalizi& etki, const Firma& firma, std::string_view dil = "tr");
 
 /// A cell value as the documents show it: "—" for none or the empty text, a number in %g form, a text unchanged.
 std::string goster(const Cell& deger);

@@ -134,6 +134,25 @@ TEST(Ozet, CountsKindsAndShowsClassWeightsAsArrows) {
   EXPECT_EQ(ozet[16], (Row{"Satınalma", "4 → 6 (+2)"}));
 }
 
+TEST(RevizyonRaporu, ShowsEveryChangeByKindInEitherLanguage) {
+  UrunAgaci eski = cerceve(2), yeni = cerceve(3);
+  eski.bom.kok->ad = "Sehpa <A&B>";
+  const auto satirlar = karsilastir(eski.bom, yeni.bom);
+  const EtkiAnalizi etki = etki_analizi(eski.bom, yeni.bom, satirlar);
+  const std::string tr = revizyon_raporu_html(eski.bom, yeni.bom, satirlar, etki, {});
+  EXPECT_THAT(tr, testing::HasSubstr(R"(<span class="rozet" style="background:#B45309">MİKTAR 1</span>)"));
+  EXPECT_THAT(tr, testing::HasSubstr("Sehpa &lt;A&amp;B&gt;"));
+  EXPECT_THAT(tr, testing::HasSubstr("Brevit · "));
+  EXPECT_THAT(tr, testing::HasSubstr(R"(<td class="sayi">+2</td>)"));
+  EXPECT_THAT(tr, testing::HasSubstr("K rev - → rev -"));
+  EXPECT_EQ(std::ranges::count(tr, '\n'), 27);
+
+  const std::string en =
+      revizyon_raporu_html(eski.bom, eski.bom, {}, etki_analizi(eski.bom, eski.bom, {}), {.ad = "Atölye"}, "en");
+  EXPECT_THAT(en, testing::AllOf(testing::HasSubstr(R"(lang="en")"), testing::HasSubstr("No differences."),
+                                 testing::HasSubstr("Atölye · ")));
+}
+
 TEST(Goster, EmptyNumbersAndTexts) {
   EXPECT_EQ(goster(Cell()), "—");
   EXPECT_EQ(goster(""), "—");
