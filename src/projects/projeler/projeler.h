@@ -7,7 +7,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/date.h"
 #include "base/json.h"
 #include "model/sayfa/sayfa.h"
 
@@ -63,6 +65,34 @@ std::optional<Json> guncelle(std::string_view pid, const Json& alanlar);
 
 /// Removes the record. The file is written even when there was none.
 void sil(std::string_view pid);
+
+// Queries
+
+/// The latest record of the same root from another file that still exists, of another revision where there is one.
+std::optional<Json> onceki_revizyon(std::string_view objekt_id, std::string_view rev, std::string_view dosya);
+/// Every record, the latest first.
+Json ozet_tablosu();
+/// By customer, as first met: customer, projects, won, lost, quoted, won amount, kg.
+std::vector<Row> musteri_ozeti();
+
+// Actuals
+
+/// The fields of what a job actually took, in their order.
+inline constexpr std::array<std::string_view, 13> GERCEK_ALANLAR{
+    "adam_gun",   "kesim_saat",     "bukum_saat",      "kaynak_saat",   "boya_saat",      "montaj_saat",
+    "fire_orani", "hammadde_tutar", "satinalma_tutar", "iscilik_tutar", "toplam_maliyet", "teslim_tarihi",
+    "not"};
+
+/// Replaces the record's actuals with those given; no value when no record has the id.
+std::optional<Json> gercek_kaydet(std::string_view pid, const Json& gercek);
+
+/// What the archived actuals teach: kg per man-day and per welding hour, the mean scrap rate and the mean cost
+/// deviation in percent, with a row for each project that has both costs.
+Json ogrenilen_katsayilar();
+
+/// The dashboard: the funnel, win rate, amounts, twelve months, the last 30 and 90 days, the heaviest recent
+/// projects, the customers and the material mix. `simdi` is the local time by default.
+Json panel_verisi(std::optional<DateTime> simdi = std::nullopt);
 
 /// A number from a cell: a number, or a text that is one in the plain point-decimal form; no value otherwise.
 std::optional<double> sayi(const Cell& deger);

@@ -77,5 +77,57 @@ TEST_F(Arsiv, ABrokenFileReadsAsEmptyAndIsSetAsideBeforeTheNextRecording) {
   EXPECT_EQ(os::read_file(depo::veri_dizini() / "projeler.json.bozuk"), "[{\"id\": ");
 }
 
+void arsiv(std::string_view kayitlar) { os::write_file(depo::veri_dizini() / "projeler.json", kayitlar); }
+
+TEST_F(Arsiv, ActualsTeachWeightPerManDayAndTheCostDeviation) {
+  arsiv(R"([{"id": "a", "objekt_id": "1", "uretim_kg": 1000, "maliyet": 1000, "gercek": {}},
+            {"id": "b", "objekt_id": "2", "net_kg": 3000, "gercek": {}},
+            {"id": "c", "objekt_id": "3", "net_kg": 50, "gercek": {"fire_orani": 0}}])");
+  ASSERT_TRUE(gercek_kaydet("a", {{"adam_gun", "10"}, {"toplam_maliyet", 1100}, {"not", 0}}));
+  const Json b = gercek_kaydet("b", {{"adam_gun", 20}, {"teslim_tarihi", " 5.3.2026 "}}).value();
+  EXPECT_EQ(b["gercek"]["teslim_tarihi"], "5.3.2026");
+  EXPECT_TRUE(b["gercek"]["kesim_saat"].is_null());
+  EXPECT_EQ(gercek_kaydet("yok", {}), std::nullopt);
+
+  const Json k = ogrenilen_katsayilar();
+  EXPECT_EQ(k["proje"], 2);  // A scrap rate of 0 alone teaches nothing.
+  EXPECT_EQ(k["kg_gun"], 133.3);
+  EXPECT_EQ(k["maliyet_sapma"], 10.0);
+  EXPECT_EQ(k["sapma_listesi"][0], Json::parse(R"(["1", "", 1000, 1100, 10.0, null, 10.0])"));
+}
+
+TEST_F(Arsiv, ThePreviousRevisionComesFromAnotherFileThatStillExists) {
+  const fs::path a = write("A.xlsx", ""), b = write("B.xlsx", "");
+  arsiv(fmt::format(R"([{{"id": "1", "objekt_id": "M", "rev": "A", "dosya": "{}", "guncelleme": "2026-01-01T00:00:00"}},
+                        {{"id": "2", "objekt_id": "M", "rev": "B", "dosya": "{}", "guncelleme": "2026-02-01T00:00:00"}},
+                        {{"id": "3", "objekt_id": "M", "rev": "A", "dosya": "/yok.xlsx", "guncelleme": "2026-03-01T00:00:00"}}])",
+                    os::to_text(a), os::to_text(b)));
+  EXPECT_EQ(onceki_revizyon("M", "B", "/yeni.xlsx").value()["id"], "1");
+  EXPECT_EQ(onceki_revizyon("M", "B", os::to_text(a)).value()["id"], "2");
+  EXPECT_EQ(ozet_tablosu()[0]["id"], "3");
+}
+
+TEST_F(Arsiv, TheDashboardCountsStatesMonthsAndMaterial) {
+  std::string kayitlar = "[";
+  for (int i = 0; i < 8; ++i) {
+    kayitlar += fmt::format(R"({{"id": "{}", "durum": "{}", "teklif": 100, "tarih": "2025-02-0{}T10:00:00", "adet": 4,
+                                 "musteri": "{}", "malzeme": [{{"kod": "SAC-3", "birim": "kg", "miktar": 2.5}}]}},)",
+                            i, i == 0 ? "kazanildi" : "kaybedildi", i + 1, i % 2 ? "Acme" : "");
+  }
+  kayitlar += R"({"id": "x", "teklif": 50, "tarih": "2024-11-30T00:00:00"}])";
+  arsiv(kayitlar);
+  const Json panel = panel_verisi(DateTime{{2025, 2, 28}, 12});
+  EXPECT_EQ(panel["kazanma_orani"], 12);
+  EXPECT_EQ(panel["huni"]["analiz"], 1);
+  EXPECT_EQ(panel["aylar"][0]["ay"], "2024-03");
+  EXPECT_EQ(panel["aylar"][11]["analiz"], 8);
+  EXPECT_EQ(panel["yuk30"]["proje"], 8);
+  EXPECT_EQ(panel["yuk90"]["proje"], 9);
+  EXPECT_EQ(panel["en_buyuk"].size(), 6u);
+  EXPECT_EQ(panel["malzeme"][0]["miktar"], 10.0);  // Only the won project's material, four times.
+  EXPECT_EQ(panel["teklif_toplam"], 850.0);
+  EXPECT_EQ(musteri_ozeti()[0], (Row{"(müşteri girilmedi)", 5, 1, 3, 450.0, 100.0, 0.0}));
+}
+
 }  // namespace
 }  // namespace morvel::projeler
