@@ -44,6 +44,14 @@ int kopru(const Secenekler& secenekler) {
     if (model.ad.empty()) model.ad = kurulan.ad;
     ustune_yazmaz(kaynak, kovexbridge::hazirlik_yolu(model, klasor));
     yol = kovexbridge::hazirla(model, kurulan.cikti.govde, kurulan.cikti, klasor, secenekler.kalite).yol;
+    // What was prepared lacks the features that failed, and a price made from it would be wrong without a word.
+    for (const kovexcore::KurHatasi& hata : kurulan.cikti.hatalar) {
+      if (!hata.uyari) std::cerr << "kovex: " << hata.id.to_text() << ": " << hata.mesaj << '\n';
+    }
+    if (!kurulan.cikti.hatasiz()) {
+      std::cout << os::to_text(yol) << std::endl;
+      return BASARISIZ;
+    }
   }
   std::cout << os::to_text(yol) << std::endl;
   return BASARILI;

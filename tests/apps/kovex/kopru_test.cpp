@@ -58,6 +58,16 @@ TEST_F(KopruKomutu, PreparesAModelAndPrintsThePathOfItsStep) {
   EXPECT_EQ(step_oku(step)->parcalar.size(), kati_sayisi(step_oku(step)->sekil));
 }
 
+TEST_F(KopruKomutu, AModelWithAFailedFeatureIsPreparedButFails) {
+  const fs::path model = write("m.kovex", R"({"no": "M", "ozellikler": [
+    {"id": "e", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [100, 50]}]},
+    {"id": "x", "tur": "ekstruzyon", "eskiz": "e", "mesafe": 10}, {"id": "r", "tur": "radyus"}]})");
+  const os::RunResult sonuc = kovex({"kopru", os::to_text(model), "-o", os::to_text(dir / "h")});
+  EXPECT_EQ(sonuc.exit_code, 1);
+  EXPECT_THAT(sonuc.err, testing::HasSubstr("kovex: r: "));
+  EXPECT_TRUE(os::is_file(dir / "h" / "M.step"));
+}
+
 TEST_F(KopruKomutu, PreparesAnOutsideStepButNeverOverIt) {
   const fs::path model = write("tezgah.kovex", MODEL);
   ASSERT_EQ(kovex({"kur", os::to_text(model), "-o", os::to_text(dir / "TZ-7.step")}).exit_code, 0);
