@@ -41,8 +41,9 @@ void RaporVeKitap(benchmark::State& state) {
     rapor_yaz(urun.bom, profil, klasor / "rapor.xlsx", klasor.path(), secenekler);
   }
   state.counters["peak_MB"] = static_cast<double>(os::peak_memory()) / 1e6;
+  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(RaporVeKitap)->Arg(5'000)->Arg(10'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RaporVeKitap)->Arg(5'000)->Arg(10'000)->Arg(20'000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace morvel::rapor
