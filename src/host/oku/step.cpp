@@ -29,6 +29,8 @@ constexpr Logger kLog("oku");
 /// kg per mm³ of steel, and per m² of 1 mm sheet.
 constexpr double CELIK_KG_MM3 = sheetgeom::YOGUNLUK;
 constexpr double CELIK_KG_M2_MM = 7.85;
+/// Where the closing keyword of a STEP file is looked for, in bytes from its end.
+constexpr std::size_t SON_BOLUM = 4096;
 /// The bridge builds every solid of an assembly, which takes a while for a large one.
 constexpr double KOPRU_SURESI_S = 600;
 
@@ -313,10 +315,23 @@ Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& iste
           .notlar = std::move(notlar)};
 }
 
+/// A file that is empty, of another kind or cut short would read as a list of nothing, and be priced as such.
+void butun_mu(const fs::path& step) {
+  const std::string metin = os::read_file(step);
+  const std::string ad = os::to_text(step.filename());
+  const std::string_view govde = text::trim_view(metin);
+  if (govde.empty()) throw InvalidValue("STEP dosyası okunamadı ({}): dosya boş", ad);
+  if (!govde.starts_with("ISO-10303-21") && !govde.starts_with("\xEF\xBB\xBFISO-10303-21"))
+    throw InvalidValue("STEP dosyası okunamadı ({}): STEP biçiminde değil", ad);
+  if (!text::contains(govde.substr(govde.size() - std::min(govde.size(), SON_BOLUM)), "END-ISO-10303-21"))
+    throw InvalidValue("STEP dosyası okunamadı ({}): dosyanın sonu yok, yarıda kesilmiş olabilir", ad);
+}
+
 }  // namespace
 
 Okuma step_dosyasi_oku(const Istek& istek) {
   const fs::path& step = istek.yol;
+  butun_mu(step);
   if (os::exists(yan_dosya(step))) return dogrudan_oku(step, step, istek, {}, true);
 
   const std::string neden = koprunun_nedeni(step);

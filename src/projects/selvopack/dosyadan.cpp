@@ -32,8 +32,8 @@ Json dosyadan_paket(const fs::path& dosya, const Okuyucu& oku, const Json& ayarl
       analiz::analiz_et(bom, *bom.profil, klasor, json::get(ayarlar, "hammadde_ayarlari"));
   const Json* ust = json::find(ayarlar, "operasyon_ayarlari");
   if (ust && !ust->is_object()) throw InvalidValue("operasyon_ayarlari bir tablo olmalı.");
-  const operasyon::OperasyonSonucu op =
-      operasyon::operasyon_hesapla(bom, ha, *bom.profil, klasor, depo::ayar_blogu("operasyon_ayarlari", ust ? *ust : json::null()));
+  const operasyon::OperasyonSonucu op = operasyon::operasyon_hesapla(
+      bom, ha, *bom.profil, klasor, depo::ayar_blogu("operasyon_ayarlari", ust ? *ust : json::null()));
   PaketBilgisi dosyali = bilgi;
   dosyali.kaynak_dosya = os::to_text(dosya);
   return paket_olustur(bom, ha, op, cizim_haritasi(bom, klasor), dosyali);

@@ -67,5 +67,14 @@ TEST_F(StepOku, APartWithoutSideFileIsMeasuredFromItsFaces) {
   EXPECT_NO_THROW(bul(bozuk_bom, "Sac 4 mm"));
 }
 
+TEST_F(StepOku, AnEmptyCutOrForeignFileIsAnError) {
+  const std::string butun = os::read_file(step_yaz({"Plaka", kutu({200, 100, 4})}, dir / "plaka.step"));
+  for (const auto& [ad, metin] : {std::pair{"bos.step", std::string()},
+                                  {"yazi.step", std::string("merhaba")},
+                                  {"yarim.step", butun.substr(0, butun.size() / 2)}}) {
+    EXPECT_ERROR(oku::oku(write(ad, metin)), InvalidValue, StartsWith("STEP dosyası okunamadı")) << ad;
+  }
+}
+
 }  // namespace
 }  // namespace morvel::oku
