@@ -85,11 +85,11 @@ void kaynak_takibini_yaz(const api::Api& is, const fs::path& dosya) {
 }
 
 void paketi_yaz(const api::Api& is, const fs::path& klasor) {
-  const Json paket = selvopack::paket_olustur(is.bom, is.ha, is.sonuclar.operasyon,
-                                              selvopack::cizim_haritasi(is.bom, is.cizim_klasoru()),
-                                              {.musteri = json::if_truthy(is.ayarlar, "musteri").text_or(""),
-                                               .morvel_surum = MORVEL_VERSION,
-                                               .kaynak_dosya = os::to_text(is.dosya)});
+  const Json paket = selvopack::paket_olustur(
+      is.bom, is.ha, is.sonuclar.operasyon, selvopack::cizim_haritasi(is.bom, is.cizim_klasoru()),
+      {.musteri = json::if_truthy(json::get(is.ayarlar, "teklif"), "musteri").text_or(""),
+       .morvel_surum = MORVEL_VERSION,
+       .kaynak_dosya = os::to_text(is.dosya)});
   selvopack::paket_yaz(paket, klasor);
 }
 

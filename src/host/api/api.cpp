@@ -161,7 +161,8 @@ void Api::arsive_yaz() {
                       .uyari = static_cast<int>(bom.uyarilar.size()),
                       .adet = num::round_int(adet),
                       .profil = bom.profil_adi,
-                      .para = json::text(ayarlar, "para_birimi")},
+                      .para = json::text(ayarlar, "para_birimi"),
+                      .musteri = json::if_truthy(json::get(ayarlar, "teklif"), "musteri").text_or("")},
                      sayfalar);
     derlem::ekle(dosya, derlem::ozet_cikar(sayfalar, bom), bom.profil_adi);
   } catch (const std::exception& hata) {
