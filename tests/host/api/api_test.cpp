@@ -11,6 +11,7 @@
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 #include "support/common/places.h"
+#include "support/common/samples.h"
 #include "support/liste/liste.h"
 
 namespace morvel::api {
@@ -101,6 +102,26 @@ TEST_F(ApiTesti, AnUnknownWorkbookIsGuessedOnlyWhenItIsClear) {
   EXPECT_TRUE(!yok.ok && !yok.taninmadi);
   EXPECT_THAT(yok.hata, HasSubstr("yok.xlsx"));
   EXPECT_FALSE(ilerleme::durum().mesgul);
+}
+
+TEST_F(ApiTesti, EachBentPartOfAStepFileIsOneSheetPartWithItsThickness) {
+  SKIP_WITHOUT_SAMPLES();
+  for (const fs::path& dosya : test::sample_files("bent", ".step")) {
+    Api api;
+    ASSERT_TRUE(api.analiz(dosya).ok) << dosya;
+    const Sayfa* saclar = sayfa::bul(api.sayfalar, {"Sac Parçaları"});
+    ASSERT_THAT(saclar->satirlar, SizeIs(1)) << dosya;
+    EXPECT_THAT(saclar->satirlar[0][3].to_real(), AnyOf(1.6, 10.0)) << dosya;
+  }
+}
+
+TEST_F(ApiTesti, AnAssemblyInCentimetresGetsItsMaterialThroughTheBridge) {
+  SKIP_WITHOUT_SAMPLES();
+  Api api;
+  ASSERT_TRUE(api.analiz(test::sample("assemblies/Injection V2.0 CAD.step")).ok);
+  EXPECT_THAT(api.ha.sac_parcalar, SizeIs(Gt(20u)));
+  EXPECT_THAT(api.ha.kesimler, Not(IsEmpty()));
+  EXPECT_THAT(sayfa::bul(api.sayfalar, {"BOM Ağacı"})->satirlar, SizeIs(api.bom.kalemler().size()));
 }
 
 }  // namespace
