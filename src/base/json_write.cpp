@@ -23,21 +23,21 @@ class Writer {
   using Member = Json::object_t::value_type;
 
   void value(const Json& node) {
-    using enum Json::value_t;
+    using Kind = Json::value_t;
     switch (node.type()) {
-      case object:
+      case Kind::object:
         return members(node.get_ref<const Json::object_t&>());
-      case array:
+      case Kind::array:
         return sequence('[', as_list(node), ']', [this](const Json& element) { value(element); });
-      case string:
+      case Kind::string:
         return quoted(as_text(node));
-      case number_float:
+      case Kind::number_float:
         return real(node.get<double>());
-      case number_integer:
+      case Kind::number_integer:
         return put(std::to_string(node.get<std::int64_t>()));
-      case number_unsigned:
+      case Kind::number_unsigned:
         return put(std::to_string(node.get<std::uint64_t>()));
-      case boolean:
+      case Kind::boolean:
         return put(node.get<bool>() ? "true" : "false");
       default:
         return put("null");
