@@ -54,7 +54,12 @@ function(_morvel_checks name)
   endif()
 
   _morvel_tool(${name}_bench bench/${place} bench_main benchmarks LINKS ${arg_LINKS} RUNS ${arg_RUNS})
-  _morvel_tool(${name}_fuzz fuzz/${place} fuzz_main fuzzers LINKS ${arg_LINKS} RUNS ${arg_RUNS})
+  set(fuzz_driver fuzz_main)
+  if(MORVEL_LIBFUZZER)
+    # libFuzzer brings its own main and calls the initialiser only if it finds it, so that is linked whatever asks.
+    set(fuzz_driver $<LINK_LIBRARY:WHOLE_ARCHIVE,test_fuzz> -fsanitize=fuzzer)
+  endif()
+  _morvel_tool(${name}_fuzz fuzz/${place} "${fuzz_driver}" fuzzers LINKS ${arg_LINKS} RUNS ${arg_RUNS})
 endfunction()
 
 # Makes `target` from the sources below `folder`, if there are any, with its entry point `main`. It is built only as

@@ -18,6 +18,11 @@ if(MORVEL_WERROR)
   add_compile_options(-Werror)
 endif()
 
+if(MORVEL_LIBFUZZER)
+  # Coverage for libFuzzer everywhere; only the fuzz targets link its driver.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()
 if(MORVEL_SANITIZE)
   add_compile_options(-fsanitize=${MORVEL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${MORVEL_SANITIZE})

@@ -20,7 +20,7 @@
 
 #include "base/clock.h"
 #include "base/os/files.h"
-#include "support/common/sandbox.h"
+#include "support/fuzz/fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
@@ -158,7 +158,7 @@ void run_one(std::string input, unsigned timeout_s) {
 
 int main(int argc, char** argv) {
   using namespace morvel::test;
-  const Sandbox sandbox;
+  LLVMFuzzerInitialize(&argc, &argv);
   const Settings settings = parse_arguments(argc, argv);
   for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGALRM}) std::signal(signal, on_signal);
   if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(save_current);
