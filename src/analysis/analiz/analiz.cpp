@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "analysis/analiz/ayarlar.h"
@@ -84,24 +85,36 @@ class SacOkuyucu {
     if (cizim_klasoru) klasor_.emplace(cizim_klasoru);
   }
 
-  /// Searches the bends of these parts side by side, each search waiting on outside programs, so that `oku` finds
-  /// them in the caches. Whatever fails here fails again in `oku`, which reports it.
-  void bukumleri_hazirla(std::span<Kalem* const> parcalar) const {
-    if (!klasor_) return;
+  /// The files of a part, or why they cannot be found.
+  struct Dosyalar {
+    cizim::CizimDosyaListesi liste;
+    std::exception_ptr hata;
+  };
+
+  /// Finds the files of these parts side by side, and with them their bends, since each search waits on outside
+  /// programs: `oku` then finds the bends in the caches. A search that fails here fails again in `oku`, in its turn.
+  std::vector<Dosyalar> dosyalari_bul(std::span<Kalem* const> parcalar) const {
+    std::vector<Dosyalar> bulunan(parcalar.size());
+    if (!klasor_) return bulunan;
     std::atomic<std::int64_t> biten = 0;
     os::for_each_parallel(parcalar.size(), os::worker_count(), [&](std::size_t i) {
-      // A contour's own size only counts where there is a contour, and then no rectangle is needed.
       const Kalem& parca = *parcalar[i];
-      const BukumKaynagi kaynak = bukum_kaynagi(cizim::cizim_dosyalari(parca, *klasor_, profil_), kalemin_ebadi(parca));
-      if (kaynak.pdf) bukum::bukum_tespit(kaynak.dxf, kaynak.pdf, kaynak.dikdortgen);
+      try {
+        bulunan[i].liste = cizim::cizim_dosyalari(parca, *klasor_, profil_);
+        bukumleri_onceden_ara(parca, bulunan[i].liste);
+      } catch (...) {
+        bulunan[i].hata = std::current_exception();
+      }
       ilerleme::bildir(kBukumAdimi, ++biten, std::ssize(parcalar));
     });
+    return bulunan;
   }
 
-  SacParca oku(Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme) {
+  SacParca oku(Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme, const Dosyalar& bulunan) {
     SacParca sac{.parca = &parca, .hammadde = &hammadde, .malzeme = malzeme, .ebat = kalemin_ebadi(parca)};
     if (klasor_) {
-      const auto dosyalar = cizim::cizim_dosyalari(parca, *klasor_, profil_);
+      if (bulunan.hata) std::rethrow_exception(bulunan.hata);
+      const cizim::CizimDosyaListesi& dosyalar = bulunan.liste;
       if (const auto model = dosya(dosyalar, "STP"); model && hammadde.miktar <= 0) {
         sifir_miktar_tamamla(bom_, parca, hammadde, malzeme, *model, yogunluk_);
       }
@@ -119,6 +132,15 @@ class SacOkuyucu {
   }
 
  private:
+  /// Fills the caches that `bukumleri_bul` reads. A contour's own size only counts where there is a contour, and then
+  /// no rectangle is needed.
+  void bukumleri_onceden_ara(const Kalem& parca, const cizim::CizimDosyaListesi& dosyalar) const noexcept try {
+    const BukumKaynagi kaynak = bukum_kaynagi(dosyalar, kalemin_ebadi(parca));
+    bukum::bukum_tespit(kaynak.dxf, kaynak.pdf, kaynak.dikdortgen);
+  } catch (...) {
+    // `oku` meets the failure again, in its turn.
+  }
+
   std::optional<fs::path> dosya(const cizim::CizimDosyaListesi& dosyalar, std::string_view tur) const {
     return klasor_->dosya_yolu(dosyalar.value_or(tur, ""));
   }
@@ -197,17 +219,15 @@ HammaddeAnalizi analiz_et(Bom& bom, const profil::Profil& profil, const std::opt
   std::vector<Kalem*> hammaddeler = bom.kalemler();
   std::erase_if(hammaddeler, [](const Kalem* kalem) { return kalem->sinif != HAMMADDE; });
 
+  // The materials come first, so that the files of all sheet parts can be found at once.
   std::vector<malzeme::Malzeme> ayristirilan;
   std::vector<Kalem*> sac_parcalari;
   for (const Kalem* hammadde : hammaddeler) {
-    ayristirilan.push_back(malzeme::malzeme_ayristir(hammadde->ad, profil));
-    if (hammadde->ebeveyn && sac_satiri_mi(*hammadde, ayristirilan.back())) sac_parcalari.push_back(hammadde->ebeveyn);
+    const auto& malzeme = ayristirilan.emplace_back(malzeme::malzeme_ayristir(hammadde->ad, profil));
+    if (hammadde->ebeveyn && sac_satiri_mi(*hammadde, malzeme)) sac_parcalari.push_back(hammadde->ebeveyn);
   }
-  try {
-    saclar.bukumleri_hazirla(sac_parcalari);
-  } catch (const std::exception&) {
-    // Only the caches were to be filled.
-  }
+  const std::vector<SacOkuyucu::Dosyalar> dosyalar = saclar.dosyalari_bul(sac_parcalari);
+  auto sac_dosyalari = dosyalar.begin();
 
   for (std::size_t sira = 0; sira < hammaddeler.size(); ++sira) {
     Kalem* hammadde = hammaddeler[sira];
@@ -218,7 +238,7 @@ HammaddeAnalizi analiz_et(Bom& bom, const profil::Profil& profil, const std::opt
     Kalem* parca = hammadde->ebeveyn;
     if (!parca) continue;
     if (sac_satiri_mi(*hammadde, malzeme)) {
-      sonuc.sac_parcalar.push_back(saclar.oku(*parca, *hammadde, malzeme));
+      sonuc.sac_parcalar.push_back(saclar.oku(*parca, *hammadde, malzeme, *sac_dosyalari++));
     } else if (boy_satiri_mi(*hammadde, malzeme)) {
       sonuc.kesimler.push_back({parca, hammadde, malzeme, hammadde->miktar * 1000});
     }
