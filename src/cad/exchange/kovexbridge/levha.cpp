@@ -1,7 +1,6 @@
 // Flat plates: the largest plane face, the face opposite it, and a volume that their distance accounts for. The cut
 // contour is taken in the frame of that face's plane.
 #include <BRepAdaptor_Curve.hxx>
-#include <BRepAdaptor_Surface.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
@@ -33,19 +32,11 @@ constexpr double DOLULUK_UST = 1.02;
 constexpr double KALINLIK_PAYI = 0.11;  // mm, against a known thickness
 constexpr double SAPMA = 0.05;          // mm, for curved edges
 
-struct DuzlemYuz {
-  double alan = 0;
-  TopoDS_Face yuz;
-  gp_Pln duzlem;
-};
+using DuzlemYuz = DuzlemYuzu;
 
+/// Largest first; faces of equal area in the explorer's order.
 std::vector<DuzlemYuz> duzlem_yuzler(const TopoDS_Shape& kati) {
-  std::vector<DuzlemYuz> yuzler;
-  for (TopExp_Explorer gezgin(kati, TopAbs_FACE); gezgin.More(); gezgin.Next()) {
-    const TopoDS_Face yuz = TopoDS::Face(gezgin.Current());
-    const BRepAdaptor_Surface yuzey(yuz, true);
-    if (yuzey.GetType() == GeomAbs_Plane) yuzler.push_back({yuz_alani(yuz), yuz, yuzey.Plane()});
-  }
+  std::vector<DuzlemYuz> yuzler = duzlem_yuzleri(kati);
   std::ranges::stable_sort(yuzler, std::greater{}, &DuzlemYuz::alan);
   return yuzler;
 }

@@ -1,6 +1,5 @@
 // Bars of constant section: the body is framed on its longest axis, sliced 1 mm thick at several stations, and its
 // section told by where the middle slice holds material.
-#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
@@ -9,8 +8,6 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -110,17 +107,11 @@ gp_Vec bar_ekseni(const Tanima& tanima, const TopoDS_Shape& kati, const std::arr
 gp_Vec kesit_x_yonu(const TopoDS_Shape& kati, const gp_Vec& z, const gp_Vec& yedek) {
   double en_buyuk = 0;
   std::optional<gp_Vec> x;
-  for (TopExp_Explorer gezgin(kati, TopAbs_FACE); gezgin.More(); gezgin.Next()) {
-    const TopoDS_Face yuz = TopoDS::Face(gezgin.Current());
-    const BRepAdaptor_Surface yuzey(yuz, true);
-    if (yuzey.GetType() != GeomAbs_Plane) continue;
-    const gp_Dir d = yuzey.Plane().Axis().Direction();
-    if (!yan_yuz(d, z)) continue;
-    const double alan = yuz_alani(yuz);
-    if (alan > en_buyuk) {
-      en_buyuk = alan;
-      x = gp_Vec(d);
-    }
+  for (const DuzlemYuzu& yuz : duzlem_yuzleri(kati)) {
+    const gp_Dir d = yuz.duzlem.Axis().Direction();
+    if (!yan_yuz(d, z) || yuz.alan <= en_buyuk) continue;
+    en_buyuk = yuz.alan;
+    x = gp_Vec(d);
   }
   return x.value_or(yedek);
 }

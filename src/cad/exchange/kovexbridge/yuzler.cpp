@@ -23,23 +23,29 @@ double yuz_alani(const TopoDS_Face& yuz) {
   return std::abs(ozellikler.Mass());
 }
 
+std::vector<DuzlemYuzu> duzlem_yuzleri(const TopoDS_Shape& kati) {
+  std::vector<DuzlemYuzu> yuzler;
+  for (TopExp_Explorer gezgin(kati, TopAbs_FACE); gezgin.More(); gezgin.Next()) {
+    const TopoDS_Face yuz = TopoDS::Face(gezgin.Current());
+    const BRepAdaptor_Surface yuzey(yuz, true);
+    if (yuzey.GetType() == GeomAbs_Plane) yuzler.push_back({yuz_alani(yuz), yuz, yuzey.Plane()});
+  }
+  return yuzler;
+}
+
 std::vector<gp_Vec> yan_yuz_normalleri(const TopoDS_Shape& kati) {
   struct Grup {
     gp_Vec yon;
     double alan = 0;
   };
   std::vector<Grup> gruplar;
-  for (TopExp_Explorer gezgin(kati, TopAbs_FACE); gezgin.More(); gezgin.Next()) {
-    const TopoDS_Face yuz = TopoDS::Face(gezgin.Current());
-    const BRepAdaptor_Surface yuzey(yuz, true);
-    if (yuzey.GetType() != GeomAbs_Plane) continue;
-    const gp_Vec v(yuzey.Plane().Axis().Direction());
-    const double alan = yuz_alani(yuz);
+  for (const DuzlemYuzu& yuz : duzlem_yuzleri(kati)) {
+    const gp_Vec v(yuz.duzlem.Axis().Direction());
     const auto grup = std::ranges::find_if(gruplar, [&](const Grup& g) { return std::abs(g.yon.Dot(v)) > PARALEL; });
     if (grup == gruplar.end()) {
-      gruplar.push_back({v, alan});
+      gruplar.push_back({v, yuz.alan});
     } else {
-      grup->alan += alan;
+      grup->alan += yuz.alan;
     }
   }
   std::ranges::stable_sort(gruplar, std::greater{}, &Grup::alan);

@@ -3,6 +3,7 @@
 
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Vec.hxx>
 #include <vector>
 
@@ -10,6 +11,15 @@ namespace morvel::kovexbridge {
 
 /// The area of a face in mm², never negative.
 double yuz_alani(const TopoDS_Face& yuz);
+
+struct DuzlemYuzu {
+  double alan = 0;  ///< mm², never negative.
+  TopoDS_Face yuz;
+  gp_Pln duzlem;
+};
+
+/// The plane faces of a solid, in the order in which the explorer meets them.
+std::vector<DuzlemYuzu> duzlem_yuzleri(const TopoDS_Shape& kati);
 
 /// One direction for each group of parallel or opposite plane faces, the largest total area first.
 std::vector<gp_Vec> yan_yuz_normalleri(const TopoDS_Shape& kati);
