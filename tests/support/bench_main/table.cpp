@@ -36,6 +36,7 @@ std::string figure_of(const benchmark::BenchmarkReporter::Run& run) {
   if (run.error_occurred) return "failed: " + run.error_message;
   if (run.report_big_o) return order_of(run.complexity);
   if (run.report_rms) return fmt::format("spread {:.0f} %", run.GetAdjustedRealTime() * 100);
+  if (run.aggregate_unit == benchmark::kPercentage) return fmt::format("{:.1f} %", run.real_accumulated_time * 100);
   std::string figure = time_of(run.GetAdjustedRealTime(), run.time_unit);
   if (run.run_name.time_type == "process_time") {
     figure += fmt::format(" (CPU {})", time_of(run.GetAdjustedCPUTime(), run.time_unit));
