@@ -15,6 +15,7 @@
 #include "intake/otomatik/otomatik.h"
 #include "procurement/tedarik/degerler.h"
 #include "projects/projeler/projeler.h"
+#include "projects/selvopack/selvopack.h"
 #include "services/depo/depo.h"
 #include "services/ilerleme/ilerleme.h"
 
@@ -92,6 +93,13 @@ fiyat::TeklifParametreleri teklif_parametreleri(const Json& ayarlar) {
           .nakliye_fiyat_kg = json::real(ayarlar, "nakliye_fiyat_kg")};
 }
 
+/// The raw material of one product, as the archive's dashboard sums it over projects and their quantities.
+Json malzeme_karisimi(const analiz::HammaddeAnalizi& ha, double adet) {
+  Json liste = selvopack::hammadde_listesi(ha);
+  for (Json& satir : liste) satir["miktar"] = satir["miktar"].get<double>() / adet;
+  return liste;
+}
+
 }  // namespace
 
 AnalizSonucu Api::analiz(const fs::path& yol) {
@@ -162,6 +170,7 @@ void Api::arsive_yaz() {
                       .adet = num::round_int(adet),
                       .profil = bom.profil_adi,
                       .para = json::text(ayarlar, "para_birimi"),
+                      .malzeme = malzeme_karisimi(ha, adet),
                       .musteri = json::if_truthy(json::get(ayarlar, "teklif"), "musteri").text_or("")},
                      sayfalar);
     derlem::ekle(dosya, derlem::ozet_cikar(sayfalar, bom), bom.profil_adi);

@@ -61,6 +61,8 @@ TEST_F(ApiTesti, TheDocumentsReadTheSameFiguresFromAReportInEitherLanguage) {
   const Json arsiv = projeler::yukle();
   ASSERT_EQ(arsiv.size(), 1u);
   EXPECT_NEAR(arsiv[0]["teklif"].get<double>(), teklif.teklif, 0.01);
+  const Json malzeme = projeler::panel_verisi()["malzeme"];
+  EXPECT_TRUE(std::ranges::any_of(malzeme, [](const Json& m) { return m["kod"] == "SAC-S235JR-10"; })) << malzeme;
 
   const auto ihtiyac = tedarik::ihtiyac_kalemleri(turkce.sayfalar);
   EXPECT_THAT(order::distinct(ihtiyac, [](const auto& kalem) { return kalem.anahtar.substr(0, 2); }),
