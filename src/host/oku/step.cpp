@@ -266,23 +266,30 @@ std::string koprunun_nedeni(const fs::path& step) {
   return "";
 }
 
-/// The file as the CAD bridge prepares it, with its side file; no value when that failed.
+/// The prepared STEP in a folder of the bridge, with its side file beside it.
+std::optional<fs::path> hazir_step(const fs::path& klasor) {
+  if (!os::exists(klasor)) return std::nullopt;
+  for (const fs::path& dosya : os::list_dir(klasor)) {
+    if (text::lower(os::to_text(dosya.extension())) == ".step" && os::exists(yan_dosya(dosya))) return dosya;
+  }
+  return std::nullopt;
+}
+
+/// The file as the CAD bridge prepares it, with its side file; no value when that failed. The bridge writes aside, so
+/// the cache holds only what it finished.
 std::optional<fs::path> kopruden_gecir(const fs::path& step, std::string& hata) {
   const fs::path klasor = onbellek(step, "kopru");
-  const auto hazir = [&]() -> std::optional<fs::path> {
-    if (!os::exists(klasor)) return std::nullopt;
-    for (const fs::path& dosya : os::list_dir(klasor)) {
-      if (text::lower(os::to_text(dosya.extension())) == ".step" && os::exists(yan_dosya(dosya))) return dosya;
-    }
-    return std::nullopt;
-  };
-  if (auto dosya = hazir()) return dosya;
+  if (auto dosya = hazir_step(klasor)) return dosya;
 
+  const os::TempDir gecici(".kopru-", os::make_dirs(klasor.parent_path()));
+  const fs::path cikti = gecici / "hazir";
   const os::RunResult sonuc =
-      os::run({os::sibling_program("kovex"), {"kopru", os::to_text(fs::absolute(step)), "-o", os::to_text(klasor)}},
+      os::run({os::sibling_program("kovex"), {"kopru", os::to_text(fs::absolute(step)), "-o", os::to_text(cikti)}},
               {.time_limit_s = KOPRU_SURESI_S, .max_output_bytes = 1 << 20});
-  if (sonuc.succeeded()) {
-    if (auto dosya = hazir()) return dosya;
+  if (sonuc.succeeded() && hazir_step(cikti)) {
+    os::discard(klasor);
+    os::rename(cikti, klasor);
+    return hazir_step(klasor);
   }
   hata = text::collapse_spaces(text::trim(sonuc.err.empty() ? sonuc.out : sonuc.err));
   if (hata.empty()) hata = fmt::format("çıkış kodu {}", sonuc.exit_code);
