@@ -6,12 +6,15 @@
 #include <set>
 
 #include "analysis/analiz/analiz.h"
+#include "base/append.h"
 #include "base/geometry.h"
 #include "base/order.h"
 #include "base/os/system.h"
 #include "base/text.h"
 #include "cutting/cutaudit/cutaudit.h"
 #include "cutting/cutdoc/cutdoc.h"
+#include "cutting/cutgeom/parca.h"
+#include "cutting/cutgeom/yerlesim.h"
 #include "cutting/cutsheet/dwg.h"
 #include "cutting/nesting/nesting.h"
 #include "cutting/rasterfit/cokgen.h"
@@ -49,6 +52,21 @@ std::set<std::string> parca_etiketleri(const Document& doc) {
   std::set<std::string> etiketler;
   for (const auto& varlik : katmanda(doc, "PARCA")) etiketler.insert(json::write(cutdoc::etiket_oku(varlik)));
   return etiketler;
+}
+
+/// The closed rings that the entities of piece `sira` form on `layer`, each as its area and its box.
+std::vector<std::pair<double, Box2>> halkalar(const Document& doc, int sira, std::string_view layer) {
+  std::vector<Points2> kapalilar;
+  std::vector<Points2> parcalar;
+  for (const auto& varlik : katmanda(doc, layer)) {
+    if (json::get(cutdoc::etiket_oku(varlik), "i") != sira) continue;
+    Points2 noktalar = dxffile::flatten(varlik, 1e-3);
+    (noktalar.front() == noktalar.back() ? kapalilar : parcalar).push_back(std::move(noktalar));
+  }
+  append(kapalilar, rasterfit::zincirle(parcalar, 1e-3));
+  std::vector<std::pair<double, Box2>> sonuc;
+  for (const Points2& halka : kapalilar) sonuc.emplace_back(geom::area(halka), Box2::of(halka));
+  return sonuc;
 }
 
 double kesilen_alan(const Document& doc) {
@@ -116,6 +134,74 @@ TEST_F(KesimListesi, TurnedPartKeepsItsMirroredArc) {
   EXPECT_TRUE(sonuclar.at(0).levhalar.at(0).parcalar.at(0).dondu);
   const double alan = 1600 * 100 + 200 * 100 - 50 * 50 * (1 - std::numbers::pi / 4);
   EXPECT_NEAR(kesilen_alan(dxffile::read(cikti.dosyalar.at(0))), 4 * alan, 1);
+}
+
+TEST_F(KesimListesi, EveryKindOfCurveIsCutWhereItWasNested) {
+  // A plate with rounded corners and holes of every kind that drawings hold: a circle, an ellipse, a circle of two
+  // arcs, a slot of bulges, a spline, and a square and an ellipse stored from below. At 1600 long it must be turned.
+  std::set<bool> donuslar;
+  for (const double boy : {1000.0, 1600.0}) {
+    const Vec2 o{1000, 2000};
+    const double en = 250;
+    const double kose = std::tan(std::numbers::pi / 8);
+    Document parca;
+    std::get<dxffile::Polyline>(parca.add_polyline(Points2{}, true).shape).vertices = {
+        {o + Vec2{20, 0}},        {o + Vec2{boy - 20, 0}, kose}, {o + Vec2{boy, 20}},    {o + Vec2{boy, en - 20}, kose},
+        {o + Vec2{boy - 20, en}}, {o + Vec2{20, en}, kose},      {o + Vec2{0, en - 20}}, {o + Vec2{0, 20}, kose}};
+    parca.add(dxffile::Circle{o + Vec2{100, 100}, 30});
+    parca.add(dxffile::Ellipse{o + Vec2{300, 125}, {60, 20}, 0.5});
+    parca.add(dxffile::Arc{o + Vec2{500, 125}, 40, 0, 180});
+    parca.add(dxffile::Arc{o + Vec2{500, 125}, 40, 180, 360});
+    std::get<dxffile::Polyline>(parca.add_polyline(Points2{}, true).shape).vertices = {
+        {o + Vec2{650, 100}}, {o + Vec2{750, 100}, 1}, {o + Vec2{750, 150}}, {o + Vec2{650, 150}, 1}};
+    std::string alttan = "0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n11\n73\n7\n";
+    for (const double dugum : {0.0, 0.0, 0.0, 0.0, 0.25, 0.5, 0.75, 1.0, 1.0, 1.0, 1.0})
+      alttan += fmt::format("40\n{}\n", dugum);
+    for (const Vec2 kontrol : {Vec2{0, 0}, {40, 0}, {60, 20}, {40, 50}, {0, 50}, {-20, 20}, {0, 0}})
+      alttan += fmt::format("10\n{}\n20\n{}\n30\n0\n", o.x + 400 + kontrol.x, o.y + 160 + kontrol.y);
+    // Points of the polyline are in its plane seen from below, those of the ellipse in the world.
+    alttan += fmt::format(
+        "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n10\n{0}\n20\n{2}\n10\n{1}\n20\n{2}\n10\n{1}\n20\n{3}\n10\n{0}\n"
+        "20\n{3}\n210\n0\n220\n0\n230\n-1\n",
+        -(o.x + 850), -(o.x + 900), o.y + 100, o.y + 180);
+    alttan += fmt::format(
+        "0\nELLIPSE\n8\n0\n10\n{}\n20\n{}\n11\n25\n21\n10\n210\n0\n220\n0\n230\n-1\n40\n0.5\n41\n0\n42\n{}\n",
+        o.x + 600, o.y + 200, 2 * std::numbers::pi);
+    const fs::path dxf =
+        write(fmt::format("plaka{}.dxf", boy),
+              text::replace(text::replace(dxffile::serialize(parca), "\r", ""), "ENTITIES\n", "ENTITIES\n" + alttan));
+    is = {};
+    is.sac({.en = en, .boy = boy, .adet = 2, .dxf = dxf});
+    const KesimCiktisi cikti = uret();
+    EXPECT_THAT(cikti.kontrol, IsEmpty());
+
+    const auto geometri = cutgeom::parca_geometri(dxf);
+    ASSERT_EQ(geometri->delikler.size(), 7);
+    const Document doc = dxffile::read(cikti.dosyalar.at(0));
+    const Box2 levha = Box2::of(dxffile::flatten(katmanda(doc, "LEVHA").at(0), 1));
+    for (int sira = 0; const auto& yer : sonuclar.at(0).levhalar.at(0).parcalar) {
+      donuslar.insert(yer.dondu);
+      const auto dis = halkalar(doc, sira, "PARCA");
+      ASSERT_THAT(dis, SizeIs(1));
+      EXPECT_NEAR(dis[0].first, boy * en - 4 * 20 * 20 * (1 - std::numbers::pi / 4), 0.1);
+      const auto delikler = halkalar(doc, sira++, "DELIK");
+      EXPECT_THAT(delikler, SizeIs(7));
+      const auto yerine = cutgeom::yerlesim_noktasi(*geometri, levha.min.x + yer.x, levha.min.y + yer.y, yer.dondu);
+      for (Points2 delik : geometri->delikler) {
+        std::ranges::transform(delik, delik.begin(), yerine);
+        const double alan = geom::area(delik);
+        const Box2 kutu = Box2::of(delik);
+        EXPECT_TRUE(std::ranges::any_of(delikler,
+                                        [&](const auto& cizilen) {
+                                          return std::abs(cizilen.first - alan) < 0.02 * alan &&
+                                                 cizilen.second.min.distance(kutu.min) < 1 &&
+                                                 cizilen.second.max.distance(kutu.max) < 1;
+                                        }))
+            << "no hole of " << alan << " mm2 at " << kutu.min.x << ", " << kutu.min.y;
+      }
+    }
+  }
+  EXPECT_THAT(donuslar, ElementsAre(false, true));
 }
 
 TEST_F(KesimListesi, AuditFindsDamageToAWrittenFile) {
