@@ -12,8 +12,6 @@ namespace {
 
 fs::path dosya() { return depo::veri_dizini() / "derlem.json"; }
 
-bool bos(const Json* deger) { return !deger || deger->is_null() || (deger->is_object() && deger->empty()); }
-
 }  // namespace
 
 void detail::yaz(const Json& derlem) { depo::yaz_json(dosya(), derlem); }
@@ -35,12 +33,12 @@ Json ekle(const fs::path& yol, const Json& ozet, const std::string& profil) {
   Json* kayit = json::find(kayitlar, anahtar(yol));
   if (!kayit) {
     kayitlar[anahtar(yol)] = {{"eklendi", simdi}, {"taban", ozet},
-                              {"son", ozet},      {"son_kontrol", bos(&ozet) ? "" : simdi},
+                              {"son", ozet},      {"son_kontrol", detail::bos(&ozet) ? "" : simdi},
                               {"profil", profil}, {"durum", ""}};
     kayit = json::find(kayitlar, anahtar(yol));
   } else if (!ozet.is_null()) {
     (*kayit)["son"] = ozet;
-    if (bos(json::find(*kayit, "taban"))) (*kayit)["taban"] = ozet;
+    if (detail::bos(json::find(*kayit, "taban"))) (*kayit)["taban"] = ozet;
     if (!profil.empty() || !json::find(*kayit, "profil")) (*kayit)["profil"] = profil;
   }
   const Json sonuc = *kayit;
@@ -59,7 +57,7 @@ int taban_guncelle(const std::optional<fs::path>& yol) {
   const std::optional<std::string> aranan = yol ? std::optional(anahtar(*yol)) : std::nullopt;
   int sayi = 0;
   for (auto& [ad, kayit] : derlem["kayitlar"].items()) {
-    if ((aranan && ad != *aranan) || bos(json::find(kayit, "son"))) continue;
+    if ((aranan && ad != *aranan) || detail::bos(json::find(kayit, "son"))) continue;
     kayit["taban"] = kayit["son"];
     ++sayi;
   }

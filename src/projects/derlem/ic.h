@@ -1,9 +1,14 @@
 // What the parts of the corpus share. Internal to the library.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "projects/derlem/derlem.h"
 
 namespace morvel::derlem::detail {
+
+/// A summary or baseline that holds nothing: absent, null or an empty map.
+inline bool bos(const Json* deger) { return !deger || deger->is_null() || (deger->is_object() && deger->empty()); }
 
 /// Writes the whole corpus in one step. A broken file is set aside first.
 void yaz(const Json& derlem);

@@ -18,7 +18,7 @@ constexpr std::size_t AZAMI_IZ = 400;
 /// Width of the level in a printed row.
 constexpr std::size_t SEVIYE_GENISLIGI = 8;
 
-bool bos(const Json& deger) { return deger.is_null() || (deger.is_object() && deger.empty()); }
+bool bos(const Json& deger) { return detail::bos(&deger); }
 
 Json sure_siz(const Json& ozet) {
   if (!ozet.is_object()) return Json::object();

@@ -13,6 +13,7 @@
 
 #include "base/number.h"
 #include "base/ordered_map.h"
+#include "base/os/files.h"
 
 namespace morvel::fark {
 namespace detail {
@@ -33,6 +34,12 @@ int alt_sayi(const Kalem& k) {
 }
 
 double dkg(double kg) { return num::round(kg, 2); }
+
+std::string dosya_adi(const Bom& bom) {
+  const std::string yol = os::to_text(bom.kaynak_dosya);
+  const std::size_t bolu = yol.rfind('/');
+  return bolu == std::string::npos ? yol : yol.substr(bolu + 1);
+}
 
 Baglam::Baglam(const Kalem& k)
     : pos(k.pos),

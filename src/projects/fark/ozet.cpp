@@ -12,9 +12,7 @@ namespace {
 constexpr std::size_t GOSTERILEN_GRUP = 30;
 
 std::string bom_metni(const Bom& bom) {
-  const std::string yol = os::to_text(bom.kaynak_dosya);
-  const std::size_t bolu = yol.rfind('/');
-  return bom.kok->objekt_id + " rev " + bom.kok->rev + " — " + (bolu == std::string::npos ? yol : yol.substr(bolu + 1));
+  return bom.kok->objekt_id + " rev " + bom.kok->rev + " — " + detail::dosya_adi(bom);
 }
 
 /// "120.5 → 118 (-2.5)"

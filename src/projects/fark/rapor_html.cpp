@@ -160,12 +160,6 @@ std::string degisiklikler(const std::vector<FarkSatiri>& satirlar, const Etiketl
   return sonuc;
 }
 
-std::string dosya_adi(const Bom& bom) {
-  const std::string yol = os::to_text(bom.kaynak_dosya);
-  const std::size_t bolu = yol.rfind('/');
-  return bolu == std::string::npos ? yol : yol.substr(bolu + 1);
-}
-
 std::string logo() {
   try {
     if (const auto uri = antet::urun_logosu()) return fmt::format(R"(<img src="{}" style="height:64px" alt="">)", *uri);
@@ -217,10 +211,10 @@ std::string revizyon_raporu_html(const Bom& eski, const Bom& yeni, const std::ve
                   et.baslik, e(firma.ad.empty() ? "Brevit" : firma.ad), clock::today().dotted(), logo()));
   satir.push_back(
       fmt::format(R"(<div class="rev"><div class="k"><span>{}</span><b>{} rev {}</b><span>{}<br>{}</span></div>)",
-                  et.eski, e(a.objekt_id), rev(a), e(a.ad), e(dosya_adi(eski))));
+                  et.eski, e(a.objekt_id), rev(a), e(a.ad), e(detail::dosya_adi(eski))));
   satir.push_back(fmt::format(
       R"(<div class="ok">→</div><div class="k"><span>{}</span><b>{} rev {}</b><span>{}<br>{}</span></div></div>)",
-      et.yeni, e(b.objekt_id), rev(b), e(b.ad), e(dosya_adi(yeni))));
+      et.yeni, e(b.objekt_id), rev(b), e(b.ad), e(detail::dosya_adi(yeni))));
   satir.push_back(fmt::format(R"(<h2>{}</h2><div class="kutular">{}</div><div>{}</div>)", et.ozet, kutular, rozetler));
   satir.push_back(fmt::format("<h2>{}</h2>", et.etki));
   satir.push_back(fmt::format("<h3>{}</h3>{}", et.sinif, tablo(sinif_basliklari, etki.sinif, et)));
