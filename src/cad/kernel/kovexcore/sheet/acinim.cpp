@@ -38,9 +38,14 @@ Points2 kanat_yani(const FlansKaydi& flans, std::size_t uc, double en) {
     const double dip = tabanda(flans, en, flans.kose->w);
     noktalar = {{x + disa * *boy, kenar}, {x + disa * *boy, dip}, {x, dip}};
   }
-  const auto& [boylar, ic, dis] = flans.kulak;
-  const double kulak_ucu = x + disa * boylar[uc];
-  noktalar.insert(noktalar.end(), {{x, kenar}, {x, ic}, {kulak_ucu, ic}, {kulak_ucu, dis}, {x, dis}, {x, flans.uc}});
+  noktalar.push_back({x, kenar});
+  // The ear's limits are recorded for every flange. Where no ear was made they may lie below the edge, when the
+  // flange's own section starts inside the base, and the outline would run back along the end of the wing.
+  if (const auto& [boylar, ic, dis] = flans.kulak; boylar[uc] > 0) {
+    const double kulak_ucu = x + disa * boylar[uc];
+    noktalar.insert(noktalar.end(), {{x, ic}, {kulak_ucu, ic}, {kulak_ucu, dis}, {x, dis}});
+  }
+  noktalar.push_back({x, flans.uc});
   return noktalar;
 }
 

@@ -165,6 +165,20 @@ TEST(Flans, AHemIsOneBendLine) {
   EXPECT_NEAR(*bukumler[0].y, 50 + pi / 2 * (0.05 + 0.88), 1e-3);
 }
 
+TEST(Flans, AWingWithoutEarsIsItsRectangle) {
+  // With no inside radius the flange's own section starts 0.618 inside the base, where its ear would begin.
+  const KurCiktisi cikti =
+      kur_ozellikler(taban(SERIT) + kenarda("flans", R"("boy": 20, "yan": 0, "bas": 10, "son": 10, "radyus": 0)"));
+  ASSERT_THAT(cikti.hatalar, IsEmpty());
+  const std::vector<EskizSekli>& sekiller = cikti.sac.at("s").sekiller;
+  ASSERT_EQ(sekiller.size(), 11u);
+  const Points2 kontur = {{0, 0}, {10, 0}, {10, -17.382}, {90, -17.382}, {90, 0}, {100, 0}, {100, 50}, {0, 50}};
+  for (std::size_t sira = 0; sira < kontur.size(); ++sira) {
+    EXPECT_EQ(sekiller[sira], EskizSekli::cizgi(kontur[sira], kontur[(sira + 1) % kontur.size()])) << sira;
+  }
+  EXPECT_NEAR(acinim_alani(cikti.sac.at("s")) * 2, 10000 + 80 * 17.382 * 2, 1e-6);
+}
+
 TEST(Flans, RoundReliefsAreCutInSolidAndFlatAlike) {
   const std::string flans = R"("boy": 30, "bas": 10, "son": 7.9)";
   const KurCiktisi cikti =
