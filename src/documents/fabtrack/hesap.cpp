@@ -21,6 +21,19 @@ std::optional<fs::path> ofis_programi() {
   return std::nullopt;
 }
 
+/// LibreOffice names each CSV file after its sheet. Where the locale has no UTF-8 (none set at all, as under a service
+/// manager or in a bare system), it cannot write a name such as "ÜRETİM DURUMU", leaves that sheet out and still ends
+/// well. Such a locale is replaced for the child; any UTF-8 one is left as it is.
+std::vector<std::pair<std::string, std::string>> utf8_yerel() {
+  for (const char* degisken : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const std::string deger = text::lower(os::env(degisken).value_or(""));
+    if (deger.empty()) continue;
+    if (deger.find("utf-8") != std::string::npos || deger.find("utf8") != std::string::npos) return {};
+    break;
+  }
+  return {{"LC_ALL", "C.UTF-8"}};
+}
+
 /// The files are called "workbook-sheet.csv", and either name may have hyphens of its own.
 std::string sayfa_adi(const fs::path& csv, const fs::path& kitap) {
   const std::string govde = os::to_text(csv.stem());
@@ -52,7 +65,9 @@ std::optional<HesaplananHucreler> libreoffice_hesapla(const fs::path& xlsx) {
   // An absolute path cannot be taken for an option.
   const os::Command komut{*program,
                           {"--headless", "--convert-to", kDonusumHedefi, "--outdir", os::to_text(klasor.path()),
-                           os::to_text(fs::absolute(xlsx))}};
+                           os::to_text(fs::absolute(xlsx))},
+                          {},
+                          utf8_yerel()};
   if (!os::run(komut, {.time_limit_s = kSureSiniriSn}).succeeded()) return std::nullopt;
 
   HesaplananHucreler hucreler;

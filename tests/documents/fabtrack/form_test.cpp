@@ -191,11 +191,17 @@ TEST_F(Form, LibreOfficeComputesTheSameFigures) {
   urun.kok().objekt_id = "A-1'in #2";
   yaz({.durumlar = &durumlar});
 
-  const auto hesaplanmis = libreoffice_hesapla(dosya);
-  ASSERT_TRUE(hesaplanmis);
-  EXPECT_EQ(hesaplanmis->at("ÜRETİM DURUMU!I6"), "Şase");
-  EXPECT_THAT(hesaplanmis->at("ÜRETİM DURUMU!K9"), testing::MatchesRegex("14[.,]78.*%"));
-  EXPECT_THAT(bulgular(Seviye::hata, {}, *hesaplanmis), IsEmpty());
+  // Also where no locale is set: the sheet with a Turkish name must not be lost.
+  const std::vector<std::optional<std::string>> yereller{os::env("LC_ALL"), "C"};
+  for (const auto& yerel : yereller) {
+    const test::ScopedEnv ortam("LC_ALL", yerel);
+    const auto hesaplanmis = libreoffice_hesapla(dosya);
+    ASSERT_TRUE(hesaplanmis);
+    ASSERT_TRUE(hesaplanmis->contains("ÜRETİM DURUMU!I6")) << "LC_ALL=" << yerel.value_or("");
+    EXPECT_EQ(hesaplanmis->at("ÜRETİM DURUMU!I6"), "Şase");
+    EXPECT_THAT(hesaplanmis->at("ÜRETİM DURUMU!K9"), testing::MatchesRegex("14[.,]78.*%"));
+    EXPECT_THAT(bulgular(Seviye::hata, {}, *hesaplanmis), IsEmpty());
+  }
 }
 
 TEST_F(Form, TheOfficeSuiteGetsNoOptionFromAFileNameAndMayFail) {
