@@ -217,8 +217,10 @@ std::vector<IhtiyacKalemi> ihtiyac_kalemleri(std::span<const Sayfa> sayfalar, st
 }
 
 IhtiyacKalemi kalem_temiz(const Json& kalem) {
-  const double miktar = json::if_truthy(json::as_object(kalem), "miktar").real_or(0);
-  if (!std::isfinite(miktar)) throw InvalidValue("Sayı anlaşılamadı: {}", json::text(kalem, "miktar"));
+  // A stored quantity has a point for its decimal sign, so "2,5" is refused here, unlike what a user types.
+  const Json& verilen = json::get(json::as_object(kalem), "miktar");
+  const double miktar = json::truthy(verilen) ? json::try_real(verilen).value_or(NAN) : 0;
+  if (!std::isfinite(miktar)) throw InvalidValue("Sayı anlaşılamadı: {}", json::to_text(verilen));
   return {.anahtar = json::text_or_empty(kalem, "anahtar"),
           .kategori = json::if_truthy(kalem, "kategori").text_or("satinalma"),
           .ad = json::text_or_empty(kalem, "ad"),

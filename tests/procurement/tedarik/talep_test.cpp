@@ -49,6 +49,7 @@ TEST_F(Talep, NumbersAreNeitherReusedNorWastedOnARefusal) {
   EXPECT_RET(talep_olustur(PROJE, nullptr), "Teklif talebi için en az bir kalem seçin");
   EXPECT_RET(talep_olustur(PROJE, json::parse(R"([{"anahtar": "M:1"}, {}])")), "Aynı kalem birden fazla seçilmiş");
   EXPECT_RET(talep_olustur(PROJE, elle, {.son_tarih = "yarın"}), "Son teklif tarihi anlaşılamadı: yarın");
+  EXPECT_RET(talep_olustur(PROJE, json::parse(R"([{"ad": "Boya", "miktar": "2,5"}])")), "Sayı anlaşılamadı: 2,5");
   EXPECT_TRUE(talep_sil(talep.id));
 
   const TeklifTalebi yeni = talep_olustur({"P2"}, elle, {.para = "TL"});
