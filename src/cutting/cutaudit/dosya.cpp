@@ -101,7 +101,8 @@ std::vector<KonturluParca> konturlari_kur(std::span<const DenetimParcasi> parcal
 void yazilari_denetle(const KonturluParca& konturlu, Satirlar& satirlar) {
   const DenetimParcasi& parca = *konturlu.parca;
   const std::string numara = cutdoc::etiket_satiri(parca.oid);
-  if (parca.yazilar.empty()) {
+  // A bend note names its bend and not the part, so a part with notes alone is one whose label found no room.
+  if (!parca.etiketli) {
     satirlar.push_back(satir(kUyari, parca, "YAZI", "parça üzerinde yazı yok"));
   } else if (std::ranges::none_of(parca.yazilar,
                                   [&](const auto& yazi) { return text::contains(yazi.content, numara); })) {

@@ -36,6 +36,7 @@ Box2 levha_kutusu(const dxffile::Entity& varlik) {
 void parcaya_ekle(const dxffile::Entity& varlik, DenetimParcasi& parca) {
   if (const auto* yazi = varlik.as<dxffile::Text>()) {
     parca.yazilar.push_back(*yazi);
+    parca.etiketli |= varlik.layer != cutdoc::katman::BUKUM || yazi->content.starts_with(cutdoc::BUKUM_OZETI_BASI);
     return;
   }
   const bool kesim = varlik.layer == cutdoc::katman::PARCA;

@@ -22,6 +22,7 @@ struct DenetimParcasi {
   std::vector<Points2> kesim_cizgileri;  ///< Of the layer PARCA, each with at least two points.
   std::vector<Points2> delik_cizgileri;  ///< The same of DELIK.
   std::vector<dxffile::Text> yazilar;    ///< Of any layer.
+  bool etiketli = false;                 ///< Whether one of them is a line of its label, not a note of a bend.
 };
 
 struct KesimDosyasi {

@@ -23,6 +23,9 @@ inline constexpr char KONTROL[] = "KONTROL";  ///< the check summary
 inline constexpr char YAN[] = "YAN";          ///< side views of bent parts
 }  // namespace katman
 
+/// Begins the line of a part's label that sums up its bends; that line is drawn on BUKUM, like the notes of the bends.
+inline constexpr std::string_view BUKUM_OZETI_BASI = "B: ";
+
 /// The application under which entities carry their tag.
 inline constexpr char UYGULAMA[] = "QVTK";
 

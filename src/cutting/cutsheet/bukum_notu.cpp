@@ -52,7 +52,7 @@ std::string bukum_ozeti(const BukumBilgisi& bukum) {
   const std::string notlar = text::join(
       bukum.notlar | std::views::take(kOzettekiNotlar), ", ",
       [](const BukumNotu& notu) { return text::trim(fmt::format("R{:g} {:g}deg {}", notu.r, notu.aci, notu.yon)); });
-  return fmt::format("{}{}x{}{}{}", BUKUM_OZETI_BASI, bukum.sayi(), notlar.empty() ? "" : " ", notlar,
+  return fmt::format("{}{}x{}{}{}", cutdoc::BUKUM_OZETI_BASI, bukum.sayi(), notlar.empty() ? "" : " ", notlar,
                      bukum.kesin ? "" : " (olasi)");
 }
 

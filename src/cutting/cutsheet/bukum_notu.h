@@ -11,10 +11,7 @@
 
 namespace morvel::cutsheet {
 
-/// Begins the line of a label that sums up the bends.
-inline constexpr std::string_view BUKUM_OZETI_BASI = "B: ";
-
-/// That line: "B: 2x R2 90deg UP, R2 90deg (olasi)".
+/// The line of a label that sums up the bends: "B: 2x R2 90deg UP, R2 90deg (olasi)".
 std::string bukum_ozeti(const BukumBilgisi& bukum);
 
 /// The note of bend number `no`: "B2 90deg UP R1.5". A line without an angle takes the values on which all of the

@@ -132,7 +132,7 @@ void etiketi_ciz(Document& doc, const EtiketYeri& etiket, const cutdoc::KesimEti
     const double yukseklik = etiket.h * etiket.oranlar[sira];
     const double aralik = yukseklik * cutgeom::SATIR_ARALIK;
     const Vec2 konum = Vec2{etiket.cx, etiket.cy} + yukari * (ust - aralik / 2 + yukseklik * kSatirKaldirma);
-    const char* layer = satir.starts_with(BUKUM_OZETI_BASI) ? katman::BUKUM : katman::YAZI;
+    const char* layer = satir.starts_with(cutdoc::BUKUM_OZETI_BASI) ? katman::BUKUM : katman::YAZI;
     cutdoc::yazi(doc, satir, yukseklik, konum, {Hiza::kOrta, layer, etiket.aci}, kimlik);
     ust -= aralik;
   }

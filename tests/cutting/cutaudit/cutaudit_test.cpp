@@ -91,12 +91,18 @@ TEST_F(Denetim, OutlinesAndTextsComeFromTheEntities) {
   parca("yazı");
   yazi("yazı", {600, 50});
 
+  // Too narrow for its label, but a bend note found room.
+  parca("şerit");
+  cizgi(Box2{{700, 10}, {705, 130}}.corners(), true);
+  cutdoc::yazi(doc, "B1", 2, {702.5, 70}, {cutdoc::Hiza::kAltOrta, "BUKUM", 90}, kimlik);
+
   EXPECT_THAT(denetle(),
               ElementsAre(StartsWith("UYARI|açık|KONTUR|kaynak DXF dış hattı kapalı değil (en büyük açıklık 2.00 mm)"),
                           "UYARI|iki|KONTUR|dış hat tek zincir değil; kutu kontrolü yapıldı",
                           StartsWith("HATA|yazı|KONTUR|parçanın dış kesim konturu yok"),
                           "HATA|zincir|YAZI|'zincir' malzeme dışına taşıyor (1 köşe, h=5.0)",
-                          "UYARI|açık|YAZI|parça üzerinde yazı yok", "HATA|iki|YAZI|parça numarası yazılmamış"));
+                          "UYARI|açık|YAZI|parça üzerinde yazı yok", "HATA|iki|YAZI|parça numarası yazılmamış",
+                          "UYARI|şerit|YAZI|parça üzerinde yazı yok"));
 }
 
 TEST_F(Denetim, MalformedTagsEndTheAudit) {
