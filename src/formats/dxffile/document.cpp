@@ -90,7 +90,8 @@ Entity& Entity::set_xdata(std::string_view application, std::vector<Tag> tags) {
 }
 
 Entity make_entity(Shape shape, std::string layer) {
-  return {.type = std::string(kTypeNames[shape.index()]), .shape = std::move(shape), .layer = std::move(layer)};
+  std::string type(kTypeNames[shape.index()]);
+  return {.type = std::move(type), .shape = std::move(shape), .layer = std::move(layer)};
 }
 
 std::optional<int> Document::header_integer(std::string_view name) const {

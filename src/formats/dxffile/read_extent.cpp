@@ -30,7 +30,9 @@ Points2 multiline_text_extent(const Record& record) {
 
   // The attachment points are numbered like a telephone's keys, from the top left.
   const int attachment = std::clamp(record.integer(71).value_or(1), 1, 9) - 1;
-  const Vec2 corner{-size.x * (attachment % 3) / 2, -size.y * (2 - attachment / 3) / 2};
+  const int key_column = attachment % 3;
+  const int key_row = attachment / 3;
+  const Vec2 corner{-size.x * key_column / 2, -size.y * (2 - key_row) / 2};
   const Transform turn = Transform::rotation(record.find(11) ? angle_of(record.point(11)) : record.real(50));
   Points2 corners = Box2{corner, corner + size}.corners();
   for (Vec2& point : corners) point = turn(point) + record.point(10);

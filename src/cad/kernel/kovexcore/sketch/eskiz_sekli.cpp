@@ -57,7 +57,9 @@ Points2 noktalari_oku(Deger liste) {
 
 EskizSekli EskizSekli::spline(Points2 nok) {
   if (nok.empty()) return {.t = SekilTuru::spline};
-  return {.t = SekilTuru::spline, .a = nok.front(), .b = nok.back(), .nok = std::move(nok)};
+  const Vec2 a = nok.front();
+  const Vec2 b = nok.back();
+  return {.t = SekilTuru::spline, .a = a, .b = b, .nok = std::move(nok)};
 }
 
 bool yapi_elemani(Deger kayit) { return kayit.bayrak("yapi") || kayit["t"] == "xline" || kayit["t"] == "nokta"; }
