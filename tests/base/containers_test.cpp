@@ -1,5 +1,7 @@
 // Ordered containers, caches and tie-breaking.
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "base/cache.h"
 #include "base/file_stamp.h"
@@ -71,6 +73,24 @@ TEST(Cache, RemembersNoValueButNotAFailure) {
   EXPECT_EQ(cache.get_or_compute(1, [] { return std::nullopt; }), std::nullopt);
   EXPECT_EQ(cache.get_or_compute(1, [] { return 5; }), std::nullopt);
   EXPECT_EQ(cache.get_or_compute(2, [&] { return cache.get_or_compute(3, [] { return 5; }); }), 5);
+}
+
+// Run under ThreadSanitizer, this is where a lost lock shows.
+TEST(Cache, ThreadsThatShareItEachGetTheValueOfTheirKey) {
+  Cache<int, std::shared_ptr<const int>> cache(4);
+  std::vector<std::thread> threads;
+  for (int thread = 0; thread < 4; ++thread) {
+    threads.emplace_back([&cache, thread] {
+      for (int round = 0; round < 2000; ++round) {
+        const int key = (round + thread) % 7;
+        const auto value = cache.get_or_compute(key, [key] { return std::make_shared<const int>(key * key); });
+        ASSERT_EQ(*value, key * key);
+        if (round % 100 == 0) cache.erase(key);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_LE(cache.size(), 4);
 }
 
 TEST(FileStamp, FollowsSizeAndModificationTime) {
