@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "base/order.h"
 #include "base/os/files.h"
@@ -36,13 +37,23 @@ struct Secenekler {
   std::vector<std::string> dosyalar;
 };
 
+void ozet_yaz(const Json& ozet) { std::cout << json::write(ozet, json::Layout::kIndent2) << std::endl; }
+
 int kur(const Secenekler& secenekler) {
-  const KurulanModel kurulan = model_dosyasini_kur(os::to_path(secenekler.model));
+  std::optional<KurulanModel> okunan;
+  try {
+    okunan = model_dosyasini_kur(os::to_path(secenekler.model));
+  } catch (const InvalidValue& hata) {
+    // A model that cannot be built at all, such as one whose feature list is no list, is one record like a feature's.
+    ozet_yaz({{"hatalar", Json::array({{{"id", nullptr}, {"mesaj", hata.what()}}})}, {"kutle", nullptr}});
+    return BASARISIZ;
+  }
+  const KurulanModel& kurulan = *okunan;
   const kovexcore::KurCiktisi& cikti = kurulan.cikti;
 
   Json ozet = {{"hatalar", cikti.hatalar}, {"kutle", nullptr}};
   if (!cikti.govde.IsNull()) ozet["kutle"] = kovexcore::kutle_ozellikleri(cikti.govde);
-  std::cout << json::write(ozet, json::Layout::kIndent2) << std::endl;
+  ozet_yaz(ozet);
 
   for (const std::string& dosya : secenekler.dosyalar) yaz(kurulan, dosya);
   return cikti.hatasiz() ? BASARILI : BASARISIZ;

@@ -60,6 +60,14 @@ TEST_F(KurKomutu, TheExitStatusTellsFailureFromMisuse) {
 
   EXPECT_EQ(kovex({"kur", os::to_text(dir / "yok.kovex")}).exit_code, 1);
   EXPECT_EQ(kovex({"kur", os::to_text(write("b.kovex", "[1, 2"))}).exit_code, 1);
+  // Damage that no feature owns still ends in an error record.
+  for (const char* model : {R"({"ozellikler": "abc"})", "[1, 2]"}) {
+    const os::RunResult bozuk = kovex({"kur", os::to_text(write("c.kovex", model))});
+    EXPECT_EQ(bozuk.exit_code, 1) << model;
+    const Json ozet = json::parse(bozuk.out);
+    EXPECT_EQ(ozet.at("hatalar").size(), 1u) << model;
+    EXPECT_EQ(ozet.at("kutle"), nullptr) << model;
+  }
   EXPECT_EQ(kovex({"kur", PLAKA, "-o", PLAKA + "/altinda.step"}).exit_code, 1);
   EXPECT_EQ(kovex({"kur", PLAKA, "-o", "plaka.docx"}).exit_code, 2);
   EXPECT_EQ(kovex({"kur"}).exit_code, 2);
