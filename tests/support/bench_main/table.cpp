@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace morvel::test {
@@ -28,8 +29,13 @@ std::string order_of(benchmark::BigO complexity) {
   }
 }
 
+/// Four significant digits, and whole numbers from 1,000 on rather than an exponent.
+std::string number(double value) {
+  return std::abs(value) >= 1000 ? fmt::format("{:.0f}", value) : fmt::format("{:.4g}", value);
+}
+
 std::string time_of(double value, benchmark::TimeUnit unit) {
-  return fmt::format("{:.4g} {}", value, benchmark::GetTimeUnitString(unit));
+  return number(value) + " " + benchmark::GetTimeUnitString(unit);
 }
 
 std::string figure_of(const benchmark::BenchmarkReporter::Run& run) {
@@ -45,7 +51,7 @@ std::string figure_of(const benchmark::BenchmarkReporter::Run& run) {
     if (name == "bytes_per_second") {
       figure += fmt::format(", {:.0f} MB/s", counter.value / 1e6);
     } else {
-      figure += fmt::format(", {} {:.4g}", name, counter.value);
+      figure += fmt::format(", {} {}", name, number(counter.value));
     }
   }
   return figure;
