@@ -13,7 +13,7 @@
 namespace morvel::derlem {
 namespace {
 
-/// The tail of a crash's description that a finding keeps.
+/// Characters of a crash's trace that a finding keeps, from its end.
 constexpr std::size_t AZAMI_IZ = 400;
 /// Width of the level in a printed row.
 constexpr std::size_t SEVIYE_GENISLIGI = 8;
@@ -44,8 +44,9 @@ std::pair<std::optional<Json>, std::vector<Bulgu>> guvenle(const std::string& an
     const os::TempDir gecici("derlem-");
     return bir_dosya(os::to_path(anahtar), tam, gecici.path(), fabrika);
   } catch (const std::exception& hata) {
-    const std::string iz = fmt::format("{} | {}", hata.what(), typeid(hata).name());
-    return {std::nullopt, {{"HATA", "ÇÖKME", iz.size() > AZAMI_IZ ? iz.substr(iz.size() - AZAMI_IZ) : iz}}};
+    // Only the trace is cut: the message is what the user reads first.
+    const std::string iz = text::right(typeid(hata).name(), AZAMI_IZ);
+    return {std::nullopt, {{"HATA", "ÇÖKME", fmt::format("{} | {}", hata.what(), iz)}}};
   }
 }
 

@@ -144,5 +144,19 @@ TEST_F(Toplu, AFailedAnalysisKeepsTheSummaries) {
   EXPECT_EQ(yukle()["kayitlar"][anahtar(liste)]["son"]["kalem"], 2);
 }
 
+TEST_F(Toplu, ACrashKeepsItsWholeMessage) {
+  const fs::path liste = write("a.xlsx", "1");
+  ekle(liste);
+  toplu_kontrol(fabrika());
+  const std::string mesaj = std::string(450, 'x') + " sonu";
+  const std::vector<DerlemSatiri> satirlar = toplu_kontrol(fabrika([&] { throw InvalidValue(mesaj); }));
+  ASSERT_EQ(satirlar.size(), 1u);
+  EXPECT_EQ(satirlar[0].tur, "ÇÖKME");
+  EXPECT_TRUE(satirlar[0].metin.starts_with(mesaj + " | ")) << satirlar[0].metin;
+  const Json kayit = yukle()["kayitlar"][anahtar(liste)];
+  EXPECT_EQ(kayit["durum"], "HATA");
+  EXPECT_EQ(kayit["son"]["kalem"], 2);
+}
+
 }  // namespace
 }  // namespace morvel::derlem
