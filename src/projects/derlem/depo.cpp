@@ -12,9 +12,12 @@ namespace {
 
 fs::path dosya() { return depo::veri_dizini() / "derlem.json"; }
 
+/// What reads as a corpus; anything else loads as empty and is set aside before it is replaced.
+bool gecerli(const Json& derlem) { return derlem.is_object() && json::get(derlem, "kayitlar").is_object(); }
+
 }  // namespace
 
-void detail::yaz(const Json& derlem) { depo::yaz_json(dosya(), derlem); }
+void detail::yaz(const Json& derlem) { depo::yaz_json(dosya(), derlem, gecerli); }
 
 std::string anahtar(const fs::path& yol) {
   return os::to_text(fs::weakly_canonical(fs::absolute(os::expand_home(yol))));
@@ -22,7 +25,7 @@ std::string anahtar(const fs::path& yol) {
 
 Json yukle() {
   std::optional<Json> derlem = depo::okunabilen_json(dosya());
-  if (derlem && derlem->is_object() && json::get(*derlem, "kayitlar").is_object()) return std::move(*derlem);
+  if (derlem && gecerli(*derlem)) return std::move(*derlem);
   return {{"kayitlar", Json::object()}};
 }
 

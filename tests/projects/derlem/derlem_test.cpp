@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/os/files.h"
+#include "services/depo/depo.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 #include "support/urun/urun.h"
@@ -142,6 +143,15 @@ TEST_F(Toplu, AFailedAnalysisKeepsTheSummaries) {
   EXPECT_EQ(std::tie(satirlar[0].seviye, satirlar[0].tur, satirlar[0].metin),
             std::tuple("HATA", "OKUMA", "analiz başarısız"));
   EXPECT_EQ(yukle()["kayitlar"][anahtar(liste)]["son"]["kalem"], 2);
+}
+
+TEST_F(Toplu, ACorpusOfAnotherShapeIsSetAsideBeforeItIsReplaced) {
+  const fs::path dosya = depo::veri_dizini() / "derlem.json";
+  os::write_file(dosya, R"({"kayitlar": ["a.xlsx"]})");
+  EXPECT_EQ(yukle(), Json({{"kayitlar", Json::object()}}));
+  sil("a.xlsx");
+  EXPECT_EQ(os::read_file(depo::veri_dizini() / "derlem.json.bozuk"), R"({"kayitlar": ["a.xlsx"]})");
+  EXPECT_EQ(yukle(), Json({{"kayitlar", Json::object()}}));
 }
 
 TEST_F(Toplu, ACrashKeepsItsWholeMessage) {
