@@ -61,7 +61,8 @@ std::vector<Row> fark_ozeti(const Bom& eski, const Bom& yeni, const std::vector<
 std::string revizyon_raporu_html(const Bom& eski, const Bom& yeni, const std::vector<FarkSatiri>& satirlar,
                                  const EtkiAnalizi& etki, const Firma& firma, std::string_view dil = "tr");
 
-/// A cell value as the documents show it: "—" for none or the empty text, a number in %g form, a text unchanged.
+/// A cell value as the documents show it: "—" for none or the empty text, a whole number as it is, another number
+/// in %g form, a text unchanged.
 std::string goster(const Cell& deger);
 
 }  // namespace morvel::fark

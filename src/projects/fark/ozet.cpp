@@ -25,6 +25,7 @@ std::string ok_metni(const Row& satir) {
 
 std::string goster(const Cell& deger) {
   if (deger.is_empty()) return "—";
+  if (deger.is_integer()) return deger.to_text();
   if (deger.is_number()) return num::general(deger.to_real());
   return deger.to_text();
 }

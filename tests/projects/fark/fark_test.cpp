@@ -159,6 +159,7 @@ TEST(Goster, EmptyNumbersAndTexts) {
   EXPECT_EQ(goster(2.0), "2");
   EXPECT_EQ(goster(1234567.0), "1.23457e+06");
   EXPECT_EQ(goster(3), "3");
+  EXPECT_EQ(goster(std::int64_t{1234567}), "1234567");
   EXPECT_EQ(goster("Sac"), "Sac");
 }
 
