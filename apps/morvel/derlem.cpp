@@ -11,9 +11,12 @@ namespace morvel::program {
 Calistirici derlem_komutu(CLI::App& komut) {
   const auto istek = std::make_shared<derlem::Komut>();
   komut.add_flag("--tam", istek->tam, "kesim DXF ve Weld Log da üretilip denetlensin");
-  komut.add_option("--ekle", istek->ekle, "havuza dosya ekle");
+  komut.add_option("--ekle", istek->ekle, "havuza dosya ekle")->expected(0, -1);
   komut.add_flag("--taban", istek->taban, "son sonuçları taban yap");
-  return [istek] { return derlem::calistir(*istek, api::derlem_fabrikasi(), std::cout); };
+  return [istek] {
+    std::erase(istek->ekle, "");  // What the option gives when it names no file.
+    return derlem::calistir(*istek, api::derlem_fabrikasi(), std::cout);
+  };
 }
 
 }  // namespace morvel::program

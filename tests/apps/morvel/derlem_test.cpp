@@ -58,6 +58,7 @@ TEST_F(DerlemKomutu, AnEmptyCorpusPrintsAnEmptySummary) {
   const os::RunResult sonuc = derlem({"--tam"});
   EXPECT_EQ(sonuc.exit_code, 0);
   EXPECT_EQ(sonuc.out, "ÖZET: {}\n");
+  EXPECT_EQ(derlem({"--ekle"}).out, "ÖZET: {}\n");  // The option may name no file.
   EXPECT_EQ(derlem({"--yok"}).exit_code, 2);
 }
 
