@@ -35,6 +35,11 @@ int alt_sayi(const Kalem& k) {
 
 double dkg(double kg) { return num::round(kg, 2); }
 
+const Kalem& kok(const Bom& bom) {
+  if (!bom.kok) throw InvalidValue("Parça listesinde hiç kalem yok.");
+  return *bom.kok;
+}
+
 std::string dosya_adi(const Bom& bom) {
   const std::string yol = os::to_text(bom.kaynak_dosya);
   const std::size_t bolu = yol.rfind('/');

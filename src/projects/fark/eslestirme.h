@@ -16,6 +16,9 @@ double alt_kg(const Kalem& k);
 /// The items at any depth below `k`.
 int alt_sayi(const Kalem& k);
 
+/// The list's root; a list without one cannot be shown.
+const Kalem& kok(const Bom& bom);
+
 /// The name of the list's file: what follows its last "/", so a path written with "\\" alone stays whole.
 std::string dosya_adi(const Bom& bom);
 

@@ -12,7 +12,8 @@ namespace {
 constexpr std::size_t GOSTERILEN_GRUP = 30;
 
 std::string bom_metni(const Bom& bom) {
-  return bom.kok->objekt_id + " rev " + bom.kok->rev + " — " + detail::dosya_adi(bom);
+  const Kalem& kok = detail::kok(bom);
+  return kok.objekt_id + " rev " + kok.rev + " — " + detail::dosya_adi(bom);
 }
 
 /// "120.5 → 118 (-2.5)"

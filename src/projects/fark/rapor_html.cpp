@@ -175,6 +175,8 @@ std::string rev(const Kalem& kok) { return kok.rev.empty() ? "-" : e(kok.rev); }
 
 std::string revizyon_raporu_html(const Bom& eski, const Bom& yeni, const std::vector<FarkSatiri>& satirlar,
                                  const EtkiAnalizi& etki, const Firma& firma, std::string_view dil) {
+  const Kalem& a = detail::kok(eski);
+  const Kalem& b = detail::kok(yeni);
   const Etiketler& et = dil == "en" ? INGILIZCE : TURKCE;
   OrderedMap<std::string, int> sayilar;
   for (const FarkSatiri& s : satirlar) ++sayilar[s[kTur].text_or_empty()];
@@ -196,8 +198,6 @@ std::string revizyon_raporu_html(const Bom& eski, const Bom& yeni, const std::ve
   const std::string_view satin_basliklari[] = {"ObjektId", "Ad", et.eski, et.yeni, "Δ"};
   const std::string_view cizim_basliklari[] = {"ObjektId", "Ad", et.tur, et.eski, et.yeni};
   const std::string ust_gruplar = text::join(etki.ust_gruplar, ", ");
-  const Kalem& a = *eski.kok;
-  const Kalem& b = *yeni.kok;
 
   std::vector<std::string> satir{
       fmt::format(R"(<!doctype html><html lang="{}"><head><meta charset="utf-8"><title>{} {}</title>)", et.dil,

@@ -153,6 +153,13 @@ TEST(RevizyonRaporu, ShowsEveryChangeByKindInEitherLanguage) {
                                  testing::HasSubstr("Atölye · ")));
 }
 
+TEST(RevizyonRaporu, AListWithoutItemsIsAnError) {
+  UrunAgaci urun = cerceve(2);
+  const Bom bos;
+  EXPECT_THROW(revizyon_raporu_html(bos, urun.bom, {}, {}, {}), InvalidValue);
+  EXPECT_THROW(fark_ozeti(urun.bom, bos, {}, {}), InvalidValue);
+}
+
 TEST(Goster, EmptyNumbersAndTexts) {
   EXPECT_EQ(goster(Cell()), "—");
   EXPECT_EQ(goster(""), "—");
