@@ -121,6 +121,8 @@ Sekiller uye_ekle(const IskeletYolu& yol, std::size_t sira, IskeletBilgisi& bilg
     TopoDS_Shape kati = prizma(yuz, taban.n(), uzanti.son - uzanti.bas);
     if (bas.kesme && !(kisa && bas_dik)) kati = ucunu_kes(kati, *bas.kesme);
     if (son.kesme && !(kisa && son_dik)) kati = ucunu_kes(kati, *son.kesme);
+    // The fuse of all members and the analysis of the frame ask for these curves many times over.
+    duzlem_egrilerini_sakla(kati);
     uye_katilari.push_back(kati);
   }
 

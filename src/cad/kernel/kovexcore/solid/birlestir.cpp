@@ -2,7 +2,12 @@
 #include "cad/kernel/kovexcore/solid/birlestir.h"
 
 #include <BRepAlgoAPI_BooleanOperation.hxx>
+#include <BRepLib.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <Precision.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopoDS.hxx>
 #include <algorithm>
 #include <cmath>
 
@@ -13,9 +18,43 @@ namespace {
 
 constexpr double EN_KUCUK_KESIM_MM3 = 1e-6;
 
+/// The box of a solid bounded by planes alone, whose edges are then straight: that of its vertices. Nothing for a
+/// shape with any other face.
+std::optional<Box3> duzlemli_kutu(const TopoDS_Shape& sekil) {
+  for (const TopoDS_Face& yuz : yuzler(sekil)) {
+    if (GeomAdaptor_Surface(BRep_Tool::Surface(yuz)).GetType() != GeomAbs_Plane) return std::nullopt;
+  }
+  Box3 sinir;
+  for (const TopoDS_Shape& kose : alt_sekiller(sekil, TopAbs_VERTEX))
+    sinir.add(vec3(BRep_Tool::Pnt(TopoDS::Vertex(kose))));
+  return sinir;
+}
+
+/// Whether a fuse may skip intersecting face with face. The solids must be bounded by planes, and no two boxes may
+/// overlap by more than the kernel's tolerance on every axis: two such solids share no inner point, so where they meet
+/// a face of one lies on a face of the other, or an edge or a vertex does, and the kernel finds all of these without
+/// that step. A ladder's rungs only touch its rails, and so the kernel spares most of its search for intersections.
+bool yalniz_degiyor(const TopoDS_Shape& govde, std::span<const TopoDS_Shape> katilar) {
+  std::vector<Box3> kutular;
+  for (const TopoDS_Shape& sekil : katilar) {
+    const std::optional<Box3> sinir = duzlemli_kutu(sekil);
+    if (!sinir) return false;
+    kutular.push_back(sinir->grown(-Precision::Confusion() / 2));
+  }
+  const std::optional<Box3> govde_kutusu = duzlemli_kutu(govde);
+  if (!govde_kutusu) return false;
+  kutular.push_back(govde_kutusu->grown(-Precision::Confusion() / 2));
+  for (std::size_t i = 0; i < kutular.size(); ++i) {
+    for (std::size_t j = i + 1; j < kutular.size(); ++j) {
+      if (kutular[i].intersects(kutular[j])) return false;
+    }
+  }
+  return true;
+}
+
 /// The kernel's boolean as it comes; nothing when the kernel reports failure.
 std::optional<TopoDS_Shape> cekirdek_islemi(const TopoDS_Shape& govde, std::span<const TopoDS_Shape> katilar,
-                                            BOPAlgo_Operation islem) {
+                                            BOPAlgo_Operation islem, bool toplu = false) {
   TopTools_ListOfShape govdeler;
   govdeler.Append(govde);
   TopTools_ListOfShape araclar;
@@ -27,14 +66,19 @@ std::optional<TopoDS_Shape> cekirdek_islemi(const TopoDS_Shape& govde, std::span
   cekirdek.SetTools(araclar);
   cekirdek.SetNonDestructive(true);
   cekirdek.SetToFillHistory(false);
+  if (toplu) {
+    // The kernel shares the intersections of many tools out among threads; one tool would not repay the start.
+    cekirdek.SetRunParallel(true);
+    if (islem == BOPAlgo_FUSE && yalniz_degiyor(govde, katilar)) cekirdek.SetGlue(BOPAlgo_GlueShift);
+  }
   cekirdek.Build();
   if (!cekirdek.IsDone() || cekirdek.HasErrors()) return std::nullopt;
   return cekirdek.Shape();
 }
 
 std::optional<TopoDS_Shape> cekirdek_islemi(const TopoDS_Shape& govde, std::span<const TopoDS_Shape> katilar,
-                                            Islem islem) {
-  return cekirdek_islemi(govde, katilar, islem == Islem::kes ? BOPAlgo_CUT : BOPAlgo_FUSE);
+                                            Islem islem, bool toplu = false) {
+  return cekirdek_islemi(govde, katilar, islem == Islem::kes ? BOPAlgo_CUT : BOPAlgo_FUSE, toplu);
 }
 
 TopoDS_Shape birlestir_ic(const TopoDS_Shape& govde, const TopoDS_Shape& kati, Islem islem, bool denetle) {
@@ -70,7 +114,7 @@ TopoDS_Shape birer_birer_birlestir(TopoDS_Shape govde, std::span<const TopoDS_Sh
 
 std::optional<TopoDS_Shape> toplu_birlestir(const TopoDS_Shape& govde, std::span<const TopoDS_Shape> katilar,
                                             Islem islem) {
-  return dene([&] { return sadelestir(cekirdek_islemi(govde, katilar, islem).value()); });
+  return dene([&] { return sadelestir(cekirdek_islemi(govde, katilar, islem, /*toplu=*/true).value()); });
 }
 
 std::optional<TopoDS_Shape> fark(const TopoDS_Shape& sekil, const TopoDS_Shape& arac) {
@@ -106,6 +150,15 @@ TopoDS_Shape sadelestir(const TopoDS_Shape& sekil) {
     return cekirdek.Shape();
   };
   return dene(birles).value_or(sekil);
+}
+
+void duzlem_egrilerini_sakla(const TopoDS_Shape& sekil) {
+  for (const TopoDS_Face& yuz : yuzler(sekil)) {
+    if (GeomAdaptor_Surface(BRep_Tool::Surface(yuz)).GetType() != GeomAbs_Plane) continue;
+    TopTools_ListOfShape kenarlar;
+    for (const TopoDS_Shape& kenar : alt_sekiller(yuz, TopAbs_EDGE)) kenarlar.Append(kenar);
+    BRepLib::BuildPCurveForEdgesOnPlane(kenarlar, yuz);
+  }
 }
 
 void kesildi_mi(const TopoDS_Shape& once, const TopoDS_Shape& sonra) {

@@ -40,6 +40,11 @@ TopoDS_Shape bilesik_cok(const TopoDS_Shape& govde, std::span<const TopoDS_Shape
 /// The shape with coplanar faces and collinear edges merged, or the shape itself if the kernel cannot do that.
 TopoDS_Shape sadelestir(const TopoDS_Shape& sekil);
 
+/// Stores on every plane face of `sekil` the plane curves of its edges, which the kernel otherwise projects anew each
+/// time a boolean or the validity analysis asks for them. The geometry stays as it was, but the edges change, so only
+/// for a shape that nothing else holds yet.
+void duzlem_egrilerini_sakla(const TopoDS_Shape& sekil);
+
 /// Throws KovexHata with KESME_DEGMEDI unless the two shapes differ in volume.
 void kesildi_mi(const TopoDS_Shape& once, const TopoDS_Shape& sonra);
 

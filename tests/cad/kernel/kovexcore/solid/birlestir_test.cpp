@@ -80,6 +80,27 @@ TEST(Coklu, GivesTheSameBodyWhereverItRuns) {
   }
 }
 
+TEST(Coklu, RungsThatTouchOrPierceTheRailFuseIntoOneSolid) {
+  const TopoDS_Shape ray = kutu_kati({40, 600, 40});
+  const struct {
+    Vec3 kose;      // Of the first rung, 300 × 20 × 40 outside the rail.
+    double ic_boy;  // How far it reaches into the rail.
+  } durumlar[] = {{{40, 10, 0}, 0}, {{40, 10, 10}, 0}, {{40, 10, 45}, 0}, {{30, 10, 0}, 10}};
+  for (const auto& durum : durumlar) {
+    SCOPED_TRACE(durum.kose.z + durum.ic_boy);
+    Sekiller basamaklar;
+    for (int i = 0; i < 5; ++i) {
+      basamaklar.push_back(kutu_kati({300 + durum.ic_boy, 20, 40}, durum.kose + Vec3{0, 100.0 * i, 0}));
+    }
+    const std::optional<TopoDS_Shape> merdiven = toplu_birlestir(ray, basamaklar, Islem::ekle);
+    ASSERT_TRUE(merdiven);
+    // A rung set above the rail's top touches nothing and stays a solid of its own.
+    EXPECT_EQ(kati_sayisi(*merdiven), durum.kose.z < 40 ? 1u : 6u);
+    EXPECT_TRUE(gecerli(*merdiven));
+    EXPECT_NEAR(hacim(*merdiven), 40 * 600 * 40 + 5 * 300 * 20 * 40, 1e-6);
+  }
+}
+
 TEST(Coklu, WithoutABodyTheFirstToolBecomesOne) {
   GecerlilikBellegi bellek;
   EXPECT_NEAR(hacim(birlestir_coklu({}, sira(9, {30, 10, 10}), Islem::ekle, bellek)), 19000, 1e-6);
