@@ -9,7 +9,10 @@ namespace {
 
 void MeshPlate(benchmark::State& state) {
   dxffile::Document cizim = test::plate(1080, 110);
-  for (int i = 0; i < 1070; ++i) cizim.add(dxffile::Circle{{10.0 + i / 10 * 10, 10.0 + i % 10 * 10}, 3.5});
+  for (int i = 0; i < 1070; ++i) {
+    const int sira = i / 10;
+    cizim.add(dxffile::Circle{{10.0 + sira * 10, 10.0 + i % 10 * 10}, 3.5});
+  }
   const std::string metin = dxffile::serialize(cizim);
   const os::TempDir klasor;
   int sira = 0;

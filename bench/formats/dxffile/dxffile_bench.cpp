@@ -11,7 +11,8 @@ namespace {
 Document nested_sheet() {
   Document document;
   for (int i = 0; i < 10'000; ++i) {
-    const Vec2 place{i % 100 * 30.1, i / 100 * 15.3};
+    const int row = i / 100;
+    const Vec2 place{i % 100 * 30.1, row * 15.3};
     document.add(Line{place, place + Vec2{25.7, 0}}, "PARCA");
     document.add(Arc{place, 4.2, 0, 90}, "PARCA");
     document.add_polyline(Box2{place, place + Vec2{7, 7}}.corners(), true, "DELIK");

@@ -25,7 +25,10 @@ BENCHMARK_CAPTURE(OrnekParcalariOlc, cekirdek, [](const fs::path& dosya) -> std:
 
 void IkiBinDelik(benchmark::State& durum) {
   Points2 merkezler;
-  for (int i = 0; i < 2000; ++i) merkezler.push_back(Vec2(1 + i % 50, 1 + i / 50) * 20);
+  for (int i = 0; i < 2000; ++i) {
+    const int satir = i / 50;
+    merkezler.push_back(Vec2(1 + i % 50, 1 + satir) * 20);
+  }
   const os::TempDir dizin;
   const fs::path dosya =
       test::step_yaz({"Elek", test::delikli_plaka({1020, 820, 2}, merkezler, 10)}, dizin / "elek.stp");

@@ -115,7 +115,9 @@ TEST_F(Children, AWriterKilledAtAnyMomentLeavesAWholeFile) {
   for (int round = 0; round < 30; ++round) {
     const pid_t writer = ::fork();
     ASSERT_GE(writer, 0);
-    for (int turn = 1; writer == 0; ++turn) os::write_atomic(store, versions[turn % 2], dir / "stok.tmp");
+    if (writer == 0) {
+      for (int turn = 1;; ++turn) os::write_atomic(store, versions[turn % 2], dir / "stok.tmp");
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(300 * round));
     ::kill(writer, SIGKILL);
     ::waitpid(writer, nullptr, 0);

@@ -68,7 +68,7 @@ TEST_F(ParcaGorseli, CropIsTrimmedFramedAndFreeOfColouredMarks) {
   const Image resim = Image::load(pdf_izometrik_png(pdf, {.hedef = dir / "x.jpg", .ana_gorunus = true}).value());
   EXPECT_EQ(os::read_file(komsu), "another file");
   EXPECT_EQ(resim.width(), 640 + 16);
-  EXPECT_NEAR(resim.height(), 640 * 2 / 3 + 16, 2);
+  EXPECT_NEAR(resim.height(), 640.0 * 2 / 3 + 16, 2);
 
   EXPECT_FALSE(pdf_izometrik_png(pdf));
   EXPECT_TRUE(os::exists(onbellek(pdf, "pdfiso").replace_extension(".yok")));

@@ -80,7 +80,7 @@ TEST_F(StepGorseli, CubeShowsItsThreeNearFaces) {
   EXPECT_EQ(resim.bounds(), (image::Rect{0, 0, 640, 460}));
   const image::Rect murekkep = resim.ink_bounds().value();
   EXPECT_NEAR(murekkep.height, 412, 5);  // The filter spreads the outline a little.
-  EXPECT_NEAR(murekkep.x + murekkep.width / 2, 320, 1);
+  EXPECT_NEAR(murekkep.x + murekkep.width / 2.0, 320, 1);
 
   // Three edges leave the near corner in the middle of the picture, and each pair spans a rhombus.
   const Vec2 sol{-178, -103}, sag{178, -103}, asagi{0, 206};

@@ -98,7 +98,10 @@ TEST(AgIkili, TrianglesEncloseADrilledPlate) {
 TEST(AgIkili, ManyPlacedCubesAreOneBlockAndTakeTheFastSummary) {
   const TopoDS_Shape kup = kutu_kati({10, 10, 10});
   Sekiller kupler;
-  for (int sira = 0; sira < 600; ++sira) kupler.push_back(yerlestir(kup, {20.0 * (sira % 30), 20.0 * (sira / 30), 0}));
+  for (int sira = 0; sira < 600; ++sira) {
+    const int satir = sira / 30;
+    kupler.push_back(yerlestir(kup, {20.0 * (sira % 30), 20.0 * satir, 0}));
+  }
   kupler[7].Reverse();
   KonumHavuzu havuz;
   EXPECT_EQ(ag_kumele(kupler, havuz).temsil.size(), 1u);
