@@ -30,6 +30,24 @@ bool iges_tam(const fs::path& yol) {
   return dene([&] { return SON_KAYIT.contains(os::read_file(yol)); }).value_or(false);
 }
 
+/// Whether an STL file holds all that it announces: a binary one the triangles that its header counts, a text one
+/// its closing line. The kernel reads a file cut short as far as it goes, and calls that the whole mesh.
+bool stl_tam(const fs::path& yol) {
+  constexpr std::size_t BASLIK_BAYTI = 80, SAYI_BAYTI = 4, UCGEN_BAYTI = 50;
+  const std::uintmax_t boyut = fs::file_size(yol);
+  const std::string bas = os::read_file(yol, BASLIK_BAYTI + SAYI_BAYTI);
+  if (bas.size() < BASLIK_BAYTI + SAYI_BAYTI) return false;
+  std::uint32_t sayi = 0;  // Little-endian, whatever the machine.
+  for (std::size_t i = SAYI_BAYTI; i-- > 0;) sayi = sayi << 8 | static_cast<unsigned char>(bas[BASLIK_BAYTI + i]);
+  const std::uintmax_t ikili_boyut = BASLIK_BAYTI + SAYI_BAYTI + std::uintmax_t{UCGEN_BAYTI} * sayi;
+  if (boyut == ikili_boyut) return true;
+  // Some programs begin a binary header with "solid" as well, so only a size that does not fit says text.
+  if (!text::lower(text::trim_left(bas)).starts_with("solid")) return boyut >= ikili_boyut;
+  const std::string metin = text::trim_right(os::read_file(yol));
+  const std::string son_satir = text::lower(text::trim(std::string_view(metin).substr(metin.rfind('\n') + 1)));
+  return son_satir.starts_with("endsolid");
+}
+
 TopoDS_Shape iges_oku(const fs::path& yol) {
   const kovexaktarim::AktarimKilidi kilit;
   IGESControl_Reader okuyucu;
@@ -54,7 +72,8 @@ TopoDS_Shape brep_oku(const fs::path& yol) {
 
 UcgenAgi stl_agi(const fs::path& yol) {
   const kovexaktarim::AktarimKilidi kilit;
-  const Handle(Poly_Triangulation) okunan = RWStl::ReadFile(os::to_text(yol).c_str());
+  const Handle(Poly_Triangulation) okunan =
+      dene([&] { return stl_tam(yol); }).value_or(false) ? RWStl::ReadFile(os::to_text(yol).c_str()) : nullptr;
   if (!okunan || okunan->NbTriangles() == 0) throw KovexHata("STL dosyası okunamadı ya da boş: {}", dosya_adi(yol));
   if (std::cmp_greater(okunan->NbTriangles(), STL_UCGEN_SINIRI)) {
     throw KovexHata("STL çok büyük ({} üçgen; sınır {}). Daha az üçgenli (seyreltilmiş) bir ağ kullanın.",

@@ -187,13 +187,20 @@ TEST_F(Aktarim, ImportFailures) {
 }
 
 TEST_F(Aktarim, AFileCutShortIsRefused) {
-  for (const std::string bicim : {"BREP", "IGES"}) {
-    const std::string tam = os::read_file(yaz(blok, bicim));
+  const Vec3 o, x{6, 0, 0}, y{0, 6, 0}, z{0, 0, 6};
+  const std::pair<std::string, std::string> dosyalar[] = {
+      {"BREP", os::read_file(yaz(blok, "brep"))},
+      {"IGES", os::read_file(yaz(blok, "iges"))},
+      {"STL", os::read_file(yaz(blok, "stl"))},
+      {"STL", stl_metni({{o, x, y}, {o, z, x}, {o, y, z}, {x, z, y}})}};
+  for (const auto& [bicim, tam] : dosyalar) {
     for (std::size_t boy = 0; boy < tam.size() - 10; boy += tam.size() / 40) {
       EXPECT_ERROR(ice_oku(write("a." + bicim, tam.substr(0, boy))), KovexHata,
-                   bicim + " dosyası okunamadı: a." + bicim);
+                   StartsWith(bicim + " dosyası okunamadı"));
     }
   }
+  // Bytes after the last triangle that the header counts are no harm.
+  EXPECT_TRUE(ice_oku(write("b.stl", dosyalar[2].second + std::string(10, '\0'))).bilgi.kati);
 }
 
 }  // namespace
