@@ -34,18 +34,17 @@ bool iges_tam(const fs::path& yol) {
 /// its closing line. The kernel reads a file cut short as far as it goes, and calls that the whole mesh.
 bool stl_tam(const fs::path& yol) {
   constexpr std::size_t BASLIK_BAYTI = 80, SAYI_BAYTI = 4, UCGEN_BAYTI = 50;
-  const std::uintmax_t boyut = fs::file_size(yol);
   const std::string bas = os::read_file(yol, BASLIK_BAYTI + SAYI_BAYTI);
-  if (bas.size() < BASLIK_BAYTI + SAYI_BAYTI) return false;
-  std::uint32_t sayi = 0;  // Little-endian, whatever the machine.
-  for (std::size_t i = SAYI_BAYTI; i-- > 0;) sayi = sayi << 8 | static_cast<unsigned char>(bas[BASLIK_BAYTI + i]);
-  const std::uintmax_t ikili_boyut = BASLIK_BAYTI + SAYI_BAYTI + std::uintmax_t{UCGEN_BAYTI} * sayi;
-  if (boyut == ikili_boyut) return true;
-  // Some programs begin a binary header with "solid" as well, so only a size that does not fit says text.
-  if (!text::lower(text::trim_left(bas)).starts_with("solid")) return boyut >= ikili_boyut;
+  if (bas.size() == BASLIK_BAYTI + SAYI_BAYTI) {
+    std::uint32_t sayi = 0;  // Little-endian, whatever the machine.
+    for (std::size_t i = SAYI_BAYTI; i-- > 0;) sayi = sayi << 8 | static_cast<unsigned char>(bas[BASLIK_BAYTI + i]);
+    // Bytes after the counted triangles do no harm. Of a text file, those four bytes count far more than it holds.
+    if (fs::file_size(yol) >= BASLIK_BAYTI + SAYI_BAYTI + std::uintmax_t{UCGEN_BAYTI} * sayi) return true;
+  }
+  // A text file begins with "solid"; so do the headers of some binary ones, whose size has settled them above.
+  if (!text::lower(text::trim_left(bas)).starts_with("solid")) return false;
   const std::string metin = text::trim_right(os::read_file(yol));
-  const std::string son_satir = text::lower(text::trim(std::string_view(metin).substr(metin.rfind('\n') + 1)));
-  return son_satir.starts_with("endsolid");
+  return text::lower(text::trim(std::string_view(metin).substr(metin.rfind('\n') + 1))).starts_with("endsolid");
 }
 
 TopoDS_Shape iges_oku(const fs::path& yol) {

@@ -192,7 +192,8 @@ TEST_F(Aktarim, AFileCutShortIsRefused) {
       {"BREP", os::read_file(yaz(blok, "brep"))},
       {"IGES", os::read_file(yaz(blok, "iges"))},
       {"STL", os::read_file(yaz(blok, "stl"))},
-      {"STL", stl_metni({{o, x, y}, {o, z, x}, {o, y, z}, {x, z, y}})}};
+      {"STL", stl_metni({{o, x, y}, {o, z, x}, {o, y, z}, {x, z, y}})},
+      {"STL", "solid" + os::read_file(yaz(blok, "stl")).substr(5)}};
   for (const auto& [bicim, tam] : dosyalar) {
     for (std::size_t boy = 0; boy < tam.size() - 10; boy += tam.size() / 40) {
       EXPECT_ERROR(ice_oku(write("a." + bicim, tam.substr(0, boy))), KovexHata,
@@ -200,7 +201,9 @@ TEST_F(Aktarim, AFileCutShortIsRefused) {
     }
   }
   // Bytes after the last triangle that the header counts are no harm.
-  EXPECT_TRUE(ice_oku(write("b.stl", dosyalar[2].second + std::string(10, '\0'))).bilgi.kati);
+  for (const std::size_t i : {2, 4}) {
+    EXPECT_TRUE(ice_oku(write("b.stl", dosyalar[i].second + std::string(10, '\0'))).bilgi.kati);
+  }
 }
 
 }  // namespace
