@@ -4,9 +4,7 @@
 #include <fmt/format.h>
 #include <BRepBndLib.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
-#include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
-#include <GProp_GProps.hxx>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -37,12 +35,6 @@ constexpr double LEVHA_KALINLIK_ALT = 8;    // mm: thinner plates are not cut fr
 constexpr double HACIM_ALT = 0.6;           // a solid's volume against the plate that its sheet facts describe
 constexpr double HACIM_UST = 1.15;
 constexpr std::string_view KUTU_PROFIL = "Kutu profil";
-
-double mutlak_hacim(const TopoDS_Shape& kati) {
-  GProp_GProps ozellikler;
-  BRepGProp::VolumeProperties(kati, ozellikler);
-  return std::abs(ozellikler.Mass());
-}
 
 std::string kok_adi(std::string_view no) {
   const std::string temiz = temiz_ad(no);
@@ -359,7 +351,7 @@ class Hazirlik {
                                    {{"kalinlik", t},
                                     {"en", dosya.en},
                                     {"boy", dosya.boy},
-                                    {"alan_mm2", num::round(mutlak_hacim(kati.sekil) / t, 1)},
+                                    {"alan_mm2", num::round(kovexbase::hacim(kati.sekil) / t, 1)},
                                     {"bukum", dosya.bukum},
                                     {"dxf", os::to_text(dosya.yol)}}}});
     }
@@ -428,7 +420,7 @@ class Hazirlik {
     std::optional<sheetgeom::SacGeometri> sg = bulunan ? *bulunan : std::nullopt;
     std::string uyumsuz;
     if (sg && sg->tur == sheetgeom::KatiTuru::sac) {
-      const double v = mutlak_hacim(sekil);
+      const double v = kovexbase::hacim(sekil);
       const double vl = sg->alan_mm2 * sg->kalinlik;
       if (v > 1 && !(HACIM_ALT * vl <= v && v <= HACIM_UST * vl)) {
         uyumsuz = fmt::format("hacim {} cm³, levha olsaydı {} cm³", num::fixed(v / 1000, 0), num::fixed(vl / 1000, 0));

@@ -16,6 +16,7 @@
 #include "base/number.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cad/exchange/kovexbridge/yuzler.h"
+#include "cad/kernel/kovexbase/sekil.h"
 
 namespace morvel::kovexbridge {
 namespace {
@@ -42,12 +43,6 @@ Kutu kutu(const TopoDS_Shape& sekil) {
   return {sinir.CornerMin().XYZ(), sinir.CornerMax().XYZ()};
 }
 
-double hacim(const TopoDS_Shape& sekil) {
-  GProp_GProps ozellikler;
-  BRepGProp::VolumeProperties(sekil, ozellikler);
-  return std::abs(ozellikler.Mass());
-}
-
 struct Dilim {
   double alan = 0;
   TopoDS_Shape sekil;
@@ -69,7 +64,7 @@ class Tanima {
     const TopoDS_Shape kutu = BRepPrimAPI_MakeBox(gp_Pnt(-buyuk, -buyuk, z - 0.5), gp_Pnt(buyuk, buyuk, z + 0.5));
     BRepAlgoAPI_Common ortak(govde, kutu);
     if (!ortak.IsDone()) return std::nullopt;
-    return Dilim{hacim(ortak.Shape()), ortak.Shape()};
+    return Dilim{kovexbase::hacim(ortak.Shape()), ortak.Shape()};
   }
 
  private:

@@ -2,12 +2,12 @@
 #include "cad/exchange/kovexbridge/yuzler.h"
 
 #include <BRepAdaptor_Surface.hxx>
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
 #include <cmath>
+
+#include "cad/kernel/kovexbase/sekil.h"
 
 namespace morvel::kovexbridge {
 namespace {
@@ -17,18 +17,12 @@ constexpr double PARALEL = 0.9999;
 
 }  // namespace
 
-double yuz_alani(const TopoDS_Face& yuz) {
-  GProp_GProps ozellikler;
-  BRepGProp::SurfaceProperties(yuz, ozellikler);
-  return std::abs(ozellikler.Mass());
-}
-
 std::vector<DuzlemYuzu> duzlem_yuzleri(const TopoDS_Shape& kati) {
   std::vector<DuzlemYuzu> yuzler;
   for (TopExp_Explorer gezgin(kati, TopAbs_FACE); gezgin.More(); gezgin.Next()) {
     const TopoDS_Face yuz = TopoDS::Face(gezgin.Current());
     const BRepAdaptor_Surface yuzey(yuz, true);
-    if (yuzey.GetType() == GeomAbs_Plane) yuzler.push_back({yuz_alani(yuz), yuz, yuzey.Plane()});
+    if (yuzey.GetType() == GeomAbs_Plane) yuzler.push_back({kovexbase::yuzey_alani(yuz), yuz, yuzey.Plane()});
   }
   return yuzler;
 }

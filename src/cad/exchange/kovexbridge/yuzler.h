@@ -9,9 +9,6 @@
 
 namespace morvel::kovexbridge {
 
-/// The area of a face in mm², never negative.
-double yuz_alani(const TopoDS_Face& yuz);
-
 struct DuzlemYuzu {
   double alan = 0;  ///< mm², never negative.
   TopoDS_Face yuz;
