@@ -13,9 +13,9 @@ gp_Dir yon(Deger vektor);
 
 /// One transformation for each copy of the pattern record `oz`; the source's own place is not among them. Throws
 /// KovexHata for a record that cannot be built. Counts include the source. By "tip":
-///   dogrusal  (the default) `adet` at `aralik` along `yon`, times `adet2` at `aralik2` along `yon2`, which runs
-///   fastest dairesel  `adet` over `aci` degrees about `eksen` {p, d}; none or 0 is a full turn ayna      one mirror
-///   image in `duzlem` {o, n}
+/// - dogrusal (the default): `adet` at `aralik` along `yon`, times `adet2` at `aralik2` along `yon2` (the inner loop);
+/// - dairesel: `adet` over `aci` degrees about `eksen` {p, d}, where none or 0 is a full turn;
+/// - ayna: one mirror image in `duzlem` {o, n}.
 std::vector<gp_Trsf> donusumler(Deger oz);
 
 }  // namespace morvel::kovexcore
