@@ -43,7 +43,6 @@ bool saglam(const TopoDS_Shape& sekil, const TopoDS_Shape& onceki) {
 
 /// The builder's result, repaired if need be. `ad` begins the message when there is no sound one.
 TopoDS_Shape sonuc_denetle(const TopoDS_Shape& sonuc, const TopoDS_Shape& onceki, std::string_view ad) {
-  if (sonuc.IsNull()) throw KovexHata("{} bu kenarlara sığmıyor; daha küçük bir değer deneyin", ad);
   if (saglam(sonuc, onceki)) return sonuc;
 
   const auto onar = [&] {
@@ -89,7 +88,9 @@ IsSonucu radyus_ic(const TopoDS_Shape& govde, const Json& oz) {
       kurucu.Add(r, r2, kenar);
     }
   }
-  return sonuc_denetle(yap(kurucu), govde, "Radyus");
+  const TopoDS_Shape sonuc = yap(kurucu);
+  if (sonuc.IsNull()) throw KovexHata("Radyus bu kenarlara sığmıyor; daha küçük bir değer deneyin");
+  return sonuc_denetle(sonuc, govde, "Radyus");
 }
 
 TopoDS_Shape pah(const TopoDS_Shape& govde, Deger oz, const Eskizler&, Baglam&) {
@@ -104,7 +105,9 @@ IsSonucu pah_ic(const TopoDS_Shape& govde, const Json& oz) {
   const double mesafe = is["mesafe"].sayi();
   BRepFilletAPI_MakeChamfer kurucu(govde);
   for (const TopoDS_Edge& kenar : kenarlari_bul(govde, is.dolu("kenarlar"))) kurucu.Add(mesafe, kenar);
-  return sonuc_denetle(yap(kurucu), govde, "Pah");
+  const TopoDS_Shape sonuc = yap(kurucu);
+  if (sonuc.IsNull()) throw KovexHata("Pah bu kenarlara sığmıyor; daha küçük bir değer deneyin");
+  return sonuc_denetle(sonuc, govde, "Pah");
 }
 
 }  // namespace morvel::kovexcore

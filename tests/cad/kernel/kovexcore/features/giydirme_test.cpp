@@ -79,6 +79,7 @@ TEST(Giydirme, RefusalsKeepTheBody) {
        {kayit("x", "radyus", R"("r": 1, "r2": null)"), "Kenar seçilmedi"},
        {kayit("x", "pah", R"("mesafe": 1, "kenarlar": [{"m": [1, 2, 3]}])"),
         "Seçili kenar artık bulunamıyor; kenarları yeniden seçin"},
+       {kayit("x", "pah", R"("mesafe": 150, )" + KENAR), "Pah bu kenarlara sığmıyor; daha küçük bir değer deneyin"},
        // Two such chamfers are sound, but take more than half of the cube.
        {kayit("x", "pah", R"("mesafe": 80, "kenarlar": [{"m": [0, 0, 50]}, {"m": [100, 100, 50]}])"),
         "Pah bu kenarlarda bu değerle bozuk bir gövde veriyor; daha küçük bir değer deneyin ya da kenarları ayrı ayrı "
