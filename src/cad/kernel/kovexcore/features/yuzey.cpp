@@ -9,6 +9,7 @@
 #include <TopoDS.hxx>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "cad/kernel/kovexcore/features/basvuru.h"
 #include "cad/kernel/kovexcore/features/features.h"
@@ -33,12 +34,15 @@ struct Girdi {
   const Eskizler& eskizler;
   Baglam& o;
 
-  Deger eskiz() const { return eskizler.gerekli(oz["eskiz"], "Yüzeyin çizimi bulunamadı"); }
+  /// The sketch of the kinds drawn from one, and its plane, which must be sound before the kind's own values count.
+  std::pair<Deger, Duzlem> cizim() const {
+    const Deger eskiz = eskizler.gerekli(oz["eskiz"], "Yüzeyin çizimi bulunamadı");
+    return {eskiz, Duzlem(eskiz.dolu("duzlem"))};
+  }
 };
 
 TopoDS_Shape cekilen(const Girdi& girdi) {
-  const Deger eskiz = girdi.eskiz();
-  const Duzlem duzlem(eskiz.dolu("duzlem"));
+  const auto [eskiz, duzlem] = girdi.cizim();
   const double mesafe = girdi.oz.dolu("mesafe").sayi(0);
   if (mesafe <= TOL) throw KovexHata("Mesafe sıfırdan büyük olmalı");
   const TopoDS_Wire egri = yol_teli(eskiz);
@@ -46,8 +50,7 @@ TopoDS_Shape cekilen(const Girdi& girdi) {
 }
 
 TopoDS_Shape dondurulen(const Girdi& girdi) {
-  const Deger eskiz = girdi.eskiz();
-  const Duzlem duzlem(eskiz.dolu("duzlem"));
+  const auto [eskiz, duzlem] = girdi.cizim();
   const double aci = donme_acisi(girdi.oz);
   const EskizEkseni eskiz_ekseni = eksen_coz(eskiz, girdi.oz["eksen"], DONME_EKSENI, EksiSira::sondan);
   const gp_Ax1 eksen = eskiz_ekseni.uzayda(duzlem);
@@ -56,7 +59,7 @@ TopoDS_Shape dondurulen(const Girdi& girdi) {
 }
 
 TopoDS_Shape supurulen(const Girdi& girdi) {
-  const Deger profil_eskizi = girdi.eskiz();
+  const Deger profil_eskizi = girdi.cizim().first;
   const Deger yol_eskizi = girdi.eskizler.bul(girdi.oz["yol"]);
   if (!yol_eskizi.var() || girdi.oz["yol"].kimlik() == girdi.oz["eskiz"].kimlik()) {
     throw KovexHata("Yüzey süpürmesi için ayrı bir yol çizimi gerekir");
@@ -77,7 +80,7 @@ TopoDS_Shape kesitlerden_gecen(const Girdi& girdi) {
 }
 
 TopoDS_Shape doldurulan(const Girdi& girdi) {
-  const std::vector<TopoDS_Face> profiller = profil_yuzleri(girdi.eskiz()).yuzler;
+  const std::vector<TopoDS_Face> profiller = profil_yuzleri(girdi.cizim().first).yuzler;
   if (profiller.size() == 1) return profiller.front();
   return kap(Sekiller(profiller.begin(), profiller.end()));
 }
@@ -189,7 +192,7 @@ TopoDS_Shape yuzey(const TopoDS_Shape& govde, Deger oz, const Eskizler& eskizler
 
   const auto tur = std::ranges::find(YUZEY_TURLERI, tip, &YuzeyTuru::tip);
   if (tur == std::end(YUZEY_TURLERI)) {
-    girdi.eskiz();  // A missing sketch is reported first.
+    girdi.cizim();  // A missing sketch or a bad plane is reported first.
     throw KovexHata("Bilinmeyen yüzey türü: {}", tip);
   }
   const TopoDS_Shape sonuc = tur->kur(girdi);

@@ -97,10 +97,14 @@ TEST(Yuzeykes, RemovesTheChosenSideAndAConsumedSurfaceStillServes) {
 TEST(Yuzey, Refusals) {
   const std::string aralikli =
       dizi({eskiz("a", cizgiler({{0, 0}, {50, 0}, {50, 50}})), eskiz("b", cizgiler({{45, 50}, {0, 50}, {0, 0}}))});
+  // The plane of the sketch is checked before anything that the kind reads.
+  const std::string egik = eskiz("egik", cizgiler({{0, 0}, {50, 0}}), R"({"x": [0, 1, 1]})");
   retleri_dene(
       HAZIRLIK,
       {{yuzey_kaydi(R"("tip": "kure")"), "Yüzeyin çizimi bulunamadı"},
        {yuzey_kaydi(R"("tip": "kure", "eskiz": "alt")"), "Bilinmeyen yüzey türü: kure"},
+       {dizi({egik, yuzey_kaydi(R"("tip": "kure", "eskiz": "egik")")}), "Çizim düzleminin X yönü normale dik değil"},
+       {dizi({egik, yuzey_kaydi(R"("tip": "supurme", "eskiz": "egik")")}), "Çizim düzleminin X yönü normale dik değil"},
        {yuzey_kaydi(R"("tip": "dondurme", "eskiz": "cizgi", "eksen": -1)"),
         "Yol çiziminde çizgi, yay, eğri, dikdörtgen ya da tek bir çember olmalı"},
        {yuzey_kaydi(R"("tip": "supurme", "eskiz": "alt", "yol": "alt")"),
