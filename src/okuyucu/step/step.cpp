@@ -2,6 +2,9 @@
 #include "okuyucu/step/step.h"
 
 #include <algorithm>
+#include <set>
+#include <span>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/error.h"
@@ -48,7 +51,9 @@ ParcaNo dosya_adindan(std::string_view dosya_koku, ParcaNo urun) {
 /// Lists the subtrees of definitions, depth first.
 class Gezgin {
  public:
-  Gezgin(const UrunYapisi& yapi, std::vector<Kalem>& kalemler) : yapi_(yapi), kalemler_(kalemler) {}
+  Gezgin(const UrunYapisi& yapi, std::vector<Kalem>& kalemler) : yapi_(yapi), kalemler_(kalemler) {
+    urun_adlari_.resize(kalemler_.size());
+  }
 
   void gez(VarlikNo tanim_id, int seviye, const std::string& pos, double miktar) {
     if (seviye > AZAMI_SEVIYE) throw InvalidValue("STEP montaj yapısı çok derin ({} seviyeden fazla)", AZAMI_SEVIYE);
@@ -64,12 +69,16 @@ class Gezgin {
     yol_.erase(tanim_id);
   }
 
+  /// The product name behind each item; empty for an item that stands for no product.
+  const std::vector<std::string>& urun_adlari() const { return urun_adlari_; }
+
  private:
   void ekle(const Tanim& tanim, int seviye, const std::string& pos, double miktar) {
     Kalem kalem = urun_kalemi(tanim.urun_adi, tanim.katili && tanim.cocuklar.empty(), seviye, pos);
     kalem.miktar = miktar;
     if (!tanim.ornek_adi.empty()) kalem.ad = tanim.ornek_adi;
     kalemler_.push_back(std::move(kalem));
+    urun_adlari_.push_back(tanim.urun_adi);
   }
 
   /// Some programs write one definition per instance, so leaves of one name are one part, known by the first.
@@ -87,7 +96,24 @@ class Gezgin {
   const UrunYapisi& yapi_;
   std::vector<Kalem>& kalemler_;
   std::unordered_set<VarlikNo> yol_;
+  std::vector<std::string> urun_adlari_;
 };
+
+/// A name without a revision gives its first word as the part number, which parts of different sizes often share
+/// ("Tube 34x26", "Tube 26x2"). Such parts are numbered by their whole names, so that no later step takes them for one;
+/// a name that no other shares keeps the number it gives.
+void paylasilan_numaralari_ayir(std::vector<Kalem>& kalemler, std::span<const std::string> urun_adlari) {
+  const auto revizyonsuz = [&](std::size_t i) { return !urun_adlari[i].empty() && kalemler[i].rev.empty(); };
+  std::unordered_map<std::string, std::set<std::string>> adlar;
+  for (std::size_t i = 0; i < kalemler.size(); ++i) {
+    if (revizyonsuz(i)) adlar[kalemler[i].objekt_id].insert(ad_temizle(urun_adlari[i]));
+  }
+  for (std::size_t i = 0; i < kalemler.size(); ++i) {
+    if (revizyonsuz(i) && adlar.at(kalemler[i].objekt_id).size() > 1) {
+      numarala(kalemler[i], {ad_temizle(urun_adlari[i]), ""});
+    }
+  }
+}
 
 /// A file without relations: its one part under a root of the same name.
 std::vector<Kalem> tek_parca(const UrunYapisi& yapi, const std::string& dosya_koku) {
@@ -99,7 +125,9 @@ std::vector<Kalem> tek_parca(const UrunYapisi& yapi, const std::string& dosya_ko
 /// The one top product is the root. The file's name holds over the product's where they differ.
 std::vector<Kalem> tek_koklu(const UrunYapisi& yapi, const std::string& dosya_koku) {
   std::vector<Kalem> kalemler;
-  Gezgin(yapi, kalemler).gez(yapi.kokler.front(), 0, "", 1);
+  Gezgin gezgin(yapi, kalemler);
+  gezgin.gez(yapi.kokler.front(), 0, "", 1);
+  paylasilan_numaralari_ayir(kalemler, gezgin.urun_adlari());
   Kalem& kok = kalemler.front();
   const ParcaNo dosyadaki = dosya_adindan(dosya_koku, {kok.objekt_id, kok.rev});
   if (text::lower(dosyadaki.no) != text::lower(kok.objekt_id)) {
@@ -115,6 +143,7 @@ std::vector<Kalem> cok_koklu(const UrunYapisi& yapi, const std::string& dosya_ko
   Gezgin gezgin(yapi, kalemler);
   int sira = 0;
   for (const VarlikNo kok : yapi.kokler) gezgin.gez(kok, 1, alt_pozisyon("", ++sira), 1);
+  paylasilan_numaralari_ayir(kalemler, gezgin.urun_adlari());
   return kalemler;
 }
 

@@ -117,6 +117,22 @@ TEST_F(StepOku, MergesLeavesOfOneNameAndMarksThoseWithGeometry) {
                   "1|0300|Grup||Grup|1|", "2|030001|Grup||Grup|1|", "3|03000101|Bolt||Bolt|1|"));
 }
 
+TEST_F(StepOku, PartsThatShareOnlyTheirFirstWordKeepTheirNames) {
+  const int kok = urun("T");
+  const int cerceve = urun("Tube frame");
+  kullan(kok, urun("Tube 34x26"));
+  kullan(kok, cerceve);
+  kullan(cerceve, urun("Tube 26x2"));
+  kullan(cerceve, urun("Tube 34x26 Default"));
+  kullan(kok, urun("Bolt M8"));
+  kullan(kok, urun("Plate_02"));
+  kullan(kok, urun("Plate 5"));
+  EXPECT_THAT(satirlar(step_oku(dosya())),
+              ElementsAre("0||T||T|1|", "1|0100|Tube 34x26||Tube 34x26|1|", "1|0200|Tube frame||Tube frame|1|",
+                          "2|020001|Tube 26x2||Tube 26x2|1|", "2|020002|Tube 34x26||Tube 34x26 Default|1|",
+                          "1|0300|Bolt||Bolt M8|1|", "1|0400|Plate|02|Plate_02|1|", "1|0500|Plate||Plate 5|1|"));
+}
+
 TEST_F(StepOku, FileNameNumbersTheRoot) {
   const int kok = urun("K7_03");
   ekle("#1=MANIFOLD_SOLID_BREP('K7_03',$);");
