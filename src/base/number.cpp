@@ -122,6 +122,13 @@ void require_divisor(Number divisor) {
 
 std::string general(double value, int digits) { return print(value, std::chars_format::general, digits); }
 std::string general_signed(double value, int digits) { return with_sign(general(value, digits)); }
+
+std::string general_comma(double value, int digits) {
+  std::string number = general(value, digits);
+  std::ranges::replace(number, '.', ',');
+  return number;
+}
+
 std::string fixed(double value, int decimals) { return print(value, std::chars_format::fixed, decimals); }
 std::string fixed_signed(double value, int decimals) { return with_sign(fixed(value, decimals)); }
 std::string grouped_en(double value, int decimals) { return grouped(value, decimals, ',', '.'); }

@@ -18,6 +18,8 @@ namespace morvel::num {
 std::string general(double value, int digits = 6);
 /// %+g.
 std::string general_signed(double value, int digits = 6);
+/// %g with a decimal comma, as Turkish names and labels write a size: "1,5", "-0", "1,23457e+06".
+std::string general_comma(double value, int digits = 6);
 /// %.Nf.
 std::string fixed(double value, int decimals);
 /// %+.Nf.

@@ -44,6 +44,17 @@ TEST(Number, Prints) {
   for (const auto& [printed, expected] : cases) EXPECT_EQ(printed, expected);
 }
 
+TEST(Number, PrintsGeneralWithADecimalComma) {
+  const std::pair<std::string, std::string> cases[] = {
+      {general_comma(1.5), "1,5"},         {general_comma(-2.25), "-2,25"},         {general_comma(12), "12"},
+      {general_comma(-0.0), "-0"},         {general_comma(0.1 + 0.2), "0,3"},       {general_comma(2.0000004), "2"},
+      {general_comma(2.675, 2), "2,7"},    {general_comma(1234567), "1,23457e+06"}, {general_comma(1e6), "1e+06"},
+      {general_comma(0.00001), "1e-05"},   {general_comma(0.0001), "0,0001"},       {general_comma(-kNan), "nan"},
+      {general_comma(-kInfinity), "-inf"},
+  };
+  for (const auto& [printed, expected] : cases) EXPECT_EQ(printed, expected);
+}
+
 TEST(Number, ParsesOnlyAWholeText) {
   const std::pair<const char*, double> reals[] = {{" 1.5\u00a0", 1.5}, {"+.5", 0.5},           {"1.", 1},
                                                   {"1_000", 1000},     {"１２", 12},           {"-1E3", -1000},

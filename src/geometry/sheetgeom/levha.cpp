@@ -6,7 +6,6 @@
 
 #include "base/geometry.h"
 #include "base/number.h"
-#include "base/text.h"
 #include "geometry/sheetgeom/acinim.h"
 #include "geometry/sheetgeom/tanima.h"
 #include "geometry/sheetgeom/zincir.h"
@@ -160,7 +159,7 @@ void alani_denetle(double yuz_alani, SacGeometri& sac) {
 }
 
 std::string bukum_notu(int bukum, std::optional<double> k_sabit) {
-  const std::string k = k_sabit ? text::replace(fmt::format("{:g}", *k_sabit), ".", ",") : "0,33/0,5";
+  const std::string k = k_sabit ? num::general_comma(*k_sabit) : "0,33/0,5";
   return fmt::format("{} büküm açıldı (BA k={})", bukum, k);
 }
 

@@ -1,5 +1,4 @@
 // Fastener sizes: finding one in a description, and the thread, diameter and length that it stands for.
-#include <fmt/core.h>
 
 #include <array>
 #include <ranges>
@@ -39,7 +38,7 @@ DisCapBoy metrik_olcu(const Match& olcu, std::string_view tur) {
   const auto ucuncu = olcu_sayisi(olcu[3]);
   // With only two numbers, the second is a length unless the fastener has none.
   if (ikinci && hatve_mi(*ikinci, cap) && (ucuncu || tur == SOMUN)) {
-    return {virgullu(fmt::format("M{:g}x{:g}", cap, *ikinci)), cap, ucuncu};
+    return {"M" + num::general_comma(cap) + "x" + num::general_comma(*ikinci), cap, ucuncu};
   }
   return {metrik(cap), cap, ucuncu ? ucuncu : ikinci};
 }

@@ -36,8 +36,6 @@ struct Isabet {
   double olcu(std::string_view grup) const { return profil::olcu_sayisi(metin(grup)).value_or(0); }
 };
 
-std::string virgullu(double olcu) { return text::replace(num::general(olcu), ".", ","); }
-
 double daire_alani(double cap) { return std::numbers::pi * ((cap / 2) * (cap / 2)); }
 
 std::string tip_sozcugu(const Isabet& isabet) {
@@ -65,7 +63,7 @@ std::optional<Kalem> cubuk(const Kalem& parca, const Isabet& isabet) {
 }
 
 Kalem mil(const Isabet& isabet, double cap, double boy) {
-  const std::string kesit = "ø" + virgullu(cap);
+  const std::string kesit = "ø" + num::general_comma(cap);
   return {.objekt_id = fmt::format("RM-PRF-{}-{}", kesit, isabet.kalite),
           .ad = fmt::format("Round bar {} - {}", kesit, isabet.kalite),
           .miktar = boy / MM_BOLU_M,
@@ -91,12 +89,13 @@ std::optional<Kalem> levha_ya_da_mil(Kalem& parca, const Isabet& isabet) {
   const double kg_m2 = kalinlik * kural.yogunluk_kg_dm3;
   const double brut_mm2 = cap != 0 ? daire_alani(cap) : en * boy;
   const std::string tur_kodu = text::upper(text::left(kural.tur, 3));
-  return Kalem{.objekt_id = fmt::format("RM-{}-{:g}-{}", tur_kodu, kalinlik, isabet.kalite),
-               .ad = text::fill(kural.ad_kalibi, {{"kalinlik", virgullu(kalinlik)}, {"kalite", isabet.kalite}}),
-               .miktar = parca_kg != 0 ? num::divide(parca_kg, kg_m2) : brut_mm2 / MM2_BOLU_M2,
-               .birim = "M2",
-               .net_kg = kg_m2,
-               .notlar = "türetilmiş hammadde"};
+  return Kalem{
+      .objekt_id = fmt::format("RM-{}-{:g}-{}", tur_kodu, kalinlik, isabet.kalite),
+      .ad = text::fill(kural.ad_kalibi, {{"kalinlik", num::general_comma(kalinlik)}, {"kalite", isabet.kalite}}),
+      .miktar = parca_kg != 0 ? num::divide(parca_kg, kg_m2) : brut_mm2 / MM2_BOLU_M2,
+      .birim = "M2",
+      .net_kg = kg_m2,
+      .notlar = "türetilmiş hammadde"};
 }
 
 std::optional<Kalem> hammaddesi(Kalem& parca, const profil::Profil& profil) {

@@ -36,7 +36,7 @@ std::string kod(std::string_view metin) {
 
 std::string sac_kodu(double kalinlik, std::string_view kalite) {
   const std::string k = kod(kalite);
-  return text::replace(fmt::format("SAC-{}-{}", k.empty() ? "X" : k, kalinlik_metni(kalinlik)), ".", ",");
+  return fmt::format("SAC-{}-{}", k.empty() ? "X" : k, num::general_comma(kalinlik));
 }
 
 std::string profil_kodu(std::string_view kesit, std::string_view kalite) {

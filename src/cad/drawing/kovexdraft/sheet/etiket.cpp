@@ -2,12 +2,11 @@
 #include "cad/drawing/kovexdraft/sheet/etiket.h"
 
 #include "base/number.h"
-#include "base/text.h"
 
 namespace morvel::kovexdraft {
 
 std::string yoksa_tire(std::string_view metin) { return std::string(metin.empty() ? "—" : metin); }
 
-std::string sayi(double deger) { return text::replace(num::general(num::round(deger, 2)), ".", ","); }
+std::string sayi(double deger) { return num::general_comma(num::round(deger, 2)); }
 
 }  // namespace morvel::kovexdraft

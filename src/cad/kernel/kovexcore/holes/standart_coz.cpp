@@ -109,7 +109,7 @@ std::string uzun_ad(const StandartParca& parca) {
   const StandartTuru& tur = *parca.tur;
   std::string ad = fmt::format("{} {} {}", tur.ic_ad.empty() ? tur.tr : tur.ic_ad,
                                parca.standart.substr(0, parca.standart.find('-')), parca.boyut);
-  if (parca.ince) ad += "x" + text::replace(num::general(parca.hatve), ".", ",");
+  if (parca.ince) ad += "x" + num::general_comma(parca.hatve);
   if (parca.boy) ad += "x" + num::general(*parca.boy);
   return ad;
 }
