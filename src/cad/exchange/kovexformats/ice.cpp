@@ -11,6 +11,7 @@
 #include "base/os/files.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "cad/exchange/kovexformats/brep_denetimi.h"
 #include "cad/exchange/kovexformats/dikis.h"
 #include "cad/exchange/kovexformats/kovexformats.h"
 #include "cad/kernel/kovexaktarim/kovexaktarim.h"
@@ -59,7 +60,9 @@ TopoDS_Shape iges_oku(const fs::path& yol) {
 
 TopoDS_Shape brep_oku(const fs::path& yol) {
   return korumali("BREP dosyası okunamadı: " + dosya_adi(yol), [&] {
-    std::istringstream metin(os::read_file(yol));
+    std::string baytlar = os::read_file(yol);
+    brep_sayilarini_denetle(baytlar);
+    std::istringstream metin(std::move(baytlar));
     // The kernel does not look at the stream's state, and would go on with numbers that it failed to read.
     metin.exceptions(std::ios::failbit | std::ios::badbit);
     TopoDS_Shape sekil;

@@ -1,13 +1,28 @@
 // Exports read back, and imports of sound and unsound files.
 #include "cad/exchange/kovexformats/kovexformats.h"
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <GeomAPI_PointsToBSplineSurface.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_OffsetCurve.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Interface_Static.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <gp_Ax2.hxx>
 
 #include "base/number.h"
 #include "base/order.h"
 #include "base/text.h"
+#include "cad/exchange/kovexformats/brep_denetimi.h"
 #include "cad/exchange/kovexformats/ucgenleme.h"
 #include "cad/kernel/kovexcore/stepio/okuma.h"
 #include "formats/xml/xml.h"
@@ -204,6 +219,63 @@ TEST_F(Aktarim, AFileCutShortIsRefused) {
   for (const std::size_t i : {2, 4}) {
     EXPECT_TRUE(ice_oku(write("b.stl", dosyalar[i].second + std::string(10, '\0'))).bilgi.kati);
   }
+}
+
+/// Curves and surfaces of every kind that holds another, with B-spline and Bezier poles, a location, and a mesh with
+/// normals.
+TopoDS_Shape her_turden_geometri() {
+  TopoDS_Compound sekil;
+  BRep_Builder yapici;
+  yapici.MakeCompound(sekil);
+  TopoDS_Shape kutu = test::kutu_kati({10, 10, 10}).Moved(oteleme({1, 2, 3}));
+  BRepMesh_IncrementalMesh(kutu, 1);
+  yapici.Add(sekil, kutu);
+  const Handle(Geom_Curve) cember = new Geom_TrimmedCurve(new Geom_Circle(gp_Ax2(), 5), 0, 1);
+  yapici.Add(sekil, BRepBuilderAPI_MakeEdge(new Geom_OffsetCurve(cember, 2, gp::DZ()), 0, 1));
+  TColgp_Array1OfPnt egri(1, 3);
+  egri.SetValue(1, {0, 0, 0});
+  egri.SetValue(2, {1, 1, 0});
+  egri.SetValue(3, {2, 0, 0});
+  const Handle(Geom_Surface) donel = new Geom_SurfaceOfRevolution(new Geom_BezierCurve(egri), gp::OX());
+  yapici.Add(sekil,
+             BRepBuilderAPI_MakeFace(
+                 new Geom_OffsetSurface(new Geom_RectangularTrimmedSurface(donel, 0.0, 1.0, 0.0, 1.0), 1), 1e-6));
+  TColgp_Array2OfPnt ag(1, 3, 1, 3);
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 3; ++j) ag.SetValue(i, j, gp_Pnt(i, j, i * j % 4));
+  }
+  yapici.Add(sekil, BRepBuilderAPI_MakeFace(GeomAPI_PointsToBSplineSurface(ag).Surface(), 1e-6));
+  return sekil;
+}
+
+TEST(BrepDenetimi, PassesWhatTheKernelWritesAndRefusesCountsBeyondTheFile) {
+  std::ostringstream yazilan;
+  BRepTools::Write(her_turden_geometri(), yazilan, true, true, TopTools_FormatVersion_VERSION_3);
+  EXPECT_NO_THROW(brep_sayilarini_denetle(yazilan.str()));
+
+  const std::string bas = "DBRep_DrawableShape\n\nCASCADE Topology V3, (c) Open Cascade\nLocations 0\nCurve2ds 0\n";
+  const std::string cokgensiz = bas + "Curves 0\nPolygon3D 0\nPolygonOnTriangulations 0\n";
+  std::string ic_ice = bas + "Curves 1\n";
+  for (int i = 0; i < 101; ++i) ic_ice += "8 0 1\n";
+  const std::pair<std::string, std::string> durumlar[] = {
+      {bas + "Curves 1\n7 0 0 3 100000000 2\n", "BREP: 300000004 sayı"},
+      {bas + "Curves 0\nPolygon3D 1\n100000000 0\n", "BREP: 300000000 sayı"},
+      {bas + "Curves 0\nPolygon3D 0\nPolygonOnTriangulations 1\n100000000 1 2\n", "BREP: 100000000 sayı"},
+      {cokgensiz + "Surfaces 1\n9 0 0 0 0 3 3 65536 65536 2 2\n", "BREP: 12884901896 sayı"},
+      {cokgensiz + "Surfaces 0\nTriangulations 1\n50000000 1 0 0 0\n", "BREP: 150000003 sayı"},
+      {ic_ice + "1 0 0 0 1 0 0\n", "BREP: eğri ve yüzeyler 100 kattan derin"},
+      {bas + "Curves 1\n1 0 0 0 1 0 0-1\n", "BREP: sayı bekleniyordu"},
+      {"CASCADE Topology V4\n", "BREP sürüm satırı yok"}};
+  for (const auto& [metin, hata] : durumlar)
+    EXPECT_ERROR(brep_sayilarini_denetle(metin), InvalidValue, StartsWith(hata));
+}
+
+TEST_F(Aktarim, ABrepNestedBeyondTheKernelsStackIsRefused) {
+  std::string metin =
+      "DBRep_DrawableShape\n\nCASCADE Topology V3, (c) Open Cascade\nLocations 0\nCurve2ds 0\nCurves 1\n";
+  for (int i = 0; i < 20'000; ++i) metin += "8 0 1\n";
+  EXPECT_ERROR(ice_oku(write("derin.brep", metin + "1 0 0 0 1 0 0\n")), KovexHata,
+               "BREP dosyası okunamadı: derin.brep");
 }
 
 }  // namespace
