@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/append.h"
 #include "base/number.h"
@@ -119,6 +120,19 @@ std::string kontrol_notu(cutverify::Ozet ozet) {
                      ozet.hata > 0 ? " — KESİME GÖNDERMEYİN" : " — çakışma/boşluk/sınır/adet/yazı hatası yok");
 }
 
+/// Parts without a contour DXF that lie on a sheet, where they are drawn as rectangles. One that was not placed is
+/// drawn nowhere; the part check says so.
+std::ptrdiff_t dikdortgen_cizilenler(const Parcalar& parcalar, std::span<const GrupSonucu> sonuclar) {
+  std::unordered_set<std::string_view> yerlesenler;
+  for (const GrupSonucu& grup : sonuclar) {
+    for (const Levha& levha : grup.levhalar) {
+      for (const Yerlesim& yer : levha.parcalar) yerlesenler.insert(yer.objekt_id);
+    }
+  }
+  return std::ranges::count_if(
+      parcalar, [&](const auto& kayit) { return !kayit.second.kaynak && yerlesenler.contains(kayit.first); });
+}
+
 void dwg_ekle(KesimCiktisi& cikti) {
   std::vector<fs::path> cizimler = cikti.dosyalar;
   if (cikti.birlesik) cizimler.push_back(*cikti.birlesik);
@@ -152,7 +166,7 @@ KesimCiktisi cutsheet_uret(std::span<const GrupSonucu> sonuclar, std::span<const
     if (!acinim.not_.empty()) cikti.notlar.push_back(std::move(acinim.not_));
   }
   if (secenekler.dwg && !cikti.dosyalar.empty()) dwg_ekle(cikti);
-  if (const auto kaynaksiz = std::ranges::count_if(parcalar, [](const auto& kayit) { return !kayit.second.kaynak; })) {
+  if (const auto kaynaksiz = dikdortgen_cizilenler(parcalar, sonuclar)) {
     cikti.notlar.push_back(
         fmt::format("{} parçanın DXF'i yok; açıklama ebadıyla dikdörtgen olarak çizildi", kaynaksiz));
   }

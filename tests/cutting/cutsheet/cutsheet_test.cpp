@@ -32,7 +32,9 @@ namespace {
 using dxffile::Document;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -239,6 +241,13 @@ TEST_F(KesimListesi, FindingsOfDrawingAndAuditAreReturnedTogether) {
   EXPECT_EQ(cikti.notlar.front(), "KONTROL: 3 hata, 0 uyarı — KESİME GÖNDERMEYİN");
   EXPECT_EQ(cikti.notlar.back(), "1 parçanın DXF'i yok; açıklama ebadıyla dikdörtgen olarak çizildi");
   EXPECT_THAT(hatalar(kesim_kontrol(sonuclar, is.ha.sac_parcalar, {})), ElementsAre(StartsWith("SINIR A")));
+}
+
+TEST_F(KesimListesi, OnlyPartsOnASheetAreSaidToBeDrawnAsRectangles) {
+  is.sac({"B"});
+  EXPECT_THAT(uret().notlar, Not(Contains(HasSubstr("dikdörtgen"))));
+  is.sac({"A", 200, 300});
+  EXPECT_EQ(uret().notlar.back(), "1 parçanın DXF'i yok; açıklama ebadıyla dikdörtgen olarak çizildi");
 }
 
 TEST_F(KesimListesi, MissingBendLineStopsAMergedGroup) {
