@@ -17,30 +17,34 @@ std::optional<Json> nesne(std::string_view metin) {
   return deger;
 }
 
-/// Where the brace block that opens at `bas` closes, or npos.
-std::size_t blok_sonu(std::string_view metin, std::size_t bas) {
-  int derinlik = 0;
-  bool dizide = false;
-  bool kacis = false;
-  for (std::size_t i = bas; i < metin.size(); ++i) {
+/// For each position, where the block closes that a brace opened just before it would close there, or npos: the text
+/// is read from that position, outside any string, one level deep. Strings are skipped with their escapes, and a
+/// nested block is jumped over to where it closes. Filled from the end, since each answer needs only later ones: one
+/// pass, however many braces are left open.
+std::vector<std::size_t> blok_sonlari(std::string_view metin) {
+  constexpr std::size_t yok = std::string_view::npos;
+  const std::size_t n = metin.size();
+  std::vector<std::size_t> disarida(n + 1, yok);
+  // The same, read from inside a string at the next position, and at the one after it.
+  std::size_t dizide = yok;
+  std::size_t dizide_sonraki = yok;
+  for (std::size_t i = n; i-- > 0;) {
     const char c = metin[i];
-    if (dizide) {
-      if (kacis) {
-        kacis = false;
-      } else if (c == '\\') {
-        kacis = true;
-      } else if (c == '"') {
-        dizide = false;
-      }
-    } else if (c == '"') {
-      dizide = true;
+    const std::size_t sonraki = disarida[i + 1];
+    if (c == '"') {
+      disarida[i] = dizide;
+    } else if (c == '}') {
+      disarida[i] = i;
     } else if (c == '{') {
-      ++derinlik;
-    } else if (c == '}' && --derinlik == 0) {
-      return i;
+      disarida[i] = sonraki == yok ? yok : disarida[sonraki + 1];
+    } else {
+      disarida[i] = sonraki;
     }
+    const std::size_t icinde = c == '\\' ? dizide_sonraki : c == '"' ? sonraki : dizide;
+    dizide_sonraki = dizide;
+    dizide = icinde;
   }
-  return std::string_view::npos;
+  return disarida;
 }
 
 std::string izinli_liste(const std::set<std::string>& izinli) { return text::join(izinli, ", "); }
@@ -51,8 +55,9 @@ std::string metni(const Json* deger) { return deger ? json::to_text(*deger) : "N
 }  // namespace
 
 std::optional<Json> ilk_nesne(std::string_view metin) {
+  const std::vector<std::size_t> sonlar = blok_sonlari(metin);
   for (std::size_t bas = metin.find('{'); bas != std::string_view::npos; bas = metin.find('{', bas + 1)) {
-    const std::size_t son = blok_sonu(metin, bas);
+    const std::size_t son = sonlar[bas + 1];
     if (son == std::string_view::npos) continue;
     if (auto bulunan = nesne(metin.substr(bas, son - bas + 1))) return bulunan;
   }

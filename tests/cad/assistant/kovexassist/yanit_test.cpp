@@ -1,5 +1,7 @@
 // Replies taken apart, and runs against a scripted language model.
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
 
 #include "base/text.h"
 #include "cad/assistant/kovexassist/kovexassist.h"
@@ -32,6 +34,68 @@ TEST(JsonAyikla, FindsTheObjectInFencesProseAndBrokenBlocks) {
 TEST(JsonAyikla, TakesADeeplyNestedReplyForOneThatDoesNotParse) {
   const std::string derin = "{\"a\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}";
   EXPECT_ERROR(json_ayikla(derin), YzHata, "Yanıtta geçerli bir model (JSON) bulunamadı");
+}
+
+TEST(IlkNesne, FindsTheFirstBalancedBlockThatIsAnObject) {
+  const std::string acik(100'000, '{');
+  const std::pair<std::string, std::optional<Json>> durumlar[] = {
+      {R"(x {"a": {"b": {}}} {"c": 1})", Json{{"a", {{"b", Json::object()}}}}},
+      {R"({bozuk {"a": 1} kırık})", Json{{"a", 1}}},
+      {R"({"s": "}{", "t": "\"}"} {"c": 1})", Json{{"s", "}{"}, {"t", "\"}"}}},
+      {R"({"a": "\\"} })", Json{{"a", "\\"}}},
+      {R"("{" {"a": "\"} })", std::nullopt},
+      {R"("{" {"a": "\"} } {"b": 2})", Json{{"b", 2}}},
+      {acik + R"({"a": 1})", Json{{"a", 1}}},
+      {acik + R"({"a": 1)", std::nullopt},
+      {acik + R"("{"a": 1})", Json{{"a", 1}}},
+      {"", std::nullopt},
+      {"}{", std::nullopt},
+      {R"({1: 2} [3] {"a")", std::nullopt},
+  };
+  for (const auto& [metin, nesne] : durumlar) EXPECT_EQ(ilk_nesne(metin), nesne) << metin.substr(0, 80);
+}
+
+/// The block of every opening brace, each read on its own from that brace, the first that parses as an object.
+std::optional<Json> her_parantezden(std::string_view metin) {
+  for (std::size_t bas = 0; bas < metin.size(); ++bas) {
+    if (metin[bas] != '{') continue;
+    int derinlik = 0;
+    bool dizide = false;
+    bool kacis = false;
+    std::size_t son = std::string_view::npos;
+    for (std::size_t i = bas; i < metin.size() && son == std::string_view::npos; ++i) {
+      const char c = metin[i];
+      if (kacis) {
+        kacis = false;
+      } else if (dizide) {
+        kacis = c == '\\';
+        dizide = c != '"';
+      } else if (c == '"') {
+        dizide = true;
+      } else if (c == '{') {
+        ++derinlik;
+      } else if (c == '}' && --derinlik == 0) {
+        son = i;
+      }
+    }
+    if (son == std::string_view::npos) continue;
+    std::optional<Json> deger = json::try_parse(metin.substr(bas, son - bas + 1));
+    if (deger && deger->is_object()) return deger;
+  }
+  return std::nullopt;
+}
+
+TEST(IlkNesne, AgreesWithReadingFromEveryBraceOnItsOwn) {
+  const std::string_view parcalar[] = {
+      "{", "}", "\"", "\\", "\\\"", "x", ":", ",", R"({"a": 1})", R"("}{")", R"({"b": {"c": "}"}})"};
+  std::mt19937 rastgele(7);
+  for (int tur = 0; tur < 3000; ++tur) {
+    std::string metin;
+    for (int k = std::uniform_int_distribution(1, 24)(rastgele); k > 0; --k) {
+      metin += parcalar[std::uniform_int_distribution<std::size_t>(0, std::size(parcalar) - 1)(rastgele)];
+    }
+    ASSERT_EQ(ilk_nesne(metin), her_parantezden(metin)) << metin;
+  }
 }
 
 TEST(Hazirla, ReportsEveryItemsFaultsAndKeepsTheObjects) {
