@@ -25,7 +25,7 @@ std::string package(std::string_view bytes) {
   };
   return zip::pack(std::vector<zip::Entry>{
       {"_rels/.rels", "<Relationships>" + link("officeDocument", "xl/workbook.xml") + "</Relationships>"},
-      {"xl/workbook.xml", parts[3].empty() ? "<workbook><sheets><sheet name='A' r:id='s' "
+      {"xl/workbook.xml", parts[3].empty() ? "<workbook><sheets><sheet name='A' r:id='worksheet' "
                                              "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/"
                                              "relationships'/></sheets></workbook>"
                                            : parts[3]},
