@@ -13,6 +13,7 @@
 #include "base/log.h"
 #include "base/number.h"
 #include "base/os/files.h"
+#include "base/os/plain_name.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
 #include "base/text.h"
@@ -69,21 +70,10 @@ std::optional<YanBilgi> yan_bilgi_oku(const fs::path& step, std::vector<std::str
   }
 }
 
-/// The safe file name of a part, as the bridge makes it: each run of other characters becomes "-".
+/// The file name of a part, in the portable form that the bridge gives its own.
 std::string dosya_adi(std::string_view ad) {
-  std::string sonuc;
-  bool ara = false;
-  for (const char c : ad) {
-    const bool uygun =
-        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-';
-    if (uygun) {
-      sonuc += c;
-    } else if (!ara) {
-      sonuc += '-';
-    }
-    ara = !uygun;
-  }
-  return text::trim(sonuc, ".").empty() ? "parca" : sonuc;
+  std::string dosya = os::portable_name(ad);
+  return text::trim(dosya, ".").empty() ? "parca" : dosya;
 }
 
 using Geometriler = OrderedMap<std::string, std::optional<sheetgeom::SacGeometri>>;

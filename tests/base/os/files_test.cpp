@@ -1,6 +1,7 @@
 // Files, folders and finding things.
 #include "base/os/files.h"
 
+#include "base/os/plain_name.h"
 #include "base/os/system.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -24,6 +25,18 @@ TEST_F(Files, KeepEveryByteAndNameThePathOnFailure) {
   EXPECT_THROW(os::read_file(dir.path()), SystemError);
   EXPECT_THROW(os::read_file(os::with_appended(file, "\0.dxf"s)), SystemError);
   EXPECT_THROW(os::make_dirs(file), SystemError);
+}
+
+TEST(PortableName, MakesEachRunOfOtherCharactersOneHyphen) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"PL 8x2500.5+A", "PL-8x2500.5+A"},
+      {"Ç1 ön", "-1-n"},
+      {"a / b\\c", "a-b-c"},
+      {"--x", "--x"},
+      {"..", ".."},
+      {"", ""},
+  };
+  for (const auto& [name, portable] : cases) EXPECT_EQ(os::portable_name(name), portable) << name;
 }
 
 TEST_F(Files, AnUnfinishedReplaceLeavesOnlyTheOldFile) {

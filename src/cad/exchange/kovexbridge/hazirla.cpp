@@ -16,6 +16,7 @@
 
 #include "base/number.h"
 #include "base/os/files.h"
+#include "base/os/plain_name.h"
 #include "base/text.h"
 #include "cad/exchange/kovexbridge/hazirlik.h"
 #include "cad/kernel/kovexbase/sekil.h"
@@ -58,7 +59,7 @@ std::string kok_adi(std::string_view no) {
 
 /// The stem of the files written: the safe form of the root's name.
 std::string dosya_koku(std::string_view kok) {
-  const std::string guvenli = guvenli_ad(kok);
+  const std::string guvenli = os::portable_name(kok);
   return guvenli.empty() ? std::string(kovexcore::VARSAYILAN_URUN) : guvenli;
 }
 
@@ -307,7 +308,7 @@ class Hazirlik {
 
   /// The path of a part's DXF. Different names can have one safe form, and then the later ones are numbered.
   std::filesystem::path dxf_yolu(const std::string& ad) {
-    const std::string temel = guvenli_ad(ad);
+    const std::string temel = os::portable_name(ad);
     std::string dosya = temel;
     for (int n = 2; dxf_adlari_.contains(text::lower(dosya)); ++n) dosya = temel + "-" + std::to_string(n);
     return klasor_ / (kok_ + "-acinim") / (dosya + ".dxf");

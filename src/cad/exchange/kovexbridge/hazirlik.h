@@ -13,9 +13,6 @@
 
 namespace morvel::kovexbridge {
 
-/// Every run of characters outside A–Z, a–z, 0–9, ".", "+" and "-" made one "-".
-std::string guvenli_ad(std::string_view ad);
-
 /// The side file's document, its members in their stored order.
 struct YanBilgi {
   std::string kok;

@@ -9,22 +9,6 @@
 
 namespace morvel::kovexbridge {
 
-std::string guvenli_ad(std::string_view ad) {
-  std::string sonuc;
-  bool tire = false;
-  for (const char harf : ad) {
-    const bool uygun = (harf >= 'A' && harf <= 'Z') || (harf >= 'a' && harf <= 'z') || (harf >= '0' && harf <= '9') ||
-                       harf == '.' || harf == '+' || harf == '-';
-    if (uygun) {
-      sonuc += harf;
-    } else if (!tire) {
-      sonuc += '-';
-    }
-    tire = !uygun;
-  }
-  return sonuc;
-}
-
 Json kesim_satiri(std::string_view grup, int sira, const kovexcore::IskeletUyesi& ilk, int adet) {
   const double a1 = std::min(ilk.a1, ilk.a2);
   const double a2 = std::max(ilk.a1, ilk.a2);
