@@ -1,5 +1,8 @@
 // The sheet of a plate with 400 holes. It should take at most 1.5 times the kernel's bare hidden-line runs, and a
 // tenth of that when the worker's results are remembered.
+//
+// Hidden lines are some 94 % of the sheet, and a single run of them varies by a fifth or more with the machine's load,
+// so the two that are compared each give the mean of a few runs.
 #include <benchmark/benchmark.h>
 
 #include <HLRAlgo_Projector.hxx>
@@ -12,6 +15,9 @@
 
 namespace morvel::kovexdraft {
 namespace {
+
+/// Runs of each of the two compared benchmarks.
+constexpr int KARSILASTIRMA_TURU = 3;
 
 const TopoDS_Shape& plaka() {
   static const TopoDS_Shape govde = [] {
@@ -40,7 +46,7 @@ void PlateWith400Holes_BareHiddenLines(benchmark::State& durum) {
     }
   }
 }
-BENCHMARK(PlateWith400Holes_BareHiddenLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlateWith400Holes_BareHiddenLines)->Iterations(KARSILASTIRMA_TURU)->Unit(benchmark::kMillisecond);
 
 /// Without the worker, so that nothing is remembered and the CPU time is all this process's.
 void PlateWith400Holes_Sheet(benchmark::State& durum) {
@@ -48,7 +54,7 @@ void PlateWith400Holes_Sheet(benchmark::State& durum) {
   const test::ScopedEnv iscisiz("PELMORA_ISCI", "0");
   for (auto _ : durum) benchmark::DoNotOptimize(sayfa(govde));
 }
-BENCHMARK(PlateWith400Holes_Sheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlateWith400Holes_Sheet)->Iterations(KARSILASTIRMA_TURU)->Unit(benchmark::kMillisecond);
 
 void PlateWith400Holes_SheetAgain(benchmark::State& durum) {
   if (!sayfa(plaka()).uyari.empty()) durum.SkipWithError("the exact views failed");
