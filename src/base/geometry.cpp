@@ -102,4 +102,9 @@ Points2 convex_hull(std::span<const Vec2> points) {
   return hull;
 }
 
+double upright_degrees(double degrees, double slack) {
+  if (degrees > 90 + slack) return degrees - 180;
+  return degrees <= -90 + slack ? degrees + 180 : degrees;
+}
+
 }  // namespace morvel::geom

@@ -1,4 +1,5 @@
-// Measures of polygons and segments. A polygon is its vertices; the closing edge is implied.
+// Measures of polygons and segments, and the angle of text along a line. A polygon is its vertices; the closing edge
+// is implied.
 #pragma once
 
 #include <span>
@@ -35,5 +36,10 @@ double boundary_distance(Vec2 point, std::span<const Vec2> polygon);
 
 /// The convex hull, counter-clockwise from the smallest point (by x, then y), without collinear or repeated vertices.
 Points2 convex_hull(std::span<const Vec2> points);
+
+/// The angle of text along a direction of `degrees` (from -180 to 180), turned by a half turn where the text would
+/// stand upside down, so that it reads from the left or from below: in (-90, 90]. Up to `slack` degrees past upright
+/// still count as upright.
+double upright_degrees(double degrees, double slack = 0);
 
 }  // namespace morvel::geom

@@ -3,6 +3,7 @@
 
 #include <random>
 #include <thread>
+#include <tuple>
 
 #include "base/geos.h"
 #include "base/order.h"
@@ -53,6 +54,16 @@ TEST(Polygon, OwnsItsLeftAndBottomSides) {
 TEST(Polygon, HullDropsInnerCollinearAndRepeatedPoints) {
   EXPECT_EQ(geom::convex_hull(Points2{{2, 2}, {1, 1}, {1, 0}, {0, 2}, {2, 0}, {0, 0}, {2, 2}}), square(0, 0, 2));
   EXPECT_EQ(geom::convex_hull(Points2{{0, 0}, {1, 1}, {2, 2}}).size(), 2);
+}
+
+TEST(Angle, TextAlongALineNeverStandsUpsideDown) {
+  const std::tuple<double, double, double> cases[] = {
+      {0, 0, 0},   {90, 0, 90},  {91, 0, -89},    {-90, 0, 90},     {-89, 0, -89},
+      {180, 0, 0}, {-180, 0, 0}, {90.5, 1, 90.5}, {-89.5, 1, 90.5}, {91.5, 1, -88.5},
+  };
+  for (const auto& [direction, slack, upright] : cases) {
+    EXPECT_EQ(geom::upright_degrees(direction, slack), upright) << direction << " " << slack;
+  }
 }
 
 TEST(PointGrid, AnswersLikeAScanWhateverTheCellSize) {

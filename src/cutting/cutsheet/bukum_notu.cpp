@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "base/geometry.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "cutting/cutdoc/cutdoc.h"
@@ -31,8 +32,7 @@ constexpr std::array kBoyunaOrnekler{-0.5, -0.25, 0.0, 0.25, 0.5};  // In text w
 
 double okuma_acisi(Vec2 yon) {
   // Rounded, or the last bit of an upright line would turn its note upside down.
-  const double aci = num::round(num::degrees(yon.angle()), 6);
-  return aci > 90 ? aci - 180 : aci <= -90 ? aci + 180 : aci;
+  return geom::upright_degrees(num::round(num::degrees(yon.angle()), 6));
 }
 
 bool malzemede_kalir(const BukumEtiketi& etiket, double genislik, const std::function<bool(Vec2)>& malzemede) {

@@ -53,9 +53,7 @@ std::string bukum_etiketi(BukumCizgisi cizgi, int numara, const BukumNotu* ortak
 
 /// The line's direction on the screen, turned so that text along it never stands upside down.
 double okuma_acisi(const BukumCizgisi& cizgi) {
-  const double aci = num::degrees(std::atan2(-(cizgi.y2 - cizgi.y1), cizgi.x2 - cizgi.x1));
-  if (aci > 90) return aci - 180;
-  return aci <= -90 ? aci + 180 : aci;
+  return geom::upright_degrees(num::degrees(std::atan2(-(cizgi.y2 - cizgi.y1), cizgi.x2 - cizgi.x1)));
 }
 
 Markup cizgi(Vec2 bas, Vec2 son, const Markup& ek = {}) {

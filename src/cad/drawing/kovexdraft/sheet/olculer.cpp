@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "base/geometry.h"
 #include "base/number.h"
 #include "cad/drawing/kovexdraft/sheet/etiket.h"
 #include "cad/drawing/kovexdraft/sheet/pafta.h"
@@ -47,11 +48,7 @@ Vec2 olcu_yonu(Vec2 a, Vec2 b, OlcuTuru tip) {
 }
 
 /// The angle of a text along `yon` that reads from the left or from below, never upside down.
-double okuma_acisi(Vec2 yon) {
-  const double aci = num::degrees(yon.angle());
-  if (aci > 90 + DIK_TOLERANSI_DERECE) return aci - 180;
-  return aci <= -90 + DIK_TOLERANSI_DERECE ? aci + 180 : aci;
-}
+double okuma_acisi(Vec2 yon) { return geom::upright_degrees(num::degrees(yon.angle()), DIK_TOLERANSI_DERECE); }
 
 /// The arc of an angle dimension.
 struct AciYayi {
