@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cad/kernel/kovexbase/parcali_denetim.h"
+
 namespace morvel::kovexbase {
 namespace {
 
@@ -47,9 +49,13 @@ double yuzey_alani(const TopoDS_Shape& sekil) {
   return std::abs(ozellikler.Mass());
 }
 
-// Each face is checked on a thread of its own: a plate with thousands of holes takes longer to check than to cut.
+// Each face is checked on a thread of its own. The kernel compares each wire of a face with every other, so that a
+// plate with thousands of holes would take longer to check than to cut: such a body is checked in pieces, and whatever
+// the pieces cannot vouch for is left to the whole analysis.
 bool gecerli(const TopoDS_Shape& sekil) {
-  return !sekil.IsNull() && BRepCheck_Analyzer(sekil, /*GeomControls=*/true, /*theIsParallel=*/true).IsValid();
+  if (sekil.IsNull()) return false;
+  if (cok_telli_yuzu_var(sekil) && parcalarla_gecerli(sekil)) return true;
+  return BRepCheck_Analyzer(sekil, /*GeomControls=*/true, /*theIsParallel=*/true).IsValid();
 }
 
 Bnd_Box kutu(const TopoDS_Shape& sekil, bool ucgenden) {
