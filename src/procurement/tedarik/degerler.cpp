@@ -9,6 +9,7 @@
 #include "base/json_records.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "base/typed_number.h"
 
 namespace morvel::tedarik {
 namespace {
@@ -22,15 +23,6 @@ constexpr std::pair<std::string_view, std::string_view> PARA_YAZIMLARI[] = {
 
 InvalidValue anlasilmayan_sayi(const Cell& deger) { return InvalidValue("Sayı anlaşılamadı: {}", deger.to_text()); }
 
-/// Without blanks and thousands separators, and with a point as the decimal sign.
-std::string yalin_sayi(std::string_view yazi) {
-  std::string metin = text::translate(yazi, {{" ", ""}, {"\u00A0", ""}});
-  const std::size_t virgul = metin.rfind(',');
-  const std::size_t nokta = metin.rfind('.');
-  if (virgul != metin.npos && nokta != metin.npos) std::erase(metin, virgul > nokta ? '.' : ',');
-  return text::replace(metin, ",", ".");
-}
-
 }  // namespace
 
 std::optional<double> sayi(const Cell& deger) {
@@ -38,7 +30,7 @@ std::optional<double> sayi(const Cell& deger) {
   if (!okunan) {
     const std::string metin = text::trim(deger.text_or_empty());
     if (metin.empty()) return std::nullopt;
-    okunan = num::parse_real(yalin_sayi(metin));
+    okunan = num::parse_typed(metin);
   }
   if (!okunan || !std::isfinite(*okunan)) throw anlasilmayan_sayi(deger);
   return okunan;
