@@ -4,10 +4,19 @@
 // The sections come in a fixed order: locations, 2D curves, curves, polygons, polygons on triangulations, surfaces and
 // triangulations; the shapes that follow reserve nothing by count. A section whose keyword is missing is skipped after
 // that one word, as the kernel does.
+//
+// A trimmed, offset or swept curve or surface holds the one it is built on. The kernel's reader makes a null of one
+// that it cannot make and then builds on that null, which ends the process; so each held one is made first, the
+// innermost first, by the same reader.
 #include "cad/exchange/kovexformats/brep_denetimi.h"
 
+#include <GeomTools_Curve2dSet.hxx>
+#include <GeomTools_CurveSet.hxx>
+#include <GeomTools_SurfaceSet.hxx>
 #include <charconv>
-#include <cstdint>
+#include <span>
+#include <sstream>
+#include <vector>
 
 #include "base/error.h"
 
@@ -15,8 +24,8 @@ namespace morvel::kovexformats {
 namespace {
 
 /// Curves and surfaces built on others (trimmed, offset, swept) nest a few levels in a model; the kernel's reader
-/// runs out of stack some thousands of levels down.
-constexpr int AZAMI_IC_ICE = 100;
+/// runs out of stack some thousands of levels down, and each level held is made once more here.
+constexpr int AZAMI_IC_ICE = 32;
 /// The kernel reads a number as a word of at most 255 characters, and what follows as the next number.
 constexpr std::size_t AZAMI_SAYI_UZUNLUGU = 255;
 /// Each number takes at least one character and the white space before it.
@@ -58,6 +67,12 @@ class Sozcukler {
     const std::size_t bas = konum_;
     while (konum_ < metin_.size() && !bosluk(metin_[konum_])) ++konum_;
     return metin_.substr(bas, konum_ - bas);
+  }
+
+  /// Where the next word begins.
+  std::size_t konum() {
+    while (konum_ < metin_.size() && bosluk(metin_[konum_])) ++konum_;
+    return konum_;
   }
 
   /// Whether the next word is the keyword of a section.
@@ -115,18 +130,51 @@ class Sozcukler {
   std::size_t konum_ = 0;
 };
 
+/// What one level of a curve or surface is, and where its words begin.
+enum class Tur { egri2, egri3, yuzey };
+struct Kat {
+  Tur tur;
+  std::size_t bas;
+};
+
+/// Makes the held levels of one curve or surface, the innermost first, up to the end of its words. Throws when one
+/// cannot be made: the level that holds it would be built on nothing.
+void tutulanlari_kur(std::string_view metin, std::span<const Kat> katlar, std::size_t son) {
+  for (std::size_t i = katlar.size(); i-- > 1;) {
+    std::istringstream akis(std::string(metin.substr(katlar[i].bas, son - katlar[i].bas)));
+    akis.exceptions(std::ios::failbit | std::ios::badbit);
+    bool kuruldu = false;
+    try {
+      switch (katlar[i].tur) {
+        case Tur::egri2:
+          kuruldu = !GeomTools_Curve2dSet::ReadCurve2d(akis).IsNull();
+          break;
+        case Tur::egri3:
+          kuruldu = !GeomTools_CurveSet::ReadCurve(akis).IsNull();
+          break;
+        case Tur::yuzey:
+          kuruldu = !GeomTools_SurfaceSet::ReadSurface(akis).IsNull();
+          break;
+      }
+    } catch (...) {
+      kuruldu = false;
+    }
+    if (!kuruldu) throw InvalidValue("BREP: kurulamayan bir eğri ya da yüzeyin üzerine kurulu geometri var");
+  }
+}
+
 class Denetim {
  public:
-  explicit Denetim(std::string_view metin) : s_(metin) {}
+  explicit Denetim(std::string_view metin) : metin_(metin), s_(metin) {}
 
   void yap() {
     normalli_ = s_.surum() >= NORMALLI_SURUM;
     bolum("Locations", [&] { konum(); });
-    bolum("Curve2ds", [&] { egri(2, 0); });
-    bolum("Curves", [&] { egri(3, 0); });
+    bolum("Curve2ds", [&] { katli([&] { egri(2, 0); }); });
+    bolum("Curves", [&] { katli([&] { egri(3, 0); }); });
     bolum("Polygon3D", [&] { cokgen(); });
     bolum("PolygonOnTriangulations", [&] { ucgenlemedeki_cokgen(); });
-    bolum("Surfaces", [&] { yuzey(); });
+    bolum("Surfaces", [&] { katli([&] { yuzey(); }); });
     bolum("Triangulations", [&] { ucgenleme(); });
   }
 
@@ -136,6 +184,14 @@ class Denetim {
     if (!s_.baslik(ad)) return;
     const int adet = s_.adet();
     for (int i = 0; i < adet; ++i) kayit();
+  }
+
+  /// Reads one curve or surface, then makes what its levels hold.
+  template <class Kayit>
+  void katli(Kayit&& kayit) {
+    katlar_.clear();
+    kayit();
+    tutulanlari_kur(metin_, katlar_, s_.konum());
   }
 
   /// An elementary location is a 3 x 4 matrix; a composed one, pairs of a location and its power up to a 0.
@@ -176,6 +232,7 @@ class Denetim {
   void egri(int boyut, int ic_ice) {
     for (;; ++ic_ice) {
       derinlik(ic_ice);
+      katlar_.push_back({boyut == 3 ? Tur::egri3 : Tur::egri2, s_.konum()});
       switch (s_.tamsayi()) {
         case 1:  // line: point, direction
           s_.gercekler(2 * boyut);
@@ -219,6 +276,7 @@ class Denetim {
   void yuzey() {
     for (int ic_ice = 0;; ++ic_ice) {
       derinlik(ic_ice);
+      katlar_.push_back({Tur::yuzey, s_.konum()});
       switch (s_.tamsayi()) {
         case 1:  // plane: origin and three axes
           s_.gercekler(12);
@@ -310,8 +368,10 @@ class Denetim {
     if (normal) s_.gercekler(3 * dugum);
   }
 
+  std::string_view metin_;
   Sozcukler s_;
   bool normalli_ = false;
+  std::vector<Kat> katlar_;  ///< Of the curve or surface being read, the outermost first.
 };
 
 }  // namespace

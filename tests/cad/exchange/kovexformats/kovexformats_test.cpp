@@ -256,26 +256,32 @@ TEST(BrepDenetimi, PassesWhatTheKernelWritesAndRefusesCountsBeyondTheFile) {
   const std::string bas = "DBRep_DrawableShape\n\nCASCADE Topology V3, (c) Open Cascade\nLocations 0\nCurve2ds 0\n";
   const std::string cokgensiz = bas + "Curves 0\nPolygon3D 0\nPolygonOnTriangulations 0\n";
   std::string ic_ice = bas + "Curves 1\n";
-  for (int i = 0; i < 101; ++i) ic_ice += "8 0 1\n";
+  for (int i = 0; i < 33; ++i) ic_ice += "8 0 1\n";
   const std::pair<std::string, std::string> durumlar[] = {
       {bas + "Curves 1\n7 0 0 3 100000000 2\n", "BREP: 300000004 sayı"},
       {bas + "Curves 0\nPolygon3D 1\n100000000 0\n", "BREP: 300000000 sayı"},
       {bas + "Curves 0\nPolygon3D 0\nPolygonOnTriangulations 1\n100000000 1 2\n", "BREP: 100000000 sayı"},
       {cokgensiz + "Surfaces 1\n9 0 0 0 0 3 3 65536 65536 2 2\n", "BREP: 12884901896 sayı"},
       {cokgensiz + "Surfaces 0\nTriangulations 1\n50000000 1 0 0 0\n", "BREP: 150000003 sayı"},
-      {ic_ice + "1 0 0 0 1 0 0\n", "BREP: eğri ve yüzeyler 100 kattan derin"},
+      {ic_ice + "1 0 0 0 1 0 0\n", "BREP: eğri ve yüzeyler 32 kattan derin"},
       {bas + "Curves 1\n1 0 0 0 1 0 0-1\n", "BREP: sayı bekleniyordu"},
       {"CASCADE Topology V4\n", "BREP sürüm satırı yok"}};
   for (const auto& [metin, hata] : durumlar)
     EXPECT_ERROR(brep_sayilarini_denetle(metin), InvalidValue, StartsWith(hata));
 }
 
-TEST_F(Aktarim, ABrepNestedBeyondTheKernelsStackIsRefused) {
-  std::string metin =
-      "DBRep_DrawableShape\n\nCASCADE Topology V3, (c) Open Cascade\nLocations 0\nCurve2ds 0\nCurves 1\n";
-  for (int i = 0; i < 20'000; ++i) metin += "8 0 1\n";
-  EXPECT_ERROR(ice_oku(write("derin.brep", metin + "1 0 0 0 1 0 0\n")), KovexHata,
-               "BREP dosyası okunamadı: derin.brep");
+TEST_F(Aktarim, ABrepThatWouldCrashTheKernelIsRefused) {
+  const std::string bas = "DBRep_DrawableShape\n\nCASCADE Topology V3, (c) Open Cascade\nLocations 0\nCurve2ds 0\n";
+  const std::string yuzeyler = bas + "Curves 0\nPolygon3D 0\nPolygonOnTriangulations 0\nSurfaces 1\n";
+  std::string derin = bas + "Curves 1\n";
+  for (int i = 0; i < 20'000; ++i) derin += "8 0 1\n";
+  // Each of the others builds on a line or a plane without a direction, which the kernel cannot make.
+  const std::string metinler[] = {derin + "1 0 0 0 1 0 0\n", bas + "Curves 1\n9 1 0 0 1 1 0 0 0 0 0 0\n",
+                                  yuzeyler + "7 0 0 0 1 0 0 1 0 0 0 0 0 0\n",
+                                  yuzeyler + "10 0 1 0 1 1 0 0 0 0 0 0 0 0 0 0 0 0\n"};
+  for (const std::string& metin : metinler) {
+    EXPECT_ERROR(ice_oku(write("a.brep", metin)), KovexHata, "BREP dosyası okunamadı: a.brep");
+  }
 }
 
 }  // namespace
