@@ -68,5 +68,18 @@ TEST(ListeSayfasi, FortyPartsShowThirtyTwoRowsAndTheTotalsOfAll) {
   EXPECT_EQ(yazi_yeri(liste, ETIKET.devam.tr), (Vec2{28, 14}));
 }
 
+TEST(ListeSayfasi, ALongNameIsSetSmallerToKeepToItsCell) {
+  const std::string ad = "Silindir başlı imbus cıvata ISO 4762 M10x30, çinko kaplı";
+  const ResimEki ek{.parcalar = {{"ISO 4762 M10×30", ad, 4, 0.13}, {"P-1", "Plaka", 1, 2}}};
+  const PaftaSozlugu liste = liste_sayfasi(BOS, ek).value();
+  const auto kaydi = [&](std::string_view metin) {
+    return *order::first_where(liste.yazi, [&](const YaziKaydi& yazi) { return yazi.m == metin; });
+  };
+  const YaziKaydi uzun = kaydi(ad);
+  EXPECT_LT(uzun.h, 2.7);
+  EXPECT_NEAR(yazi_eni(ad) * uzun.h, 80 - 2 * 2, 1e-9);
+  EXPECT_EQ(kaydi("Plaka").h, 2.7);
+}
+
 }  // namespace
 }  // namespace morvel::kovexdraft

@@ -43,6 +43,14 @@ TEST(Sayfa, LaysOutDimensionsAndWeighsABlock) {
   EXPECT_THAT(resim.kenarlar, Contains(Field(&SecilirKenar::g, Gorunus::ust)).Times(4));
 }
 
+TEST(Sayfa, ALongNameStaysInsideTheTitleBlock) {
+  const std::string ad = "Motor bağlantı plakası, sağ taraf, galvanizli, delikli ve uzun açıklamalı";
+  const PaftaSozlugu resim = sayfa(delikli_blok(), {{"ad", ad}, {"no", "1001"}});
+  const YaziKaydi& yazi = *order::first_where(resim.yazi, [&](const YaziKaydi& aday) { return aday.m == ad; });
+  EXPECT_LE(yazi.p.x + yazi_eni(ad) * yazi.h, cerceve(Kagit::a3).max.x - 1.5 + 1e-9);
+  EXPECT_EQ(order::first_where(resim.yazi, [](const YaziKaydi& aday) { return aday.m == "1001"; })->h, 3.0);
+}
+
 TEST(Sayfa, AutomaticDimensionsTakenOverByTheUserStayWhereTheyWere) {
   const TopoDS_Shape blok = delikli_blok();
   const PaftaSozlugu otomatik = sayfa(blok);

@@ -28,7 +28,8 @@ constexpr double UYARI_ARALIGI = 3.5;
 
 struct Hucre {
   int satir = 0;   ///< Counted from the bottom.
-  double sol = 0;  ///< Its left edge, as a fraction of the rows' width.
+  double sol = 0;  ///< Its left edge
+  double en = 1;   ///< and its width, as fractions of the rows' width.
   Etiket etiket;
   std::string deger;
   double h = DEGER_H;
@@ -38,15 +39,15 @@ std::vector<Hucre> hucreler(Resim& resim) {
   const auto metin = [&](std::string_view anahtar) { return json::if_truthy(resim.model, anahtar).text_or(""); };
   const std::string revizyon = metin("rev").empty() ? "" : "   Rev. " + metin("rev");
   return {
-      {3, 0, ETIKET.ad, yoksa_tire(metin("ad")), BUYUK_DEGER_H},
-      {2, 0, ETIKET.no, yoksa_tire(metin("no")) + revizyon, BUYUK_DEGER_H},
-      {1, 0, ETIKET.malzeme, yoksa_tire(resim.ayar.malzeme)},
-      {1, 0.36, ETIKET.boya, yoksa_tire(resim.ayar.boya)},
-      {1, 0.76, ETIKET.agirlik, sayi(hacim(resim.govde) * model_yogunlugu(resim.model)) + " kg"},
-      {0, 0, ETIKET.olcek, resim.sozluk().olcek},
-      {0, 0.25, ETIKET.kagit, std::string(kagit_boyu(resim.ayar.kagit).ad)},
-      {0, 0.5, ETIKET.tarih, clock::today().dotted()},
-      {0, 0.75, ETIKET.cizen, resim.ayar.cizen},
+      {3, 0, 1, ETIKET.ad, yoksa_tire(metin("ad")), BUYUK_DEGER_H},
+      {2, 0, 1, ETIKET.no, yoksa_tire(metin("no")) + revizyon, BUYUK_DEGER_H},
+      {1, 0, 0.36, ETIKET.malzeme, yoksa_tire(resim.ayar.malzeme)},
+      {1, 0.36, 0.4, ETIKET.boya, yoksa_tire(resim.ayar.boya)},
+      {1, 0.76, 0.24, ETIKET.agirlik, sayi(hacim(resim.govde) * model_yogunlugu(resim.model)) + " kg"},
+      {0, 0, 0.25, ETIKET.olcek, resim.sozluk().olcek},
+      {0, 0.25, 0.25, ETIKET.kagit, std::string(kagit_boyu(resim.ayar.kagit).ad)},
+      {0, 0.5, 0.25, ETIKET.tarih, clock::today().dotted()},
+      {0, 0.75, 0.25, ETIKET.cizen, resim.ayar.cizen},
   };
 }
 
@@ -61,7 +62,7 @@ void hucreleri_ciz(Resim& resim, const Box2& izgara) {
     const Vec2 kose = izgara.min + Vec2{hucre.sol * izgara.width(), hucre.satir * SATIR_BOYU};
     if (hucre.sol > 0) pafta.cizgi(Sinif::ince, {kose, kose + Vec2{0, SATIR_BOYU}});
     pafta.yazi(kose + ETIKET_YERI, hucre.etiket(resim.ayar.dil), ETIKET_H);
-    pafta.yazi(kose + DEGER_YERI, hucre.deger, hucre.h);
+    pafta.sigan_yazi(kose + DEGER_YERI, hucre.deger, hucre.en * izgara.width() - 2 * DEGER_YERI.x, hucre.h);
   }
 }
 

@@ -146,7 +146,7 @@ class TabloCizici {
     for (std::size_t i = 0; i < kolonlar.size(); ++i) {
       const Kolon& kolon = kolonlar[i];
       const double pay = kolon.hiza == Hiza::sol ? HUCRE_PAYI.x : kolon.en - HUCRE_PAYI.x;
-      pafta_.yazi({x + pay, y_ + HUCRE_PAYI.y}, satir[i], h, kolon.hiza);
+      pafta_.sigan_yazi({x + pay, y_ + HUCRE_PAYI.y}, satir[i], kolon.en - 2 * HUCRE_PAYI.x, h, kolon.hiza);
       x += kolon.en;
     }
     pafta_.cizgi(alt_cizgi, {{SOL, y_}, {x, y_}});

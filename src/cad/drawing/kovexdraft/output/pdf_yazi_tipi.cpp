@@ -12,9 +12,6 @@
 namespace morvel::kovexdraft {
 namespace {
 
-/// The estimated advance of one Helvetica character, as a fraction of the text's height.
-constexpr double GENISLIK = 0.52;
-
 /// Its differences turn WinAnsi into Windows-1254.
 constexpr std::string_view HELVETICA =
     "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding << /Type /Encoding /BaseEncoding /WinAnsiEncoding "
@@ -28,7 +25,7 @@ PdfMetni helvetica_metni(std::string_view metin) {
     if (bayt == '\\' || bayt == '(' || bayt == ')') dizgi += '\\';
     dizgi += bayt;
   }
-  return {dizgi + ")", static_cast<double>(baytlar.size()) * GENISLIK};
+  return {dizgi + ")", static_cast<double>(baytlar.size()) * TAHMINI_HARF_ENI};
 }
 
 PdfMetni glif_metni(std::string_view metin, const font::Subset& alt_kume) {

@@ -6,12 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "cad/drawing/kovexdraft/sheet/tablolar.h"
 #include "formats/font/font.h"
 
 namespace morvel::kovexdraft {
-
-/// The font size that gives capitals of height 1.
-inline constexpr double EM_ORANI = 1.38;
 
 struct PdfMetni {
   std::string dizgi;    ///< The string operand, with its brackets.

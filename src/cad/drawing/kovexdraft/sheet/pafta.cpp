@@ -2,7 +2,9 @@
 #include "cad/drawing/kovexdraft/sheet/pafta.h"
 
 #include "base/number.h"
+#include "base/text.h"
 #include "cad/drawing/kovexdraft/views/tarama.h"
+#include "formats/font/font.h"
 
 namespace morvel::kovexdraft {
 namespace {
@@ -14,6 +16,14 @@ constexpr double TARAMA_ARALIGI = 2.5;
 }  // namespace
 
 Vec2 yuvarla(Vec2 nokta, int basamak) { return {num::round(nokta.x, basamak), num::round(nokta.y, basamak)}; }
+
+double yazi_eni(std::string_view metin) {
+  try {
+    return font::default_font().advance(metin) * EM_ORANI;
+  } catch (const std::exception&) {
+    return static_cast<double>(text::length(metin)) * TAHMINI_HARF_ENI;
+  }
+}
 
 Pafta::Pafta(Kagit kagit) : sozluk_{.kagit = kagit_boyu(kagit).boyut, .boyut = kagit} {}
 
@@ -29,6 +39,12 @@ void Pafta::daire(Sinif sinif, Vec2 merkez, double yaricap) {
 Vec2 Pafta::yazi(Vec2 yer, std::string metin, double h, Hiza hiza, double aci) {
   sozluk_.yazi.push_back({yuvarla(yer), std::move(metin), h, hiza, aci});
   return yer;
+}
+
+Vec2 Pafta::sigan_yazi(Vec2 yer, std::string metin, double en, double h, Hiza hiza) {
+  const double eni = yazi_eni(metin) * h;
+  if (en > 0 && eni > en) h *= en / eni;
+  return yazi(yer, std::move(metin), h, hiza);
 }
 
 void Pafta::ok(Vec2 uc, Vec2 yon) {

@@ -22,6 +22,9 @@ inline constexpr double BALON_R = 3.5;
 
 Vec2 yuvarla(Vec2 nokta, int basamak = KAGIT_BASAMAGI);
 
+/// The width of a text whose capitals are 1 high, in the font that the PDF embeds, or estimated where it is missing.
+double yazi_eni(std::string_view metin);
+
 /// Texts before and after the value of a dimension.
 struct OlcuEkleri {
   std::string on;
@@ -61,6 +64,8 @@ class Pafta {
   void cizgi(Sinif sinif, Points2 noktalar);
   void daire(Sinif sinif, Vec2 merkez, double yaricap);
   Vec2 yazi(Vec2 yer, std::string metin, double h = YAZI_H, Hiza hiza = Hiza::sol, double aci = 0);
+  /// A text that must stay within `en` mm, as in the cell of a table: set smaller where it would run past.
+  Vec2 sigan_yazi(Vec2 yer, std::string metin, double en, double h, Hiza hiza = Hiza::sol);
   /// An open arrowhead with its tip at `uc`, pointing along the unit vector `yon`.
   void ok(Vec2 uc, Vec2 yon);
   void cerceve_ciz();

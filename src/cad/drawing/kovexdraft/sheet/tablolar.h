@@ -48,6 +48,11 @@ inline constexpr double YAZI_H = 3.2;
 /// and in the letters and captions of sections and details.
 inline constexpr double BASLIK_H = 3.6;
 
+/// The font size that gives capitals of height 1.
+inline constexpr double EM_ORANI = 1.38;
+/// The advance of one character, as a fraction of the height of the capitals, where the font is not known.
+inline constexpr double TAHMINI_HARF_ENI = 0.52;
+
 /// What a line or circle is drawn for. This alone decides how it looks.
 enum class Sinif { gorunen, cerceve, teget, ince, olcu, gizli, eksen, tarama, balon, kesit };
 
