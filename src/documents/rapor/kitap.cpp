@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::array<const char*, 7> GUN_ADLARI{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 constexpr double GUN_SUTUNU_GENISLIGI = 3.2;
+/// Room for a date turned upright, in points: a row of the default height shows only its day.
+constexpr double TARIH_SATIRI_YUKSEKLIGI = 40;
 constexpr xlsx::Font GUN_ADI_YAZISI{.size = 8, .colour = 0x6B7685};
 constexpr xlsx::Colour CUBUK_KENARI = 0xD9DEE6;
 /// A bar that reaches no further than this into a day, in days, merely touches it.
@@ -41,6 +43,7 @@ void gun_sutunu_ac(xlsx::Worksheet& yaprak, xlsx::Address baslik, Date gun) {
 void gantt_ciz(xlsx::Worksheet& yaprak, int baslik_satiri, int ilk_sutun, const GanttVerisi& g) {
   const int gun_sayisi = std::min<std::ptrdiff_t>(std::ssize(g.gunler), xlsx::kMaxColumn - ilk_sutun + 1);
   for (int gun = 0; gun < gun_sayisi; ++gun) gun_sutunu_ac(yaprak, {baslik_satiri, ilk_sutun + gun}, g.gunler[gun]);
+  if (gun_sayisi > 0) yaprak.set_row_height(baslik_satiri, TARIH_SATIRI_YUKSEKLIGI);
 
   for (const GanttCubugu& cubuk : g.cubuklar) {
     const xlsx::Style bicem{.fill = sayfa::hat_rengi(cubuk.hat), .border = CUBUK_KENARI};

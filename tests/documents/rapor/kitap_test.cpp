@@ -59,6 +59,7 @@ TEST_F(Kitap, ABarFillsTheDaysItReachesInto) {
   for (const Match& hucre : Regex(R"re(<c r="(\w+)" s="\d+"/>)re").find_all(kayit)) boyali.emplace_back(hucre[1]);
   EXPECT_THAT(boyali, ElementsAre("C5", "D5", "C6", "D7"));
   EXPECT_THAT(kayit, Not(HasSubstr("<pane ")));
+  EXPECT_THAT(kayit, ContainsRegex(R"(<row r="4"[^>]* ht="40" customHeight="1")"));
 }
 
 TEST_F(Kitap, APlanLongerThanTheWorksheetIsCutAtItsLastColumn) {
