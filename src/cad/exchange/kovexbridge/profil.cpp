@@ -117,42 +117,15 @@ std::string kesit_metni(std::initializer_list<double> olculer) {
   return metin;
 }
 
-}  // namespace
+/// The section that stands for the bar, and the height `orta` at which it was cut.
+struct Temsilci {
+  double alan = 0;
+  double orta = 0;
+  TopoDS_Shape sekil;
+};
 
-std::string olcu(double mm) {
-  const double iki_kat = 2 * mm;
-  const double yarim = static_cast<double>(num::round_int64(iki_kat));
-  return num::general(std::abs(iki_kat - yarim) < 0.3 ? yarim / 2 : num::round(mm, 1));
-}
-
-void to_json(Json& json, const ProfilKaydi& profil) {
-  json = {{"tur", profil.tur}, {"kesit", profil.kesit}, {"boy", profil.boy}, {"kg_m", profil.kg_m}, {"ad", profil.ad}};
-}
-
-std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati) {
-  GProp_GProps ozellikler;
-  BRepGProp::VolumeProperties(kati, ozellikler);
-  const double v = std::abs(ozellikler.Mass());
-  if (v < EN_AZ_HACIM) return std::nullopt;
-
-  const Tanima tanima(kati, ozellikler.CentreOfMass());
-  const GProp_PrincipalProps asal = ozellikler.PrincipalProperties();
-  const std::array<gp_Vec, 3> eksenler{asal.FirstAxisOfInertia(), asal.SecondAxisOfInertia(),
-                                       asal.ThirdAxisOfInertia()};
-  std::size_t secilen = 0;
-  const gp_Vec z = bar_ekseni(tanima, kati, eksenler, secilen);
-  const gp_Vec x = kesit_x_yonu(kati, z, eksenler[(secilen + 1) % 3]);
-
-  const TopoDS_Shape govde = tanima.yerel(z, x);
-  const Kutu kaba = kutu(govde);
-  const double L = kaba.ust.Z() - kaba.alt.Z();
-  const double ex = kaba.ust.X() - kaba.alt.X();
-  const double ey = kaba.ust.Y() - kaba.alt.Y();
-  if (L < BOY_ORANI * std::max(ex, ey) || std::min(ex, ey) < EN_INCE) return std::nullopt;
-  const double buyuk = 4 * std::max(ex, ey) + 10;
-
-  // Three slices, or seven when a hole or a notch breaks the section somewhere.
-  double orta = (kaba.alt.Z() + kaba.ust.Z()) / 2;
+/// Three slices, or seven when a hole or a notch breaks the section somewhere. `orta` is the middle of the bar.
+std::optional<Temsilci> temsilci_kesit(const TopoDS_Shape& govde, double buyuk, double orta, double L) {
   double alan = 0;
   TopoDS_Shape temsilci;
   std::vector<std::pair<double, Dilim>> uclu;
@@ -184,10 +157,16 @@ std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati) {
     orta += secilen_dilim->first * L;
     temsilci = secilen_dilim->second.sekil;
   }
+  return Temsilci{.alan = alan, .orta = orta, .sekil = temsilci};
+}
 
-  const double siklik = v / (alan * L);
-  if (siklik < SIKLIK_ALT || siklik > SIKLIK_UST) return std::nullopt;
+struct KesitTuru {
+  std::string tur;
+  std::string olculer;
+};
 
+/// The kind and sizes of a section, told by which of its middle and its four sides hold material.
+std::optional<KesitTuru> kesit_turu(const TopoDS_Shape& govde, double alan, double orta, const TopoDS_Shape& temsilci) {
   const Kutu kesit = kutu(temsilci);
   const double w = kesit.ust.X() - kesit.alt.X();
   const double h = kesit.ust.Y() - kesit.alt.Y();
@@ -248,11 +227,55 @@ std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati) {
   } else {
     return std::nullopt;
   }
-  return ProfilKaydi{.tur = tur,
-                     .kesit = olculer,
+  return KesitTuru{.tur = tur, .olculer = olculer};
+}
+
+}  // namespace
+
+std::string olcu(double mm) {
+  const double iki_kat = 2 * mm;
+  const double yarim = static_cast<double>(num::round_int64(iki_kat));
+  return num::general(std::abs(iki_kat - yarim) < 0.3 ? yarim / 2 : num::round(mm, 1));
+}
+
+void to_json(Json& json, const ProfilKaydi& profil) {
+  json = {{"tur", profil.tur}, {"kesit", profil.kesit}, {"boy", profil.boy}, {"kg_m", profil.kg_m}, {"ad", profil.ad}};
+}
+
+std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati) {
+  GProp_GProps ozellikler;
+  BRepGProp::VolumeProperties(kati, ozellikler);
+  const double v = std::abs(ozellikler.Mass());
+  if (v < EN_AZ_HACIM) return std::nullopt;
+
+  const Tanima tanima(kati, ozellikler.CentreOfMass());
+  const GProp_PrincipalProps asal = ozellikler.PrincipalProperties();
+  const std::array<gp_Vec, 3> eksenler{asal.FirstAxisOfInertia(), asal.SecondAxisOfInertia(),
+                                       asal.ThirdAxisOfInertia()};
+  std::size_t secilen = 0;
+  const gp_Vec z = bar_ekseni(tanima, kati, eksenler, secilen);
+  const gp_Vec x = kesit_x_yonu(kati, z, eksenler[(secilen + 1) % 3]);
+
+  const TopoDS_Shape govde = tanima.yerel(z, x);
+  const Kutu kaba = kutu(govde);
+  const double L = kaba.ust.Z() - kaba.alt.Z();
+  const double ex = kaba.ust.X() - kaba.alt.X();
+  const double ey = kaba.ust.Y() - kaba.alt.Y();
+  if (L < BOY_ORANI * std::max(ex, ey) || std::min(ex, ey) < EN_INCE) return std::nullopt;
+  const double buyuk = 4 * std::max(ex, ey) + 10;
+
+  const auto kesit = temsilci_kesit(govde, buyuk, (kaba.alt.Z() + kaba.ust.Z()) / 2, L);
+  if (!kesit) return std::nullopt;
+  const double siklik = v / (kesit->alan * L);
+  if (siklik < SIKLIK_ALT || siklik > SIKLIK_UST) return std::nullopt;
+
+  const auto tur = kesit_turu(govde, kesit->alan, kesit->orta, kesit->sekil);
+  if (!tur) return std::nullopt;
+  return ProfilKaydi{.tur = tur->tur,
+                     .kesit = tur->olculer,
                      .boy = num::round(L, 1),
-                     .kg_m = num::round(alan * YOGUNLUK * 1000, 3),
-                     .ad = tur + " " + olculer + " mm"};
+                     .kg_m = num::round(kesit->alan * YOGUNLUK * 1000, 3),
+                     .ad = tur->tur + " " + tur->olculer + " mm"};
 }
 
 }  // namespace morvel::kovexbridge
