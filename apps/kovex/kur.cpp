@@ -65,8 +65,9 @@ Calistirici kur_komutu(CLI::App& komut) {
   const auto secenekler = std::make_shared<Secenekler>();
   komut.add_option("MODEL", secenekler->model, "Model dosyası (.kovex)")->required();
   komut
-      .add_option("-o,--cikti", secenekler->dosyalar,
-                  "Yazılacak dosya; biçimini uzantısı belirler: .step, .igs, .stl, .brep, .obj, .3mf")
+      .add_option(
+          "-o,--cikti", secenekler->dosyalar,
+          "Yazılacak dosya, her biri için bir -o; biçimini uzantısı belirler: .step, .igs, .stl, .brep, .obj, .3mf")
       ->allow_extra_args(false)
       ->check([](const std::string& dosya) { return bicim_bul(dosya) ? "" : "Bilinmeyen dosya biçimi: " + dosya; });
   return [secenekler] { return kur(*secenekler); };
