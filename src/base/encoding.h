@@ -19,6 +19,14 @@ enum class OnError {
   kSkip,
 };
 
+/// UTF-16 surrogates, by which escapes in JSON, STEP and workbook texts spell the code points beyond U+FFFF.
+constexpr bool is_high_surrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+constexpr bool is_low_surrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+/// The code point of a high surrogate followed by a low one.
+constexpr char32_t from_surrogates(char32_t high, char32_t low) {
+  return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+}
+
 bool is_valid_utf8(std::string_view bytes);
 /// The UTF-8 text of `bytes`. A byte-order mark is a character like any other.
 std::string decode(std::string_view bytes, Charset charset, OnError on_error = OnError::kThrow);

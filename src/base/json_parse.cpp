@@ -192,9 +192,9 @@ class Parser {
     if (!take('u')) fail("bilinmeyen kaçış dizisi");
     const char32_t lead = code_unit();
     const std::size_t after_lead = offset_;
-    if (lead >= 0xD800 && lead < 0xDC00 && take("\\u")) {
+    if (text::is_high_surrogate(lead) && take("\\u")) {
       const char32_t trail = code_unit();
-      if (trail >= 0xDC00 && trail < 0xE000) return 0x10000 + ((lead - 0xD800) << 10) + (trail - 0xDC00);
+      if (text::is_low_surrogate(trail)) return text::from_surrogates(lead, trail);
     }
     offset_ = after_lead;
     return lead;

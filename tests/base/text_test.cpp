@@ -98,6 +98,14 @@ TEST(Encoding, CharacterSetsRoundTrip) {
   }
 }
 
+TEST(Encoding, SurrogatesSpellTheCodePointsBeyondTheFirstPlane) {
+  EXPECT_EQ(from_surrogates(0xD83D, 0xDE01), U'\U0001F601');
+  EXPECT_EQ(from_surrogates(0xD800, 0xDC00), U'\U00010000');
+  EXPECT_EQ(from_surrogates(0xDBFF, 0xDFFF), U'\U0010FFFF');
+  EXPECT_TRUE(is_high_surrogate(0xDBFF) && is_low_surrogate(0xDC00) && is_low_surrogate(0xDFFF));
+  EXPECT_FALSE(is_high_surrogate(0xDC00) || is_low_surrogate(0xDBFF) || is_low_surrogate(0xE000));
+}
+
 TEST(Encoding, UndefinedBytesFailOrAreReplaced) {
   const std::pair<Charset, std::string> cases[] = {{Charset::kUtf8, "\xE2\x82"},    {Charset::kAscii, "\x80"},
                                                    {Charset::kWindows1252, "\x81"}, {Charset::kWindows1254, "\x9E"},

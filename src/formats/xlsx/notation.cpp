@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/encoding.h"
 #include "base/text.h"
 #include "formats/xlsx/address.h"
 
@@ -30,9 +31,6 @@ std::optional<char32_t> leading_escape(std::string_view text) {
   if (std::from_chars(text.data() + 2, end, unit, 16).ptr != end) return std::nullopt;
   return unit;
 }
-
-bool is_high_surrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool is_low_surrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 bool xml_can_hold(char32_t c) { return c == '\t' || c == '\n' || (c >= ' ' && c != 0xFFFE && c != 0xFFFF); }
 
@@ -119,8 +117,9 @@ std::string unescape_text(std::string text) {
       continue;
     }
     rest.remove_prefix(kEscapeSize);
-    if (const auto low = leading_escape(rest); is_high_surrogate(*code_point) && low && is_low_surrogate(*low)) {
-      code_point = 0x10000 + ((*code_point - 0xD800) << 10) + (*low - 0xDC00);
+    if (const auto low = leading_escape(rest);
+        text::is_high_surrogate(*code_point) && low && text::is_low_surrogate(*low)) {
+      code_point = text::from_surrogates(*code_point, *low);
       rest.remove_prefix(kEscapeSize);
     }
     text::append_utf8(plain, *code_point);

@@ -12,9 +12,6 @@ namespace {
 
 constexpr char32_t EN_BUYUK_KOD = 0x10FFFF;
 
-constexpr bool ust_vekil(char32_t kod) { return kod >= 0xD800 && kod <= 0xDBFF; }
-constexpr bool alt_vekil(char32_t kod) { return kod >= 0xDC00 && kod <= 0xDFFF; }
-
 /// The characters written as groups of hexadecimal digits. Writers put UTF-16 pairs into \X2\, so these are joined.
 std::string karakterler(std::string_view rakamlar, std::size_t basamak) {
   std::u32string kodlar;
@@ -22,8 +19,8 @@ std::string karakterler(std::string_view rakamlar, std::size_t basamak) {
     std::uint32_t kod = 0;
     std::from_chars(rakamlar.data(), rakamlar.data() + basamak, kod, 16);
     if (kod > EN_BUYUK_KOD) throw InvalidValue("STEP metninde geçersiz karakter kodu: {:X}", kod);
-    if (alt_vekil(kod) && !kodlar.empty() && ust_vekil(kodlar.back())) {
-      kodlar.back() = 0x10000 + ((kodlar.back() - 0xD800) << 10) + (kod - 0xDC00);
+    if (text::is_low_surrogate(kod) && !kodlar.empty() && text::is_high_surrogate(kodlar.back())) {
+      kodlar.back() = text::from_surrogates(kodlar.back(), kod);
     } else {
       kodlar.push_back(kod);
     }
