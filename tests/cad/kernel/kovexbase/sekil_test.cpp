@@ -3,9 +3,12 @@
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <TopoDS_Builder.hxx>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 #include "cad/kernel/kovexbase/brep.h"
 #include "cad/kernel/kovexbase/gecerlilik.h"
+#include "cad/kernel/kovexbase/ilerleme.h"
 #include "cad/kernel/kovexbase/kati_olcusu.h"
 #include "cad/kernel/kovexbase/kovexbase.h"
 #include "cad/kernel/kovexbase/onbellek.h"
@@ -109,6 +112,50 @@ TEST(KatiOlcusu, APlacedCopyMeasuresLikeARealOne) {
     EXPECT_FALSE(kati_gkutu(yerlesik, havuz).IsOut(pnt(ozellik.merkez)));
   }
   EXPECT_EQ(kati_eniyi(kap({}), havuz), std::nullopt);
+}
+
+TEST(KatiOlcusu, ThreadsMeasureSharedCopiesAlikeWhileEachReportsProgress) {
+  const TopoDS_Shape koni = BRepPrimAPI_MakeCone(10, 4, 30).Shape();
+  std::vector<TopoDS_Shape> kopyalar;
+  std::vector<Vec3> merkezler;
+  KonumHavuzu havuz;
+  for (int i = 0; i < 6; ++i) {
+    kopyalar.push_back(koni.Moved(dondur_ve_otele(0.4 * i), false));
+    merkezler.push_back(kati_kutle(donustur(koni, dondur_ve_otele(0.4 * i)), havuz).merkez);
+  }
+
+  constexpr int IPLIKLER = 4;
+  std::vector<std::vector<KutleCifti>> kutleler(IPLIKLER);
+  std::vector<int> kaybolan(IPLIKLER, 0);
+  {
+    std::vector<std::jthread> iplikler;
+    for (int ip = 0; ip < IPLIKLER; ++ip) {
+      iplikler.emplace_back([&, ip] {
+        const IlerlemeKapsami kapsam;
+        KonumHavuzu kendi;
+        for (int tur = 0; tur < 3; ++tur) {
+          for (const TopoDS_Shape& kopya : kopyalar) {
+            ilerleme_ayarla(Asama::kurma, 0.5, "iplik");
+            // Every thread reports the same stage, and no scope can end the others' while this one is open.
+            if (ilerleme_al().asama != Asama::kurma) ++kaybolan[ip];
+            kutleler[ip].push_back(kati_kutle(kopya, kendi));
+            EXPECT_TRUE(kati_eniyi(kopya, kendi).has_value());
+            EXPECT_FALSE(kati_gkutu(kopya, kendi).IsVoid());
+            EXPECT_FALSE(kati_kutu(kopya, 0.05).IsVoid());
+          }
+        }
+      });
+    }
+  }
+  EXPECT_EQ(ilerleme_al(), AsamaDurumu());
+  for (int ip = 0; ip < IPLIKLER; ++ip) {
+    EXPECT_EQ(kaybolan[ip], 0);
+    ASSERT_EQ(kutleler[ip].size(), 3 * kopyalar.size());
+    for (std::size_t i = 0; i < kutleler[ip].size(); ++i) {
+      EXPECT_NEAR(kutleler[ip][i].hacim, 1560 * std::numbers::pi, 1e-6);
+      EXPECT_THAT(kutleler[ip][i].merkez, IsNear(merkezler[i % kopyalar.size()], 1e-6));
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <BRep_Tool.hxx>
 #include <Poly_Triangulation.hxx>
 #include <chrono>
+#include <thread>
 
 #include "base/encoding.h"
 #include "base/number.h"
@@ -87,6 +88,24 @@ TEST_F(StepOkuma, TheLastEightFilesStayInMemoryUntilTheyChange) {
 
   step_yaz(test::kutu_kati({10, 10, 10}), yol);
   EXPECT_NEAR(hacim(step_oku(yol)->sekil), 1000, 1e-6);
+}
+
+TEST_F(StepOkuma, ThreadsReadingOneFileShareOneImport) {
+  const fs::path yol = montaj_yaz("ice/a.step");
+  std::vector<std::shared_ptr<const StepIcerigi>> okunan(4);
+  {
+    std::vector<std::jthread> iplikler;
+    for (auto& icerik : okunan) {
+      iplikler.emplace_back([&] {
+        const IlerlemeKapsami kapsam;
+        icerik = step_oku(yol);
+      });
+    }
+  }
+  expect_montaj(*okunan[0]);
+  for (const auto& icerik : okunan) EXPECT_EQ(icerik, okunan[0]);
+  EXPECT_EQ(step_oku(yol), okunan[0]);
+  EXPECT_EQ(ilerleme_al(), AsamaDurumu());
 }
 
 TEST_F(StepOkuma, WhatAnotherProcessImportedComesFromTheDisk) {
