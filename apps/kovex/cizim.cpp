@@ -16,8 +16,6 @@ namespace {
 
 using namespace kovexdraft;
 
-std::string uzanti(const std::string& dosya) { return text::lower(os::to_text(os::to_path(dosya).extension())); }
-
 /// The named bodies, weighed with the density that the title block uses.
 std::vector<ParcaSatiri> parca_listesi(const KurulanModel& kurulan) {
   kovexbase::KonumHavuzu havuz;
@@ -58,7 +56,7 @@ int ciz(const Secenekler& secenekler) {
   const std::vector<PaftaSozlugu> sayfalar = sayfalari_ciz(kurulan, secenekler.dil == "en" ? Dil::en : Dil::tr);
   for (const std::string& uyari : sayfalar.front().uyari) std::cerr << "kovex: " << uyari << '\n';
 
-  if (uzanti(secenekler.dosya) == ".pdf") {
+  if (os::lower_extension(os::to_path(secenekler.dosya)) == ".pdf") {
     pdf_yaz(sayfalar, os::to_path(secenekler.dosya));
   } else {
     dxf_yaz(sayfalar, os::to_path(secenekler.dosya));
@@ -74,7 +72,9 @@ Calistirici cizim_komutu(CLI::App& komut) {
   komut.add_option("-o,--cikti", secenekler->dosya, "Yazılacak dosya: .pdf ya da .dxf")
       ->required()
       ->check([](const std::string& dosya) {
-        return text::is_one_of(uzanti(dosya), {".pdf", ".dxf"}) ? "" : "Bilinmeyen dosya biçimi: " + dosya;
+        return text::is_one_of(os::lower_extension(os::to_path(dosya)), {".pdf", ".dxf"})
+                   ? ""
+                   : "Bilinmeyen dosya biçimi: " + dosya;
       });
   komut.add_option("--dil", secenekler->dil, "Resmin dili")->check(CLI::IsMember({"tr", "en"}))->capture_default_str();
   return [secenekler] { return ciz(*secenekler); };

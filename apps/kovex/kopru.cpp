@@ -20,9 +20,7 @@ struct Secenekler {
   std::string kalite;
 };
 
-bool step_dosyasi(const fs::path& yol) {
-  return text::is_one_of(text::lower(os::to_text(yol.extension())), {".step", ".stp"});
-}
+bool step_dosyasi(const fs::path& yol) { return text::is_one_of(os::lower_extension(yol), {".step", ".stp"}); }
 
 /// The STEP that the bridge writes must not replace the file that it was made from.
 void ustune_yazmaz(const fs::path& kaynak, const fs::path& hedef) {

@@ -7,7 +7,6 @@
 
 #include "base/order.h"
 #include "base/os/files.h"
-#include "base/text.h"
 #include "cad/exchange/kovexformats/kovexformats.h"
 #include "cad/kernel/kovexcore/solid/kutle.h"
 #include "komutlar.h"
@@ -20,7 +19,7 @@ namespace {
 const kovexformats::DisaBicimi* bicim_bul(const std::string& dosya) {
   const fs::path yol = os::to_path(dosya);
   return order::first_where(kovexformats::DISA, [&](const kovexformats::DisaBicimi& satir) {
-    return satir.uzanti == text::lower(os::to_text(yol.extension())) || satir.bicim == kovexformats::ice_bicimi(yol);
+    return satir.uzanti == os::lower_extension(yol) || satir.bicim == kovexformats::ice_bicimi(yol);
   });
 }
 

@@ -9,6 +9,7 @@
 #include "base/os/native.h"
 #include "base/os/system.h"
 #include "base/random.h"
+#include "base/text.h"
 
 namespace morvel::os {
 
@@ -65,6 +66,8 @@ std::string to_text(const fs::path& path) {
   const std::u8string text = path.u8string();
   return {text.begin(), text.end()};
 }
+
+std::string lower_extension(const fs::path& path) { return text::lower(to_text(path.extension())); }
 
 fs::path with_appended(fs::path path, std::string_view suffix) { return path += to_path(suffix); }
 

@@ -19,6 +19,8 @@ namespace morvel::os {
 /// Between paths and UTF-8 text. The standard conversions use the local code page on Windows, so use these.
 fs::path to_path(std::string_view text);
 std::string to_text(const fs::path& path);
+/// The extension with its point, in lower case, for telling a file's kind: "Parça.STEP" gives ".step".
+std::string lower_extension(const fs::path& path);
 
 /// `path` with `suffix` added to its whole name: "a.json" and ".tmp" give "a.json.tmp".
 fs::path with_appended(fs::path path, std::string_view suffix);

@@ -56,7 +56,7 @@ std::vector<UretimParcasi> uretim_parcalari(const Bom& bom) {
 
 void dosyalari_denetle(Bom& bom, const Kalem& k, const cizim::CizimDosyaListesi& dosyalar) {
   // A STEP file brings its own geometry, and nobody cuts an assembly.
-  const bool stepten = text::is_one_of(text::lower(os::to_text(bom.kaynak_dosya.extension())), {".stp", ".step"});
+  const bool stepten = text::is_one_of(os::lower_extension(bom.kaynak_dosya), {".stp", ".step"});
   for (const auto& [tur, dosya] : dosyalar) {
     const bool beklenir = !stepten && !(k.sinif == MONTAJ && text::is_one_of(tur, {"DXF", "CON"}));
     if (dosya.empty() && beklenir) bom.uyar("CIZIM", k, tur + " dosyası klasörde bulunamadı");

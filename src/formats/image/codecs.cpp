@@ -115,7 +115,7 @@ std::string Image::jpeg(int quality) const {
 }
 
 void Image::save(const fs::path& file) const {
-  const std::string extension = text::lower(os::to_text(file.extension()));
+  const std::string extension = os::lower_extension(file);
   if (!text::is_one_of(extension, {".png", ".jpg", ".jpeg"}))
     throw InvalidValue("Desteklenmeyen resim türü: {}", extension);
   os::write_atomic(file, extension == ".png" ? png() : jpeg());

@@ -35,7 +35,7 @@ struct Mesgul {
 
 /// Reads a spreadsheet that no profile recognises, when its layout is clear enough.
 std::optional<Bom> tahminle_oku(const fs::path& yol) {
-  if (!text::is_one_of(text::lower(os::to_text(yol.extension())), {".xlsx", ".xlsm", ".xls"})) return std::nullopt;
+  if (!text::is_one_of(os::lower_extension(yol), {".xlsx", ".xlsm", ".xls"})) return std::nullopt;
   const otomatik::DosyaTahmini tahmin = otomatik::dosya_tahmini(yol);
   if (tahmin.tahmin.guven < ASGARI_GUVEN) return std::nullopt;
 

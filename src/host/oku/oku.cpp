@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "base/os/files.h"
-#include "base/text.h"
 #include "host/oku/okuyucu.h"
 #include "intake/agac/agac.h"
 #include "intake/kontrol/kontrol.h"
@@ -36,10 +35,8 @@ constexpr Okuyucu OKUYUCULAR[] = {
     {".sldprt", cad_dosyasi_oku},
 };
 
-std::string uzantisi(const fs::path& yol) { return text::lower(os::to_text(yol.extension())); }
-
 const Okuyucu& okuyucu_sec(const Istek& istek) {
-  const std::string uzanti = uzantisi(istek.yol);
+  const std::string uzanti = os::lower_extension(istek.yol);
   for (const Okuyucu& okuyucu : OKUYUCULAR) {
     if (okuyucu.uzanti == uzanti && (!okuyucu.uygun || okuyucu.uygun(istek))) return okuyucu;
   }
@@ -69,7 +66,7 @@ std::vector<std::string> kaynak_farklari(const Okuma& okuma, const fs::path& yol
   const std::string kardes_adi = os::to_text(kardes->filename());
   const profil::Profil& profil = *okuma.profil;
   const bool ayni_profil_okur =
-      uzantisi(*kardes) == ".pdf" ? !profil.pdf.kolonlar.empty() : !profil.excel.kolonlar.empty();
+      os::lower_extension(*kardes) == ".pdf" ? !profil.pdf.kolonlar.empty() : !profil.excel.kolonlar.empty();
   try {
     const Istek istek{*kardes, ayni_profil_okur ? okuma.profil : nullptr};
     const Okuma diger = koklu(okuyucu_sec(istek).oku(istek), *kardes);

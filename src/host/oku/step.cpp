@@ -260,7 +260,7 @@ std::string koprunun_nedeni(const fs::path& step) {
 std::optional<fs::path> hazir_step(const fs::path& klasor) {
   if (!os::exists(klasor)) return std::nullopt;
   for (const fs::path& dosya : os::list_dir(klasor)) {
-    if (text::lower(os::to_text(dosya.extension())) == ".step" && os::exists(yan_dosya(dosya))) return dosya;
+    if (os::lower_extension(dosya) == ".step" && os::exists(yan_dosya(dosya))) return dosya;
   }
   return std::nullopt;
 }

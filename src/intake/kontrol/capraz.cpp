@@ -44,7 +44,7 @@ std::vector<std::string> alan_farklari(const Kalem& x, const Kalem& y) {
 }  // namespace
 
 std::optional<fs::path> capraz_dosya(const fs::path& dosya) {
-  const std::string uzanti = text::lower(os::to_text(dosya.extension()));
+  const std::string uzanti = os::lower_extension(dosya);
   if (uzanti != ".xlsx" && uzanti != ".pdf") return std::nullopt;
   const fs::path kardes = fs::path(dosya).replace_extension(uzanti == ".pdf" ? ".xlsx" : ".pdf");
   return os::exists(kardes) ? std::optional(kardes) : std::nullopt;

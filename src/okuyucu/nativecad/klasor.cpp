@@ -7,9 +7,7 @@
 
 namespace morvel::nativecad {
 
-bool uzantisi(const fs::path& dosya, std::string_view uzanti) {
-  return text::lower(os::to_text(dosya.extension())) == uzanti;
-}
+bool uzantisi(const fs::path& dosya, std::string_view uzanti) { return os::lower_extension(dosya) == uzanti; }
 
 std::string yol_adi(std::string_view kayitli_yol) {
   static const Regex UZANTI(R"(\.sld(prt|asm|drw)$)", Regex::kIgnoreCase);

@@ -56,7 +56,7 @@ std::vector<Madde> kullanilanlar(const IzlenebilirlikSonucu& sonuc) {
 /// "03_3.1-2024_117_A_55.pdf"
 std::string kopya_adi(int sira, const SertifikaKaydi& kayit, const fs::path& ek) {
   const std::string dokum = kayit.dokum.empty() ? "" : "_" + guvenli(kayit.dokum);
-  return fmt::format("{:02}_{}{}{}", sira, guvenli(kayit.no), dokum, uzanti(ek));
+  return fmt::format("{:02}_{}{}{}", sira, guvenli(kayit.no), dokum, os::lower_extension(ek));
 }
 
 Row dizin_satiri(int sira, const Madde& madde, std::string_view dosya_adi) {
@@ -123,7 +123,7 @@ DatabookSonucu databook_yaz(const fs::path& klasor, const tedarik::Proje& proje,
     const fs::path kopya = kopyalar / os::to_path(ad);
     os::copy_atomic(*ek, kopya);
     ++kitap.kopyalanan;
-    if (uzanti(*ek) == ".pdf") pdfler.push_back({kopya, text::trim(kayit.no + " / " + kayit.dokum, " /")});
+    if (os::lower_extension(*ek) == ".pdf") pdfler.push_back({kopya, text::trim(kayit.no + " / " + kayit.dokum, " /")});
     dizin.push_back(dizin_satiri(sira, madde, ad));
   }
   dizinleri_yaz(kitap, proje, dizin, dil);

@@ -18,7 +18,8 @@ constexpr std::size_t AZAMI_AD_UZUNLUGU = 80;
 std::string kopya_adi(const SertifikaKaydi& kayit, const fs::path& kaynak) {
   const std::string ad = kayit.id + "_" + guvenli(os::to_text(kaynak.filename()));
   // A safe name can lose the extension, by which viewers and the data book tell a PDF.
-  return uzanti(os::to_path(ad)) == uzanti(kaynak) ? ad : ad + os::to_text(kaynak.extension());
+  return os::lower_extension(os::to_path(ad)) == os::lower_extension(kaynak) ? ad
+                                                                             : ad + os::to_text(kaynak.extension());
 }
 
 }  // namespace
@@ -35,8 +36,6 @@ std::string guvenli(std::string_view ad) {
   return sonuc.empty() ? "dosya" : sonuc;
 }
 
-std::string uzanti(const fs::path& yol) { return text::lower(os::to_text(yol.extension())); }
-
 std::optional<fs::path> dosya_yolu(const SertifikaKaydi& kayit) {
   if (kayit.dosya.empty()) return std::nullopt;
   fs::path yol = depo::veri_dizini() / os::to_path(kayit.dosya);
@@ -45,7 +44,7 @@ std::optional<fs::path> dosya_yolu(const SertifikaKaydi& kayit) {
 
 void dosya_kopyala(SertifikaKaydi& kayit, const fs::path& kaynak, const std::function<void()>& sakla) {
   if (!os::is_file(kaynak)) throw InvalidValue("Dosya bulunamadı: {}", os::to_text(kaynak));
-  if (!order::contains(DOSYA_UZANTILARI, uzanti(kaynak)))
+  if (!order::contains(DOSYA_UZANTILARI, os::lower_extension(kaynak)))
     throw InvalidValue("Yalnız PDF, JPG ya da PNG dosyası eklenebilir");
 
   const std::string ad = kopya_adi(kayit, kaynak);

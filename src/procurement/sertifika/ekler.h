@@ -13,9 +13,6 @@ namespace morvel::sertifika {
 /// A name that is safe in any folder: letters and digits of any script, "_", "." and "-", and at most 80 of them.
 std::string guvenli(std::string_view ad);
 
-/// In lower case, with its point.
-std::string uzanti(const std::filesystem::path& yol);
-
 /// Copies `kaynak` into the data directory and names the copy in `kayit`, which `sakla` then stores. When either fails,
 /// the folder holds what it held before.
 void dosya_kopyala(sertifikadepo::SertifikaKaydi& kayit, const std::filesystem::path& kaynak,

@@ -32,9 +32,7 @@ std::optional<fs::path> kokun_stepi(const fs::path& dosya, const Bom& bom, const
 
 }  // namespace
 
-bool step_dosyasi_mi(const fs::path& dosya) {
-  return text::is_one_of(text::lower(os::to_text(dosya.extension())), {".stp", ".step"});
-}
+bool step_dosyasi_mi(const fs::path& dosya) { return text::is_one_of(os::lower_extension(dosya), {".stp", ".step"}); }
 
 bool sheetgeommetrili(const fs::path& stp) {
   try {

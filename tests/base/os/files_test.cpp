@@ -39,6 +39,14 @@ TEST(PortableName, MakesEachRunOfOtherCharactersOneHyphen) {
   for (const auto& [name, portable] : cases) EXPECT_EQ(os::portable_name(name), portable) << name;
 }
 
+TEST(LowerExtension, IsThePointAndTheLastPartOfTheFileName) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Parça.STEP", ".step"}, {"ÇİZİM.PDF", ".pdf"}, {"a.tar.GZ", ".gz"},
+      {"iş.d/README", ""},     {".bashrc", ""},       {"son.", "."},
+  };
+  for (const auto& [name, extension] : cases) EXPECT_EQ(os::lower_extension(os::to_path(name)), extension) << name;
+}
+
 TEST_F(Files, AnUnfinishedReplaceLeavesOnlyTheOldFile) {
   const fs::path store = write("stok.json", "old");
   {

@@ -98,7 +98,7 @@ IceAktarim stl_oku(const fs::path& yol) {
 }  // namespace
 
 std::string_view ice_bicimi(const fs::path& yol) {
-  const auto satir = std::ranges::find(ICE_UZANTILAR, text::lower(os::to_text(yol.extension())), &IceUzantisi::uzanti);
+  const auto satir = std::ranges::find(ICE_UZANTILAR, os::lower_extension(yol), &IceUzantisi::uzanti);
   return satir == std::end(ICE_UZANTILAR) ? "" : satir->bicim;
 }
 

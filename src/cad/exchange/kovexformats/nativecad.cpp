@@ -154,7 +154,7 @@ void to_json(Json& json, const SwCeviriBilgisi& bilgi) {
 SwCeviriBilgisi sw_step_e_cevir(const fs::path& kaynak, const fs::path& hedef) {
   const std::string dosya_adi = os::to_text(kaynak.filename());
   const std::string kok_ad = os::to_text(kaynak.stem());
-  const bool montaj = text::lower(os::to_text(kaynak.extension())) == ".sldasm";
+  const bool montaj = os::lower_extension(kaynak) == ".sldasm";
 
   ilerleme_ayarla(Asama::okuma, std::nullopt, "Nativecad dosyası okunuyor: " + dosya_adi);
   const GeometriSonucu geometri = ac(kaynak);
