@@ -1,7 +1,6 @@
 // The eight placements of an outline in a view, and the points by which they are compared.
 #include "geometry/bendpdf/yerlesim.h"
 
-#include "base/geometry.h"
 #include "base/order.h"
 
 namespace morvel::bendpdf {
@@ -14,12 +13,10 @@ Vec2 aynala(const Donusum& donusum, const Box2& kontur, Vec2 nokta) {
   return {donusum.ayna_x ? ebat.x - nokta.x : nokta.x, donusum.ayna_y ? ebat.y - nokta.y : nokta.y};
 }
 
-double alan(const partsvg::Kontur& kontur) { return kontur.kapali ? geom::area(kontur.noktalar) : 0; }
-
 Points2 dis_noktalar(Konturlar konturlar) {
   const double kutu_alani = partsvg::bbox(konturlar).area();
-  const partsvg::Kontur* dis = order::first_max(konturlar, alan);
-  if (dis && alan(*dis) >= DIS_KONTUR_ORANI * (kutu_alani == 0 ? 1 : kutu_alani)) return dis->noktalar;
+  const partsvg::Kontur* dis = order::first_max(konturlar, partsvg::alan);
+  if (dis && partsvg::alan(*dis) >= DIS_KONTUR_ORANI * (kutu_alani == 0 ? 1 : kutu_alani)) return dis->noktalar;
   Points2 hepsi;
   for (const partsvg::Kontur& kontur : konturlar)
     hepsi.insert(hepsi.end(), kontur.noktalar.begin(), kontur.noktalar.end());

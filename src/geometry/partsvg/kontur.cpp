@@ -44,6 +44,8 @@ Konturlar dxf_konturlari(const std::filesystem::path& dosya, double hassasiyet) 
   });
 }
 
+double alan(const Kontur& kontur) { return kontur.kapali ? geom::area(kontur.noktalar) : 0; }
+
 std::vector<Points2> kapali_cokgenler(std::span<const Kontur> konturlar) {
   std::vector<Points2> cokgenler;
   for (const Kontur& kontur : konturlar) {

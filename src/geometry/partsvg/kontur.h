@@ -29,6 +29,9 @@ std::vector<Points2> kapali_cokgenler(std::span<const Kontur> konturlar);
 /// The points of the open contours, in order.
 std::vector<Points2> acik_parcalar(std::span<const Kontur> konturlar);
 
+/// The area that a closed contour encloses; 0 for an open one.
+double alan(const Kontur& kontur);
+
 /// The box of all points; empty without contours.
 Box2 bbox(std::span<const Kontur> konturlar);
 

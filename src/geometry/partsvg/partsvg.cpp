@@ -26,8 +26,6 @@ constexpr const char* kBukumRengi = "#F472B6";
 constexpr Vec2 kVarsayilanEbat{100, 50};
 constexpr double kEnKucukKenarMm = 1e-6;
 
-double alan(const Kontur& kontur) { return kontur.kapali ? geom::area(kontur.noktalar) : 0; }
-
 /// The description's length lies along x.
 Box2 aciklama_kutusu(const SvgIstegi& istek) {
   const auto kenar = [](std::optional<double> verilen, double yoksa) {
