@@ -24,8 +24,6 @@ namespace {
 
 /// The share by which the list's net area may exceed the blank before the drawing is doubted.
 constexpr double kAlanToleransi = 0.02;
-/// The share by which the list's kg/m² may differ from the theoretical, unless the settings name another.
-constexpr double kAgirlikSapmaEsigi = 0.05;
 
 constexpr std::string_view kBukumAdimi = "Sac parçalar / büküm tespiti";
 
@@ -81,7 +79,7 @@ class SacOkuyucu {
         profil_(profil),
         yogunluk_(yogunluk(ayar)),
         yogunluk_metni_(json::if_present(ayar, "yogunluk_kg_dm3").text_or(num::shortest(yogunluk_))),
-        sapma_esigi_(json::if_present(ayar, "agirlik_sapma_esigi").real_or(kAgirlikSapmaEsigi)) {
+        sapma_esigi_(agirlik_sapma_esigi(ayar)) {
     if (cizim_klasoru) klasor_.emplace(cizim_klasoru);
   }
 

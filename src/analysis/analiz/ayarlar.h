@@ -7,10 +7,17 @@
 namespace morvel::analiz {
 
 inline constexpr double kKareMetreMm2 = 1e6;
+/// How far a listed weight may stray from the one that the sizes give, as a fraction, before it is reported.
+inline constexpr double AGIRLIK_SAPMA_ESIGI = 0.05;
 
 /// In kg/dm³, which is also the weight of a square metre that is 1 mm thick.
 inline double yogunluk(const Json& ayar) {
   return json::if_present(ayar, "yogunluk_kg_dm3").real_or(profil::CELIK_YOGUNLUGU);
+}
+
+/// The share by which a weight may differ before it is reported, as the settings give it.
+inline double agirlik_sapma_esigi(const Json& ayar) {
+  return json::if_present(ayar, "agirlik_sapma_esigi").real_or(AGIRLIK_SAPMA_ESIGI);
 }
 
 }  // namespace morvel::analiz

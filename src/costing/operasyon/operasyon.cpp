@@ -73,7 +73,7 @@ class Hesap {
     const double boya_m2 = (brut_m2 != 0 ? brut_m2 : sac.net_m2) * 2 * adet;
     const double kesim = dakika * adet / 60;
     const double bukum = ayar_.bukum_dk_adet * bukumler * adet / 60;
-    const double boya = num::divide(boya_m2, ayar_.boya_m2_saat);
+    const double boya = oranla(boya_m2, ayar_.boya_m2_saat, "boya_m2_saat", "boya");
 
     saatler_.kesim += kesim;
     saatler_.bukum += bukum;
@@ -108,7 +108,7 @@ class Hesap {
       saat = dikis_mm / ayar_.kaynak_dikis_mm_dk / 60;
       dikis_m = dikis_mm / 1000;
     } else {
-      saat = num::divide(kutle, ayar_.kaynak_kg_saat);
+      saat = oranla(kutle, ayar_.kaynak_kg_saat, "kaynak_kg_saat", "kaynak");
     }
     saatler_.kaynak += saat;
     grup_satiri_ekle(grup, GrupIslemi::kaynak, kutle, saat, dikis_m);
@@ -137,19 +137,35 @@ class Hesap {
     }
     sonuc_.toplam_saat = num::round(saat, 2);
     sonuc_.toplam_tutar = num::round(tutar, 2);
+    sonuc_.uyarilar = uyarilar_.values();
     return std::move(sonuc_);
   }
 
  private:
-  double kesim_dakikasi(const analiz::SacParca& sac, const std::optional<KonturBilgisi>& kontur) const {
-    const double hiz = kesim_hizi(ayar_.kesim_hizi_mm_dk, sac.malzeme.kalinlik.value_or(0));
-    if (!kontur) return num::divide(kare_cevresi_mm(sac) * kTahminiKonturCarpani, hiz);
-    return num::divide(kontur->uzunluk_mm, hiz) + kontur->delik * ayar_.delme_sn / 60;
+  double kesim_dakikasi(const analiz::SacParca& sac, const std::optional<KonturBilgisi>& kontur) {
+    const double kalinlik = sac.malzeme.kalinlik.value_or(0);
+    const double hiz = kesim_hizi(ayar_.kesim_hizi_mm_dk, kalinlik);
+    if (hiz == 0) {
+      uyarilar_.insert(
+          fmt::format("operasyon_ayarlari: kesim_hizi_mm_dk {:g} mm için 0; bu kalınlıkta kesim süresi "
+                      "hesaplanmadı",
+                      kalinlik));
+      return 0;
+    }
+    if (!kontur) return kare_cevresi_mm(sac) * kTahminiKonturCarpani / hiz;
+    return kontur->uzunluk_mm / hiz + kontur->delik * ayar_.delme_sn / 60;
+  }
+
+  /// The hours for an amount of work at a rate per hour; none, and a warning naming the setting, at a rate of 0.
+  double oranla(double miktar, double oran, std::string_view ayar, std::string_view islem) {
+    if (oran != 0) return miktar / oran;
+    if (miktar != 0) uyarilar_.insert(fmt::format("operasyon_ayarlari: {} 0; {} süresi hesaplanmadı", ayar, islem));
+    return 0;
   }
 
   /// Books the hours for assembling a weight, and gives them.
   double monte_et(double kutle) {
-    const double saat = ayar_.montaj_kg_saat != 0 ? kutle / ayar_.montaj_kg_saat : 0;
+    const double saat = oranla(kutle, ayar_.montaj_kg_saat, "montaj_kg_saat", "montaj");
     saatler_.montaj += saat;
     return saat;
   }
@@ -164,6 +180,7 @@ class Hesap {
   Operasyonlar ucretler_;
   Operasyonlar saatler_;
   OperasyonSonucu sonuc_;
+  OrderedSet<std::string> uyarilar_;
 };
 
 std::optional<KonturBilgisi> konturu(const Kalem& parca, const cizim::Klasor& klasor, const profil::Profil& profil) {

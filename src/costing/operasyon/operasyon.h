@@ -77,10 +77,12 @@ struct OperasyonSonucu {
   double toplam_saat = 0;
   double toplam_tutar = 0;
   int dxfsiz_kesim = 0;  ///< The parts whose cut was estimated from their area.
+  /// A rate of 0 in the settings leaves its operation without hours; each such setting is named here once.
+  std::vector<std::string> uyarilar = {};
 };
 
 /// `ayar` is the settings block `operasyon_ayarlari`, and `levha_sayisi` the number of sheets to load into the laser.
-/// Throws DivisionByZero when a cutting speed, the painting rate or the welding rate is needed and is 0.
+/// A cutting speed, painting, welding or assembly rate of 0 gives that work no hours and a warning.
 OperasyonSonucu operasyon_hesapla(const Bom& bom, const analiz::HammaddeAnalizi& ha, const profil::Profil& profil,
                                   const std::optional<std::filesystem::path>& cizim_klasoru, const Json& ayar,
                                   int levha_sayisi = 0);

@@ -153,7 +153,7 @@ KesimCiktisi cutsheet_uret(std::span<const GrupSonucu> sonuclar, std::span<const
   const Parcalar parcalar = parcalari_topla(sac_parcalar, kaynaklar);
   const KesimIsi is{sonuclar, parcalar, ayar, hedef_klasor, kok_ad};
 
-  KesimCiktisi cikti{.kontrol = cutverify::parca_dogrula(sac_parcalar, sonuclar, ayar)};
+  KesimCiktisi cikti{.kontrol = cutverify::parca_dogrula(sac_parcalar, sonuclar, ayar, secenekler.agirlik_esigi)};
   kaydet_ve_denetle(is, gruplari_yaz(is, cikti), cikti);
   append(cikti.kontrol, cutverify::stok_dogrula(secenekler.stok, sonuclar));
   cutverify::sirala(cikti.kontrol);
@@ -174,11 +174,11 @@ KesimCiktisi cutsheet_uret(std::span<const GrupSonucu> sonuclar, std::span<const
 }
 
 Satirlar kesim_kontrol(std::span<const GrupSonucu> sonuclar, std::span<const SacParca> sac_parcalar,
-                       const NestingAyari& ayar) {
+                       const NestingAyari& ayar, double agirlik_esigi) {
   Parcalar parcalar;
   for (const SacParca& sac : sac_parcalar) parcalar.try_emplace(sac.parca->objekt_id, parca_bilgisi(sac, sac.dxf_yolu));
 
-  Satirlar satirlar = cutverify::parca_dogrula(sac_parcalar, sonuclar, ayar);
+  Satirlar satirlar = cutverify::parca_dogrula(sac_parcalar, sonuclar, ayar, agirlik_esigi);
   for (const GrupSonucu& grup : sonuclar) {
     for (int no = 1; no <= std::ssize(grup.levhalar); ++no) {
       Document karalama;

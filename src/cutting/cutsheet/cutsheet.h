@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/analiz/ayarlar.h"
 #include "analysis/analiz/kayit.h"
 #include "cutting/cutverify/satir.h"
 #include "model/nestkayit/nestkayit.h"
@@ -15,9 +16,10 @@
 namespace morvel::cutsheet {
 
 struct KesimSecenekleri {
-  bool dwg = true;                        ///< Make DWG copies, where the converter is installed.
-  NestingAyari ayar = {};                 ///< What nesting ran with.
-  std::vector<StokLevhaKaydi> stok = {};  ///< What nesting was given, for the stock check.
+  bool dwg = true;                                     ///< Make DWG copies, where the converter is installed.
+  NestingAyari ayar = {};                              ///< What nesting ran with.
+  std::vector<StokLevhaKaydi> stok = {};               ///< What nesting was given, for the stock check.
+  double agirlik_esigi = analiz::AGIRLIK_SAPMA_ESIGI;  ///< As the analysis read it, for the weight check.
 };
 
 struct KesimCiktisi {
@@ -40,6 +42,6 @@ KesimCiktisi cutsheet_uret(std::span<const GrupSonucu> sonuclar, std::span<const
 /// The part and sheet checks on every piece drawn as for cutting, labels and bend notes included; sorted.
 /// Nothing is written.
 cutverify::Satirlar kesim_kontrol(std::span<const GrupSonucu> sonuclar, std::span<const analiz::SacParca> sac_parcalar,
-                                  const NestingAyari& ayar);
+                                  const NestingAyari& ayar, double agirlik_esigi = analiz::AGIRLIK_SAPMA_ESIGI);
 
 }  // namespace morvel::cutsheet

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analiz/ayarlar.h"
 #include "analysis/analiz/kayit.h"
 #include "base/vec.h"
 #include "cutting/cutgeom/etiket.h"
@@ -15,9 +16,6 @@
 #include "model/nestkayit/nestkayit.h"
 
 namespace morvel::cutverify {
-
-/// The density of steel in kg/mm³.
-inline constexpr double YOGUNLUK = 7.85e-06;
 
 /// One piece as it was drawn, in the frame of its sheet.
 struct CizilenParca {
@@ -39,9 +37,11 @@ Satirlar levha_dogrula(const Levha& levha, std::span<const CizilenParca> cizimle
                        double kal, const std::string& kalite, int no);
 
 /// Checks whole parts and groups: counts, pieces that fit nowhere, bend lines, the fill of sheets, sheets to be
-/// ordered, and each contour against the listed weight and size. `ayar` is what nesting ran with.
+/// ordered, and each contour against the listed weight and size. `ayar` is what nesting ran with. A contour is
+/// weighed with the density that the analysis gave its sheet (`teorik_kg_m2`), and `agirlik_esigi` is the share by
+/// which the analysis lets a weight stray (analiz::agirlik_sapma_esigi).
 Satirlar parca_dogrula(std::span<const analiz::SacParca> sac_parcalar, std::span<const GrupSonucu> sonuclar,
-                       const NestingAyari& ayar = {});
+                       const NestingAyari& ayar = {}, double agirlik_esigi = analiz::AGIRLIK_SAPMA_ESIGI);
 
 /// Reports the faults of each stock row and what became of it. `stok` is the list that nesting was given.
 Satirlar stok_dogrula(std::span<const StokLevhaKaydi> stok, std::span<const GrupSonucu> sonuclar);
@@ -49,6 +49,7 @@ Satirlar stok_dogrula(std::span<const StokLevhaKaydi> stok, std::span<const Grup
 /// All three checks without drawing anything, so without labels and bend notes; sorted.
 /// cutsheet::kesim_kontrol checks those too.
 Satirlar kesim_kontrol_hizli(std::span<const GrupSonucu> sonuclar, std::span<const analiz::SacParca> sac_parcalar,
-                             const NestingAyari& ayar, std::span<const StokLevhaKaydi> stok = {});
+                             const NestingAyari& ayar, std::span<const StokLevhaKaydi> stok = {},
+                             double agirlik_esigi = analiz::AGIRLIK_SAPMA_ESIGI);
 
 }  // namespace morvel::cutverify

@@ -102,14 +102,14 @@ Satirlar levha_dogrula(const Levha& levha, std::span<const CizilenParca> cizimle
 }
 
 Satirlar kesim_kontrol_hizli(std::span<const GrupSonucu> sonuclar, std::span<const analiz::SacParca> sac_parcalar,
-                             const NestingAyari& ayar, std::span<const StokLevhaKaydi> stok) {
+                             const NestingAyari& ayar, std::span<const StokLevhaKaydi> stok, double agirlik_esigi) {
   OrderedMap<std::string, std::shared_ptr<const cutgeom::ParcaGeometri>> geometriler;
   for (const analiz::SacParca& sac : sac_parcalar) {
     if (geometriler.contains(sac.parca->objekt_id)) continue;
     geometriler.set(sac.parca->objekt_id, sac.dxf_yolu ? cutgeom::parca_geometri(*sac.dxf_yolu) : nullptr);
   }
 
-  Satirlar satirlar = parca_dogrula(sac_parcalar, sonuclar, ayar);
+  Satirlar satirlar = parca_dogrula(sac_parcalar, sonuclar, ayar, agirlik_esigi);
   for (const GrupSonucu& grup : sonuclar) {
     for (int no = 0; const Levha& levha : grup.levhalar) {
       std::vector<CizilenParca> cizimler;

@@ -19,7 +19,6 @@ using analiz::SacParca;
 using enum Seviye;
 
 constexpr double kTartilanEnAzKg = 0.5;  // Lists round lighter parts too coarsely to compare.
-constexpr double kAgirlikSapmasi = 0.05;
 constexpr double kEbatSapmasiMm = 2;
 
 /// Thickness, group grade and part number.
@@ -137,12 +136,12 @@ void ozel_levhalari_bildir(const GrupSonucu& grup, Satirlar& satirlar) {
   }
 }
 
-void agirligi_dogrula(const SacParca& sac, const cutgeom::ParcaGeometri& geometri, Satirlar& satirlar) {
+void agirligi_dogrula(const SacParca& sac, const cutgeom::ParcaGeometri& geometri, double esik, Satirlar& satirlar) {
   const double liste_kg = sac.parca->net_kg.value_or(0);
   if (kalinligi(sac) == 0 || liste_kg < kTartilanEnAzKg) return;
-  const double kontur_kg = geometri.net_alan() * kalinligi(sac) * YOGUNLUK;
+  const double kontur_kg = geometri.net_alan() / analiz::kKareMetreMm2 * sac.teorik_kg_m2;
   const double sapma = kontur_kg / liste_kg - 1;
-  if (std::abs(sapma) <= kAgirlikSapmasi) return;
+  if (std::abs(sapma) <= esik) return;
   satirlar.push_back(
       parca_satiri(kUyari, sac, "AĞIRLIK",
                    fmt::format("kontur {:.2f} kg, BOM {:g} kg (%{:+.0f}) — DXF/revizyon/kalınlık kontrol edilmeli",
@@ -159,7 +158,7 @@ void ebadi_dogrula(const SacParca& sac, const cutgeom::ParcaGeometri& geometri, 
       kUyari, sac, "EBAT", fmt::format("açıklama {:g}×{:g}, DXF {:.1f}×{:.1f}", liste_kisa, liste_uzun, kisa, uzun)));
 }
 
-void konturu_dogrula(const SacParca& sac, Satirlar& satirlar) {
+void konturu_dogrula(const SacParca& sac, double agirlik_esigi, Satirlar& satirlar) {
   if (!sac.dxf_yolu || sac.dxf_yolu->empty()) return;
   const auto geometri = cutgeom::parca_geometri(*sac.dxf_yolu);
   if (!geometri) {
@@ -172,14 +171,14 @@ void konturu_dogrula(const SacParca& sac, Satirlar& satirlar) {
         kUyari, sac, "KONTUR",
         "dış hat kapalı zincir oluşturmuyor; dışbükey zarfla yerleştirildi (fire biraz artar, çakışma olmaz)"));
   }
-  agirligi_dogrula(sac, *geometri, satirlar);
+  agirligi_dogrula(sac, *geometri, agirlik_esigi, satirlar);
   ebadi_dogrula(sac, *geometri, satirlar);
 }
 
 }  // namespace
 
 Satirlar parca_dogrula(std::span<const SacParca> sac_parcalar, std::span<const GrupSonucu> sonuclar,
-                       const NestingAyari& ayar) {
+                       const NestingAyari& ayar, double agirlik_esigi) {
   OrderedMap<std::string, const SacParca*> ilkler;
   for (const SacParca& sac : sac_parcalar) ilkler.try_emplace(sac.parca->objekt_id, &sac);
 
@@ -188,7 +187,7 @@ Satirlar parca_dogrula(std::span<const SacParca> sac_parcalar, std::span<const G
   for (const auto& [id, sac] : ilkler) bukumu_dogrula(*sac, satirlar);
   for (const GrupSonucu& grup : sonuclar) dolulugu_dogrula(grup, ayar.doluluk_hedefi, satirlar);
   for (const GrupSonucu& grup : sonuclar) ozel_levhalari_bildir(grup, satirlar);
-  for (const auto& [id, sac] : ilkler) konturu_dogrula(*sac, satirlar);
+  for (const auto& [id, sac] : ilkler) konturu_dogrula(*sac, agirlik_esigi, satirlar);
   return satirlar;
 }
 

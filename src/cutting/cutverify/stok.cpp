@@ -31,8 +31,9 @@ struct StokOlculeri {
 std::optional<StokOlculeri> olculeri_oku(const StokLevhaKaydi& kayit) {
   const auto sayi = [](const Cell& hucre) { return hucre.truthy() ? hucre.to_real() : 0.0; };
   try {
+    // The count as nesting reads it, so that a row without one is the sheet that nesting took.
     return StokOlculeri{sayi(kayit.kalinlik), text::trim(kayit.kalite), sayi(kayit.en), sayi(kayit.boy),
-                        kayit.adet && kayit.adet->truthy() ? kayit.adet->to_int() : 0};
+                        kayit.levha_sayisi()};
   } catch (const InvalidValue&) {
     return std::nullopt;
   }

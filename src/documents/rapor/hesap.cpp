@@ -70,7 +70,8 @@ LevhaSonucu levhalari_hesapla(const Girdi& g) {
   LevhaSonucu sonuc;
   sonuc.ayar = nestkayit::ayar_oku(ayar_blogu(g.secenekler.ayarlar, "nesting_ayarlari"));
   sonuc.gruplar = yerlestir(g, sonuc.ayar);
-  sonuc.kontrol = cutverify::kesim_kontrol_hizli(sonuc.gruplar, g.ha.sac_parcalar, sonuc.ayar, g.secenekler.stok);
+  sonuc.kontrol = cutverify::kesim_kontrol_hizli(sonuc.gruplar, g.ha.sac_parcalar, sonuc.ayar, g.secenekler.stok,
+                                                 analiz::agirlik_sapma_esigi(g.ha.ayar()));
   kesim_hatalarini_uyar(g, sonuc.kontrol);
   sonuc.karsilastirma = kutuyla_karsilastir(g, sonuc);
   nesting_notlarini_uyar(g.bom, sonuc.gruplar);
@@ -128,6 +129,7 @@ Sonuclar hesapla(const Girdi& g) {
   ilerleme::bildir("Operasyon süreleri");
   s.operasyon = operasyon::operasyon_hesapla(g.bom, g.ha, g.profil, g.cizim_klasoru, operasyon_ayari,
                                              levha_sayisi(s.levhalar.gruplar));
+  for (const std::string& uyari : s.operasyon.uyarilar) g.bom.uyar("BILGI", *g.bom.kok, uyari);
   s.operasyon_ozeti = operasyon::operasyon_ozeti(s.operasyon, operasyon_ayari, secenekler.maliyet.para_birimi);
   s.is_emirleri = workorder::is_emirleri(g.bom, g.ha, s.operasyon, cizim_haritasi(g), s.levhalar.ayar);
 

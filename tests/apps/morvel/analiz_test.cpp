@@ -51,6 +51,19 @@ TEST_F(AnalizKomutu, TheShredderIsNestedPieceForPiece) {
   EXPECT_THAT(sonuc.out, AllOf(HasSubstr("52 sac parçası"), HasSubstr("levhada 251 parça"), HasSubstr("120,9 kg")));
 }
 
+TEST_F(AnalizKomutu, RatesOfZeroAndAStockSheetWithoutACountStopNothing) {
+  os::copy(ornek.parent_path() / "veri", data_dir.path());
+  os::write_file(data_dir / "ayarlar.json",
+                 R"({"operasyon_ayarlari": {"boya_m2_saat": 0, "kaynak_kg_saat": 0, "kesim_hizi_mm_dk": {"10": 0}}})");
+  os::write_file(data_dir / "stok.json",
+                 R"({"levhalar": [{"etiket": "Raf 2", "kalinlik": 10, "kalite": "S235JR", "en": 1000, "boy": 1500}]})");
+  const os::RunResult sonuc = analiz(ornek);
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("BILGI 3"), HasSubstr("0 hata")));
+  EXPECT_THAT(yazilanlar(), ElementsAre(EndsWith(".selvo"), "is_emirleri.html", "kaynak_takip.xlsx", "kesim",
+                                        "rapor.xlsx", "teklif.html"));
+}
+
 TEST_F(AnalizKomutu, WhatMustNotBeCutIsPrintedAndGivesStatus3) {
   os::write_file(data_dir / "ayarlar.json", R"({"nesting_ayarlari": {"ozel_levha": false}})");
   write("out/kesim/eski.dxf", "");

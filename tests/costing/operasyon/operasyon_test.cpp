@@ -17,6 +17,7 @@ namespace {
 using std::nullopt;
 using std::numbers::pi;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 Json ayarlar(std::string_view degisen = "{}") { return depo::ayar_blogu("operasyon_ayarlari", json::parse(degisen)); }
 
@@ -143,12 +144,33 @@ TEST_F(Operasyon, ASeamIsAShareOfTheContoursOfTheGroupsOwnParts) {
   EXPECT_EQ(satir.saat, 0.2);
 }
 
-TEST_F(Operasyon, ARateOfZeroNeverReachesTheQuotationAsInfinity) {
+TEST_F(Operasyon, ARateOfZeroLeavesItsOperationWithoutHoursAndNamesTheSetting) {
   urun.sac(urun.montaj(urun.kok(), {.net_kg = 10}), {}, "Sac 3 mm", 1);
-  for (const char* ayar : {R"({"kesim_hizi_mm_dk": {"3": 0}})", R"({"boya_m2_saat": 0})", R"({"kaynak_kg_saat": 0})"}) {
-    EXPECT_THROW(hesapla(ayarlar(ayar)), DivisionByZero) << ayar;
+  const OperasyonSonucu varsayilan = hesapla();
+  EXPECT_THAT(varsayilan.uyarilar, IsEmpty());
+
+  struct Durum {
+    const char* ayar;
+    double Operasyonlar::*islem;
+    const char* uyari;
+  };
+  for (const Durum& durum : {
+           Durum{R"({"kesim_hizi_mm_dk": {"3": 0, "5": 3000}})", &Operasyonlar::kesim,
+                 "operasyon_ayarlari: kesim_hizi_mm_dk 3 mm için 0; bu kalınlıkta kesim süresi hesaplanmadı"},
+           Durum{R"({"boya_m2_saat": 0})", &Operasyonlar::boya,
+                 "operasyon_ayarlari: boya_m2_saat 0; boya süresi hesaplanmadı"},
+           Durum{R"({"kaynak_kg_saat": 0})", &Operasyonlar::kaynak,
+                 "operasyon_ayarlari: kaynak_kg_saat 0; kaynak süresi hesaplanmadı"},
+           Durum{R"({"montaj_kg_saat": 0})", &Operasyonlar::montaj,
+                 "operasyon_ayarlari: montaj_kg_saat 0; montaj süresi hesaplanmadı"},
+       }) {
+    ASSERT_GT(varsayilan.saatler.*durum.islem, 0) << durum.ayar;
+    Operasyonlar beklenen = varsayilan.saatler;
+    beklenen.*durum.islem = 0;
+    const OperasyonSonucu sonuc = hesapla(ayarlar(durum.ayar));
+    EXPECT_EQ(sonuc.saatler, beklenen) << durum.ayar;
+    EXPECT_THAT(sonuc.uyarilar, ElementsAre(durum.uyari));
   }
-  EXPECT_EQ(hesapla(ayarlar(R"({"montaj_kg_saat": 0})")).saatler.montaj, 0);
   EXPECT_EQ(hesapla(json::empty_object()).toplam_tutar, 0);
 }
 

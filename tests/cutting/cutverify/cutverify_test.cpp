@@ -90,14 +90,23 @@ TEST_F(ParcaDogrula, EveryPieceIsAccountedFor) {
 
 TEST_F(ParcaDogrula, ContourAndBendsAreComparedWithTheList) {
   Kalem kalem{.objekt_id = "A", .net_kg = 7.85, .ebat_mm = std::pair{1002.0, 200.0}};
-  analiz::SacParca sac{.parca = &kalem, .malzeme = {.kalinlik = 5}, .dxf_yolu = save(test::plate(200, 1000))};
-  const auto bulgular = [&] { return metinler(parca_dogrula({&sac, 1}, {})); };
+  analiz::SacParca sac{
+      .parca = &kalem, .malzeme = {.kalinlik = 5}, .teorik_kg_m2 = 5 * 7.85, .dxf_yolu = save(test::plate(200, 1000))};
+  double esik = 0.05;
+  const auto bulgular = [&] { return metinler(parca_dogrula({&sac, 1}, {}, {}, esik)); };
   EXPECT_THAT(bulgular(), IsEmpty());
 
   kalem.net_kg = 7;
   kalem.ebat_mm = {200, 1003};
   EXPECT_THAT(bulgular(), ElementsAre(StartsWith("UYARI||A|AĞIRLIK|kontur 7.85 kg, BOM 7 kg (%+12)"),
                                       "UYARI||A|EBAT|açıklama 200×1003, DXF 200.0×1000.0"));
+  // The density and the threshold are those that the analysis read from the shop's settings.
+  esik = 0.15;
+  EXPECT_THAT(bulgular(), ElementsAre(StartsWith("UYARI||A|EBAT")));
+  esik = 0.05;
+  kalem.net_kg = 2.7;
+  sac.teorik_kg_m2 = 5 * 2.7;
+  EXPECT_THAT(bulgular(), ElementsAre(StartsWith("UYARI||A|EBAT")));
 
   kalem.net_kg = 0.4;
   sac.bukum = {.var = true, .kesin = true};
@@ -122,12 +131,11 @@ TEST_F(ParcaDogrula, ContourAndBendsAreComparedWithTheList) {
 
 TEST(StokDogrula, ReportsFaultsAndUseRowByRow) {
   const Levha stoktan{.kaynak = LevhaKaynagi::kStok, .stok_no = 0};
-  const GrupSonucu grup{.kalinlik = 10, .kalite = "S355", .levhalar = {stoktan, {}, stoktan}};
+  const Levha adetsizden{.kaynak = LevhaKaynagi::kStok, .stok_no = 4};
+  const GrupSonucu grup{.kalinlik = 10, .kalite = "S355", .levhalar = {stoktan, adetsizden, stoktan}};
   const std::vector<StokLevhaKaydi> stok{
-      {"", "10", "S355", 1500, 3000, 1.9},
-      {"Raf", 10.0, " s355 ", 3000, 1500, "2"},
-      {"Virgül", "12,5", "", 1, 1, 1},
-      {"Boş"},
+      {"", "10", "S355", 1500, 3000, 1.9}, {"Raf", 10.0, " s355 ", 3000, 1500, "2"}, {"Virgül", "12,5", "", 1, 1, 1},
+      {"Boş", {}, "", {}, {}, 0},          {"Adetsiz", 10, "S355", 1500, 3000},
   };
   const Satirlar satirlar = stok_dogrula(stok, {&grup, 1});
   EXPECT_THAT(
@@ -139,8 +147,11 @@ TEST(StokDogrula, ReportsFaultsAndUseRowByRow) {
           StartsWith("BİLGİ||Raf|STOK|10 mm s355 3000×1500: uygun grup var (10 mm S355) ama"),
           "HATA||Virgül|STOK|sayısal olmayan değer", StartsWith("HATA||Boş|STOK|kalınlık girilmemiş"),
           "HATA||Boş|STOK|ölçü geçersiz (0×0)", "HATA||Boş|STOK|adet 0",
-          "BİLGİ||Boş|STOK|0 mm genel yapı çeliği 0×0: bu BOM'da bu kalınlık/kalitede parça yok; 0/0 kullanıldı"));
-  EXPECT_EQ(ozet(satirlar), (Ozet{5, 1}));
+          "BİLGİ||Boş|STOK|0 mm genel yapı çeliği 0×0: bu BOM'da bu kalınlık/kalitede parça yok; 0/0 kullanıldı",
+          // Nesting takes a row without a count for one sheet, and so does the check.
+          "UYARI||Adetsiz|STOK|'stok 1' ile aynı levha; tek kayıtta adet artırılabilir",
+          "BİLGİ||Adetsiz|STOK|10 mm S355 1500×3000: 1/1 kullanıldı (10 mm S355 levha 2)"));
+  EXPECT_EQ(ozet(satirlar), (Ozet{5, 2}));
   EXPECT_EQ(satirlar.at(4).hucreler(), (Row{"HATA", "", "", "", "Virgül", "STOK", "sayısal olmayan değer"}));
 }
 
