@@ -115,11 +115,28 @@ void paylasilan_numaralari_ayir(std::vector<Kalem>& kalemler, std::span<const st
   }
 }
 
-/// A file without relations: its one part under a root of the same name.
-std::vector<Kalem> tek_parca(const UrunYapisi& yapi, const std::string& dosya_koku) {
+/// Whether a file of another part in the folder gives the same part number by its name. Files of the same stem are
+/// the part's own drawings.
+bool klasorde_paylasilan(const fs::path& dosya, std::string_view no) {
+  const std::string kok = os::to_text(dosya.stem());
+  const std::string aranan = text::lower(no);
+  const fs::path klasor = dosya.has_parent_path() ? dosya.parent_path() : fs::path(".");
+  return std::ranges::any_of(os::list_dir(klasor), [&](const fs::path& komsu) {
+    const std::string komsu_koku = os::to_text(komsu.stem());
+    return komsu_koku != kok && text::lower(parca_no(komsu_koku).no) == aranan;
+  });
+}
+
+/// A file without relations: its one part under a root of the same name. A name without a revision gives its first
+/// word, which is often the prefix of a whole project ("PRJ-V1 1000.04 Plate"): where another part's file in the
+/// folder shares it, the whole name numbers the part, as it does parts of an assembly that share their first word.
+std::vector<Kalem> tek_parca(const UrunYapisi& yapi, const fs::path& dosya) {
+  const std::string dosya_koku = os::to_text(dosya.stem());
   const std::string ad = yapi.urunler.empty() ? dosya_koku : yapi.urunler.begin()->second;
   const bool katili = std::ranges::any_of(yapi.tanimlar, [](const auto& tanim) { return tanim.second.katili; });
-  return {kok_kalemi(dosya_adindan(dosya_koku, parca_no(ad)), ad), urun_kalemi(ad, katili, 1, "0100")};
+  Kalem parca = urun_kalemi(ad, katili, 1, "0100");
+  if (parca.rev.empty() && klasorde_paylasilan(dosya, parca.objekt_id)) numarala(parca, {ad_temizle(ad), ""});
+  return {kok_kalemi(dosya_adindan(dosya_koku, parca_no(ad)), ad), std::move(parca)};
 }
 
 /// The one top product is the root. The file's name holds over the product's where they differ.
@@ -157,7 +174,7 @@ OkumaSonucu step_oku(const std::filesystem::path& dosya) {
       "sınıflandırma ad ile yapılır.",
       yapi.urunler.size(), yapi.iliski_sayisi);
   if (yapi.iliski_sayisi == 0) {
-    return {tek_parca(yapi, dosya_koku), {ozet, "STEP tek parça: montaj yapısı yok; parça seviye-1 olarak listelendi"}};
+    return {tek_parca(yapi, dosya), {ozet, "STEP tek parça: montaj yapısı yok; parça seviye-1 olarak listelendi"}};
   }
   return {yapi.kokler.size() == 1 ? tek_koklu(yapi, dosya_koku) : cok_koklu(yapi, dosya_koku), {ozet}};
 }

@@ -148,6 +148,19 @@ TEST_F(StepOku, FileNameNumbersTheRoot) {
   EXPECT_EQ(farkli.notlar, "STEP ürün adı: K7_03");
 }
 
+TEST_F(StepOku, LoneFileWhosePrefixOtherPartsShareIsNumberedByItsName) {
+  const std::string ad = "PRJ-V1 1000.04-A Plate";
+  urun(ad);
+  const auto parca = [&] { return step_oku(dosya(ad)).kalemler.at(1); };
+  write(ad + ".pdf", "");
+  EXPECT_EQ(parca().objekt_id, "PRJ-V1");
+
+  write("PRJ-V1 1000.05-A Cover - 5mm_QTY-1.dxf", "");
+  const Kalem ayri = parca();
+  EXPECT_EQ(ayri.objekt_id + "|" + ayri.cizim_no + "|" + ayri.rev, ad + "|" + ad + "|");
+  EXPECT_EQ(step_oku(dosya(ad)).kalemler.front().objekt_id, ad);
+}
+
 TEST_F(StepOku, SeveralTopsGetARootAndCyclesEnd) {
   const int a = urun("A");
   const int b = urun("B");
