@@ -25,6 +25,11 @@ namespace {
 /// The share by which the list's net area may exceed the blank before the drawing is doubted.
 constexpr double kAlanToleransi = 0.02;
 
+/// How far a contour's sides may stray from those of its part's own solid before it is taken for another part's.
+constexpr double kKonturPayiMm = 1;
+/// The drawing kinds whose file is the part's outline.
+constexpr std::string_view kKonturTurleri[] = {"CON", "DXF"};
+
 constexpr std::string_view kBukumAdimi = "Sac parçalar / büküm tespiti";
 
 Json ayarlari_birlestir(const profil::Profil& profil, const Json& ayar) {
@@ -53,6 +58,12 @@ std::optional<int> nottaki_bukum_sayisi(const Kalem& parca) {
   static const Regex kBukumNotu(R"((\d+) büküm)");
   const Match eslesme = kBukumNotu.search(parca.notlar);
   return eslesme ? num::parse_int(eslesme[1]) : std::nullopt;
+}
+
+/// Whether a contour's box is too far from the flat pattern of the part's own solid to be its drawing. Programs
+/// unfold a bend with allowances that differ by up to about a thickness, so each bend widens the margin by one.
+bool baska_parcanin_mi(const dxf::Ebat& kontur, const dxf::Ebat& kati, double pay_mm) {
+  return std::abs(kontur.en_mm - kati.en_mm) > pay_mm || std::abs(kontur.boy_mm - kati.boy_mm) > pay_mm;
 }
 
 /// For a part without a contour in the drawing folder: the flat pattern that its reader made stands in for one.
@@ -112,7 +123,7 @@ class SacOkuyucu {
     SacParca sac{.parca = &parca, .hammadde = &hammadde, .malzeme = malzeme, .ebat = kalemin_ebadi(parca)};
     if (klasor_) {
       if (bulunan.hata) std::rethrow_exception(bulunan.hata);
-      const cizim::CizimDosyaListesi& dosyalar = bulunan.liste;
+      const cizim::CizimDosyaListesi dosyalar = baskalarinin_disinda(sac, bulunan.liste);
       if (const auto model = dosya(dosyalar, "STP"); model && hammadde.miktar <= 0) {
         sifir_miktar_tamamla(bom_, parca, hammadde, malzeme, *model, yogunluk_);
       }
@@ -141,6 +152,30 @@ class SacOkuyucu {
 
   std::optional<fs::path> dosya(const cizim::CizimDosyaListesi& dosyalar, std::string_view tur) const {
     return klasor_->dosya_yolu(dosyalar.value_or(tur, ""));
+  }
+
+  /// The files without the contours that show another part than the solid that the part was read from: a name
+  /// pattern can match the drawings of a whole folder, and the solid then gives the outline.
+  cizim::CizimDosyaListesi baskalarinin_disinda(const SacParca& sac, cizim::CizimDosyaListesi dosyalar) {
+    const Kalem& parca = *sac.parca;
+    if (parca.dxf_yolu.empty() || !sac.ebat) return dosyalar;
+    const double pay = kKonturPayiMm + nottaki_bukum_sayisi(parca).value_or(0) * sac.malzeme.kalinlik.value_or(0);
+    std::optional<fs::path> reddedilen;
+    for (const std::string_view tur : kKonturTurleri) {
+      const auto yol = dosya(dosyalar, tur);
+      if (!yol) continue;
+      if (yol != reddedilen) {
+        const auto ebat = dxf::dxf_ebat(*yol);
+        if (!ebat || !baska_parcanin_mi(*ebat, *sac.ebat, pay)) continue;
+        reddedilen = yol;
+        bom_.uyar("DXF", parca,
+                  fmt::format("{}.dxf {} ({:g} × {:g} mm) parçanın STEP katısıyla ({:g} × {:g} mm) uyuşmuyor; başka "
+                              "bir parçanın çizimi sayıldı, parça STEP dış hattından kesildi",
+                              tur, ebat->dosya, ebat->en_mm, ebat->boy_mm, sac.ebat->en_mm, sac.ebat->boy_mm));
+      }
+      dosyalar.set(std::string(tur), "");
+    }
+    return dosyalar;
   }
 
   /// A contour file overrides the item's own size, even when it cannot be read.

@@ -102,6 +102,38 @@ TEST_F(Analiz, AReadersFlatPatternStandsInForTheContour) {
   EXPECT_EQ(saclar[1].bukum, nullopt);
 }
 
+TEST_F(Analiz, AContourOfAnotherSizeThanThePartsSolidIsAnotherPartsDrawing) {
+  const fs::path acinim = dir / "acinim.dxf";
+  dxffile::save(test::plate(100, 180), acinim);
+  const struct {
+    const char* id;
+    const char* notlar;
+    Vec2 kontur;
+    bool kendi;
+  } ornekler[] = {
+      {"A", "STEP", {160, 470}, false},
+      {"B", "STEP", {100.9, 179.1}, true},
+      {"C", "STEP; 2 büküm", {106.9, 180}, true},
+      {"D", "STEP; 2 büküm", {107.1, 180}, false},
+  };
+  for (const auto& ornek : ornekler) {
+    dxffile::save(test::plate(ornek.kontur.x, ornek.kontur.y), dir / fmt::format("{}_1.dxf", ornek.id));
+    urun.sac(urun.kok(),
+             {.objekt_id = ornek.id, .rev = "1", .notlar = ornek.notlar, .ebat_mm = {{180, 100}}, .dxf_yolu = acinim},
+             "Sac 3 mm", 0.018);
+  }
+  const auto saclar = analiz().sac_parcalar;
+  for (std::size_t i = 0; i < std::size(ornekler); ++i) {
+    const bool kendi = ornekler[i].kendi;
+    EXPECT_EQ(saclar.at(i).dxf_yolu, kendi ? dir / fmt::format("{}_1.dxf", ornekler[i].id) : acinim) << i;
+    EXPECT_EQ(saclar[i].ebat->dosya, kendi ? fmt::format("{}_1.dxf", ornekler[i].id) : "STEP açınımı") << i;
+  }
+  EXPECT_THAT(uyarilar(),
+              ElementsAre("DXF A: CON.dxf A_1.dxf (160 × 470 mm) parçanın STEP katısıyla (100 × 180 mm) uyuşmuyor; "
+                          "başka bir parçanın çizimi sayıldı, parça STEP dış hattından kesildi",
+                          testing::StartsWith("DXF D: CON.dxf D_1.dxf (107.1 × 180 mm)")));
+}
+
 TEST_F(Analiz, TheModelLocatesTheBendsThatTheDrawingOnlyNotes) {
   test::step_yaz({"P", test::bukulu_sac({.kollar = {50, 30}, .acilar = {90}, .en = 100})}, dir / "P.stp");
   dxffile::save(test::plate(84.2, 100), dir / "P_1.dxf");
