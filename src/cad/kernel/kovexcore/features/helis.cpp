@@ -62,6 +62,22 @@ TopoDS_Wire helis_teli(const Sarim& sarim, const gp_Pnt& baslangic) {
   return kurucu.Wire();
 }
 
+/// A profile that reaches one pitch along the axis runs into its next turn, and one on both sides of the axis into
+/// itself: the kernel sweeps either into a solid that it finds valid, whose volume counts the overlap twice.
+void sarilabilir_mi(const TopoDS_Face& yuz, const Sarim& sarim, const gp_Dir& duzlem_normali) {
+  // In the axis's frame, z runs along the axis and x across it within the sketch.
+  gp_Trsf eksene;
+  eksene.SetTransformation(
+      gp_Ax3(sarim.eksen.Location(), sarim.eksen.Direction(), sarim.eksen.Direction().Crossed(duzlem_normali)));
+  double x_alt = 0, y_alt = 0, z_alt = 0, x_ust = 0, y_ust = 0, z_ust = 0;
+  eniyi_kutu(donustur(yuz, eksene)).Get(x_alt, y_alt, z_alt, x_ust, y_ust, z_ust);
+  if (x_alt < -TOL && x_ust > TOL) throw KovexHata("Profil eksenin üstünde: helis için profil eksenden uzakta olmalı");
+  if (z_ust - z_alt >= sarim.adim - TOL) {
+    throw KovexHata("Helis oluşturulamadı: profil eksen boyunca {:g} mm, adımdan ({:g} mm) kısa olmalı",
+                    num::round(z_ust - z_alt, 3), sarim.adim);
+  }
+}
+
 TopoDS_Shape sar(const TopoDS_Face& yuz, const Sarim& sarim) {
   BRepOffsetAPI_MakePipeShell boru(helis_teli(sarim, agirlik_merkezi(yuz)));
   boru.SetMode(sarim.eksen.Direction());
@@ -90,7 +106,10 @@ TopoDS_Shape helis(const TopoDS_Shape& govde, Deger oz, const Eskizler& eskizler
   if (oz["yon"].tam(1) == -1) sarim.eksen.Reverse();
 
   Sekiller araclar;
-  for (const TopoDS_Face& yuz : profil.yuzler) araclar.push_back(sar(yuz, sarim));
+  for (const TopoDS_Face& yuz : profil.yuzler) {
+    sarilabilir_mi(yuz, sarim, profil.duzlem.n());
+    araclar.push_back(sar(yuz, sarim));
+  }
   return uygula(govde, araclar, islem_oku(oz), oz, o);
 }
 

@@ -20,6 +20,8 @@ constexpr int YON_BASAMAGI = 6;
 constexpr double ISIN_PAYI = 1;
 constexpr double YUZEY_PAYI = 0.0001;
 
+constexpr const char* CAP_SIFIR = "Delik çapı sıfırdan büyük olmalı";
+
 struct Daire {
   Vec2 merkez;
   double cap = 0;
@@ -35,7 +37,9 @@ DelikListesi eskizdeki_delikler(Deger eskiz) {
   std::vector<Daire> daireler;
   for (const Deger sekil : eskiz.dolu("sekiller").liste()) {
     if (sekil["t"] != "daire" || sekil.bayrak("yapi")) continue;
-    if (const double r = sekil.dolu("r").sayi(0); r > TOL) daireler.push_back({sekil["c"].vec2(), 2 * r});
+    const double r = sekil.dolu("r").sayi(0);
+    if (r <= TOL) throw KovexHata(CAP_SIFIR);
+    daireler.push_back({sekil["c"].vec2(), 2 * r});
   }
   if (daireler.empty()) throw KovexHata("Çizimde delinecek daire yok");
   return {std::move(daireler), Duzlem(eskiz.dolu("duzlem"))};
@@ -43,7 +47,7 @@ DelikListesi eskizdeki_delikler(Deger eskiz) {
 
 DelikListesi duzlemdeki_delik(Deger oz) {
   const double cap = oz.dolu("cap").sayi(0);
-  if (cap <= TOL) throw KovexHata("Delik çapı sıfırdan büyük olmalı");
+  if (cap <= TOL) throw KovexHata(CAP_SIFIR);
   return {{{oz.dolu("konum").vec2({0, 0}), cap}}, Duzlem(oz.dolu("duzlem"))};
 }
 

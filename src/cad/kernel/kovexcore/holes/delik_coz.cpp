@@ -49,7 +49,8 @@ void gommeyi_doldur(Deger oz, const MetrikBoyut& boyut, Json& cozulmus) {
 
 void tablodan_doldur(Deger oz, DelikTipi tip, const MetrikBoyut& boyut, Json& cozulmus) {
   cozulmus["_boyut"] = boyut.ad;
-  // The circles of a sketch bring their own diameters.
+  // The circles of a sketch bring their own diameters. A diameter of 0 is one not given; below it, a mistake.
+  if (!oz.bayrak("eskiz") && oz.dolu("cap").sayi(0) < 0) throw KovexHata("Delik çapı sıfırdan büyük olmalı");
   if (!oz.bayrak("eskiz") && oz.dolu("cap").sayi(0) <= TOL) {
     cozulmus["cap"] = tip == DelikTipi::disli ? boyut.kilavuz : boyut.gecis;
   }

@@ -76,6 +76,16 @@ std::vector<CevrimKaydi> cevrimler(std::span<const EskizSekli> sekiller) {
   return sonuc;
 }
 
+void olcusuz_sekilleri_reddet(std::span<const EskizSekli> sekiller) {
+  for (const EskizSekli& sekil : sekiller) {
+    if (sekil.yapi || !kapali_sekil_cokgeni(sekil).empty()) continue;
+    if (sekil.t == SekilTuru::dikdortgen) throw KovexHata("Çizimdeki bir dikdörtgenin eni ya da boyu sıfır");
+    if (sekil.t == SekilTuru::daire) throw KovexHata("Çizimdeki bir dairenin yarıçapı sıfırdan büyük değil");
+    if (sekil.t == SekilTuru::elips)
+      throw KovexHata("Çizimdeki bir elipsin yarı eksenlerinden biri sıfırdan büyük değil");
+  }
+}
+
 Vec2 ic_nokta(std::span<const Vec2> pol) {
   const double iceri = geom::signed_area(pol) > 0 ? 1 : -1;
   const Box2 sinir = Box2::of(pol);

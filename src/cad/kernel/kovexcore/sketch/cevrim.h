@@ -20,6 +20,10 @@ struct CevrimKaydi {
 /// splines enclose. Construction elements and shapes of no size are left out.
 std::vector<CevrimKaydi> cevrimler(std::span<const EskizSekli> sekiller);
 
+/// Throws KovexHata for a rectangle, circle or ellipse that is drawn, not construction, yet has no size: left out of
+/// the loops, it would silently turn the profile into another one.
+void olcusuz_sekilleri_reddet(std::span<const EskizSekli> sekiller);
+
 /// A point inside the polygon and close to its outline, so that it lies in none of the loops nested within. The first
 /// vertex when the polygon is too thin to have one. The polygon must not be empty.
 Vec2 ic_nokta(std::span<const Vec2> pol);

@@ -59,6 +59,7 @@ std::vector<TopoDS_Face> profil_yuzleri(std::span<const EskizSekli> sekiller, co
   for (std::size_t sira = 0; sira < sekiller.size(); ++sira) {
     if (sira != haric) kalanlar.push_back(sekiller[sira]);
   }
+  olcusuz_sekilleri_reddet(kalanlar);
   const std::vector<Halka> halkalar = ic_ice_diz(cevrimler(kalanlar));
   // Counted over the whole sketch, as the editor marks them.
   if (halkalar.empty()) throw profil_yok(acik_uclar(sekiller).size());

@@ -42,6 +42,18 @@ TEST(Supurme, MitresCornersAndKeepsHoles) {
   EXPECT_NEAR(isaretli_hacim(govde_kur(supurme_kaydi(dizi({kare(10), kare(6)}), dirsek))), 64 * 150, 1e-3);
 }
 
+/// Out along x, round a half turn of radius `yaricap` to the left, and back.
+std::string u_yolu(double yaricap) {
+  return dizi(
+      {cizgiler({{0, 0}, {50, 0}}),
+       fmt::format(R"({{"t": "yay", "a": [50, 0], "b": [50, {}], "m": [{}, {}]}})", 2 * yaricap, 50 + yaricap, yaricap),
+       cizgiler({{50, 2 * yaricap}, {0, 2 * yaricap}})});
+}
+
+TEST(Supurme, ABendWiderThanTheProfileFollowsPappus) {
+  EXPECT_NEAR(isaretli_hacim(govde_kur(supurme_kaydi(kare(10), u_yolu(8)))), 100 * (100 + pi * 8), 1e-2);
+}
+
 std::string loft_kaydi(const std::string& ust, double yukseklik) {
   return dizi({eskiz("a", dizi({kare(10), kare(40)})),
                eskiz("b", ust, fmt::format(R"({{"o": [0, 0, {}]}})", yukseklik)),
@@ -97,7 +109,14 @@ TEST(SupurulenKatilar, Refusals) {
        {helis_kaydi(R"("yukseklik": 5, "eksen": 0)"), "Helis ekseni bir çizgi olmalı"},
        {helis_kaydi(R"("yukseklik": 5, "eksen": -2)"), "Helis ekseni bulunamadı"},
        {helis_kaydi(R"("yukseklik": 5, "eksen": "x")"),
-        "Profil eksenin üstünde: helis için profil eksenden uzakta olmalı"}});
+        "Profil eksenin üstünde: helis için profil eksenden uzakta olmalı"},
+       // Each of these the kernel would sweep into a solid that overlaps itself and counts the overlap twice.
+       {helis_kaydi(R"("yukseklik": 30)", R"({"t": "daire", "c": [20, 0], "r": 6})"),
+        "Helis oluşturulamadı: profil eksen boyunca 12 mm, adımdan (10 mm) kısa olmalı"},
+       {helis_kaydi(R"("yukseklik": 30)", R"({"t": "daire", "c": [1, 0], "r": 2})"),
+        "Profil eksenin üstünde: helis için profil eksenden uzakta olmalı"},
+       {supurme_kaydi(kare(10), u_yolu(4)),
+        "Süpürme yapılamadı: yolun R4 dönüşü profilden dar; profil kendi üstüne katlanıyor"}});
 }
 
 }  // namespace

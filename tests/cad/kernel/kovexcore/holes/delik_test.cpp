@@ -88,6 +88,7 @@ TEST(Delik, ARefusedHoleLeavesNeitherCutNorRecord) {
       {R"("tip": "kademe", "std": "M14", "ustCap": 24)",
        "M14 için silindir başlı gömme ölçüsü tabloda yok; baş çapını ve derinliğini elle girin"},
       {R"("cap": 0)", "Delik çapı sıfırdan büyük olmalı"},
+      {R"("cap": -5, "std": "M10")", "Delik çapı sıfırdan büyük olmalı"},
       {R"("cap": 5, "derinlik": 0)", "Delik derinliği sıfırdan büyük olmalı"},
       {R"("eskiz": "yok")", "Deliğin çizimi bulunamadı"},
       {R"("eskiz": "blok-eskiz")", "Çizimde delinecek daire yok"},
@@ -110,6 +111,16 @@ TEST(Delik, ARefusedHoleLeavesNeitherCutNorRecord) {
   }
   EXPECT_THAT(hata_metinleri(test::kur_ozellikler(R"({"id": "d", "tur": "delik", "eskiz": "yok"})")),
               ElementsAre("Delik açılacak bir gövde yok"));
+}
+
+TEST(Delik, ASketchCircleOfNoSizeRefusesTheWholeFeature) {
+  for (const char* yaricap : {"0", "-3"}) {
+    const KurCiktisi cikti = eskizle_del(
+        fmt::format(R"({{"t": "daire", "c": [20, 30], "r": 3}}, {{"t": "daire", "c": [70, 30], "r": {}}})", yaricap),
+        R"("derinlik": 5)");
+    EXPECT_THAT(hata_metinleri(cikti), ElementsAre("Delik çapı sıfırdan büyük olmalı")) << yaricap;
+    EXPECT_NEAR(hacim(cikti.govde), PLAKA_HACMI, 1e-6);
+  }
 }
 
 }  // namespace

@@ -144,6 +144,15 @@ TEST(Ozellikler, SayWhatIsWrong) {
        "Çizimde kapalı bir profil yok: 4 açık uç var (çizimde kırmızı işaretli)"},
       {ozellik("dondurme", R"({"t": "daire", "c": [1, 0], "r": 5})", R"("eksen": "y")"),
        "Döndürme yapılamadı: profil ekseni kesiyor olabilir"},
+      // A shape of no size would leave the others to make another profile, a round bar in place of a drilled plate.
+      {cek(R"("mesafe": 1)") + "," +
+           eskiz("b", R"({"t": "dikdortgen", "a": [5, 5], "b": [5, 5]}, {"t": "daire", "c": [5, 5], "r": 2})") +
+           R"(, {"id": "y", "tur": "ekstruzyon", "eskiz": "b", "mesafe": 1})",
+       "Çizimdeki bir dikdörtgenin eni ya da boyu sıfır"},
+      {ozellik("ekstruzyon", DIKDORTGEN + R"(, {"t": "daire", "c": [15, 15], "r": -2})", R"("mesafe": 1)"),
+       "Çizimdeki bir dairenin yarıçapı sıfırdan büyük değil"},
+      {ozellik("dondurme", DIKDORTGEN + R"(, {"t": "elips", "c": [15, 15], "rx": 2, "ry": 0})", R"("eksen": "y")"),
+       "Çizimdeki bir elipsin yarı eksenlerinden biri sıfırdan büyük değil"},
   };
   for (const auto& [ozellikler, mesaj] : durumlar) {
     EXPECT_THAT(test::hata_metinleri(test::kur_ozellikler(ozellikler)), ElementsAre(mesaj)) << ozellikler;
