@@ -37,7 +37,7 @@ TEST_F(KurKomutu, WeighsThePlateAndWritesItAsStep) {
 TEST_F(KurKomutu, ChoosesEachFilesFormatByItsExtension) {
   const std::pair<const char*, const char*> dosyalar[] = {{"a.igs", "IGES"},      {"a.iges", "IGES"},
                                                           {"a.stl", "STL"},       {"a.brep", "CASCADE Topology"},
-                                                          {"a.obj", "\no Parca"}, {"a.3MF", "3D/3dmodel.model"}};
+                                                          {"a.obj", "\no Plaka"}, {"a.3MF", "3D/3dmodel.model"}};
   std::vector<std::string> argumanlar = {"kur", PLAKA};
   for (const auto& [ad, iz] : dosyalar) argumanlar.insert(argumanlar.end(), {"-o", os::to_text(dir / ad)});
   const os::RunResult sonuc = kovex(argumanlar);

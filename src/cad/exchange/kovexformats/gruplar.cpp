@@ -54,6 +54,13 @@ class AdsizKatilar {
   KonumHavuzu havuz_;
 };
 
+/// The display name, then the name inside its source where that says more.
+std::string govde_adi(const GovdeKaydi& kayit) {
+  const std::string ad = text::trim(kayit.ad);
+  const std::string ic = text::trim(kayit.ic);
+  return text::contains(ad, ic) ? ad : text::trim(ad + " " + ic);
+}
+
 }  // namespace
 
 std::vector<Grup> gruplar(const TopoDS_Shape& govde, const DisaAyari& ayar) {
@@ -61,8 +68,10 @@ std::vector<Grup> gruplar(const TopoDS_Shape& govde, const DisaAyari& ayar) {
   const auto ekle = [&](std::string ad, const TopoDS_Shape& sekil) {
     sonuc.push_back({std::move(ad), ucgenler(ag_olustur(sekil, ayar.kalite))});
   };
+  const std::string model_adi = text::trim(ayar.ad);
+  const std::string ana_ad = model_adi.empty() ? ADSIZ_GRUP : model_adi;
   if (ayar.adlilar.empty()) {
-    ekle(ADSIZ_GRUP, aktarilacak_sekil(govde, ayar.yuzeyler));
+    ekle(ana_ad, aktarilacak_sekil(govde, ayar.yuzeyler));
     return sonuc;
   }
 
@@ -71,10 +80,10 @@ std::vector<Grup> gruplar(const TopoDS_Shape& govde, const DisaAyari& ayar) {
     const GovdeKaydi& kayit = ayar.adlilar[i];
     // A record still shows its solid as it was before a later feature cut it or fused it with another.
     if (!govde.IsNull() && !adsizlar.sahiplen(kayit.sekil)) continue;
-    const std::string ad = text::trim(kayit.ad + " " + kayit.ic);
+    const std::string ad = govde_adi(kayit);
     ekle(ad.empty() ? fmt::format("Govde{}", i + 1) : ad, kayit.sekil);
   }
-  if (!adsizlar.kalan().empty()) ekle(ADSIZ_GRUP, kap(adsizlar.kalan()));
+  if (!adsizlar.kalan().empty()) ekle(ana_ad, kap(adsizlar.kalan()));
   for (std::size_t i = 0; i < ayar.yuzeyler.size(); ++i) ekle(fmt::format("Yuzey{}", i + 1), ayar.yuzeyler[i].sekil);
   return sonuc;
 }

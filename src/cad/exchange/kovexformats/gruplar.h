@@ -14,8 +14,8 @@ struct Grup {
   UcgenAgi ag;  ///< As fine as the object's own size asks for.
 };
 
-/// Without named bodies, everything as one object "Parca". Otherwise the named bodies, then as "Parca" the solids of
-/// the body that have no name, then the surfaces.
+/// Without named bodies, everything as one object under the model's name, or "Parca" where it has none. Otherwise the
+/// named bodies, then under that name the solids of the body that have no name of their own, then the surfaces.
 std::vector<Grup> gruplar(const TopoDS_Shape& govde, const DisaAyari& ayar);
 
 }  // namespace morvel::kovexformats

@@ -140,6 +140,14 @@ TEST_F(Aktarim, NamedBodiesBecomeObjectsAndTheRestOfTheBodyIsNotLost) {
                           Nesne("Parca", 150'000), Nesne("Yuzey1", 0)));
 }
 
+TEST_F(Aktarim, ObjectsAreNamedOnceAndTheMainBodyAfterTheModel) {
+  const Sekiller parcalar = {blok, test::kutu_kati({1, 1, 1})};
+  const GovdeKaydi adlilar[] = {{.ad = "Takviye sacı 5×100×100", .ic = "Takviye sacı 5×100×100", .sekil = parcalar[1]}};
+  EXPECT_THAT(uc_mf_nesneleri(yaz(kap(parcalar), "3mf", {.ad = "Sehpa", .adlilar = adlilar})),
+              ElementsAre(Nesne("Takviye sacı 5×100×100", 1), Nesne("Sehpa", 150'000)));
+  EXPECT_THAT(obj_nesneleri(yaz(blok, "obj", {.ad = "Sehpa"})), ElementsAre(Nesne("Sehpa", 150'000)));
+}
+
 TEST_F(Aktarim, TheQualityHoldsWhateverWasMeshedBefore) {
   const TopoDS_Shape silindir = BRepPrimAPI_MakeCylinder(100, 10).Shape();
   const auto boyut = [&](const TopoDS_Shape& govde, const char* kalite) {
