@@ -92,6 +92,10 @@ struct KesitVerisi {
   int taraf = 1;  ///< 1 when the material lies left of the drawn face, -1 when right.
   double en = 0;
 
+  /// The developed length. A flat pattern is drawn from this and `en`, not from their rounded figures, so that its
+  /// edges meet those of the flanges.
+  double boy() const { return kollar.empty() ? 0 : kollar.back().xs + kollar.back().duz; }
+
   /// The unit direction from the drawn face of a leg into the material.
   Vec2 iceri(const KesitKolu& kol) const { return kol.sol() * taraf; }
 };

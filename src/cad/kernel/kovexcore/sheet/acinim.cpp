@@ -57,16 +57,16 @@ void kanatlari_ekle(Points2& kontur, const SacKaydi& sac, int yan) {
   }
   std::ranges::stable_sort(flanslar, {}, [&](const FlansKaydi* flans) { return yan == 0 ? flans->x0 : -flans->x0; });
   for (const FlansKaydi* flans : flanslar) {
-    const Points2 gidis = kanat_yani(*flans, yan == 0 ? BAS : SON, sac.acinim.en);
-    const Points2 donus = kanat_yani(*flans, yan == 0 ? SON : BAS, sac.acinim.en);
+    const Points2 gidis = kanat_yani(*flans, yan == 0 ? BAS : SON, sac.veri.en);
+    const Points2 donus = kanat_yani(*flans, yan == 0 ? SON : BAS, sac.veri.en);
     kontur.insert(kontur.end(), gidis.begin(), gidis.end());
     kontur.insert(kontur.end(), donus.rbegin(), donus.rend());
   }
 }
 
 Points2 dis_kontur(const SacKaydi& sac) {
-  const double boy = sac.acinim.boy;
-  const double en = sac.acinim.en;
+  const double boy = sac.veri.boy();
+  const double en = sac.veri.en;
   Points2 kontur = {{0, 0}};
   kanatlari_ekle(kontur, sac, 0);
   kontur.insert(kontur.end(), {{boy, 0}, {boy, en}});
@@ -75,22 +75,22 @@ Points2 dis_kontur(const SacKaydi& sac) {
   return kontur;
 }
 
-void yuvarlak_bosaltmalari_ciz(SacAcinimi& acinim, const FlansKaydi& flans) {
+void yuvarlak_bosaltmalari_ciz(SacAcinimi& acinim, const FlansKaydi& flans, double en) {
   for (const std::size_t uc : {BAS, SON}) {
     const std::optional<double> cap = centik(flans, uc, BosaltmaTipi::yuvarlak);
     if (!cap) continue;
     const double x = uc == BAS ? flans.x0 - bosaltma_merkezi(*cap) : flans.x1 + bosaltma_merkezi(*cap);
-    acinim.ciz(EskizSekli::daire({x, tabanda(flans, acinim.en, flans.kose->vc)}, *cap / 2));
+    acinim.ciz(EskizSekli::daire({x, tabanda(flans, en, flans.kose->vc)}, *cap / 2));
   }
 }
 
 /// An inset flange's bend lies within the base, which must be slit beside it unless a notch or its own end frees it.
-void yariklari_ciz(SacAcinimi& acinim, const FlansKaydi& flans) {
+void yariklari_ciz(SacAcinimi& acinim, const FlansKaydi& flans, const KesitVerisi& veri) {
   if (flans.kisalma <= TOL) return;
   for (const std::size_t uc : {BAS, SON}) {
     const double x = uc == BAS ? flans.x0 : flans.x1;
-    if (centik(flans, uc, BosaltmaTipi::dikdortgen) || x <= TOL || x >= acinim.boy - TOL) continue;
-    acinim.ciz(EskizSekli::cizgi({x, tabanda(flans, acinim.en, 0)}, {x, tabanda(flans, acinim.en, flans.kisalma)}));
+    if (centik(flans, uc, BosaltmaTipi::dikdortgen) || x <= TOL || x >= veri.boy() - TOL) continue;
+    acinim.ciz(EskizSekli::cizgi({x, tabanda(flans, veri.en, 0)}, {x, tabanda(flans, veri.en, flans.kisalma)}));
   }
 }
 
@@ -102,8 +102,8 @@ void flanslari_ciz(SacAcinimi& acinim, const SacKaydi& sac) {
       acinim.bukum_cizgisi_ciz({flans.x0, y}, {flans.x1, y});
       acinim.bukumler.push_back({.aci = aci, .y = num::round(y, 3), .flans = flans.id});
     }
-    yuvarlak_bosaltmalari_ciz(acinim, flans);
-    yariklari_ciz(acinim, flans);
+    yuvarlak_bosaltmalari_ciz(acinim, flans, sac.veri.en);
+    yariklari_ciz(acinim, flans, sac.veri);
   }
   std::ranges::copy_if(sac.acinim.sekiller, std::back_inserter(acinim.sekiller), &EskizSekli::yapi);
 }

@@ -100,7 +100,7 @@ FlansKaydi flans_kaydi(const FlansYeri& flans, const SacKesiti& kesit, const Kos
       .x0 = x0,
       .x1 = x0 + flans.uzunluk,
       .kisalma = flans.kisalma(),
-      .uc = flans.acinimda(kesit.acinim.boy),
+      .uc = flans.acinimda(kesit.veri.boy()),
       .kulak = {kapama.boylar, flans.acinimda(kanat.xs + kapama.ek), flans.acinimda(kanat.xs + kanat.duz)}};
   for (const SacBukumu& bukum : kesit.acinim.bukumler) kayit.bukumler.push_back({flans.acinimda(*bukum.x), bukum.aci});
   return kayit;

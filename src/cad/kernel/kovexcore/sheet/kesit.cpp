@@ -187,7 +187,7 @@ EskizSekilleri profili_ciz(const KesitVerisi& veri, std::span<const Bukum> bukum
 }
 
 SacAcinimi ac(const KesitVerisi& veri, std::span<const Bukum> bukumler) {
-  const double boy = veri.kollar.back().xs + veri.kollar.back().duz;
+  const double boy = veri.boy();
   SacAcinimi acinim{.boy = num::round(boy, 3), .en = num::round(veri.en, 3), .kalinlik = veri.t};
   acinim.ciz(EskizSekli::dikdortgen({0, 0}, {boy, veri.en}));
   for (std::size_t sira = 0; sira < bukumler.size(); ++sira) {

@@ -172,11 +172,11 @@ TEST(Flans, AWingWithoutEarsIsItsRectangle) {
   ASSERT_THAT(cikti.hatalar, IsEmpty());
   const std::vector<EskizSekli>& sekiller = cikti.sac.at("s").sekiller;
   ASSERT_EQ(sekiller.size(), 11u);
-  const Points2 kontur = {{0, 0}, {10, 0}, {10, -17.382}, {90, -17.382}, {90, 0}, {100, 0}, {100, 50}, {0, 50}};
+  const Points2 kontur = {{0, 0}, {10, 0}, {10, -17.3823}, {90, -17.3823}, {90, 0}, {100, 0}, {100, 50}, {0, 50}};
   for (std::size_t sira = 0; sira < kontur.size(); ++sira) {
     EXPECT_EQ(sekiller[sira], EskizSekli::cizgi(kontur[sira], kontur[(sira + 1) % kontur.size()])) << sira;
   }
-  EXPECT_NEAR(acinim_alani(cikti.sac.at("s")) * 2, 10000 + 80 * 17.382 * 2, 1e-6);
+  EXPECT_NEAR(acinim_alani(cikti.sac.at("s")) * 2, 10000 + 80 * 17.3823 * 2, 1e-6);
 }
 
 TEST(Flans, RoundReliefsAreCutInSolidAndFlatAlike) {
@@ -200,6 +200,33 @@ TEST(Flans, TabsReachTheNeighbouringWalls) {
                        kenarda("flans", fmt::format(R"("kenar": 1, "yon": -1, "boy": 30, "kapa_son": true, {})", ek)));
     ASSERT_THAT(cikti.hatalar, IsEmpty());
     EXPECT_THAT(cikti.sacveri.at("s").flanslar.at(0).kulak.boylar, ElementsAre(0, testing::DoubleNear(boy, 1e-9)));
+  }
+}
+
+/// The laser cannot cut an edge shorter than this, in mm, and stalls on it.
+constexpr double EN_KISA_KESIM_MM = 0.01;
+
+double en_kisa_kenar(const SacAcinimi& acinim) {
+  double en_kisa = kInfinity;
+  for (const EskizSekli& sekil : acinim.sekiller) {
+    if (sekil.t == SekilTuru::cizgi && !sekil.yapi) en_kisa = std::min(en_kisa, sekil.a.distance(sekil.b));
+  }
+  return en_kisa;
+}
+
+TEST(Flans, TheFlatPatternHasNoEdgeTooShortToCut) {
+  // The sections' developed lengths have many decimals, and ears and notches end where the wing does.
+  const char* const DURUMLAR[] = {
+      R"("boy": 50, "kapa_bas": true, "kapa_son": true)",
+      R"("boy": 25, "bas": 30, "son": 30, "kose": {"tip": "dikdortgen", "boyut": 3})",
+      R"("boy": 33.3, "bas": 10, "kose": {"tip": "yuvarlak", "boyut": 4})",
+      R"("boy": 41.7, "icte": true, "kapa_son": true)",
+  };
+  for (const char* flans : DURUMLAR) {
+    const KurCiktisi cikti = kur_ozellikler(taban(U_KESIT, R"("k": 0.42, "radyus": 2)") +
+                                            kenarda("flans", fmt::format(R"("kenar": 1, "yon": -1, {})", flans)));
+    ASSERT_THAT(cikti.hatalar, IsEmpty()) << flans;
+    EXPECT_GE(en_kisa_kenar(cikti.sac.at("s")), EN_KISA_KESIM_MM) << flans;
   }
 }
 
