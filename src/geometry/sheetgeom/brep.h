@@ -65,12 +65,13 @@ struct HalkaKenari {
   VarlikNo id = 0;       ///< The EDGE_CURVE, the same in both faces that meet at the edge.
   Points3 noktalar;      ///< At least two, in the direction of the loop, both ends included.
   std::string_view tip;  ///< The type name of the curve, as "LINE".
+  bool kiris = false;    ///< A curve that could not be followed stands as its chord.
 };
 
 using Halka = std::vector<HalkaKenari>;
 
-/// The edges of an EDGE_LOOP, head to tail. Circles are sampled about every 10°, B-splines in 16 steps, and any other
-/// curve is its chord. Throws for an oriented edge without an edge and for a circle without a placement.
+/// The edges of an EDGE_LOOP, head to tail. Circles and ellipses are sampled about every 10°, B-splines in 16 steps,
+/// and any other curve is its chord. Throws for an oriented edge without an edge and for a circle without a placement.
 Halka halka(const Okuyucu& ok, VarlikNo loop_id);
 
 /// A loop as a polygon: every joint once, the first point not repeated.

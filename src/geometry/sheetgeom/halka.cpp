@@ -23,12 +23,20 @@ int yay_dilimi(double aciklik) {
   return dilim > EN_AZ_YAY_DILIMI ? static_cast<int>(dilim) : EN_AZ_YAY_DILIMI;
 }
 
-/// The arc from `bas` to `son`, counter-clockwise about the circle's axis unless the edge runs against its curve.
-Points3 yay(const Okuyucu& ok, VarlikNo cember, Vec3 bas, Vec3 son, bool saat_yonunde) {
-  const double r = ok.son_sayi(cember, 1.0);
-  const Cerceve cerceve = ok.eksen(ok.ilk_ref(cember));
+/// A circle, or an ellipse with its two semi-axes along the placement's x and y.
+struct Konik {
+  Cerceve cerceve;
+  double rx = 1;
+  double ry = 1;
+};
+
+/// The arc from `bas` to `son`, counter-clockwise about the curve's axis unless the edge runs against its curve.
+Points3 yay(const Konik& konik, Vec3 bas, Vec3 son, bool saat_yonunde) {
+  const Cerceve& cerceve = konik.cerceve;
   const Vec3 y = saat_yonunde ? -cerceve.y() : cerceve.y();
-  const auto aci = [&](Vec3 p) { return std::atan2((p - cerceve.konum).dot(y), (p - cerceve.konum).dot(cerceve.x)); };
+  const auto aci = [&](Vec3 p) {
+    return std::atan2((p - cerceve.konum).dot(y) / konik.ry, (p - cerceve.konum).dot(cerceve.x) / konik.rx);
+  };
 
   const double ilk_aci = aci(bas);
   double aciklik = son.distance(bas) < AYNI_NOKTA_MM ? TAM_TUR : aci(son) - ilk_aci;
@@ -40,10 +48,25 @@ Points3 yay(const Okuyucu& ok, VarlikNo cember, Vec3 bas, Vec3 son, bool saat_yo
   noktalar.push_back(bas);
   for (int i = 1; i < dilim; ++i) {
     const double teta = ilk_aci + aciklik * i / dilim;
-    noktalar.push_back(cerceve.konum + cerceve.x * (r * std::cos(teta)) + y * (r * std::sin(teta)));
+    noktalar.push_back(cerceve.konum + cerceve.x * (konik.rx * std::cos(teta)) + y * (konik.ry * std::sin(teta)));
   }
   noktalar.push_back(son);
   return noktalar;
+}
+
+Konik cember(const Okuyucu& ok, VarlikNo egri) {
+  const double r = ok.son_sayi(egri, 1.0);
+  return {ok.eksen(ok.ilk_ref(egri)), r, r};
+}
+
+/// No value for an ellipse without two positive semi-axes.
+std::optional<Konik> elips(const Okuyucu& ok, VarlikNo egri) {
+  const auto nitelikler = step::nitelikler(ok.param(egri));
+  if (nitelikler.size() < 4) return std::nullopt;
+  const std::vector<double> rx = step::sayilar(nitelikler[2]);
+  const std::vector<double> ry = step::sayilar(nitelikler[3]);
+  if (rx.size() != 1 || ry.size() != 1 || !(rx[0] > 0) || !(ry[0] > 0)) return std::nullopt;
+  return Konik{ok.eksen(ok.ilk_ref(egri)), rx[0], ry[0]};
 }
 
 /// A non-rational B-spline with more control points than its degree, and knots enough for them.
@@ -95,10 +118,10 @@ Vec3 de_boor(const Spline& spline, double t) {
   return ara.back();
 }
 
-/// The whole curve in even parameter steps, from the end nearer to `bas`; the chord when it cannot be read.
-Points3 spline(const Okuyucu& ok, VarlikNo egri, Vec3 bas, Vec3 son) {
+/// The whole curve in even parameter steps, from the end nearer to `bas`; no value when it cannot be read.
+std::optional<Points3> spline(const Okuyucu& ok, VarlikNo egri, Vec3 bas) {
   const std::optional<Spline> okunan = spline_oku(ok, egri);
-  if (!okunan) return {bas, son};
+  if (!okunan) return std::nullopt;
   const double t0 = okunan->dugumler[okunan->derece];
   const double t1 = okunan->dugumler[okunan->kontrol.size()];
   Points3 noktalar;
@@ -114,9 +137,15 @@ std::optional<HalkaKenari> kenar(const Okuyucu& ok, VarlikNo id) {
   const Vec3 bas = ok.tepe(ref[0]);
   const Vec3 son = ok.tepe(ref[1]);
   const std::string_view tip = ok.tip(ref[2]);
-  if (tip == "CIRCLE") return HalkaKenari{id, yay(ok, ref[2], bas, son, ok.ters(id)), tip};
-  if (tip == "B_SPLINE_CURVE_WITH_KNOTS") return HalkaKenari{id, spline(ok, ref[2], bas, son), tip};
-  return HalkaKenari{id, {bas, son}, tip};
+  if (tip == "CIRCLE") return HalkaKenari{id, yay(cember(ok, ref[2]), bas, son, ok.ters(id)), tip};
+  std::optional<Points3> egri;
+  if (tip == "ELLIPSE") {
+    if (const auto konik = elips(ok, ref[2])) egri = yay(*konik, bas, son, ok.ters(id));
+  } else if (tip == "B_SPLINE_CURVE_WITH_KNOTS") {
+    egri = spline(ok, ref[2], bas);
+  }
+  if (egri) return HalkaKenari{id, std::move(*egri), tip};
+  return HalkaKenari{.id = id, .noktalar = {bas, son}, .tip = tip, .kiris = tip != "LINE"};
 }
 
 }  // namespace

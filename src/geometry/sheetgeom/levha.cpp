@@ -26,6 +26,8 @@ constexpr double CUBUK_KALINLIK_ORANI = 0.5;
 /// The share of its box that the face of an unbent plate is expected to fill.
 constexpr double EN_AZ_DOLULUK = 0.3;
 constexpr double MM2_BASINA_M2 = 1e-6;
+/// How far the steel of the flat pattern may stray from the solid's, beyond what the bend allowances explain.
+constexpr double HACIM_PAYI_ORANI = 0.02;
 
 /// A face that may be the other skin of the sheet.
 struct KarsiYuz {
@@ -158,6 +160,38 @@ void alani_denetle(double yuz_alani, SacGeometri& sac) {
                                    yuz_alani * MM2_BASINA_M2));
 }
 
+/// The steel by which the strips of the bend allowances differ from bends whose neutral axis lies at mid-thickness.
+double bukum_farki_mm3(const Acinim& acilmis, double kalinlik) {
+  double fark = 0;
+  for (const Serit& serit : acilmis.seritler) {
+    const double uzunluk = serit.onceki_teget.bas.distance(serit.onceki_teget.son);
+    fark += std::abs(serit.aci * (serit.r_ic + kalinlik / 2) - serit.ba) * uzunluk * kalinlik;
+  }
+  return fark;
+}
+
+/// A flat pattern whose steel is not the solid's has gone wrong somewhere on the way, and the solid's volume then
+/// gives the area. An unbent outline may hold more steel than the solid, where it is the shadow of bevelled edges.
+void hacimle_denetle(std::optional<double> hacim, double bukum_farki, SacGeometri& sac) {
+  if (!hacim || *hacim <= 0 || sac.kalinlik <= 0) {
+    if (sac.alan_mm2 < 0) {
+      sac.alan_mm2 = 0;
+      sac.yaklasik = true;
+    }
+    return;
+  }
+  const double fark = sac.alan_mm2 * sac.kalinlik - *hacim;
+  const bool eksik = -fark > bukum_farki + HACIM_PAYI_ORANI * *hacim;
+  const bool fazla = sac.bukum > 0 && fark > bukum_farki + HACIM_PAYI_ORANI * *hacim;
+  if (!eksik && !fazla && sac.alan_mm2 > 0) return;
+  sac.acinim_alani_mm2 = sac.alan_mm2;
+  sac.alan_mm2 = *hacim / sac.kalinlik;
+  sac.yaklasik = true;
+  sac.notlar.push_back(
+      fmt::format("açınım alanı {:.3f} m², hacim ÷ kalınlık {:.3f} m²: açınım tutmadı, alan hacimden alındı",
+                  *sac.acinim_alani_mm2 * MM2_BASINA_M2, sac.alan_mm2 * MM2_BASINA_M2));
+}
+
 std::string bukum_notu(int bukum, std::optional<double> k_sabit) {
   const std::string k = k_sabit ? num::general_comma(*k_sabit) : "0,33/0,5";
   return fmt::format("{} büküm açıldı (BA k={})", bukum, k);
@@ -191,6 +225,7 @@ std::optional<SacGeometri> levha(const std::string& ad, const Yuzler& yuzler, st
   if (!std::isfinite(sac.alan_mm2)) return std::nullopt;
 
   alani_denetle(taslak.yuz_alani, sac);
+  hacimle_denetle(yuzler.hacim, bukum_farki_mm3(acilmis, sac.kalinlik), sac);
   if (sac.bukum > 0) sac.notlar.push_back(bukum_notu(sac.bukum, k_sabit));
   if (*kalinlik >= CUBUK_KALINLIK_ORANI * en || (sac.bukum == 0 && taban.alan < EN_AZ_DOLULUK * en * boy)) {
     sac.yaklasik = true;

@@ -49,12 +49,16 @@ struct SacGeometri {
   std::vector<Points2> delikler;
   int bukum = 0;  ///< Number of bends.
   std::vector<AcinimBukumu> bukum_cizgileri;
-  bool yaklasik = false;  ///< The edges closed no outline, or the solid does not look like a plate.
+  /// The edges closed no outline, the solid does not look like a plate, or the flat pattern holds more or less steel
+  /// than the solid.
+  bool yaklasik = false;
   std::vector<std::string> notlar;
   KatiTuru tur = KatiTuru::sac;
   std::string kesit;               ///< A tube's outer diameter and wall, as "48.3x2.6".
   double uzunluk = 0;              ///< A tube's length, one decimal.
   std::vector<BukumEki> bukum_ek;  ///< In the order of bukum_cizgileri.
+  /// The flat pattern's own area, where its steel was not the solid's and alan_mm2 became volume ÷ thickness.
+  std::optional<double> acinim_alani_mm2;
 
   /// The weight in steel. Throws for a tube whose kesit is not two numbers.
   double kg() const;

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/error.h"
 #include "base/geometry.h"
 #include "base/order.h"
+#include "geometry/sheetgeom/hacim.h"
 #include "geometry/sheetgeom/vektor.h"
 
 namespace morvel::sheetgeom {
@@ -14,6 +16,20 @@ namespace {
 std::vector<Halka> halkalar(const Okuyucu& ok, VarlikNo yuz) {
   std::vector<Halka> sonuc;
   for (const VarlikNo sinir : sinirlar(ok, yuz)) sonuc.push_back(halka(ok, ok.ilk_ref(sinir)));
+  return sonuc;
+}
+
+/// The loops as they run about the face's outward normal, which a bound written against its loop reverses.
+std::vector<Halka> yonlu_halkalar(const Okuyucu& ok, VarlikNo yuz) {
+  std::vector<Halka> sonuc;
+  for (const VarlikNo sinir : sinirlar(ok, yuz)) {
+    Halka okunan = halka(ok, ok.ilk_ref(sinir));
+    if (ok.ters(sinir)) {
+      std::ranges::reverse(okunan);
+      for (HalkaKenari& kenar : okunan) std::ranges::reverse(kenar.noktalar);
+    }
+    sonuc.push_back(std::move(okunan));
+  }
   return sonuc;
 }
 
@@ -69,6 +85,45 @@ Silindir silindir_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey) {
   return silindir;
 }
 
+/// An edge that stands as its chord leaves unknown how much steel its faces hold.
+bool izlendi(std::span<const Halka> halkalar) {
+  return std::ranges::none_of(halkalar,
+                              [](const Halka& halka) { return std::ranges::any_of(halka, &HalkaKenari::kiris); });
+}
+
+std::optional<double> akis(const Yuz& yuz) {
+  if (!izlendi(std::span(&yuz.dis, 1)) || !izlendi(yuz.icler)) return std::nullopt;
+  return duzlem_akisi(yuz);
+}
+
+std::optional<double> akis(const Okuyucu& ok, VarlikNo id, const Silindir& silindir, VarlikNo yuzey) {
+  const std::vector<Halka> halkalar = yonlu_halkalar(ok, id);
+  if (!izlendi(halkalar)) return std::nullopt;
+  return silindir_akisi(ok.eksen(ok.ilk_ref(yuzey)), silindir.r, ok.ters(id), halkalar);
+}
+
+/// A face bounded by one loop that passes no edge twice is a patch, and not a band around an axis, whose fan would
+/// miss all that the band encloses.
+bool yama_mi(std::span<const Halka> halkalar) {
+  if (halkalar.size() != 1) return false;
+  std::unordered_set<VarlikNo> kenarlar;
+  return std::ranges::all_of(halkalar.front(),
+                             [&](const HalkaKenari& kenar) { return kenarlar.insert(kenar.id).second; });
+}
+
+/// Faces on other surfaces are no part of the flat pattern, so one that cannot be read only leaves the volume unknown.
+std::optional<double> akis(const Okuyucu& ok, VarlikNo id) try {
+  const std::vector<Halka> halkalar = yonlu_halkalar(ok, id);
+  if (!izlendi(halkalar) || !yama_mi(halkalar)) return std::nullopt;
+  return egri_yuz_akisi(halkalar);
+} catch (const Error&) {
+  return std::nullopt;
+}
+
+void ekle(std::optional<double>& toplam, std::optional<double> akis) {
+  if (toplam) toplam = akis ? std::optional(*toplam + *akis) : std::nullopt;
+}
+
 }  // namespace
 
 Points2 Yuz::iki(const Halka& halka) const {
@@ -86,10 +141,17 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
     const std::string_view tip = ok.tip(yuzey);
     if (tip == "CYLINDRICAL_SURFACE") {
       sonuc.silindir.push_back(silindir_yuz(ok, id, yuzey));
+      if (sonuc.hacim) ekle(sonuc.hacim, akis(ok, id, sonuc.silindir.back(), yuzey));
     } else if (tip == "PLANE") {
-      if (auto yuz = duzlem_yuz(ok, id, yuzey)) sonuc.duzlem.push_back(std::move(*yuz));
+      if (auto yuz = duzlem_yuz(ok, id, yuzey)) {
+        ekle(sonuc.hacim, akis(*yuz));
+        sonuc.duzlem.push_back(std::move(*yuz));
+      }
+    } else if (sonuc.hacim) {
+      ekle(sonuc.hacim, akis(ok, id));
     }
   }
+  if (sonuc.hacim) *sonuc.hacim /= 3;
   return sonuc;
 }
 

@@ -1,6 +1,7 @@
 // The plane and cylinder faces of one solid. Faces are neighbours when they share an edge number.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <unordered_set>
 #include <vector>
@@ -49,9 +50,14 @@ struct Silindir {
 struct Yuzler {
   std::vector<Yuz> duzlem;
   std::vector<Silindir> silindir;
+  /// Enclosed by all the faces read, in mm³. Exact for planes and cylinders but for the sampling of curved edges; a
+  /// face on any other surface counts as the fan of its edges. No value when such a face is no patch with one
+  /// loop or cannot be read, or an edge stands as its chord.
+  std::optional<double> hacim = 0.0;
 };
 
-/// Reads ADVANCED_FACE entities in order and drops those on any other surface. Throws for malformed ones.
+/// Reads ADVANCED_FACE entities in order and keeps plane and cylinder faces; every face counts towards the volume.
+/// Throws for malformed ones.
 Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler);
 
 }  // namespace morvel::sheetgeom

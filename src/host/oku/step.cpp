@@ -199,13 +199,21 @@ SacOlculeri yuz_sac(const sheetgeom::SacGeometri& g, const fs::path& step, std::
   return {.kalinlik = g.kalinlik, .en = g.en, .boy = g.boy, .alan_mm2 = g.alan_mm2, .bukum = g.bukum, .dxf = dxf};
 }
 
+/// The flat pattern's outline stays what it was, so the user has to know that its area is not the outline's.
+std::string hacimden_alan_notu(std::string_view ad, const sheetgeom::SacGeometri& g) {
+  return fmt::format(
+      "{}: açınım alanı {:.3f} m², katının hacmi ÷ kalınlık {:.3f} m²; açınım tutmadı, alan ve ağırlık "
+      "hacimden alındı, açınım dış hattı yaklaşık",
+      ad, g.acinim_alani_mm2.value_or(0) / 1e6, g.alan_mm2 / 1e6);
+}
+
 bool yaprak_mi(std::span<const Kalem> kalemler, std::size_t i) {
   return i + 1 == kalemler.size() || kalemler[i + 1].seviye <= kalemler[i].seviye;
 }
 
 /// Gives each part that the side file or the faces know its material, as lines one level below it.
 std::vector<Kalem> malzemeli(std::vector<Kalem> kalemler, std::optional<YanBilgi>& yan, Geometriler& katilar,
-                             const fs::path& step) {
+                             const fs::path& step, std::vector<std::string>& notlar) {
   std::size_t yapraklar = 0;
   for (std::size_t i = 0; i < kalemler.size(); ++i) yapraklar += yaprak_mi(kalemler, i) && kalemler[i].seviye > 0;
   const bool tek_parca = yapraklar <= 1;
@@ -240,7 +248,9 @@ std::vector<Kalem> malzemeli(std::vector<Kalem> kalemler, std::optional<YanBilgi
       if (g.tur == sheetgeom::KatiTuru::boru) {
         yazici.boru(g);
       } else {
-        yazici.sac(yuz_sac(g, step, parca.objekt_id.empty() ? parca.ad : parca.objekt_id));
+        const std::string& ad = parca.objekt_id.empty() ? parca.ad : parca.objekt_id;
+        yazici.sac(yuz_sac(g, step, ad));
+        if (g.acinim_alani_mm2) notlar.push_back(hacimden_alan_notu(ad, g));
       }
     }
     std::ranges::move(alt, std::back_inserter(sonuc));
@@ -300,7 +310,7 @@ Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& iste
       notlar.push_back(fmt::format("STEP yüzeyleri okunamadı: {}", hata.what()));
     }
   }
-  std::vector<Kalem> kalemler = malzemeli(std::move(sonuc.kalemler), yan, katilar, step);
+  std::vector<Kalem> kalemler = malzemeli(std::move(sonuc.kalemler), yan, katilar, step, notlar);
   if (yan && !kalemler.empty() && kalemler.front().seviye == 0) {
     Kalem& kok = kalemler.front();
     if (const std::string no = yan->kok_no.empty() ? yan->kok : yan->kok_no; !no.empty()) kok.objekt_id = no;

@@ -15,13 +15,16 @@ struct Referans {
   std::string dosya;
   double hacim;
   double cidar;
+  int katilar;
+  double orta_kenar;  ///< The middle side of the box.
 };
 
 std::vector<Referans> referanslar(const fs::path& klasor) {
   const auto satirlar = text::csv_parse(os::read_file(test::sample(klasor / "step-reference.csv")));
   std::vector<Referans> sonuc;
   for (const auto& satir : std::span(satirlar).subspan(1)) {
-    sonuc.push_back({satir.at(0), num::to_real(satir.at(2)), num::parse_real(satir.at(7)).value_or(0)});
+    sonuc.push_back({satir.at(0), num::to_real(satir.at(2)), num::parse_real(satir.at(7)).value_or(0),
+                     static_cast<int>(num::to_real(satir.at(1))), num::to_real(satir.at(5))});
   }
   return sonuc;
 }
@@ -43,17 +46,36 @@ void olculeri_karsilastir(const fs::path& klasor, double tolerans, std::initiali
 TEST(SheetgeomSamples, FlatPlates) {
   SKIP_WITHOUT_SAMPLES();
   // Machined and rolled stock is no plate, and the frame is a weldment. A cover bent through 180° opens only up to
-  // its arch, whose two sides are parallel like a hem's; an angle with a sharp outer corner has no bend cylinder; a
-  // bent bracket comes out 2 % large; a flat bar's rounded edges narrow both skins.
+  // its arch, whose two sides are parallel like a hem's, and an angle with a sharp outer corner has no bend cylinder:
+  // both take their areas from their volumes. A bent bracket comes out 2 % large; a flat bar's rounded edges narrow
+  // both skins.
   olculeri_karsilastir("shredder", 0.01, {"Gears", "Shaft ", "Threaded rod", "Tube box", "1410.01"},
-                       {"Coupling cover", "L profile", "Squad", "Motor mounting plate"});
+                       {"Squad", "Motor mounting plate"});
+}
+
+TEST(SheetgeomSamples, ThinPartsWeighTheirSteel) {
+  SKIP_WITHOUT_SAMPLES();
+  // With the neutral axis at mid-thickness a flat pattern holds the solid's steel; where the unfolding fails, the
+  // volume gives the weight.
+  constexpr double ORTA_K = 0.5;
+  for (const char* klasor : {"bent", "shredder"}) {
+    for (const Referans& referans : referanslar(klasor)) {
+      const bool ince = referans.katilar == 1 && referans.cidar > 0 && 5 * referans.cidar <= referans.orta_kenar;
+      if (!ince) continue;
+      const std::optional<SacGeometri> sac =
+          katilar(test::sample(fs::path(klasor) / referans.dosya), ORTA_K).values().at(0);
+      ASSERT_TRUE(sac) << referans.dosya;
+      EXPECT_NEAR(sac->kg() / (referans.hacim * YOGUNLUK), 1, 0.03) << referans.dosya;
+      EXPECT_GE(sac->alan_mm2, 0) << referans.dosya;
+    }
+  }
 }
 
 TEST(SheetgeomSamples, BentParts) {
   SKIP_WITHOUT_SAMPLES();
-  // A machined block; elliptical holes, which an edge reads as a chord; and a bend whose tangent edge a notch cuts, so
-  // that its strip spans only the first piece of that edge and the outline does not close.
-  olculeri_karsilastir("bent", 0.001, {}, {"GPU Spacer", "CPU Duct", "Internal"});
+  // A machined block; and a bend whose tangent edge a notch cuts, so that its strip spans only the first piece of that
+  // edge and the outline does not close: its area comes from its volume, within the fan of its spline patches.
+  olculeri_karsilastir("bent", 0.001, {}, {"GPU Spacer", "Internal"});
 }
 
 }  // namespace

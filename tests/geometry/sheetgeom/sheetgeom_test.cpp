@@ -123,6 +123,43 @@ TEST_F(Katilari, HemStaysFolded) {
   EXPECT_EQ(std::tuple(sac.kalinlik, sac.bukum, sac.en), std::tuple(2, 0, 80));
 }
 
+TEST_F(Katilari, FacesEncloseTheSolidsVolume) {
+  const TopoDS_Shape katilar[] = {
+      test::delikli_plaka({250, 100, 2}, {{60, 50}, {200, 30}}, 20),
+      test::bukulu_sac({.kalinlik = 3, .radyus = 8, .kollar = {15, 25, 90, 25, 15}, .acilar = {-60, 90, 135, -30}}),
+      test::boru(60.3, 2.9, 1000),
+      test::prizma({{0, 0}, {95, 0}, {100, 5}, {95, 10}, {0, 10}}, 200),
+  };
+  for (const TopoDS_Shape& kati : katilar) {
+    const auto tablo = step::varliklar_oku(yaz({"K", kati}));
+    const Okuyucu ok(*tablo);
+    const Yuzler okunan =
+        yuzler(ok, kati_yuzleri(ok, std::ranges::find(*tablo, "MANIFOLD_SOLID_BREP", &step::Varlik::tip)->no));
+    // Holes and tubes are sampled polygons in their planes, a little smaller than their circles.
+    EXPECT_NEAR(okunan.hacim.value() / test::hacim(kati), 1, 0.002);
+  }
+}
+
+TEST_F(Katilari, FlatPatternThatMissesSteelTakesItsAreaFromTheVolume) {
+  // A hem, and an angle with a sharp outer corner, are not unfolded: their outlines hold one flange only.
+  const TopoDS_Shape katilar[] = {
+      test::bukulu_sac({.kollar = {80, 40}, .acilar = {180}}),
+      test::prizma({{0, 0}, {60, 0}, {60, 3}, {3, 3}, {3, 40}, {0, 40}}, 100),
+  };
+  for (const TopoDS_Shape& kati : katilar) {
+    const SacGeometri sac = olc(kati, 0.5).value();
+    EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, test::hacim(kati), 0.002 * test::hacim(kati));
+    ASSERT_TRUE(sac.acinim_alani_mm2);
+    EXPECT_LT(*sac.acinim_alani_mm2, 0.7 * sac.alan_mm2);
+    EXPECT_TRUE(sac.yaklasik);
+    EXPECT_THAT(sac.notlar, testing::Contains(HasSubstr("açınım tutmadı, alan hacimden alındı")));
+  }
+  // What a bend allowance leaves out at a fixed K is no fault of the flat pattern.
+  const SacGeometri dar = olc(test::bukulu_sac({.kollar = {20, 20}, .acilar = {90}}), 0.0).value();
+  EXPECT_FALSE(dar.acinim_alani_mm2);
+  EXPECT_FALSE(dar.yaklasik);
+}
+
 TEST_F(Katilari, WeldBevelWidensTheBlank) {
   const SacGeometri cift = olc(test::prizma({{0, 0}, {95, 0}, {100, 5}, {95, 10}, {0, 10}}, 200)).value();
   EXPECT_EQ(std::tuple(cift.kalinlik, cift.en, cift.boy), std::tuple(10, 100, 200));

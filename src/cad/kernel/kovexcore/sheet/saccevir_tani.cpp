@@ -78,6 +78,12 @@ sheetgeom::SacGeometri saccevir_tani(const TopoDS_Shape& govde, double k) {
   govdeyi_denetle(govde);
   sheetgeom::SacGeometri sac = ilk_taninan(okuyucudan_gecir(govde, k));
   if (sac.tur != sheetgeom::KatiTuru::sac) throw KovexHata("Gövde sac değil, boru/profil görünüyor; saca çevrilemez");
+  if (sac.acinim_alani_mm2) {
+    // A flat pattern that misses the body's steel is judged by its own area, which the kernel's volume explains best.
+    sheetgeom::SacGeometri acilan = sac;
+    acilan.alan_mm2 = *sac.acinim_alani_mm2;
+    kalinligi_denetle(acilan, hacim(govde));
+  }
   if (sac.yaklasik) {
     throw KovexHata(
         "Gövde sac olarak tanınamadı: kalınlık genişliğe yakın ya da gövde bir levha gibi düz değil (kalın blok, çubuk "

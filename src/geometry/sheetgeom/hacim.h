@@ -1,0 +1,23 @@
+// The volume of a solid from its faces alone, by the divergence theorem: V = 1/3 ∮ p·n dA over its closed skin. Each
+// face adds its flux, the integral of p·n over it, with n pointing out of the material.
+#pragma once
+
+#include <span>
+
+#include "geometry/sheetgeom/yuzler.h"
+
+namespace morvel::sheetgeom {
+
+/// A plane's p·n is the same everywhere on it.
+double duzlem_akisi(const Yuz& yuz);
+
+/// Exact on a cylinder face bounded by lines along its axis, circles across it and sampled curves. `ters` is the face's
+/// sense: its material lies outside the cylinder.
+double silindir_akisi(const Cerceve& eksen, double r, bool ters, std::span<const Halka> halkalar);
+
+/// Any other face, taken as the fan from the mean of its edges' points: close for a patch that curves little within
+/// its edges, and no use for a band around an axis. The loops run counter-clockwise about the face's outward normal, as
+/// STEP writes them.
+double egri_yuz_akisi(std::span<const Halka> halkalar);
+
+}  // namespace morvel::sheetgeom
