@@ -27,13 +27,33 @@ std::string kalitesi(const Kalem& kalem, const analiz::HammaddeAnalizi& ha) {
   return "";
 }
 
+/// Where the drawing names its part, and the revision written after that name.
+struct Kimlik {
+  bool bulundu = false;
+  std::string rev;
+  std::string rev_numarada;  ///< The revision that the list wrote into the number.
+};
+
+/// Lists often write the revision into the number ("1000.02-A"), where the title block has the number and, in a field
+/// of its own, the revision: the number then matches a drawing of its own revision.
+Kimlik kimlik_ara(std::string_view metin, const Kalem& kalem, const std::string& numara) {
+  if (text::contains_any(metin, {kalem.objekt_id, numara})) return {true, yazili_revizyon(metin, numara), ""};
+  if (const std::size_t tire = numara.rfind('-'); tire != std::string::npos && tire > 0) {
+    const std::string rev = numara.substr(tire + 1);
+    if (!rev.empty() && yazili_revizyon(metin, numara.substr(0, tire)) == rev) return {true, rev, rev};
+  }
+  return {false, yazili_revizyon(metin, numara), ""};
+}
+
 CizimKontrol incele(const Kalem& kalem, std::string dosya, const PdfMetni& pdf, const std::string& kalite) {
   const std::string& numara = kalem.cizim_no.empty() ? kalem.objekt_id : kalem.cizim_no;
+  const Kimlik kimlik = kimlik_ara(pdf.metin, kalem, numara);
+  const std::string& rev_bom = kalem.cizim_rev.empty() ? kalem.rev : kalem.cizim_rev;
   return {.objekt_id = kalem.objekt_id,
           .dosya = std::move(dosya),
-          .id_bulundu = text::contains_any(pdf.metin, {kalem.objekt_id, numara}),
-          .rev_pdf = yazili_revizyon(pdf.metin, numara),
-          .rev_bom = kalem.cizim_rev.empty() ? kalem.rev : kalem.cizim_rev,
+          .id_bulundu = kimlik.bulundu,
+          .rev_pdf = kimlik.rev,
+          .rev_bom = rev_bom.empty() ? kimlik.rev_numarada : rev_bom,
           .kalite_bom = kalite,
           .kalite_bulundu = kalite.empty() ? std::nullopt : std::optional(text::contains(pdf.metin, kalite)),
           .sayfa = pdf.sayfa_sayisi,

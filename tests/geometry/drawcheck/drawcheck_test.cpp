@@ -51,6 +51,21 @@ TEST_F(Antet, NumberRevisionAndGradeAreLookedFor) {
                           "CIZIM 4713: Çizim 4713_00.pdf metninde parça no geçmiyor (yanlış dosya olabilir)"));
 }
 
+TEST_F(Antet, ANumberWithTheRevisionWrittenInIsThatRevisionsDrawing) {
+  for (const char* no : {"V1 1000.02-A", "V1 1000.03-B", "V1 1000.04-A"}) {
+    urun.parca(urun.kok(), {.objekt_id = no});
+  }
+  ciz("V1 1000.02-A_.pdf", "Drawing no. V1 1000.02     A");
+  ciz("V1 1000.03-B_.pdf", "V1 1000.03  A");
+  ciz("V1 1000.04-A_.pdf", "V1 1000.040  A");
+
+  const auto tablo = denetle();
+  ASSERT_EQ(tablo.size(), 3u);
+  EXPECT_EQ(Row(tablo[0].begin(), tablo[0].begin() + 6),
+            (Row{"V1 1000.02-A", "V1 1000.02-A_.pdf", "✓", "A", "A", "✓"}));
+  for (const Row& baska : {tablo[1], tablo[2]}) EXPECT_EQ(baska[2], "✗") << baska[0];
+}
+
 TEST_F(Antet, EachMadePartWithAReadableDrawingIsCheckedOnce) {
   for (const char* id : {"P", "P", "CIZIMSIZ", "BOZUK"}) urun.parca(urun.kok(), {.objekt_id = id});
   urun.satinalma(urun.kok(), {.objekt_id = "S"});
