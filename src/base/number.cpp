@@ -200,6 +200,29 @@ int floor_int(double value) { return narrow<int>(std::floor(value)); }
 int ceil_int(double value) { return narrow<int>(std::ceil(value)); }
 bool is_whole(double value) { return std::isfinite(value) && std::trunc(value) == value; }
 
+std::vector<double> round_to_sum(std::span<const double> values, int decimals) {
+  const double unit = std::pow(10.0, decimals);
+  std::vector<double> down;
+  std::vector<double> remainders;
+  double sum = 0;
+  for (const double value : values) {
+    down.push_back(std::floor(value * unit));
+    remainders.push_back(value * unit - down.back());
+    sum += value;
+  }
+  double left = std::round(round(sum, decimals) * unit);
+  for (const double units : down) left -= units;
+
+  std::vector<std::size_t> order(values.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return remainders[i]; });
+  for (std::size_t k = 0; k < order.size() && left >= 1; ++k, --left) down[order[k]] += 1;
+
+  std::vector<double> rounded;
+  for (const double units : down) rounded.push_back(round(units / unit, decimals));
+  return rounded;
+}
+
 double divide(double dividend, double divisor) {
   require_divisor(divisor);
   return dividend / divisor;

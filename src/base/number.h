@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,10 @@ int floor_int(double value);
 int ceil_int(double value);
 /// Whether `value` is finite and has no fraction.
 bool is_whole(double value);
+/// Rounds shares to `decimals` places so that they add up to their sum rounded alike: each is rounded down, and the
+/// units left over go to those with the largest remainders, the first of equals first. 23.75, 23.75 and 52.5 give
+/// 23.8, 23.7 and 52.5, where rounding each alone would give 100.1.
+std::vector<double> round_to_sum(std::span<const double> values, int decimals);
 
 // Arithmetic. A zero divisor throws DivisionByZero.
 

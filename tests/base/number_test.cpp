@@ -92,6 +92,15 @@ TEST(Number, RoundingAlwaysAgreesWithPrinting) {
   }
 }
 
+TEST(Number, SharesRoundedTogetherKeepTheirSum) {
+  using V = std::vector<double>;
+  EXPECT_EQ(round_to_sum(V{23.75, 23.75, 52.5}, 1), (V{23.8, 23.7, 52.5}));
+  EXPECT_EQ(round_to_sum(V{100.0 / 3, 100.0 / 3, 100.0 / 3}, 1), (V{33.4, 33.3, 33.3}));
+  EXPECT_EQ(round_to_sum(V{120.04, -20.04}, 1), (V{120.0, -20.0}));
+  EXPECT_EQ(round_to_sum(V{0.0, 0.0}, 1), (V{0.0, 0.0}));
+  EXPECT_EQ(round_to_sum(V{}, 1), V{});
+}
+
 TEST(Number, IntegersOutOfRangeAreErrors) {
   EXPECT_EQ(trunc_int(-2147483648.9), std::numeric_limits<int>::min());
   for (const double value : {2147483648.0, kInfinity, kNan}) EXPECT_THROW(trunc_int(value), InvalidValue);

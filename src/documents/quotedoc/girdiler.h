@@ -25,6 +25,8 @@ struct TeklifToplamlari {
   double hammadde = 0;
   double satinalma = 0;
   double iscilik = 0;
+  double ambalaj = 0;
+  double nakliye = 0;
   double genel_gider = 0;
   double toplam_maliyet = 0;
   double kar = 0;

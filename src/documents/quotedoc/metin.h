@@ -39,6 +39,8 @@ struct Metinler {
   Metin hammadde{"Hammadde", "Raw material"};
   Metin satinalma{"Satınalma (ticari parçalar)", "Purchased parts"};
   Metin iscilik{"İşçilik", "Labour"};
+  Metin ambalaj{"Ambalaj", "Packaging"};
+  Metin nakliye{"Nakliye", "Freight"};
   Metin genel_gider{"Genel gider", "Overhead"};
   Metin kar{"Kâr", "Margin"};
   Metin toplam_maliyet{"Toplam maliyet", "Total cost"};

@@ -23,12 +23,16 @@ struct DagilimKalemi {
   Metin ad;
   double TeklifToplamlari::*tutar;
   std::string_view renk;
+  bool hep = true;  ///< Shown also when it is 0; packaging and freight only where the quotation charges them.
 };
 
-constexpr std::array<DagilimKalemi, 5> kDagilim{{
+/// Every part of the price, in the order in which the costing adds them up.
+constexpr std::array<DagilimKalemi, 7> kDagilim{{
     {METIN.hammadde, &TeklifToplamlari::hammadde, "#1E40AF"},
     {METIN.satinalma, &TeklifToplamlari::satinalma, "#22D3EE"},
     {METIN.iscilik, &TeklifToplamlari::iscilik, "#34D399"},
+    {METIN.ambalaj, &TeklifToplamlari::ambalaj, "#A78BFA", false},
+    {METIN.nakliye, &TeklifToplamlari::nakliye, "#F472B6", false},
     {METIN.genel_gider, &TeklifToplamlari::genel_gider, "#94A3B8"},
     {METIN.kar, &TeklifToplamlari::kar, "#F59E0B"},
 }};
@@ -153,13 +157,27 @@ Markup Belge::fiyatsiz_uyarisi() const {
 }
 
 Markup Belge::maliyet_dagilimi() const {
-  // The shares are of these five amounts and not of the price, which also has packaging and freight in it.
-  const double toplam = order::sum(kDagilim, [&](const DagilimKalemi& kalem) { return toplamlar.*kalem.tutar; });
+  // The rows are the parts of the price, so their shares are of the price, rounded together to add up to 100.
+  // A sheet without a price has its shares of what the rows add up to.
+  std::vector<const DagilimKalemi*> kalemler;
+  std::vector<double> miktarlar;
+  for (const DagilimKalemi& kalem : kDagilim) {
+    const double miktar = toplamlar.*kalem.tutar;
+    if (!kalem.hep && miktar == 0) continue;
+    kalemler.push_back(&kalem);
+    miktarlar.push_back(miktar);
+  }
+  const double toplam = toplamlar.teklif != 0 ? toplamlar.teklif : order::sum(miktarlar, std::identity{});
+  std::vector<double> tam_paylar;
+  for (const double miktar : miktarlar) tam_paylar.push_back(miktar / (toplam != 0 ? toplam : 1) * 100);
+  const std::vector<double> paylar = num::round_to_sum(tam_paylar, 1);
+
   Markup cubuk;
   Markup satirlar;
-  for (const auto& [ad, alan, renk] : kDagilim) {
+  for (std::size_t i = 0; i < kalemler.size(); ++i) {
+    const auto& [ad, alan, renk, hep] = *kalemler[i];
     const double miktar = toplamlar.*alan;
-    const double pay = miktar / (toplam != 0 ? toplam : 1) * 100;
+    const double pay = paylar[i];
     if (miktar > 0)
       cubuk += html::format("<span style=\"width:{:.1f}%;background:{}\" title=\"{}\"></span>", pay, renk, yazi(ad));
     satirlar += html::format(

@@ -1,6 +1,8 @@
 // The quotation shows the figures of the report, in the shop's number style, and no input becomes markup.
 #include "documents/quotedoc/quotedoc.h"
 
+#include "base/number.h"
+#include "base/regex.h"
 #include "base/text.h"
 #include "costing/fiyat/fiyat.h"
 #include "documents/quotedoc/bicim.h"
@@ -63,7 +65,7 @@ TEST_F(Teklif, ShowsTheFiguresOfTheReport) {
            "Birim fiyat: <b>330,00 EUR</b> × 4 · ",
            "<div class=\"tutar\">1.320,00 EUR</div>",
            "⚠ Fiyatı girilmemiş kalem: 1</p>",
-           "600,00 EUR</td><td class=\"sayi\">%45.5<",
+           "600,00 EUR</td><td class=\"sayi\">%45.4<",
            "300,00 EUR</td><td class=\"sayi\">%22.7<",
            "İşçilik</td><td class=\"sayi\">100,00 EUR</td><td class=\"sayi\">%7.6<",
            "Genel gider</td><td class=\"sayi\">100,00 EUR</td><td class=\"sayi\">%7.6<",
@@ -77,6 +79,30 @@ TEST_F(Teklif, ShowsTheFiguresOfTheReport) {
            "<td>30 gün — Son geçerlilik tarihi: 09.04.2025</td></tr></table>",
        })
     EXPECT_THAT(belge, HasSubstr(parca));
+}
+
+TEST_F(Teklif, EveryPartOfThePriceHasARowAndTheSharesAreOfThePrice) {
+  // The example job: packaging and freight are in the price, so they are rows of the breakdown.
+  const std::vector<Sayfa> sayfalar{
+      {.ad = "Teklif",
+       .satirlar = {toplam("Hammadde toplamı", 172.94), toplam("Satınalma toplamı", 3.88), toplam("İşçilik", 346.91),
+                    toplam("Ambalaj", 8.16), toplam("Nakliye", 19.58), toplam("Genel gider (%12)", 66.18),
+                    toplam("TOPLAM MALİYET", 617.65), toplam("Kâr (%18)", 111.18), toplam("TEKLİF FİYATI", 728.83)}}};
+  const std::string belge = teklif_html(sayfalar, {}, kok, "", "EUR");
+  EXPECT_THAT(belge, AllOf(HasSubstr("Ambalaj</td><td class=\"sayi\">8,16 EUR</td><td class=\"sayi\">%1.1<"),
+                           HasSubstr("Nakliye</td><td class=\"sayi\">19,58 EUR</td><td class=\"sayi\">%2.7<")));
+
+  const Regex satir(R"(<td class="sayi">([0-9.,]+) EUR</td><td class="sayi">%([-0-9.]+)</td>)");
+  double tutarlar = 0;
+  double paylar = 0;
+  const std::vector<Match> satirlar = satir.find_all(belge);
+  for (const Match& eslesme : satirlar) {
+    tutarlar += num::to_real(text::replace(text::replace(eslesme[1], ".", ""), ",", "."));
+    paylar += num::to_real(eslesme[2]);
+  }
+  EXPECT_EQ(satirlar.size(), 7u);
+  EXPECT_NEAR(tutarlar, 728.83, 1e-9);
+  EXPECT_NEAR(paylar, 100, 1e-9);
 }
 
 TEST_F(Teklif, ReadsAnEnglishReportAndKeepsItsNumberStyleInEnglish) {
