@@ -31,6 +31,11 @@ std::error_code replace_file(const std::filesystem::path& from, const std::files
 /// Creates a folder that only this user can enter, and fails when the name is taken.
 std::error_code make_private_dir(const std::filesystem::path& path);
 
+/// Opens the file, creating it when missing, and waits for an exclusive lock on all of it. The lock is another
+/// process's or another handle's of this one alike, and ends with `unlock_file`, or when the process ends.
+std::error_code lock_file(const std::filesystem::path& path, std::intptr_t& handle);
+void unlock_file(std::intptr_t handle) noexcept;
+
 std::tm local_time(std::time_t time);
 
 enum class ErrorRoute { kDiscard, kInherit, kMergeWithOutput, kOwnPipe };

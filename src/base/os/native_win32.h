@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "base/os/files.h"
 
@@ -32,6 +33,8 @@ class Handle {
   }
   bool is_open() const { return handle_ != nullptr; }
   HANDLE get() const { return handle_; }
+  /// Gives the handle up, so that it stays open.
+  HANDLE release() { return std::exchange(handle_, nullptr); }
 
  private:
   HANDLE handle_ = nullptr;

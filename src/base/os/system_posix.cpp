@@ -1,6 +1,7 @@
 // Files, environment and facts about this process on Linux and macOS.
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,6 +57,26 @@ std::error_code replace_file(const fs::path& from, const fs::path& to) {
 }
 
 std::error_code make_private_dir(const fs::path& path) { return error_of(::mkdir(path.c_str(), S_IRWXU)); }
+
+// flock, not fcntl: a lock of fcntl belongs to the process, so a second thread would pass it, and closing any other
+// descriptor of the file would drop it.
+std::error_code lock_file(const fs::path& path, std::intptr_t& handle) {
+  const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file < 0) return last_errno();
+  int status = 0;
+  do {
+    status = ::flock(file, LOCK_EX);
+  } while (status != 0 && errno == EINTR);
+  if (status != 0) {
+    const std::error_code error = last_errno();
+    ::close(file);
+    return error;
+  }
+  handle = file;
+  return {};
+}
+
+void unlock_file(std::intptr_t handle) noexcept { ::close(static_cast<int>(handle)); }
 
 std::tm local_time(std::time_t time) {
   std::tm fields{};

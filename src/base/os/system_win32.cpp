@@ -52,6 +52,21 @@ std::error_code replace_file(const fs::path& from, const fs::path& to) {
 // The folder takes its access rules from its parent, and the temporary folder is the user's own.
 std::error_code make_private_dir(const fs::path& path) { return error_of(::CreateDirectoryW(path.c_str(), nullptr)); }
 
+std::error_code lock_file(const fs::path& path, std::intptr_t& handle) {
+  Handle file(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.is_open()) return last_error();
+  OVERLAPPED from_start{};
+  if (!::LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &from_start)) return last_error();
+  handle = reinterpret_cast<std::intptr_t>(file.get());
+  file.release();
+  return {};
+}
+
+// Closing the handle ends its lock.
+void unlock_file(std::intptr_t handle) noexcept { ::CloseHandle(reinterpret_cast<HANDLE>(handle)); }
+
 std::tm local_time(std::time_t time) {
   std::tm fields{};
   ::localtime_s(&fields, &time);

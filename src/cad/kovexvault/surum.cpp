@@ -6,6 +6,7 @@
 #include "base/encoding.h"
 #include "base/number.h"
 #include "base/order.h"
+#include "base/os/file_lock.h"
 #include "base/os/line_ends.h"
 #include "base/text.h"
 #include "cad/kovexvault/dosya.h"
@@ -25,6 +26,10 @@ std::string guvenli_ad(std::string_view no) {
 
 fs::path model_yolu(const fs::path& klasor, std::int64_t n) { return klasor / fmt::format("v{:04}.kovex", n); }
 fs::path kayit_yolu(const fs::path& klasor, std::int64_t n) { return klasor / fmt::format("v{:04}.json", n); }
+
+/// Held while a part's versions are numbered, written or changed, so that two programs never take one number. It lies
+/// beside the part's folder.
+os::FileLock kilitle(const fs::path& klasor) { return os::FileLock(os::with_appended(klasor, ".kilit")); }
 
 /// The record as its file holds it: the number is in the file's name alone.
 Json saklanan(const SurumKaydi& kayit) {
@@ -71,11 +76,12 @@ std::vector<SurumKaydi> liste(const fs::path& kutuphane, std::string_view no) {
 
 std::optional<SurumKaydi> sakla(const fs::path& kutuphane, std::string_view no, std::string_view metin,
                                 std::string_view not_) {
+  const fs::path klasor = os::make_dirs(dizin(kutuphane, no));
+  const os::FileLock kilit = kilitle(klasor);
   const std::vector<SurumKaydi> oncekiler = liste(kutuphane, no);
   const std::string ozet = digest::sha1(metin);
   if (!oncekiler.empty() && oncekiler.front().ozet == ozet) return std::nullopt;
 
-  const fs::path klasor = os::make_dirs(dizin(kutuphane, no));
   std::int64_t n = oncekiler.empty() ? 1 : oncekiler.front().n + 1;
   // A version whose record is damaged is not listed, but its model may still be somebody's only copy.
   while (os::exists(kayit_yolu(klasor, n))) ++n;
@@ -106,6 +112,8 @@ std::optional<std::string> oku(const fs::path& kutuphane, std::string_view no, s
 }
 
 bool not_yaz(const fs::path& kutuphane, std::string_view no, std::int64_t n, std::string_view not_) try {
+  if (!os::is_dir(dizin(kutuphane, no))) return false;
+  const os::FileLock kilit = kilitle(dizin(kutuphane, no));
   const fs::path yol = kayit_yolu(dizin(kutuphane, no), n);
   std::optional<Json> nesne = nesne_oku(yol);
   if (!nesne) return false;

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <mutex>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "base/clock.h"
 #include "base/random.h"
@@ -15,13 +15,13 @@
 namespace morvel::artik {
 namespace {
 
-/// Held from reading the file to writing it, so that no change overwrites another.
-std::unique_lock<std::mutex> kilitle() {
-  static std::mutex kilit;
-  return std::unique_lock(kilit);
-}
-
 std::filesystem::path dosya() { return depo::veri_dizini() / "artiklar.json"; }
+
+/// Runs a change of the store with its lock held from the read to the write, so that no change overwrites another.
+template <class Degisiklik>
+decltype(auto) degistir(Degisiklik&& degisiklik) {
+  return depo::degistir(dosya(), std::forward<Degisiklik>(degisiklik));
+}
 
 Json oku() {
   const Json belge = depo::oku_json(dosya(), {{"artiklar", Json::array()}});
@@ -75,16 +75,17 @@ bool stokta_var(const Json& kayitlar, const Json& aday) {
 bool kimligi(const Json& kayit, const Json& artik_id) { return json::equal(json::get(kayit, "id"), artik_id); }
 
 bool alani_yaz(const Json& artik_id, const char* ad, const Json& deger) {
-  const auto kilit = kilitle();
-  Json kayitlar = oku();
-  bool bulundu = false;
-  for (Json& kayit : kayitlar) {
-    if (!kimligi(kayit, artik_id)) continue;
-    kayit[ad] = deger;
-    bulundu = true;
-  }
-  if (bulundu) kaydet(kayitlar);
-  return bulundu;
+  return degistir([&] {
+    Json kayitlar = oku();
+    bool bulundu = false;
+    for (Json& kayit : kayitlar) {
+      if (!kimligi(kayit, artik_id)) continue;
+      kayit[ad] = deger;
+      bulundu = true;
+    }
+    if (bulundu) kaydet(kayitlar);
+    return bulundu;
+  });
 }
 
 StokLevhaKaydi stok_kaydi(const Json& kayit) {
@@ -102,38 +103,40 @@ StokLevhaKaydi stok_kaydi(const Json& kayit) {
 }  // namespace
 
 Json liste() {
-  const auto kilit = kilitle();  // A save that sets a damaged file aside leaves none for a moment.
-  return oku();
+  return degistir(oku);  // A save that sets a damaged file aside leaves none for a moment.
 }
 
 Json ekle(const Json& artik) {
-  const auto kilit = kilitle();
-  Json kayitlar = oku();
-  Json kayit = sona_ekle(kayitlar, temiz(artik));
-  kaydet(kayitlar);
-  return kayit;
+  return degistir([&] {
+    Json kayitlar = oku();
+    Json kayit = sona_ekle(kayitlar, temiz(artik));
+    kaydet(kayitlar);
+    return kayit;
+  });
 }
 
 Json toplu_ekle(const Json& artiklar, std::string_view kaynak) {
-  const auto kilit = kilitle();
-  Json kayitlar = oku();
-  Json eklenenler = Json::array();
-  for (const Json& artik : json::as_list(artiklar)) {
-    Json aday = temiz(artik);
-    if (!kaynak.empty()) aday["kaynak"] = kaynak;
-    if (!stokta_var(kayitlar, aday)) eklenenler.push_back(sona_ekle(kayitlar, std::move(aday)));
-  }
-  kaydet(kayitlar);
-  return eklenenler;
+  return degistir([&] {
+    Json kayitlar = oku();
+    Json eklenenler = Json::array();
+    for (const Json& artik : json::as_list(artiklar)) {
+      Json aday = temiz(artik);
+      if (!kaynak.empty()) aday["kaynak"] = kaynak;
+      if (!stokta_var(kayitlar, aday)) eklenenler.push_back(sona_ekle(kayitlar, std::move(aday)));
+    }
+    kaydet(kayitlar);
+    return eklenenler;
+  });
 }
 
 bool sil(const Json& artik_id) {
-  const auto kilit = kilitle();
-  Json kayitlar = oku();
-  const bool bulundu = std::erase_if(kayitlar.get_ref<Json::array_t&>(),
-                                     [&](const Json& kayit) { return kimligi(kayit, artik_id); }) > 0;
-  kaydet(kayitlar);
-  return bulundu;
+  return degistir([&] {
+    Json kayitlar = oku();
+    const bool bulundu = std::erase_if(kayitlar.get_ref<Json::array_t&>(),
+                                       [&](const Json& kayit) { return kimligi(kayit, artik_id); }) > 0;
+    kaydet(kayitlar);
+    return bulundu;
+  });
 }
 
 bool kullanildi_isaretle(const Json& artik_id, bool deger) { return alani_yaz(artik_id, "kullanildi", deger); }

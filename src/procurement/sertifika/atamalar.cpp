@@ -22,6 +22,7 @@ Json& nesne(Json& ust, std::string_view anahtar, const Json& bos = json::empty_o
 
 /// Stores `atama` in one of the project's two maps, or for null removes the key. Gives the project's entry.
 Json ata(std::string_view proje, std::string_view tur, const std::string& anahtar, Json atama) {
+  const os::FileLock kilit = atama_kilidi();
   Json belge = atamalar();
   Json& kayit = nesne(nesne(belge, "projeler"), proje, {{"levha", Json::object()}, {"kalem", Json::object()}});
   if (atama.is_null()) {
@@ -38,6 +39,8 @@ Json ata(std::string_view proje, std::string_view tur, const std::string& anahta
 Json atamalar() { return depo::oku_json(atama_dosyasi(), {{"projeler", Json::object()}}); }
 
 void atama_yaz(const Json& belge) { depo::yaz_json(atama_dosyasi(), belge); }
+
+os::FileLock atama_kilidi() { return depo::kilit(atama_dosyasi()); }
 
 Json proje_atamalari(std::string_view proje, std::string_view tur) {
   const Json belge = atamalar();

@@ -5,11 +5,14 @@
 #include <string_view>
 
 #include "base/json.h"
+#include "base/os/file_lock.h"
 
 namespace morvel::sertifika {
 
 Json atamalar();
 void atama_yaz(const Json& belge);
+/// Held from reading the document to writing it.
+os::FileLock atama_kilidi();
 
 /// The project's "levha" or "kalem" map; empty when it has none.
 Json proje_atamalari(std::string_view proje, std::string_view tur);

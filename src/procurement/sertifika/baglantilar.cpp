@@ -105,6 +105,7 @@ class Referanslar {
 
 Json stok_bagla(std::string_view tur, const Cell& indeks, std::string_view sid) {
   if (!order::contains(STOK_TURLERI, tur)) throw InvalidValue("Stok türü levhalar ya da cubuklar olmalı");
+  const os::FileLock kilit = depo::kilit(depo::stok_dosyasi());
   Json stok = depo::stok_yukle();
   const std::span<Json> kayitlar = elemanlar(stok, tur);
   const int sira = indeks.to_int();
@@ -139,6 +140,11 @@ void to_json(Json& cikti, const SertifikaKullanimi& kullanim) {
 SertifikaKullanimi kullanim(std::string_view sid) { return Referanslar(sid).kullanim(); }
 
 bool sil(std::string_view sid, bool zorla) {
+  // Every store that may name it stays as read until its links are taken out. Remnants take their own lock.
+  const os::FileLock kayit_kilidi = depo::kilit(sertifikadepo::dosya());
+  const os::FileLock atama_kilidi_ = atama_kilidi();
+  const os::FileLock stok_kilidi = depo::kilit(depo::stok_dosyasi());
+  const os::FileLock siparis_kilidi = tedarik::siparis_kilidi();
   std::vector<SertifikaKaydi> kayitlar = liste();
   const auto bulunan = std::ranges::find(kayitlar, sid, &SertifikaKaydi::id);
   if (bulunan == kayitlar.end()) return false;

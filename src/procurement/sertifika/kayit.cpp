@@ -8,6 +8,7 @@
 #include "procurement/sertifika/sertifika.h"
 #include "procurement/tedarik/degerler.h"
 #include "procurement/tedarik/tedarikci.h"
+#include "services/depo/depo.h"
 
 namespace morvel::sertifika {
 namespace {
@@ -92,6 +93,7 @@ std::optional<std::string> tur_adi(std::string_view tur) {
 }
 
 SertifikaKaydi kaydet(const Json& giris, const std::filesystem::path& ek, bool dosya_kaldir) {
+  const os::FileLock kilit = depo::kilit(sertifikadepo::dosya());
   std::vector<SertifikaKaydi> kayitlar = liste();
   SertifikaKaydi& kayit = kaydin_yeri(kayitlar, json::text_or_empty(giris, "id"));
   const SertifikaKaydi eski = kayit;

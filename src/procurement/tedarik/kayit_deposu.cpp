@@ -17,6 +17,7 @@ std::filesystem::path dosya(std::string_view ad) { return depo::veri_dizini() / 
 
 KayitDeposu::KayitDeposu(std::filesystem::path yol, std::string liste)
     : yol_(std::move(yol)),
+      kilit_(depo::kilit(yol_)),
       liste_(std::move(liste)),
       belge_(depo::oku_json(yol_, {{"sayac", 0}, {liste_, Json::array()}})) {
   if (!belge_[liste_].is_array()) throw InvalidValue("Kayıt dosyasında geçersiz alan: {}", liste_);

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "base/json.h"
+#include "base/os/file_lock.h"
 
 namespace morvel::tedarik {
 
 /// A store of numbered records, read when it is made: {"sayac": 3, "<liste>": [{"id": ...}, ...]}. A change touches one
-/// record, so the others are written back just as they were read.
+/// record, so the others are written back just as they were read. It holds the store's lock while it lives, so that
+/// no other thread or program changes the store between the read and the write, and no two hand out one number.
 class KayitDeposu {
  public:
   KayitDeposu(std::filesystem::path yol, std::string liste);
@@ -49,6 +51,7 @@ class KayitDeposu {
   const Json* ilk_kayit(std::string_view id) const;
 
   std::filesystem::path yol_;
+  os::FileLock kilit_;
   std::string liste_;
   Json belge_;
 };
@@ -66,6 +69,9 @@ TeklifTalebi talep_getir(std::string_view tid);
 SiparisKaydi siparis_getir(std::string_view sid);
 
 KayitDeposu siparis_deposu();
+/// The lock of the request store, for a change that reads a record and writes it back in two steps: held over both,
+/// it lets nothing come between. `siparis_kilidi` is the same for orders.
+os::FileLock talep_kilidi();
 /// These two store the record and give it back.
 TeklifTalebi talep_kaydet(TeklifTalebi talep);
 SiparisKaydi siparis_kaydet(SiparisKaydi siparis);

@@ -143,6 +143,7 @@ std::vector<SiparisKaydi> siparis_tekliften(std::string_view tid, Bugun bugun) {
 }
 
 SiparisKaydi siparis_guncelle(std::string_view sid, const Json& alanlar) {
+  const os::FileLock kilit = siparis_kilidi();
   SiparisKaydi siparis = siparis_getir(sid);
   if (const Json* gun = json::find(alanlar, "teslim_tarihi"))
     siparis.teslim_tarihi = tarih(to_cell(*gun), TESLIM_TARIHI);
@@ -158,6 +159,7 @@ SiparisKaydi siparis_guncelle(std::string_view sid, const Json& alanlar) {
 }
 
 SiparisKaydi siparis_durum(std::string_view sid, std::string_view durum, Bugun bugun) {
+  const os::FileLock kilit = siparis_kilidi();
   SiparisKaydi siparis = siparis_getir(sid);
   switch (durum_oku(durum)) {
     case kKismi:
@@ -191,6 +193,7 @@ bool siparis_sil(std::string_view sid) {
 
 SiparisKaydi siparis_teslim(std::string_view sid, std::string_view anahtar, const Cell& miktar,
                             const Cell& teslim_tarihi, Bugun bugun, std::string_view sertifika_id) {
+  const os::FileLock kilit = siparis_kilidi();
   SiparisKaydi siparis = siparis_getir(sid);
   if (!siparis.gecerli()) throw InvalidValue("Teslim girmek için sipariş 'verildi' durumunda olmalı");
   SiparisKalemi* kalem = kalem_bul(siparis, anahtar);
@@ -207,6 +210,7 @@ SiparisKaydi siparis_teslim(std::string_view sid, std::string_view anahtar, cons
 
 SiparisKaydi siparis_teslim_sertifika(std::string_view sid, std::string_view anahtar, const Cell& indeks,
                                       std::string_view sertifika_id) {
+  const os::FileLock kilit = siparis_kilidi();
   SiparisKaydi siparis = siparis_getir(sid);
   SiparisKalemi* kalem = kalem_bul(siparis, anahtar);
   const int sira = indeks.to_int();
@@ -217,6 +221,7 @@ SiparisKaydi siparis_teslim_sertifika(std::string_view sid, std::string_view ana
 }
 
 SiparisKaydi siparis_teslim_geri(std::string_view sid, std::string_view anahtar) {
+  const os::FileLock kilit = siparis_kilidi();
   SiparisKaydi siparis = siparis_getir(sid);
   SiparisKalemi* kalem = kalem_bul(siparis, anahtar);
   if (!kalem || kalem->teslimler.empty()) throw InvalidValue("Geri alınacak teslim yok");

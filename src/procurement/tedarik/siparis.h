@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/os/file_lock.h"
 #include "procurement/tedarik/degerler.h"
 #include "services/ceviri/dil.h"
 
@@ -105,9 +106,11 @@ double toplam_tutar(const SiparisKaydi& siparis);
 std::vector<SiparisKaydi> siparis_liste(std::optional<std::string_view> proje = {});
 std::optional<SiparisKaydi> siparis_bul(std::string_view sid);
 
-/// The whole document, {"sayac": 0, "siparisler": []}, for a change to many orders at once.
+/// The whole document, {"sayac": 0, "siparisler": []}, for a change to many orders at once. Hold the store's lock
+/// from the read to the write.
 Json siparis_dosyasi();
 void siparis_yaz(const Json& belge);
+os::FileLock siparis_kilidi();
 
 // Making and changing an order. Each gives the order as it was stored.
 

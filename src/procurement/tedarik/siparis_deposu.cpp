@@ -107,6 +107,8 @@ void to_json(Json& cikti, const SiparisKaydi& siparis) {
 
 KayitDeposu siparis_deposu() { return {dosya(DOSYA), "siparisler"}; }
 
+os::FileLock siparis_kilidi() { return depo::kilit(dosya(DOSYA)); }
+
 Json siparis_dosyasi() { return siparis_deposu().belge(); }
 
 void siparis_yaz(const Json& belge) { depo::yaz_json(dosya(DOSYA), json::as_object(belge)); }

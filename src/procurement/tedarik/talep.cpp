@@ -5,13 +5,16 @@
 #include "base/order.h"
 #include "base/random.h"
 #include "procurement/tedarik/kayit_deposu.h"
+#include "services/depo/depo.h"
 
 namespace morvel::tedarik {
 namespace {
 
 constexpr std::string_view SON_TARIH = "Son teklif tarihi";
 
-KayitDeposu talep_deposu() { return {dosya("teklifler.json"), "talepler"}; }
+constexpr char DOSYA[] = "teklifler.json";
+
+KayitDeposu talep_deposu() { return {dosya(DOSYA), "talepler"}; }
 
 TeklifSatiri teklif_satiri_oku(const Json& kayit) {
   return {.fiyat = json::if_truthy(kayit, "fiyat").real_or(0),
@@ -129,6 +132,8 @@ TeklifTalebi talep_getir(std::string_view tid) {
   throw InvalidValue("Teklif talebi bulunamadı");
 }
 
+os::FileLock talep_kilidi() { return depo::kilit(dosya(DOSYA)); }
+
 TeklifTalebi talep_kaydet(TeklifTalebi talep) {
   talep_deposu().kaydet(talep);
   return talep;
@@ -154,6 +159,7 @@ TeklifTalebi talep_olustur(const Proje& proje, const Json& kalemler, const Talep
 }
 
 TeklifTalebi talep_guncelle(std::string_view tid, const Json& alanlar) {
+  const os::FileLock kilit = talep_kilidi();
   TeklifTalebi talep = talep_getir(tid);
   if (const Json* gun = json::find(alanlar, "son_tarih")) talep.son_tarih = tarih(to_cell(*gun), SON_TARIH);
   if (json::has(alanlar, "notlar")) talep.notlar = json::text_or_empty(alanlar, "notlar");

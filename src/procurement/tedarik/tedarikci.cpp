@@ -71,6 +71,7 @@ TedarikciKaydi tedarikci_kaydet(const Json& giris) {
   if (!yeni.eposta.empty() && !EPOSTA.full_match(yeni.eposta)) throw InvalidValue("E-posta geçersiz: {}", yeni.eposta);
   if (yeni.id.empty()) yeni.id = random_hex();
 
+  const os::FileLock kilit = depo::kilit(dosya(DOSYA));
   auto kayitlar = tedarikci_liste();
   const std::string ad = text::casefold(yeni.ad);
   for (const TedarikciKaydi& diger : kayitlar) {
@@ -87,6 +88,7 @@ TedarikciKaydi tedarikci_kaydet(const Json& giris) {
 }
 
 bool tedarikci_sil(std::string_view tid) {
+  const os::FileLock kilit = depo::kilit(dosya(DOSYA));
   auto kayitlar = tedarikci_liste();
   if (std::erase_if(kayitlar, kimligi(tid)) == 0) return false;
   tedarikci_yaz(kayitlar);

@@ -45,6 +45,7 @@ void to_json(Json& cikti, const TeklifKayitSonucu& sonuc) {
 
 TeklifKayitSonucu teklif_kaydet(std::string_view tid, std::string_view tedarikci_id, const Json& satirlar,
                                 std::string_view kaynak, Bugun bugun, std::string_view dosya) {
+  const os::FileLock kilit = talep_kilidi();
   TeklifTalebi talep = talep_getir(tid);
   const TedarikciKaydi tedarikci = tedarikci_getir(tedarikci_id);
 
@@ -82,6 +83,7 @@ TeklifKayitSonucu teklif_ice_al(std::string_view tid, std::string_view tedarikci
 }
 
 TeklifTalebi teklif_sil(std::string_view tid, std::string_view tedarikci_id) {
+  const os::FileLock kilit = talep_kilidi();
   TeklifTalebi talep = talep_getir(tid);
   talep.teklifler.erase(tedarikci_id);
   fiyatsiz_secimleri_kaldir(talep, tedarikci_id);

@@ -10,12 +10,12 @@
 namespace morvel::derlem {
 namespace {
 
-fs::path dosya() { return depo::veri_dizini() / "derlem.json"; }
-
 /// What reads as a corpus; anything else loads as empty and is set aside before it is replaced.
 bool gecerli(const Json& derlem) { return derlem.is_object() && json::get(derlem, "kayitlar").is_object(); }
 
 }  // namespace
+
+fs::path detail::dosya() { return depo::veri_dizini() / "derlem.json"; }
 
 void detail::yaz(const Json& derlem) { depo::yaz_json(dosya(), derlem, gecerli); }
 
@@ -24,48 +24,56 @@ std::string anahtar(const fs::path& yol) {
 }
 
 Json yukle() {
-  std::optional<Json> derlem = depo::okunabilen_json(dosya());
+  std::optional<Json> derlem = depo::okunabilen_json(detail::dosya());
   if (derlem && gecerli(*derlem)) return std::move(*derlem);
   return {{"kayitlar", Json::object()}};
 }
 
 Json ekle(const fs::path& yol, const Json& ozet, const std::string& profil) {
-  Json derlem = yukle();
-  const std::string simdi = clock::now().iso();
-  Json& kayitlar = derlem["kayitlar"];
-  Json* kayit = json::find(kayitlar, anahtar(yol));
-  if (!kayit) {
-    kayitlar[anahtar(yol)] = {{"eklendi", simdi}, {"taban", ozet},
-                              {"son", ozet},      {"son_kontrol", detail::bos(&ozet) ? "" : simdi},
-                              {"profil", profil}, {"durum", ""}};
-    kayit = json::find(kayitlar, anahtar(yol));
-  } else if (!ozet.is_null()) {
-    (*kayit)["son"] = ozet;
-    if (detail::bos(json::find(*kayit, "taban"))) (*kayit)["taban"] = ozet;
-    if (!profil.empty() || !json::find(*kayit, "profil")) (*kayit)["profil"] = profil;
-  }
-  const Json sonuc = *kayit;
-  detail::yaz(derlem);
-  return sonuc;
+  const std::string ad = anahtar(yol);
+  return detail::degistir([&] {
+    Json derlem = yukle();
+    const std::string simdi = clock::now().iso();
+    Json& kayitlar = derlem["kayitlar"];
+    Json* kayit = json::find(kayitlar, ad);
+    if (!kayit) {
+      kayitlar[ad] = {{"eklendi", simdi}, {"taban", ozet},
+                      {"son", ozet},      {"son_kontrol", detail::bos(&ozet) ? "" : simdi},
+                      {"profil", profil}, {"durum", ""}};
+      kayit = json::find(kayitlar, ad);
+    } else if (!ozet.is_null()) {
+      (*kayit)["son"] = ozet;
+      if (detail::bos(json::find(*kayit, "taban"))) (*kayit)["taban"] = ozet;
+      if (!profil.empty() || !json::find(*kayit, "profil")) (*kayit)["profil"] = profil;
+    }
+    const Json sonuc = *kayit;
+    detail::yaz(derlem);
+    return sonuc;
+  });
 }
 
 void sil(const fs::path& yol) {
-  Json derlem = yukle();
-  derlem["kayitlar"].erase(anahtar(yol));
-  detail::yaz(derlem);
+  const std::string ad = anahtar(yol);
+  detail::degistir([&] {
+    Json derlem = yukle();
+    derlem["kayitlar"].erase(ad);
+    detail::yaz(derlem);
+  });
 }
 
 int taban_guncelle(const std::optional<fs::path>& yol) {
-  Json derlem = yukle();
   const std::optional<std::string> aranan = yol ? std::optional(anahtar(*yol)) : std::nullopt;
-  int sayi = 0;
-  for (auto& [ad, kayit] : derlem["kayitlar"].items()) {
-    if ((aranan && ad != *aranan) || detail::bos(json::find(kayit, "son"))) continue;
-    kayit["taban"] = kayit["son"];
-    ++sayi;
-  }
-  detail::yaz(derlem);
-  return sayi;
+  return detail::degistir([&] {
+    Json derlem = yukle();
+    int sayi = 0;
+    for (auto& [ad, kayit] : derlem["kayitlar"].items()) {
+      if ((aranan && ad != *aranan) || detail::bos(json::find(kayit, "son"))) continue;
+      kayit["taban"] = kayit["son"];
+      ++sayi;
+    }
+    detail::yaz(derlem);
+    return sayi;
+  });
 }
 
 }  // namespace morvel::derlem

@@ -27,15 +27,20 @@ Json sure_siz(const Json& ozet) {
   return kopya;
 }
 
-/// Writes back what the check changed of one record, into the corpus as it is on disk now.
+/// Writes back what the check changed of one record, into the corpus as it is on disk now. Its baseline only where
+/// the record has none, so that one confirmed meanwhile is not undone.
 void kaydet(const std::string& anahtar, const Json& kayit) {
-  Json derlem = yukle();
-  Json* saklanan = json::find(derlem["kayitlar"], anahtar);
-  if (!saklanan) return;
-  for (const char* alan : {"son", "taban", "son_kontrol", "durum"}) {
-    if (const Json* deger = json::find(kayit, alan)) (*saklanan)[alan] = *deger;
-  }
-  detail::yaz(derlem);
+  detail::degistir([&] {
+    Json derlem = yukle();
+    Json* saklanan = json::find(derlem["kayitlar"], anahtar);
+    if (!saklanan) return;
+    for (const char* alan : {"son", "taban", "son_kontrol", "durum"}) {
+      const Json* deger = json::find(kayit, alan);
+      if (!deger || (alan == std::string_view("taban") && !bos(json::get(*saklanan, "taban")))) continue;
+      (*saklanan)[alan] = *deger;
+    }
+    detail::yaz(derlem);
+  });
 }
 
 std::pair<std::optional<Json>, std::vector<Bulgu>> guvenle(const std::string& anahtar, bool tam,
@@ -104,11 +109,10 @@ std::vector<DerlemSatiri> toplu_kontrol(const AnalizciFabrikasi& fabrika, bool t
       continue;
     }
     std::ranges::move(dosyayi_denetle(anahtar, kayit, tam, fabrika), std::back_inserter(satirlar));
-    // Only what the check set: a baseline confirmed meanwhile must not be undone.
-    Json degisen = {{"son", kayit["son"]}, {"son_kontrol", kayit["son_kontrol"]}, {"durum", kayit["durum"]}};
-    const Json simdiki = yukle();
-    if (bos(json::get(json::get(json::get(simdiki, "kayitlar"), anahtar), "taban"))) degisen["taban"] = kayit["taban"];
-    kaydet(anahtar, degisen);
+    kaydet(anahtar, {{"son", kayit["son"]},
+                     {"son_kontrol", kayit["son_kontrol"]},
+                     {"durum", kayit["durum"]},
+                     {"taban", kayit["taban"]}});
   }
   return satirlar;
 }

@@ -74,51 +74,56 @@ Json yukle() {
 
 Json kaydet(const AnalizBilgisi& bilgi, std::span<const Sayfa> sayfalar) {
   if (bilgi.dosya.empty()) throw InvalidValue("Proje kaydı için dosya gerekli.");
-  Json liste = yukle();
   const std::string pid = proje_id(bilgi.objekt_id, bilgi.rev, bilgi.dosya);
   const std::string simdi = zaman();
   Json alanlar = taze_alanlar(bilgi, sayfalar, pid, simdi);
-
-  Json* kayit = kaydi_bul(liste, pid);
-  if (kayit) {
-    for (auto& [anahtar, deger] : alanlar.items()) (*kayit)[anahtar] = std::move(deger);
-  } else {
-    alanlar["tarih"] = simdi;
-    alanlar["musteri"] = bilgi.musteri;
-    alanlar["durum"] = DURUMLAR[0];
-    alanlar["gercek"] = Json::object();
-    alanlar["notlar"] = "";
-    liste.push_back(std::move(alanlar));
-    kayit = &liste.back();
-  }
-  const Json sonuc = *kayit;
-  yaz(liste);
-  return sonuc;
+  return depo::degistir(dosya(), [&] {
+    Json liste = yukle();
+    Json* kayit = kaydi_bul(liste, pid);
+    if (kayit) {
+      for (auto& [anahtar, deger] : alanlar.items()) (*kayit)[anahtar] = std::move(deger);
+    } else {
+      alanlar["tarih"] = simdi;
+      alanlar["musteri"] = bilgi.musteri;
+      alanlar["durum"] = DURUMLAR[0];
+      alanlar["gercek"] = Json::object();
+      alanlar["notlar"] = "";
+      liste.push_back(std::move(alanlar));
+      kayit = &liste.back();
+    }
+    const Json sonuc = *kayit;
+    yaz(liste);
+    return sonuc;
+  });
 }
 
 std::optional<Json> guncelle(std::string_view pid, const Json& alanlar) {
-  Json liste = yukle();
-  Json* kayit = kaydi_bul(liste, pid);
-  if (!kayit) return std::nullopt;
-  for (const char* anahtar : {"musteri", "durum", "notlar", "gercek"}) {
-    if (const Json* deger = json::find(alanlar, anahtar)) (*kayit)[anahtar] = *deger;
-  }
-  const Json& durum = json::get(*kayit, "durum");
-  if (!durum.is_string() || std::ranges::find(DURUMLAR, durum.get<std::string>()) == DURUMLAR.end())
-    (*kayit)["durum"] = DURUMLAR[0];
-  (*kayit)["guncelleme"] = zaman();
-  const Json sonuc = *kayit;
-  yaz(liste);
-  return sonuc;
+  return depo::degistir(dosya(), [&]() -> std::optional<Json> {
+    Json liste = yukle();
+    Json* kayit = kaydi_bul(liste, pid);
+    if (!kayit) return std::nullopt;
+    for (const char* anahtar : {"musteri", "durum", "notlar", "gercek"}) {
+      if (const Json* deger = json::find(alanlar, anahtar)) (*kayit)[anahtar] = *deger;
+    }
+    const Json& durum = json::get(*kayit, "durum");
+    if (!durum.is_string() || std::ranges::find(DURUMLAR, durum.get<std::string>()) == DURUMLAR.end())
+      (*kayit)["durum"] = DURUMLAR[0];
+    (*kayit)["guncelleme"] = zaman();
+    const Json sonuc = *kayit;
+    yaz(liste);
+    return sonuc;
+  });
 }
 
 void sil(std::string_view pid) {
-  Json liste = yukle();
-  Json kalan = Json::array();
-  for (Json& kayit : liste) {
-    if (json::text(kayit, "id") != pid) kalan.push_back(std::move(kayit));
-  }
-  yaz(kalan);
+  depo::degistir(dosya(), [&] {
+    Json liste = yukle();
+    Json kalan = Json::array();
+    for (Json& kayit : liste) {
+      if (json::text(kayit, "id") != pid) kalan.push_back(std::move(kayit));
+    }
+    yaz(kalan);
+  });
 }
 
 }  // namespace morvel::projeler

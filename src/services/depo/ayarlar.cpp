@@ -101,16 +101,18 @@ Json ayarlar_kaydet(const Json& ayarlar) {
 }
 
 std::vector<std::string> son_dosya_ekle(const std::string& yol, std::size_t azami) {
-  Json ayarlar = ayarlar_yukle();
-  std::vector<std::string> dosyalar = {yol};
-  for (const Json& eski : json::if_truthy(ayarlar, "son_dosyalar").list()) {
-    if (json::as_text(eski) != yol) dosyalar.push_back(json::as_text(eski));
-  }
-  std::erase_if(dosyalar, [](const std::string& dosya) { return !os::exists(os::to_path(dosya)); });
-  if (dosyalar.size() > azami) dosyalar.resize(azami);
-  ayarlar["son_dosyalar"] = dosyalar;
-  ayarlar_kaydet(ayarlar);
-  return dosyalar;
+  return degistir(ayar_dosyasi(), [&] {
+    Json ayarlar = ayarlar_yukle();
+    std::vector<std::string> dosyalar = {yol};
+    for (const Json& eski : json::if_truthy(ayarlar, "son_dosyalar").list()) {
+      if (json::as_text(eski) != yol) dosyalar.push_back(json::as_text(eski));
+    }
+    std::erase_if(dosyalar, [](const std::string& dosya) { return !os::exists(os::to_path(dosya)); });
+    if (dosyalar.size() > azami) dosyalar.resize(azami);
+    ayarlar["son_dosyalar"] = dosyalar;
+    ayarlar_kaydet(ayarlar);
+    return dosyalar;
+  });
 }
 
 }  // namespace morvel::depo

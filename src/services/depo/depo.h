@@ -1,5 +1,6 @@
 // What outlives a run: the per-user data directory and the JSON stores in it.
-// Nothing is cached or locked: each call goes to the disk, and callers write a store from one thread at a time.
+// Nothing is cached: each call goes to the disk. Threads and programs may change one store at once, each under its
+// lock.
 #pragma once
 
 #include <cstddef>
@@ -8,10 +9,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/json.h"
 #include "base/log.h"
+#include "base/os/file_lock.h"
 
 namespace morvel::depo {
 
@@ -34,12 +37,26 @@ Json oku_json(const std::filesystem::path& yol, const Json& varsayilan);
 /// The stored document as it is. No value, and no report, when the file is missing, unreadable or broken in any way.
 std::optional<Json> okunabilen_json(const std::filesystem::path& yol);
 
-/// Replaces the store in one step, creating its folder.
+/// Replaces the store in one step, creating its folder, under the store's lock.
 ///
 /// A broken store reads as empty, so saving over it would destroy what the user might still rescue. It is first
 /// renamed to `<name>.bozuk` (then `.bozuk.2` and so on), and the save fails if it cannot be. Broken is a file that
 /// `okunabilen_json` cannot read, an object where `veri` is a list or the reverse, or one that `saglam` refuses.
 void yaz_json(const std::filesystem::path& yol, const Json& veri, const std::function<bool(const Json&)>& saglam = {});
+
+/// The lock of the store at `yol` across threads and programs, held while the result lives. Every write of the store
+/// takes it, and a change that reads the store and writes it back holds it from the read to the write, so that changes
+/// made at once all arrive, one after the other. A thread may take it again while it holds it. Its file lies beside
+/// the store.
+os::FileLock kilit(const std::filesystem::path& yol);
+
+/// Runs `degisiklik`, which reads the store at `yol`, changes it and writes it back, under the store's lock, and gives
+/// what it returns. It should be quick: the others wait.
+template <class Degisiklik>
+decltype(auto) degistir(const std::filesystem::path& yol, Degisiklik&& degisiklik) {
+  const os::FileLock tutulan = kilit(yol);
+  return std::forward<Degisiklik>(degisiklik)();
+}
 
 /// Lays the object `ust` over the object `taban`. Objects merge at every depth; any other value replaces the old one.
 Json& birlestir(Json& taban, const Json& ust);
@@ -69,6 +86,8 @@ Json fiyatlar_kaydet(const Json& fiyatlar);
 
 /// Empty `levhalar` and `cubuklar` lists.
 const Json& VARSAYILAN_STOK();
+/// The stock's file, for those who change one of its rows.
+std::filesystem::path stok_dosyasi();
 Json stok_yukle();
 Json stok_kaydet(const Json& stok);
 

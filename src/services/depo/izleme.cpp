@@ -109,13 +109,15 @@ Json iz_al(std::string_view anahtar) {
 
 Json iz_kaydet(std::string_view anahtar, std::string_view tur, const std::string& kimlik, const Json& deger) {
   const fs::path yol = izleme_dosyasi();
-  Json projeler = oku_json(yol, json::empty_object());
-  Json& kayit = json::set_default(projeler, anahtar, {{"kontrol", Json::array()}, {"siparis", Json::object()}});
-  if (!kayit.is_object() && !kayit.is_null()) throw InvalidValue("İzleme kaydı geçersiz: {}", anahtar);
-  degisikligi_uygula(kayit, tur, kimlik, deger);
-  kayit["guncelleme"] = clock::now().iso();
-  yaz_json(yol, projeler);
-  return iz_al(anahtar);
+  return degistir(yol, [&] {
+    Json projeler = oku_json(yol, json::empty_object());
+    Json& kayit = json::set_default(projeler, anahtar, {{"kontrol", Json::array()}, {"siparis", Json::object()}});
+    if (!kayit.is_object() && !kayit.is_null()) throw InvalidValue("İzleme kaydı geçersiz: {}", anahtar);
+    degisikligi_uygula(kayit, tur, kimlik, deger);
+    kayit["guncelleme"] = clock::now().iso();
+    yaz_json(yol, projeler);
+    return iz_al(anahtar);
+  });
 }
 
 }  // namespace morvel::depo

@@ -58,12 +58,18 @@ std::optional<Json> okunabilen_json(const fs::path& yol) {
   }
 }
 
+os::FileLock kilit(const fs::path& yol) { return os::FileLock(os::with_appended(yol, ".kilit")); }
+
 void yaz_json(const fs::path& yol, const Json& veri, const std::function<bool(const Json&)>& saglam) {
   os::make_dirs(yol.parent_path());
-  os::StagedFile yeni(yol, fs::path(yol).replace_extension(".tmp"));
-  os::write_file(yeni.path(), depo_metni(veri));
-  if (bozuk_mu(yol, veri, saglam)) os::rename(yol, bos_bozuk_adi(yol));
-  yeni.commit();
+  const std::string metin = depo_metni(veri);
+  degistir(yol, [&] {
+    // A staging file of its own: a fixed name would let two writers mix their texts in one file.
+    os::StagedFile yeni(yol);
+    os::write_file(yeni.path(), metin);
+    if (bozuk_mu(yol, veri, saglam)) os::rename(yol, bos_bozuk_adi(yol));
+    yeni.commit();
+  });
 }
 
 Json& birlestir(Json& taban, const Json& ust) {

@@ -9,7 +9,6 @@ namespace morvel::depo {
 namespace {
 
 fs::path fiyat_dosyasi() { return veri_dizini() / "fiyatlar.json"; }
-fs::path stok_dosyasi() { return veri_dizini() / "stok.json"; }
 
 fs::path profil_dosyasi(std::string_view ad) {
   return kullanici_profil_dizini() / os::to_path(std::string(ad) + ".json");
@@ -36,6 +35,8 @@ Json fiyatlar_kaydet(const Json& fiyatlar) {
   yaz_json(fiyat_dosyasi(), json::as_object(fiyatlar));
   return fiyatlar;
 }
+
+fs::path stok_dosyasi() { return veri_dizini() / "stok.json"; }
 
 const Json& VARSAYILAN_STOK() {
   static const Json tablo = {{"levhalar", Json::array()}, {"cubuklar", Json::array()}};

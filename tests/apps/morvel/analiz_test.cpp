@@ -1,4 +1,8 @@
 // The command "morvel analiz", run as a user would.
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "base/json.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
 #include "base/text.h"
@@ -112,6 +116,28 @@ TEST_F(AnalizKomutu, AFullDiskLeavesTheEarlierFilesAlone) {
   EXPECT_THAT(sonuc.err, HasSubstr("morvel: "));
   EXPECT_THAT(yazilanlar(), ElementsAre("rapor.xlsx"));
   EXPECT_EQ(os::read_file(cikti / "rapor.xlsx"), "eski");
+}
+
+TEST_F(AnalizKomutu, RunsAtOnceOnOneDataDirectoryKeepEveryRecord) {
+  constexpr int kIsler = 8;
+  std::vector<os::RunResult> sonuclar(kIsler);
+  {
+    std::vector<std::jthread> isler;
+    for (int i = 0; i < kIsler; ++i) {
+      const fs::path liste = test::liste_yaz(dir / fmt::format("is{}.xlsx", i),
+                                             {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
+                                              {1, fmt::format("G{}", i), "Frame", 1, "pcs"},
+                                              {2, fmt::format("P{}", i), "PL 8x100x200", 1, "pcs", "S235JR"}});
+      isler.emplace_back([&, i, liste] {
+        sonuclar[i] = os::run({os::sibling_program("morvel"),
+                               {"analiz", os::to_text(liste), "-o", os::to_text(dir / fmt::format("out{}", i))}},
+                              {.time_limit_s = 300});
+      });
+    }
+  }
+  for (const os::RunResult& sonuc : sonuclar) EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+  EXPECT_EQ(json::parse(os::read_file(data_dir / "projeler.json")).size(), std::size_t{kIsler});
+  EXPECT_EQ(json::parse(os::read_file(data_dir / "derlem.json"))["kayitlar"].size(), std::size_t{kIsler});
 }
 
 TEST_F(AnalizKomutu, BadUsageGivesStatus2) {

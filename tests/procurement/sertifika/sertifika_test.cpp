@@ -98,7 +98,9 @@ TEST_F(Sertifika, ARefusedSaveKeepsTheRecordAndItsDocument) {
   EXPECT_RET(kaydet({{"id", id}}, dir / "yok.pdf", true), HasSubstr("Dosya bulunamadı: "));
   EXPECT_RET(kaydet({{"id", id}}, write(".pdf", "x"), true), "Yalnız PDF, JPG ya da PNG dosyası eklenebilir");
 
-  os::make_dirs(data_dir / "sertifikalar.tmp" / "engel");  // The register can no longer be written.
+  // The register can no longer be written, as its lock cannot be taken.
+  os::remove(data_dir / "sertifikalar.json.kilit");
+  os::make_dirs(data_dir / "sertifikalar.json.kilit" / "engel");
   const std::string onceki = depolar();
   EXPECT_THROW(kaydet({{"id", id}}, write("eski.pdf", "yeni")), SystemError);
   EXPECT_THROW(sil(id), SystemError);

@@ -1,4 +1,7 @@
 // Orders from draft to delivery, a project's readiness, and the order documents.
+#include <set>
+#include <thread>
+
 #include "formats/xlsx/reader.h"
 #include "support/atolye/atolye.h"
 
@@ -32,6 +35,20 @@ TEST_F(Siparis, StateAndReadinessFollowDeliveriesAndTheirUndoing) {
   EXPECT_EQ(durum(siparis_teslim_geri(id, RULMAN)), std::pair(kKismi, 40.0));
   EXPECT_EQ(durum(siparis_teslim_geri(id, RULMAN)), std::pair(kVerildi, 0.0));
   EXPECT_EQ(siparis_durum(id, "taslak"), taslak);
+}
+
+TEST_F(Siparis, OrdersMadeAtOnceAllArriveWithNumbersOfTheirOwn) {
+  std::vector<std::jthread> kullanicilar;
+  for (int i = 0; i < 4; ++i) {
+    kullanicilar.emplace_back([&] {
+      for (int j = 0; j < 5; ++j) olustur(R"([{"miktar": 1}])");
+    });
+  }
+  kullanicilar.clear();
+  std::set<std::string> numaralar;
+  for (const SiparisKaydi& siparis : siparis_liste()) numaralar.insert(siparis.no);
+  EXPECT_EQ(numaralar.size(), 21U);
+  EXPECT_EQ(*numaralar.rbegin(), "PO-0021");
 }
 
 TEST_F(Siparis, RefusalsOfANewOrderOrADraft) {

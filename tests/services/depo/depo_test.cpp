@@ -74,14 +74,19 @@ TEST_F(Depo, ASaveKeepsEachBrokenStoreUnderANameOfItsOwn) {
     EXPECT_EQ(okunabilen_json(dir / "d.json"), std::optional(yeni));
   }
   yaz_json(dir / "d.json", yeni, kayitlari_var);
-  EXPECT_EQ(os::list_dir(dir.path()).size(), 5U);
+  EXPECT_EQ(os::list_dir(dir.path()).size(), 6U);  // With the store's lock file.
 }
 
 TEST_F(Depo, AFailedSaveLeavesTheStoreAsItWas) {
-  const auto yol = write("d.json", "{}");
-  write("d.tmp/engel", "");
+  // The lock fits beside this name, and the staging file does not.
+  const auto yol = write(std::string(239, 'a') + ".json", "{}");
   EXPECT_THROW(yaz_json(yol, {{"a", 1}}), SystemError);
   EXPECT_EQ(os::read_file(yol), "{}");
+
+  const auto kilitsiz = write("d.json", "{}");
+  write("d.json.kilit/engel", "");
+  EXPECT_THROW(yaz_json(kilitsiz, {{"a", 1}}), SystemError);
+  EXPECT_EQ(os::read_file(kilitsiz), "{}");
 
   // This name has no room for ".bozuk", so the broken store cannot be set aside.
   const auto uzun = write(std::string(248, 'a') + ".json", "{");

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "services/depo/depo.h"
+#include "support/common/expect.h"
 #include "support/common/fixtures.h"
 
 namespace morvel::depo {
@@ -33,6 +34,35 @@ TEST_F(Kesinti, AKilledWriterLeavesTheWholeOldOrTheWholeNewStore) {
     const Json kalan = json::parse(os::read_file(data_dir / "stok.json"));
     ASSERT_TRUE(kalan == eski || kalan == yeni);
   }
+}
+
+TEST_F(Kesinti, ProgramsThatChangeOneStoreAtOnceLoseNoChange) {
+  constexpr int kProgramlar = 8;
+  constexpr int kTurlar = 20;
+  const fs::path yol = data_dir / "projeler.json";
+  std::vector<pid_t> programlar;
+  for (int program = 0; program < kProgramlar; ++program) {
+    const pid_t cocuk = fork();
+    ASSERT_GE(cocuk, 0);
+    if (cocuk == 0) {
+      for (int tur = 0; tur < kTurlar; ++tur) {
+        degistir(yol, [&] {
+          Json liste = okunabilen_json(yol).value_or(Json::array());
+          liste.push_back(program * kTurlar + tur);
+          yaz_json(yol, liste);
+        });
+      }
+      _exit(0);
+    }
+    programlar.push_back(cocuk);
+  }
+  for (const pid_t program : programlar) {
+    int durum = 0;
+    waitpid(program, &durum, 0);
+    EXPECT_EQ(durum, 0);
+  }
+  EXPECT_EQ(json::parse(os::read_file(yol)).size(), std::size_t{kProgramlar * kTurlar});
+  EXPECT_THAT(os::list_dir(data_dir.path()), testing::ElementsAre(yol, data_dir / "projeler.json.kilit"));
 }
 
 TEST_F(Kesinti, AFailedCopyOfTheOlderFolderIsMadeAgain) {
