@@ -18,6 +18,8 @@ constexpr double EKSEN_EGIMI_SIN = 0.3;
 /// Radius over thickness below which a cylinder is a rounded edge.
 constexpr double EN_KUCUK_BUKUM_ORANI = 0.4;
 constexpr double PARALEL_COS = 0.999999;
+/// The outer skin of a hem, even a closed one, curves with at least the sheet's thickness.
+constexpr double YARIM_TUR_DIS_ORANI = 0.9;
 constexpr double ES_DUZLEM_COS = 0.99;
 /// How far beside the tangent line we probe for material.
 constexpr double YOKLAMA_MM = 2.0;
@@ -145,7 +147,7 @@ class Acici {
       const auto komsular = kenarin_yuzleri_.find(kenar);
       if (kenar == ortak->first || komsular == kenarin_yuzleri_.end()) continue;
       for (const Yuz* komsu : komsular->second) {
-        if (!yeni_flans_mi(*komsu, yuz, silindir)) continue;
+        if (!yeni_flans_mi(*komsu, yuz, silindir, ortak->second)) continue;
         return Serit{
             .onceki = &yuz, .flans = komsu, .silindir = &silindir, .onceki_teget = ortak->second, .flans_teget = teget};
       }
@@ -153,11 +155,19 @@ class Acici {
     return std::nullopt;
   }
 
-  bool yeni_flans_mi(const Yuz& aday, const Yuz& onceki, const Silindir& silindir) const {
+  bool yeni_flans_mi(const Yuz& aday, const Yuz& onceki, const Silindir& silindir, const Dogru& teget) const {
     // Behind a rounded edge of the sheet lies its cut face, a strip no wider than the sheet is thick.
     const double kesim_yuzu_mm2 = std::max(kalinlik_, 1.0) * std::max(silindir.uz, 1.0);
-    return aday.alan >= kesim_yuzu_mm2 && !sonuc_.don.contains(&aday) &&
-           std::abs(aday.normal.dot(onceki.normal)) < PARALEL_COS;
+    if (aday.alan < kesim_yuzu_mm2 || sonuc_.don.contains(&aday)) return false;
+    const double cos = aday.normal.dot(onceki.normal);
+    return std::abs(cos) < PARALEL_COS || (cos < 0 && yarim_tur_mu(onceki, silindir, teget));
+  }
+
+  /// A hem or a half turn brings the flange back parallel to the face. The other skin of a plate whose edge is
+  /// rounded lies so too, but its round is thinner than the sheet and curves about an axis inside the material.
+  bool yarim_tur_mu(const Yuz& onceki, const Silindir& silindir, const Dogru& teget) const {
+    const bool malzeme_disinda = (silindir.loc - teget.bas).dot(onceki.normal) > 0;
+    return malzeme_disinda || silindir.r >= YARIM_TUR_DIS_ORANI * kalinlik_;
   }
 
   /// Measures a bend and places its flange.

@@ -45,10 +45,9 @@ void olculeri_karsilastir(const fs::path& klasor, double tolerans, std::initiali
 
 TEST(SheetgeomSamples, FlatPlates) {
   SKIP_WITHOUT_SAMPLES();
-  // Machined and rolled stock is no plate, and the frame is a weldment. A cover bent through 180° opens only up to
-  // its arch, whose two sides are parallel like a hem's, and an angle with a sharp outer corner has no bend cylinder:
-  // both take their areas from their volumes. A bent bracket comes out 2 % large; a flat bar's rounded edges narrow
-  // both skins.
+  // Machined and rolled stock is no plate, and the frame is a weldment. An angle with a sharp outer corner has no
+  // bend cylinder and takes its area from its volume. A bent bracket comes out 2 % large; a flat bar's rounded edges
+  // narrow both skins.
   olculeri_karsilastir("shredder", 0.01, {"Gears", "Shaft ", "Threaded rod", "Tube box", "1410.01"},
                        {"Squad", "Motor mounting plate"});
 }

@@ -48,6 +48,9 @@ TEST_F(Katilari, NeutralAxisAtMidThicknessConservesVolume) {
       L_BRAKET,
       {.kollar = {20, 80, 20}, .acilar = {90, -90}},
       {.kalinlik = 3, .radyus = 8, .kollar = {15, 25, 90, 25, 15}, .acilar = {-60, 90, 135, -30}},
+      // A hem, and a cover turned through a half circle: their flanges come back parallel to the face.
+      {.kollar = {80, 10}, .acilar = {180}},
+      {.radyus = 40, .kollar = {60, 60}, .acilar = {-180}},
   };
   for (const test::BukuluSac& ornek : ornekler) {
     const TopoDS_Shape kati = test::bukulu_sac(ornek);
@@ -118,11 +121,6 @@ TEST_F(Katilari, BendDirectionIsThatSeenOnTheFlatPattern) {
   }
 }
 
-TEST_F(Katilari, HemStaysFolded) {
-  const SacGeometri sac = olc(test::bukulu_sac({.kollar = {80, 10}, .acilar = {180}})).value();
-  EXPECT_EQ(std::tuple(sac.kalinlik, sac.bukum, sac.en), std::tuple(2, 0, 80));
-}
-
 TEST_F(Katilari, FacesEncloseTheSolidsVolume) {
   const TopoDS_Shape katilar[] = {
       test::delikli_plaka({250, 100, 2}, {{60, 50}, {200, 30}}, 20),
@@ -141,10 +139,10 @@ TEST_F(Katilari, FacesEncloseTheSolidsVolume) {
 }
 
 TEST_F(Katilari, FlatPatternThatMissesSteelTakesItsAreaFromTheVolume) {
-  // A hem, and an angle with a sharp outer corner, are not unfolded: their outlines hold one flange only.
+  // Nothing is unfolded across a sharp corner: the outline of an angle or a channel holds one flange only.
   const TopoDS_Shape katilar[] = {
-      test::bukulu_sac({.kollar = {80, 40}, .acilar = {180}}),
       test::prizma({{0, 0}, {60, 0}, {60, 3}, {3, 3}, {3, 40}, {0, 40}}, 100),
+      test::prizma({{0, 0}, {80, 0}, {80, 30}, {77, 30}, {77, 3}, {3, 3}, {3, 30}, {0, 30}}, 100),
   };
   for (const TopoDS_Shape& kati : katilar) {
     const SacGeometri sac = olc(kati, 0.5).value();
