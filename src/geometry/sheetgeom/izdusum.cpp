@@ -1,10 +1,11 @@
-// The outline of a plate whose edges are bevelled for welding. Both skins are then smaller than the blank that has to
-// be cut, which is the shadow of all the plate's faces.
+// The outline of an unbent plate: the shadow of the whole solid on the plane of its largest face. Edges bevelled for
+// welding, rounded edges and shoulders all reach beyond that face. The holes stay those of the face.
 #include <fmt/core.h>
 
 #include <algorithm>
 
 #include "base/error.h"
+#include "base/geometry.h"
 #include "base/geos.h"
 #include "base/order.h"
 #include "geometry/sheetgeom/tanima.h"
@@ -18,6 +19,8 @@ using geos::Geometry;
 constexpr double EN_DIK_PAH_COS = 0.05;
 constexpr double EN_YATIK_PAH_COS = 0.95;
 constexpr double EN_KUCUK_PAH_ALAN_ORANI = 0.02;
+/// A cylinder whose axis lies in the plate's plane within about 0.06°, such as a rounded edge.
+constexpr double BOYUNA_EKSEN_COS = 1e-3;
 constexpr double EN_KUCUK_GOLGE_MM2 = 1e-6;
 constexpr double EN_AZ_BUYUME_ORANI = 1.002;
 constexpr double CM2_BASINA_MM2 = 100;
@@ -27,20 +30,46 @@ bool pah_mi(const Yuz& yuz, const Yuz& taban) {
   return egim > EN_DIK_PAH_COS && egim < EN_YATIK_PAH_COS && yuz.alan > EN_KUCUK_PAH_ALAN_ORANI * taban.alan;
 }
 
+bool boyuna_mi(const Silindir& silindir, const Yuz& taban) {
+  return std::abs(silindir.yon.normalized().dot(taban.normal)) < BOYUNA_EKSEN_COS;
+}
+
 Geometry gecerli_cokgen(const Points2& dis, std::span<const Points2> delikler = {}) {
   const Geometry cokgen = Geometry::polygon(dis, delikler);
   return cokgen.valid() ? cokgen : cokgen.buffer(0);
 }
 
-/// The largest connected piece of `ana` joined with the shadows of the faces.
-Geometry golgelerle_birlestir(const Geometry& ana, const Yuz& taban, std::span<const Yuz> duzlem) {
-  std::vector<Geometry> cokgenler;
+/// A face that stands square to the plate casts no shadow.
+void duzlem_golgeleri(const Yuz& taban, std::span<const Yuz> duzlem, std::vector<Geometry>& golgeler) {
   for (const Yuz& yuz : duzlem) {
-    Geometry golge = gecerli_cokgen(taban.iki(yuz.dis));
-    if (golge.area() > EN_KUCUK_GOLGE_MM2) cokgenler.push_back(std::move(golge));
+    const Points2 dis = taban.iki(yuz.dis);
+    if (dis.size() < 3) continue;
+    Geometry golge = gecerli_cokgen(dis);
+    if (golge.area() > EN_KUCUK_GOLGE_MM2) golgeler.push_back(std::move(golge));
   }
-  cokgenler.push_back(ana);
-  const std::vector<Geometry> parcalar = geos::unary_union(cokgenler).parts();
+}
+
+/// A cylinder along the plate, such as a rounded edge, covers the strip between its furthest points across the axis,
+/// which its edges reach.
+void silindir_golgeleri(const Yuz& taban, std::span<const Silindir> silindirler, std::vector<Geometry>& golgeler) {
+  for (const Silindir& silindir : silindirler) {
+    if (!boyuna_mi(silindir, taban)) continue;
+    Points2 noktalar;
+    for (const Vec3 p : silindir.kenar_noktalari) noktalar.push_back(taban.iki(p));
+    const Points2 zarf = geom::convex_hull(noktalar);
+    if (zarf.size() < 3) continue;
+    Geometry golge = gecerli_cokgen(zarf);
+    if (golge.area() > EN_KUCUK_GOLGE_MM2) golgeler.push_back(std::move(golge));
+  }
+}
+
+/// The largest connected piece of the outline joined with the shadows of the faces, holes aside.
+Geometry golgelerle_birlestir(const Points2& dis, const Yuz& taban, const Yuzler& yuzler) {
+  std::vector<Geometry> golgeler;
+  duzlem_golgeleri(taban, yuzler.duzlem, golgeler);
+  silindir_golgeleri(taban, yuzler.silindir, golgeler);
+  golgeler.push_back(gecerli_cokgen(dis));
+  const std::vector<Geometry> parcalar = geos::unary_union(golgeler).parts();
   return parcalar.empty() ? Geometry() : *order::first_max(parcalar, &Geometry::area);
 }
 
@@ -51,21 +80,25 @@ Points2 kapanissiz(Points2 halka) {
 
 }  // namespace
 
-void duz_izdusum_birlesimi(const Yuz& taban, std::span<const Yuz> duzlem, SacGeometri& sac) {
-  if (std::ranges::none_of(duzlem, [&](const Yuz& yuz) { return pah_mi(yuz, taban); })) return;
+void duz_izdusum_birlesimi(const Yuz& taban, const Yuzler& yuzler, SacGeometri& sac) {
+  const bool pahli = std::ranges::any_of(yuzler.duzlem, [&](const Yuz& yuz) { return pah_mi(yuz, taban); });
   try {
-    const Geometry ana = gecerli_cokgen(sac.poli, sac.delikler);
-    const Geometry birlesim = golgelerle_birlestir(ana, taban, duzlem);
-    if (birlesim.area() <= EN_AZ_BUYUME_ORANI * ana.area()) return;
+    const Geometry birlesim = golgelerle_birlestir(sac.poli, taban, yuzler);
+    const double eski_alan = geom::area(sac.poli);
+    Points2 dis = kapanissiz(birlesim.exterior());
+    if (geom::area(dis) <= EN_AZ_BUYUME_ORANI * eski_alan) return;
 
-    std::vector<Points2> delikler;
-    for (Points2& delik : birlesim.interiors()) delikler.push_back(kapanissiz(std::move(delik)));
-    sac.poli = kapanissiz(birlesim.exterior());
-    sac.delikler = std::move(delikler);
-    sac.notlar.push_back(fmt::format("pah/kaynak ağzı: dış hat tüm yüzlerin izdüşümünden (+{:.1f} cm²)",
-                                     (birlesim.area() - ana.area()) / CM2_BASINA_MM2));
+    // Faces that enclose what none of them covers leave an opening there.
+    for (Points2& aciklik : birlesim.interiors()) sac.delikler.push_back(kapanissiz(std::move(aciklik)));
+    sac.poli = std::move(dis);
+    const double ek_cm2 = (geom::area(sac.poli) - eski_alan) / CM2_BASINA_MM2;
+    sac.notlar.push_back(pahli ? fmt::format("pah/kaynak ağzı: dış hat tüm yüzlerin izdüşümünden (+{:.1f} cm²)", ek_cm2)
+                               : fmt::format("en büyük yüzün dışına taşan kademe ya da kenar: dış hat tüm yüzlerin "
+                                             "izdüşümünden (+{:.1f} cm²)",
+                                             ek_cm2));
   } catch (const Error&) {
-    sac.notlar.emplace_back("eğik yüzler var; izdüşüm birleşimi başarısız; dış hat en büyük yüzden");
+    sac.notlar.emplace_back(pahli ? "eğik yüzler var; izdüşüm birleşimi başarısız; dış hat en büyük yüzden"
+                                  : "izdüşüm birleşimi başarısız; dış hat en büyük yüzden");
   }
 }
 

@@ -214,7 +214,7 @@ std::optional<SacGeometri> levha(const std::string& ad, const Yuzler& yuzler, st
   yuzleri_ser(acilmis, taslak, sac);
   for (const Serit& serit : acilmis.seritler) seridi_ser(acilmis, serit, taslak, sac);
   dis_hatti_kur(taban, taslak.segmentler, sac);
-  if (sac.bukum == 0) duz_izdusum_birlesimi(taban, yuzler.duzlem, sac);
+  if (sac.bukum == 0) duz_izdusum_birlesimi(taban, yuzler, sac);
 
   const Box2 kutu = Box2::of(sac.poli);
   const auto [en, boy] = std::minmax({kutu.width(), kutu.height()});

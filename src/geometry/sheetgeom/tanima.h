@@ -17,8 +17,9 @@ std::optional<SacGeometri> boru(const std::string& ad, const Yuzler& yuzler);
 std::optional<SacGeometri> levha(const std::string& ad, const Yuzler& yuzler,
                                  std::optional<double> k_sabit = std::nullopt);
 
-/// Widens the outline of an unbent plate whose bevelled edges reach beyond its largest face, and notes that it did.
-/// The outline and the holes of `sac` are in the frame of `taban`.
-void duz_izdusum_birlesimi(const Yuz& taban, std::span<const Yuz> duzlem, SacGeometri& sac);
+/// Widens the outline of an unbent plate to the shadow of all its faces, where bevels, rounded edges or shoulders
+/// reach beyond its largest face, and notes that it did. The outline and the holes of `sac` are in the frame of
+/// `taban`.
+void duz_izdusum_birlesimi(const Yuz& taban, const Yuzler& yuzler, SacGeometri& sac);
 
 }  // namespace morvel::sheetgeom

@@ -78,6 +78,7 @@ Silindir silindir_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey) {
     for (const HalkaKenari& kenar : halka) {
       const auto [alt, ust] = std::ranges::minmax(kenar.noktalar, {}, eksen_boyunca);
       silindir.uz = std::max(silindir.uz, eksen_boyunca(ust) - eksen_boyunca(alt));
+      silindir.kenar_noktalari.insert(silindir.kenar_noktalari.end(), kenar.noktalar.begin(), kenar.noktalar.end());
       const Dogru kiris{kenar.noktalar.front(), kenar.noktalar.back()};
       if (kenar.tip == "LINE" && paralel(kiris.son - kiris.bas, cerceve.z)) silindir.dogru_kenarlar[kenar.id] = kiris;
     }

@@ -45,6 +45,7 @@ struct Silindir {
   double uz = 0;  ///< The longest extent of one edge along the axis.
   /// The straight edges along the axis. On a bend these are the tangent lines to its two flanges.
   OrderedMap<VarlikNo, Dogru> dogru_kenarlar;
+  Points3 kenar_noktalari;  ///< The points of all its edges.
 };
 
 struct Yuzler {

@@ -163,9 +163,26 @@ TEST_F(Katilari, WeldBevelWidensTheBlank) {
   EXPECT_EQ(std::tuple(cift.kalinlik, cift.en, cift.boy), std::tuple(10, 100, 200));
   EXPECT_THAT(cift.notlar, ElementsAre("pah/kaynak ağzı: dış hat tüm yüzlerin izdüşümünden (+10.0 cm²)"));
 
+  const TopoDS_Shape delikli =
+      test::delik_ac(test::prizma({{0, 0}, {95, 0}, {100, 5}, {95, 10}, {0, 10}}, 200), {40, 5, 100}, {0, 1, 0}, 20);
+  EXPECT_THAT(olc(delikli).value().delikler, ElementsAre(testing::SizeIs(testing::Gt(8))));
+
   const SacGeometri tek = olc(test::prizma({{0, 0}, {100, 0}, {100, 5}, {95, 10}, {0, 10}}, 200)).value();
   EXPECT_EQ(tek.en, 100);
   EXPECT_THAT(tek.notlar, ElementsAre());
+}
+
+TEST_F(Katilari, TheBlankIsTheShadowOfTheWholeSolid) {
+  // A flange whose shoulder face is its largest, since a recess takes the middle of the other skin.
+  const SacGeometri flans = olc(test::kademeli_disk({{69.85, 50, 2}, {69.85, 30, 3}, {66.25, 30, 5}})).value();
+  EXPECT_EQ(std::tuple(flans.kalinlik, flans.en, flans.boy), std::tuple(10, 139.7, 139.7));
+  EXPECT_THAT(flans.delikler, ElementsAre(testing::SizeIs(testing::Gt(8))));
+  EXPECT_NEAR(flans.alan_mm2 / (std::numbers::pi * (69.85 * 69.85 - 30 * 30)), 1, 0.01) << "circles are sampled";
+  EXPECT_THAT(flans.notlar, ElementsAre(testing::StartsWith("en büyük yüzün dışına taşan kademe ya da kenar")));
+
+  const SacGeometri yuvarlak = olc(test::yuvarlak_kenarli_kutu({100, 180, 10}, 1)).value();
+  EXPECT_EQ(std::tuple(yuvarlak.kalinlik, yuvarlak.en, yuvarlak.boy), std::tuple(10, 100, 180));
+  EXPECT_NEAR(yuvarlak.alan_mm2, 18000, 0.01);
 }
 
 TEST_F(Katilari, Tube) {

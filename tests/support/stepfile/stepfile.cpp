@@ -2,13 +2,16 @@
 #include "support/stepfile/stepfile.h"
 
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Tool.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
 #include <Interface_Static.hxx>
@@ -18,7 +21,9 @@
 #include <STEPControl_Reader.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <gp_Circ.hxx>
@@ -85,6 +90,39 @@ TopoDS_Shape boru(double cap, double et, double boy) {
   if (et >= cap / 2) return dolu;
   const TopoDS_Shape bos = BRepAlgoAPI_Cut(dolu, BRepPrimAPI_MakeCylinder(cap / 2 - et, boy).Shape());
   return TopExp_Explorer(bos, TopAbs_SOLID).Current();
+}
+
+TopoDS_Shape delik_ac(const TopoDS_Shape& sekil, Vec3 merkez, Vec3 yon, double cap) {
+  constexpr double UZUNLUK = 1e4;
+  const Vec3 bas = merkez - yon.normalized() * (UZUNLUK / 2);
+  const gp_Ax2 eksen(gp_Pnt(bas.x, bas.y, bas.z), gp_Dir(yon.x, yon.y, yon.z));
+  const TopoDS_Shape delikli = BRepAlgoAPI_Cut(sekil, BRepPrimAPI_MakeCylinder(eksen, cap / 2, UZUNLUK).Shape());
+  return TopExp_Explorer(delikli, TopAbs_SOLID).Current();
+}
+
+TopoDS_Shape yuvarlak_kenarli_kutu(Vec3 olcu, double radyus) {
+  const TopoDS_Shape kutu_ = kutu(olcu);
+  BRepFilletAPI_MakeFillet yuvarlat(kutu_);
+  for (TopExp_Explorer kenarlar(kutu_, TopAbs_EDGE); kenarlar.More(); kenarlar.Next()) {
+    const TopoDS_Edge& kenar = TopoDS::Edge(kenarlar.Current());
+    const gp_Pnt bas = BRep_Tool::Pnt(TopExp::FirstVertex(kenar));
+    const gp_Pnt son = BRep_Tool::Pnt(TopExp::LastVertex(kenar));
+    if (bas.X() == son.X() && bas.Z() == son.Z()) yuvarlat.Add(radyus, kenar);
+  }
+  return yuvarlat.Shape();
+}
+
+TopoDS_Shape kademeli_disk(const std::vector<Kademe>& kademeler) {
+  TopoDS_Shape kati;
+  double z = 0;
+  for (const Kademe& kademe : kademeler) {
+    const gp_Ax2 eksen(gp_Pnt(0, 0, z), gp::DZ());
+    TopoDS_Shape dilim = BRepPrimAPI_MakeCylinder(eksen, kademe.dis_r, kademe.yukseklik);
+    if (kademe.ic_r > 0) dilim = BRepAlgoAPI_Cut(dilim, BRepPrimAPI_MakeCylinder(eksen, kademe.ic_r, kademe.yukseklik));
+    kati = kati.IsNull() ? dilim : BRepAlgoAPI_Fuse(kati, dilim).Shape();
+    z += kademe.yukseklik;
+  }
+  return TopExp_Explorer(kati, TopAbs_SOLID).Current();
 }
 
 TopoDS_Shape bukulu_sac(const BukuluSac& sac) {

@@ -18,6 +18,19 @@ TopoDS_Shape delikli_plaka(Vec3 olcu, const Points2& merkezler, double cap);
 TopoDS_Shape prizma(const Points2& kesit, double boy);
 /// A tube along Z; a rod when `et` is half the diameter.
 TopoDS_Shape boru(double cap, double et, double boy);
+/// The shape with a round hole of diameter `cap` through it along `yon`, about the line through `merkez`.
+TopoDS_Shape delik_ac(const TopoDS_Shape& sekil, Vec3 merkez, Vec3 yon, double cap);
+/// A box with its four edges along Y rounded to `radyus`.
+TopoDS_Shape yuvarlak_kenarli_kutu(Vec3 olcu, double radyus);
+
+/// One ring of a turned part, about Z. An inner radius of 0 makes a disc.
+struct Kademe {
+  double dis_r;
+  double ic_r;
+  double yukseklik;
+};
+/// Rings stacked from Z = 0 upwards, as one solid.
+TopoDS_Shape kademeli_disk(const std::vector<Kademe>& kademeler);
 
 /// A sheet bent about parallel axes. Its section lies in the XY plane and starts along +X.
 struct BukuluSac {
