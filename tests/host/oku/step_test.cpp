@@ -59,7 +59,11 @@ TEST_F(StepOku, APartWithoutSideFileIsMeasuredFromItsFaces) {
   const Kalem& sac = bul(bom, "Sac 4 mm");
   EXPECT_NEAR(sac.miktar, 0.02, 1e-9);
   EXPECT_EQ(sac.ebeveyn->ebat_mm, std::pair(100.0, 200.0));
-  EXPECT_TRUE(os::exists(sac.ebeveyn->dxf_yolu));
+  const fs::path acinim = sac.ebeveyn->dxf_yolu;
+  const std::string cizim = os::read_file(acinim);
+  os::write_file(acinim, "an outline that an earlier reader drew");
+  oku::oku(step);
+  EXPECT_EQ(os::read_file(acinim), cizim) << "what the faces give now is cut";
 
   const fs::path bozuk = step_yaz({"Plaka", kutu({200, 100, 4})}, dir / "bozuk" / "plaka.step");
   const Bom bozuk_bom = oku::oku(bozuk);
