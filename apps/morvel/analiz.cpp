@@ -31,13 +31,15 @@ profil::ProfilPtr profili_yukle(const std::string& ad) {
   }
 }
 
-Ciktilar analiz_et_ve_yaz(api::Api& is, const Istek& istek) {
+/// The outputs, and why the analysis could not be recorded.
+std::pair<Ciktilar, std::string> analiz_et_ve_yaz(api::Api& is, const Istek& istek) {
   const IlerlemeSatiri ilerleme;
-  if (const api::AnalizSonucu sonuc = is.analiz(os::to_path(istek.dosya)); !sonuc.ok) {
+  const api::AnalizSonucu sonuc = is.analiz(os::to_path(istek.dosya));
+  if (!sonuc.ok) {
     if (sonuc.taninmadi) throw Error("{}: format tanınmadı; --profil ile bir profil verin", istek.dosya);
     throw Error(sonuc.hata);
   }
-  return ciktilari_yaz(is, os::to_path(istek.klasor));
+  return {ciktilari_yaz(is, os::to_path(istek.klasor)), sonuc.kayit_hatasi};
 }
 
 int calistir(const Istek& istek) {
@@ -47,9 +49,14 @@ int calistir(const Istek& istek) {
   if (istek.profil) is.secilen_profil = profili_yukle(*istek.profil);
   if (istek.onceki) is.onceki = os::to_path(*istek.onceki);
 
-  const Ciktilar ciktilar = analiz_et_ve_yaz(is, istek);
+  const auto [ciktilar, kayit_hatasi] = analiz_et_ve_yaz(is, istek);
   std::cout << ozet_metni(is, ciktilar) << std::flush;
   std::cerr << dikkat_metni(is, ciktilar);
+  // The documents stand, but a job missing from the archive would be missed in every later look at it.
+  if (!kayit_hatasi.empty()) {
+    std::cerr << "morvel: " << kayit_hatasi << '\n';
+    return BASARISIZ;
+  }
   return cutverify::ozet(ciktilar.kesim_kontrolu).hata > 0 ? KESIM_HATALI : BASARILI;
 }
 

@@ -87,7 +87,7 @@ std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar) {
          satir("Ağırlık", num::grouped_tr(maliyet::toplam_kg(*is.bom.kok), 1) + " kg") +
          satir("Levha", levhalar(is.sonuclar.levhalar.gruplar)) + satir("Teklif", fiyat(is)) +
          satir("Uyarı", uyarilar(is.bom)) + satirlar("Kesim", ciktilar.kesim_notlari) +
-         satirlar("Yazıldı", dosyalar(ciktilar));
+         satirlar("Kayıtlar", is.depo_uyarilari) + satirlar("Yazıldı", dosyalar(ciktilar));
 }
 
 std::string dikkat_metni(const api::Api& is, const Ciktilar& ciktilar) {

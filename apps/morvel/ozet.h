@@ -7,7 +7,8 @@
 
 namespace morvel::program {
 
-/// Items, weight, sheets and their fill, price, warnings by kind, and the files written.
+/// Items, weight, sheets and their fill, price, warnings by kind, what was wrong with the stored files, and the files
+/// written.
 std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar);
 
 /// What must be seen before anything is cut: a nesting that ran out of time, cutting files of an earlier run, and the

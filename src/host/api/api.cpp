@@ -1,7 +1,9 @@
 // Reads a file, gathers what the user has stored, and has the report made.
 #include "host/api/api.h"
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "base/number.h"
 
@@ -31,6 +33,22 @@ constexpr double ASGARI_GUVEN = 0.65;
 struct Mesgul {
   Mesgul() { ilerleme::sifirla(); }
   ~Mesgul() { ilerleme::bitir(); }
+};
+
+/// Gathers, while it lives, what the stores warn of on this thread.
+class DepoDinleyici {
+ public:
+  explicit DepoDinleyici(std::vector<std::string>& uyarilar)
+      : dinleyici_([this, &uyarilar](LogLevel seviye, std::string_view gunluk, std::string_view mesaj) {
+          if (seviye < LogLevel::kWarning || gunluk != depo::GUNLUK_ADI || std::this_thread::get_id() != is_parcacigi_)
+            return;
+          // A store read by several steps would say the same each time.
+          if (std::ranges::find(uyarilar, mesaj) == uyarilar.end()) uyarilar.emplace_back(mesaj);
+        }) {}
+
+ private:
+  std::thread::id is_parcacigi_ = std::this_thread::get_id();
+  logging::Listener dinleyici_;
 };
 
 /// Reads a spreadsheet that no profile recognises, when its layout is clear enough.
@@ -108,6 +126,8 @@ AnalizSonucu Api::analiz(const fs::path& yol) {
   ha = {};
   sonuclar = {};
   sayfalar.clear();
+  depo_uyarilari.clear();
+  const DepoDinleyici dinleyici(depo_uyarilari);
   try {
     if (!(adet > 0 && std::isfinite(adet))) throw InvalidValue("Adet sıfırdan büyük olmalı.");
     dosya = fs::absolute(yol).lexically_normal();
@@ -115,8 +135,7 @@ AnalizSonucu Api::analiz(const fs::path& yol) {
     dil = secilen_dil ? *secilen_dil : json::text(ayarlar, "dil");
     listeyi_oku();
     raporu_kur();
-    if (arsivle) arsive_yaz();
-    return {.ok = true};
+    return {.ok = true, .kayit_hatasi = arsivle ? arsive_yaz() : ""};
   } catch (const profil::TaninmayanFormat& hata) {
     return {.taninmadi = true, .hata = hata.what()};
   } catch (const std::exception& hata) {
@@ -157,8 +176,8 @@ void Api::raporu_kur() {
   sonuclar = std::move(rapor.sonuclar);
 }
 
-/// A record that cannot be written does not undo the analysis that the user has in front of him.
-void Api::arsive_yaz() {
+/// A record that cannot be written does not undo the analysis that the user has in front of him, but he is told.
+std::string Api::arsive_yaz() {
   const Kalem& kok = *bom.kok;
   try {
     projeler::kaydet({.objekt_id = kok.objekt_id,
@@ -174,8 +193,11 @@ void Api::arsive_yaz() {
                       .musteri = json::if_truthy(json::get(ayarlar, "teklif"), "musteri").text_or("")},
                      sayfalar);
     derlem::ekle(dosya, derlem::ozet_cikar(sayfalar, bom), bom.profil_adi);
+    return "";
   } catch (const std::exception& hata) {
-    kLog.warning("Analiz arşive yazılamadı: {}", hata.what());
+    const std::string mesaj = fmt::format("Analiz arşive yazılamadı: {}", hata.what());
+    kLog.error("{}", mesaj);
+    return mesaj;
   }
 }
 

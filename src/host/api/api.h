@@ -16,6 +16,8 @@ struct AnalizSonucu {
   bool ok = false;
   bool taninmadi = false;  ///< No profile knows the file's format, and it could not be guessed.
   std::string hata = {};
+  /// Why the analysis, made and at hand, is missing from the project archive or the corpus; empty when it is in both.
+  std::string kayit_hatasi = {};
 };
 
 class Api {
@@ -45,7 +47,10 @@ class Api {
   profil::ProfilPtr profil;
   Bom bom;
   analiz::HammaddeAnalizi ha;
-  Json izleme;                       ///< The project's tracking record.
+  Json izleme;  ///< The project's tracking record.
+  /// What was wrong with the stored files that the analysis read or wrote, each naming its file: one that could not
+  /// be read and counted as its defaults, one that was set aside before it was replaced.
+  std::vector<std::string> depo_uyarilari;
   std::vector<StokLevhaKaydi> stok;  ///< The sheets and remnants that nesting was offered.
   std::vector<Sayfa> sayfalar;
   rapor::Sonuclar sonuclar;
@@ -53,7 +58,7 @@ class Api {
  private:
   void listeyi_oku();
   void raporu_kur();
-  void arsive_yaz();
+  std::string arsive_yaz();
 };
 
 /// Analysis objects for the corpus check, each with `web` set and `arsivle` off.

@@ -17,6 +17,10 @@ bool gecerli(const Json& derlem) { return derlem.is_object() && json::get(derlem
 
 fs::path detail::dosya() { return depo::veri_dizini() / "derlem.json"; }
 
+std::string detail::bozuk_kayit() {
+  return fmt::format("kayıt bozuk, okunamadı; {} içinde düzeltilmeli ya da silinmeli", os::to_text(dosya()));
+}
+
 void detail::yaz(const Json& derlem) { depo::yaz_json(dosya(), derlem, gecerli); }
 
 std::string anahtar(const fs::path& yol) {
@@ -36,6 +40,7 @@ Json ekle(const fs::path& yol, const Json& ozet, const std::string& profil) {
     const std::string simdi = clock::now().iso();
     Json& kayitlar = derlem["kayitlar"];
     Json* kayit = json::find(kayitlar, ad);
+    if (kayit && !kayit->is_object()) throw InvalidValue("Derlem {}: {}", ad, detail::bozuk_kayit());
     if (!kayit) {
       kayitlar[ad] = {{"eklendi", simdi}, {"taban", ozet},
                       {"son", ozet},      {"son_kontrol", detail::bos(&ozet) ? "" : simdi},

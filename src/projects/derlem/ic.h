@@ -14,6 +14,9 @@ inline bool bos(const Json* deger) { return !deger || deger->is_null() || (deger
 /// The corpus file in the data directory.
 std::filesystem::path dosya();
 
+/// What is said of a record that is not an object, naming the corpus file.
+std::string bozuk_kayit();
+
 /// Writes the whole corpus in one step. A broken file is set aside first.
 void yaz(const Json& derlem);
 

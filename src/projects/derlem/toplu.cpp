@@ -33,7 +33,7 @@ void kaydet(const std::string& anahtar, const Json& kayit) {
   detail::degistir([&] {
     Json derlem = yukle();
     Json* saklanan = json::find(derlem["kayitlar"], anahtar);
-    if (!saklanan) return;
+    if (!saklanan || !saklanan->is_object()) return;
     for (const char* alan : {"son", "taban", "son_kontrol", "durum"}) {
       const Json* deger = json::find(kayit, alan);
       if (!deger || (alan == std::string_view("taban") && !bos(json::get(*saklanan, "taban")))) continue;
@@ -102,6 +102,10 @@ std::vector<DerlemSatiri> toplu_kontrol(const AnalizciFabrikasi& fabrika, bool t
   for (int i = 0; i < n; ++i) {
     auto& [anahtar, kayit] = kayitlar[i];
     if (ilerleme) ilerleme(i + 1, n, dosya_adi(anahtar));
+    if (!kayit.is_object()) {
+      satirlar.push_back({anahtar, "HATA", "KAYIT", detail::bozuk_kayit(), 0});
+      continue;
+    }
     if (!os::exists(os::to_path(anahtar))) {
       satirlar.push_back({anahtar, "EKSİK", "DOSYA", "dosya artık yok (taşınmış/silinmiş)", 0});
       kayit["durum"] = "EKSİK";

@@ -30,6 +30,9 @@ std::filesystem::path gunluk_kur(LogLevel seviye = LogLevel::kInfo);
 
 // Stores
 
+/// The logger under which the stores warn of a file that they could not read or had to set aside.
+inline constexpr std::string_view GUNLUK_ADI = "pelmora.depo";
+
 /// The stored object laid over a copy of `varsayilan`. A missing file gives the defaults; so does, with a logged
 /// warning, one that is unreadable or not JSON. Throws InvalidValue when it is not UTF-8 or not an object.
 Json oku_json(const std::filesystem::path& yol, const Json& varsayilan);
@@ -40,7 +43,8 @@ std::optional<Json> okunabilen_json(const std::filesystem::path& yol);
 /// Replaces the store in one step, creating its folder, under the store's lock.
 ///
 /// A broken store reads as empty, so saving over it would destroy what the user might still rescue. It is first
-/// renamed to `<name>.bozuk` (then `.bozuk.2` and so on), and the save fails if it cannot be. Broken is a file that
+/// renamed to `<name>.bozuk` (then `.bozuk.2` and so on), with a logged warning that names both, and the save fails
+/// if it cannot be. Broken is a file that
 /// `okunabilen_json` cannot read, an object where `veri` is a list or the reverse, or one that `saglam` refuses.
 void yaz_json(const std::filesystem::path& yol, const Json& veri, const std::function<bool(const Json&)>& saglam = {});
 

@@ -9,7 +9,7 @@
 namespace morvel::depo {
 namespace {
 
-constexpr Logger GUNLUK("pelmora.depo");
+constexpr Logger GUNLUK(GUNLUK_ADI);
 
 Json uyarip_varsayilani_ver(const fs::path& yol, const Json& varsayilan) {
   GUNLUK.warning("Bozuk JSON, varsayılan kullanıldı: {}", os::to_text(yol));
@@ -31,6 +31,13 @@ fs::path bos_bozuk_adi(const fs::path& yol) {
   fs::path aday = os::with_appended(yol, ".bozuk");
   for (int sira = 2; os::exists(aday); ++sira) aday = os::with_appended(yol, fmt::format(".bozuk.{}", sira));
   return aday;
+}
+
+void kenara_al(const fs::path& yol) {
+  const fs::path bozuk = bos_bozuk_adi(yol);
+  os::rename(yol, bozuk);
+  GUNLUK.warning("Bozuk dosya {} olarak saklandı, yerine yenisi yazıldı: {}", os::to_text(bozuk.filename()),
+                 os::to_text(yol));
 }
 
 }  // namespace
@@ -67,7 +74,7 @@ void yaz_json(const fs::path& yol, const Json& veri, const std::function<bool(co
     // A staging file of its own: a fixed name would let two writers mix their texts in one file.
     os::StagedFile yeni(yol);
     os::write_file(yeni.path(), metin);
-    if (bozuk_mu(yol, veri, saglam)) os::rename(yol, bos_bozuk_adi(yol));
+    if (bozuk_mu(yol, veri, saglam)) kenara_al(yol);
     yeni.commit();
   });
 }

@@ -140,6 +140,29 @@ TEST_F(AnalizKomutu, RunsAtOnceOnOneDataDirectoryKeepEveryRecord) {
   EXPECT_EQ(json::parse(os::read_file(data_dir / "derlem.json"))["kayitlar"].size(), std::size_t{kIsler});
 }
 
+TEST_F(AnalizKomutu, StoresThatCannotBeReadOrWrittenAreSaid) {
+  const fs::path liste = test::liste_yaz(dir / "is.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit"},
+                                                           {1, "G1", "Frame", 1, "pcs"},
+                                                           {2, "B1", "Bolt ISO 4017 M12x40", 8, "pcs"}});
+  os::write_file(data_dir / "stok.json", R"({"levhalar": [)");
+  os::write_file(data_dir / "projeler.json", "[{");
+  os::RunResult sonuc = analiz(liste);
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+  EXPECT_THAT(text::lines(sonuc.out),
+              IsSupersetOf({"Kayıtlar Bozuk JSON, varsayılan kullanıldı: " + os::to_text(data_dir / "stok.json"),
+                            "         Bozuk dosya projeler.json.bozuk olarak saklandı, yerine yenisi yazıldı: " +
+                                os::to_text(data_dir / "projeler.json")}));
+  EXPECT_THAT(os::read_file(data_dir / "log/pelmora.log"), HasSubstr("projeler.json.bozuk olarak saklandı"));
+
+  os::remove(data_dir / "projeler.json");
+  os::make_dirs(data_dir / "projeler.json");
+  sonuc = analiz(liste);
+  EXPECT_EQ(sonuc.exit_code, 1);
+  EXPECT_THAT(sonuc.err, HasSubstr("morvel: Analiz arşive yazılamadı: Dosya yazılamadı: " +
+                                   os::to_text(data_dir / "projeler.json")));
+  EXPECT_THAT(yazilanlar(), Contains("rapor.xlsx"));
+}
+
 TEST_F(AnalizKomutu, BadUsageGivesStatus2) {
   for (const std::vector<std::string>& secenekler :
        {std::vector<std::string>{"--adet", "0"}, {"--adet", "x"}, {"--dil", "de"}, {"--yok"}}) {

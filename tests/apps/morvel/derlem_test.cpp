@@ -54,6 +54,18 @@ TEST_F(DerlemKomutu, AChangeShowsUntilItIsTakenAsTheBaseline) {
   EXPECT_THAT(sonuc.out, AllOf(HasSubstr("  HATA     sase.xlsx: OKUMA — "), HasSubstr("{'HATA': 1}")));
 }
 
+TEST_F(DerlemKomutu, ARecordThatIsNotAnObjectIsAFindingThatNamesTheCorpus) {
+  const fs::path liste = liste_yaz(31.4);
+  os::write_file(data_dir / "derlem.json",
+                 fmt::format(R"({{"kayitlar": {{"/yok/a.xlsx": 5, "{}": {{"taban": null}}}}}})", os::to_text(liste)));
+  const os::RunResult sonuc = derlem();
+  EXPECT_EQ(sonuc.exit_code, 1);
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("  HATA     a.xlsx: KAYIT — kayıt bozuk, okunamadı; " +
+                                         os::to_text(data_dir / "derlem.json")),
+                               HasSubstr("{'HATA': 1, 'OK': 1}")));
+  EXPECT_THAT(sonuc.err, Not(HasSubstr("json")));
+}
+
 TEST_F(DerlemKomutu, AnEmptyCorpusPrintsAnEmptySummary) {
   const os::RunResult sonuc = derlem({"--tam"});
   EXPECT_EQ(sonuc.exit_code, 0);

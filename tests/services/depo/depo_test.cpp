@@ -73,8 +73,14 @@ TEST_F(Depo, ASaveKeepsEachBrokenStoreUnderANameOfItsOwn) {
     EXPECT_EQ(os::read_file(dir / kopya), icerik);
     EXPECT_EQ(okunabilen_json(dir / "d.json"), std::optional(yeni));
   }
+  const test::CapturedLog gunluk;
   yaz_json(dir / "d.json", yeni, kayitlari_var);
   EXPECT_EQ(os::list_dir(dir.path()).size(), 6U);  // With the store's lock file.
+  EXPECT_TRUE(gunluk.records().empty());
+  yaz_json(write("d.json", "{"), yeni);
+  EXPECT_THAT(gunluk.records(),
+              ElementsAre("pelmora.depo: Bozuk dosya d.json.bozuk.5 olarak saklandı, yerine yenisi yazıldı: " +
+                          os::to_text(dir / "d.json")));
 }
 
 TEST_F(Depo, AFailedSaveLeavesTheStoreAsItWas) {
