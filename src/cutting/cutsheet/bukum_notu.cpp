@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "cutting/cutdoc/cutdoc.h"
 #include "cutting/cutgeom/etiket.h"
+#include "cutting/cutgeom/malzeme.h"
 
 namespace morvel::cutsheet {
 namespace {
@@ -25,25 +26,38 @@ constexpr double kEnKucukYukseklikMm = 2;
 constexpr double kKuculme = 0.8;
 constexpr double kCizgiPayi = 0.95;  // The share of its line that a note may take.
 
-// In text heights: from the line to the note, and from there to the rows of points that must be in the material.
+// In text heights: from the line to the note, and from there to the lower and upper edges that must be in the material.
 constexpr double kCizgidenUzaklik = 0.35;
-constexpr std::array kEnineOrnekler{-0.32, 0.5, 1.05};
-constexpr std::array kBoyunaOrnekler{-0.5, -0.25, 0.0, 0.25, 0.5};  // In text widths.
+constexpr double kAltPay = -0.32;
+constexpr double kUstPay = 1.05;
 
 double okuma_acisi(Vec2 yon) {
   // Rounded, or the last bit of an upright line would turn its note upside down.
   return geom::upright_degrees(num::round(num::degrees(yon.angle()), 6));
 }
 
-bool malzemede_kalir(const BukumEtiketi& etiket, double genislik, const std::function<bool(Vec2)>& malzemede) {
-  const Vec2 boyunca = Vec2::polar(1, num::radians(etiket.aci));
-  for (const double boyuna : kBoyunaOrnekler) {
-    for (const double enine : kEnineOrnekler) {
-      const Vec2 kayma = boyunca * (boyuna * genislik) + boyunca.perpendicular() * (enine * etiket.yukseklik);
-      if (!malzemede(etiket.konum + kayma)) return false;
+/// The material turned so that the note's baseline runs along the X axis.
+struct DonukZemin {
+  explicit DonukZemin(const NotZemini& zemin, double aci) : donme(-num::radians(aci)) {
+    for (const Vec2 p : zemin.dis) dis.push_back(p.rotated(donme));
+    for (const Points2& delik : zemin.delikler) {
+      Points2& donuk = delikler.emplace_back();
+      for (const Vec2 p : delik) donuk.push_back(p.rotated(donme));
     }
   }
-  return true;
+
+  double donme;
+  Points2 dis;
+  std::vector<Points2> delikler;
+};
+
+/// The whole box of the note, with room below for descenders and above for accents: a hole of a perforated sheet
+/// slips easily between points sampled along it.
+bool malzemede_kalir(const BukumEtiketi& etiket, double genislik, const DonukZemin& zemin) {
+  const Vec2 orta = etiket.konum.rotated(zemin.donme);
+  const Box2 kutu{orta + Vec2{-genislik / 2, kAltPay * etiket.yukseklik},
+                  orta + Vec2{genislik / 2, kUstPay * etiket.yukseklik}};
+  return cutgeom::dikdortgen_malzemede(kutu, zemin.dis, zemin.delikler);
 }
 
 }  // namespace
@@ -65,8 +79,9 @@ std::string bukum_metni(int no, const BukumCizgisi& cizgi, const BukumBilgisi& b
 }
 
 std::optional<BukumEtiketi> bukum_etiketi(std::string_view metin, Vec2 a, Vec2 b, double kisa,
-                                          const std::function<bool(Vec2)>& malzemede) {
+                                          const std::optional<NotZemini>& zemin) {
   const double aci = okuma_acisi(b - a);
+  const std::optional<DonukZemin> donuk = zemin ? std::optional<DonukZemin>(std::in_place, *zemin, aci) : std::nullopt;
   const Vec2 yukari = Vec2::polar(1, num::radians(aci)).perpendicular();
   const double ilk_yukseklik = std::clamp(kisa / kKenarYaziOrani, kIlkYukseklikEnAzMm, kIlkYukseklikEnCokMm);
   for (const std::string_view aday : {metin, metin.substr(0, metin.find(' '))}) {
@@ -75,7 +90,7 @@ std::optional<BukumEtiketi> bukum_etiketi(std::string_view metin, Vec2 a, Vec2 b
       const double genislik = birim_genislik * yukseklik;
       if (genislik > kCizgiPayi * a.distance(b)) continue;
       BukumEtiketi etiket{std::string(aday), (a + b) / 2 + yukari * (kCizgidenUzaklik * yukseklik), yukseklik, aci};
-      if (!malzemede || malzemede_kalir(etiket, genislik, malzemede)) return etiket;
+      if (!donuk || malzemede_kalir(etiket, genislik, *donuk)) return etiket;
     }
   }
   return std::nullopt;

@@ -1,8 +1,8 @@
 // What a drawn part says of its bends.
 #pragma once
 
-#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,9 +26,15 @@ struct BukumEtiketi {
   double aci = 0;  ///< Above -90 and up to 90 degrees, so that it reads from below or from the right.
 };
 
-/// The note as large as it fits along the line from `a` to `b`, where `malzemede` holds; failing that, its first word.
-/// `kisa` is the part's shorter side. No value when neither fits.
+/// The material that a note has to stay on, in the frame of the bend line.
+struct NotZemini {
+  std::span<const Vec2> dis;
+  std::span<const Points2> delikler;
+};
+
+/// The note as large as it fits along the line from `a` to `b`, on `zemin` where one is given; failing that, its
+/// first word. `kisa` is the part's shorter side. No value when neither fits.
 std::optional<BukumEtiketi> bukum_etiketi(std::string_view metin, Vec2 a, Vec2 b, double kisa,
-                                          const std::function<bool(Vec2)>& malzemede = {});
+                                          const std::optional<NotZemini>& zemin = {});
 
 }  // namespace morvel::cutsheet

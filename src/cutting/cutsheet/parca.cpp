@@ -77,7 +77,7 @@ ParcaCizimi malzemesi(const Durus& durus, Vec2 konum, bool dxf) {
 void bukumleri_ciz(Document& doc, const BukumBilgisi& bukum, const Durus& durus, const ParcaYeri& yer,
                    ParcaCizimi& cizim) {
   const auto donusum = durus.donusum(yer.konum);
-  const auto malzemede = [&](Vec2 nokta) { return cutgeom::nokta_malzemede(nokta, cizim.dis, cizim.delikler); };
+  const NotZemini zemin{cizim.dis, cizim.delikler};
   for (int no = 0; const BukumCizgisi& cizgi : bukum.cizgiler) {
     const Vec2 bas = donusum(cizgi.bas());
     const Vec2 son = donusum(cizgi.son());
@@ -85,7 +85,7 @@ void bukumleri_ciz(Document& doc, const BukumBilgisi& bukum, const Durus& durus,
     cizim.bukum_yan.push_back({bas, son, cizgi});
 
     const auto notu =
-        bukum_etiketi(bukum_metni(++no, cizgi, bukum), bas, son, std::min(durus.ebat.x, durus.ebat.y), malzemede);
+        bukum_etiketi(bukum_metni(++no, cizgi, bukum), bas, son, std::min(durus.ebat.x, durus.ebat.y), zemin);
     if (notu) {
       cutdoc::yazi(doc, notu->metin, notu->yukseklik, notu->konum, {Hiza::kAltOrta, katman::BUKUM, notu->aci},
                    yer.kimlik);

@@ -90,7 +90,13 @@ TEST(BukumNotu, ShrinksThenFallsBackToTheNumber) {
   EXPECT_EQ(dik.aci, 90);
   EXPECT_EQ(dik.yukseklik, 6);
   EXPECT_THAT(dik.konum, IsNear(Vec2{-2.1, 200}, 1e-9));
-  EXPECT_EQ(bukum_etiketi(metin, {400, 0}, {0, 0}, 400, [](Vec2 nokta) { return nokta.y < 12; })->yukseklik, 8);
+  const Points2 serit{{-10, -10}, {410, -10}, {410, 12}, {-10, 12}};
+  EXPECT_EQ(bukum_etiketi(metin, {400, 0}, {0, 0}, 400, NotZemini{serit})->yukseklik, 8);
+  // A hole of a perforated sheet between the points that a note's edges would be sampled at.
+  const std::vector<Points2> delik{{{208, 4}, {210, 4}, {210, 5}, {208, 5}}};
+  const auto delikli = bukum_etiketi(metin, {400, 0}, {0, 0}, 400, NotZemini{serit, delik});
+  ASSERT_TRUE(delikli);
+  EXPECT_LT(delikli->yukseklik, 8);
   EXPECT_EQ(bukum_etiketi(metin, {0, 0}, {10, 0}, 50)->metin, "B2");
   EXPECT_FALSE(bukum_etiketi(metin, {0, 0}, {0, 0}, 50));
 }
