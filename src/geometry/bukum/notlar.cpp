@@ -20,17 +20,17 @@ constexpr std::size_t kSaklananMetinler = 256;
 constexpr int kOkunanSayfalar = 2;
 
 constexpr std::string_view PDF_BUKUM_NOTU =
-    R"(R\s*(?P<r>\d+(?:[.,]\d+)?)\s+(?P<aci>\d+(?:[.,]\d+)?)\s*°\s*(?P<yon>UP|DOWN|OBEN|UNTEN|YUKARI|AŞAĞI)\b)";
+    R"(R\s*(?P<r>\d+(?:[.,]\d+)?)\s+(?P<aci>\d+(?:[.,]\d+)?)\s*°\s*(?P<yon>UPWARDS?|DOWNWARDS?|UP|DOWN|OBEN|UNTEN|YUKARI|AŞAĞI)\b)";
 constexpr std::string_view PDF_BUKUM_NOTU_2 =
-    R"((?P<yon>NACH\s+OBEN|NACH\s+UNTEN|UP|DOWN|OBEN|UNTEN)\s+(?P<aci>\d+(?:[.,]\d+)?)\s*°?\s*R\s*(?P<r>\d+(?:[.,]\d+)?))";
+    R"((?P<yon>NACH\s+OBEN|NACH\s+UNTEN|UPWARDS?|DOWNWARDS?|UP|DOWN|OBEN|UNTEN)\s+(?P<aci>\d+(?:[.,]\d+)?)\s*°?\s*R\s*(?P<r>\d+(?:[.,]\d+)?))";
 constexpr std::string_view PDF_BUKUM_NOTU_3 = R"(Winkel\s*/\s*Angle\s*=\s*(?P<aci>\d+(?:[.,]\d+)?)\s*°)";
 constexpr std::string_view PDF_BUKUM_KELIME =
     R"((abwicklung|flat\s*pattern|biegung|biege|abkant|kantung|\bbend|büküm|bukum|açınım|acinim|winkel\s*/\s*angle|)"
     R"(oben\s*/\s*up|unten\s*/\s*down))";
 
-constexpr std::pair<std::string_view, std::string_view> YON_ESLEM[] = {{"NACH OBEN", "UP"}, {"OBEN", "UP"},
-                                                                       {"YUKARI", "UP"},    {"NACH UNTEN", "DOWN"},
-                                                                       {"UNTEN", "DOWN"},   {"AŞAĞI", "DOWN"}};
+constexpr std::pair<std::string_view, std::string_view> YON_ESLEM[] = {
+    {"NACH OBEN", "UP"},    {"OBEN", "UP"},    {"YUKARI", "UP"},  {"UPWARD", "UP"},     {"UPWARDS", "UP"},
+    {"NACH UNTEN", "DOWN"}, {"UNTEN", "DOWN"}, {"AŞAĞI", "DOWN"}, {"DOWNWARD", "DOWN"}, {"DOWNWARDS", "DOWN"}};
 
 std::string yon_oku(std::string_view yazilan) {
   // The patterns take İ for I, so the table has to as well.

@@ -51,8 +51,10 @@ TEST_F(AnalizKomutu, TheShredderIsNestedPieceForPiece) {
   SKIP_WITHOUT_SAMPLES();
   const os::RunResult sonuc = analiz(test::sample("shredder/parts-list.xlsx"),
                                      {"--profil", os::to_text(test::sample("shredder/profile.json"))});
-  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
-  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("52 sac parçası"), HasSubstr("levhada 251 parça"), HasSubstr("120,9 kg")));
+  // Two rolled mesh sieves have a bend note and no flat-pattern view to place it: the cutting check stops them.
+  EXPECT_EQ(sonuc.exit_code, 3) << sonuc.err;
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("52 sac parçası"), HasSubstr("levhada 251 parça"), HasSubstr("120,9 kg"),
+                               HasSubstr("KONTROL: 2 hata")));
 }
 
 TEST_F(AnalizKomutu, RatesOfZeroAndAStockSheetWithoutACountStopNothing) {

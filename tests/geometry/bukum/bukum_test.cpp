@@ -22,7 +22,9 @@ TEST(Notlar, AreReadInTheirThreeFormsAndCountOnce) {
       {"r1,5 135° oben, R2 9° aşağı, R2 9° yukari", {{1.5, 135, "UP"}, {2, 9, "DOWN"}, {2, 9, "UP"}}},
       {"Winkel / Angle = 30° R1 45° UP; nach  unten 90 R 3", {{3, 90, "DOWN"}, {1, 45, "UP"}, {0, 30, ""}}},
       {"R1 90° UP 60° R2", {{2, 60, "UP"}}},
-      {"R2 90 UP; R2 90° UPWARD", {}}};
+      {"R2 90 UP; R2 90° UPPER", {}},
+      // English drawings write the direction out.
+      {"UPWARDS 111° R 73; R2 90° downward", {{73, 111, "UP"}, {2, 90, "DOWN"}}}};
   for (const auto& [metin, notlar] : cases) EXPECT_EQ(notlari_bul(metin).notlar, notlar) << metin;
   for (const char* metin : {"bending", "AÇINIM", "Flat  Pattern"}) EXPECT_TRUE(notlari_bul(metin).kelime) << metin;
   EXPECT_FALSE(notlari_bul("rebend").kelime);
@@ -148,7 +150,9 @@ TEST(Samples, FlatPartsAreNotTakenForBent) {
     EXPECT_FALSE(bukum_tespit(dxf, {}).kesin) << dxf;
     for (const auto& pdf : cizimler) {
       if (numara(pdf) != numara(dxf)) continue;
-      EXPECT_EQ(bukum_tespit(dxf, pdf).kesin, numara(dxf) == "1140.07-A") << pdf;
+      // The three mesh sieves are rolled, "UPWARDS 111° R 73".
+      const bool elek = text::is_one_of(numara(dxf), {"1140.05-A", "1140.06-A", "1140.07-A"});
+      EXPECT_EQ(bukum_tespit(dxf, pdf).kesin, elek) << pdf;
     }
   }
 }
