@@ -59,6 +59,9 @@ double kaynak_kg(const Kalem& grup) {
   return cocuk_toplami(grup, URETIM, parca_kg) * grup.etkin_miktar;
 }
 
+/// The hours of one piece of each part, by part number and revision.
+using ParcaBasina = OrderedMap<std::tuple<std::string, std::string>, Operasyonlar>;
+
 /// Collects the rows, and beside them the hours unrounded.
 class Hesap {
  public:
@@ -66,7 +69,8 @@ class Hesap {
 
   const std::vector<ParcaSatiri>& parcalar() const { return sonuc_.parcalar; }
 
-  void parca_ekle(const analiz::SacParca& sac, double adet, const std::optional<KonturBilgisi>& kontur) {
+  /// Adds the row of a part of `adet` pieces, and gives the hours of one piece.
+  Operasyonlar parca_ekle(const analiz::SacParca& sac, double adet, const std::optional<KonturBilgisi>& kontur) {
     const double dakika = kesim_dakikasi(sac, kontur);
     const int bukumler = sac.bukumlu() ? sac.bukum->sayi() : 0;
     const double brut_m2 = sac.brut_m2().value_or(0);
@@ -74,6 +78,7 @@ class Hesap {
     const double kesim = dakika * adet / 60;
     const double bukum = ayar_.bukum_dk_adet * bukumler * adet / 60;
     const double boya = oranla(boya_m2, ayar_.boya_m2_saat, "boya_m2_saat", "boya");
+    const auto adedi = [&](double saat) { return adet != 0 ? saat / adet : 0; };
 
     saatler_.kesim += kesim;
     saatler_.bukum += bukum;
@@ -94,9 +99,25 @@ class Hesap {
         .boya_saat = num::round(boya, 2),
         .not_ = text::join_non_empty({kontur ? "" : "DXF yok, tahmini", bukum_notu}, " · "),
     });
+    return {.kesim = adedi(kesim), .bukum = adedi(bukum), .boya = adedi(boya)};
   }
 
-  void levha_hazirla(int levha_sayisi) { saatler_.kesim += levha_sayisi * ayar_.levha_hazirlik_dk / 60; }
+  void levha_hazirla(std::span<const LevhaGrubu> levhalar) {
+    for (const LevhaGrubu& grup : levhalar) {
+      const double saat = grup.levha * ayar_.levha_hazirlik_dk / 60;
+      saatler_.kesim += saat;
+      sonuc_.levha_hazirliklari.push_back({grup, saat});
+    }
+  }
+
+  /// Each sheet line gets the hours of its pieces, at the hours per piece of its part.
+  void satirlara_dagit(const analiz::HammaddeAnalizi& ha, const ParcaBasina& parca_basina) {
+    for (const analiz::SacParca& sac : ha.sac_parcalar) {
+      const Operasyonlar& saat = parca_basina.at(analiz::parca_anahtari(sac));
+      sonuc_.sac_saatleri.push_back(
+          {.kesim = saat.kesim * sac.adet(), .bukum = saat.bukum * sac.adet(), .boya = saat.boya * sac.adet()});
+    }
+  }
 
   void kaynak_ekle(const Kalem& grup, const Cevreler& cevreler) {
     const double kutle = kaynak_kg(grup);
@@ -172,6 +193,7 @@ class Hesap {
 
   void grup_satiri_ekle(const Kalem& grup, GrupIslemi islem, double kutle, double saat,
                         std::optional<double> dikis_m = std::nullopt) {
+    sonuc_.grup_saatleri.push_back(saat);
     sonuc_.gruplar.push_back({grup.objekt_id, grup.ad, num::round(grup.etkin_miktar, 3), num::round(kutle, 1), islem,
                               num::round(saat, 2), num::round(dikis_m, 1)});
   }
@@ -202,13 +224,16 @@ bool uretim_torunu_var(const Kalem& k) {
 
 OperasyonSonucu operasyon_hesapla(const Bom& bom, const analiz::HammaddeAnalizi& ha, const profil::Profil& profil,
                                   const std::optional<std::filesystem::path>& cizim_klasoru, const Json& ayar,
-                                  int levha_sayisi) {
+                                  std::span<const LevhaGrubu> levhalar) {
   Hesap hesap(ayar);
   const cizim::Klasor klasor(cizim_klasoru);
+  ParcaBasina parca_basina;
   for (const auto& [sac, adet, yerler] : analiz::birlesik(ha.sac_parcalar, analiz::parca_anahtari)) {
-    hesap.parca_ekle(*sac, adet, cizim_klasoru ? konturu(*sac->parca, klasor, profil) : std::nullopt);
+    parca_basina.set(analiz::parca_anahtari(*sac),
+                     hesap.parca_ekle(*sac, adet, cizim_klasoru ? konturu(*sac->parca, klasor, profil) : std::nullopt));
   }
-  hesap.levha_hazirla(levha_sayisi);
+  hesap.satirlara_dagit(ha, parca_basina);
+  hesap.levha_hazirla(levhalar);
 
   const Cevreler parca_cevreleri = cevreler(ha, hesap.parcalar());
   for (const Kalem* kalem : bom.kalemler()) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,20 @@ struct GrupSatiri {
   Row satir() const;
 };
 
+/// The sheets of one thickness and grade group that are loaded into the laser; `kalite` is the group's as nesting
+/// keys it.
+struct LevhaGrubu {
+  double kalinlik = 0;
+  std::string kalite = {};
+  int levha = 0;
+};
+
+/// The loading of one group's sheets, which is cutting time on no part's row.
+struct LevhaHazirligi {
+  LevhaGrubu grup = {};
+  double saat = 0;  ///< Not rounded.
+};
+
 /// Hours and amounts are rounded to two decimals.
 struct OperasyonSonucu {
   std::vector<ParcaSatiri> parcalar = {};
@@ -77,15 +92,20 @@ struct OperasyonSonucu {
   double toplam_saat = 0;
   double toplam_tutar = 0;
   int dxfsiz_kesim = 0;  ///< The parts whose cut was estimated from their area.
+  /// For each sheet line of the analysis, in its order, the cutting, bending and painting hours of its pieces: its
+  /// part's hours shared out by pieces, not rounded. So the work orders plan what is charged, line by line.
+  std::vector<Operasyonlar> sac_saatleri = {};
+  std::vector<double> grup_saatleri = {};               ///< The hours of each group row, not rounded.
+  std::vector<LevhaHazirligi> levha_hazirliklari = {};  ///< In the order of the groups given.
   /// A rate of 0 in the settings leaves its operation without hours; each such setting is named here once.
   std::vector<std::string> uyarilar = {};
 };
 
-/// `ayar` is the settings block `operasyon_ayarlari`, and `levha_sayisi` the number of sheets to load into the laser.
+/// `ayar` is the settings block `operasyon_ayarlari`, and `levhalar` the sheets to load into the laser, by group.
 /// A cutting speed, painting, welding or assembly rate of 0 gives that work no hours and a warning.
 OperasyonSonucu operasyon_hesapla(const Bom& bom, const analiz::HammaddeAnalizi& ha, const profil::Profil& profil,
                                   const std::optional<std::filesystem::path>& cizim_klasoru, const Json& ayar,
-                                  int levha_sayisi = 0);
+                                  std::span<const LevhaGrubu> levhalar = {});
 
 /// Rows of label, hours, hourly rate and amount: the operations, their total, an empty row and the key figures.
 std::vector<Row> operasyon_ozeti(const OperasyonSonucu& s, const Json& ayar, std::string_view para);

@@ -78,9 +78,12 @@ LevhaSonucu levhalari_hesapla(const Girdi& g) {
   return sonuc;
 }
 
-/// The sheets whose loading into the laser is charged. Made-to-order ones are not among them.
-int levha_sayisi(std::span<const GrupSonucu> gruplar) {
-  return order::sum(gruplar, [](const GrupSonucu& grup) { return grup.standart_adet() + grup.stok_adet(); });
+/// The sheets whose loading into the laser is charged, by group. Made-to-order ones are not among them.
+std::vector<operasyon::LevhaGrubu> yuklenen_levhalar(std::span<const GrupSonucu> gruplar) {
+  std::vector<operasyon::LevhaGrubu> levhalar;
+  for (const GrupSonucu& grup : gruplar)
+    levhalar.push_back({grup.kalinlik, grup.kalite, grup.standart_adet() + grup.stok_adet()});
+  return levhalar;
 }
 
 workorder::CizimHaritasi cizim_haritasi(const Girdi& g) {
@@ -128,7 +131,7 @@ Sonuclar hesapla(const Girdi& g) {
 
   ilerleme::bildir("Operasyon süreleri");
   s.operasyon = operasyon::operasyon_hesapla(g.bom, g.ha, g.profil, g.cizim_klasoru, operasyon_ayari,
-                                             levha_sayisi(s.levhalar.gruplar));
+                                             yuklenen_levhalar(s.levhalar.gruplar));
   for (const std::string& uyari : s.operasyon.uyarilar) g.bom.uyar("BILGI", *g.bom.kok, uyari);
   s.operasyon_ozeti = operasyon::operasyon_ozeti(s.operasyon, operasyon_ayari, secenekler.maliyet.para_birimi);
   s.is_emirleri = workorder::is_emirleri(g.bom, g.ha, s.operasyon, cizim_haritasi(g), s.levhalar.ayar);

@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "base/error.h"
 #include "base/number.h"
 #include "base/order.h"
 #include "base/text.h"
@@ -35,22 +36,29 @@ std::string_view uye_sinifi(const Kalem& kalem) {
 
 std::string sac_metni(double kalinlik, std::string_view kalite) { return fmt::format("{:g} mm {}", kalinlik, kalite); }
 
-/// The hours of one operation for each part number, over all its revisions.
-class Saatler {
+/// The hours of one operation, for the sheet lines of a part or of a group.
+class Saat {
  public:
-  Saatler(const operasyon::OperasyonSonucu& op, double ParcaSatiri::*islem) {
-    for (const ParcaSatiri& parca : op.parcalar) saatler_[parca.objekt_id] += parca.*islem;
+  void ekle(double saat) {
+    saat_ += saat;
+    var_ = true;
   }
-
-  std::optional<double> operator()(const std::string& objekt_id) const {
-    const auto saat = saatler_.find(objekt_id);
-    if (saat == saatler_.end()) return std::nullopt;
-    return num::round(saat->second, kSaatBasamagi);
-  }
+  /// No value where no sheet line was charged.
+  std::optional<double> toplam() const { return var_ ? std::optional(saat_) : std::nullopt; }
 
  private:
-  std::unordered_map<std::string, double> saatler_;
+  double saat_ = 0;
+  bool var_ = false;
 };
+
+/// The nearest item that is painted as it is listed: the line's own part, or the made item it belongs to.
+const Kalem* boyanan(const Kalem* kalem) {
+  for (; kalem; kalem = kalem->ebeveyn) {
+    const bool yapilan = kalem->sinif == URETIM || kalem->sinif == MONTAJ;
+    if (yapilan && kalem->seviye > 0 && !text::trim_view(kalem->kaplama).empty()) return kalem;
+  }
+  return nullptr;
+}
 
 /// The pieces of each part number on one order, in the order of first occurrence.
 class ParcaListesi {
@@ -73,19 +81,29 @@ class ParcaListesi {
 /// Appends the rows of one kind of order after another.
 class EmirYazici {
  public:
-  EmirYazici(const Bom& bom, const operasyon::OperasyonSonucu& op, const CizimHaritasi& cizim)
-      : kok_(*bom.kok), kalemler_(bom.kalemler()), op_(op), cizim_(cizim) {}
+  /// `op` must be the costing of `saclar`: it has the hours of each of these sheet lines.
+  EmirYazici(const Bom& bom, std::span<const SacParca> saclar, const operasyon::OperasyonSonucu& op,
+             const CizimHaritasi& cizim)
+      : kok_(*bom.kok), kalemler_(bom.kalemler()), saclar_(saclar), op_(op), cizim_(cizim) {
+    if (op.sac_saatleri.size() != saclar.size() || op.grup_saatleri.size() != op.gruplar.size())
+      throw InvalidValue("İş emirleri bu analizin süreleriyle hazırlanmalı ({} sac satırı, {} süre)", saclar.size(),
+                         op.sac_saatleri.size());
+  }
 
-  void kesim(std::span<const SacParca> saclar, const NestingAyari& ayar);
-  void bukum(std::span<const SacParca> saclar);
+  void kesim(const NestingAyari& ayar);
+  void bukum();
   void kaynak();
   void boya();
   void montaj();
 
-  std::vector<WorkorderSatiri> satirlar() && { return std::move(satirlar_); }
+  /// The rows, with the hours of each operation rounded together so that they add up to what the costing shows.
+  std::vector<WorkorderSatiri> satirlar() &&;
 
  private:
-  void kaynak_emri(const std::string& no, const GrupSatiri& grup, const Kalem* kalem);
+  void kaynak_emri(const std::string& no, const GrupSatiri& grup, double saat, const Kalem* kalem);
+  void levha_hazirligi(const std::string& no, const std::string& sac, const operasyon::LevhaHazirligi& hazirlik);
+  void boya_emri(const std::string& no, const std::string& kaplama, const ParcaListesi& liste,
+                 const std::unordered_map<std::string, Saat>& saatler);
 
   std::string emir_no(char harf, int sira) const {
     return fmt::format("{}-{}{:02}", kok_.objekt_id.empty() ? "BOM" : kok_.objekt_id, harf, sira);
@@ -98,19 +116,23 @@ class EmirYazici {
 
   const Kalem& kok_;
   const std::vector<const Kalem*> kalemler_;
+  std::span<const SacParca> saclar_;
   const operasyon::OperasyonSonucu& op_;
   const CizimHaritasi& cizim_;
   std::vector<WorkorderSatiri> satirlar_;
 };
 
-void EmirYazici::kesim(std::span<const SacParca> saclar, const NestingAyari& ayar) {
-  std::map<std::pair<double, std::string>, ParcaListesi> gruplar;
-  for (const SacParca& sac : saclar)
-    gruplar[{sac.malzeme.kalinlik.value_or(0), nesting::grup_kalitesi(sac.malzeme.kalite, ayar)}].ekle(*sac.parca);
+void EmirYazici::kesim(const NestingAyari& ayar) {
+  using GrupAnahtari = std::pair<double, std::string>;
+  std::map<GrupAnahtari, ParcaListesi> gruplar;
+  std::map<GrupAnahtari, std::unordered_map<std::string, Saat>> saatler;
+  for (std::size_t i = 0; i < saclar_.size(); ++i) {
+    const SacParca& sac = saclar_[i];
+    const GrupAnahtari anahtar{sac.malzeme.kalinlik.value_or(0), nesting::grup_kalitesi(sac.malzeme.kalite, ayar)};
+    gruplar[anahtar].ekle(*sac.parca);
+    saatler[anahtar][sac.parca->objekt_id].ekle(op_.sac_saatleri[i].kesim);
+  }
 
-  const Saatler saatler(op_, &ParcaSatiri::kesim_saat);
-  // A part that is cut from two kinds of sheet has two rows, but its hours are for all its pieces.
-  std::unordered_set<std::string_view> saati_yazilanlar;
   int sira = 0;
   for (const auto& [anahtar, liste] : gruplar) {
     const std::string no = emir_no('K', ++sira);
@@ -125,21 +147,39 @@ void EmirYazici::kesim(std::span<const SacParca> saclar, const NestingAyari& aya
                            .ad = parca->ad,
                            .adet = num::round(adet, kAdetBasamagi),
                            .malzeme = sac,
-                           .saat = saati_yazilanlar.insert(id).second ? saatler(id) : std::nullopt,
+                           .saat = saatler[anahtar][id].toplam(),
                            .belge = kontur.empty() ? belge(id, "DXF") : kontur,
                            .not_ = "Kesim DXF: Kesim listesi klasörü"});
+    }
+    for (const operasyon::LevhaHazirligi& hazirlik : op_.levha_hazirliklari) {
+      const bool bu_grup = hazirlik.grup.kalinlik == anahtar.first && hazirlik.grup.kalite == anahtar.second;
+      if (bu_grup && hazirlik.grup.levha > 0) levha_hazirligi(no, sac, hazirlik);
     }
   }
 }
 
-void EmirYazici::bukum(std::span<const SacParca> saclar) {
-  ParcaListesi liste;
-  for (const SacParca& sac : saclar) liste.ekle(*sac.parca);
+void EmirYazici::levha_hazirligi(const std::string& no, const std::string& sac,
+                                 const operasyon::LevhaHazirligi& hazirlik) {
+  satirlar_.push_back({.is_emri = no,
+                       .operasyon = "Kesim",
+                       .grup = sac,
+                       .ad = "Levha hazırlığı",
+                       .malzeme = sac,
+                       .saat = hazirlik.saat,
+                       .not_ = fmt::format("{} levha", hazirlik.grup.levha)});
+}
 
-  const Saatler saatler(op_, &ParcaSatiri::bukum_saat);
+void EmirYazici::bukum() {
+  ParcaListesi liste;
+  std::unordered_map<std::string, Saat> saatler;
+  for (std::size_t i = 0; i < saclar_.size(); ++i) {
+    liste.ekle(*saclar_[i].parca);
+    saatler[saclar_[i].parca->objekt_id].ekle(op_.sac_saatleri[i].bukum);
+  }
+
   std::unordered_set<std::string_view> yazilanlar;
   int sira = 0;
-  for (const SacParca& sac : saclar) {
+  for (const SacParca& sac : saclar_) {
     const Kalem& parca = *sac.parca;
     if (!sac.bukumlu() || !yazilanlar.insert(parca.objekt_id).second) continue;
     const std::string ozet = sac.bukum->ozet();
@@ -150,7 +190,7 @@ void EmirYazici::bukum(std::span<const SacParca> saclar) {
                          .ad = parca.ad,
                          .adet = num::round(liste.adet(parca), kAdetBasamagi),
                          .malzeme = sac_metni(sac.malzeme.kalinlik.value_or(0), sac.malzeme.kalite),
-                         .saat = saatler(parca.objekt_id),
+                         .saat = saatler[parca.objekt_id].toplam(),
                          .belge = belge(parca.objekt_id, "DRW"),
                          .not_ = ozet});
   }
@@ -169,13 +209,14 @@ void EmirYazici::kaynak() {
     if (kalem->sinif == MONTAJ && kalem->seviye != 0) montajlar[kalem->objekt_id].kalemler.push_back(kalem);
 
   int sira = 0;
-  for (const GrupSatiri& grup : op_.gruplar) {
+  for (std::size_t i = 0; i < op_.gruplar.size(); ++i) {
+    const GrupSatiri& grup = op_.gruplar[i];
     const Kalem* kalem = montajlar[grup.objekt_id].siradaki();
-    if (grup.islem == GrupIslemi::kaynak) kaynak_emri(emir_no('W', ++sira), grup, kalem);
+    if (grup.islem == GrupIslemi::kaynak) kaynak_emri(emir_no('W', ++sira), grup, op_.grup_saatleri[i], kalem);
   }
 }
 
-void EmirYazici::kaynak_emri(const std::string& no, const GrupSatiri& grup, const Kalem* kalem) {
+void EmirYazici::kaynak_emri(const std::string& no, const GrupSatiri& grup, double saat, const Kalem* kalem) {
   std::vector<const Kalem*> uyeler;
   if (kalem) {
     std::ranges::copy_if(kalem->cocuklar, std::back_inserter(uyeler),
@@ -190,7 +231,7 @@ void EmirYazici::kaynak_emri(const std::string& no, const GrupSatiri& grup, cons
                        .ad = grup.ad,
                        .adet = grup.adet,
                        .malzeme = fmt::format("{:g} kg üretim", grup.kg),
-                       .saat = grup.saat,
+                       .saat = saat,
                        .belge = belge(grup.objekt_id, "DRW"),
                        .not_ = fmt::format("{} alt parça", uyeler.size())});
   for (const Kalem* uye : uyeler) {
@@ -208,47 +249,94 @@ void EmirYazici::kaynak_emri(const std::string& no, const GrupSatiri& grup, cons
 void EmirYazici::boya() {
   OrderedMap<std::string, ParcaListesi> kaplamalar;
   for (const Kalem* kalem : kalemler_) {
-    const std::string_view kaplama = text::trim_view(kalem->kaplama);
-    if ((kalem->sinif == URETIM || kalem->sinif == MONTAJ) && kalem->seviye > 0 && !kaplama.empty())
-      kaplamalar[kaplama].ekle(*kalem);
+    if (boyanan(kalem) == kalem) kaplamalar[text::trim_view(kalem->kaplama)].ekle(*kalem);
   }
 
-  const Saatler saatler(op_, &ParcaSatiri::boya_saat);
+  // A sheet line is painted with the item that it belongs to. One that belongs to no coated item takes the product's
+  // coating, and without one it was charged all the same and goes on an order of its own.
+  const std::string urun_kaplamasi(text::trim_view(kok_.kaplama));
+  std::unordered_map<std::string, std::unordered_map<std::string, Saat>> saatler;
+  ParcaListesi kaplamasizlar;
+  std::unordered_set<const Kalem*> eklenenler;
+  double kaplamasiz_saat = 0;
+  for (std::size_t i = 0; i < saclar_.size(); ++i) {
+    const Kalem& parca = *saclar_[i].parca;
+    const double saat = op_.sac_saatleri[i].boya;
+    const Kalem* kalem = boyanan(&parca);
+    const std::string kaplama = kalem ? std::string(text::trim_view(kalem->kaplama)) : urun_kaplamasi;
+    if (!kalem && eklenenler.insert(&parca).second) (kaplama.empty() ? kaplamasizlar : kaplamalar[kaplama]).ekle(parca);
+    saatler[kaplama][(kalem ? *kalem : parca).objekt_id].ekle(saat);
+    if (kaplama.empty()) kaplamasiz_saat += saat;
+  }
+
   int sira = 0;
-  for (const auto& [kaplama, liste] : kaplamalar) {
-    const std::string no = emir_no('P', ++sira);
-    for (const auto& [parca, adet] : liste.parcalar()) {
-      satirlar_.push_back({.is_emri = no,
-                           .operasyon = "Boya / Kaplama",
-                           .grup = "Kaplama " + kaplama,
-                           .objekt_id = parca->objekt_id,
-                           .ad = parca->ad,
-                           .adet = num::round(adet, kAdetBasamagi),
-                           .malzeme = fmt::format("{:g} kg/adet", parca->net_kg.value_or(0)),
-                           .saat = saatler(parca->objekt_id),
-                           .not_ = kaplama});
-    }
+  for (const auto& [kaplama, liste] : kaplamalar) boya_emri(emir_no('P', ++sira), kaplama, liste, saatler[kaplama]);
+  if (kaplamasiz_saat > 0) boya_emri(emir_no('P', ++sira), "", kaplamasizlar, saatler[""]);
+}
+
+void EmirYazici::boya_emri(const std::string& no, const std::string& kaplama, const ParcaListesi& liste,
+                           const std::unordered_map<std::string, Saat>& saatler) {
+  for (const auto& [parca, adet] : liste.parcalar()) {
+    const auto saat = saatler.find(parca->objekt_id);
+    satirlar_.push_back({.is_emri = no,
+                         .operasyon = "Boya / Kaplama",
+                         .grup = kaplama.empty() ? "Kaplama belirtilmemiş" : "Kaplama " + kaplama,
+                         .objekt_id = parca->objekt_id,
+                         .ad = parca->ad,
+                         .adet = num::round(adet, kAdetBasamagi),
+                         .malzeme = fmt::format("{:g} kg/adet", parca->net_kg.value_or(0)),
+                         .saat = saat == saatler.end() ? std::nullopt : saat->second.toplam(),
+                         .not_ = kaplama});
   }
 }
 
 void EmirYazici::montaj() {
-  const GrupSatiri* grup =
-      order::first_where(op_.gruplar, [](const GrupSatiri& g) { return g.islem == GrupIslemi::montaj; });
-  if (!grup) return;
+  const auto son = std::ranges::find(op_.gruplar, GrupIslemi::montaj, &GrupSatiri::islem);
+  if (son == op_.gruplar.end()) return;
+  const GrupSatiri& grup = *son;
 
+  const std::string no = emir_no('M', 1);
+  const std::string urun = kok_.objekt_id + " " + kok_.ad;
   const std::string cocuklar = text::join(kok_.cocuklar, "; ", [](const Kalem* cocuk) {
     return fmt::format("{} ×{:g}", cocuk->objekt_id, cocuk->etkin_miktar);
   });
-  satirlar_.push_back({.is_emri = emir_no('M', 1),
+  satirlar_.push_back({.is_emri = no,
                        .operasyon = "Montaj",
-                       .grup = kok_.objekt_id + " " + kok_.ad,
+                       .grup = urun,
                        .objekt_id = kok_.objekt_id,
                        .ad = kok_.ad,
-                       .adet = grup->adet,
-                       .malzeme = fmt::format("{:g} kg", grup->kg),
-                       .saat = grup->saat,
+                       .adet = grup.adet,
+                       .malzeme = fmt::format("{:g} kg", grup.kg),
+                       .saat = op_.grup_saatleri[son - op_.gruplar.begin()],
                        .belge = belge(kok_.objekt_id, "DRW"),
                        .not_ = text::left(cocuklar, kAzamiMontajNotu)});
+  // The groups of bought parts are assembled too, and are charged as such.
+  for (std::size_t i = 0; i < op_.gruplar.size(); ++i) {
+    const GrupSatiri& satinalma = op_.gruplar[i];
+    if (satinalma.islem != GrupIslemi::satinalma_grubu) continue;
+    satirlar_.push_back({.is_emri = no,
+                         .operasyon = "Montaj",
+                         .grup = urun,
+                         .objekt_id = satinalma.objekt_id,
+                         .ad = "    " + satinalma.ad,
+                         .adet = satinalma.adet,
+                         .malzeme = "satınalma grubu",
+                         .saat = op_.grup_saatleri[i],
+                         .belge = belge(satinalma.objekt_id, "DRW")});
+  }
+}
+
+std::vector<WorkorderSatiri> EmirYazici::satirlar() && {
+  std::unordered_map<std::string, std::vector<WorkorderSatiri*>> islemler;
+  for (WorkorderSatiri& satir : satirlar_)
+    if (satir.saat) islemler[satir.operasyon].push_back(&satir);
+  for (const auto& [islem, satirlar] : islemler) {
+    std::vector<double> saatler;
+    for (const WorkorderSatiri* satir : satirlar) saatler.push_back(*satir->saat);
+    const std::vector<double> yuvarlanan = num::round_to_sum(saatler, kSaatBasamagi);
+    for (std::size_t i = 0; i < satirlar.size(); ++i) satirlar[i]->saat = yuvarlanan[i];
+  }
+  return std::move(satirlar_);
 }
 
 }  // namespace
@@ -262,9 +350,9 @@ Row WorkorderOzetSatiri::satir() const { return {is_emri, operasyon, grup, kalem
 std::vector<WorkorderSatiri> is_emirleri(const Bom& bom, const analiz::HammaddeAnalizi& ha,
                                          const operasyon::OperasyonSonucu& op, const CizimHaritasi& cizim,
                                          const NestingAyari& nesting_ayari) {
-  EmirYazici yazici(bom, op, cizim);
-  yazici.kesim(ha.sac_parcalar, nesting_ayari);
-  yazici.bukum(ha.sac_parcalar);
+  EmirYazici yazici(bom, ha.sac_parcalar, op, cizim);
+  yazici.kesim(nesting_ayari);
+  yazici.bukum();
   yazici.kaynak();
   yazici.boya();
   yazici.montaj();

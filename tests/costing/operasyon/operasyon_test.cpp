@@ -68,9 +68,9 @@ TEST(KesimHizi, APartBetweenTwoRowsIsCutAtTheThickerRowsSpeed) {
 
 class Operasyon : public test::FreshData {
  protected:
-  OperasyonSonucu hesapla(const Json& ayar = ayarlar(), int levha_sayisi = 0) {
+  OperasyonSonucu hesapla(const Json& ayar = ayarlar(), const std::vector<LevhaGrubu>& levhalar = {}) {
     const auto ha = analiz::analiz_et(urun.bom, profil, dir.path());
-    return operasyon_hesapla(urun.bom, ha, profil, dir.path(), ayar, levha_sayisi);
+    return operasyon_hesapla(urun.bom, ha, profil, dir.path(), ayar, levhalar);
   }
 
   test::UrunAgaci urun;
@@ -86,10 +86,17 @@ TEST_F(Operasyon, AHundredPlatesAreCutPiercedAndPainted) {
   }
   EXPECT_NEAR(dxf_kontur(dir / "P_A.dxf")->uzunluk_mm, 1125.66, 0.005);
 
-  const OperasyonSonucu sonuc = hesapla(ayarlar(), /*levha_sayisi=*/6);
+  const OperasyonSonucu sonuc = hesapla(ayarlar(), {{3, "Yapı çeliği", 6}});
 
   ASSERT_EQ(sonuc.parcalar.size(), 1u);
   EXPECT_EQ(sonuc.parcalar[0].satir(), (Row{"P", "Plaka", 3, 100, 1.13, 1, 0.31, 0.51, 0, 12, 1, ""}));
+  // The two lines of the part share its hours by their pieces, and the six sheets take five minutes each.
+  ASSERT_EQ(sonuc.sac_saatleri.size(), 2u);
+  EXPECT_NEAR(sonuc.sac_saatleri[0].kesim / sonuc.sac_saatleri[1].kesim, 1.5, 1e-12);
+  EXPECT_NEAR(sonuc.sac_saatleri[0].boya + sonuc.sac_saatleri[1].boya, 1, 1e-12);
+  ASSERT_EQ(sonuc.levha_hazirliklari.size(), 1u);
+  EXPECT_NEAR(sonuc.levha_hazirliklari[0].saat, 0.5, 1e-12);
+  EXPECT_NEAR(sonuc.sac_saatleri[0].kesim + sonuc.sac_saatleri[1].kesim + 0.5, sonuc.saatler.kesim, 0.005);
   EXPECT_THAT(operasyon_ozeti(sonuc, ayarlar(), "EUR"),
               ElementsAre(Row{"Kesim (lazer)", 1.01, 40, 40.43}, Row{"Büküm", 0, 35, 0}, Row{"Kaynak", 0, 30, 0},
                           Row{"Boya", 1, 25, 25}, Row{"Montaj", 0, 30, 0}, Row{"TOPLAM", 2.01, nullopt, 65.43}, Row{},

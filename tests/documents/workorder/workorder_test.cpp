@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "analysis/analiz/analiz.h"
+#include "base/number.h"
 #include "base/order.h"
 #include "base/text.h"
+#include "model/nestkayit/nestkayit.h"
 #include "services/depo/depo.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -24,11 +26,20 @@ using testing::Not;
 
 class IsEmirleri : public test::FreshData {
  protected:
-  void hesapla() {
-    const auto profil = test::profil_yap();
+  void hesapla(const std::vector<operasyon::LevhaGrubu>& levhalar = {}) {
     ha = analiz::analiz_et(urun.bom, profil, nullopt);
+    sureleri_hesapla(levhalar);
+  }
+
+  /// The costing of the analysis as it stands.
+  void sureleri_hesapla(const std::vector<operasyon::LevhaGrubu>& levhalar = {}) {
     op = operasyon::operasyon_hesapla(urun.bom, ha, profil, nullopt,
-                                      depo::ayar_blogu("operasyon_ayarlari", json::null()));
+                                      depo::ayar_blogu("operasyon_ayarlari", json::null()), levhalar);
+  }
+
+  /// The planned hours of one operation, over all its orders.
+  double saat(std::string_view operasyon) const {
+    return order::sum(emirler(operasyon), [](const WorkorderSatiri& s) { return s.saat.value_or(0); });
   }
 
   std::vector<WorkorderSatiri> emirler(std::string_view operasyon) const {
@@ -45,6 +56,7 @@ class IsEmirleri : public test::FreshData {
     return metinler;
   }
 
+  const profil::Profil profil = test::profil_yap();
   test::UrunAgaci urun;
   Kalem& kok = urun.kok();
   analiz::HammaddeAnalizi ha;
@@ -80,8 +92,45 @@ TEST_F(IsEmirleri, TwoSheetLinesAndTwoRevisionsLoseNoPieceAndNoHour) {
   const auto kesim = emirler("Kesim");
   EXPECT_EQ(order::sum(kesim, [](const auto& s) { return s.adet.to_real(); }),
             order::sum(ha.sac_parcalar, &analiz::SacParca::adet));
-  EXPECT_NEAR(kesim.at(0).saat.value(), op.saatler.kesim, 0.011);
-  EXPECT_EQ(kesim.at(1).saat, nullopt);
+  // Each sheet line's hours stand on the order that cuts it, and together they are what the costing charges.
+  EXPECT_EQ(kesim.at(1).saat, num::round(op.sac_saatleri.at(1).kesim, 2));
+  EXPECT_GT(kesim.at(1).saat.value(), 0);
+  EXPECT_NEAR(saat("Kesim"), op.saatler.kesim, 1e-9);
+}
+
+TEST_F(IsEmirleri, OrdersPlanTheHoursThatTheCostingCharges) {
+  Kalem& grup = urun.montaj(kok, {.objekt_id = "G", .ad = "Şase", .net_kg = 41, .kaplama = "RAL 5010"});
+  urun.sac(grup, {.objekt_id = "A", .miktar = 2}, "Sac 3 mm - S235JR", 0.4);
+  urun.sac(grup, {.objekt_id = "B"}, "Sac 10 mm - S235JR", 0.9);
+  urun.sac(kok, {.objekt_id = "C"}, "Sac 3 mm - S235JR", 0.6);
+  urun.satinalma(urun.montaj(kok, {.objekt_id = "S", .net_kg = 12}), {});
+  hesapla({{3, YAPI_CELIGI, 1}, {10, YAPI_CELIGI, 2}});
+  // Rounded together, the hours of each operation add up to the costing's figure to the hundredth.
+  for (const auto& [islem, saatler] : {std::pair{"Kesim", op.saatler.kesim},
+                                       {"Kaynak", op.saatler.kaynak},
+                                       {"Boya / Kaplama", op.saatler.boya},
+                                       {"Montaj", op.saatler.montaj}}) {
+    EXPECT_GT(saatler, 0) << islem;
+    EXPECT_NEAR(saat(islem), saatler, 1e-9) << islem;
+  }
+
+  // Loading the sheets is cutting time on no part; a welded group is painted with its sheets.
+  EXPECT_THAT(dokum("Kesim"), ElementsAre("K-K01 A 2.0 3 mm Yapı çeliği", "K-K01 C 1.0 3 mm Yapı çeliği",
+                                          "K-K01  None 3 mm Yapı çeliği", "K-K02 B 1.0 10 mm Yapı çeliği",
+                                          "K-K02  None 10 mm Yapı çeliği"));
+  EXPECT_EQ(emirler("Kesim").back().satir(), (Row{"K-K02", "Kesim", "10 mm Yapı çeliği", "", "Levha hazırlığı", nullopt,
+                                                  "10 mm Yapı çeliği", 0.17, "", "2 levha"}));
+  const auto boya = emirler("Boya / Kaplama");
+  ASSERT_EQ(boya.size(), 2);
+  EXPECT_EQ(boya[0].objekt_id, "G");
+  EXPECT_EQ(boya[0].saat, num::round(op.sac_saatleri[0].boya + op.sac_saatleri[1].boya, 2));
+  EXPECT_EQ(boya[1].grup, "Kaplama belirtilmemiş");
+  EXPECT_EQ(boya[1].saat, num::round(op.sac_saatleri[2].boya, 2));
+
+  // A part in no coated group takes the product's coating.
+  kok.kaplama = "RAL 7016";
+  EXPECT_THAT(dokum("Boya / Kaplama"), ElementsAre("K-P01 G 1.0 41 kg/adet", "K-P02 C 1.0 0 kg/adet"));
+  EXPECT_EQ(emirler("Boya / Kaplama")[1].grup, "Kaplama RAL 7016");
 }
 
 TEST_F(IsEmirleri, ABentPartIsOrderedOnceWithAllItsPieces) {
@@ -90,14 +139,17 @@ TEST_F(IsEmirleri, ABentPartIsOrderedOnceWithAllItsPieces) {
   urun.sac(kok, {.objekt_id = "P2"}, "Sac 3 mm - S235JR", 0.1);
   hesapla();
   const BukumBilgisi bukum{.var = true, .tahmini_sayi = 2};
-  ha.sac_parcalar[1].bukum = ha.sac_parcalar[2].bukum = bukum;
-  op.parcalar[0].bukum_saat = 0.45;
+  ha.sac_parcalar[1].bukum = ha.sac_parcalar[2].bukum = ha.sac_parcalar[3].bukum = bukum;
+  sureleri_hesapla();
   cizim = {{"P1", {{"DRW", "p1.pdf"}}}};
 
+  // The costing bends a part as its first line says, so P1 is charged nothing.
   const auto satirlar = emirler("Büküm");
-  ASSERT_EQ(satirlar.size(), 1);
+  ASSERT_EQ(satirlar.size(), 2);
   EXPECT_EQ(satirlar[0].satir(),
-            (Row{"K-B01", "Büküm", bukum.ozet(), "P1", "Braket", 9, "3 mm S235JR", 0.45, "p1.pdf", bukum.ozet()}));
+            (Row{"K-B01", "Büküm", bukum.ozet(), "P1", "Braket", 9, "3 mm S235JR", 0.0, "p1.pdf", bukum.ozet()}));
+  EXPECT_EQ(satirlar[1].saat, 0.05);
+  EXPECT_NEAR(saat("Büküm"), op.saatler.bukum, 1e-12);
 }
 
 TEST_F(IsEmirleri, EachOccurrenceOfAGroupIsWeldedFromItsOwnMembers) {
@@ -119,8 +171,12 @@ TEST_F(IsEmirleri, EachOccurrenceOfAGroupIsWeldedFromItsOwnMembers) {
   const auto ozet = workorder_ozeti(satirlar);
   EXPECT_EQ(ozet.at(1).satir(), (Row{"K-W02", "Kaynak", "G Ayak", 3, 18, 1.5}));
   EXPECT_EQ(order::sum(ozet, &WorkorderOzetSatiri::kalem), satirlar.size());
-  EXPECT_EQ(satirlar.back().satir(),
+  ASSERT_GE(satirlar.size(), 2u);
+  EXPECT_EQ(satirlar.end()[-2].satir(),
             (Row{"K-M01", "Montaj", "K Ürün", "K", "Ürün", 1, "50 kg", 0.83, "", "G ×7; G ×2; G ×3"}));
+  // The group of bought parts is assembled in the final assembly, with the hours that it is charged.
+  EXPECT_EQ(satirlar.back().satir(),
+            (Row{"K-M01", "Montaj", "K Ürün", "G", "    ", 7, "satınalma grubu", 0.0, "", ""}));
 }
 
 TEST_F(IsEmirleri, EachCoatingOfMadeItemsIsOneOrder) {
