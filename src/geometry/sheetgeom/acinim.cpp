@@ -27,6 +27,29 @@ constexpr double YOKLAMA_MM = 2.0;
 constexpr double BINME_SINIRI = 0.2;
 constexpr std::size_t BINME_ORNEGI = 60;
 
+/// How far from a tangent line a straight edge of its bend may lie and still be a piece of it.
+constexpr double AYNI_DOGRU_MM = 0.01;
+
+bool dogru_uzerinde(Vec3 p, const Dogru& dogru) {
+  return dik_bilesen(p - dogru.bas, birim(dogru.son - dogru.bas)).length() < AYNI_DOGRU_MM;
+}
+
+/// A tangent line that notches or reliefs cut into pieces, taken over all of them; the pieces are collected.
+Dogru butun_teget(const Silindir& silindir, const Dogru& parca, const Yuz& yuz, std::vector<TegetParcasi>& parcalar) {
+  const Vec3 yon = birim(parca.son - parca.bas);
+  double bas = 0;
+  double son = (parca.son - parca.bas).dot(yon);
+  for (const auto& [kenar, dogru] : silindir.dogru_kenarlar) {
+    if (!dogru_uzerinde(dogru.bas, parca) || !dogru_uzerinde(dogru.son, parca)) continue;
+    for (const Vec3 p : {dogru.bas, dogru.son}) {
+      bas = std::min(bas, (p - parca.bas).dot(yon));
+      son = std::max(son, (p - parca.bas).dot(yon));
+    }
+    parcalar.push_back({kenar, dogru, &yuz});
+  }
+  return {parca.bas + yon * bas, parca.bas + yon * son};
+}
+
 /// The mean of the points of a face's outer edges.
 Vec3 agirlik(const Yuz& yuz) {
   Points3 noktalar;
@@ -148,8 +171,10 @@ class Acici {
       if (kenar == ortak->first || komsular == kenarin_yuzleri_.end()) continue;
       for (const Yuz* komsu : komsular->second) {
         if (!yeni_flans_mi(*komsu, yuz, silindir, ortak->second)) continue;
-        return Serit{
-            .onceki = &yuz, .flans = komsu, .silindir = &silindir, .onceki_teget = ortak->second, .flans_teget = teget};
+        Serit serit{.onceki = &yuz, .flans = komsu, .silindir = &silindir};
+        serit.onceki_teget = butun_teget(silindir, ortak->second, yuz, serit.parcalar);
+        serit.flans_teget = butun_teget(silindir, teget, *komsu, serit.parcalar);
+        return serit;
       }
     }
     return std::nullopt;

@@ -37,15 +37,24 @@ class Donusum {
   std::vector<Adim> adimlar_;
 };
 
+/// A piece of a bend's tangent line, with the face whose motion carries it into the flat pattern.
+struct TegetParcasi {
+  VarlikNo kenar = 0;
+  Dogru dogru;
+  const Yuz* yuz = nullptr;
+};
+
 /// One opened bend. Its faces and lines are those of the folded model.
 struct Serit {
   const Yuz* onceki = nullptr;  ///< The face, already placed, from which the bend was crossed.
   const Yuz* flans = nullptr;
   const Silindir* silindir = nullptr;
-  Dogru onceki_teget;
-  Dogru flans_teget;  ///< May run either way relative to onceki_teget.
-  double ba = 0;      ///< Bend allowance: the width of the strip when flat.
-  double aci = 0;     ///< Between the two normals, in radians.
+  Dogru onceki_teget;  ///< Over all its pieces, where a notch or a relief cuts it.
+  Dogru flans_teget;   ///< Likewise; may run either way relative to onceki_teget.
+  /// The pieces of both tangent lines. Those that no face of the flat pattern borders are cut edges.
+  std::vector<TegetParcasi> parcalar;
+  double ba = 0;   ///< Bend allowance: the width of the strip when flat.
+  double aci = 0;  ///< Between the two normals, in radians.
   double r_ic = 0;
   bool ic_mi = false;  ///< The faces lie on the concave side of the bend.
 };

@@ -91,6 +91,17 @@ void yuzleri_ser(const Acinim& acilmis, Taslak& taslak, SacGeometri& sac) {
     }
     for (const Halka& delik : yuz->icler) sac.delikler.push_back(acilmis.duzle(donusum, delik));
   }
+  // Where a notch or a relief reaches a bend, its tangent line borders the notch's cut face and is cut itself.
+  const auto serili = [&](VarlikNo kenar) {
+    return std::ranges::any_of(acilmis.don, [&](const auto& yer) { return yer.first->kenarlar.contains(kenar); });
+  };
+  for (const Serit& serit : acilmis.seritler) {
+    for (const TegetParcasi& parca : serit.parcalar) {
+      if (serili(parca.kenar)) continue;
+      const Donusum& donusum = acilmis.don.at(parca.yuz);
+      taslak.segmentler.push_back({acilmis.duzle(donusum, parca.dogru.bas), acilmis.duzle(donusum, parca.dogru.son)});
+    }
+  }
 }
 
 /// Adds the two sides of a bend's strip and its centre line.

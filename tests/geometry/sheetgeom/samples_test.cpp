@@ -71,8 +71,7 @@ TEST(SheetgeomSamples, ThinPartsWeighTheirSteel) {
 
 TEST(SheetgeomSamples, BentParts) {
   SKIP_WITHOUT_SAMPLES();
-  // A machined block; and a bend whose tangent edge a notch cuts, so that its strip spans only the first piece of that
-  // edge and the outline does not close: its area comes from its volume, within the fan of its spline patches.
+  // A machined block, and a part whose elliptical and spline edges are sampled: 0.15 % large.
   olculeri_karsilastir("bent", 0.001, {}, {"GPU Spacer", "Internal"});
 }
 

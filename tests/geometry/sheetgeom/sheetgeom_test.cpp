@@ -1,6 +1,8 @@
 // Sheet facts of solids that the kernel built and measured.
 #include "geometry/sheetgeom/sheetgeom.h"
 
+#include <BRepAlgoAPI_Cut.hxx>
+
 #include <algorithm>
 #include <numbers>
 
@@ -102,6 +104,17 @@ TEST_F(Katilari, ChannelHasItsThicknessInAnyFaceOrder) {
     const SacGeometri sac = levha("U", yuzler(ok, idler), 0.5).value();
     EXPECT_EQ(std::tuple(sac.kalinlik, sac.bukum, sac.boy), std::tuple(2, 2, 239.4)) << i;
   }
+}
+
+TEST_F(Katilari, AReliefThatReachesABendLeavesItsStripWhole) {
+  // The relief ends at the bend, where it cuts the flange's tangent line in two.
+  const TopoDS_Shape braket = test::bukulu_sac(L_BRAKET);
+  const TopoDS_Shape kati = BRepAlgoAPI_Cut(braket, test::kutu({10, 6, 8}, {40, -2, 40})).Shape();
+  const SacGeometri sac = olc(kati, 0.5).value();
+  EXPECT_EQ(std::tuple(sac.bukum, sac.en, sac.boy, sac.yaklasik), std::tuple(1, 84.7, 100.0, false));
+  EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, test::hacim(kati), 0.01);
+  EXPECT_FALSE(sac.acinim_alani_mm2);
+  EXPECT_NEAR(sac.bukum_cizgileri.at(0).bas.distance(sac.bukum_cizgileri.at(0).son), 100, 1e-6);
 }
 
 TEST_F(Katilari, BendDirectionIsThatSeenOnTheFlatPattern) {
