@@ -1,10 +1,13 @@
 // The closing summary of a job, and the lines that call for attention.
 #include "ozet.h"
 
+#include <algorithm>
+
 #include "base/number.h"
 #include "base/order.h"
 #include "base/os/files.h"
 #include "base/text.h"
+#include "host/oku/oku.h"
 
 namespace morvel::program {
 namespace {
@@ -90,8 +93,15 @@ std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar) {
          satirlar("Kayıtlar", is.depo_uyarilari) + satirlar("Yazıldı", dosyalar(ciktilar));
 }
 
+bool parca_kaybi_var(const Bom& bom) {
+  return std::ranges::any_of(bom.uyarilar, [](const Uyari& uyari) { return uyari.tur == oku::BOZUK_DOSYA; });
+}
+
 std::string dikkat_metni(const api::Api& is, const Ciktilar& ciktilar) {
   std::string metin;
+  for (const Uyari& uyari : is.bom.uyarilar) {
+    if (uyari.tur == oku::BOZUK_DOSYA) metin += fmt::format("HATA {}\n", uyari.aciklama);
+  }
   for (const GrupSonucu& grup : is.sonuclar.levhalar.gruplar) {
     if (grup.sure_asildi)
       metin += fmt::format("UYARI {}: nesting süre bütçesini aştı; yeni bir çalıştırma başka bir yerleşim verebilir\n",

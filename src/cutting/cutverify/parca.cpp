@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "base/number.h"
@@ -74,12 +75,19 @@ void adetleri_dogrula(std::span<const SacParca> sac_parcalar, std::span<const Gr
       const auto& [kalinlik, kalite, id] = kayit.first;
       satirlar.push_back({seviye, kalinlik, kalite, {}, id, kontrol, std::move(aciklama)});
     };
-    const auto beklenen = num::round_int64(kayit.second);
+    const auto beklenen = std::isfinite(kayit.second) ? num::round_int64(kayit.second) : 0;
     const Akibet akibet = bulunanlar.value_or(kayit.first, {});
+    // A listed part that reaches no sheet is missing from the cut, whatever kept it off.
     if (akibet.ebatsiz) {
-      ekle(kUyari, "DXF",
+      ekle(kHata, "ADET",
            fmt::format("ebatı bilinmiyor; {} adet levhaya yerleştirilmedi (kesimden önce DXF/ebat girilmeli)",
                        beklenen));
+      continue;
+    }
+    if (beklenen <= 0) {
+      ekle(kHata, "ADET",
+           fmt::format("BOM adedi {} tam parça vermiyor; levhaya yerleştirilmedi (listedeki miktarı düzeltin)",
+                       num::general(kayit.second)));
       continue;
     }
     if (akibet.sigmayan > 0) ekle(kHata, "SINIR", sigmayan_metni(akibet, ayar.kenar_payi_mm));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "intake/profil/profil.h"
 #include "model/kalem/kalem.h"
@@ -11,6 +12,10 @@ struct DosyaTahmini;
 }
 
 namespace morvel::oku {
+
+/// The kind of warning for a file so damaged that parts it lists were lost: none of them is analysed or cut. A run
+/// with one has not done its job, though the rest is written.
+inline constexpr std::string_view BOZUK_DOSYA = "BOZUK";
 
 /// Reads a parts list with the reader that its extension calls for. The items come back linked, with derived raw
 /// material, effective quantities, classes and completed weights; what is doubtful in the data is among the warnings.

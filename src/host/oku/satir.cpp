@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include "base/number.h"
+#include "base/regex.h"
 #include "base/text.h"
 
 namespace morvel::oku {
@@ -66,6 +68,44 @@ void uyar(Okuma& okuma, const Satir& satir, const ListeBicimi& bicim, std::strin
       {"OKUMA", bicim.parca_no(satir.objekt_id), metni(satir.ad), fmt::format("Satır {}: {}", satir.no, sorun)});
 }
 
+/// A quantity cell as written: its number, and the unit written behind it ("2,1m", "0.1 m"), if any.
+struct YazilanMiktar {
+  std::optional<double> deger;
+  std::string birim;
+};
+
+YazilanMiktar miktar_oku(const Cell& hucre, const ListeBicimi& bicim) {
+  if (auto deger = profil::sayi(hucre, bicim.sayi_bicimi)) return {deger, ""};
+  // Written with its unit, the number is free text, like a size in a description.
+  static const Regex BIRIMLI(R"(([-+]?[\d.,]*\d)\s*(\p{L}+))");
+  const Match eslesme = BIRIMLI.full_match(metni(hucre));
+  if (!eslesme) return {};
+  return {profil::olcu_sayisi(eslesme[1]), eslesme[2]};
+}
+
+/// A quantity written with its unit is counted in that unit, which says more than the column's. Where the unit
+/// column says another, the user is told.
+void birimi_uygula(Kalem& kalem, const YazilanMiktar& miktar, const profil::Profil& profil, Okuma& okuma,
+                   const Satir& satir, const ListeBicimi& bicim) {
+  if (miktar.birim.empty()) return;
+  const std::string birim = profil.birim(miktar.birim);
+  if (bicim.birim_sutunu_var && !kalem.birim.empty() && kalem.birim != birim) {
+    uyar(okuma, satir, bicim,
+         fmt::format("miktar birimiyle yazılmış ('{}'); birim sütunundaki {} yerine {} sayıldı", metni(satir.miktar),
+                     kalem.birim, birim));
+  }
+  kalem.birim = birim;
+}
+
+/// A count so small that it gives no whole piece would vanish from every list without a word.
+void adedi_denetle(const Kalem& kalem, Okuma& okuma, const Satir& satir, const ListeBicimi& bicim) {
+  constexpr double YARIM_ADET = 0.5;
+  if (kalem.birim == "PC" && kalem.miktar > 0 && kalem.miktar < YARIM_ADET) {
+    uyar(okuma, satir, bicim,
+         fmt::format("miktar {} bir adet bile etmiyor; 0 adet sayıldı", num::general(kalem.miktar)));
+  }
+}
+
 }  // namespace
 
 Alan alan_bul(std::string_view anahtar) {
@@ -85,7 +125,7 @@ std::string ListeBicimi::parca_no(const Cell& hucre) const {
 bool kaleme_benzer(const Satir& satir, const ListeBicimi& bicim) {
   // Where the number is also the level, an item without a number would otherwise vanish without a word.
   const bool parca_var = !metni(satir.objekt_id).empty() || (bicim.seviye_numarada && !metni(satir.ad).empty());
-  return parca_var && profil::sayi(satir.miktar, bicim.sayi_bicimi).has_value();
+  return parca_var && miktar_oku(satir.miktar, bicim).deger.has_value();
 }
 
 Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& bicim, profil::ProfilPtr profil) {
@@ -99,14 +139,16 @@ Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& bicim, p
       }
       continue;
     }
-    const auto miktar = profil::sayi(satir.miktar, bicim.sayi_bicimi);
+    const YazilanMiktar miktar = miktar_oku(satir.miktar, bicim);
     // An empty quantity is reported by the structural check, which also knows that the root needs none.
-    if (!miktar && !metni(satir.miktar).empty()) {
+    if (!miktar.deger && !metni(satir.miktar).empty()) {
       uyar(okuma, satir, bicim, fmt::format("miktar okunamadı ('{}'); 0 sayıldı", metni(satir.miktar)));
     }
     Kalem& kalem = okuma.kalemler.emplace_back(kalem_yap(satir, bicim, *profil));
     kalem.seviye = *seviye;
-    kalem.miktar = miktar.value_or(0);
+    kalem.miktar = miktar.deger.value_or(0);
+    if (miktar.deger) birimi_uygula(kalem, miktar, *profil, okuma, satir, bicim);
+    adedi_denetle(kalem, okuma, satir, bicim);
     ebeveynler.push_back(bicim.parca_no(satir.ebeveyn));
   }
   if (profil->seviye_turu == profil::SeviyeTuru::ebeveyn) ebeveyne_gore_diz(okuma, ebeveynler);

@@ -18,6 +18,7 @@
 #include "base/os/system.h"
 #include "base/text.h"
 #include "geometry/sheetgeom/sheetgeom.h"
+#include "host/oku/oku.h"
 #include "host/oku/okuyucu.h"
 #include "okuyucu/step/step.h"
 #include "services/depo/depo.h"
@@ -298,6 +299,21 @@ std::optional<fs::path> kopruden_gecir(const fs::path& step, std::string& hata) 
   return std::nullopt;
 }
 
+/// A file whose faces cannot be read gives its parts no geometry, so none of them is cut: that is no mere note.
+Uyari bozuk_dosya_uyarisi(const fs::path& step, std::span<const Kalem> kalemler, std::string_view hata) {
+  std::size_t parcalar = 0;
+  for (std::size_t i = 0; i < kalemler.size(); ++i) {
+    const bool yaprak = i + 1 == kalemler.size() || kalemler[i + 1].seviye <= kalemler[i].seviye;
+    if (yaprak && kalemler[i].seviye > 0) ++parcalar;
+  }
+  return {.tur = std::string(BOZUK_DOSYA),
+          .objekt_id = "",
+          .ad = os::to_text(step.filename()),
+          .aciklama = fmt::format("STEP dosyası bozuk ({}): {} parçanın geometrisi okunamadı, hiçbiri kesime "
+                                  "alınmadı ({})",
+                                  os::to_text(step.filename()), parcalar, hata)};
+}
+
 Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& istek, std::vector<std::string> notlar,
                    bool geometri) {
   std::optional<YanBilgi> yan = yan_bilgi_oku(step, notlar);
@@ -305,11 +321,12 @@ Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& iste
   std::ranges::move(sonuc.notlar, std::back_inserter(notlar));
 
   Geometriler katilar;
+  std::vector<Uyari> uyarilar;
   if (geometri) {
     try {
       katilar = geometriler(step);
     } catch (const std::exception& hata) {
-      notlar.push_back(fmt::format("STEP yüzeyleri okunamadı: {}", hata.what()));
+      uyarilar.push_back(bozuk_dosya_uyarisi(asil, sonuc.kalemler, hata.what()));
     }
   }
   std::vector<Kalem> kalemler = malzemeli(std::move(sonuc.kalemler), yan, katilar, step, notlar);
@@ -321,7 +338,8 @@ Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& iste
   if (step != asil) kLog.info("{} köprüden geçirildi: {}", os::to_text(asil), os::to_text(step));
   return {.profil = istek.profil ? istek.profil : profil::profil_bul("genel"),
           .kalemler = std::move(kalemler),
-          .notlar = std::move(notlar)};
+          .notlar = std::move(notlar),
+          .uyarilar = std::move(uyarilar)};
 }
 
 /// A file that is empty, of another kind or cut short would read as a list of nothing, and be priced as such.

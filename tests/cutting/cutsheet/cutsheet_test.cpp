@@ -254,9 +254,9 @@ TEST_F(KesimListesi, MissingBendLineStopsAMergedGroup) {
   is.sac({"A", 200, 300}).sac({"B 2"});
   is.ha.sac_parcalar[0].bukum = {.var = true, .kesin = true, .notlar = {{2, 90}}};
   const KesimCiktisi cikti = uret();
-  EXPECT_THAT(hatalar(cikti.kontrol), ElementsAre(StartsWith("BÜKÜM A")));
-  EXPECT_EQ(yazilar(dxffile::read(cikti.dosyalar.at(0)), "KONTROL").at(0),
-            "KONTROL: 1 HATA - KESIME GONDERMEYIN, 1 uyari");
+  // B 2 has no size, so it is on no sheet: a count error.
+  EXPECT_THAT(hatalar(cikti.kontrol), ElementsAre(StartsWith("BÜKÜM A"), StartsWith("ADET B 2: ebatı bilinmiyor")));
+  EXPECT_EQ(yazilar(dxffile::read(cikti.dosyalar.at(0)), "KONTROL").at(0), "KONTROL: 2 HATA - KESIME GONDERMEYIN");
 }
 
 TEST_F(KesimListesi, NamesThatWouldClashGetASuffix) {

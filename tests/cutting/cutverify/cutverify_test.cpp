@@ -68,6 +68,7 @@ using ParcaDogrula = test::DxfFiles;
 TEST_F(ParcaDogrula, EveryPieceIsAccountedFor) {
   test::KesimIsi is;
   is.sac({"A", 1, 1, 0.5}).sac({"A", 1, 1, 2}).sac({"B", 160, 310, 2}).sac({"C 1", 0, 0, 4}).sac({"D", 1, 1, 3});
+  is.sac({"E", 1, 1, 1e-7});
   const GrupSonucu grup{
       .kalinlik = 5,
       .kalite = YAPI_CELIGI,
@@ -82,7 +83,9 @@ TEST_F(ParcaDogrula, EveryPieceIsAccountedFor) {
       metinler(parca_dogrula(is.ha.sac_parcalar, {&grup, 1})),
       ElementsAre(
           StartsWith("HATA||B|SINIR|1 adet standart levhaya sığmıyor: parça 310×160 mm, kenar payıyla 330×180 mm"),
-          StartsWith("UYARI||C 1|DXF|ebatı bilinmiyor; 4 adet"), "HATA||D|ADET|BOM 3 adet, levhalarda 1, sığmayan 0",
+          StartsWith("HATA||C 1|ADET|ebatı bilinmiyor; 4 adet levhaya yerleştirilmedi"),
+          "HATA||D|ADET|BOM 3 adet, levhalarda 1, sığmayan 0",
+          StartsWith("HATA||E|ADET|BOM adedi 1e-07 tam parça vermiyor; levhaya yerleştirilmedi"),
           StartsWith("UYARI|1||DOLULUK|levha %80 dolu (hedef %93)"),
           StartsWith("UYARI|2|B|ÖZEL LEVHA|standart ebatlara sığmayan parça için 400×500 mm levha SİPARİŞ "
                      "edilmeli (2 parça yerleşti, kullanım %25)")));
@@ -93,7 +96,12 @@ TEST_F(ParcaDogrula, ContourAndBendsAreComparedWithTheList) {
   analiz::SacParca sac{
       .parca = &kalem, .malzeme = {.kalinlik = 5}, .teorik_kg_m2 = 5 * 7.85, .dxf_yolu = save(test::plate(200, 1000))};
   double esik = 0.05;
-  const auto bulgular = [&] { return metinler(parca_dogrula({&sac, 1}, {}, {}, esik)); };
+  // The part is on no sheet here; counts have the test above.
+  const auto bulgular = [&] {
+    std::vector<std::string> satirlar = metinler(parca_dogrula({&sac, 1}, {}, {}, esik));
+    std::erase_if(satirlar, [](const std::string& satir) { return satir.starts_with("HATA||A|ADET|"); });
+    return satirlar;
+  };
   EXPECT_THAT(bulgular(), IsEmpty());
 
   kalem.net_kg = 7;

@@ -111,7 +111,8 @@ TEST_F(Oku, ReadsTheBuiltInFormatAndReportsRowsItCannotRead) {
                                                {"x", "B", "Bolzen", "4", "ST"},
                                                {nullopt, nullopt, "Summe", 9},
                                                {1.0, "C", "Kette", "2 m", "ST"}}}}));
-  ASSERT_EQ(agaci(bom), "0:S-1×1 1:4711×2 2:H×5 1:C×0");
+  ASSERT_EQ(agaci(bom), "0:S-1×1 1:4711×2 2:H×5 1:C×2");
+  EXPECT_EQ(bom.kalemler().back()->birim, "M");
   const Kalem& parca = *bom.kalemler()[1];
   EXPECT_EQ(parca.net_kg, 1234.5);
   EXPECT_EQ(parca.kaynak_satir, 3);
@@ -119,10 +120,32 @@ TEST_F(Oku, ReadsTheBuiltInFormatAndReportsRowsItCannotRead) {
   EXPECT_THAT(parca.dokumanlar, ElementsAre(Dokuman{"UGD", "4711", "00"}, Dokuman{"UGM", "7"}));
   EXPECT_THAT(uyarilari(bom, "OKUMA"),
               ElementsAre("Satır 6: seviye okunamadı ('x'); satır atlandı",
-                          "Satır 8: miktar okunamadı ('2 m'); 0 sayıldı", "Miktar sıfır veya boş (0 PC)"));
+                          "Satır 8: miktar birimiyle yazılmış ('2 m'); birim sütunundaki PC yerine M sayıldı"));
   EXPECT_ERROR(oku(dir / "liste.csv"), InvalidValue, "Desteklenmeyen dosya türü: .csv");
   EXPECT_ERROR(oku(yaz(bilinmeyen), profil::profil_bul("dorvika")), InvalidValue,
                HasSubstr("Başlık satırı bulunamadı"));
+}
+
+TEST_F(Oku, AQuantityIsReadWithItsUnitAndOneThatGivesNoPieceIsSaid) {
+  const Bom bom = oku(test::kitap_yaz(dir / "S-1.xlsx", {{"BOM",
+                                                          {{"Stf", "ObjektId", "Benennung", "Menge", "ME"},
+                                                           {".1", "A", "Rohr", "2,1m", "m"},
+                                                           {".1", "B", "Kette", "50m"},
+                                                           {".1", "C", "Draht", "0.1 m", "Stk"},
+                                                           {".1", "D", "Platte", 1e-7, "Stk"},
+                                                           {".1", "E", "Platte", "NaN", "Stk"},
+                                                           {".1", "F", "Platte", "inf", "Stk"}}}}));
+  EXPECT_EQ(agaci(bom), "0:S-1×1 1:A×2.1 1:B×50 1:C×0.1 1:D×1e-07 1:E×0 1:F×0");
+  for (const Kalem* kalem : bom.kalemler()) {
+    if (text::is_one_of(kalem->objekt_id, {"A", "B", "C"})) {
+      EXPECT_EQ(kalem->birim, "M") << kalem->objekt_id;
+    }
+  }
+  EXPECT_THAT(uyarilari(bom, "OKUMA"),
+              testing::IsSupersetOf(
+                  {"Satır 4: miktar birimiyle yazılmış ('0.1 m'); birim sütunundaki PC yerine M sayıldı",
+                   "Satır 5: miktar 1e-07 bir adet bile etmiyor; 0 adet sayıldı",
+                   "Satır 6: miktar okunamadı ('NaN'); 0 sayıldı", "Satır 7: miktar okunamadı ('inf'); 0 sayıldı"}));
 }
 
 TEST_F(Oku, ReadsTitlesTwoRowHeadersIndentationAndSizeColumns) {

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/os/files.h"
+#include "base/text.h"
 #include "host/oku/oku.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -69,6 +70,21 @@ TEST_F(StepOku, APartWithoutSideFileIsMeasuredFromItsFaces) {
   const Bom bozuk_bom = oku::oku(bozuk);
   EXPECT_THAT(uyari_metinleri(bozuk_bom), Contains(StartsWith("BILGI plaka: Yan bilgi dosyası okunamadı")));
   EXPECT_NO_THROW(bul(bozuk_bom, "Sac 4 mm"));
+}
+
+TEST_F(StepOku, ADamagedFileSaysHowManyPartsLostTheirGeometry) {
+  const fs::path step =
+      step_yaz({"Cerceve", {}, {{"Plaka", kutu({200, 100, 3})}, {"Lama", kutu({500, 40, 10}, {0, 200, 0})}}},
+               dir / "cerceve.step");
+  write("cerceve.morvel.json", R"({"kok": "CR-1", "parcalar": {}})");
+  // The faces' bounds lost what they point to, as bytes zeroed in the middle of a file do.
+  os::write_file(step, text::replace(os::read_file(step), "BOUND('',#", "BOUND('',0"));
+
+  const Bom bom = oku::oku(step);
+  EXPECT_THAT(bom.uyarilar,
+              Contains(testing::Field(&Uyari::aciklama,
+                                      StartsWith("STEP dosyası bozuk (cerceve.step): 2 parçanın geometrisi okunamadı, "
+                                                 "hiçbiri kesime alınmadı"))));
 }
 
 TEST_F(StepOku, AnEmptyCutOrForeignFileIsAnError) {
