@@ -28,16 +28,19 @@ class Adaylar {
     }
   }
 
-  /// Takes the record for a solid out of the running; null if there is none.
-  const GovdeKaydi* al(const TopoDS_Shape& kati, const Vec3& merkez) {
-    Aday* aday = aynisi(kati);
-    if (!aday) aday = en_yakini(merkez);
+  /// Takes the record that holds this very shape out of the running; null if there is none.
+  const GovdeKaydi* ayni_sekli_al(const TopoDS_Shape& kati) { return al(aynisi(kati)); }
+
+  /// Takes the nearest record whose box holds the centre out of the running; null if there is none.
+  const GovdeKaydi* yakini_al(const Vec3& merkez) { return al(en_yakini(merkez)); }
+
+ private:
+  static const GovdeKaydi* al(Aday* aday) {
     if (!aday) return nullptr;
     aday->alindi = true;
     return aday->kayit;
   }
 
- private:
   Aday* aynisi(const TopoDS_Shape& kati) {
     const auto aynilar = sekle_gore_.find(kati);
     if (aynilar == sekle_gore_.end()) return nullptr;
@@ -87,13 +90,17 @@ GovdeEslemesi govde_esle(std::span<const TopoDS_Shape> katilar, std::span<const 
   if (adlilar.empty()) return esleme;
 
   Adaylar adaylar(adlilar, havuz, sapma);
+  // Every solid that is a record's own shape first, so that a solid found by position, such as a plate round the
+  // bolt in its hole, cannot take the record of one that is there in person.
+  std::vector<const GovdeKaydi*> kayitlar(katilar.size());
+  for (std::size_t sira = 0; sira < katilar.size(); ++sira) kayitlar[sira] = adaylar.ayni_sekli_al(katilar[sira]);
   for (std::size_t sira = 0; sira < katilar.size(); ++sira) {
     // A solid that is a record's own shape finds its measures in the caches.
     const KatiOzelligi olcu = kati_ozellik(katilar[sira], sapma, havuz);
-    if (const GovdeKaydi* kayit = adaylar.al(katilar[sira], olcu.merkez)) {
-      esleme.numaralar[sira] = static_cast<int>(esleme.govdeler.size());
-      esleme.govdeler.push_back(govde_bilgisi(*kayit, olcu, kg_mm3));
-    }
+    if (!kayitlar[sira]) kayitlar[sira] = adaylar.yakini_al(olcu.merkez);
+    if (!kayitlar[sira]) continue;
+    esleme.numaralar[sira] = static_cast<int>(esleme.govdeler.size());
+    esleme.govdeler.push_back(govde_bilgisi(*kayitlar[sira], olcu, kg_mm3));
   }
   return esleme;
 }

@@ -30,9 +30,9 @@ struct GovdeEslemesi {
   std::vector<int> numaralar;          ///< Per solid, its position in `govdeler`, or ADSIZ_GOVDE.
 };
 
-/// Gives each solid in turn a record that is still free: the one that holds this very shape, or else, since a later
-/// feature may have cut it, the nearest one whose box holds the solid's centre of mass. `sapma` is the deflection with
-/// which the solids were meshed.
+/// Gives each solid a record: first every solid the record that holds this very shape, then, since a later feature may
+/// have cut it, each remaining solid in turn the nearest free record whose box holds the solid's centre of mass.
+/// `sapma` is the deflection with which the solids were meshed.
 GovdeEslemesi govde_esle(std::span<const TopoDS_Shape> katilar, std::span<const GovdeKaydi> adlilar, KonumHavuzu& havuz,
                          double kg_mm3 = YOGUNLUK, double sapma = 0);
 

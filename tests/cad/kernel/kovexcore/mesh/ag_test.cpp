@@ -203,6 +203,24 @@ TEST(GovdeEsle, ByIdentityAndThenByTheNearestBoxAroundTheCentre) {
   EXPECT_EQ(std::tie(esleme.govdeler[1].ad, esleme.govdeler[1].kg), std::tuple("büyük", 7.85));
 }
 
+TEST(GovdeEsle, APlateIsNotTakenForTheBoltInItsHole) {
+  // The bolt's box holds the plate's centre, and the plate comes first among the solids.
+  const KurCiktisi cikti = test::kur_ozellikler(test::blok(100, 100, 20) + R"(,
+      {"id": "d", "tur": "delik", "duzlem": {"o": [0, 0, 20]}, "konum": [50, 50], "tip": "gecis", "std": "M10"},
+      {"id": "c", "tur": "standart", "tip": "civata", "boyut": "M10", "boy": 50, "delik": "d", "delikSira": 0})");
+  ASSERT_THAT(test::hata_metinleri(cikti), testing::IsEmpty());
+  const Sekiller parcalar = katilar(cikti.govde);
+  ASSERT_EQ(parcalar.size(), 2u);
+  ASSERT_FALSE(parcalar[0].IsSame(cikti.govdeler.at(0).sekil));
+  KonumHavuzu havuz;
+  const GovdeEslemesi esleme = govde_esle(parcalar, cikti.govdeler, havuz);
+  EXPECT_THAT(esleme.numaralar, ElementsAre(-1, 0));
+  ASSERT_EQ(esleme.govdeler.size(), 1u);
+  EXPECT_EQ(esleme.govdeler[0].ad, "ISO 4017 M10×50");
+  EXPECT_NEAR(esleme.govdeler[0].kg, hacim(cikti.govdeler.at(0).sekil) * YOGUNLUK, 1e-3);
+  EXPECT_LT(esleme.govdeler[0].kg, 0.1);
+}
+
 TEST(Ag, NormalsPointOutOfTheBodyAndRecordsAreFlatLists) {
   const EkranAgi ekran = ag(kutu_kati({10, 10, 10}));
   for (const AgYuzu& yuz : ekran.yuzler) {
