@@ -60,11 +60,11 @@ class Kurucu {
     sayi_denetle(oz);
     for (const Deger basvuru : basvurular) sayi_denetle(eskizler_.bul(basvuru));
     govdeyi_degistir(ozellik(govde_, oz, eskizler_, o_), oz);
-    if (!o_.sacveri.empty()) sac_kesim_topla(oz, eskizler_, kesimler_);
+    if (!o_.sacveri.empty()) sac_kesim_topla(oz, eskizler_, o_.kesimler);
   }
 
   void acinimlari_tamamla() {
-    const std::vector<SacKesimi> kesimler = butun_kesimler(kesimler_);
+    const std::vector<SacKesimi> kesimler = butun_kesimler(o_.kesimler);
     for (const auto& [id, sac] : o_.sacveri) {
       try {
         o_.sac.set(id, sac_acinim(sac, kesimler));
@@ -108,7 +108,6 @@ class Kurucu {
 
   Baglam o_;
   Eskizler eskizler_;
-  Kesimler kesimler_;
   TopoDS_Shape govde_;
   bool saglamdi_ = true;
 };

@@ -1,4 +1,5 @@
-// Moving and scaling the whole body. Named bodies go with it; tools, surfaces and all other records stay behind.
+// Moving and scaling the whole body, and with it every record that holds geometry, by one transformation.
+#include <BRepBuilderAPI_Transform.hxx>
 #include <algorithm>
 #include <cmath>
 #include <gp_Ax1.hxx>
@@ -6,6 +7,7 @@
 #include "base/number.h"
 #include "cad/kernel/kovexcore/features/features.h"
 #include "cad/kernel/kovexcore/model/desen_kaydi.h"
+#include "cad/kernel/kovexcore/model/donusum.h"
 #include "cad/kernel/kovexcore/solid/on_eleme.h"
 
 namespace morvel::kovexcore {
@@ -15,20 +17,29 @@ namespace {
 constexpr double EN_KUCUK_HAREKET = 1e-12;
 constexpr double OLCEK_TOLERANSI = 1e-9;
 
-/// A rigid move of many solids changes only their placements; anything else copies the geometry.
+/// A rigid move of many solids changes only their placements; anything else copies the geometry. Either way a record
+/// that holds one of the body's solids then holds that solid's image, and the build's other records follow.
 TopoDS_Shape govde_donustur(const TopoDS_Shape& govde, gp_Trsf donusum, Baglam& o) {
   const bool yerlestir = std::abs(donusum.ScaleFactor() - 1) < OLCEK_TOLERANSI && !donusum.IsNegative() &&
                          kati_sayisi(govde) >= ON_ELEME_KATI_SINIRI;
   // The kernel refuses a placement whose scale is off by far less than our tolerance.
   if (yerlestir) donusum.SetScaleFactor(1);
-  // One placement object for all, or the records would no longer be the same shapes as the body's solids.
-  const TopLoc_Location konum(donusum);
-  const auto goruntu = [&](const TopoDS_Shape& sekil) {
-    return yerlestir ? sekil.Moved(konum) : donustur(sekil, donusum);
-  };
 
-  for (GovdeKaydi& kayit : o.govdeler) kayit.sekil = goruntu(kayit.sekil);
-  return goruntu(govde);
+  if (yerlestir) {
+    // One placement object for all, or the records would no longer be the same shapes as the body's solids.
+    const TopLoc_Location konum(donusum);
+    kayitlari_donustur(o, Donusum(donusum), [&](const TopoDS_Shape& sekil) { return sekil.Moved(konum); });
+    return govde.Moved(konum);
+  }
+  BRepBuilderAPI_Transform kopya(govde, donusum, /*theCopyGeom=*/true);
+  const auto goruntu = [&](const TopoDS_Shape& sekil) {
+    if (sekil.IsNull()) return sekil;
+    // A shape that is no part of the body, such as a tool, a surface or a member before it was fused, is copied.
+    if (auto kendi = dene([&] { return kopya.ModifiedShape(sekil); })) return *std::move(kendi);
+    return donustur(sekil, donusum);
+  };
+  kayitlari_donustur(o, Donusum(donusum), goruntu);
+  return kopya.Shape();
 }
 
 gp_Pnt merkez(Deger oz) { return pnt(oz.dolu("merkez").vec3({0, 0, 0})); }

@@ -13,9 +13,6 @@
 namespace morvel::kovexcore {
 namespace {
 
-constexpr int KONUM_BASAMAGI = 4;
-constexpr int YON_BASAMAGI = 6;
-
 /// The ray that measures a wall starts this far above the plane, and ignores crossings this close below it, in mm.
 constexpr double ISIN_PAYI = 1;
 constexpr double YUZEY_PAYI = 0.0001;
@@ -61,7 +58,7 @@ class KalinlikOlcer {
     const gp_Lin isin(dz.p(konum).Translated(gp_Vec(dz.n()) * ISIN_PAYI), dz.n().Reversed());
     const double uzaklik = dene([&] { return ilk_kesisim(isin); }).value_or(kInfinity);
     if (uzaklik == kInfinity) return std::nullopt;
-    return num::round(uzaklik - ISIN_PAYI, KONUM_BASAMAGI);
+    return num::round(uzaklik - ISIN_PAYI, DELIK_KONUM_BASAMAGI);
   }
 
  private:
@@ -87,8 +84,8 @@ class KalinlikOlcer {
 /// The records of the holes, measured on the body before the cut.
 std::vector<DelikBilgisi> delik_bilgileri(const TopoDS_Shape& govde, const DelikListesi& delikler, Deger oz) {
   DelikBilgisi bilgi;
-  bilgi.n = yuvarla(vec3(delikler.dz.n()), YON_BASAMAGI);
-  bilgi.x = yuvarla(vec3(delikler.dz.x()), YON_BASAMAGI);
+  bilgi.n = yuvarla(vec3(delikler.dz.n()), DELIK_YON_BASAMAGI);
+  bilgi.x = yuvarla(vec3(delikler.dz.x()), DELIK_YON_BASAMAGI);
   bilgi.tip = delik_tipi(oz.dolu("_tip"));
   if (oz.bayrak("_boyut")) bilgi.boyut = oz["_boyut"].metin();
   bilgi.derinlik = oz.belirli("derinlik").varsa_sayi();
@@ -97,7 +94,7 @@ std::vector<DelikBilgisi> delik_bilgileri(const TopoDS_Shape& govde, const Delik
   KalinlikOlcer olcer(govde);
   std::vector<DelikBilgisi> bilgiler;
   for (const Daire& daire : delikler.daireler) {
-    bilgi.c = yuvarla(vec3(delikler.dz.p(daire.merkez)), KONUM_BASAMAGI);
+    bilgi.c = yuvarla(vec3(delikler.dz.p(daire.merkez)), DELIK_KONUM_BASAMAGI);
     bilgi.cap = daire.cap;
     bilgi.kalinlik = olcer.delik_kalinlik(delikler.dz, daire.merkez);
     bilgiler.push_back(bilgi);

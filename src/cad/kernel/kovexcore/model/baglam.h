@@ -38,6 +38,7 @@ struct Baglam : YanSonuclar {
   KimlikTablosu<AracKaydi> araclar;  ///< By feature.
 
   KimlikTablosu<std::vector<DelikYeri>> delikler;  ///< By hole feature.
+  Kesimler kesimler;  ///< The holes and cuts that flat patterns take, by feature; gathered only with a sheet.
 
   KimlikTablosu<TopoDS_Shape> yuzeyler;                 ///< By surface feature.
   std::unordered_set<Kimlik, KimlikOzeti> yuzey_gizli;  ///< Surfaces that a later feature consumed.

@@ -9,6 +9,10 @@
 
 namespace morvel::kovexcore {
 
+/// Hole records hold positions to this many decimals, and directions to this many.
+inline constexpr int DELIK_KONUM_BASAMAGI = 4;
+inline constexpr int DELIK_YON_BASAMAGI = 6;
+
 /// Plain, counterbored, countersunk, tapped, clearance.
 enum class DelikTipi { duz, kademe, havsa, disli, gecis };
 

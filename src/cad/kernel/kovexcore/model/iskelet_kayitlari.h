@@ -33,7 +33,7 @@ struct IskeletKaydi {
   std::vector<KesimSatiri> liste;  ///< Longest first.
 };
 
-/// One member of a frame. Moving or scaling the body afterwards does not move this record.
+/// One member of a frame. Moving or scaling the body afterwards moves it too.
 struct IskeletUyesi {
   TopoDS_Shape sekil;  ///< The member before it was fused into the body.
   Kimlik oz;           ///< The frame feature.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -169,5 +170,24 @@ struct SacKaydi {
   /// A point of the section in model space, `w` along the normal from the sketch plane.
   Vec3 nokta(Vec2 q, double w = 0) const { return duzlem.o + vektor(q) + duzlem.n * w; }
 };
+
+/// A hole or cut as a profile whose point (u, v) lies at o + u·x + v·y. The frame of a mirror copy is left-handed.
+struct SacKesimi {
+  Vec3 o;
+  Vec3 x;
+  Vec3 y;
+  std::shared_ptr<const EskizSekilleri> sekiller;  ///< Shared with its pattern copies.
+
+  Vec3 nokta(Vec2 uv) const { return o + x * uv.x + y * uv.y; }
+};
+
+/// What one feature cuts.
+struct KesimKaydi {
+  std::vector<SacKesimi> hep;   ///< With the profiles of a pattern's source: what a later pattern repeats.
+  std::vector<SacKesimi> yeni;  ///< What the feature itself adds.
+};
+
+/// By feature.
+using Kesimler = KimlikTablosu<KesimKaydi>;
 
 }  // namespace morvel::kovexcore

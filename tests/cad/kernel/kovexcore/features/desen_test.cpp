@@ -64,8 +64,50 @@ TEST(Olcek, NamedBodiesFollowAndManySolidsAreOnlyPlaced) {
     govde = tasi(govde, json::parse(R"({"d": [0, 7, 0]})"), {}, o);
     EXPECT_THAT(o.govdeler[0].sekil, Kaplar(Vec3{0, 7, 0}, Vec3{1, 8, 1}));
     EXPECT_EQ(katilar(govde)[0].IsPartner(parcalar[0]), adet == 24);
-    EXPECT_EQ(katilar(govde)[0].IsSame(o.govdeler[0].sekil), adet == 24);
+    EXPECT_TRUE(katilar(govde)[0].IsSame(o.govdeler[0].sekil));
   }
+}
+
+/// A 100 × 100 × 20 plate with clearance holes for M10 at (25, 50) and (75, 50), and a bolt in the first.
+const std::string CIVATALI_PLAKA =
+    dizi({blok(100, 100, 20),
+          kayit("d1", "delik", R"("duzlem": {"o": [0, 0, 20]}, "konum": [25, 50], "tip": "gecis", "std": "M10")"),
+          kayit("d2", "delik", R"("duzlem": {"o": [0, 0, 20]}, "konum": [75, 50], "tip": "gecis", "std": "M10")"),
+          kayit("c1", "standart", R"("tip": "civata", "boyut": "M10", "boy": 50, "delik": "d1", "delikSira": 0)")});
+
+/// A quarter turn about Z, then up by 30: (x, y, z) goes to (−y, x, z + 30).
+const std::string CEYREK_TUR = kayit("t", "tasi", R"("aci": 90, "eksen": [0, 0, 1], "d": [0, 0, 30])");
+
+Vec2 eksende(const TopoDS_Shape& sekil) {
+  const Box3 kutu = sinirlar(sekil);
+  return {(kutu.min.x + kutu.max.x) / 2, (kutu.min.y + kutu.max.y) / 2};
+}
+
+TEST(Tasi, TheRecordsFollowTheBodyAndKeepWhatTheyAre) {
+  const KurCiktisi cikti = kur_ozellikler(
+      dizi({CIVATALI_PLAKA, CEYREK_TUR,
+            kayit("c2", "standart", R"("tip": "civata", "boyut": "M10", "boy": 50, "delik": "d2", "delikSira": 0)")}));
+  ASSERT_THAT(hata_metinleri(cikti), testing::IsEmpty());
+  ASSERT_EQ(cikti.govdeler.size(), 2u);
+  // The bolt is still the body's own solid, so that files and the analysis name it.
+  const Sekiller parcalar = katilar(cikti.govde);
+  for (const GovdeKaydi& civata : cikti.govdeler) {
+    EXPECT_EQ(std::ranges::count_if(parcalar, [&](const TopoDS_Shape& kati) { return kati.IsSame(civata.sekil); }), 1);
+    EXPECT_EQ(civata.ad, "ISO 4017 M10×50");
+  }
+  EXPECT_LT(eksende(cikti.govdeler[0].sekil).distance({-50, 25}), 1e-6);
+  EXPECT_LT(eksende(cikti.govdeler[1].sekil).distance({-50, 75}), 1e-6) << "the bolt went to the hole's old place";
+  const DelikBilgisi& delik = cikti.delikbilgi.at("d2").at(0);
+  EXPECT_EQ(std::tie(delik.c, delik.n, delik.kalinlik), std::tuple(Vec3{-50, 75, 50}, Vec3{0, 0, 1}, 20));
+}
+
+TEST(Olcek, HolesGrowWithTheBody) {
+  const KurCiktisi cikti = kur_ozellikler(dizi({CIVATALI_PLAKA, kayit("o", "olcek", R"("k": 2)")}));
+  ASSERT_THAT(hata_metinleri(cikti), testing::IsEmpty());
+  const DelikBilgisi& delik = cikti.delikbilgi.at("d1").at(0);
+  EXPECT_EQ(std::tie(delik.c, delik.cap, delik.kalinlik), std::tuple(Vec3{50, 100, 40}, 22, 40));
+  const Sekiller parcalar = katilar(cikti.govde);
+  EXPECT_TRUE(std::ranges::any_of(parcalar, [&](const auto& kati) { return kati.IsSame(cikti.govdeler.at(0).sekil); }));
 }
 
 TEST(DesenVeTasima, Refusals) {

@@ -155,6 +155,22 @@ TEST(Takviye, ItsCopiesAreNamedBodiesButNoPlates) {
   EXPECT_TRUE(katilar(cikti.govde).back().IsSame(kopya.sekil));
 }
 
+TEST(Iskelet, AMovedFrameTakesItsMembersAndGussetsAlong) {
+  const std::string ceyrek_tur = kayit("t", "tasi", R"("aci": 90, "eksen": [0, 0, 1], "d": [0, 0, 100])");
+  const Box3 yerinde =
+      sinirlar(kur_hatasiz({iskelet_kaydi(CERCEVE), ek("takviye", R"("nokta": [0, 0])")}).govdeler.at(0).sekil);
+  const KurCiktisi cikti = kur_hatasiz({iskelet_kaydi(CERCEVE), ceyrek_tur, ek("takviye", R"("nokta": [0, 0])")});
+  EXPECT_THAT(cikti.govdeler.at(0).sekil, Kaplar(Vec3{-yerinde.max.y, yerinde.min.x, yerinde.min.z + 100},
+                                                 Vec3{-yerinde.min.y, yerinde.max.x, yerinde.max.z + 100}));
+  ASSERT_EQ(cikti.iskelet_uyeler.size(), 4u);
+  // A member's point lies on its outline, by which the analysis finds its solid.
+  for (const IskeletUyesi& uye : cikti.iskelet_uyeler) {
+    EXPECT_EQ(BRepClass3d_SolidClassifier(cikti.govde, pnt(uye.nokta), TOL).State(), TopAbs_ON);
+  }
+  EXPECT_LT(cikti.iskelet_uyeler[0].nokta.distance({20, 500, 80}), TOL);
+  EXPECT_THAT(cikti.iskelet.at("i").liste, ElementsAre(KesimSatiri{1040, 45, 45, 2}, KesimSatiri{540, 45, 45, 2}));
+}
+
 TEST(Takviye, Refusals) {
   const auto kosede = [](std::string alanlar) { return ek("takviye", R"("nokta": [0, 0], )" + alanlar); };
   retleri_dene(

@@ -315,6 +315,24 @@ TEST(Acinim, CutsAreUnfoldedWithTheRegionOnWhichTheyLie) {
   EXPECT_THAT(acinim.sekiller, testing::Contains(EskizSekli::cizgi({10, -16.5239}, {20, -16.5239})));
 }
 
+TEST(Acinim, AMovedSheetUnfoldsAsItDidWhereItWas) {
+  const auto delikli = [](std::string_view duzlem) {
+    return fmt::format(R"(, {{"id": "d2", "tur": "delik", "cap": 4, "konum": [60, 10], "duzlem": {}}})", duzlem);
+  };
+  const std::string flans = R"(, {"id": "f2", "tur": "flans", "sac": "s", "boy": 30, "yan": 1})";
+  const KurCiktisi yerinde =
+      kur_ozellikler(taban(L_KESIT) + delik(10) + delikli(R"({"n": [0, -1, 0], "x": [1, 0, 0]})") + flans);
+  // A quarter turn about Z and up by 30 takes the second hole's plane to where it is given here.
+  const KurCiktisi tasinmis = kur_ozellikler(
+      taban(L_KESIT) + delik(10) + R"(, {"id": "t", "tur": "tasi", "aci": 90, "eksen": [0, 0, 1], "d": [0, 0, 30]})" +
+      delikli(R"({"o": [0, 0, 30], "n": [1, 0, 0], "x": [0, 1, 0]})") + flans);
+  ASSERT_THAT(yerinde.hatalar, IsEmpty());
+  ASSERT_THAT(tasinmis.hatalar, IsEmpty());
+  EXPECT_NEAR(hacim(tasinmis.govde), hacim(yerinde.govde), 1e-3);
+  EXPECT_EQ(daire_merkezleri(tasinmis.sac.at("s")).size(), 2u);
+  EXPECT_EQ(tasinmis.sac.at("s").sekiller, yerinde.sac.at("s").sekiller);
+}
+
 TEST(BukumOnerisi, TakesTheRowOfTheThicknessAndFallsBackToSteel) {
   EXPECT_EQ(bukum_onerisi("paslanmaz", 3).k, 0.45);
   EXPECT_EQ(bukum_onerisi("aluminyum", "2.999").r_min, 4.498);

@@ -1,0 +1,46 @@
+// One move or uniform scaling of all that a build has made so far: the body and every record that holds geometry, so
+// that holes, fasteners, frame members, welds and sheets stay where their solids are and keep what they are.
+#pragma once
+
+#include <functional>
+#include <gp_Trsf.hxx>
+
+#include "cad/kernel/kovexcore/model/baglam.h"
+
+namespace morvel::kovexcore {
+
+/// A rigid motion, with at most a uniform scaling, as it acts on the plain values of records.
+class Donusum {
+ public:
+  explicit Donusum(const gp_Trsf& trsf);
+
+  const gp_Trsf& trsf() const { return trsf_; }
+  double olcek() const { return olcek_; }
+
+  Vec3 nokta(const Vec3& nokta) const;
+  /// Turned only, so a unit direction stays one.
+  Vec3 yon(const Vec3& yon) const;
+  /// Turned and scaled, as the axes of a frame in which lengths are kept.
+  Vec3 vektor(const Vec3& vektor) const;
+  double boy(double uzunluk) const { return uzunluk * olcek_; }
+  Duzlem duzlem(const Duzlem& duzlem) const;
+  Eksenler eksenler(const Eksenler& eksenler) const;
+
+  /// A shape in its own plane's coordinates, scaled about that plane's origin.
+  EskizSekli sekil(EskizSekli sekil) const;
+
+ private:
+  gp_Trsf trsf_;
+  double olcek_;
+};
+
+/// Where a shape of the build goes. For a solid of the body, the body's own image of it, so that a record and the
+/// solid it names remain the same shape.
+using SekilGoruntusu = std::function<TopoDS_Shape(const TopoDS_Shape&)>;
+
+/// Moves every record of the build that holds geometry: bodies, tools and surfaces through `goruntu`; holes, the seats
+/// that fasteners find, threads, sheets with their regions, flat patterns and cuts, frames with their members and
+/// welds by `donusum`.
+void kayitlari_donustur(Baglam& o, const Donusum& donusum, const SekilGoruntusu& goruntu);
+
+}  // namespace morvel::kovexcore
