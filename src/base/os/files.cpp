@@ -7,6 +7,7 @@
 
 #include "base/error.h"
 #include "base/os/native.h"
+#include "base/os/plain_name.h"
 #include "base/os/system.h"
 #include "base/random.h"
 #include "base/text.h"
@@ -178,7 +179,11 @@ void OutputFile::close() {
 }
 
 StagedFile::StagedFile(fs::path target, fs::path staging) : target_(std::move(target)), staging_(std::move(staging)) {
-  if (staging_.empty()) staging_ = with_appended(target_, fmt::format(".{}.tmp", random_hex()));
+  // The staged name is the target's and more, so a target whose name is as long as may be needs a shorter one.
+  if (staging_.empty()) {
+    const std::string suffix = fmt::format(".{}.tmp", random_hex());
+    staging_ = target_.parent_path() / to_path(fit_name(to_text(target_.filename()), suffix));
+  }
 }
 
 StagedFile::~StagedFile() {

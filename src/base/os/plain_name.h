@@ -9,6 +9,9 @@
 
 namespace morvel::os {
 
+/// The most bytes that one path component may have on the file systems in use.
+inline constexpr std::size_t kMaxNameBytes = 255;
+
 /// Whether the text is one path component: not empty, not ".", and without a separator, a drive or a NUL.
 /// ".." passes, so give the name an extension or require a regular file.
 inline bool is_plain_name(std::string_view name) {
@@ -34,5 +37,12 @@ inline std::string portable_name(std::string_view name) {
   }
   return portable;
 }
+
+/// `stem` followed by `extension`, in at most `max_bytes` bytes. A name that fits is unchanged; otherwise the stem is
+/// cut between two characters and ends in "~" and 8 hexadecimal digits of a digest of the whole stem, so that names
+/// which differ only in what was cut stay apart, and what is left still reads as the name. `extension` may be a
+/// whole tail, "_Kesim_10mm_S235JR.dxf", that tells files of one stem apart; one too long for the room is cut too,
+/// all but its last dotted part.
+std::string fit_name(std::string_view stem, std::string_view extension = {}, std::size_t max_bytes = kMaxNameBytes);
 
 }  // namespace morvel::os

@@ -4,6 +4,7 @@
 
 #include "base/number.h"
 #include "base/os/files.h"
+#include "base/os/plain_name.h"
 #include "cutting/barfit/cikti.h"
 #include "cutting/cutdoc/cutdoc.h"
 #include "cutting/cutdoc/dosyalar.h"
@@ -97,7 +98,7 @@ std::optional<fs::path> barfit_dxf(std::span<const GrupNest> sonuc, const fs::pa
   }
   if (doc.entities.empty()) return std::nullopt;
 
-  return cutdoc::kaydet(doc, os::make_dirs(hedef), cutdoc::dosya_koku(kok_ad) + "_Barfit.dxf");
+  return cutdoc::kaydet(doc, os::make_dirs(hedef), os::fit_name(cutdoc::dosya_koku(kok_ad), "_Barfit.dxf"));
 }
 
 }  // namespace morvel::barfit

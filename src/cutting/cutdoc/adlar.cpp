@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/order.h"
+#include "base/os/plain_name.h"
 #include "base/regex.h"
 #include "base/text.h"
 #include "cutting/cutdoc/cutdoc.h"
@@ -91,7 +92,7 @@ std::string dosya_kalitesi(std::string_view kalite) {
 }
 
 std::string kesim_dosyasi(std::string_view kok_ad, double kalinlik, std::string_view kalite) {
-  return fmt::format("{}_Kesim_{:g}mm_{}.dxf", dosya_koku(kok_ad), kalinlik, dosya_kalitesi(kalite));
+  return os::fit_name(dosya_koku(kok_ad), fmt::format("_Kesim_{:g}mm_{}.dxf", kalinlik, dosya_kalitesi(kalite)));
 }
 
 }  // namespace morvel::cutdoc

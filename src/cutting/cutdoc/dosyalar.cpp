@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/os/files.h"
+#include "base/os/plain_name.h"
 #include "base/text.h"
 #include "cutting/cutdoc/cutdoc.h"
 
@@ -13,7 +14,7 @@ std::string DosyaAdlari::ayir(const std::string& ad) {
   const std::size_t uzanti = std::min(ad.rfind('.'), ad.size());
   std::string aday = ad;
   for (int sira = 2; !ayrilanlar_.insert(text::casefold(aday)).second; ++sira) {
-    aday = fmt::format("{}_{}{}", ad.substr(0, uzanti), sira, ad.substr(uzanti));
+    aday = os::fit_name(fmt::format("{}_{}", ad.substr(0, uzanti), sira), ad.substr(uzanti));
   }
   return aday;
 }
@@ -29,7 +30,7 @@ std::vector<std::optional<std::string>> kesim_dosyalari(std::span<const GrupSonu
   return dosyalar;
 }
 
-std::string birlesik_dosyasi(std::string_view kok_ad) { return dosya_koku(kok_ad) + "_Kesim_Listesi.dxf"; }
+std::string birlesik_dosyasi(std::string_view kok_ad) { return os::fit_name(dosya_koku(kok_ad), "_Kesim_Listesi.dxf"); }
 
 fs::path kaydet(dxffile::Document& doc, const fs::path& klasor, std::string_view ad) {
   const fs::path yol = klasor / os::to_path(ad);

@@ -9,6 +9,7 @@
 #include "base/number.h"
 #include "base/order.h"
 #include "base/os/files.h"
+#include "base/os/plain_name.h"
 #include "base/text.h"
 #include "cutting/cutdoc/dosyalar.h"
 #include "cutting/cutsheet/parca.h"
@@ -44,8 +45,8 @@ std::string ad_parcasi(std::string_view metin, std::string_view bos_ise) {
 }
 
 std::string alt_klasor(const Girdi& girdi) {
-  return fmt::format("{:g}mm {}", girdi.kalinlik(),
-                     girdi.kalite().empty() ? "kalite" : cutdoc::dosya_koku(girdi.kalite()));
+  return os::fit_name(fmt::format("{:g}mm {}", girdi.kalinlik(),
+                                  girdi.kalite().empty() ? "kalite" : cutdoc::dosya_koku(girdi.kalite())));
 }
 
 /// No value when the part has no contour: a rectangle in its place must not pass for a flat pattern.
@@ -84,8 +85,9 @@ std::string acinim_notu(std::size_t yazilan, std::size_t eksik) {
 
 std::string acinim_dosya_adi(double adet, std::optional<double> kalinlik, std::string_view kalite,
                              std::string_view objekt_id) {
-  return fmt::format("{:g} adet_{:g}mm_{}_{}.dxf", adet, kalinlik.value_or(0), ad_parcasi(kalite, "kalite"),
-                     ad_parcasi(objekt_id, "parca"));
+  return os::fit_name(fmt::format("{:g} adet_{:g}mm_{}_{}", adet, kalinlik.value_or(0), ad_parcasi(kalite, "kalite"),
+                                  ad_parcasi(objekt_id, "parca")),
+                      ".dxf");
 }
 
 Yazilanlar acinim_dxf_uret(std::span<const analiz::SacParca> sac_parcalar, const KaynakBulucu& kaynaklar,

@@ -8,6 +8,7 @@
 
 #include "base/order.h"
 #include "base/os/files.h"
+#include "base/os/plain_name.h"
 #include "cutting/cutdoc/dosyalar.h"
 #include "cutting/cutsheet/gorunus.h"
 #include "cutting/cutsheet/grup.h"
@@ -105,11 +106,13 @@ std::vector<fs::path> katalog_dxf_uret(std::span<const analiz::SacParca> sac_par
                     girdiler.size(), order::sum(girdiler, &KatalogGirdisi::adet), kok_ad);
     Document doc = cutdoc::yeni_doc();
     taban -= katalog_ciz(doc, girdiler, 0, baslik) + BANT_ARASI_MM;
-    const std::string ad = fmt::format("{}_Parcalar_{:g}mm_{}.dxf", kok, kalinlik, cutdoc::dosya_kalitesi(kalite));
+    const std::string ad =
+        os::fit_name(kok, fmt::format("_Parcalar_{:g}mm_{}.dxf", kalinlik, cutdoc::dosya_kalitesi(kalite)));
     dosyalar.push_back(cutdoc::kaydet(doc, hedef_klasor, adlar.ayir(ad)));
     katalog_ciz(birlesik, girdiler, taban, baslik);
   }
-  if (!dosyalar.empty()) dosyalar.push_back(cutdoc::kaydet(birlesik, hedef_klasor, kok + "_Parca_Katalogu.dxf"));
+  if (!dosyalar.empty())
+    dosyalar.push_back(cutdoc::kaydet(birlesik, hedef_klasor, os::fit_name(kok, "_Parca_Katalogu.dxf")));
   return dosyalar;
 }
 

@@ -197,7 +197,7 @@ fs::path onbellek(const fs::path& step, std::string_view tur) {
 /// The flat pattern is written on every reading: one left from an earlier reading of the same file would keep the
 /// outline of whatever reader made it.
 SacOlculeri yuz_sac(const sheetgeom::SacGeometri& g, const fs::path& step, std::string_view ad) {
-  fs::path dxf = onbellek(step, "acinim") / (dosya_adi(ad) + ".dxf");
+  fs::path dxf = onbellek(step, "acinim") / os::to_path(os::fit_name(dosya_adi(ad), ".dxf"));
   sheetgeom::dxf_yaz(g, dxf);
   return {.kalinlik = g.kalinlik, .en = g.en, .boy = g.boy, .alan_mm2 = g.alan_mm2, .bukum = g.bukum, .dxf = dxf};
 }

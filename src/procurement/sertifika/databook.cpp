@@ -5,6 +5,7 @@
 #include "base/order.h"
 #include "base/os/file_copy.h"
 #include "base/os/files.h"
+#include "base/os/plain_name.h"
 #include "formats/pdf/merge.h"
 #include "model/sayfa/yazici.h"
 #include "procurement/sertifika/ekler.h"
@@ -56,7 +57,7 @@ std::vector<Madde> kullanilanlar(const IzlenebilirlikSonucu& sonuc) {
 /// "03_3.1-2024_117_A_55.pdf"
 std::string kopya_adi(int sira, const SertifikaKaydi& kayit, const fs::path& ek) {
   const std::string dokum = kayit.dokum.empty() ? "" : "_" + guvenli(kayit.dokum);
-  return fmt::format("{:02}_{}{}{}", sira, guvenli(kayit.no), dokum, os::lower_extension(ek));
+  return os::fit_name(fmt::format("{:02}_{}{}", sira, guvenli(kayit.no), dokum), os::lower_extension(ek));
 }
 
 Row dizin_satiri(int sira, const Madde& madde, std::string_view dosya_adi) {

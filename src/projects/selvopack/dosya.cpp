@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "base/os/files.h"
+#include "base/os/plain_name.h"
 #include "base/os/system.h"
 #include "projects/selvopack/selvopack.h"
 
@@ -42,11 +43,11 @@ fs::path paket_yaz(const Json& paket, const fs::path& dizin) {
   const fs::path klasor = dizin.empty() ? gelen_dizini() : os::make_dirs(dizin);
   const Json& proje = json::at(paket, "proje");
   json::at(proje, "kod");
-  const std::string ad = fmt::format("{}_{}_{}", metin_ya_da(proje, "kod", "BOM"), metin_ya_da(proje, "rev", "-"),
-                                     clock::now().format("%Y%m%d-%H%M%S"));
+  const std::string kod = metin_ya_da(proje, "kod", "BOM");
+  const std::string ek = fmt::format("_{}_{}", metin_ya_da(proje, "rev", "-"), clock::now().format("%Y%m%d-%H%M%S"));
   const std::string metin = json::write(paket, json::Layout::kIndent1);
-  const fs::path hedef = klasor / os::to_path(ad + ".selvo");
-  const fs::path gecici = klasor / os::to_path(ad + ".tmp");
+  const fs::path hedef = klasor / os::to_path(os::fit_name(kod, ek + ".selvo"));
+  const fs::path gecici = klasor / os::to_path(os::fit_name(kod, ek + ".tmp"));
   os::write_file(gecici, metin);
   os::rename(gecici, hedef);
   return hedef;

@@ -70,6 +70,25 @@ TEST_F(AnalizKomutu, RatesOfZeroAndAStockSheetWithoutACountStopNothing) {
                                         "rapor.xlsx", "teklif.html"));
 }
 
+TEST_F(AnalizKomutu, PartNumbersTooLongForAFileNameStillGiveEveryFile) {
+  const std::string uzun(240, '7');
+  const fs::path liste =
+      test::liste_yaz(dir / "uzun.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
+                                          {1, "G" + uzun, "Frame", 1, "pcs"},
+                                          {2, "P" + uzun, "PL 8x200x300", 2, "pcs", "S235JR"},
+                                          {2, "R" + uzun, "PL 3x100x100", 1, "pcs", "S235JR"}});
+  const os::RunResult sonuc = analiz(liste);
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+  std::vector<std::string> kesim;
+  for (const fs::path& dosya : os::list_files_below(cikti)) {
+    const std::string ad = os::to_text(dosya.filename());
+    EXPECT_LE(ad.size(), 255u) << ad;
+    if (dosya.parent_path().filename() == "kesim") kesim.push_back(ad);
+  }
+  EXPECT_THAT(kesim, Contains(AllOf(StartsWith("G777"), EndsWith("_Kesim_8mm_Yapi_celigi.dxf"))));
+  EXPECT_THAT(kesim, Contains(AllOf(StartsWith("G777"), EndsWith("_Kesim_3mm_Yapi_celigi.dxf"))));
+}
+
 TEST_F(AnalizKomutu, WhatMustNotBeCutIsPrintedAndGivesStatus3) {
   os::write_file(data_dir / "ayarlar.json", R"({"nesting_ayarlari": {"ozel_levha": false}})");
   write("out/kesim/eski.dxf", "");

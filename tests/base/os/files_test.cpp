@@ -3,6 +3,7 @@
 
 #include "base/os/plain_name.h"
 #include "base/os/system.h"
+#include "base/text.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 
@@ -37,6 +38,26 @@ TEST(PortableName, MakesEachRunOfOtherCharactersOneHyphen) {
       {"", ""},
   };
   for (const auto& [name, portable] : cases) EXPECT_EQ(os::portable_name(name), portable) << name;
+}
+
+TEST_F(Files, ANameTooLongIsCutToOneThatStaysApartAndCanBeReplaced) {
+  const std::string uzun = "MS-100" + std::string(240, 'X');
+  const std::string ad = os::fit_name(uzun + "_Kesim_Listesi", ".dxf");
+  EXPECT_EQ(ad.size(), os::kMaxNameBytes);
+  EXPECT_TRUE(ad.starts_with("MS-100XXX"));
+  EXPECT_TRUE(ad.ends_with(".dxf"));
+  EXPECT_NE(ad, os::fit_name(uzun + "_Kesim_Listesj", ".dxf"));
+  EXPECT_EQ(os::fit_name("MS-100_Kesim_Listesi", ".dxf"), "MS-100_Kesim_Listesi.dxf");
+
+  // Cut between two letters of two bytes each, never inside one.
+  const std::string turkce = os::fit_name(text::repeat("ş", 200), ".json");
+  EXPECT_EQ(turkce.size(), os::kMaxNameBytes - 1);
+  EXPECT_TRUE(turkce.starts_with(text::repeat("ş", 120) + "~"));
+
+  // The replace stages the file under a name of its own that fits too.
+  os::write_atomic(dir / os::to_path(ad), "yeni");
+  os::write_atomic(dir / os::to_path(ad), "yeni");
+  EXPECT_THAT(os::list_dir(dir.path()), ElementsAre(dir / os::to_path(ad)));
 }
 
 TEST(LowerExtension, IsThePointAndTheLastPartOfTheFileName) {

@@ -57,10 +57,14 @@ std::string kok_adi(std::string_view no) {
   return sonuc;
 }
 
-/// The stem of the files written: the safe form of the root's name.
+/// The longest ending that the bridge gives the stem of its files.
+constexpr std::string_view kEnUzunEk = ".morvel.json";
+
+/// The stem of the files written: the safe form of the root's name, short enough for every ending.
 std::string dosya_koku(std::string_view kok) {
   const std::string guvenli = os::portable_name(kok);
-  return guvenli.empty() ? std::string(kovexcore::VARSAYILAN_URUN) : guvenli;
+  if (guvenli.empty()) return std::string(kovexcore::VARSAYILAN_URUN);
+  return os::fit_name(guvenli, "", os::kMaxNameBytes - kEnUzunEk.size());
 }
 
 std::string iki_hane(std::string_view on, char harf, int sayi) { return fmt::format("{}-{}{:02d}", on, harf, sayi); }
@@ -309,9 +313,10 @@ class Hazirlik {
   /// The path of a part's DXF. Different names can have one safe form, and then the later ones are numbered.
   std::filesystem::path dxf_yolu(const std::string& ad) {
     const std::string temel = os::portable_name(ad);
-    std::string dosya = temel;
-    for (int n = 2; dxf_adlari_.contains(text::lower(dosya)); ++n) dosya = temel + "-" + std::to_string(n);
-    return klasor_ / (kok_ + "-acinim") / (dosya + ".dxf");
+    std::string dosya = os::fit_name(temel, ".dxf");
+    for (int n = 2; dxf_adlari_.contains(text::lower(os::to_text(os::to_path(dosya).stem()))); ++n)
+      dosya = os::fit_name(temel + "-" + std::to_string(n), ".dxf");
+    return klasor_ / (kok_ + "-acinim") / dosya;
   }
 
   void dxf_yazildi(const std::filesystem::path& yol) { dxf_adlari_.insert(text::lower(os::to_text(yol.stem()))); }

@@ -160,6 +160,24 @@ TEST(Hazirla, SheetsOfTheModelAreUnfoldedUnderDistinctFileNames) {
   for (const char* ad : {"Ş1", "Ç1"}) EXPECT_TRUE(os::is_file(os::to_path(json::to_text(parcalar[ad]["sac"]["dxf"]))));
 }
 
+TEST(Hazirla, NamesTooLongForAFileAreCutApart) {
+  const os::TempDir dizin;
+  kovexcore::KurCiktisi cikti = iki_sac();
+  const Sekiller katilar = kovexbase::katilar(cikti.govde);
+  ASSERT_EQ(katilar.size(), 2u);
+  const std::string uzun(250, 'A');
+  cikti.govdeler = {kayit(katilar[0], uzun + "1"), kayit(katilar[1], uzun + "2")};
+  const Hazirlanan h = hazirla_oku(dizin, {.no = std::string(250, 'N')}, katilar, cikti);
+  EXPECT_LE(os::to_text(h.sonuc.yol.filename()).size(), 255u);
+  std::vector<std::filesystem::path> dxfler;
+  for (const std::string& ad : {uzun + "1", uzun + "2"}) {
+    dxfler.push_back(os::to_path(json::to_text(h.yan["parcalar"][ad]["sac"]["dxf"])));
+    EXPECT_TRUE(os::is_file(dxfler.back()));
+    EXPECT_LE(os::to_text(dxfler.back().filename()).size(), 255u);
+  }
+  EXPECT_NE(dxfler[0], dxfler[1]);
+}
+
 TEST(Hazirla, AWeldedFrameIsOneGroupWithItsCutList) {
   const os::TempDir dizin;
   const std::string kutu =
