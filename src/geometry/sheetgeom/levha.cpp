@@ -21,8 +21,6 @@ constexpr double EN_INCE_MM = 0.3;
 constexpr double EN_KALIN_MM = 150;
 constexpr double EN_KUCUK_DELIK_MM2 = 1;
 constexpr double ALAN_SAPMASI_ORANI = 0.15;
-/// Thickness over width from which a plate may be a bar.
-constexpr double CUBUK_KALINLIK_ORANI = 0.5;
 /// The share of its box that the face of an unbent plate is expected to fill.
 constexpr double EN_AZ_DOLULUK = 0.3;
 constexpr double MM2_BASINA_M2 = 1e-6;
@@ -235,6 +233,7 @@ std::optional<SacGeometri> levha(const std::string& ad, const Yuzler& yuzler, st
   sac.alan_mm2 = net_alan(sac);
   if (!std::isfinite(sac.alan_mm2)) return std::nullopt;
 
+  sac.hacim_mm3 = yuzler.hacim;
   alani_denetle(taslak.yuz_alani, sac);
   hacimle_denetle(yuzler.hacim, bukum_farki_mm3(acilmis, sac.kalinlik), sac);
   if (sac.bukum > 0) sac.notlar.push_back(bukum_notu(sac.bukum, k_sabit));

@@ -59,6 +59,7 @@ struct SacGeometri {
   std::vector<BukumEki> bukum_ek;  ///< In the order of bukum_cizgileri.
   /// The flat pattern's own area, where its steel was not the solid's and alan_mm2 became volume ÷ thickness.
   std::optional<double> acinim_alani_mm2;
+  std::optional<double> hacim_mm3;  ///< Enclosed by the solid's faces, where all of them could be read.
 
   /// The weight in steel. Throws for a tube whose kesit is not two numbers.
   double kg() const;
@@ -71,6 +72,15 @@ using Katilar = OrderedMap<std::string, std::optional<SacGeometri>>;
 /// solids under one name the first recognised one counts. `k` is the K factor of the bend allowance and defaults to
 /// ayar_k(). Throws when the file cannot be read or its faces are malformed.
 Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
+
+/// Why the solid of a plate's facts is no sheet part, as a short text for the user; empty for one. The analysis of a
+/// STEP file and the CAD bridge both decide by it, the one with the volume that the faces enclose, the other with the
+/// kernel's. A bent solid is a sheet part. An unbent one is none when it is at least half as thick as it is wide, as a
+/// bar, a block or a nut is, or when its volume is not that of a plate of its outline. Tubes are not asked.
+std::string sac_degil(const SacGeometri& g, std::optional<double> hacim_mm3);
+
+/// The volume part of sac_degil alone.
+std::string hacim_uyusmazligi(const SacGeometri& g, std::optional<double> hacim_mm3);
 
 /// The configured K factor, from PELMORA_BUKUM_K or else the settings. No value, also for anything outside 0.05 to
 /// 0.6, means otomatik_k().

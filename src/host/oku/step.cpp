@@ -248,10 +248,13 @@ std::vector<Kalem> malzemeli(std::vector<Kalem> kalemler, std::optional<YanBilgi
       yazici.kesimler(json::if_truthy(*bilgi, "alt").list());
     } else if (geometri && *geometri) {
       const sheetgeom::SacGeometri& g = **geometri;
+      const std::string& ad = parca.objekt_id.empty() ? parca.ad : parca.objekt_id;
       if (g.tur == sheetgeom::KatiTuru::boru) {
         yazici.boru(g);
+      } else if (const std::string neden = sheetgeom::sac_degil(g, g.hacim_mm3); !neden.empty()) {
+        yazici.not_ekle(neden);
+        notlar.push_back(fmt::format("{}: sac parçası değil ({}); levhadan kesilmez", ad, neden));
       } else {
-        const std::string& ad = parca.objekt_id.empty() ? parca.ad : parca.objekt_id;
         yazici.sac(yuz_sac(g, step, ad));
         if (g.acinim_alani_mm2) notlar.push_back(hacimden_alan_notu(ad, g));
       }

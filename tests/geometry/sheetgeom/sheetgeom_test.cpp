@@ -220,6 +220,23 @@ TEST_F(Katilari, WhatIsNoPlateIsRefusedOrMarked) {
   }
 }
 
+TEST_F(Katilari, ASheetPartIsToldByOneRule) {
+  const SacGeometri plaka = olc(test::delikli_plaka({250, 100, 2}, {{60, 50}}, 20)).value();
+  EXPECT_EQ(sac_degil(plaka, plaka.hacim_mm3), "");
+  EXPECT_NEAR(plaka.hacim_mm3.value() / (2 * plaka.alan_mm2), 1, 1e-3);
+
+  const SacGeometri cubuk = olc(test::kutu({20, 20, 300})).value();
+  EXPECT_EQ(sac_degil(cubuk, std::nullopt), "kalınlık 20 mm, genişlik 20 mm: çubuk ya da blok, levha değil");
+
+  // A cap holds its wall besides the plate of its outline.
+  const SacGeometri kapak = olc(test::kademeli_disk({{20, 0, 2}, {20, 18, 10}})).value();
+  EXPECT_THAT(sac_degil(kapak, kapak.hacim_mm3), testing::StartsWith("hacim 5 cm³, levha olsaydı 3 cm³"));
+  EXPECT_EQ(sac_degil(kapak, std::nullopt), "") << "without a volume a thin solid is a plate";
+
+  const SacGeometri braket = olc(test::bukulu_sac(L_BRAKET)).value();
+  EXPECT_EQ(sac_degil(braket, 3 * test::hacim(test::bukulu_sac(L_BRAKET))), "") << "a bent solid is sheet metal";
+}
+
 TEST_F(Katilari, FirstRecognisedSolidOfANameCounts) {
   const std::pair<std::string, double> temsiller[] = {
       {"' A-B - 1'", 0.1}, {"'A-B-2'", 3}, {"'A-B-3'", 4}, {R"('It''s \X\C7')", 5}, {"$", 0.1}};

@@ -121,7 +121,11 @@ TEST_F(ApiTesti, AnAssemblyInCentimetresGetsItsMaterialThroughTheBridge) {
   SKIP_WITHOUT_SAMPLES();
   Api api;
   ASSERT_TRUE(api.analiz(test::sample("assemblies/Injection V2.0 CAD.step")).ok);
-  EXPECT_THAT(api.ha.sac_parcalar, SizeIs(Gt(20u)));
+  // Blocks, bars and relays of the machine are bought or machined, not cut from plate.
+  EXPECT_THAT(api.ha.sac_parcalar, SizeIs(Gt(15u)));
+  for (const analiz::SacParca& sac : api.ha.sac_parcalar) {
+    EXPECT_LT(2 * sac.malzeme.kalinlik.value_or(0), sac.ebat.value().en_mm) << sac.parca->ad;
+  }
   EXPECT_THAT(api.ha.kesimler, Not(IsEmpty()));
   EXPECT_THAT(sayfa::bul(api.sayfalar, {"BOM Ağacı"})->satirlar, SizeIs(api.bom.kalemler().size()));
 }

@@ -87,6 +87,24 @@ TEST_F(StepOku, ADamagedFileSaysHowManyPartsLostTheirGeometry) {
                                                  "hiçbiri kesime alınmadı"))));
 }
 
+TEST_F(StepOku, ASolidThatIsNoSheetPartIsNotCutFromPlate) {
+  const struct {
+    const char* ad;
+    TopoDS_Shape sekil;
+    const char* neden;
+  } ornekler[] = {
+      {"blok", kutu({40, 30, 25}), "kalınlık 25 mm, genişlik 30 mm: çubuk ya da blok, levha değil"},
+      {"kapak", kademeli_disk({{20, 0, 2}, {20, 18, 10}}), "hacim 5 cm³"},
+      {"plaka", kutu({40, 30, 5}), ""},
+  };
+  for (const auto& ornek : ornekler) {
+    const Bom bom = oku::oku(step_yaz({ornek.ad, ornek.sekil}, dir / fmt::format("{}.step", ornek.ad)));
+    const Kalem& parca = *bom.kok->cocuklar.at(0);
+    EXPECT_EQ(parca.cocuklar.size(), std::string_view(ornek.neden).empty() ? 1U : 0U) << ornek.ad;
+    EXPECT_THAT(parca.notlar, testing::HasSubstr(ornek.neden)) << ornek.ad;
+  }
+}
+
 TEST_F(StepOku, AnEmptyCutOrForeignFileIsAnError) {
   const std::string butun = os::read_file(step_yaz({"Plaka", kutu({200, 100, 4})}, dir / "plaka.step"));
   for (const auto& [ad, metin] : {std::pair{"bos.step", std::string()},

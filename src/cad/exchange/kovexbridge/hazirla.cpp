@@ -33,8 +33,6 @@ using kovexcore::KovexHata;
 constexpr double UYE_TOLERANSI = 0.001;     // mm, a member's point against a solid
 constexpr double BOLGE_TOLERANSI = 0.0001;  // mm, a sheet region's point against a solid
 constexpr double LEVHA_KALINLIK_ALT = 8;    // mm: thinner plates are not cut from thick stock
-constexpr double HACIM_ALT = 0.6;           // a solid's volume against the plate that its sheet facts describe
-constexpr double HACIM_UST = 1.15;
 constexpr std::string_view KUTU_PROFIL = "Kutu profil";
 
 std::string kok_adi(std::string_view no) {
@@ -140,6 +138,7 @@ class Hazirlik {
     saclar();
     digerleri();
     levhadan_kesimler();
+    sac_olmayanlari_isaretle();
 
     yan_.ad = model_.ad;
     yan_.kalite = text::trim(kalite);
@@ -425,12 +424,11 @@ class Hazirlik {
     const std::optional<sheetgeom::SacGeometri>* bulunan = bilgiler.find(text::lower(text::trim(ad)));
     std::optional<sheetgeom::SacGeometri> sg = bulunan ? *bulunan : std::nullopt;
     std::string uyumsuz;
+    std::string sac_degil_nedeni;
     if (sg && sg->tur == sheetgeom::KatiTuru::sac) {
       const double v = kovexbase::hacim(sekil);
-      const double vl = sg->alan_mm2 * sg->kalinlik;
-      if (v > 1 && !(HACIM_ALT * vl <= v && v <= HACIM_UST * vl)) {
-        uyumsuz = fmt::format("hacim {} cm³, levha olsaydı {} cm³", num::fixed(v / 1000, 0), num::fixed(vl / 1000, 0));
-      }
+      uyumsuz = sheetgeom::hacim_uyusmazligi(*sg, v);
+      sac_degil_nedeni = sheetgeom::sac_degil(*sg, v);
     }
     if (sg && uyumsuz.empty() && sg->tur == sheetgeom::KatiTuru::sac && !sg->yaklasik) {
       levha_kalinliklari_.insert(sg->kalinlik);
@@ -454,16 +452,28 @@ class Hazirlik {
       yan_.parcalar.set(ad, {{"sac_degil", uyumsuz}});
       sg.reset();
     }
+    // A flat bar that is a sheet part is cut from plate; a bar or a block is bought as one.
     const std::optional<ProfilKaydi> profil = sessiz([&] { return profil_tani(sekil); });
-    if (profil && !(profil->tur == "Lama" && sg)) {
+    if (profil && !(profil->tur == "Lama" && sg && sac_degil_nedeni.empty())) {
       profil_olarak(ad, *profil);
       return;
     }
     if (!sg) {
       ++sac_disi_;
       adaylar_.push_back({ad, i, true});
-    } else if (sg->yaklasik) {
+    } else if (sg->yaklasik || !sac_degil_nedeni.empty()) {
       adaylar_.push_back({ad, i, false});
+    }
+    if (sg && !sac_degil_nedeni.empty()) sac_olmayanlar_.set(ad, sac_degil_nedeni);
+  }
+
+  /// What no step described and the rule for sheet parts refuses is marked, so that no reader of the side file cuts
+  /// it from the sheet facts of its faces.
+  void sac_olmayanlari_isaretle() {
+    for (const auto& [ad, neden] : sac_olmayanlar_) {
+      if (yan_.parcalar.contains(ad)) continue;
+      yan_.parcalar.set(ad, {{"sac_degil", neden}});
+      ++sac_disi_;
     }
   }
 
@@ -509,6 +519,7 @@ class Hazirlik {
   std::set<std::string> dxf_adlari_;
   std::set<double> levha_kalinliklari_;
   std::vector<Aday> adaylar_;
+  OrderedMap<std::string, std::string> sac_olmayanlar_;  ///< Why each is no sheet part.
   int profil_sayisi_ = 0;
   int sac_disi_ = 0;
   YanBilgi yan_;

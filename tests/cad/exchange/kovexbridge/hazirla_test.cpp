@@ -125,6 +125,19 @@ TEST(Hazirla, ABarGetsItsSectionUnlessTheSheetSolverReadsIt) {
   EXPECT_EQ(std::tuple(h.sonuc.profil, h.sonuc.sac_disi), std::tuple(1, 0));
 }
 
+TEST(Hazirla, ASolidThatIsNoSheetPartIsMarkedSo) {
+  const os::TempDir dizin;
+  Points2 altigen;
+  for (int i = 0; i < 6; ++i) altigen.push_back(Vec2{12, 0}.rotated(i * M_PI / 3));
+  const TopoDS_Shape somun = fark(cubuk(altigen, 15.88), silindir(12, 20, {0, 0, -2}));
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "S"}, {somun});
+  const Json* parca = json::find(h.yan["parcalar"], "S-P01");
+  ASSERT_TRUE(parca);
+  EXPECT_THAT(json::if_truthy(*parca, "sac_degil").text_or(""),
+              testing::MatchesRegex("kalınlık 15.88 mm, genişlik [0-9.]+ mm: çubuk ya da blok, levha değil"));
+  EXPECT_EQ(h.sonuc.sac_disi, 1);
+}
+
 /// Two sheets of the model, an L and a U, far apart.
 kovexcore::KurCiktisi iki_sac() {
   const auto sac = [](std::string_view id, const Points2& kesit) {

@@ -57,6 +57,10 @@ TEST(KopruOrnekleri, TheInjectionMachineKeepsItsSolidsAndItsRoundTubes) {
     EXPECT_EQ((*bilgi)->tur, sheetgeom::KatiTuru::boru) << boru;
   }
   EXPECT_EQ(h.yan["parcalar"]["Angle 30x30x3"]["profil"]["ad"], "Köşebent 30x30x3 mm");
+  for (const char* blok : {"Relais", "draadsok", "Rex"}) {
+    const Json* parca = json::find(h.yan["parcalar"], blok);
+    EXPECT_TRUE(parca && json::has(*parca, "sac_degil")) << blok;
+  }
 }
 
 }  // namespace

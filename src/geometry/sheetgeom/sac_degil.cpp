@@ -1,0 +1,41 @@
+// What is a sheet part: one rule for every reader of solids, whether or not it has a modelling kernel.
+#include <fmt/core.h>
+
+#include "base/number.h"
+#include "geometry/sheetgeom/sheetgeom.h"
+#include "geometry/sheetgeom/tanima.h"
+
+namespace morvel::sheetgeom {
+namespace {
+
+/// The share of the steel of a plate of its outline and thickness that an unbent solid may hold. Below, it is thinner
+/// in places, as a cap or a housing is; above, it is thicker, as a boss or a casting is.
+constexpr double EN_AZ_HACIM_ORANI = 0.6;
+constexpr double EN_COK_HACIM_ORANI = 1.15;
+/// Below this a volume is no measure of anything.
+constexpr double EN_KUCUK_HACIM_MM3 = 1;
+constexpr double MM3_BASINA_CM3 = 1e-3;
+
+bool sorulur(const SacGeometri& g) { return g.tur == KatiTuru::sac && g.bukum == 0; }
+
+}  // namespace
+
+std::string hacim_uyusmazligi(const SacGeometri& g, std::optional<double> hacim_mm3) {
+  if (!sorulur(g) || !hacim_mm3 || *hacim_mm3 <= EN_KUCUK_HACIM_MM3) return "";
+  // The outline's own area: where the volume gave the area, it says nothing of the outline any more.
+  const double levha_mm3 = g.acinim_alani_mm2.value_or(g.alan_mm2) * g.kalinlik;
+  if (EN_AZ_HACIM_ORANI * levha_mm3 <= *hacim_mm3 && *hacim_mm3 <= EN_COK_HACIM_ORANI * levha_mm3) return "";
+  return fmt::format("hacim {} cm³, levha olsaydı {} cm³", num::fixed(*hacim_mm3 * MM3_BASINA_CM3, 0),
+                     num::fixed(levha_mm3 * MM3_BASINA_CM3, 0));
+}
+
+std::string sac_degil(const SacGeometri& g, std::optional<double> hacim_mm3) {
+  if (!sorulur(g)) return "";
+  if (g.kalinlik >= CUBUK_KALINLIK_ORANI * g.en) {
+    return fmt::format("kalınlık {} mm, genişlik {} mm: çubuk ya da blok, levha değil", num::general(g.kalinlik),
+                       num::general(g.en));
+  }
+  return hacim_uyusmazligi(g, hacim_mm3);
+}
+
+}  // namespace morvel::sheetgeom
