@@ -206,19 +206,14 @@ std::string bukum_notu(int bukum, std::optional<double> k_sabit) {
   return fmt::format("{} büküm açıldı (BA k={})", bukum, k);
 }
 
-}  // namespace
-
-std::optional<SacGeometri> levha(const std::string& ad, const Yuzler& yuzler, std::optional<double> k_sabit) {
-  if (yuzler.duzlem.empty()) return std::nullopt;
-  const Yuz& taban = *std::ranges::max_element(yuzler.duzlem, {}, &Yuz::alan);
-  const std::optional<double> kalinlik = kalinlik_bul(taban, yuzler.duzlem);
-  if (!kalinlik) return std::nullopt;
-
+/// The flat pattern unfolded from `taban`, one skin of a sheet `kalinlik` thick.
+std::optional<SacGeometri> acilmis_levha(const std::string& ad, const Yuz& taban, const Yuzler& yuzler, double kalinlik,
+                                         std::optional<double> k_sabit) {
   SacGeometri sac;
   sac.ad = ad;
-  sac.kalinlik = num::round(*kalinlik, 2);
+  sac.kalinlik = num::round(kalinlik, 2);
 
-  const Acinim acilmis = acinim(taban, yuzler, *kalinlik, k_sabit);
+  const Acinim acilmis = acinim(taban, yuzler, kalinlik, k_sabit);
   Taslak taslak;
   yuzleri_ser(acilmis, taslak, sac);
   for (const Serit& serit : acilmis.seritler) seridi_ser(acilmis, serit, taslak, sac);
@@ -237,11 +232,41 @@ std::optional<SacGeometri> levha(const std::string& ad, const Yuzler& yuzler, st
   alani_denetle(taslak.yuz_alani, sac);
   hacimle_denetle(yuzler.hacim, bukum_farki_mm3(acilmis, sac.kalinlik), sac);
   if (sac.bukum > 0) sac.notlar.push_back(bukum_notu(sac.bukum, k_sabit));
-  if (*kalinlik >= CUBUK_KALINLIK_ORANI * en || (sac.bukum == 0 && taban.alan < EN_AZ_DOLULUK * en * boy)) {
+  if (kalinlik >= CUBUK_KALINLIK_ORANI * en || (sac.bukum == 0 && taban.alan < EN_AZ_DOLULUK * en * boy)) {
     sac.yaklasik = true;
     sac.notlar.emplace_back(
         "kalınlık genişliğe yakın ya da en büyük yüz kutuyu doldurmuyor: levha değil çubuk/eğri lama olabilir; "
         "açınım yaklaşık");
+  }
+  return sac;
+}
+
+/// The largest face of the base's other skin.
+const Yuz* arka_yuz(const Yuz& taban, std::span<const Yuz> duzlem, double kalinlik) {
+  const Yuz* arka = nullptr;
+  for (const Yuz& yuz : duzlem) {
+    const double ara = std::abs((yuz.konum - taban.konum).dot(taban.normal));
+    const bool karsida = yuz.normal.dot(taban.normal) < KARSI_NORMAL_COS && std::abs(ara - kalinlik) < AYNI_DUZLEM_MM;
+    if (karsida && (!arka || yuz.alan > arka->alan)) arka = &yuz;
+  }
+  return arka;
+}
+
+}  // namespace
+
+std::optional<SacGeometri> levha(const std::string& ad, const Yuzler& yuzler, std::optional<double> k_sabit) {
+  if (yuzler.duzlem.empty()) return std::nullopt;
+  const Yuz& taban = *std::ranges::max_element(yuzler.duzlem, {}, &Yuz::alan);
+  const std::optional<double> kalinlik = kalinlik_bul(taban, yuzler.duzlem);
+  if (!kalinlik) return std::nullopt;
+
+  std::optional<SacGeometri> sac = acilmis_levha(ad, taban, yuzler, *kalinlik, k_sabit);
+  // A corner that is sharp outside may be round inside, so that from the other skin the flat pattern is whole.
+  if (sac && sac->acinim_alani_mm2) {
+    if (const Yuz* arka = arka_yuz(taban, yuzler.duzlem, *kalinlik)) {
+      std::optional<SacGeometri> arkadan = acilmis_levha(ad, *arka, yuzler, *kalinlik, k_sabit);
+      if (arkadan && !arkadan->acinim_alani_mm2) return arkadan;
+    }
   }
   return sac;
 }

@@ -2,6 +2,10 @@
 #include "geometry/sheetgeom/sheetgeom.h"
 
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <gp_Ax2.hxx>
 
 #include <algorithm>
 #include <numbers>
@@ -115,6 +119,21 @@ TEST_F(Katilari, AReliefThatReachesABendLeavesItsStripWhole) {
   EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, test::hacim(kati), 0.01);
   EXPECT_FALSE(sac.acinim_alani_mm2);
   EXPECT_NEAR(sac.bukum_cizgileri.at(0).bas.distance(sac.bukum_cizgileri.at(0).son), 100, 1e-6);
+}
+
+TEST_F(Katilari, ACornerSharpOutsideAndRoundInsideUnfoldsFromTheInside) {
+  // The bend's outer round, of radius 4 about (80, 4), is filled out to a square corner.
+  const TopoDS_Shape bukulu = test::bukulu_sac({.kollar = {80, 60}, .acilar = {90}});
+  const TopoDS_Shape yuvarlak = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(80, 4, 0), gp::DZ()), 4, 100).Shape();
+  const TopoDS_Shape dolgu = BRepAlgoAPI_Cut(test::kutu({4, 4, 100}, {80, 0, 0}), yuvarlak).Shape();
+  ShapeUpgrade_UnifySameDomain birlesik(BRepAlgoAPI_Fuse(bukulu, dolgu).Shape());
+  birlesik.Build();
+  const TopoDS_Shape kati = birlesik.Shape();
+  const SacGeometri sac = olc(kati, 0.5).value();
+  EXPECT_EQ(std::tuple(sac.bukum, sac.yaklasik), std::tuple(1, false));
+  EXPECT_FALSE(sac.acinim_alani_mm2);
+  // Less the steel that fills the sharp corner outside the bend.
+  EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, test::hacim(kati) - 4 * 4 * (1 - std::numbers::pi / 4) * 100, 0.01);
 }
 
 TEST_F(Katilari, BendDirectionIsThatSeenOnTheFlatPattern) {
