@@ -1,6 +1,8 @@
 // Vectors, polygons, the point grid and the planar operations.
 #include "base/geometry.h"
 
+#include <algorithm>
+#include <numbers>
 #include <random>
 #include <thread>
 #include <tuple>
@@ -8,6 +10,7 @@
 #include "base/geos.h"
 #include "base/order.h"
 #include "base/point_grid.h"
+#include "base/retrace.h"
 #include "support/common/expect.h"
 
 namespace morvel {
@@ -96,6 +99,43 @@ TEST(PointGrid, SurvivesWildCoordinatesAndForgetsRemovedPoints) {
   EXPECT_EQ(grid.nearest({std::nan(""), 0}), std::nullopt);
   grid.remove(2);
   EXPECT_EQ(grid.nearest({0, 0}), 3);
+}
+
+TEST(Retraced, APathDrawnAgainInAnyFormCountsOnce) {
+  const auto closed = [](Points2 points) {
+    points.push_back(points.front());
+    return points;
+  };
+  Points2 hexagon;
+  for (int i = 0; i < 6; ++i) hexagon.push_back(Vec2::polar(10, i * std::numbers::pi / 3) + Vec2{50, 20});
+  std::vector<Points2> sides;
+  for (int i = 0; i < 6; ++i) sides.push_back({hexagon[i], hexagon[(i + 1) % 6]});
+  Points2 backwards = closed(hexagon);
+  std::ranges::reverse(backwards);
+  Points2 beside = closed(hexagon);
+  for (Vec2& point : beside) point.x += 0.1;
+
+  const auto with = [](std::vector<Points2> first, const std::vector<Points2>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+  };
+  const std::tuple<const char*, std::vector<Points2>, std::vector<bool>> cases[] = {
+      {"polygon, then again backwards", {closed(hexagon), backwards}, {false, true}},
+      {"polygon, then its sides", with({closed(hexagon)}, sides), {false, true, true, true, true, true, true}},
+      {"sides, then the polygon", with(sides, {closed(hexagon)}), {false, false, false, false, false, false, true}},
+      {"0.1 mm beside it", {closed(hexagon), beside}, {false, false}},
+      {"a long line along its two halves",
+       {{{0, 0}, {1500, 0}}, {{1500, 0}, {3000, 0}}, {{0, 0}, {3000, 0}}},
+       {false, false, true}},
+      {"along two halves 0.2 mm apart",
+       {{{0, 0}, {1500, 0}}, {{1500.2, 0}, {3000, 0}}, {{0, 0}, {3000, 0}}},
+       {false, false, false}},
+      {"half along a line", {{{0, 0}, {100, 0}}, {{50, 0}, {150, 0}}, {{60, 0.04}, {70, -0.04}}}, {false, false, true}},
+      {"a point on a line, and nothing",
+       {{{0, 0}, {100, 0}}, {{30, 0}}, {}, {{std::nan(""), 0}, {1, 0}}},
+       {false, true, false, false}},
+  };
+  for (const auto& [name, polylines, expected] : cases) EXPECT_EQ(geom::retraced(polylines, 0.05), expected) << name;
 }
 
 TEST(Geos, UnitesAndClipsPlatesWithHoles) {

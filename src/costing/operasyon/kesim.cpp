@@ -48,8 +48,11 @@ void varlik_ekle(KonturBilgisi& kontur, const dxffile::Entity& varlik) {
 std::optional<KonturBilgisi> olc(const std::filesystem::path& dosya) {
   const auto cizim = dxffile::read_shared(dosya);
   if (!cizim) return std::nullopt;
+  std::vector<const dxffile::Entity*> varliklar;
+  for (const dxffile::Entity& varlik : cizim->entities) varliklar.push_back(&varlik);
+  // A path drawn twice is cut once.
   KonturBilgisi kontur;
-  for (const dxffile::Entity& varlik : cizim->entities) varlik_ekle(kontur, varlik);
+  for (const dxffile::Entity* varlik : dxffile::drawn_once(varliklar)) varlik_ekle(kontur, *varlik);
   return kontur;
 }
 

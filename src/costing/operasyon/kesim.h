@@ -17,7 +17,8 @@ struct KonturBilgisi {
 };
 
 /// Measures the lines, circles, arcs, light polylines and splines of a DXF, on every layer. It is an estimate for
-/// pricing: a bulge counts as its chord, a spline as its control polygon, and any other entity as nothing.
+/// pricing: a bulge counts as its chord, a spline as its control polygon, and any other entity as nothing. A path that
+/// only runs along paths before it is not counted again.
 /// No value for a file that cannot be read.
 std::optional<KonturBilgisi> dxf_kontur(const std::filesystem::path& dosya);
 

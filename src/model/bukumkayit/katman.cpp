@@ -130,7 +130,7 @@ std::vector<const Entity*> kontur_varliklari(std::span<const Entity> varliklar) 
   for (const Entity& varlik : varliklar) {
     if (katman_turu(varlik.layer) == KatmanTuru::kontur || baglantilar.contains(&varlik)) sonuc.push_back(&varlik);
   }
-  return sonuc;
+  return dxffile::drawn_once(sonuc);
 }
 
 }  // namespace morvel::bukumkayit

@@ -25,7 +25,8 @@ KatmanTuru katman_turu(std::string_view ad);
 /// non-contour layers whose two free ends both touch ends of contour entities.
 std::unordered_set<const dxffile::Entity*> kontur_disi_ama_baglanti(std::span<const dxffile::Entity> varliklar);
 
-/// The entities on contour layers together with those pieces, in drawing order and of every type.
+/// The entities on contour layers together with those pieces, in drawing order and of every type. A path that only
+/// runs along paths before it is cut once, so it is left out.
 std::vector<const dxffile::Entity*> kontur_varliklari(std::span<const dxffile::Entity> varliklar);
 
 }  // namespace morvel::bukumkayit

@@ -47,6 +47,13 @@ TEST_F(Kontur, EachKindOfEntityHasItsMeasure) {
   }
 }
 
+TEST_F(Kontur, APathDrawnTwiceIsCutOnce) {
+  const KonturBilgisi kontur = dxf_kontur(save(test::drawn_twice())).value();
+  EXPECT_NEAR(kontur.uzunluk_mm, 320 + 16 * pi + 60, 1e-9);
+  EXPECT_EQ(kontur.delik, 1);
+  EXPECT_EQ(kontur.kapali_kontur, 2);
+}
+
 TEST_F(Kontur, AReplacedFileIsMeasuredAgain) {
   const fs::path dosya = dir / "a.dxf";
   EXPECT_EQ(dxf_kontur(dosya), nullopt);

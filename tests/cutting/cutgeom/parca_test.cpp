@@ -1,5 +1,7 @@
 #include "cutting/cutgeom/parca.h"
 
+#include <numbers>
+
 #include "base/encoding.h"
 #include "base/number.h"
 #include "base/text.h"
@@ -24,6 +26,13 @@ TEST_F(Parca, KeepsItsPlaceAndFindsClosedAndChainedHoles) {
   EXPECT_FALSE(parca->zarf);
   EXPECT_EQ(parca->delikler.size(), 2u);
   EXPECT_NEAR(parca->net_alan(), 5000 - 100 - 314.16, 5);
+}
+
+TEST_F(Parca, AHoleDrawnTwiceIsOneHole) {
+  const auto parca = parca_geometri(save(test::drawn_twice()));
+  EXPECT_EQ(parca->delikler.size(), 2u);
+  // The circle's chords lose it about 2 mm².
+  EXPECT_NEAR(parca->net_alan(), 6000 - 64 * std::numbers::pi - 150 * std::sqrt(3), 3);
 }
 
 TEST_F(Parca, IsNeverItsOwnHole) {

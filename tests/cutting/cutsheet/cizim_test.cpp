@@ -47,6 +47,13 @@ TEST_F(Cizim, OnlyTheCutIsCopied) {
   EXPECT_EQ(doc.entities.size(), 5u);
 }
 
+TEST_F(Cizim, APathDrawnTwiceIsCutOnce) {
+  Document doc;
+  parcayi_yerlestir(doc, {save(test::drawn_twice())}, {.etiket = "A", .olcu_yaz = false});
+  EXPECT_EQ(katmanda(doc, "PARCA").size(), 1u);
+  EXPECT_EQ(katmanda(doc, "DELIK").size(), 2u);
+}
+
 TEST_F(Cizim, PartWithoutContourIsADashedRectangleWithItsBends) {
   const BukumBilgisi bukum{.var = true, .cizgiler = {{0, 100, 150, 100}}, .notlar = {{2, 90, "UP"}, {2, 90, "UP"}}};
   Document doc;

@@ -10,6 +10,10 @@ namespace morvel::test {
 dxffile::Document outline(const Points2& corners);
 /// The same for the rectangle from the origin to (width, height).
 dxffile::Document plate(double width, double height);
+/// A plate of 100 × 60 as a designer may draw it: its outline again as four lines, its hole of radius 8 at (25, 30)
+/// twice, and its hexagonal hole of radius 10 at (70, 30) as a polyline and again as six lines. Cut once, it has two
+/// holes and an area of 6000 - 64π - 150√3 mm².
+dxffile::Document drawn_twice();
 
 class DxfFiles : public FreshData {
  protected:
