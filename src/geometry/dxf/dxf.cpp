@@ -9,15 +9,33 @@
 #include "base/number.h"
 #include "base/os/files.h"
 #include "formats/dxffile/dxffile.h"
+#include "model/bukumkayit/katman.h"
 
 namespace morvel::dxf {
 namespace {
 
 constexpr std::size_t kSaklananEbatlar = 65536;
 
+std::vector<const dxffile::Entity*> yollular(std::span<const dxffile::Entity* const> varliklar) {
+  std::vector<const dxffile::Entity*> sonuc;
+  std::ranges::copy_if(varliklar, std::back_inserter(sonuc),
+                       [](const dxffile::Entity* varlik) { return dxffile::ends(*varlik).has_value(); });
+  return sonuc;
+}
+
+/// The paths that the laser follows. Texts, dimensions, hatches and block references are never cut, nor is anything on
+/// an annotation or a bend layer; a drawing that has no path on a cut layer is cut along all its paths.
+std::vector<const dxffile::Entity*> kesilenler(const dxffile::Document& cizim) {
+  auto kesilen = yollular(bukumkayit::kontur_varliklari(cizim.entities));
+  if (!kesilen.empty()) return kesilen;
+  std::vector<const dxffile::Entity*> hepsi;
+  for (const dxffile::Entity& varlik : cizim.entities) hepsi.push_back(&varlik);
+  return yollular(hepsi);
+}
+
 std::optional<Ebat> olc(const fs::path& dosya) try {
   const auto cizim = dxffile::read_shared(dosya);
-  const auto kutu = cizim ? dxffile::bounding_box(*cizim) : std::nullopt;
+  const auto kutu = cizim ? dxffile::bounding_box(*cizim, kesilenler(*cizim)) : std::nullopt;
   if (!kutu || !kutu->size().finite() || kutu->width() <= 0 || kutu->height() <= 0) return std::nullopt;
   const auto [en, boy] = std::minmax({num::round(kutu->width(), 1), num::round(kutu->height(), 1)});
   return Ebat{en, boy, os::to_text(dosya.filename())};

@@ -17,8 +17,8 @@ struct Ebat {
   bool operator==(const Ebat&) const = default;
 };
 
-/// The box of everything in model space, whatever its layer, with drawing units taken as mm.
-/// No value for a file that cannot be read, and for a drawing without width or height.
+/// The box of what is cut, with drawing units taken as mm: the lines and curves on cut layers. Texts, dimensions and
+/// title blocks do not count. No value for a file that cannot be read, and for a drawing without width or height.
 std::optional<Ebat> dxf_ebat(const std::filesystem::path& dosya);
 
 /// Whether DXF files can be read. The reader is part of the engine, so they always can.

@@ -23,11 +23,30 @@ TEST_F(DxfEbat, IsTheBoxOfTheOutlineFromEitherSide) {
   }
 }
 
-TEST_F(DxfEbat, RoundsCountsEveryLayerAndFollowsTheFile) {
+TEST_F(DxfEbat, RoundsAndFollowsTheFile) {
   Document cizim = test::plate(99.96, 12.25);
   EXPECT_EQ(dxf_ebat(write("a.dxf", serialize(cizim))), (Ebat{12.2, 100, "a.dxf"}));
-  cizim.add(Circle{{0, 200}, 5}, "DIM");
+  cizim.add(Circle{{0, 200}, 5});
   EXPECT_EQ(dxf_ebat(write("a.dxf", serialize(cizim))), (Ebat{105, 205, "a.dxf"}));
+}
+
+TEST_F(DxfEbat, IsTheBoxOfWhatIsCutAndNotOfTheNotes) {
+  Document cizim = test::plate(1100, 2850);
+  cizim.add(Text{"TÜM KENARLAR ÇAPAKSIZ OLACAK", {1120, 2870}, 40});
+  cizim.add(Dimension{{0, 0}, {1100, 0}, {0, -80}});
+  cizim.add(Line{{0, -80}, {1100, -80}}, "OLCU");
+  cizim.add(Line{{550, 0}, {550, 2850}}, "BUKUM");
+  cizim.blocks["ANTET"] = {"ANTET", {}, {make_entity(Line{{0, 0}, {400, 120}})}};
+  cizim.add(Insert{.block = "ANTET", .placement = Transform::translation({1200, -200})});
+  const auto dosya = save(cizim);
+  EXPECT_EQ(dxf_ebat(dosya), (Ebat{1100, 2850, dosya.filename().string()}));
+
+  // A drawing that puts its outline on a layer named as for notes is still cut along it, but not along its text.
+  Document notlu;
+  notlu.add_polyline(Box2{{0, 0}, {990, 990}}.corners(), true, "IV_OUTER_PROFILE");
+  notlu.add(Text{"S235JR", {1000, 1000}, 50}, "IV_OUTER_PROFILE");
+  const auto notlu_dosya = save(notlu);
+  EXPECT_EQ(dxf_ebat(notlu_dosya), (Ebat{990, 990, notlu_dosya.filename().string()}));
 }
 
 TEST_F(DxfEbat, HasNoValueWithoutAnArea) {
