@@ -54,6 +54,9 @@ bool kesimleri_kopyala(Document& doc, const KaynakCizim& kaynak, const ParcaYeri
     dxffile::Entity* kopya = doc.add_copy(*kaynak.doc, *varlik, donusum);
     if (!kopya) continue;
     kopya->layer = delik ? katman::DELIK : yer.layer_kontur;
+    // On our layers the colour tells holes from outlines, so a designer's own colour must not hide it.
+    kopya->color.reset();
+    kopya->true_color.reset();
     cutdoc::damgala(*kopya, yer.kimlik);
     kopyalandi = true;
   }

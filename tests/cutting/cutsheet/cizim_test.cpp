@@ -54,6 +54,22 @@ TEST_F(Cizim, APathDrawnTwiceIsCutOnce) {
   EXPECT_EQ(katmanda(doc, "DELIK").size(), 2u);
 }
 
+TEST_F(Cizim, CopiesTakeTheColourOfTheirLayer) {
+  Document kaynak = test::plate(100, 60);
+  kaynak.add(dxffile::Circle{{50, 30}, 8});
+  for (dxffile::Entity& varlik : kaynak.entities) {
+    varlik.color = 7;
+    varlik.true_color = 0xFFFFFF;
+  }
+  Document doc;
+  parcayi_yerlestir(doc, {save(kaynak)}, {.etiket = "A", .olcu_yaz = false});
+  const auto kesilenler = {katmanda(doc, "PARCA").at(0), katmanda(doc, "DELIK").at(0)};
+  for (const dxffile::Entity& varlik : kesilenler) {
+    EXPECT_EQ(varlik.color, std::nullopt) << varlik.layer;
+    EXPECT_EQ(varlik.true_color, std::nullopt) << varlik.layer;
+  }
+}
+
 TEST_F(Cizim, PartWithoutContourIsADashedRectangleWithItsBends) {
   const BukumBilgisi bukum{.var = true, .cizgiler = {{0, 100, 150, 100}}, .notlar = {{2, 90, "UP"}, {2, 90, "UP"}}};
   Document doc;
