@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "formats/xlsx/value.h"
@@ -35,10 +36,20 @@ struct KgFormulu {
   xlsx::Formula formul;
 };
 
-/// What a unit's row has in kKgSutunlari.
-std::array<KgFormulu, 5> kg_formulleri(int satir);
+/// What the kg formulas of a unit's row read in it: its unit weight and count, and its statuses as fractions.
+struct KgGirdileri {
+  double birim_kg = 0;
+  double adet = 0;
+  double kesim = 0;
+  double uretim = 0;
+  double kaynak = 0;
+  double boya = 0;
+};
 
-/// The sum of the rows above `toplam_satiri`; the number 0 when there are none.
-xlsx::Value toplam_hucresi(int sutun, int toplam_satiri);
+/// What a unit's row has in kKgSutunlari. Given what they read, the formulas carry what they compute.
+std::array<KgFormulu, 5> kg_formulleri(int satir, const std::optional<KgGirdileri>& girdiler = std::nullopt);
+
+/// The sum of the rows above `toplam_satiri`, carrying `toplam`; the number 0 when there are none.
+xlsx::Value toplam_hucresi(int sutun, int toplam_satiri, double toplam = 0);
 
 }  // namespace morvel::fabtrack

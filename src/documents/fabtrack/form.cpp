@@ -147,10 +147,18 @@ void tarih_yaz(Worksheet& sayfa, xlsx::Address yer, const Cell& deger) {
   sayfa.set(yer, *metin);
 }
 
-void uniteyi_yaz(Worksheet& sayfa, int satir, const FabtrackSatiri& unite) {
+/// The kg of a row, or their totals, in the order of kKgSutunlari.
+using Kglar = std::array<double, kKgSutunlari.size()>;
+
+/// The finished share of the weight, as the formulas compute it.
+double ilerleme(const Kglar& kg) { return kg[0] == 0 ? 0 : (kg[1] + kg[2] + kg[3]) / kg[0]; }
+
+/// Gives the kg that the row's formulas compute.
+Kglar uniteyi_yaz(Worksheet& sayfa, int satir, const FabtrackSatiri& unite) {
   using Hucreler = std::initializer_list<std::pair<int, Cell>>;
   const FabtrackDurumu& d = unite.durum;
   const Style ortada{.alignment = {{.vertical = xlsx::Vertical::kCentre}}};
+  const auto oran = [](double yuzde) { return num::round(yuzde / 100, 2); };
 
   sayfa.restyle_range({{satir, A}, {satir, AD}}, kCerceve);
   for (const auto& [no, deger] : Hucreler{{B, unite.no},
@@ -165,15 +173,22 @@ void uniteyi_yaz(Worksheet& sayfa, int satir, const FabtrackSatiri& unite) {
   sayfa.set({satir, F}, unite.ad, {.alignment = {{.vertical = xlsx::Vertical::kCentre, .wrap = true}}});
 
   for (const auto& [no, yuzde] : {std::pair{M, d.kesim}, {R, d.uretim}, {W, d.kaynak}, {Z, d.boya}})
-    sayfa.set({satir, no}, num::round(yuzde / 100, 2), kYuzde);
+    sayfa.set({satir, no}, oran(yuzde), kYuzde);
   for (const auto& [no, deger] : Hucreler{{O, d.imalatci}, {T, d.kaynakci}, {Y, d.wps}, {AB, d.rapor}})
     sayfa.set({satir, no}, xlsx::to_value(deger));
   for (const auto& [no, deger] :
        Hucreler{{P, d.uretim_bas}, {Q, d.uretim_bit}, {U, d.kaynak_bas}, {V, d.kaynak_bit}, {AD, d.teslim}})
     tarih_yaz(sayfa, {satir, no}, deger);
 
-  for (const auto& [no, formul] : kg_formulleri(satir)) sayfa.set({satir, no}, formul);
+  const KgGirdileri girdiler{
+      unite.birim_kg.value_or(0), unite.adet, oran(d.kesim), oran(d.uretim), oran(d.kaynak), oran(d.boya)};
+  Kglar kg{};
+  for (std::size_t i = 0; const auto& [no, formul] : kg_formulleri(satir, girdiler)) {
+    sayfa.set({satir, no}, formul);
+    kg[i++] = formul.result.number().value_or(0);
+  }
   sayfa.restyle({satir, L}, ortada);
+  return kg;
 }
 
 /// Why a group weighs less here than in the parts list; empty when it does not.
@@ -208,24 +223,35 @@ void gorsel_ekle(Worksheet& sayfa, int satir, const std::filesystem::path& dosya
   }
 }
 
-/// The finished share of a row's weight. `sayfa` is empty, or names another sheet up to its "!".
-Formula ilerleme_formulu(int satir, std::string_view sayfa = {}) {
-  return {fmt::format("=IF({1}L{0}=0,0,({1}N{0}+{1}S{0}+{1}X{0})/{1}L{0})", satir, sayfa)};
+/// The finished share of the weight of row `satir`, whose kg are `kg`. `sayfa` is empty, or names another sheet up to
+/// its "!".
+Formula ilerleme_formulu(int satir, const Kglar& kg, std::string_view sayfa = {}) {
+  return {fmt::format("=IF({1}L{0}=0,0,({1}N{0}+{1}S{0}+{1}X{0})/{1}L{0})", satir, sayfa), ilerleme(kg)};
 }
 
-void toplamlari_yaz(Worksheet& sayfa, int satir) {
+void toplamlari_yaz(Worksheet& sayfa, int satir, const Kglar& toplam) {
   sayfa.set({satir, F}, "TOPLAM", kKalin);
-  for (const int no : kKgSutunlari)
-    sayfa.set({satir, no}, toplam_hucresi(no, satir), {.font = kKalin.font, .number_format = "0.0"});
+  for (std::size_t i = 0; i < kKgSutunlari.size(); ++i) {
+    sayfa.set({satir, kKgSutunlari[i]}, toplam_hucresi(kKgSutunlari[i], satir, toplam[i]),
+              {.font = kKalin.font, .number_format = "0.0"});
+  }
   sayfa.set({satir + 1, F}, "GENEL İLERLEME (kesim 0,2 · üretim 0,4 · kaynak 0,4)", kKalin);
-  sayfa.set({satir + 1, L}, ilerleme_formulu(satir), kGenelIlerleme);
+  sayfa.set({satir + 1, L}, ilerleme_formulu(satir, toplam), kGenelIlerleme);
   sayfa.set({satir + 2, F},
             "Not: alt kaynaklı grupları ayrı satırda olan grupların ağırlığı alt gruplar hariçtir; toplam BOM üretim "
             "ağırlığına eşittir.",
             {.font = {{.italic = true, .size = 9, .colour = 0x555555}}});
 }
 
-void ozeti_yaz(Worksheet& ozet, const Worksheet& form, int unite_sayisi, std::string_view proje_no, const Kalem& kok) {
+/// The units with the kg that their rows compute.
+struct YazilanUniteler {
+  std::span<const FabtrackSatiri> satirlar;
+  std::span<const Kglar> kglar;
+  Kglar toplam{};
+};
+
+void ozeti_yaz(Worksheet& ozet, const Worksheet& form, const YazilanUniteler& uniteler, std::string_view proje_no,
+               const Kalem& kok) {
   ozet.set({1, C}, fmt::format("{} İMALAT RAPORU", proje_no),
            {.font = {{.bold = true, .size = 14, .colour = kKoyuMavi}}});
   ozet.set({4, C}, kok.objekt_id, kKalin);
@@ -233,14 +259,17 @@ void ozeti_yaz(Worksheet& ozet, const Worksheet& form, int unite_sayisi, std::st
   ozet.set({4, K}, "ÜRETİM DURUMU", kBant);
 
   const std::string formda = fmt::format("'{}'!", text::replace(form.name(), "'", "''"));
+  const int unite_sayisi = static_cast<int>(uniteler.satirlar.size());
   for (int i = 0; i < unite_sayisi; ++i) {
-    ozet.set({kIlkOzetSatiri + i, I}, Formula{fmt::format("={}F{}", formda, kIlkSatir + i)}, kCerceve);
-    ozet.set({kIlkOzetSatiri + i, K}, ilerleme_formulu(kIlkSatir + i, formda),
+    ozet.set({kIlkOzetSatiri + i, I}, Formula{fmt::format("={}F{}", formda, kIlkSatir + i), uniteler.satirlar[i].ad},
+             kCerceve);
+    ozet.set({kIlkOzetSatiri + i, K}, ilerleme_formulu(kIlkSatir + i, uniteler.kglar[i], formda),
              {.border = kCerceve.border, .number_format = kYuzde.number_format});
   }
   const int genel = kIlkOzetSatiri + unite_sayisi;
   ozet.set({genel, I}, "GENEL", kKalin);
-  ozet.set({genel, K}, Formula{fmt::format("={}L{}", formda, kIlkSatir + unite_sayisi + 1)}, kGenelIlerleme);
+  ozet.set({genel, K}, Formula{fmt::format("={}L{}", formda, kIlkSatir + unite_sayisi + 1), ilerleme(uniteler.toplam)},
+           kGenelIlerleme);
   for (const auto& [no, genislik] : {std::pair{C, 18}, {I, 40}, {K, 16}}) ozet.set_column_width(no, genislik);
 }
 
@@ -259,16 +288,20 @@ std::filesystem::path fabtrack_yaz(const Bom& bom, const std::filesystem::path& 
 
   int satir = kIlkSatir;
   if (!uniteler.empty()) form.set({satir, A}, std::string(proje_no));
+  YazilanUniteler yazilan{.satirlar = uniteler};
+  std::vector<Kglar> kglar;
   for (const FabtrackSatiri& unite : uniteler) {
-    uniteyi_yaz(form, satir, unite);
+    const Kglar& kg = kglar.emplace_back(uniteyi_yaz(form, satir, unite));
+    for (std::size_t i = 0; i < kg.size(); ++i) yazilan.toplam[i] += kg[i];
     if (const std::string& not_ = notlar.at(unite.objekt_id); !not_.empty())
       form.set_comment({satir, K}, not_, "Brevit Morvel");
     if (const auto* gorsel = ayar.gorseller.find(unite.objekt_id)) gorsel_ekle(form, satir, *gorsel);
     ++satir;
   }
-  toplamlari_yaz(form, satir);
+  toplamlari_yaz(form, satir, yazilan.toplam);
 
-  ozeti_yaz(kitap.insert_sheet(0, std::string(kOzetSayfasi)), form, satir - kIlkSatir, proje_no, *bom.kok);
+  yazilan.kglar = kglar;
+  ozeti_yaz(kitap.insert_sheet(0, std::string(kOzetSayfasi)), form, yazilan, proje_no, *bom.kok);
   kitap.save(hedef);
   return hedef;
 }

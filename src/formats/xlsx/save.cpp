@@ -110,7 +110,13 @@ struct CellWriter {
 
   /// With an empty result an office suite computes the formula; with the library's own 0 it would show that.
   lxw_error operator()(const Formula& formula) const {
-    return worksheet_write_formula_str(sheet, row, column, escape_text(formula.text).c_str(), format, "");
+    const std::string text = escape_text(formula.text);
+    const auto number = formula.result.number();
+    if (number && std::isfinite(*number))
+      return worksheet_write_formula_num(sheet, row, column, text.c_str(), format, *number);
+    const std::string* result = formula.result.if_text();
+    return worksheet_write_formula_str(sheet, row, column, text.c_str(), format,
+                                       result ? escape_text(*result).c_str() : "");
   }
 };
 

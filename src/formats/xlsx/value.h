@@ -13,7 +13,12 @@ namespace morvel::xlsx {
 /// A formula with its leading "=". Only this type makes one: a text that begins with "=" stays a text.
 struct Formula {
   std::string text;
-  bool operator==(const Formula&) const = default;
+  /// What it computes, a number or a text, for the readers that show a file without computing it. None leaves the
+  /// cell empty to them, and an office suite computes it. Read back, a formula has none.
+  Cell result = {};
+
+  /// By their texts: a stored result is only what the formula last gave.
+  friend bool operator==(const Formula& a, const Formula& b) { return a.text == b.text; }
 };
 
 /// The first alternative is the empty cell. An error such as #DIV/0! is read as its text. A plain date

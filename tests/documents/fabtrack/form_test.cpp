@@ -85,6 +85,31 @@ TEST_F(Form, HoldsValuesAndOnlyItsOwnFormulas) {
   EXPECT_THAT(hatalar(), IsEmpty());
 }
 
+TEST_F(Form, EveryFormulaCarriesWhatItComputesForReadersThatDoNot) {
+  yaz({.durumlar = &durumlar});
+  const auto formuller = oku();
+  const auto degerler = xlsx::read(dosya);
+  int formul_sayisi = 0;
+  for (std::size_t sayfa = 0; sayfa < formuller.size(); ++sayfa) {
+    for (const auto& [yer, deger] : formuller[sayfa].cells) {
+      if (!std::holds_alternative<Formula>(deger)) continue;
+      ++formul_sayisi;
+      EXPECT_FALSE(xlsx::is_empty(degerler.at(sayfa).value(yer)))
+          << formuller[sayfa].name << "!" << xlsx::to_string(yer);
+    }
+  }
+  // Five on each of the three rows, five totals and the progress; on the summary two a row and the progress.
+  EXPECT_EQ(formul_sayisi, 28);
+
+  // The frames weigh 80 kg without their legs, are cut whole and half made, and their legs are not begun.
+  const std::tuple<int, std::string_view, double> beklenenler[] = {
+      {1, "L9", 80},     {1, "N9", 16},  {1, "S9", 16},          {1, "AA9", 9.6}, {1, "L10", 120},
+      {1, "L12", 216.5}, {1, "S12", 16}, {1, "L13", 32 / 216.5}, {0, "K6", 0.4},  {0, "K9", 32 / 216.5}};
+  for (const auto& [sayfa, yer, deger] : beklenenler)
+    EXPECT_NEAR(xlsx::to_cell(degerler.at(sayfa).value(xlsx::address(yer))).to_real(), deger, 1e-12) << yer;
+  EXPECT_EQ(degerler.at(0).value(xlsx::address("I6")), xlsx::Value("Şase"));
+}
+
 TEST_F(Form, AnyRootNumberGivesASheetName) {
   const std::pair<std::string, std::string> ornekler[] = {{"", "FABTRACK"},
                                                           {"A/100", "A_100"},

@@ -53,6 +53,17 @@ TEST_F(Written, EveryKindOfValueComesBack) {
   EXPECT_EQ(read_back(Formulas::kStoredResults).front().last_row(), back.last_row() - 1);
 }
 
+TEST_F(Written, AFormulaCarriesItsResultForReadersThatDoNotCompute) {
+  sheet.set({1, 1}, Formula{"=2*0.25", 0.5});
+  sheet.set({2, 1}, Formula{"=B2", "Şase <1>"});
+  sheet.set({3, 1}, Formula{"=1/0", std::nan("")});
+  const Sheet stored = read_back(Formulas::kStoredResults).front();
+  EXPECT_EQ(stored.value({1, 1}), Value(0.5));
+  EXPECT_EQ(stored.value({2, 1}), Value("Şase <1>"));
+  EXPECT_EQ(stored.value({3, 1}), Value());
+  EXPECT_EQ(read_back().front().value({1, 1}), Value(Formula{"=2*0.25"}));
+}
+
 TEST_F(Written, ValuesThatTheFormatCannotHoldAreMended) {
   sheet.set_row(1, Row{std::nan(""), HUGE_VAL, "a\xFFz", text::repeat("ğ", 40'000)});
   EXPECT_EQ(read_back().front().table().front(), (Row{{}, {}, "a\uFFFDz", text::repeat("ğ", 32'767)}));
