@@ -24,6 +24,9 @@ constexpr double kPieceMm = 2;
 constexpr double kMostPieces = 1e6;
 // Parameter intervals that miss each other by less than this still join.
 constexpr double kJoinSlack = 1e-12;
+// However the pieces crowd, no drawing makes the search compare more pairs than this: once they are spent, what remains
+// counts as no repeat, which is how it stood before anything was compared.
+constexpr std::size_t kMostComparisons = 50'000'000;
 // Coordinates beyond this many cells share the outermost cell, so that no input overflows a cell number.
 constexpr double kOutermostCell = 1e18;
 
@@ -154,6 +157,7 @@ class Pieces {
       for (std::int64_t dy = -1; dy <= 1; ++dy) {
         const Cell cell{home.first + dx, home.second + dy};
         for (const Entry& entry : std::ranges::equal_range(cells_, cell, {}, &Entry::cell)) {
+          if (++comparisons_ > kMostComparisons) return false;
           if (!counts(entry.owner)) continue;
           const Interval stretch = near(piece.a, d, pieces_[entry.piece], tolerance_);
           if (!stretch.empty()) stretches.push_back(stretch);
@@ -179,6 +183,7 @@ class Pieces {
   std::vector<Segment> pieces_;     ///< Those of each polyline together, in order.
   std::vector<std::size_t> first_;  ///< Where each polyline's pieces begin, and one past the last.
   std::vector<Entry> cells_;        ///< By cell.
+  mutable std::size_t comparisons_ = 0;
 };
 
 double total_length(std::span<const Points2> polylines) {
