@@ -34,14 +34,40 @@ struct Kimlik {
   std::string rev_numarada;  ///< The revision that the list wrote into the number.
 };
 
+/// The revision that a list writes after the number with a hyphen ("1000.02-A"): the number and that revision.
+std::optional<std::pair<std::string_view, std::string_view>> revizyonlu(std::string_view numara) {
+  const std::size_t tire = numara.rfind('-');
+  if (tire == std::string_view::npos || tire == 0 || tire + 1 == numara.size()) return std::nullopt;
+  return std::pair(numara.substr(0, tire), numara.substr(tire + 1));
+}
+
 /// Lists often write the revision into the number ("1000.02-A"), where the title block has the number and, in a field
 /// of its own, the revision: the number then matches a drawing of its own revision.
+std::optional<Kimlik> revizyonuyla_ara(std::string_view metin, std::string_view numara) {
+  const auto bolunmus = revizyonlu(numara);
+  if (!bolunmus || yazili_revizyon(metin, bolunmus->first) != bolunmus->second) return std::nullopt;
+  return Kimlik{true, std::string(bolunmus->second), std::string(bolunmus->second)};
+}
+
+/// A number made from a whole file name ("PRJ 1000.02-A Cover") is the drawing's number, often with its revision,
+/// followed by the part's name, which the title block writes in a field of its own. The longest leading words that the
+/// drawing writes as its number, with its revision after them, name it. The first word alone never does: a whole name
+/// numbers a part only where the first word is shared by other parts' files.
+std::optional<Kimlik> adin_basinda_ara(std::string_view metin, std::string_view numara) {
+  const std::size_t ilk_bosluk = numara.find(' ');
+  if (ilk_bosluk == std::string_view::npos) return std::nullopt;
+  for (std::size_t bosluk = numara.rfind(' '); bosluk > ilk_bosluk; bosluk = numara.rfind(' ', bosluk - 1)) {
+    const std::string_view bas = numara.substr(0, bosluk);
+    if (auto kimlik = revizyonuyla_ara(metin, bas)) return kimlik;
+    if (std::string rev = yazili_revizyon(metin, bas); !rev.empty()) return Kimlik{true, std::move(rev), ""};
+  }
+  return std::nullopt;
+}
+
 Kimlik kimlik_ara(std::string_view metin, const Kalem& kalem, const std::string& numara) {
   if (text::contains_any(metin, {kalem.objekt_id, numara})) return {true, yazili_revizyon(metin, numara), ""};
-  if (const std::size_t tire = numara.rfind('-'); tire != std::string::npos && tire > 0) {
-    const std::string rev = numara.substr(tire + 1);
-    if (!rev.empty() && yazili_revizyon(metin, numara.substr(0, tire)) == rev) return {true, rev, rev};
-  }
+  if (auto kimlik = revizyonuyla_ara(metin, numara)) return *kimlik;
+  if (auto kimlik = adin_basinda_ara(metin, numara)) return *kimlik;
   return {false, yazili_revizyon(metin, numara), ""};
 }
 

@@ -66,6 +66,28 @@ TEST_F(Antet, ANumberWithTheRevisionWrittenInIsThatRevisionsDrawing) {
   for (const Row& baska : {tablo[1], tablo[2]}) EXPECT_EQ(baska[2], "✗") << baska[0];
 }
 
+TEST_F(Antet, ANumberMadeFromAWholeFileNameBeginsWithItsDrawingsNumber) {
+  const std::pair<const char*, const char*> parcalar[] = {
+      {"V1 1410.02-A L profile", "L profile   Drawing no. V1 1410.02     A"},
+      {"V1 1410.06 Cover", "Cover   V1 1410.06  B"},
+      {"V1 1410.03-A Squad", "Squad   V1 1410.030  A"},
+      {"V1 1410.04-A Frame", "Frame   V1 1410.05  A"},
+      {"V1 1410.07-A Gusset", "V1 - Shredder   Gusset"},
+  };
+  for (const auto& [no, metin] : parcalar) {
+    urun.parca(urun.kok(), {.objekt_id = no, .cizim_no = no});
+    ciz(std::string(no) + "_.pdf", metin);
+  }
+
+  std::vector<Row> bulunanlar;
+  for (const Row& satir : denetle()) bulunanlar.push_back(Row(satir.begin(), satir.begin() + 6));
+  EXPECT_THAT(bulunanlar, ElementsAre(Row{"V1 1410.02-A L profile", "V1 1410.02-A L profile_.pdf", "✓", "A", "A", "✓"},
+                                      Row{"V1 1410.06 Cover", "V1 1410.06 Cover_.pdf", "✓", "", "B", "✗"},
+                                      Row{"V1 1410.03-A Squad", "V1 1410.03-A Squad_.pdf", "✗", "", "?", "?"},
+                                      Row{"V1 1410.04-A Frame", "V1 1410.04-A Frame_.pdf", "✗", "", "?", "?"},
+                                      Row{"V1 1410.07-A Gusset", "V1 1410.07-A Gusset_.pdf", "✗", "", "?", "?"}));
+}
+
 TEST_F(Antet, EachMadePartWithAReadableDrawingIsCheckedOnce) {
   for (const char* id : {"P", "P", "CIZIMSIZ", "BOZUK"}) urun.parca(urun.kok(), {.objekt_id = id});
   urun.satinalma(urun.kok(), {.objekt_id = "S"});
