@@ -28,7 +28,10 @@ constexpr std::size_t ACIK_BOY_YERI = 18;
 constexpr std::size_t AD_BOYU_YERI = 22;
 constexpr std::size_t BASLIK_BOYU = 26;
 constexpr std::size_t EN_UZUN_AD = 400;
-constexpr std::size_t EN_BUYUK_BOLUM = std::size_t{256} << 20;
+// DEFLATE packs up to about a thousand to one, which no real section comes near. What a file may unpack, all its
+// sections together, is bounded by its size and by a cap, so that its headers cannot choose an allocation.
+constexpr std::size_t ACILMA_ORANI = 100;
+constexpr std::size_t EN_COK_ACILAN = std::size_t{256} << 20;
 
 struct HamBolum {
   std::string ad;
@@ -61,12 +64,16 @@ std::optional<HamBolum> ham_bolum(std::string_view veri) {
   return HamBolum{std::move(ad), govde.substr(ad_boyu, sik_boy), sozcuk(veri, ACIK_BOY_YERI)};
 }
 
+/// What all sections of a file of this size may unpack to.
+std::size_t acilabilir(std::size_t dosya_boyu) {
+  return dosya_boyu > EN_COK_ACILAN / ACILMA_ORANI ? EN_COK_ACILAN : dosya_boyu * ACILMA_ORANI;
+}
+
 bool saglam(const HamBolum& bolum) {
   return deflate::inflated_size(bolum.sik, deflate::Framing::kRaw, bolum.acik_boy) == bolum.acik_boy;
 }
 
 std::optional<std::string> ac(const HamBolum& bolum) {
-  if (bolum.acik_boy > EN_BUYUK_BOLUM) return std::nullopt;
   std::optional<std::string> acik = deflate::inflate(bolum.sik, deflate::Framing::kRaw, bolum.acik_boy);
   if (acik && acik->size() != bolum.acik_boy) return std::nullopt;
   return acik;
@@ -82,9 +89,12 @@ std::string dosyayi_oku(const fs::path& dosya) try { return os::read_file(dosya)
 
 Bolumler bolumler(std::string_view veri, bool (*gerekli)(std::string_view)) {
   Bolumler sonuc;
+  // Each section that is inflated draws on it, sound or not: a file of overlapping false sections costs no more.
+  std::size_t kalan = acilabilir(veri.size());
   for (std::size_t yer = veri.find(ISARET); yer != veri.npos; yer = veri.find(ISARET, yer + 1)) {
     const std::optional<HamBolum> bolum = ham_bolum(veri.substr(yer));
-    if (!bolum || sonuc.contains(bolum->ad)) continue;
+    if (!bolum || sonuc.contains(bolum->ad) || bolum->acik_boy > kalan) continue;
+    kalan -= bolum->acik_boy;
     if (gerekli && !gerekli(bolum->ad)) {
       if (saglam(*bolum)) sonuc.set(bolum->ad, {});
     } else if (std::optional<std::string> acik = ac(*bolum)) {

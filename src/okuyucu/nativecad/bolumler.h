@@ -17,7 +17,8 @@ inline constexpr std::string_view OZELLIK_BOLUMLERI[] = {"docProps/custom.xml", 
 using Bolumler = OrderedMap<std::string, std::string>;
 
 /// Of each name the first sound section; damaged ones are passed over. A section whose name fails the test `gerekli` is
-/// checked like the others, but entered without its bytes. One whose bytes would take more than 256 MiB is left out.
+/// checked like the others, but entered without its bytes. All sections together unpack to at most 100 times the size
+/// of `veri`, and never to more than 256 MiB: a section that would go beyond is left out.
 Bolumler bolumler(std::string_view veri, bool (*gerekli)(std::string_view ad) = nullptr);
 
 /// The sections of a file, with the bytes of the three above. Throws NativecadHatasi when there are none.

@@ -37,6 +37,19 @@ TEST(Bolumler, OnlySoundSectionsCountAndTheFirstOfANameWins) {
   EXPECT_THAT(bolumler(bozuklar + cad_bolumu("b", "resim"), hicbiri).items(), ElementsAre(Pair("b", "")));
 }
 
+TEST(Bolumler, AllSectionsTogetherUnpackToAHundredTimesTheFileAtMost) {
+  // Zeros pack about a thousand to one, so two such sections fit in a file far smaller than what they unpack to.
+  const std::string sifirlar(600'000, '\0');
+  const std::string iki_bolum = cad_bolumu("a", sifirlar) + cad_bolumu("b", sifirlar);
+  ASSERT_LT(iki_bolum.size(), 6'000u);
+  const auto adlar = [&](std::size_t dosya_boyu) {
+    return text::join(bolumler(iki_bolum + std::string(dosya_boyu - iki_bolum.size(), ' ')).keys(), " ");
+  };
+  EXPECT_EQ(adlar(6'000), "a");
+  EXPECT_EQ(adlar(11'999), "a");
+  EXPECT_EQ(adlar(12'000), "a b");
+}
+
 TEST(Ozellik, WeightsAreKilograms) {
   const std::pair<const char*, std::optional<double>> ornekler[] = {
       {"12,5 kg", 12.5}, {"850 g", 0.85},  {"850g", 0.85}, {"850 gr", 850}, {"1.250,5", 1250.5}, {"1,250.5 g", 1.2505},
