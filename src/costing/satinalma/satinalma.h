@@ -49,13 +49,14 @@ std::string ek_kimligi(const SatinalmaEk& e);
 
 // The list
 
-/// The purchased items of one part number.
+/// The purchased items of one part: of one part number and one name, whatever their letter case and spacing. Lists
+/// give placeholders ("NA") and one number to several parts, which must not become one line.
 struct SatinalmaGrubu {
   std::vector<const Kalem*> kalemler;  ///< In the order of the tree; the first one describes the part.
   double adet = 0;                     ///< In the whole product.
 };
 
-/// The purchased items of `bom` by part number, in the order of first occurrence.
+/// The purchased items of `bom` by part, in the order of first occurrence.
 std::vector<SatinalmaGrubu> satinalma_gruplari(const Bom& bom);
 
 inline constexpr std::array<std::string_view, 15> BASLIKLAR{

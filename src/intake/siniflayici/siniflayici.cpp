@@ -17,14 +17,16 @@ class Siniflayici {
   Siniflayici(Bom& bom, const profil::Profil& profil, const std::optional<std::filesystem::path>& klasor)
       : bom_(bom), profil_(profil), klasor_(klasor) {}
 
-  /// The parent must have its class already.
-  std::string_view sinif(const Kalem& kalem) {
+  /// The parent must have its class already. An item of a unit that is not known is counted in pieces from here on.
+  std::string_view sinif(Kalem& kalem) {
     if (kalem.seviye == 0) return MONTAJ;
     if (kalem.ebeveyn && text::is_one_of(kalem.ebeveyn->sinif, {HAMMADDE, ALT_HAMMADDE})) return ALT_HAMMADDE;
     if (const auto beyan = beyan_edilen_sinif(kalem)) return *beyan;
 
-    if (kalem.birim != "PC")
+    if (kalem.birim != "PC") {
       bom_.uyar("BIRIM", kalem, fmt::format("Tanınmayan birim '{}', PC varsayıldı", kalem.birim));
+      kalem.birim = "PC";
+    }
     if (!kalem.cocuklar.empty()) return altinda_yalniz_hammadde(kalem) ? URETIM : MONTAJ;
     return yaprak_sinifi(kalem);
   }

@@ -49,7 +49,7 @@ class Liste : public testing::Test {
     Kalem& sase = urun.montaj(urun.kok(), {.ad = "Şase", .miktar = 2});
     urun.satinalma(sase, {.objekt_id = "X", .ad = "Etiket"});
     urun.satinalma(sase, {.objekt_id = "C1", .rev = "A", .ad = "Cıvata", .miktar = 2, .net_kg = 0.05, .kaplama = "Zn"});
-    urun.satinalma(urun.kok(), {.objekt_id = "C1", .rev = "B", .ad = "Başka ad", .miktar = 3});
+    urun.satinalma(urun.kok(), {.objekt_id = "C1", .rev = "B", .ad = " cıvata", .miktar = 3, .birim = "KG"});
     urun.satinalma(urun.kok(), {.objekt_id = "C2", .ad = "Somun", .miktar = 100});
     urun.satinalma(urun.kok(), {.objekt_id = "C0", .ad = "Pul"});
     urun.parca(urun.kok(), {.objekt_id = "C1"});
@@ -82,6 +82,21 @@ TEST_F(Liste, SumsByCategoryAndSupplier) {
   EXPECT_THAT(tedarikci_ozeti(liste),
               ElementsAre(Row{"(tedarikçi girilmedi)", 3, 102, 510, nullopt, "C2; C0; ELLE-1"},
                           Row{"Acar", 2, 7, 3.5, 12, "C1; K-12"}, Row{"Baskı", 1, 2, 0, 0, "X"}));
+}
+
+TEST(Gruplar, OnlyItemsOfOneNumberAndOneNameAreOnePart) {
+  test::UrunAgaci urun;
+  urun.satinalma(urun.kok(), {.objekt_id = "NA", .ad = "32A Male Plug", .miktar = 2});
+  urun.satinalma(urun.kok(), {.objekt_id = "NA", .ad = "16A Socket", .miktar = 5});
+  urun.satinalma(urun.kok(), {.objekt_id = "M-7", .ad = "Motor 3 kW"});
+  urun.satinalma(urun.kok(), {.objekt_id = "M-7", .ad = "Motor 2,2 kW"});
+  urun.satinalma(urun.kok(), {.objekt_id = "NA", .ad = "32A  male plug ", .miktar = 3});
+  const auto liste = satinalma_listesi(urun.bom);
+  EXPECT_EQ(text::join(liste, "; ",
+                       [](const SatinalmaSatiri& satir) {
+                         return fmt::format("{} {} ×{}", satir.objekt_id, satir.ad, satir.toplam_adet);
+                       }),
+            "M-7 Motor 3 kW ×1; M-7 Motor 2,2 kW ×1; NA 32A Male Plug ×5; NA 16A Socket ×5");
 }
 
 TEST_F(Liste, NeedsNoPriceListButRefusesABrokenOne) {

@@ -44,6 +44,7 @@ TEST_F(Siniflama, EveryRuleOfTheChainDecidesItsCase) {
                   "SINIF A: Alt kalemi, çizimi ve normu yok; satınalma varsayıldı",
                   "SINIF B: Satınalma deseni (malzeme/ad) ama klasörde kesim dosyası (DXF) var; üretim sayıldı",
                   "SINIF C: Hem norm (ISO/DIN) hem çizim belgesi var; satınalma varsayıldı"));
+  EXPECT_EQ(bom.kalemler()[12]->birim, "PC");  // as the warning says, and so everything after it counts
 }
 
 TEST_F(Siniflama, ACutFileOfAnotherRevisionOrABrokenTemplateCountsAsMissing) {
