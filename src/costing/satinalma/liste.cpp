@@ -87,10 +87,10 @@ const Json& FiyatDizini::fiyat_kaydi(std::string_view objekt_id) const {
 std::string ek_kimligi(const SatinalmaEk& e) { return text::is_blank(e.kod) ? e.id : text::trim(e.kod); }
 
 std::vector<SatinalmaGrubu> satinalma_gruplari(const Bom& bom) {
-  OrderedMap<std::pair<std::string, std::string>, SatinalmaGrubu> gruplar;
+  OrderedMap<ParcaAnahtari, SatinalmaGrubu> gruplar;
   for (const Kalem* kalem : bom.kalemler()) {
     if (kalem->sinif != SATINALMA) continue;
-    SatinalmaGrubu& grup = gruplar[{kalem->objekt_id, text::casefold(text::collapse_spaces(kalem->ad))}];
+    SatinalmaGrubu& grup = gruplar[parca_anahtari(*kalem)];
     grup.kalemler.push_back(kalem);
     grup.adet += kalem->etkin_miktar;
   }

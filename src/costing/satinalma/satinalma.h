@@ -49,8 +49,7 @@ std::string ek_kimligi(const SatinalmaEk& e);
 
 // The list
 
-/// The purchased items of one part: of one part number and one name, whatever their letter case and spacing. Lists
-/// give placeholders ("NA") and one number to several parts, which must not become one line.
+/// The purchased items of one part (`parca_anahtari`).
 struct SatinalmaGrubu {
   std::vector<const Kalem*> kalemler;  ///< In the order of the tree; the first one describes the part.
   double adet = 0;                     ///< In the whole product.

@@ -33,10 +33,10 @@ bool listeye_girer(const Baglanti& baglanti) {
   return baglanti.tur != DIGER || text::is_one_of(baglanti.tip, {"Perçin", "Pim", "Segman", "Kopilya"});
 }
 
-OrderedMap<std::string, std::vector<const Kalem*>> satinalma_gruplari(const Bom& bom) {
-  OrderedMap<std::string, std::vector<const Kalem*>> gruplar;
+OrderedMap<ParcaAnahtari, std::vector<const Kalem*>> satinalma_gruplari(const Bom& bom) {
+  OrderedMap<ParcaAnahtari, std::vector<const Kalem*>> gruplar;
   for (const Kalem* kalem : bom.kalemler()) {
-    if (kalem->sinif == SATINALMA) gruplar[kalem->objekt_id].push_back(kalem);
+    if (kalem->sinif == SATINALMA) gruplar[parca_anahtari(*kalem)].push_back(kalem);
   }
   return gruplar;
 }
@@ -96,7 +96,7 @@ Row DisOzeti::hucreler() const { return {dis, civata, somun, pul, diger, not_()}
 
 CivataListesi civata_listesi(Bom& bom, const profil::Profil& profil) {
   std::vector<CivataSatiri> satirlar;
-  for (const auto& [objekt_id, kalemler] : satinalma_gruplari(bom)) {
+  for (const auto& [parca, kalemler] : satinalma_gruplari(bom)) {
     const Kalem& ilk = *kalemler.front();
     Baglanti baglanti = baglanti_ayristir(ilk.ad, profil);
     if (!listeye_girer(baglanti)) continue;

@@ -1,6 +1,7 @@
 // Walks and derived values of the item tree.
 #include "model/kalem/kalem.h"
 
+#include "base/text.h"
 #include "model/kalem/gezinti.h"
 
 namespace morvel {
@@ -24,6 +25,10 @@ std::string sinif_adi(std::string_view sinif) {
     if (anahtar == sinif) return std::string(ad);
   }
   return std::string(sinif);
+}
+
+ParcaAnahtari parca_anahtari(const Kalem& kalem) {
+  return {kalem.objekt_id, text::casefold(text::collapse_spaces(kalem.ad))};
 }
 
 std::string Dokuman::metin() const { return tip + '/' + no + '/' + rev; }

@@ -87,11 +87,12 @@ struct Kalem {
   std::string yol() const;
 };
 
-/// What a reader hands to the intake: the items in file order, not yet linked, and its remarks.
-struct OkumaSonucu {
-  std::vector<Kalem> kalemler;
-  std::vector<std::string> notlar;
-};
+/// The part number, and the name in one letter case and spacing.
+using ParcaAnahtari = std::pair<std::string, std::string>;
+
+/// Items are one part when their numbers and names agree. Lists give placeholders ("NA") and one number to several
+/// parts, so a number alone tells nothing.
+ParcaAnahtari parca_anahtari(const Kalem& kalem);
 
 /// A problem in the data that does not stop the analysis.
 struct Uyari {
@@ -101,6 +102,13 @@ struct Uyari {
   std::string aciklama;
 
   bool operator==(const Uyari&) const = default;
+};
+
+/// What a reader hands to the intake: the items in file order, not yet linked, its remarks, and what it could not read.
+struct OkumaSonucu {
+  std::vector<Kalem> kalemler;
+  std::vector<std::string> notlar;
+  std::vector<Uyari> uyarilar = {};
 };
 
 /// A purchase line that the user added by hand.

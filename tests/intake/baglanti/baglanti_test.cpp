@@ -88,5 +88,17 @@ TEST(CivataListesi, ConservesEveryFastenerAndSetsBoltsAgainstNuts) {
   EXPECT_THAT(test::uyari_metinleri(bom), ElementsAre(testing::StartsWith("BAGLANTI 107: ")));
 }
 
+TEST(CivataListesi, BoltsThatShareAPlaceholderNumberStayApart) {
+  Bom bom = test::bom_yap(
+      {{},
+       {.seviye = 1, .objekt_id = "NA", .ad = "Hex bolt ISO 4017-M16x120-8.8", .miktar = 2, .sinif = SATINALMA},
+       {.seviye = 1, .objekt_id = "NA", .ad = "Hex bolt ISO 4017-M8x100-8.8", .miktar = 4, .sinif = SATINALMA}});
+  std::vector<std::string> satirlar;
+  for (const CivataSatiri& satir : civata_listesi(bom, test::profil_yap()).satirlar) {
+    satirlar.push_back(fmt::format("{} ×{:g}", satir.baglanti.olcu, satir.adet));
+  }
+  EXPECT_THAT(satirlar, ElementsAre("M8x100 ×4", "M16x120 ×2"));
+}
+
 }  // namespace
 }  // namespace morvel::baglanti
