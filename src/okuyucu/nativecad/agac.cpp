@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "base/number.h"
+#include "base/order.h"
 #include "base/os/files.h"
 #include "base/text.h"
 #include "formats/xml/xml.h"
@@ -15,6 +16,14 @@ namespace {
 std::string nitelik(const xml::Element& oge, std::string_view ad) { return oge.attribute(ad).value_or(""); }
 
 bool isaretli(const xml::Element& oge, std::string_view ad) { return text::upper(nitelik(oge, ad)) == "YES"; }
+
+/// The configuration of the model that an instance places, by whichever attribute names it.
+std::string konfigurasyon(const xml::Element& ornek) {
+  const auto* konfig = order::first_where(ornek.attributes, [](const xml::Attribute& nitelik) {
+    return text::contains(text::lower(nitelik.name), "config");
+  });
+  return konfig ? text::trim(konfig->value) : "";
+}
 
 /// From the six coordinates of two opposite corners.
 std::optional<Vec3> kutu(std::string_view metin) {
@@ -38,8 +47,11 @@ void ornek_ekle(Model& model, const xml::Element& ornek) {
     ++model.atlananlar.haric;
   } else {
     const std::string ad = nitelik(ornek, "swName");
-    const std::string& anahtar = hedef && !hedef->empty() ? *hedef : ad;
-    ++model.bilesenler.try_emplace(anahtar, Bilesen{ad}).first->second.adet;
+    const std::string& model_id = hedef && !hedef->empty() ? *hedef : ad;
+    std::string konfig = konfigurasyon(ornek);
+    // The unit separator stands in no name, so no other pair makes the same key.
+    const std::string anahtar = konfig.empty() ? model_id : model_id + '\x1F' + konfig;
+    ++model.bilesenler.try_emplace(anahtar, Bilesen{model_id, ad, std::move(konfig)}).first->second.adet;
   }
 }
 

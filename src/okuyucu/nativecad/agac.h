@@ -15,9 +15,12 @@ namespace morvel::nativecad {
 inline constexpr std::string_view MONTAJ_TURU = "ASSEMBLY";
 inline constexpr std::string_view PARCA_TURU = "PART";
 
-/// The instances of one model in another that belong on the parts list.
+/// The instances of one model in another that belong on the parts list, and in one configuration: a standard part
+/// comes in all its sizes from one file, and each size is a part of its own.
 struct Bilesen {
-  std::string ad;  ///< Of the first instance.
+  std::string model_id;  ///< The placed model, or else the instance's name.
+  std::string ad;        ///< Of the first instance.
+  std::string konfig;    ///< The configuration that the instances name; often none.
   std::size_t adet = 0;
 };
 
@@ -32,7 +35,7 @@ struct Model {
   std::string ad;
   std::string dosya_ref;                        ///< A key of `Dosya::dosyalar`.
   std::optional<Vec3> kutu;                     ///< The sides of its bounding box, in metres.
-  OrderedMap<std::string, Bilesen> bilesenler;  ///< By the id of the placed model, or else by the instance's name.
+  OrderedMap<std::string, Bilesen> bilesenler;  ///< By the placed model and its configuration.
   Atlananlar atlananlar;
   std::vector<std::string> hedefler;  ///< The ids that its instances name, skipped ones too.
 

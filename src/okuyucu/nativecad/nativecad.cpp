@@ -54,20 +54,31 @@ struct Satir {
   bool montaj_turunde;
 };
 
-Satir satir_tanimi(const Dosya& agac, const std::string& anahtar, const Bilesen& bilesen) {
-  const Model* model = agac.modeller.find(anahtar);
+Satir satir_tanimi(const Dosya& agac, const Bilesen& bilesen) {
+  const Model* model = agac.modeller.find(bilesen.model_id);
   const Belge belge = agac.dosyalar.value_or(model ? model->dosya_ref : "", {});
   const std::string ornek_adi = bilesen.ad.empty() ? "?" : bilesen.ad;
   return {model, model ? model->ad : ornek_adi, yol_adi(belge.yol), belge.tur == MONTAJ_TURU};
 }
 
-std::string ebat_notu(const Model* model, bool parca) {
-  if (!model || !model->kutu) return {};
+/// The sides of its bounding box in mm, to a tenth, longest first.
+std::optional<std::array<double, 3>> kenarlar(const Model* model) {
+  if (!model || !model->kutu) return std::nullopt;
   std::array<double, 3> kenarlar{model->kutu->x, model->kutu->y, model->kutu->z};
   for (double& kenar : kenarlar) kenar = num::round(kenar * METRE_MM, 1);
   order::sort_descending(kenarlar);
-  const auto [boy, en, kalinlik] = kenarlar;
-  std::string not_ = fmt::format("Nativecad sınırlayıcı kutu ≈ {:g}×{:g}×{:g} mm", boy, en, kalinlik);
+  return kenarlar;
+}
+
+std::string olcu_metni(const std::array<double, 3>& kenarlar) {
+  return fmt::format("{:g}×{:g}×{:g} mm", kenarlar[0], kenarlar[1], kenarlar[2]);
+}
+
+std::string ebat_notu(const Model* model, bool parca) {
+  const auto olculer = kenarlar(model);
+  if (!olculer) return {};
+  const auto [boy, en, kalinlik] = *olculer;
+  std::string not_ = "Nativecad sınırlayıcı kutu ≈ " + olcu_metni(*olculer);
   if (parca && kalinlik <= SAC_ORANI * en) {
     not_ += fmt::format("; sac kalınlığı adayı ≈ {:g} mm (YAKLAŞIK, kesin değil)", kalinlik);
   }
@@ -77,6 +88,13 @@ std::string ebat_notu(const Model* model, bool parca) {
 std::string_view ozellik_notu(const Kap* kap) {
   if (!kap) return "özellikler okunamadı: eş adlı dosya klasörde yok";
   return kap->ozellik.bos() ? "dosyada ağırlık/malzeme/tanım özelliği tanımlı değil" : "";
+}
+
+/// What tells a row's part from others of its name: the configuration it is placed in, or else its size.
+std::string varyant(const Satir& satir, const Bilesen& bilesen) {
+  if (!bilesen.konfig.empty()) return bilesen.konfig;
+  const auto olculer = kenarlar(satir.model);
+  return olculer ? olcu_metni(*olculer) : "";
 }
 
 /// One piece, on level 0 until it is placed.
@@ -112,6 +130,7 @@ class Okuyucu {
       tek_parca();
     } else {
       montaj();
+      adlari_ayir();
     }
     if (!eksik_.empty()) notlar_.insert(notlar_.begin(), eksik_notu());
     notlar_.insert(notlar_.begin(), ozet_notu());
@@ -189,21 +208,21 @@ class Okuyucu {
         yigin_.pop_back();
         continue;
       }
-      const auto& [anahtar, bilesen] = *ust.sonraki++;
+      const Bilesen& bilesen = (ust.sonraki++)->second;
       ++ust.sira;
       std::string pos = ust.pos.empty() ? fmt::format("{:02}00", ust.sira) : fmt::format("{}{:02}", ust.pos, ust.sira);
-      if (const auto alt_montaj = satir_ekle(anahtar, bilesen, pos)) ac(*alt_montaj, std::move(pos));
+      if (const auto alt_montaj = satir_ekle(bilesen, pos)) ac(*alt_montaj, std::move(pos));
     }
   }
 
   /// Adds a row below the innermost open assembly, and gives what is to be listed below that row.
-  std::optional<Montaj> satir_ekle(const std::string& anahtar, const Bilesen& bilesen, const std::string& pos) {
+  std::optional<Montaj> satir_ekle(const Bilesen& bilesen, const std::string& pos) {
     const int seviye = static_cast<int>(yigin_.size());
     if (seviye > EN_COK_SEVIYE || kalemler_.size() > EN_COK_SATIR) {
       throw NativecadHatasi("{} montajı çok büyük: en çok {} seviye ve {} satır okunur.", ana_.ad(), EN_COK_SEVIYE,
                             EN_COK_SATIR);
     }
-    const Satir satir = satir_tanimi(yigin_.back().kap->agac(), anahtar, bilesen);
+    const Satir satir = satir_tanimi(yigin_.back().kap->agac(), bilesen);
     const Kap* kap = bilesen_kabi(satir);
     const bool gomulu = satir.model && satir.model->ornekli();
     const std::optional<Montaj> alt_montaj = gomulu ? gomulu_montaj(*satir.model) : dosyadaki_montaj(satir, kap);
@@ -220,7 +239,24 @@ class Okuyucu {
     const std::string_view montaj_notu =
         bilesensiz && !parca ? "alt montaj: bileşenleri okunamadı (dosya klasörde yok)" : "";
     kalem.notlar = text::join_non_empty({ebat_notu(satir.model, parca), ozellik_notu(kap), montaj_notu}, "; ");
+    varyantlar_.resize(kalemler_.size());
+    varyantlar_.back() = varyant(satir, bilesen);
     return alt_montaj;
+  }
+
+  /// Rows that read alike but are different parts, such as the sizes of a standard part, take what tells them apart
+  /// into their names; nothing after the reader could tell them from one part used in several places.
+  void adlari_ayir() {
+    std::map<ParcaAnahtari, std::set<std::string>> varyantlari;
+    for (std::size_t i = 1; i < kalemler_.size(); ++i) {
+      if (!varyantlar_[i].empty()) varyantlari[parca_anahtari(kalemler_[i])].insert(varyantlar_[i]);
+    }
+    for (std::size_t i = 1; i < kalemler_.size(); ++i) {
+      const auto ayni_adlilar = varyantlari.find(parca_anahtari(kalemler_[i]));
+      if (ayni_adlilar != varyantlari.end() && ayni_adlilar->second.size() > 1) {
+        kalemler_[i].ad += fmt::format(" ({})", varyantlar_[i]);
+      }
+    }
   }
 
   /// A cutting drawing is the only sign that a part is made in the shop.
@@ -295,6 +331,7 @@ class Okuyucu {
   Atlananlar atlananlar_;
   std::set<std::string> eksik_;  ///< The components without a readable file.
   std::vector<Kalem> kalemler_;
+  std::vector<std::string> varyantlar_;  ///< Of each item, what `varyant` gives.
   std::vector<std::string> notlar_;
 };
 

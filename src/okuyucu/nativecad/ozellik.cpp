@@ -11,8 +11,15 @@
 namespace morvel::nativecad {
 namespace {
 
+/// A property's text, and the figure that the CAD program worked out for it in its own units, which for a mass are
+/// kilograms. The text is as the designer formatted it, often in grams and without the unit.
+struct Deger {
+  std::string metin;
+  std::optional<double> sayi;
+};
+
 /// Values by their names in lower case.
-using Ozellikler = OrderedMap<std::string, std::string>;
+using Ozellikler = OrderedMap<std::string, Deger>;
 
 constexpr double KG_GRAM = 1000;
 
@@ -22,10 +29,24 @@ bool bos_mu(std::string_view deger) {
   return BOS_DEGER.contains(deger);
 }
 
-std::string degeri(const xml::Element& ozellik) {
+std::string metni(const xml::Element& ozellik) {
   const auto* deger =
       order::first_where(ozellik.children, [](const xml::Element& cocuk) { return cocuk.name != "FPVals"; });
   return deger ? text::trim(deger->text) : "";
+}
+
+/// The first number written in the property's figures; zero is what a property without one holds.
+std::optional<double> sayisi(const xml::Element& ozellik) {
+  const xml::Element* sayilar = ozellik.child("FPVals");
+  if (!sayilar) return std::nullopt;
+  for (const xml::Element* oge : sayilar->walk()) {
+    for (const std::string& kelime : text::words(oge->text)) {
+      if (const std::optional<double> sayi = num::parse_finite(kelime)) {
+        return *sayi > 0 ? sayi : std::nullopt;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 /// The first usable value of a name stays.
@@ -34,18 +55,30 @@ void belgeyi_ekle(std::string_view belge, Ozellikler& ozellikler) try {
   for (const xml::Element* oge : kok.walk()) {
     if (oge->name != "property") continue;
     const std::string ad = text::trim(oge->attribute("name").value_or(""));
-    std::string deger = degeri(*oge);
-    if (!ad.empty() && !bos_mu(deger)) ozellikler.try_emplace(text::lower(ad), std::move(deger));
+    std::string metin = metni(*oge);
+    if (!ad.empty() && !bos_mu(metin)) ozellikler.try_emplace(text::lower(ad), Deger{std::move(metin), sayisi(*oge)});
   }
 } catch (const InvalidValue&) {
   // The other document still counts.
 }
 
-std::string ilk(const Ozellikler& ozellikler, std::initializer_list<std::string_view> adlar) {
+const Deger* ilki(const Ozellikler& ozellikler, std::initializer_list<std::string_view> adlar) {
   for (const std::string_view ad : adlar) {
-    if (const std::string* deger = ozellikler.find(ad)) return *deger;
+    if (const Deger* deger = ozellikler.find(ad)) return deger;
   }
-  return {};
+  return nullptr;
+}
+
+std::string ilk(const Ozellikler& ozellikler, std::initializer_list<std::string_view> adlar) {
+  const Deger* deger = ilki(ozellikler, adlar);
+  return deger ? deger->metin : "";
+}
+
+/// The kilograms that the program worked out, or else what the text says.
+std::optional<double> kg(const Ozellikler& ozellikler) {
+  const Deger* agirlik = ilki(ozellikler, {"weight", "ağırlık", "agirlik", "mass", "kütle", "kutle"});
+  if (!agirlik) return std::nullopt;
+  return agirlik->sayi ? agirlik->sayi : sayi(agirlik->metin);
 }
 
 /// Digits with points and commas between them, as a number with a decimal point.
@@ -78,7 +111,7 @@ Ozellik ozellik_oku(const Bolumler& bolumler) {
   }
   return {.tanim = ilk(ozellikler, {"description", "açıklama", "aciklama", "tanım", "tanim"}),
           .malzeme = ilk(ozellikler, {"material", "malzeme"}),
-          .kg = sayi(ilk(ozellikler, {"weight", "ağırlık", "agirlik", "mass", "kütle", "kutle"})),
+          .kg = kg(ozellikler),
           .rev = ilk(ozellikler, {"revizyon", "revision", "rev"})};
 }
 

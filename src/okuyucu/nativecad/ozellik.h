@@ -13,7 +13,7 @@ namespace morvel::nativecad {
 struct Ozellik {
   std::string tanim;
   std::string malzeme;
-  std::optional<double> kg;
+  std::optional<double> kg;  ///< As the CAD program worked it out, where the file holds that; else as the text says.
   std::string rev;
 
   /// Whether it says nothing of what the item is.

@@ -1,6 +1,8 @@
 // Containers, properties and the walk through an assembly.
 #include "okuyucu/nativecad/nativecad.h"
 
+#include <fmt/core.h>
+
 #include "okuyucu/nativecad/agac.h"
 #include "okuyucu/nativecad/ozellik.h"
 #include "support/common/expect.h"
@@ -57,6 +59,23 @@ TEST(Ozellik, WeightsAreKilograms) {
   for (const auto& [metin, kg] : ornekler) EXPECT_EQ(sayi(metin), kg) << metin;
 }
 
+TEST(Ozellik, AWeightIsTheKilogramsThatTheFileHoldsBesideItsText) {
+  const auto agirlik = [](std::string_view rakamlar, std::string_view metin) {
+    return ozellik_oku(bolumler(cad_bolumu(
+                           OZELLIK_BOLUMLERI[0],
+                           fmt::format(R"(<Properties xmlns:v="urn:v"><property name="Weight"><FPVals>{}</FPVals>)"
+                                       R"(<v:text>{}</v:text></property></Properties>)",
+                                       rakamlar, metin))))
+        .kg;
+  };
+  // A designer's "298.60" is grams, of a spacer that the program weighed at 0.2986 kg.
+  EXPECT_EQ(agirlik("0.2986", "298.60"), 0.2986);
+  EXPECT_EQ(agirlik("<v:r>2.986e-1</v:r>", "298,60 g"), 0.2986);
+  EXPECT_EQ(agirlik("0", "1,5"), 1.5);
+  EXPECT_EQ(agirlik("", "850 g"), 0.85);
+  EXPECT_EQ(agirlik("-", "12"), 12);
+}
+
 TEST(Ozellik, PlaceholdersGiveWayAndTheOrderOfNamesGoesBeforeThatOfDocuments) {
   const std::string genel = cad_ozellikleri({{"Description", "xx  XX"},
                                              {"DESCRIPTION", "X-1"},
@@ -94,7 +113,7 @@ TEST_F(Nativecad, ListsComponentsOncePerParent) {
   const std::string ornekler = cad_ornekleri("Gizli", 1, "swSuppressed='yes' swExcludeFromBOM='YES'") +
                                cad_ornekleri("Bracket") + cad_ornekleri("Frame") + cad_ornekleri("Bracket") +
                                "<swReference/><swReference/>";
-  const auto [kalemler, notlar] = nativecad_oku(
+  const auto [kalemler, notlar, uyarilar] = nativecad_oku(
       write("Stand.sldasm",
             cad_agaci(montaj("Stand_ASM", ornekler) + parca("Bracket", "0 0.003 0 1.2 0 0.8") +
                       parca("Bolt", "0 0 0 0.1 0.2 0.1") +
@@ -115,12 +134,30 @@ TEST_F(Nativecad, ListsComponentsOncePerParent) {
                                   StartsWith("2 'BOM'dan hariç tut'")));
 }
 
+TEST_F(Nativecad, PartsOfOneNameAreToldApartByTheirConfigurationOrSize) {
+  const std::string civata = "hex bolt gradeab_iso";
+  const std::string ornekler = cad_ornekleri(civata, 4, "swConfigName='M16x120'") +
+                               cad_ornekleri(civata, 2, "swConfigName=' M8x100'") +
+                               cad_ornekleri(civata, 1, "swConfigName='M16x120'") + cad_ornekleri("S1") +
+                               cad_ornekleri("S2", 2) + cad_ornekleri("Pul", 3, "swConfigName='M8'");
+  const std::string araliklar = R"(<swModel id="S1" swName="Spacer" swBoundingBox="0 0 0 0.1397 0.1397 0.026"/>)"
+                                R"(<swModel id="S2" swName="Spacer" swBoundingBox="0 0 0 0.1 0.1 0.02"/>)";
+  const auto [kalemler, notlar, uyarilar] = nativecad_oku(
+      write("Vida.sldasm", cad_agaci(montaj("Vida", ornekler) + parca(civata) + araliklar + parca("Pul"))));
+  EXPECT_EQ(text::join(
+                kalemler, "; ",
+                [](const Kalem& kalem) { return fmt::format("{} {} ×{:g}", kalem.objekt_id, kalem.ad, kalem.miktar); }),
+            "Vida Vida ×1; hex bolt gradeab_iso hex bolt gradeab_iso (M16x120) ×5; "
+            "hex bolt gradeab_iso hex bolt gradeab_iso (M8x100) ×2; Spacer Spacer (139.7×139.7×26 mm) ×1; "
+            "Spacer Spacer (100×100×20 mm) ×2; Pul Pul ×3");
+}
+
 TEST_F(Nativecad, OpensSubAssemblyFilesAndNotesThoseItCannot) {
   write("B.sldprt", cad_ozellikleri({{"Weight", "1"}}));
   write("B.sldasm", cad_ozellikleri({{"Weight", "7"}}) +
                         cad_agaci(montaj("B", cad_ornekleri("A") + cad_ornekleri("P", 3)) + montaj("A") + parca("P")));
   write("Eski.sldasm", "\xD0\xCF\x11\xE0");
-  const auto [kalemler, notlar] =
+  const auto [kalemler, notlar, uyarilar] =
       nativecad_oku(write("A.sldasm", cad_agaci(montaj("A", cad_ornekleri("B", 2) + cad_ornekleri("Eski")) +
                                                 montaj("B") + montaj("Eski"))));
 
@@ -134,7 +171,8 @@ TEST_F(Nativecad, OpensSubAssemblyFilesAndNotesThoseItCannot) {
 }
 
 TEST_F(Nativecad, EveryTreeEnds) {
-  const auto [kalemler, notlar] = nativecad_oku(write("A.sldasm", cad_agaci(montaj("A", cad_ornekleri("A")))));
+  const auto [kalemler, notlar, uyarilar] =
+      nativecad_oku(write("A.sldasm", cad_agaci(montaj("A", cad_ornekleri("A")))));
   EXPECT_EQ(seviye_listesi(kalemler), "0::A×1 1:0100:A×1");
   EXPECT_EQ(notlar.back(), "Alt montaj A kendi içinde döngü oluşturuyor; tekrar açılmadı");
   // Its components are in the file; only the cycle stopped them.
@@ -158,7 +196,7 @@ TEST_F(Nativecad, EveryTreeEnds) {
 
 TEST_F(Nativecad, APartFileIsARootAndOnePart) {
   write("Mil.dxf", "");
-  const auto [kalemler, notlar] = nativecad_oku(write("Mil.SLDPRT", cad_ozellikleri({{"Weight", "850 g"}})));
+  const auto [kalemler, notlar, uyarilar] = nativecad_oku(write("Mil.SLDPRT", cad_ozellikleri({{"Weight", "850 g"}})));
   ASSERT_EQ(seviye_listesi(kalemler), "0::Mil×1 1:0100:Mil×1");
   EXPECT_EQ(std::tie(kalemler[0].net_kg, kalemler[1].net_kg, kalemler[1].kategori),
             std::tuple(std::nullopt, 0.85, "Make"));
