@@ -7,8 +7,8 @@ namespace morvel::oku {
 namespace {
 
 Okuma profilli(OkumaSonucu sonuc, const Istek& istek) {
-  return {istek.profil ? istek.profil : profil::profil_bul("genel"), std::move(sonuc.kalemler),
-          std::move(sonuc.notlar)};
+  return {istek.profil ? istek.profil : profil::profil_bul("genel"), std::move(sonuc.kalemler), std::move(sonuc.notlar),
+          std::move(sonuc.uyarilar)};
 }
 
 }  // namespace

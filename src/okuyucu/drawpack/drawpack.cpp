@@ -1,6 +1,8 @@
 // Follows the parts tables from the main drawing downward, and checks the weights of the folder's assemblies.
 #include "okuyucu/drawpack/drawpack.h"
 
+#include <set>
+
 #include "base/encoding.h"
 #include "base/error.h"
 #include "base/order.h"
@@ -20,6 +22,10 @@ constexpr std::size_t EN_COK_KALEM = 1'000'000;
 constexpr double AGIRLIK_PAYI_KG = 0.5;
 constexpr double AGIRLIK_PAYI_ORANI = 0.02;
 constexpr std::size_t ANILAN_REVIZYON_FARKI = 20;
+
+// File names end in ".pdf" in any letter case, as drawings come from Windows.
+constexpr std::string_view PDF_DESENI = ".[pP][dD][fF]";
+constexpr std::string_view DXF_DESENI = "*.[dD][xX][fF]";
 
 bool listeli_montaj(const CizimBilgisi& cizim) { return cizim.tur == "ASSEM" && !cizim.satirlar.empty(); }
 
@@ -96,19 +102,21 @@ class Paket {
     const auto kok = cizim_oku(ana_);
     kalemler_.push_back(kok_kalemi(*kok));
     klasoru_oku();
+    // The main drawing was taken for one with a parts table, whatever its title block says.
+    listeyi_say(*kok, os::to_text(ana_.filename()));
     ekle(*kok, 1);
     for (const auto& [ad, cizim] : cizimler_) {
       if (auto not_ = agirlik_notu(*cizim)) notlar_.push_back(*std::move(not_));
     }
     notlar_.insert(notlar_.begin(), ozet_notu());
     if (!revizyon_farklari_.empty()) notlar_.push_back("Revizyon farkı: " + text::join(revizyon_farklari_, "; "));
-    return {std::move(kalemler_), std::move(notlar_)};
+    return {std::move(kalemler_), std::move(notlar_), std::move(uyarilar_)};
   }
 
  private:
   /// The weight check needs every drawing of the folder, whether the main one leads to it or not.
   void klasoru_oku() {
-    const std::vector<std::string_view> adlar = klasor_.eslesenler("*.pdf");
+    const std::vector<std::string_view> adlar = klasor_.eslesenler(fmt::format("*{}", PDF_DESENI));
     std::vector<fs::path> dosyalar;
     for (const std::string_view ad : adlar) dosyalar.push_back(ana_.parent_path() / os::to_path(ad));
     const auto okunanlar = cizimleri_oku(dosyalar);
@@ -120,8 +128,9 @@ class Paket {
   std::optional<std::string_view> dosya_bul(const ListeSatiri& satir) const {
     const std::string on_ek = text::glob_escape(satir.id) + "_";
     std::vector<std::string_view> adlar;
-    if (!satir.rev.empty()) adlar = klasor_.eslesenler(on_ek + text::glob_escape(satir.rev) + ".pdf");
-    if (adlar.empty()) adlar = klasor_.eslesenler(on_ek + "*.pdf");
+    if (!satir.rev.empty())
+      adlar = klasor_.eslesenler(fmt::format("{}{}{}", on_ek, text::glob_escape(satir.rev), PDF_DESENI));
+    if (adlar.empty()) adlar = klasor_.eslesenler(fmt::format("{}*{}", on_ek, PDF_DESENI));
     return adlar.empty() ? std::nullopt : std::optional(adlar.back());
   }
 
@@ -144,6 +153,7 @@ class Paket {
     const CizimBilgisi* alt = dosya_adi ? cizimler_.at(*dosya_adi).get() : nullptr;
     kalemler_.push_back(satir_kalemi(satir, alt, seviye));
     if (!alt) return;
+    if (alt->tur == "ASSEM") listeyi_say(*alt, *dosya_adi);
 
     const bool baska_rev = !satir.rev.empty() && !alt->rev.empty() && satir.rev != alt->rev;
     if (baska_rev && revizyon_farklari_.size() < ANILAN_REVIZYON_FARKI) {
@@ -154,6 +164,18 @@ class Paket {
     } else if (alt->tur == "PART" || alt->satirlar.empty()) {
       hammadde_ekle(*alt);
     }
+  }
+
+  /// An assembly drawing whose table could not be read leaves out all that is below it, so it is said by name, once.
+  void listeyi_say(const CizimBilgisi& montaj, std::string_view dosya_adi) {
+    if (!montaj_cizimleri_.insert(std::string(dosya_adi)).second) return;
+    if (!montaj.satirlar.empty()) {
+      ++okunan_liste_;
+      return;
+    }
+    uyarilar_.push_back(
+        {"OKUMA", montaj.id, montaj.ad,
+         fmt::format("{} montaj çiziminin parça listesi okunamadı; altındaki parçalar BOM'da yok", dosya_adi)});
   }
 
   /// Below the last item, whose drawing this is.
@@ -167,11 +189,14 @@ class Paket {
   }
 
   std::string ozet_notu() const {
-    return fmt::format(
-        "Çizim paketinden BOM: ana çizim {}; {} kalem, klasörde {} PDF / {} DXF. Parça listeleri her montaj "
-        "çiziminden, "
-        "malzeme/hammadde parça çizimlerinin antetinden okundu.",
-        os::to_text(ana_.filename()), kalemler_.size(), cizimler_.size(), klasor_.eslesenler("*.dxf").size());
+    std::string not_ = fmt::format(
+        "Çizim paketinden BOM: ana çizim {}; {} kalem, klasörde {} PDF / {} DXF. Parça listeleri {} montaj "
+        "çiziminden, malzeme/hammadde parça çizimlerinin antetinden okundu.",
+        os::to_text(ana_.filename()), kalemler_.size(), cizimler_.size(), klasor_.eslesenler(DXF_DESENI).size(),
+        okunan_liste_);
+    const std::size_t okunamayan = montaj_cizimleri_.size() - okunan_liste_;
+    if (okunamayan > 0) not_ += fmt::format(" {} montaj çiziminin parça listesi okunamadı.", okunamayan);
+    return not_;
   }
 
   fs::path ana_;
@@ -180,7 +205,10 @@ class Paket {
   std::vector<std::string_view> yol_;  ///< The part numbers of the open assemblies, outermost first.
   std::vector<Kalem> kalemler_;
   std::vector<std::string> notlar_;
+  std::vector<Uyari> uyarilar_;
   std::vector<std::string> revizyon_farklari_;
+  std::set<std::string> montaj_cizimleri_;  ///< The file names of the assembly drawings met.
+  std::size_t okunan_liste_ = 0;            ///< Of those, how many had a table that could be read.
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A parts list from a drawing package: a folder of PDFs named "<part number>_<revision>.pdf", in which each assembly
-// drawing has a parts table and each part drawing names its raw material in the title block.
+// A parts list from a drawing package: a folder of PDFs named "<part number>_<revision>.pdf" in any letter case,
+// in which each assembly drawing has a parts table and each part drawing names its raw material in the title block.
 #pragma once
 
 #include <filesystem>
@@ -13,7 +13,8 @@ bool paket_mi(const std::filesystem::path& dosya);
 
 /// The items below the drawing `ana`, each parent before its children and with quantities per parent. An item whose
 /// drawing lies in the same folder is made, and any other bought. Cycles, other revisions than the listed ones and
-/// weights that do not add up become notes. Throws for a folder that cannot be listed and a list of absurd size.
+/// weights that do not add up become notes; an assembly drawing whose table cannot be read is a warning. Throws for a
+/// folder that cannot be listed and a list of absurd size.
 OkumaSonucu paket_oku(const std::filesystem::path& ana);
 
 }  // namespace morvel::drawpack

@@ -90,7 +90,7 @@ TEST_F(Paket, FollowsTheTablesAndNotesWhatDoesNotAgree) {
   ciz("XY1_A.pdf", {"ODD XY1 A", "PART 1 kg", "- XYZ"});
   write("PL1_C.dxf", "");
 
-  const auto [kalemler, notlar] = paket_oku(ana);
+  const auto [kalemler, notlar, uyarilar] = paket_oku(ana);
   ASSERT_EQ(test::seviye_listesi(kalemler),
             "0::AS1×1 1:0010:AS2×2 2:0001:AS1×1 1:0020:PL1×1 2:0001:RM-PLT_6MM-S355×2 1:0030:PL*×4 1:0040:XY1×1");
   EXPECT_EQ(std::tie(kalemler[3].rev, kalemler[3].net_kg, kalemler[3].norm), std::tuple("C", 94.2, "EN:S355"));
@@ -106,6 +106,28 @@ TEST_F(Paket, FollowsTheTablesAndNotesWhatDoesNotAgree) {
 
   ciz("PL1_C.pdf", {"PLATE PL1 C", "PART 94.2 kg", "EN:S355 PLT_12MM"});
   EXPECT_EQ(paket_oku(ana).kalemler[4].ad, "Sac 12 mm - S355");
+}
+
+TEST_F(Paket, AnAssemblyTableThatIsNotReadIsAWarningNamingItsDrawing) {
+  const fs::path ana =
+      ciz("AS1_A.pdf", {"TOP AS1 A", "ASSEM 20 kg", "- -", {"10 AS2 A SUB 10 kg 2", "20 PL1 PLATE 1 kg 1"}});
+  ciz("AS2_A.PDF", {"SUB AS2 A", "ASSEM 10 kg", "- -"});
+  ciz("PL1_A.Pdf", {"PLATE PL1 A", "PART 1 kg", "S235 PLT_1MM"});
+  write("PL1_A.DXF", "");
+  const auto [kalemler, notlar, uyarilar] = paket_oku(ana);
+  EXPECT_EQ(text::join(kalemler, " ", [](const Kalem& kalem) { return kalem.objekt_id + ":" + kalem.kategori; }),
+            "AS1:Make AS2:Make PL1:Make RM-PLT_1MM-S235:Raw");
+  EXPECT_THAT(uyarilar, ElementsAre(Uyari{"OKUMA", "AS2", "SUB",
+                                          "AS2_A.PDF montaj çiziminin parça listesi okunamadı; altındaki parçalar "
+                                          "BOM'da yok"}));
+  EXPECT_THAT(notlar.at(0), testing::EndsWith("klasörde 3 PDF / 1 DXF. Parça listeleri 1 montaj çiziminden, "
+                                              "malzeme/hammadde parça çizimlerinin antetinden okundu. 1 montaj "
+                                              "çiziminin parça listesi okunamadı."));
+
+  const OkumaSonucu yalniz_kok = paket_oku(ciz("K_A.pdf", {"TOP K A", "ASSEM 1 kg", "- -"}));
+  EXPECT_EQ(yalniz_kok.kalemler.size(), 1u);
+  EXPECT_THAT(yalniz_kok.notlar.at(0), testing::HasSubstr("Parça listeleri 0 montaj çiziminden"));
+  EXPECT_THAT(yalniz_kok.uyarilar, ElementsAre(testing::Field(&Uyari::aciklama, StartsWith("K_A.pdf montaj"))));
 }
 
 TEST_F(Paket, OnlyAnAssemblyDrawingWithATableIsAPackage) {
