@@ -23,11 +23,12 @@ constexpr std::size_t ALTBILGI_KELIME_SAYISI = 12;
 constexpr double ALTBILGI_PAYI_PT = 2;
 constexpr double VARSAYILAN_ALTBILGI_PT = 30;
 
+/// Digits, with points and commas among them.
+bool duz_sayi(std::string_view metin) { return text::all_digits(text::translate(metin, {{".", ""}, {",", ""}})); }
+
 /// The number of cells that hold something other than a plain number.
 std::ptrdiff_t baslik_puani(const std::vector<std::string>& satir) {
-  return std::ranges::count_if(satir, [](const std::string& hucre) {
-    return !hucre.empty() && !text::all_digits(text::translate(hucre, {{".", ""}, {",", ""}}));
-  });
+  return std::ranges::count_if(satir, [](const std::string& hucre) { return !hucre.empty() && !duz_sayi(hucre); });
 }
 
 ExcelOnizleme excel_onizle(const fs::path& yol, std::size_t satir_sayisi) {
@@ -54,9 +55,18 @@ std::vector<OnizlemeSatiri> pdf_satirlari(const pdf::Page& sayfa) {
   return satirlar;
 }
 
+/// The line that names the columns holds no number, as every row holds its quantity, and a title often a total.
+/// A page whose high lines all hold one falls back to the wordiest.
 std::size_t pdf_baslik_satiri(const std::vector<OnizlemeSatiri>& satirlar, double yukseklik) {
+  const auto sayisiz = [](const OnizlemeSatiri& satir) {
+    return std::ranges::none_of(satir.kelimeler, [](const OnizlemeKelimesi& kelime) { return duz_sayi(kelime.metin); });
+  };
+  const bool sayisiz_var = std::ranges::any_of(satirlar, [&](const OnizlemeSatiri& satir) {
+    return satir.top < BASLIK_BOLGESI_SONU * yukseklik && sayisiz(satir);
+  });
   const auto* baslik = order::first_max(satirlar, [&](const OnizlemeSatiri& satir) {
-    return satir.top < BASLIK_BOLGESI_SONU * yukseklik ? satir.kelimeler.size() : 0;
+    const bool aday = satir.top < BASLIK_BOLGESI_SONU * yukseklik && (!sayisiz_var || sayisiz(satir));
+    return aday ? satir.kelimeler.size() : 0;
   });
   return baslik ? static_cast<std::size_t>(baslik - satirlar.data()) : 0;
 }

@@ -1,9 +1,11 @@
-// A PDF list has no cells: its columns are bands of the page, parted in the gaps between the header words.
+// A PDF list has no cells: its columns are bands of the page, parted in the gaps between the header words. The words
+// of the rows that begin in a gap tell to which side of it they belong.
 #include "intake/sihirbaz/pdf_kolonlari.h"
 
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "base/number.h"
 #include "base/order.h"
@@ -34,17 +36,50 @@ std::vector<Konum> soldan_saga(const Eslesme& eslesme) {
   return konumlar;
 }
 
-double sinir(const OnizlemeSatiri& baslik, double x, double sonraki_x) {
-  const auto* kelime = order::first_where(baslik.kelimeler, [&](const auto& aday) { return burada_baslar(aday, x); });
-  const bool aralik_var = kelime && kelime->x1 < sonraki_x;
-  return std::max(aralik_var ? (kelime->x1 + sonraki_x) / 2 : sonraki_x - SONRAKI_KOLON_PAYI_PT, x + EN_DAR_KOLON_PT);
+/// The words of the lines between the header and the footer, which show how far each column really reaches.
+std::vector<OnizlemeKelimesi> veri_kelimeleri(const PdfOnizleme& onizleme, const OnizlemeSatiri& baslik) {
+  std::vector<OnizlemeKelimesi> kelimeler;
+  for (const OnizlemeSatiri& satir : onizleme.satirlar) {
+    if (satir.top > baslik.top && satir.top < onizleme.altbilgi_ust) {
+      kelimeler.insert(kelimeler.end(), satir.kelimeler.begin(), satir.kelimeler.end());
+    }
+  }
+  return kelimeler;
 }
 
-Json bantlar(const std::vector<Konum>& konumlar, const OnizlemeSatiri& baslik, double genislik) {
+/// A word that begins in the gap between two header words stands under the left one, right-aligned, unless it reaches
+/// under the right one. The boundary goes midway between the two kinds; the middle of the gap where there are none,
+/// or where they overlap.
+double araliktaki_sinir(const OnizlemeKelimesi& sol_baslik, const OnizlemeKelimesi& sag_baslik,
+                        std::span<const OnizlemeKelimesi> veriler) {
+  double sol = sol_baslik.x1, sag = sag_baslik.x0;
+  for (const OnizlemeKelimesi& kelime : veriler) {
+    if (kelime.x0 <= sol_baslik.x1 || kelime.x0 >= sag_baslik.x0) continue;
+    if (kelime.x1 > sag_baslik.x0) {
+      sag = std::min(sag, kelime.x0);
+    } else {
+      sol = std::max(sol, kelime.x1);
+    }
+  }
+  return sol < sag ? (sol + sag) / 2 : (sol_baslik.x1 + sag_baslik.x0) / 2;
+}
+
+double sinir(const OnizlemeSatiri& baslik, std::span<const OnizlemeKelimesi> veriler, double x, double sonraki_x) {
+  const auto* kelime = order::first_where(baslik.kelimeler, [&](const auto& aday) { return burada_baslar(aday, x); });
+  if (!kelime || kelime->x1 >= sonraki_x) return std::max(sonraki_x - SONRAKI_KOLON_PAYI_PT, x + EN_DAR_KOLON_PT);
+  const auto* sonraki = order::first_where(baslik.kelimeler, [&](const auto& aday) { return aday.x0 > kelime->x1; });
+  // Only a gap that no other header word parts is one column's end and the next one's start.
+  const double orta = sonraki && burada_baslar(*sonraki, sonraki_x) ? araliktaki_sinir(*kelime, *sonraki, veriler)
+                                                                    : (kelime->x1 + sonraki_x) / 2;
+  return std::max(orta, x + EN_DAR_KOLON_PT);
+}
+
+Json bantlar(const std::vector<Konum>& konumlar, const OnizlemeSatiri& baslik,
+             std::span<const OnizlemeKelimesi> veriler, double genislik) {
   Json kolonlar = Json::object();
   double sol = konumlar.empty() ? 0 : std::max(konumlar.front().x - ILK_KOLON_PAYI_PT, 0.0);
   for (std::size_t i = 0; i < konumlar.size(); ++i) {
-    const double sag = i + 1 < konumlar.size() ? sinir(baslik, konumlar[i].x, konumlar[i + 1].x) : genislik;
+    const double sag = i + 1 < konumlar.size() ? sinir(baslik, veriler, konumlar[i].x, konumlar[i + 1].x) : genislik;
     kolonlar[konumlar[i].alan] = {num::round(sol, 1), num::round(sag, 1)};
     sol = sag;
   }
@@ -82,7 +117,7 @@ Json pdf_kolonlari(const PdfOnizleme& onizleme, const Eslesme& eslesme, const Js
       {"tanima", json::if_truthy(kurallar, "tanima").value_or(ilk_kelimeler(baslik))},
       {"baslik_alt", json::if_present(kurallar, "baslik_alt").real_or(baslik.top + BASLIK_YUKSEKLIGI_PT)},
       {"altbilgi_ust", json::if_present(kurallar, "altbilgi_ust").real_or(onizleme.altbilgi_ust)},
-      {"kolonlar", bantlar(soldan_saga(eslesme), baslik, onizleme.genislik)},
+      {"kolonlar", bantlar(soldan_saga(eslesme), baslik, veri_kelimeleri(onizleme, baslik), onizleme.genislik)},
       {"dokuman_kolonlar", json::if_present(kurallar, "dokuman_kolonlar").value_or(json::empty_object())},
       {"kok_baslik", json::if_present(kurallar, "kok_baslik").value_or(json::empty_object())},
       {"capalar", capalar(eslesme, baslik)},

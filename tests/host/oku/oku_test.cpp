@@ -221,6 +221,32 @@ TEST_F(Oku, ReadsAPdfWhosePartNumbersAreIndented) {
   EXPECT_EQ(agaci(oku(pdf, std::make_shared<const profil::Profil>(taslak))), "0:Liste×1 1:A×2 2:B×6");
 }
 
+TEST_F(Oku, ReadsAPdfAsTheWizardMapsItWithItsHeaderOnTheFirstPageOnly) {
+  // A title with a total above the table, the header once, quantities right-aligned well past their header word.
+  test::PdfBuilder pdf;
+  const auto satir = [&](double top, std::string_view numara, std::string_view ad, std::string_view adet) {
+    pdf.text_below({40, top}, numara, 8).text_below({120, top}, ad, 8);
+    pdf.text_below({390 - test::PdfBuilder::kCharacterWidth * 8 * static_cast<double>(adet.size()), top}, adet, 8);
+    pdf.text_below({400, top}, "Schalter", 8);
+  };
+  pdf.text_below({40, 40}, "Total quantity parts 15", 8);
+  pdf.text_below({40, 70}, "Partnummer", 8).text_below({120, 70}, "Name", 8);
+  pdf.text_below({300, 70}, "Quantity", 8).text_below({400, 70}, "Description", 8);
+  satir(102, "1024", "Limit Switch, Black Short Wire", "1");
+  satir(114, "1025", "Limit Switch, Red Long Wire", "12");
+  pdf.new_page().text_below({40, 40}, "Total quantity parts 15", 8);
+  satir(60, "1026", "Cable Gland M16", "2");
+
+  const fs::path dosya = pdf.save(dir / "Liste.pdf");
+  const auto onizleme = std::get<sihirbaz::PdfOnizleme>(sihirbaz::onizle(dosya));
+  ASSERT_EQ(onizleme.satirlar.at(onizleme.baslik_satiri).kelimeler.at(0).metin, "Partnummer");
+  const Json taslak = sihirbaz::taslak_profil(
+      "pdf", onizleme, {{"objekt_id", 40}, {"ad", 120}, {"miktar", 300}, {"birim", 400}}, {{"seviye", "girinti"}});
+  const Bom bom = oku(dosya, std::make_shared<const profil::Profil>(taslak));
+  EXPECT_EQ(agaci(bom), "0:Liste×1 1:1024×1 1:1025×12 1:1026×2");
+  EXPECT_THAT(uyarilari(bom, "OKUMA"), ElementsAre("Satır 3: seviye okunamadı ('Total quantity'); satır atlandı"));
+}
+
 TEST_F(Oku, ARealJobHasAllItsPartsAndContours) {
   SKIP_WITHOUT_SAMPLES();
   const Json profil = json::parse(os::read_file(test::sample("shredder/profile.json")));
