@@ -54,7 +54,11 @@ Satir alanlara_ayir(const tablo::PdfSatiri& kelimeler, const PdfDuzeni& duzen) {
   return satir;
 }
 
-int dolu_alan(const Satir& satir) { return int{!satir.seviye.is_none()} + int{!satir.objekt_id.is_none()}; }
+/// How many of the level's and the part number's bands hold words of their own: a profile may give both one band.
+int dolu_alan(const Satir& satir) {
+  if (metni(satir.seviye) == metni(satir.objekt_id)) return satir.seviye.is_none() ? 0 : 1;
+  return int{!satir.seviye.is_none()} + int{!satir.objekt_id.is_none()};
+}
 
 /// When the level is the part number's indentation, the wizard parts that one column into two touching bands, and an
 /// item's text falls into only one of them. A line with words in both, such as a title, does not decide the file.

@@ -252,6 +252,7 @@ class Okuyucu {
       if (!varyantlar_[i].empty()) varyantlari[parca_anahtari(kalemler_[i])].insert(varyantlar_[i]);
     }
     for (std::size_t i = 1; i < kalemler_.size(); ++i) {
+      if (varyantlar_[i].empty()) continue;
       const auto ayni_adlilar = varyantlari.find(parca_anahtari(kalemler_[i]));
       if (ayni_adlilar != varyantlari.end() && ayni_adlilar->second.size() > 1) {
         kalemler_[i].ad += fmt::format(" ({})", varyantlar_[i]);

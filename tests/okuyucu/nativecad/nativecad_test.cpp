@@ -136,12 +136,13 @@ TEST_F(Nativecad, ListsComponentsOncePerParent) {
 
 TEST_F(Nativecad, PartsOfOneNameAreToldApartByTheirConfigurationOrSize) {
   const std::string civata = "hex bolt gradeab_iso";
-  const std::string ornekler = cad_ornekleri(civata, 4, "swConfigName='M16x120'") +
-                               cad_ornekleri(civata, 2, "swConfigName=' M8x100'") +
-                               cad_ornekleri(civata, 1, "swConfigName='M16x120'") + cad_ornekleri("S1") +
-                               cad_ornekleri("S2", 2) + cad_ornekleri("Pul", 3, "swConfigName='M8'");
+  const std::string ornekler =
+      cad_ornekleri(civata, 4, "swConfigName='M16x120'") + cad_ornekleri(civata, 2, "swConfigName=' M8x100'") +
+      cad_ornekleri(civata, 1, "swConfigName='M16x120'") + cad_ornekleri("S1") + cad_ornekleri("S2", 2) +
+      cad_ornekleri("S3") + cad_ornekleri("Pul", 3, "swConfigName='M8'");
   const std::string araliklar = R"(<swModel id="S1" swName="Spacer" swBoundingBox="0 0 0 0.1397 0.1397 0.026"/>)"
-                                R"(<swModel id="S2" swName="Spacer" swBoundingBox="0 0 0 0.1 0.1 0.02"/>)";
+                                R"(<swModel id="S2" swName="Spacer" swBoundingBox="0 0 0 0.1 0.1 0.02"/>)"
+                                R"(<swModel id="S3" swName="Spacer"/>)";
   const auto [kalemler, notlar, uyarilar] = nativecad_oku(
       write("Vida.sldasm", cad_agaci(montaj("Vida", ornekler) + parca(civata) + araliklar + parca("Pul"))));
   EXPECT_EQ(text::join(
@@ -149,7 +150,7 @@ TEST_F(Nativecad, PartsOfOneNameAreToldApartByTheirConfigurationOrSize) {
                 [](const Kalem& kalem) { return fmt::format("{} {} ×{:g}", kalem.objekt_id, kalem.ad, kalem.miktar); }),
             "Vida Vida ×1; hex bolt gradeab_iso hex bolt gradeab_iso (M16x120) ×5; "
             "hex bolt gradeab_iso hex bolt gradeab_iso (M8x100) ×2; Spacer Spacer (139.7×139.7×26 mm) ×1; "
-            "Spacer Spacer (100×100×20 mm) ×2; Pul Pul ×3");
+            "Spacer Spacer (100×100×20 mm) ×2; Spacer Spacer ×1; Pul Pul ×3");
 }
 
 TEST_F(Nativecad, OpensSubAssemblyFilesAndNotesThoseItCannot) {
