@@ -4,9 +4,11 @@
 #include <map>
 
 #include "cad/drawing/kovexdraft/views/isler.h"
+#include "cad/exchange/kovexformats/kovexformats.h"
 #include "cad/kernel/kovexcore/build/ozellikler.h"
 #include "cad/kovexworker/kovexworker.h"
 #include "komutlar.h"
+#include "visuals/glbview/donusturucu.h"
 
 namespace morvel::kovex {
 namespace {
@@ -25,7 +27,9 @@ constexpr Komut KOMUTLAR[] = {
 
 kovexbase::IsTablosu isci_isleri() {
   kovexbase::IsTablosu isler = kovexcore::isci_isleri();
-  for (kovexbase::IsKaydi& is : kovexdraft::isci_isleri()) isler.push_back(std::move(is));
+  for (auto tablo : {kovexdraft::isci_isleri, kovexformats::isci_isleri, glbview::isci_isleri}) {
+    for (kovexbase::IsKaydi& is : tablo()) isler.push_back(std::move(is));
+  }
   return isler;
 }
 

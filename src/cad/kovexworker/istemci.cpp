@@ -77,7 +77,7 @@ class Istemci {
     if (!akibet) {
       if (!isci_hazir()) return is.is(govde, oz);
       akibet = iscide_calistir(is.ad, girdi, oz, secenekler);
-      onbellek_.put(anahtar, *akibet);
+      if (akibet->kayip || secenekler.sonucu_tut) onbellek_.put(anahtar, *akibet);
     }
     if (akibet->kayip) throw KovexHata(*akibet->kayip);
     return akibet->sonuc;
@@ -118,13 +118,22 @@ class Istemci {
     const Satir satir = gitti ? isaretli_satir(*surec_, secenekler.zaman) : Satir{Satir::Status::kClosed, {}};
     if (satir.status != Satir::Status::kRead) {
       surec_.reset();
-      if (satir.status == Satir::Status::kClosed) return {.kayip = std::string(KAYIP_MESAJI)};
-      return {.kayip = secenekler.zaman_mesaji.empty() ? std::string(ZAMAN_MESAJI) : secenekler.zaman_mesaji};
+      if (satir.status == Satir::Status::kClosed) return {.kayip = ya_da(secenekler.kayip_mesaji, KAYIP_MESAJI)};
+      return {.kayip = ya_da(secenekler.zaman_mesaji, ZAMAN_MESAJI)};
     }
 
-    const Json yanit = json::parse(satir.text);
+    Json yanit = json::parse(satir.text);
     if (!json::flag(yanit, "ok")) throw KovexHata(json::if_truthy(yanit, "hata").text_or("İşlem yapılamadı"));
-    return {.sonuc = sonucu_oku(cikti_yolu, secenekler.sonuc_json)};
+    IsSonucu sonuc = sonucu_oku(cikti_yolu, secenekler.sonuc_json);
+    const auto kayit = yanit.find("kayit");
+    if (kayit != yanit.end() && std::holds_alternative<TopoDS_Shape>(sonuc)) {
+      sonuc = KayitliSekil{std::get<TopoDS_Shape>(sonuc), std::move(*kayit)};
+    }
+    return {.sonuc = std::move(sonuc)};
+  }
+
+  static std::string ya_da(const std::string& mesaj, std::string_view genel) {
+    return mesaj.empty() ? std::string(genel) : mesaj;
   }
 
   std::mutex kilit_;

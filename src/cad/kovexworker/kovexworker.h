@@ -23,11 +23,15 @@ inline constexpr double ZAMAN_ASIMI = 45;
 struct IsSecenekleri {
   double zaman = ZAMAN_ASIMI;
   std::string zaman_mesaji = {};  ///< Told to the user when the time is up; a general text when empty.
+  std::string kayip_mesaji = {};  ///< Told when the job costs the worker its life; a general text when empty.
   bool sonuc_json = false;        ///< The job makes a record, not a shape.
+  /// False for a job whose results its caller keeps itself: then only lost and overrun jobs are remembered.
+  bool sonucu_tut = true;
 };
 
 /// Runs the job `is.ad` in the worker, or `is.is` in this process when no worker can be started. Failures are
-/// KovexHata. Results, time-outs and crashes are remembered, so that rebuilding a model does not repeat them.
+/// KovexHata. Results, time-outs and crashes are remembered, so that rebuilding a model does not repeat them. A job
+/// that makes a KayitliSekil gets one back.
 /// Jobs run one at a time. Callers ask `kapali` first.
 kovexbase::IsSonucu calistir(const kovexbase::IsKaydi& is, const TopoDS_Shape& govde, const Json& oz,
                              const IsSecenekleri& secenekler = {});

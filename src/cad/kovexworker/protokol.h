@@ -1,7 +1,8 @@
 // What client and worker agree on. Private to kovexworker.
 //
 // The client writes one line {"is", "girdi", "cikti", "oz"} for each job; "girdi" and "cikti" are the files of the
-// input shape and of the result. The worker writes {"hazir": true} once, then {"ok"} or {"ok", "hata"} for each job.
+// input shape and of the result. The worker writes {"hazir": true} once, then {"ok"} or {"ok", "hata"} for each job;
+// a job that makes a shape with a record sends the record as "kayit" beside "ok".
 #pragma once
 
 #include <string_view>

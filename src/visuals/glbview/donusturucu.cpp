@@ -12,6 +12,9 @@
 
 #include "base/os/files.h"
 #include "cad/kernel/kovexaktarim/kovexaktarim.h"
+#include "cad/kernel/kovexbase/hata.h"
+#include "cad/kernel/kovexbase/sekil.h"
+#include "cad/kovexworker/kovexworker.h"
 
 namespace morvel::glbview {
 namespace {
@@ -51,9 +54,10 @@ DonusumKodu oku_ve_yaz(const std::string& stp, const std::string& glb, double to
   return yazici.Perform(acik.belge, {}, Message_ProgressRange()) ? DonusumKodu::tamam : DonusumKodu::yazilamadi;
 }
 
-}  // namespace
+/// A large assembly is meshed in a minute; this is for a file on which the kernel never ends.
+constexpr double DONUSUM_ZAMAN_S = 300;
 
-DonusumKodu donustur(const fs::path& stp, const fs::path& glb, double tol_mm, double tol_aci) {
+DonusumKodu burada_donustur(const fs::path& stp, const fs::path& glb, double tol_mm, double tol_aci) {
   DonusumKodu kod = DonusumKodu::cekirdek_hatasi;
   try {
     kod = oku_ve_yaz(os::to_text(stp), os::to_text(glb), tol_mm, tol_aci);
@@ -63,5 +67,37 @@ DonusumKodu donustur(const fs::path& stp, const fs::path& glb, double tol_mm, do
   if (kod != DonusumKodu::tamam) os::discard(glb);
   return kod;
 }
+
+kovexbase::IsSonucu donusum_isi(const TopoDS_Shape&, const Json& oz) {
+  const DonusumKodu kod = burada_donustur(os::to_path(json::text(oz, "stp")), os::to_path(json::text(oz, "glb")),
+                                          json::real(oz, "tol_mm"), json::real(oz, "tol_aci"));
+  return Json{{"kod", static_cast<int>(kod)}};
+}
+
+/// A worker that dies on the file leaves the kernel's error code, and perhaps half a GLB file.
+DonusumKodu iscide_donustur(const fs::path& stp, const fs::path& glb, double tol_mm, double tol_aci) {
+  const Json oz = {{"stp", os::to_text(fs::absolute(stp))},
+                   {"glb", os::to_text(fs::absolute(glb))},
+                   {"tol_mm", tol_mm},
+                   {"tol_aci", tol_aci}};
+  // The messages are not shown: the caller tells the user what the code means.
+  const kovexworker::IsSecenekleri secenekler{.zaman = DONUSUM_ZAMAN_S, .sonuc_json = true, .sonucu_tut = false};
+  try {
+    const Json sonuc = std::get<Json>(kovexworker::calistir({"glb", donusum_isi}, kovexbase::kap({}), oz, secenekler));
+    return static_cast<DonusumKodu>(json::to_int(json::at(sonuc, "kod")));
+  } catch (const kovexbase::KovexHata&) {
+    os::discard(glb);
+    return DonusumKodu::cekirdek_hatasi;
+  }
+}
+
+}  // namespace
+
+DonusumKodu donustur(const fs::path& stp, const fs::path& glb, double tol_mm, double tol_aci) {
+  return kovexworker::kapali() ? burada_donustur(stp, glb, tol_mm, tol_aci)
+                               : iscide_donustur(stp, glb, tol_mm, tol_aci);
+}
+
+kovexbase::IsTablosu isci_isleri() { return {{"glb", donusum_isi}}; }
 
 }  // namespace morvel::glbview

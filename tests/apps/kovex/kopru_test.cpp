@@ -9,6 +9,7 @@
 #include "support/cad/cad.h"
 #include "support/common/fixtures.h"
 #include "support/common/places.h"
+#include "support/common/samples.h"
 
 namespace morvel::kovexcore {
 namespace {
@@ -83,6 +84,32 @@ TEST_F(KopruKomutu, PreparesAnOutsideStepButNeverOverIt) {
   ASSERT_EQ(sonuc.exit_code, 0) << sonuc.err;
   EXPECT_EQ(text::trim(sonuc.out), os::to_text(dir / "h" / "TZ-7.step"));
   EXPECT_EQ(json::parse(os::read_file(dir / "h" / "TZ-7.morvel.json"))["kok_no"], "TZ-7");
+}
+
+TEST_F(KopruKomutu, AStepThatCrashesTheKernelFailsAsUnreadable) {
+  const fs::path kaynak = dir / "plaka.step";
+  test::cekirdegi_bozan_step_yaz(kaynak);
+  const os::RunResult sonuc = kovex({"kopru", os::to_text(kaynak), "-o", os::to_text(dir / "h")});
+  EXPECT_EQ(sonuc.exit_code, 1);
+  EXPECT_THAT(sonuc.err, testing::HasSubstr("STEP dosyası okunamadı: plaka.step"));
+}
+
+/// A stretch of zeros in the middle of a real part, as a damaged disk or a broken download leaves it: the kernel read
+/// about half of these to a memory fault.
+TEST_F(KopruKomutu, RealPartsWithZeroedBytesFailOrPassButNeverCrash) {
+  SKIP_WITHOUT_SAMPLES();
+  constexpr std::pair<double, std::size_t> HASARLAR[] = {{0.5, 500}, {2.0 / 3, 50}};
+  for (const fs::path& parca : test::sample_files("bent", ".step")) {
+    const std::string saglam = os::read_file(parca);
+    for (const auto& [yer, uzunluk] : HASARLAR) {
+      std::string bozuk = saglam;
+      bozuk.replace(static_cast<std::size_t>(yer * static_cast<double>(bozuk.size())), uzunluk, uzunluk, '\0');
+      const fs::path kaynak = write("bozuk.step", bozuk);
+      const os::RunResult sonuc = kovex({"kopru", os::to_text(kaynak), "-o", os::to_text(dir / "h")});
+      EXPECT_THAT(sonuc.exit_code, testing::AnyOf(0, 1)) << parca.filename() << " at " << yer << ": " << sonuc.err;
+      os::discard(dir / "h");
+    }
+  }
 }
 
 /// The texts of the first row of the sheet that holds `aranan`.

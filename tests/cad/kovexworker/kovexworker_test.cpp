@@ -59,6 +59,7 @@ TEST_F(Isci, TheLast48ResultsAreRememberedWhateverTheKeyOrder) {
 TEST_F(Isci, ACrashOrATimeOutFailsOnlyThatJobAndIsNotTriedAgain) {
   const std::tuple<std::string, IsSecenekleri, std::string> durumlar[] = {
       {"ol", {}, "Bu kenarlarda bu değer hesaplanamıyor"},
+      {"ol", {.kayip_mesaji = "Dosya okunamadı: a.step"}, "Dosya okunamadı: a.step"},
       {"uyu", {.zaman = 0.05}, "Bu işlem çok uzun sürdü ve durduruldu"},
       {"uyu", {.zaman = 0.05, .zaman_mesaji = "Kesit uzun sürdü"}, "Kesit uzun sürdü"}};
   for (const auto& [ad, secenekler, mesaj] : durumlar) {
@@ -71,6 +72,18 @@ TEST_F(Isci, ACrashOrATimeOutFailsOnlyThatJobAndIsNotTriedAgain) {
     EXPECT_ERROR(bozuk_is(), KovexHata, StartsWith(mesaj));
     EXPECT_EQ(say({{"yine", mesaj}}).at("surec"), yeni.at("surec"));
   }
+}
+
+TEST_F(Isci, AShapeComesBackWithItsRecord) {
+  const auto sonuc = std::get<KayitliSekil>(yap("adli", {{"adlar", {"Kapak", "Gövde"}}}));
+  EXPECT_NEAR(hacim(sonuc.sekil), 1000, 1e-6);
+  EXPECT_EQ(sonuc.kayit, Json({{"adlar", {"Kapak", "Gövde"}}}));
+}
+
+TEST_F(Isci, ResultsThatTheCallerKeepsAreNotRemembered) {
+  const IsSecenekleri tutmadan{.sonuc_json = true, .sonucu_tut = false};
+  const Json ilk = std::get<Json>(yap("say", {}, tutmadan));
+  EXPECT_EQ(std::get<Json>(yap("say", {}, tutmadan)).at("sira"), ilk.at("sira").get<int>() + 1);
 }
 
 TEST_F(Isci, AJobsOwnFailureKeepsTheWorkerAndIsNotRemembered) {

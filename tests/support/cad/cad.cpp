@@ -5,7 +5,9 @@
 
 #include <BRepPrimAPI_MakeBox.hxx>
 
+#include "base/os/files.h"
 #include "cad/kernel/kovexcore/sketch/eskiz_sekli.h"
+#include "cad/kernel/kovexcore/stepio/yazma.h"
 
 namespace morvel::test {
 
@@ -68,6 +70,17 @@ TopoDS_Shape kutu_kati(Vec3 boyut, Vec3 kose) { return BRepPrimAPI_MakeBox(pnt(k
 Box3 sinirlar(const TopoDS_Shape& sekil) {
   const Bnd_Box sinir = eniyi_kutu(sekil);
   return sinir.IsVoid() ? Box3() : Box3{vec3(sinir.CornerMin()), vec3(sinir.CornerMax())};
+}
+
+void cekirdegi_bozan_step_yaz(const fs::path& yol) {
+  kovexcore::step_yaz(govde_kur(blok(100, 50, 3)), yol);
+  std::string baytlar = os::read_file(yol);
+  constexpr std::string_view VEKTOR = "VECTOR('',";
+  for (std::size_t bas = baytlar.find(VEKTOR); bas != std::string::npos; bas = baytlar.find(VEKTOR, bas + 1)) {
+    const std::size_t yon = bas + VEKTOR.size();
+    std::fill_n(baytlar.begin() + static_cast<std::ptrdiff_t>(yon), baytlar.find(',', yon) - yon, '\0');
+  }
+  os::write_file(yol, baytlar);
 }
 
 }  // namespace morvel::test

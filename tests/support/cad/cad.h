@@ -5,6 +5,7 @@
 //     EXPECT_EQ(kati_sayisi(cikti.govde), 1u);
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,10 @@ std::string blok(double x, double y, double z);
 
 /// A box straight from the kernel, with its lowest corner at `kose`.
 TopoDS_Shape kutu_kati(Vec3 boyut, Vec3 kose = {});
+
+/// Writes the STEP file of a plate with the references to its lines' directions zeroed, as a damaged disk would. The
+/// kernel's transfer follows such a reference into nothing and dies.
+void cekirdegi_bozan_step_yaz(const std::filesystem::path& yol);
 
 /// The tight box of a shape.
 Box3 sinirlar(const TopoDS_Shape& sekil);

@@ -28,6 +28,10 @@ int main() {
          olcek.SetScale({}, json::real(oz, "ölçek"));
          return donustur(govde, olcek);
        }},
+      {"adli",
+       [](Govde govde, const Json& oz) -> IsSonucu {
+         return KayitliSekil{govde, oz};
+       }},
       {"reddet", [&](Govde, const Json&) -> IsSonucu { throw KovexHata("Sığmıyor {}", ++sayac); }},
       {"sifir_yon", [](Govde, const Json&) -> IsSonucu { return Json(gp_Dir(0, 0, 0).X()); }},
       {"bos", [](Govde, const Json&) -> IsSonucu { return TopoDS_Shape(); }},

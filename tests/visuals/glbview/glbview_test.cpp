@@ -12,6 +12,7 @@
 #include "base/encoding.h"
 #include "formats/glb/glb.h"
 #include "intake/profil/profil.h"
+#include "support/cad/cad.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 #include "support/common/samples.h"
@@ -157,6 +158,14 @@ TEST_F(Gorunum, FailuresAreReportedInThePayload) {
   EXPECT_THAT(yuk("liste.xlsx").parcalar, ElementsAre(Field(&DugumBilgisi::dugum, "P1")));
   EXPECT_THAT(gunluk.records(),
               testing::Contains(StartsWith("pelmora.glbview: 3B: BOZUK_01_MOD.stp dönüştürülemedi: ")));
+}
+
+TEST_F(Gorunum, AFileThatCrashesTheKernelIsReportedAsUnconvertible) {
+  test::cekirdegi_bozan_step_yaz(dir / "plaka.stp");
+  EXPECT_THAT(yuk("plaka.stp").hata, HasSubstr("STEP dosyası 3B modele çevrilemedi (CAD çekirdeği kodu 4)"));
+  EXPECT_THAT(os::list_files_below(data_dir / "onbellek" / "glb"), ElementsAre());
+  parca("A", {10, 10, 1});
+  EXPECT_TRUE(yuk("A_01_MOD.stp").ok);
 }
 
 TEST_F(Gorunum, SampleMachineKeepsAllItsSolids) {

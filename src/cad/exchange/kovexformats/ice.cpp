@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "base/file_stamp.h"
 #include "base/os/files.h"
 #include "base/regex.h"
 #include "base/text.h"
@@ -16,11 +17,19 @@
 #include "cad/exchange/kovexformats/kovexformats.h"
 #include "cad/kernel/kovexaktarim/kovexaktarim.h"
 #include "cad/kernel/kovexcore/stepio/yazma.h"
+#include "cad/kovexworker/kovexworker.h"
 
 namespace morvel::kovexformats {
 namespace {
 
 using namespace kovexcore;
+
+/// A reader that has not finished by then never will; an STL mesh at the limit is sewn in a few seconds.
+constexpr double ICE_ZAMAN_S = 120;
+
+/// What the user reads when the kernel dies on a file.
+constexpr std::pair<std::string_view, std::string_view> OKUNAMADI[] = {
+    {"iges", "IGES dosyası okunamadı: "}, {"brep", "BREP dosyası okunamadı: "}, {"stl", "STL dosyası okunamadı: "}};
 
 std::string dosya_adi(const fs::path& yol) { return os::to_text(yol.filename()); }
 
@@ -95,6 +104,37 @@ IceAktarim stl_oku(const fs::path& yol) {
   }
 }
 
+IceAktarim burada_oku(const fs::path& yol, std::string_view bicim) {
+  IceAktarim sonuc = bicim == "stl" ? stl_oku(yol) : IceAktarim{bicim == "iges" ? iges_oku(yol) : brep_oku(yol)};
+  if (!icerir(sonuc.sekil, TopAbs_FACE))
+    throw KovexHata("{} dosyasında geometri yok: {}", text::upper(bicim), dosya_adi(yol));
+  sonuc.bilgi.bicim = bicim;
+  sonuc.bilgi.kati = icerir(sonuc.sekil, TopAbs_SOLID);
+  return sonuc;
+}
+
+IsSonucu ice_isi(const TopoDS_Shape&, const Json& oz) {
+  IceAktarim sonuc = burada_oku(os::to_path(json::text(oz, "yol")), json::text(oz, "bicim"));
+  return KayitliSekil{std::move(sonuc.sekil), sonuc.bilgi};
+}
+
+/// In the worker, where a crash of the kernel's reader or a sewing without end fails this file alone.
+IceAktarim iscide_oku(const fs::path& yol, std::string_view bicim) {
+  const FileStamp dosya = FileStamp::require(yol);
+  const Json oz = {
+      {"yol", os::to_text(fs::absolute(yol))}, {"bicim", bicim}, {"boyut", dosya.size}, {"degisme", dosya.modified_ns}};
+  const auto satir = std::ranges::find(OKUNAMADI, bicim, &std::pair<std::string_view, std::string_view>::first);
+  const std::string okunamadi = std::string(satir->second) + dosya_adi(yol);
+  const kovexworker::IsSecenekleri secenekler{.zaman = ICE_ZAMAN_S,
+                                              .zaman_mesaji = okunamadi + " (okuma çok uzun sürdü ve durduruldu)",
+                                              .kayip_mesaji = okunamadi,
+                                              .sonucu_tut = false};
+  const auto paket = std::get<KayitliSekil>(kovexworker::calistir({"ice", ice_isi}, kap({}), oz, secenekler));
+  IceAktarim sonuc{paket.sekil, {.bicim = std::string(bicim), .kati = json::truthy(json::at(paket.kayit, "kati"))}};
+  if (const Json* ucgen = json::find(paket.kayit, "ucgen")) sonuc.bilgi.ucgen = ucgen->get<std::size_t>();
+  return sonuc;
+}
+
 }  // namespace
 
 std::string_view ice_bicimi(const fs::path& yol) {
@@ -115,14 +155,10 @@ IceAktarim ice_oku(const fs::path& yol) {
     throw KovexHata("Desteklenmeyen dosya türü: {}", os::to_text(yol.extension()));
   }
   if (!os::is_file(yol)) throw KovexHata("Dosya bulunamadı: {}", dosya_adi(yol));
-
-  IceAktarim sonuc = bicim == "stl" ? stl_oku(yol) : IceAktarim{bicim == "iges" ? iges_oku(yol) : brep_oku(yol)};
-  if (!icerir(sonuc.sekil, TopAbs_FACE))
-    throw KovexHata("{} dosyasında geometri yok: {}", text::upper(bicim), dosya_adi(yol));
-  sonuc.bilgi.bicim = bicim;
-  sonuc.bilgi.kati = icerir(sonuc.sekil, TopAbs_SOLID);
-  return sonuc;
+  return kovexworker::kapali() ? burada_oku(yol, bicim) : iscide_oku(yol, bicim);
 }
+
+kovexbase::IsTablosu isci_isleri() { return {{"ice", ice_isi}}; }
 
 IceAktarimBilgisi step_e_cevir(const fs::path& kaynak, const fs::path& hedef) {
   auto [sekil, bilgi] = ice_oku(kaynak);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "base/json.h"
+#include "cad/kernel/kovexbase/is.h"
 #include "cad/kernel/kovexcore/model/kayitlar.h"
 
 namespace morvel::kovexformats {
@@ -84,8 +85,12 @@ struct IceAktarim {
   IceAktarimBilgisi bilgi;
 };
 
-/// Reads an IGES, BREP or STL file. A mesh that forms one closed shell becomes a solid, any other a surface.
+/// Reads an IGES, BREP or STL file, in the worker process unless the user has switched it off. A mesh that forms one
+/// closed shell becomes a solid, any other a surface.
 IceAktarim ice_oku(const std::filesystem::path& yol);
+
+/// The worker's jobs of this library.
+kovexbase::IsTablosu isci_isleri();
 
 /// Writes what `ice_oku` reads as a STEP file, with one product named after the source.
 IceAktarimBilgisi step_e_cevir(const std::filesystem::path& kaynak, const std::filesystem::path& hedef);

@@ -12,8 +12,14 @@
 
 namespace morvel::kovexbase {
 
-/// What a job makes: a shape, or a record of plain values.
-using IsSonucu = std::variant<TopoDS_Shape, Json>;
+/// A shape and what is known of it that a shape cannot carry, such as the names of its parts.
+struct KayitliSekil {
+  TopoDS_Shape sekil;
+  Json kayit;
+};
+
+/// What a job makes: a shape, a record of plain values, or both.
+using IsSonucu = std::variant<TopoDS_Shape, Json, KayitliSekil>;
 
 /// A job reads nothing but its shape and its parameters, since only these reach the worker. It reports a failure
 /// meant for the user as a KovexHata, and never starts another job.

@@ -15,6 +15,7 @@
 #include "cad/kernel/kovexcore/solid/coklu.h"
 #include "cad/kernel/kovexcore/solid/dondurme.h"
 #include "cad/kernel/kovexcore/solid/ekstruzyon.h"
+#include "cad/kernel/kovexcore/stepio/cozumleme.h"
 #include "cad/kernel/kovexcore/stepio/stepio.h"
 
 namespace morvel::kovexcore {
@@ -66,10 +67,7 @@ Ozellik ozellik_bul(std::string_view tur) {
 
 IsTablosu isci_isleri() {
   return {
-      {"radyus", radyus_ic},
-      {"pah", pah_ic},
-      {"coklu", coklu_iscide},
-      {"girisim", girisim_isi},
+      {"radyus", radyus_ic}, {"pah", pah_ic}, {"coklu", coklu_iscide}, {"girisim", girisim_isi}, {"step", step_isi},
   };
 }
 

@@ -41,21 +41,10 @@ void yerine_yaz(const fs::path& yol, std::string_view baytlar) {
 }
 
 std::string kayit_metni(const StepDiskKaydi& kayit, std::string_view brep) {
-  Json adlar = Json::array(), ornekler = Json::array(), adli = Json::array();
-  for (const AdliKati& parca : kayit.icerik.parcalar) {
-    adlar.push_back(parca.ad);
-    ornekler.push_back(parca.ornek);
-    adli.push_back(parca.ornek != 0);
-  }
-  return json::write({{"surum", STEP_DISK_SURUM},
-                      {"tek", adlar.size() == 1},
-                      {"adlar", adlar},
-                      {"ornek", ornekler},
-                      {"adli", adli},
-                      {"mesh", json::or_null(kayit.mesh)},
-                      {"boyut", brep.size()},
-                      {"crc", digest::crc32(brep)}},
-                     {.ascii = true});
+  Json metin = {{"surum", STEP_DISK_SURUM}};
+  metin.update(parca_kaydi(kayit.icerik));
+  metin.update(Json{{"mesh", json::or_null(kayit.mesh)}, {"boyut", brep.size()}, {"crc", digest::crc32(brep)}});
+  return json::write(metin, {.ascii = true});
 }
 
 /// Throws when anything about the pair is amiss.
@@ -64,20 +53,7 @@ StepDiskKaydi kaydi_coz(const Json& kayit, std::string brep) {
     throw InvalidValue("surum/boyut");
   }
   if (json::at(kayit, "crc") != digest::crc32(brep)) throw InvalidValue("crc");
-  StepIcerigi icerik{.sekil = brep_oku(std::move(brep))};
-  if (icerik.sekil.IsNull()) throw InvalidValue("okunamadi");
-
-  const Sekiller sekiller = json::truthy(json::at(kayit, "tek")) ? Sekiller{icerik.sekil} : cocuklar(icerik.sekil);
-  const auto adlar = json::list(kayit, "adlar"), ornekler = json::list(kayit, "ornek"),
-             adli = json::list(kayit, "adli");
-  if (adlar.size() != sekiller.size() || ornekler.size() < adlar.size() || adli.size() < adlar.size()) {
-    throw InvalidValue("parca sayisi");
-  }
-  for (std::size_t i = 0; i < sekiller.size(); ++i) {
-    icerik.parcalar.push_back(
-        {json::to_text(adlar[i]), sekiller[i], json::truthy(adli[i]) ? json::to_int(ornekler[i]) : 0});
-  }
-  return {std::move(icerik), json::if_not_null(kayit, "mesh").real()};
+  return {parcalari_coz(brep_oku(std::move(brep)), kayit), json::if_not_null(kayit, "mesh").real()};
 }
 
 std::vector<FileStamp> dosyalar(const fs::path& dizin, std::string_view uzanti) {
@@ -109,6 +85,32 @@ void step_diski_temizle(const fs::path& dizin, const std::string& tutulacak) try
 }
 
 }  // namespace
+
+Json parca_kaydi(const StepIcerigi& icerik) {
+  Json adlar = Json::array(), ornekler = Json::array(), adli = Json::array();
+  for (const AdliKati& parca : icerik.parcalar) {
+    adlar.push_back(parca.ad);
+    ornekler.push_back(parca.ornek);
+    adli.push_back(parca.ornek != 0);
+  }
+  return {{"tek", adlar.size() == 1}, {"adlar", adlar}, {"ornek", ornekler}, {"adli", adli}};
+}
+
+StepIcerigi parcalari_coz(TopoDS_Shape sekil, const Json& kayit) {
+  if (sekil.IsNull()) throw InvalidValue("okunamadi");
+  const Sekiller sekiller = json::truthy(json::at(kayit, "tek")) ? Sekiller{sekil} : cocuklar(sekil);
+  const auto adlar = json::list(kayit, "adlar"), ornekler = json::list(kayit, "ornek"),
+             adli = json::list(kayit, "adli");
+  if (adlar.size() != sekiller.size() || ornekler.size() < adlar.size() || adli.size() < adlar.size()) {
+    throw InvalidValue("parca sayisi");
+  }
+  StepIcerigi icerik{.sekil = std::move(sekil)};
+  for (std::size_t i = 0; i < sekiller.size(); ++i) {
+    icerik.parcalar.push_back(
+        {json::to_text(adlar[i]), sekiller[i], json::truthy(adli[i]) ? json::to_int(ornekler[i]) : 0});
+  }
+  return icerik;
+}
 
 std::optional<fs::path> step_onbellek_dizini(const fs::path& yol) {
   if (yol.parent_path().filename() != "ice") return std::nullopt;

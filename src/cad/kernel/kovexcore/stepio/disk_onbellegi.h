@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/json.h"
 #include "cad/kernel/kovexcore/stepio/okuma.h"
 
 namespace morvel::kovexcore {
@@ -16,6 +17,12 @@ struct StepDiskKaydi {
   StepIcerigi icerik;
   std::optional<double> mesh;  ///< The deflection (mm) of the display triangulation that the shape carries.
 };
+
+/// The names and instance numbers of the parts, as a record to keep beside the whole shape.
+Json parca_kaydi(const StepIcerigi& icerik);
+
+/// The parts again, from the whole shape and its record. Throws InvalidValue when the two do not agree.
+StepIcerigi parcalari_coz(TopoDS_Shape sekil, const Json& kayit);
 
 /// The cache folder of a file that lies directly in an import folder.
 std::optional<std::filesystem::path> step_onbellek_dizini(const std::filesystem::path& yol);

@@ -76,7 +76,7 @@ std::optional<DiskYeri> disk_yeri(const fs::path& yol, const DiskSecimi& secim) 
 Aktarim aktar(const fs::path& yol, const std::optional<DiskYeri>& disk) {
   std::optional<StepDiskKaydi> kayit = disk ? step_diskten_oku(disk->dizin, disk->anahtar) : std::nullopt;
   if (!kayit) {
-    kayit = {.icerik = step_cozumle(yol)};
+    kayit = {.icerik = step_ayri_cozumle(yol)};
     if (disk) step_diske_yaz(disk->dizin, disk->anahtar, *kayit);
   }
   return {std::make_shared<const StepIcerigi>(std::move(kayit->icerik)), kayit->mesh ? std::nullopt : disk};

@@ -76,6 +76,15 @@ TEST_F(StepOkuma, UnusableFilesAreNamedInTheMessage) {
   EXPECT_ERROR(step_oku(write("boş.step", bos)), KovexHata, "STEP dosyasında geometri yok: boş.step");
 }
 
+TEST_F(StepOkuma, AFileThatCrashesTheKernelFailsAloneAndIsNotStored) {
+  const fs::path bozuk = dir / "ice/bozuk.step";
+  test::cekirdegi_bozan_step_yaz(bozuk);
+  EXPECT_ERROR(step_oku(bozuk), KovexHata, "STEP dosyası okunamadı: bozuk.step");
+  EXPECT_ERROR(step_oku(bozuk), KovexHata, "STEP dosyası okunamadı: bozuk.step");
+  EXPECT_FALSE(os::exists(onbellek));
+  expect_montaj(*step_oku(montaj_yaz("ice/a.step")));
+}
+
 TEST_F(StepOkuma, TheLastEightFilesStayInMemoryUntilTheyChange) {
   const fs::path yol = dir / "ice/a.step";
   step_yaz(test::kutu_kati({1, 1, 1}), yol);
