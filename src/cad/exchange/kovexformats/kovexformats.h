@@ -67,7 +67,7 @@ inline constexpr auto ICE_UZANTI_LISTESI = [] {
 /// The format that ICE_UZANTILAR gives for the file's extension, in any case; empty when it gives none.
 std::string_view ice_bicimi(const std::filesystem::path& yol);
 
-/// Every triangle of an STL file becomes a face, and sewing more than this takes minutes.
+/// Every triangle of an STL file becomes a face, and a body of more faces is too heavy to model with.
 inline constexpr std::size_t STL_UCGEN_SINIRI = 60000;
 
 struct IceAktarimBilgisi {

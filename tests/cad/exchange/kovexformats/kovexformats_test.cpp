@@ -186,6 +186,29 @@ TEST_F(Aktarim, OnlyOneClosedShellBecomesASolidWhicheverWayItWinds) {
   EXPECT_ERROR(ice_oku(write("b.stl", stl_metni({dogrusal}))), KovexHata, "STL dosyasından yüzey kurulamadı: b.stl");
 }
 
+/// Corners that a mesh repeats for each triangle, a little apart, are one vertex; a triangle wound the other way
+/// is turned round with its neighbours. The tetrahedron is then a valid solid.
+TEST_F(Aktarim, CornersWithinTheToleranceAreSewnWhicheverWayEachTriangleWinds) {
+  const Vec3 o, x{6, 0, 0}, y{0, 6, 0}, z{0, 0, 6}, yakin{0, 0, 6.00005};
+  const IceAktarim ice = ice_oku(write("a.stl", stl_metni({{o, x, y}, {o, z, x}, {o, z, y}, {x, yakin, y}})));
+  ASSERT_TRUE(ice.bilgi.kati);
+  EXPECT_NEAR(isaretli_hacim(ice.sekil), 36, 1e-3);
+  EXPECT_TRUE(gecerli(ice.sekil));
+}
+
+/// Triangles that touch nowhere are each a face of their own, however many they are.
+TEST_F(Aktarim, TrianglesThatShareNoEdgeStayFacesOfTheirOwn) {
+  std::vector<std::array<Vec3, 3>> ayri;
+  for (int i = 0; i < 2000; ++i) {
+    const Vec3 o{3.0 * (i % 50), 3.0 * (i / 50), 0};
+    ayri.push_back({o, o + Vec3{1, 0, 0}, o + Vec3{0, 1, 0}});
+  }
+  const IceAktarim ice = ice_oku(write("a.stl", stl_metni(ayri)));
+  EXPECT_FALSE(ice.bilgi.kati);
+  EXPECT_EQ(yuz_sayisi(ice.sekil), 2000);
+  EXPECT_TRUE(alt_sekiller(ice.sekil, TopAbs_SHELL).empty());
+}
+
 TEST_F(Aktarim, SurfacesAreConvertedWithAWarning) {
   for (const auto& [bicim, uyari] :
        {std::pair{"stl", "STL kapalı bir katıya dikilemedi"}, {"iges", "Dosyada katı yok"}}) {
