@@ -1,11 +1,15 @@
 // Views, sections, hatching and circles.
 #include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepGProp.hxx>
+#include <BRepLib.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
+#include <GProp_GProps.hxx>
 #include <numbers>
 
 #include "base/geometry.h"
 #include "cad/drawing/kovexdraft/views/daireler.h"
+#include "cad/drawing/kovexdraft/views/dilimler.h"
 #include "cad/drawing/kovexdraft/views/hizli.h"
 #include "cad/drawing/kovexdraft/views/hlr.h"
 #include "cad/drawing/kovexdraft/views/kesit.h"
@@ -52,6 +56,19 @@ TEST_P(Gorunusler, AHoleIsACircleFromAboveAndHiddenFromTheFront) {
   EXPECT_THAT(on.kutu, Spans(Vec2{0, 0}, Vec2{100, 30}, 1e-6));
   EXPECT_THAT(gorunus(blok, Gorunus::on, /*gizli=*/false).gizli, IsEmpty());
   EXPECT_THAT(gorunus(blok, Gorunus::yan).kutu, Spans(Vec2{-50, 0}, Vec2{0, 30}, 1e-6));
+}
+
+TEST_P(Gorunusler, APerforatedPlateShowsItsOutlineAndHolesAndNoTileBetweenThem) {
+  const GorunusSonucu ust = gorunus(delikli_plaka(), Gorunus::ust);
+  EXPECT_THAT(tam_daireler(ust.gorunen), SizeIs(80));
+  EXPECT_THAT(ust.teget, IsEmpty());
+  const Box2 levha{{0, 0}, {140, 116}};
+  for (const GorunusParcasi& parca : ust.gorunen) {
+    if (parca.t != ParcaTuru::cizgi) continue;
+    const Box2 kutu = Box2::of(parca.nok);
+    const bool kenarda = kutu.max.x < 1e-6 || kutu.min.x > 140 - 1e-6 || kutu.max.y < 1e-6 || kutu.min.y > 116 - 1e-6;
+    EXPECT_TRUE(kenarda && levha.contains(kutu)) << testing::PrintToString(parca.nok);
+  }
 }
 
 TEST_P(Gorunusler, TheMiddleSectionCutsTwoWallsBesideTheHole) {
@@ -107,6 +124,35 @@ TEST(Gorunus, FreeFormBodiesAreViewedThroughTheirMesh) {
   EXPECT_FALSE(serbest_yuzeyli(BRepBuilderAPI_NurbsConvert(test::kutu_kati({10, 10, 10}), true).Shape()));
   EXPECT_TRUE(serbest_yuzeyli(serbest));
   EXPECT_THAT(gorunus(serbest, Gorunus::on).kutu, Spans(Vec2{-50, -10}, Vec2{50, 10}, 0.5));
+}
+
+/// The length of each of the five kinds of line that hidden-line removal finds.
+std::vector<double> cizgi_boylari(const HlrKenarlari& kenarlar) {
+  std::vector<double> boylar;
+  for (const TopoDS_Shape& tur :
+       {kenarlar.gorunen, kenarlar.gorunen_siluet, kenarlar.teget, kenarlar.gizli, kenarlar.gizli_siluet}) {
+    GProp_GProps olcu;
+    for (const TopoDS_Shape& kenar : cocuklar(tur)) {
+      BRepLib::BuildCurves3d(kenar);
+      BRepGProp::LinearProperties(kenar, olcu);
+    }
+    boylar.push_back(olcu.Mass());
+  }
+  return boylar;
+}
+
+TEST(Dilimler, TilesOfAFaceOfManyHolesDrawAsTheWholeFaceDoes) {
+  const TopoDS_Shape plaka = delikli_plaka();
+  const HlrGirdisi karolu = hlr_girdisi(plaka);
+  EXPECT_GT(yuz_sayisi(karolu.govde), yuz_sayisi(plaka));
+  EXPECT_NEAR(hacim(karolu.govde), hacim(plaka), 1e-6);
+  for (const StandartGorunus& satir : GORUNUSLER) {
+    const std::vector<double> butun = cizgi_boylari(kesin_hlr(plaka, satir.bakis, /*karolara_bol=*/false));
+    EXPECT_THAT(cizgi_boylari(kesin_hlr(plaka, satir.bakis, /*karolara_bol=*/true)), Pointwise(DoubleNear(1e-6), butun))
+        << satir.ad;
+  }
+  const TopoDS_Shape blok = delikli_blok();
+  EXPECT_EQ(hlr_girdisi(blok).govde.TShape(), blok.TShape());
 }
 
 TEST(TamDaireler, JoinsArcsAndListsEachCircleOnce) {

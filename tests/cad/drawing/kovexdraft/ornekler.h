@@ -14,6 +14,17 @@ inline TopoDS_Shape delikli_blok() {
       R"(, {"id": "x", "tur": "ekstruzyon", "eskiz": "e", "mesafe": 30})");
 }
 
+/// 140 × 116 × 3 with 10 × 8 holes of Ø8 at a pitch of 12, the first at (16, 16): a face of that many holes is drawn in
+/// tiles.
+inline TopoDS_Shape delikli_plaka() {
+  std::string sekiller = R"({"t": "dikdortgen", "a": [0, 0], "b": [140, 116]})";
+  for (int i = 0; i < 80; ++i) {
+    sekiller += fmt::format(R"(, {{"t": "daire", "c": [{}, {}], "r": 4}})", 16 + 12 * (i % 10), 16 + 12 * (i / 10));
+  }
+  return test::govde_kur(test::eskiz("e", sekiller) +
+                         R"(, {"id": "x", "tur": "ekstruzyon", "eskiz": "e", "mesafe": 3})");
+}
+
 inline std::vector<std::string> yazilar(const PaftaSozlugu& sayfa) {
   std::vector<std::string> metinler;
   for (const YaziKaydi& yazi : sayfa.yazi) metinler.push_back(yazi.m);

@@ -5,6 +5,7 @@
 #include <BRep_Tool.hxx>
 #include <HLRAlgo_Projector.hxx>
 #include <HLRBRep_Algo.hxx>
+#include <HLRBRep_Data.hxx>
 #include <HLRBRep_HLRToShape.hxx>
 #include <HLRBRep_PolyAlgo.hxx>
 #include <HLRBRep_PolyHLRToShape.hxx>
@@ -12,6 +13,7 @@
 #include <gp_Ax2.hxx>
 
 #include "base/order.h"
+#include "cad/drawing/kovexdraft/views/dilimler.h"
 #include "cad/drawing/kovexdraft/views/isler.h"
 #include "cad/kernel/kovexbase/ag_kilidi.h"
 #include "cad/kernel/kovexbase/kovexbase.h"
@@ -47,12 +49,24 @@ TopoDS_Shape ag_gorunusu(const TopoDS_Shape& govde, const HLRAlgo_Projector& izd
   return ayikla(ayiklayici);
 }
 
-TopoDS_Shape kesin_gorunus(const TopoDS_Shape& govde, const HLRAlgo_Projector& izdusum) {
+/// Leaves the edges out of every extraction. A face seen edge-on would show them as its outline, whatever they join.
+void cizilmesin(const HLRBRep_Algo& algoritma, const std::vector<TopoDS_Edge>& kenarlar) {
+  const Handle(HLRBRep_Data) veri = algoritma.DataStructure();
+  for (const TopoDS_Edge& kenar : kenarlar) {
+    const int sira = veri->EdgeMap().FindIndex(kenar);
+    if (sira == 0) continue;
+    veri->EDataArray().ChangeValue(sira).Selected(false);
+  }
+}
+
+TopoDS_Shape kesin_gorunus(const TopoDS_Shape& govde, const HLRAlgo_Projector& izdusum, bool karolara_bol) {
+  const HlrGirdisi girdi = karolara_bol ? hlr_girdisi(govde) : HlrGirdisi{govde};
   const Handle(HLRBRep_Algo) algoritma = new HLRBRep_Algo;
-  algoritma->Add(govde);
+  algoritma->Add(girdi.govde);
   algoritma->Projector(izdusum);
   algoritma->Update();
   algoritma->Hide();
+  cizilmesin(*algoritma, girdi.kesimler);
   HLRBRep_HLRToShape ayiklayici(algoritma);
   return ayikla(ayiklayici);
 }
@@ -70,7 +84,7 @@ IsSonucu hlr_ic(const TopoDS_Shape& govde, const Json& oz) {
   if (serbest_yuzeyli(govde)) {
     if (const auto sonuc = dene([&] { return ag_gorunusu(govde, izdusum); })) return *sonuc;
   }
-  return kesin_gorunus(govde, izdusum);
+  return kesin_gorunus(govde, izdusum, /*karolara_bol=*/true);
 }
 
 HlrKenarlari calistir(const TopoDS_Shape& govde, const Json& oz) {
@@ -87,6 +101,12 @@ HlrKenarlari hlr_izole(const TopoDS_Shape& govde, const Bakis& yon) {
 }
 
 IsKaydi hlr_isi() { return {"hlr", hlr_ic}; }
+
+HlrKenarlari kesin_hlr(const TopoDS_Shape& govde, const Bakis& yon, bool karolara_bol) {
+  const Sekiller sonuc =
+      cocuklar(kesin_gorunus(govde, HLRAlgo_Projector(gp_Ax2(gp_Pnt(), dir(yon.n), dir(yon.x))), karolara_bol));
+  return {sonuc.at(0), sonuc.at(1), sonuc.at(2), sonuc.at(3), sonuc.at(4)};
+}
 
 bool serbest_yuzeyli(const TopoDS_Shape& govde) {
   std::vector<TopoDS_Face> serbestler = yuzler(govde);

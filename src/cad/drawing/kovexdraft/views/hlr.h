@@ -22,6 +22,10 @@ HlrKenarlari hlr_izole(const TopoDS_Shape& govde, const Bakis& yon);
 /// The job "hlr". Its parameters are a view's name "ad", or the directions "n" and "x".
 kovexbase::IsKaydi hlr_isi();
 
+/// The exact removal that the job runs, here and without the mesh's way. With `karolara_bol`, as in the job, a plane
+/// face of many holes is first cut into tiles.
+HlrKenarlari kesin_hlr(const TopoDS_Shape& govde, const Bakis& yon, bool karolara_bol);
+
 /// Whether the body has so much free-form surface that its hidden lines are found on a mesh: the exact method would
 /// take seconds for each view.
 bool serbest_yuzeyli(const TopoDS_Shape& govde);
