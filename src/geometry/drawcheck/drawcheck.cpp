@@ -34,10 +34,16 @@ struct Kimlik {
   std::string rev_numarada;  ///< The revision that the list wrote into the number.
 };
 
+/// Whether the text writes the number whole, not as the start of a longer one ("1000.020").
+bool yazili(std::string_view metin, std::string_view numara) {
+  return static_cast<bool>(Regex(Regex::escape(numara) + R"((?=\s|$))").search(metin));
+}
+
 /// The revision that a list writes after the number with a hyphen ("1000.02-A"): the number and that revision.
 std::optional<std::pair<std::string_view, std::string_view>> revizyonlu(std::string_view numara) {
+  static const Regex REVIZYON(R"(^[A-Za-z0-9]{1,2}$)");
   const std::size_t tire = numara.rfind('-');
-  if (tire == std::string_view::npos || tire == 0 || tire + 1 == numara.size()) return std::nullopt;
+  if (tire == std::string_view::npos || tire == 0 || !REVIZYON.search(numara.substr(tire + 1))) return std::nullopt;
   return std::pair(numara.substr(0, tire), numara.substr(tire + 1));
 }
 
@@ -51,15 +57,19 @@ std::optional<Kimlik> revizyonuyla_ara(std::string_view metin, std::string_view 
 
 /// A number made from a whole file name ("PRJ 1000.02-A Cover") is the drawing's number, often with its revision,
 /// followed by the part's name, which the title block writes in a field of its own. The longest leading words that the
-/// drawing writes as its number, with its revision after them, name it. The first word alone never does: a whole name
-/// numbers a part only where the first word is shared by other parts' files.
+/// drawing writes whole as its number name it, and the revision after the hyphen is held against the drawing's own.
+/// The first word alone never does: a whole name numbers a part only where the first word is shared by other parts'
+/// files.
 std::optional<Kimlik> adin_basinda_ara(std::string_view metin, std::string_view numara) {
   const std::size_t ilk_bosluk = numara.find(' ');
   if (ilk_bosluk == std::string_view::npos) return std::nullopt;
   for (std::size_t bosluk = numara.rfind(' '); bosluk > ilk_bosluk; bosluk = numara.rfind(' ', bosluk - 1)) {
     const std::string_view bas = numara.substr(0, bosluk);
-    if (auto kimlik = revizyonuyla_ara(metin, bas)) return kimlik;
-    if (std::string rev = yazili_revizyon(metin, bas); !rev.empty()) return Kimlik{true, std::move(rev), ""};
+    const auto bolunmus = revizyonlu(bas);
+    const std::string_view cizim_no = bolunmus ? bolunmus->first : bas;
+    if (cizim_no.size() > ilk_bosluk + 1 && yazili(metin, cizim_no)) {
+      return Kimlik{true, yazili_revizyon(metin, cizim_no), bolunmus ? std::string(bolunmus->second) : ""};
+    }
   }
   return std::nullopt;
 }

@@ -12,6 +12,7 @@
 namespace morvel::drawcheck {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 class Antet : public test::FreshData {
@@ -70,6 +71,8 @@ TEST_F(Antet, ANumberMadeFromAWholeFileNameBeginsWithItsDrawingsNumber) {
   const std::pair<const char*, const char*> parcalar[] = {
       {"V1 1410.02-A L profile", "L profile   Drawing no. V1 1410.02     A"},
       {"V1 1410.06 Cover", "Cover   V1 1410.06  B"},
+      {"V1 1410.08-A Gear", "Rev. A   Gear   V1 1410.08"},
+      {"V1 1410.09-A Cap", "Cap   V1 1410.09  B"},
       {"V1 1410.03-A Squad", "Squad   V1 1410.030  A"},
       {"V1 1410.04-A Frame", "Frame   V1 1410.05  A"},
       {"V1 1410.07-A Gusset", "V1 - Shredder   Gusset"},
@@ -83,9 +86,13 @@ TEST_F(Antet, ANumberMadeFromAWholeFileNameBeginsWithItsDrawingsNumber) {
   for (const Row& satir : denetle()) bulunanlar.push_back(Row(satir.begin(), satir.begin() + 6));
   EXPECT_THAT(bulunanlar, ElementsAre(Row{"V1 1410.02-A L profile", "V1 1410.02-A L profile_.pdf", "✓", "A", "A", "✓"},
                                       Row{"V1 1410.06 Cover", "V1 1410.06 Cover_.pdf", "✓", "", "B", "✗"},
+                                      Row{"V1 1410.08-A Gear", "V1 1410.08-A Gear_.pdf", "✓", "A", "?", "?"},
+                                      Row{"V1 1410.09-A Cap", "V1 1410.09-A Cap_.pdf", "✓", "A", "B", "✗"},
                                       Row{"V1 1410.03-A Squad", "V1 1410.03-A Squad_.pdf", "✗", "", "?", "?"},
                                       Row{"V1 1410.04-A Frame", "V1 1410.04-A Frame_.pdf", "✗", "", "?", "?"},
                                       Row{"V1 1410.07-A Gusset", "V1 1410.07-A Gusset_.pdf", "✗", "", "?", "?"}));
+  EXPECT_THAT(test::uyari_metinleri(urun.bom), Contains("CIZIM V1 1410.09-A Cap: Çizim revizyonu B, BOM revizyonu A "
+                                                         "(V1 1410.09-A Cap_.pdf)"));
 }
 
 TEST_F(Antet, EachMadePartWithAReadableDrawingIsCheckedOnce) {
