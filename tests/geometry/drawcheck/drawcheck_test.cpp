@@ -92,7 +92,7 @@ TEST_F(Antet, ANumberMadeFromAWholeFileNameBeginsWithItsDrawingsNumber) {
                                       Row{"V1 1410.04-A Frame", "V1 1410.04-A Frame_.pdf", "✗", "", "?", "?"},
                                       Row{"V1 1410.07-A Gusset", "V1 1410.07-A Gusset_.pdf", "✗", "", "?", "?"}));
   EXPECT_THAT(test::uyari_metinleri(urun.bom), Contains("CIZIM V1 1410.09-A Cap: Çizim revizyonu B, BOM revizyonu A "
-                                                         "(V1 1410.09-A Cap_.pdf)"));
+                                                        "(V1 1410.09-A Cap_.pdf)"));
 }
 
 TEST_F(Antet, EachMadePartWithAReadableDrawingIsCheckedOnce) {
