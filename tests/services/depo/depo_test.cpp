@@ -83,12 +83,15 @@ TEST_F(Depo, ASaveKeepsEachBrokenStoreUnderANameOfItsOwn) {
                           os::to_text(dir / "d.json")));
 }
 
-TEST_F(Depo, AFailedSaveLeavesTheStoreAsItWas) {
-  // The lock fits beside this name, and the staging file does not.
+TEST_F(Depo, AStoreWhoseNameLeavesNoRoomForTheStagingEndingStillSaves) {
+  // The staging file's name is cut to what the file system takes.
   const auto yol = write(std::string(239, 'a') + ".json", "{}");
-  EXPECT_THROW(yaz_json(yol, {{"a", 1}}), SystemError);
-  EXPECT_EQ(os::read_file(yol), "{}");
+  yaz_json(yol, {{"a", 1}});
+  EXPECT_EQ(oku_json(yol, json::empty_object()), Json({{"a", 1}}));
+  EXPECT_THAT(os::list_dir(yol.parent_path()), ElementsAre(yol, os::with_appended(yol, ".kilit")));
+}
 
+TEST_F(Depo, AFailedSaveLeavesTheStoreAsItWas) {
   const auto kilitsiz = write("d.json", "{}");
   write("d.json.kilit/engel", "");
   EXPECT_THROW(yaz_json(kilitsiz, {{"a", 1}}), SystemError);
