@@ -3,7 +3,9 @@
 #include "geometry/sheetgeom/acinim.h"
 
 #include <algorithm>
+#include <cmath>
 #include <queue>
+#include <span>
 #include <tuple>
 
 #include "base/geometry.h"
@@ -29,6 +31,8 @@ constexpr std::size_t BINME_ORNEGI = 60;
 
 /// How far from a tangent line a straight edge of its bend may lie and still be a piece of it.
 constexpr double AYNI_DOGRU_MM = 0.01;
+/// How far the other skin may lie from where the measured thickness puts it.
+constexpr double AYNI_KALINLIK_MM = 0.01;
 
 bool dogru_uzerinde(Vec3 p, const Dogru& dogru) {
   return dik_bilesen(p - dogru.bas, birim(dogru.son - dogru.bas)).length() < AYNI_DOGRU_MM;
@@ -56,6 +60,77 @@ Vec3 agirlik(const Yuz& yuz) {
   for (const HalkaKenari& kenar : yuz.dis)
     noktalar.insert(noktalar.end(), kenar.noktalar.begin(), kenar.noktalar.end());
   return geom::mean(noktalar);
+}
+
+std::optional<Dogru> dogru_kenar(const HalkaKenari& kenar) {
+  if (kenar.tip != "LINE" || kenar.noktalar.size() < 2) return std::nullopt;
+  return Dogru{kenar.noktalar.front(), kenar.noktalar.back()};
+}
+
+/// From a straight edge of a face into it, in its plane.
+Vec3 yuze_dogru(const Yuz& yuz, const Dogru& kenar) {
+  return birim(dik_bilesen(agirlik(yuz) - kenar.bas, birim(kenar.son - kenar.bas)));
+}
+
+/// Whether two faces that meet at a straight edge hold the material in more than a half turn about it, as the inner
+/// skin of a bend does.
+bool icbukey(const Yuz& a, const Yuz& b, const Dogru& kenar) { return yuze_dogru(b, kenar).dot(a.normal) > 0; }
+
+/// The first straight edge along `yon` that two faces share.
+std::optional<Dogru> ortak_dogru(const Yuz& a, const Yuz& b, Vec3 yon) {
+  const auto ara = [&](const Halka& halka) -> std::optional<Dogru> {
+    for (const HalkaKenari& kenar : halka) {
+      const std::optional<Dogru> dogru = dogru_kenar(kenar);
+      if (dogru && b.kenarlar.contains(kenar.id) && paralel(dogru->son - dogru->bas, yon)) return dogru;
+    }
+    return std::nullopt;
+  };
+  std::optional<Dogru> ortak = ara(a.dis);
+  for (auto ic = a.icler.begin(); !ortak && ic != a.icler.end(); ++ic) ortak = ara(*ic);
+  return ortak;
+}
+
+/// The axis about which a sharp bend turns: its inner crease, or the axis of a round inside it.
+struct KoseEkseni {
+  Dogru eksen;
+  double r = 0;
+};
+
+/// The line of a face over a bend's axis, as long as the crease that `kirisim` gives.
+Dogru tegete(const Dogru& kirisim, const Dogru& eksen, const Yuz& yuz) {
+  const Vec3 yon = birim(eksen.son - eksen.bas);
+  const Vec3 ayak = eksen.bas - yuz.normal * (eksen.bas - yuz.konum).dot(yuz.normal);
+  return {ayak + yon * (kirisim.bas - ayak).dot(yon), ayak + yon * (kirisim.son - ayak).dot(yon)};
+}
+
+/// The part of a segment before the tangent line of a sharp bend. A segment along the line is the inner crease, one
+/// beyond it lies in the corner; neither is kept.
+std::optional<Dogru> kose_oncesi(const Dogru& parca, const KoseSiniri& sinir) {
+  const double bas = sinir.otede(parca.bas);
+  const double son = sinir.otede(parca.son);
+  if (std::min(bas, son) >= -AYNI_DOGRU_MM) return std::nullopt;
+  if (std::max(bas, son) <= AYNI_DOGRU_MM) return parca;
+  const Vec3 kesisim = parca.bas + (parca.son - parca.bas) * (bas / (bas - son));
+  return bas > 0 ? Dogru{kesisim, parca.son} : Dogru{parca.bas, kesisim};
+}
+
+/// A sharp bend's tangent line as far as the face's cut outline reaches it.
+Dogru teget_araligi(const Acinim& acinim, const Yuz& yuz, const KoseSiniri& sinir, const Dogru& teget) {
+  const Vec3 yon = birim(teget.son - teget.bas);
+  std::optional<std::pair<double, double>> aralik;
+  for (const HalkaKenari& kenar : yuz.dis) {
+    for (std::size_t i = 1; i < kenar.noktalar.size(); ++i) {
+      const std::optional<Dogru> parca = acinim.kesilen(yuz, {kenar.noktalar[i - 1], kenar.noktalar[i]});
+      if (!parca) continue;
+      for (const Vec3 p : {parca->bas, parca->son}) {
+        if (std::abs(sinir.otede(p)) > AYNI_DOGRU_MM) continue;
+        const double u = (p - teget.bas).dot(yon);
+        aralik = aralik ? std::pair(std::min(aralik->first, u), std::max(aralik->second, u)) : std::pair(u, u);
+      }
+    }
+  }
+  if (!aralik) return teget;
+  return {teget.bas + yon * aralik->first, teget.bas + yon * aralik->second};
 }
 
 /// A bend as seen from the face before it.
@@ -86,8 +161,8 @@ class DonmeSecici {
         onceki_poli_(acinim.duzle(onceki_don_, serit.onceki->dis)) {}
 
   Donme sec() const {
-    const Donme arti{serit_.silindir->loc, serit_.silindir->yon, serit_.aci};
-    const Donme eksi{serit_.silindir->loc, serit_.silindir->yon, -serit_.aci};
+    const Donme arti{serit_.eksen_nokta, serit_.eksen_yon, serit_.aci};
+    const Donme eksi{serit_.eksen_nokta, serit_.eksen_yon, -serit_.aci};
     return puan(eksi) > puan(arti) ? eksi : arti;
   }
 
@@ -117,12 +192,16 @@ class DonmeSecici {
   /// The share of the turned flange's outline that lands on the face before it.
   double binme_orani(const Donme& donme) const {
     const Donusum deneme = onceki_don_.ekle_once(donme);
-    const Points3 noktalar = cokgen(serit_.flans->dis);
+    Points3 noktalar = cokgen(serit_.flans->dis);
+    // The corner of the outer skin at a sharp bend reaches back over the face before it, but is no part of the flange.
+    if (serit_.kose) {
+      std::erase_if(noktalar, [&](Vec3 p) { return serit_.kose->second.otede(p) > AYNI_DOGRU_MM; });
+    }
     const std::size_t adim = std::max<std::size_t>(1, noktalar.size() / BINME_ORNEGI);
     double binen = 0;
     double bakilan = 0;
     for (std::size_t i = 0; i < noktalar.size(); i += adim, ++bakilan) binen += oncekinde(deneme, noktalar[i]);
-    return binen / bakilan;
+    return bakilan > 0 ? binen / bakilan : 0;
   }
 
   const Acinim& acinim_;
@@ -136,7 +215,7 @@ class DonmeSecici {
 class Acici {
  public:
   Acici(const Yuzler& yuzler, double kalinlik, std::optional<double> k_sabit)
-      : silindirler_(yuzler.silindir), kalinlik_(kalinlik), k_sabit_(k_sabit) {
+      : duzlemler_(yuzler.duzlem), silindirler_(yuzler.silindir), kalinlik_(kalinlik), k_sabit_(k_sabit) {
     for (const Yuz& yuz : yuzler.duzlem) {
       for (const VarlikNo kenar : yuz.kenarlar) kenarin_yuzleri_[kenar].push_back(&yuz);
     }
@@ -153,6 +232,18 @@ class Acici {
         kuyruk.push(serit->flans);
         bukumu_ac(*serit);
       }
+      for (const HalkaKenari& kenar : kuyruk.front()->dis) {
+        std::optional<Serit> serit = keskin_bukum_bul(*kuyruk.front(), kenar);
+        if (!serit) continue;
+        kuyruk.push(serit->flans);
+        bukumu_ac(*serit);
+      }
+    }
+    // A face may end at several sharp bends, and each cuts its outline where the others meet it.
+    for (Serit& serit : sonuc_.seritler) {
+      if (!serit.kose) continue;
+      serit.onceki_teget = teget_araligi(sonuc_, *serit.onceki, serit.kose->first, serit.onceki_teget);
+      serit.flans_teget = teget_araligi(sonuc_, *serit.flans, serit.kose->second, serit.flans_teget);
     }
     return std::move(sonuc_);
   }
@@ -161,7 +252,8 @@ class Acici {
   /// The faces and tangent lines of the bend that `silindir` makes from `yuz` to a new flange, if it is one.
   std::optional<Serit> bukum_bul(const Yuz& yuz, const Silindir& silindir) const {
     if (std::abs(silindir.yon.dot(yuz.normal)) > EKSEN_EGIMI_SIN) return std::nullopt;
-    if (silindir.r < EN_KUCUK_BUKUM_ORANI * kalinlik_) return std::nullopt;
+    // A round thinner than that is a bend only where the outer skin turns at a sharp crease behind it.
+    const bool yuvarlatma = silindir.r < EN_KUCUK_BUKUM_ORANI * kalinlik_;
     const auto ortak = std::ranges::find_if(silindir.dogru_kenarlar,
                                             [&](const auto& kenar) { return yuz.kenarlar.contains(kenar.first); });
     if (ortak == silindir.dogru_kenarlar.end()) return std::nullopt;
@@ -171,13 +263,100 @@ class Acici {
       if (kenar == ortak->first || komsular == kenarin_yuzleri_.end()) continue;
       for (const Yuz* komsu : komsular->second) {
         if (!yeni_flans_mi(*komsu, yuz, silindir, ortak->second)) continue;
-        Serit serit{.onceki = &yuz, .flans = komsu, .silindir = &silindir};
+        const Dogru eksen{silindir.loc, silindir.loc + silindir.yon};
+        if (yuvarlatma && !karsi_kirisim(yuz, *komsu, eksen, /*ic=*/true)) continue;
+        Serit serit{.onceki = &yuz,
+                    .flans = komsu,
+                    .silindir = &silindir,
+                    .eksen_nokta = silindir.loc,
+                    .eksen_yon = silindir.yon,
+                    .dis_keskin = yuvarlatma};
         serit.onceki_teget = butun_teget(silindir, ortak->second, yuz, serit.parcalar);
         serit.flans_teget = butun_teget(silindir, teget, *komsu, serit.parcalar);
         return serit;
       }
     }
     return std::nullopt;
+  }
+
+  /// The sharp bend from `yuz` across one of its straight outer edges to a new flange, if it is one. The other skins of
+  /// the two flanges then meet one thickness away at a crease of the other kind, or inside the bend at a round, which
+  /// the edge of a block or the cut face of a plate does not have.
+  std::optional<Serit> keskin_bukum_bul(const Yuz& yuz, const HalkaKenari& kenar) const {
+    const std::optional<Dogru> kirisim = dogru_kenar(kenar);
+    const auto komsular = kenarin_yuzleri_.find(kenar.id);
+    if (!kirisim || komsular == kenarin_yuzleri_.end()) return std::nullopt;
+    for (const Yuz* flans : komsular->second) {
+      if (flans == &yuz || sonuc_.don.contains(flans) || std::abs(flans->normal.dot(yuz.normal)) >= PARALEL_COS) {
+        continue;
+      }
+      const bool ic = icbukey(yuz, *flans, *kirisim);
+      if (const std::optional<KoseEkseni> eksen = karsi_kirisim(yuz, *flans, *kirisim, ic)) {
+        return keskin_serit(yuz, *flans, *kirisim, ic ? KoseEkseni{*kirisim} : *eksen, ic);
+      }
+    }
+    return std::nullopt;
+  }
+
+  /// Where the faces behind `yuz` and `flans` meet along `kirisim`: at a crease of the other kind, or, behind an outer
+  /// crease, also at a round.
+  std::optional<KoseEkseni> karsi_kirisim(const Yuz& yuz, const Yuz& flans, const Dogru& kirisim, bool ic) const {
+    const Vec3 yon = kirisim.son - kirisim.bas;
+    for (const Yuz* arka : arkasi(yuz)) {
+      for (const Yuz* flans_arkasi : arkasi(flans)) {
+        const std::optional<Dogru> karsi = ortak_dogru(*arka, *flans_arkasi, yon);
+        if (karsi && icbukey(*arka, *flans_arkasi, *karsi) != ic) return KoseEkseni{*karsi};
+        if (const std::optional<KoseEkseni> yuvarlak = ic ? std::nullopt : ic_yuvarlak(*arka, *flans_arkasi, yon)) {
+          return yuvarlak;
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  /// The cylinder that joins two faces of the inner skin along `yon`, curving about an axis outside the material.
+  std::optional<KoseEkseni> ic_yuvarlak(const Yuz& a, const Yuz& b, Vec3 yon) const {
+    for (const Silindir& silindir : silindirler_) {
+      if (!paralel(silindir.yon, yon)) continue;
+      const auto sinirlar = [&](const Yuz& yuz) {
+        return std::ranges::any_of(silindir.dogru_kenarlar,
+                                   [&](const auto& k) { return yuz.kenarlar.contains(k.first); });
+      };
+      if (sinirlar(a) && sinirlar(b) && (silindir.loc - a.konum).dot(a.normal) > 0) {
+        return KoseEkseni{{silindir.loc, silindir.loc + silindir.yon}, silindir.r};
+      }
+    }
+    return std::nullopt;
+  }
+
+  /// The faces of the other skin, one thickness behind `yuz`.
+  std::vector<const Yuz*> arkasi(const Yuz& yuz) const {
+    std::vector<const Yuz*> arkalar;
+    for (const Yuz& aday : duzlemler_) {
+      const double derinlik = -(aday.konum - yuz.konum).dot(yuz.normal);
+      if (aday.normal.dot(yuz.normal) < 0 && paralel(aday.normal, yuz.normal) &&
+          std::abs(derinlik - kalinlik_) < AYNI_KALINLIK_MM) {
+        arkalar.push_back(&aday);
+      }
+    }
+    return arkalar;
+  }
+
+  /// A sharp bend turns about its inner crease, or the axis of the round inside it. Each tangent line lies over that
+  /// axis, and on the outer skin the faces reach past them to the crease.
+  Serit keskin_serit(const Yuz& yuz, const Yuz& flans, const Dogru& kirisim, const KoseEkseni& eksen, bool ic) const {
+    Serit serit{.onceki = &yuz,
+                .flans = &flans,
+                .eksen_nokta = eksen.eksen.bas,
+                .eksen_yon = birim(eksen.eksen.son - eksen.eksen.bas),
+                .onceki_teget = tegete(kirisim, eksen.eksen, yuz),
+                .flans_teget = tegete(kirisim, eksen.eksen, flans),
+                .r_ic = eksen.r,
+                .ic_mi = ic,
+                .dis_keskin = true};
+    serit.kose = std::pair(KoseSiniri{serit.onceki_teget.bas, -yuze_dogru(yuz, serit.onceki_teget)},
+                           KoseSiniri{serit.flans_teget.bas, -yuze_dogru(flans, serit.flans_teget)});
+    return serit;
   }
 
   bool yeni_flans_mi(const Yuz& aday, const Yuz& onceki, const Silindir& silindir, const Dogru& teget) const {
@@ -199,8 +378,11 @@ class Acici {
   void bukumu_ac(Serit serit) {
     const BukumCercevesi cerceve(serit);
     serit.aci = std::acos(std::clamp(serit.onceki->normal.dot(serit.flans->normal), -1.0, 1.0));
-    serit.ic_mi = (serit.silindir->loc - cerceve.orta).dot(serit.onceki->normal) > 0;
-    serit.r_ic = serit.ic_mi ? serit.silindir->r : std::max(serit.silindir->r - kalinlik_, 0.0);
+    // A sharp bend knows its side and its inner radius from its creases.
+    if (serit.silindir) {
+      serit.ic_mi = (serit.silindir->loc - cerceve.orta).dot(serit.onceki->normal) > 0;
+      serit.r_ic = serit.ic_mi ? serit.silindir->r : std::max(serit.silindir->r - kalinlik_, 0.0);
+    }
     serit.ba = serit.aci * (serit.r_ic + k_sabit_.value_or(otomatik_k(serit.r_ic, kalinlik_)) * kalinlik_);
 
     const Donme donme = DonmeSecici(sonuc_, serit, cerceve).sec();
@@ -210,6 +392,7 @@ class Acici {
     sonuc_.seritler.push_back(serit);
   }
 
+  std::span<const Yuz> duzlemler_;
   const std::vector<Silindir>& silindirler_;
   double kalinlik_;
   std::optional<double> k_sabit_;
@@ -236,6 +419,20 @@ Points2 Acinim::duzle(const Donusum& donusum, const Halka& halka) const {
   Points2 poli;
   for (const Vec3 p : cokgen(halka)) poli.push_back(duzle(donusum, p));
   return poli;
+}
+
+std::optional<Dogru> Acinim::kesilen(const Yuz& yuz, Dogru parca) const {
+  for (const Serit& serit : seritler) {
+    if (!serit.kose) continue;
+    for (const auto& [kesen, sinir] :
+         {std::pair(serit.onceki, &serit.kose->first), std::pair(serit.flans, &serit.kose->second)}) {
+      if (kesen != &yuz) continue;
+      const std::optional<Dogru> kalan = kose_oncesi(parca, *sinir);
+      if (!kalan) return std::nullopt;
+      parca = *kalan;
+    }
+  }
+  return parca;
 }
 
 Acinim acinim(const Yuz& taban, const Yuzler& yuzler, double kalinlik, std::optional<double> k_sabit) {

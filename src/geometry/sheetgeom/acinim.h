@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -44,11 +45,23 @@ struct TegetParcasi {
   const Yuz* yuz = nullptr;
 };
 
+/// Where a face ends at a sharp bend: what lies beyond its tangent line, in its plane, is the corner and no part of
+/// the flat pattern.
+struct KoseSiniri {
+  Vec3 nokta;  ///< On the tangent line.
+  Vec3 yon;    ///< Across it, towards the crease.
+
+  /// How far `p` lies beyond the tangent line.
+  double otede(Vec3 p) const { return (p - nokta).dot(yon); }
+};
+
 /// One opened bend. Its faces and lines are those of the folded model.
 struct Serit {
   const Yuz* onceki = nullptr;  ///< The face, already placed, from which the bend was crossed.
   const Yuz* flans = nullptr;
-  const Silindir* silindir = nullptr;
+  const Silindir* silindir = nullptr;  ///< None at a sharp bend, where the two flanges meet at a crease.
+  Vec3 eksen_nokta;                    ///< The axis of the bend: the cylinder's, or the inner crease of a sharp one.
+  Vec3 eksen_yon;
   Dogru onceki_teget;  ///< Over all its pieces, where a notch or a relief cuts it.
   Dogru flans_teget;   ///< Likewise; may run either way relative to onceki_teget.
   /// The pieces of both tangent lines. Those that no face of the flat pattern borders are cut edges.
@@ -56,7 +69,11 @@ struct Serit {
   double ba = 0;   ///< Bend allowance: the width of the strip when flat.
   double aci = 0;  ///< Between the two normals, in radians.
   double r_ic = 0;
-  bool ic_mi = false;  ///< The faces lie on the concave side of the bend.
+  bool ic_mi = false;       ///< The faces lie on the concave side of the bend.
+  bool dis_keskin = false;  ///< The outer skin turns at a crease, so that the corner holds more steel than a ring.
+  /// At a sharp bend, where each face ends. On the inner skin the tangent line is the crease itself; on the outer skin
+  /// it lies over the inner crease, and the face reaches past it to the outer crease.
+  std::optional<std::pair<KoseSiniri, KoseSiniri>> kose;
 };
 
 /// A flat pattern. It points into the faces that it was made from.
@@ -70,10 +87,14 @@ struct Acinim {
   Vec2 duzle(const Donusum& donusum, Vec3 p) const { return taban->iki(donusum.uygula(p)); }
   /// Where a motion puts a loop, as a polygon in the base face's frame.
   Points2 duzle(const Donusum& donusum, const Halka& halka) const;
+  /// The part of a segment of a face's edge that belongs to the flat pattern: none beyond or along the tangent line
+  /// of a sharp bend of the face.
+  std::optional<Dogru> kesilen(const Yuz& yuz, Dogru parca) const;
 };
 
-/// Walks breadth-first from `taban`, one of the plane faces, across the bend cylinders of its skin. Faces behind sharp
-/// bends and hems are not reached. Without `k_sabit` each bend gets otomatik_k().
+/// Walks breadth-first from `taban`, one of the plane faces, across the bends of its skin: cylinders, and sharp bends,
+/// where two flanges meet at a crease and their other skins at a crease of the other kind, one thickness away. Without
+/// `k_sabit` each bend gets otomatik_k().
 Acinim acinim(const Yuz& taban, const Yuzler& yuzler, double kalinlik, std::optional<double> k_sabit = std::nullopt);
 
 }  // namespace morvel::sheetgeom

@@ -76,6 +76,7 @@ struct Taslak {
 void yuzleri_ser(const Acinim& acilmis, Taslak& taslak, SacGeometri& sac) {
   std::unordered_set<VarlikNo> tegetler;
   for (const Serit& serit : acilmis.seritler) {
+    if (!serit.silindir) continue;
     for (const auto& [kenar, dogru] : serit.silindir->dogru_kenarlar) tegetler.insert(kenar);
   }
   for (const auto& [yuz, donusum] : acilmis.don) {
@@ -83,8 +84,9 @@ void yuzleri_ser(const Acinim& acilmis, Taslak& taslak, SacGeometri& sac) {
     for (const HalkaKenari& kenar : yuz->dis) {
       if (tegetler.contains(kenar.id)) continue;
       for (std::size_t i = 1; i < kenar.noktalar.size(); ++i) {
-        taslak.segmentler.push_back(
-            {acilmis.duzle(donusum, kenar.noktalar[i - 1]), acilmis.duzle(donusum, kenar.noktalar[i])});
+        const std::optional<Dogru> parca = acilmis.kesilen(*yuz, {kenar.noktalar[i - 1], kenar.noktalar[i]});
+        if (parca)
+          taslak.segmentler.push_back({acilmis.duzle(donusum, parca->bas), acilmis.duzle(donusum, parca->son)});
       }
     }
     for (const Halka& delik : yuz->icler) sac.delikler.push_back(acilmis.duzle(donusum, delik));
@@ -121,6 +123,7 @@ void seridi_ser(const Acinim& acilmis, const Serit& serit, Taslak& taslak, SacGe
   const Yuz& taban = *acilmis.taban;
   const bool disaridan_bakiliyor = taban.x.cross(taban.y).dot(taban.normal) > 0;
   sac.bukum += 1;
+  sac.keskin_bukum += serit.dis_keskin ? 1 : 0;
   sac.bukum_cizgileri.push_back({.bas = (beri.bas + ote.bas) * 0.5,
                                  .son = (beri.son + ote.son) * 0.5,
                                  .aci = num::round(num::degrees(serit.aci), 1),
@@ -169,12 +172,20 @@ void alani_denetle(double yuz_alani, SacGeometri& sac) {
                                    yuz_alani * MM2_BASINA_M2));
 }
 
-/// The steel by which the strips of the bend allowances differ from bends whose neutral axis lies at mid-thickness.
+/// The steel of a bend's corner between its tangent lines over the sheet's thickness: a ring's mid-thickness arc, or
+/// where the outer skin turns at a crease, the square corner less the round inside it.
+double kati_boyu(const Serit& serit, double kalinlik) {
+  if (!serit.dis_keskin) return serit.aci * (serit.r_ic + kalinlik / 2);
+  const double dis = serit.r_ic + kalinlik;
+  return (dis * dis * std::tan(serit.aci / 2) - serit.r_ic * serit.r_ic * serit.aci / 2) / kalinlik;
+}
+
+/// The steel by which the strips of the bend allowances differ from what the solid holds between the tangent lines.
 double bukum_farki_mm3(const Acinim& acilmis, double kalinlik) {
   double fark = 0;
   for (const Serit& serit : acilmis.seritler) {
     const double uzunluk = serit.onceki_teget.bas.distance(serit.onceki_teget.son);
-    fark += std::abs(serit.aci * (serit.r_ic + kalinlik / 2) - serit.ba) * uzunluk * kalinlik;
+    fark += std::abs(kati_boyu(serit, kalinlik) - serit.ba) * uzunluk * kalinlik;
   }
   return fark;
 }

@@ -60,6 +60,9 @@ struct SacGeometri {
   /// The flat pattern's own area, where its steel was not the solid's and alan_mm2 became volume ÷ thickness.
   std::optional<double> acinim_alani_mm2;
   std::optional<double> hacim_mm3;  ///< Enclosed by the solid's faces, where all of them could be read.
+  /// Of the bends, those whose outer skin turns at a sharp crease, as the heel of a rolled section does; a press brake
+  /// leaves a round there.
+  int keskin_bukum = 0;
 
   /// The weight in steel. Throws for a tube whose kesit is not two numbers.
   double kg() const;

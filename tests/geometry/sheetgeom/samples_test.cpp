@@ -45,10 +45,11 @@ void olculeri_karsilastir(const fs::path& klasor, double tolerans, std::initiali
 
 TEST(SheetgeomSamples, FlatPlates) {
   SKIP_WITHOUT_SAMPLES();
-  // Machined and rolled stock is no plate, and the frame is a weldment. An angle with a sharp outer corner has no
-  // bend cylinder and takes its area from its volume. A bent bracket comes out 2 % large. A plate whose rounded edges
-  // narrow both skins is cut as its shadow.
-  olculeri_karsilastir("shredder", 0.01, {"Gears", "Shaft ", "Threaded rod", "Tube box", "1410.01"}, {"Squad"});
+  // Machined and rolled stock is no plate, and the frame is a weldment. An angle's square outer corner holds 2 % more
+  // steel than its flat pattern. A bent bracket comes out 2 % large. A plate whose rounded edges narrow both skins is
+  // cut as its shadow.
+  olculeri_karsilastir("shredder", 0.01, {"Gears", "Shaft ", "Threaded rod", "Tube box", "1410.01"},
+                       {"Squad", "L profile"});
 }
 
 TEST(SheetgeomSamples, ThinPartsWeighTheirSteel) {

@@ -170,20 +170,66 @@ TEST_F(Katilari, FacesEncloseTheSolidsVolume) {
   }
 }
 
-TEST_F(Katilari, FlatPatternThatMissesSteelTakesItsAreaFromTheVolume) {
-  // Nothing is unfolded across a sharp corner: the outline of an angle or a channel holds one flange only.
-  const TopoDS_Shape katilar[] = {
-      test::prizma({{0, 0}, {60, 0}, {60, 3}, {3, 3}, {3, 40}, {0, 40}}, 100),
-      test::prizma({{0, 0}, {80, 0}, {80, 30}, {77, 30}, {77, 3}, {3, 3}, {3, 30}, {0, 30}}, 100),
+/// An angle of 3 mm sheet with legs of 60 and 40 mm, sharp on both skins.
+const Points2 KESKIN_KOSELI{{0, 0}, {60, 0}, {60, 3}, {3, 3}, {3, 40}, {0, 40}};
+
+TEST_F(Katilari, ASharpBendTurnsAboutItsInnerCrease) {
+  // A flange 40 mm long rising at 45° from a 50 mm one, sharp on both skins: its inner crease lies at (-1.243, 3).
+  const double s = std::numbers::sqrt2 / 2;
+  const Points2 egik{{-50, 0}, {0, 0}, {40 * s, 40 * s}, {37 * s, 43 * s}, {-1.2426, 3}, {-50, 3}};
+  // A corner sharp outside and rounded inside with 1 mm, too small a round for a bend of its own.
+  const TopoDS_Shape yuvarlak = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(4, 4, 0), gp::DZ()), 1, 100).Shape();
+  const TopoDS_Shape dolgu = BRepAlgoAPI_Cut(test::kutu({1, 1, 100}, {3, 3, 0}), yuvarlak).Shape();
+  ShapeUpgrade_UnifySameDomain ici_yuvarlak(BRepAlgoAPI_Fuse(test::prizma(KESKIN_KOSELI, 100), dolgu).Shape());
+  ici_yuvarlak.Build();
+
+  struct Ornek {
+    TopoDS_Shape kati;
+    double celik_mm3;  ///< Flat length × 100 × 3, each flange from the tangent line over the inner crease.
+    double uzunluk;    ///< Of the flat pattern, across its bends.
+    double r;
   };
-  for (const TopoDS_Shape& kati : katilar) {
-    const SacGeometri sac = olc(kati, 0.5).value();
-    EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, test::hacim(kati), 0.002 * test::hacim(kati));
-    ASSERT_TRUE(sac.acinim_alani_mm2);
-    EXPECT_LT(*sac.acinim_alani_mm2, 0.7 * sac.alan_mm2);
-    EXPECT_TRUE(sac.yaklasik);
-    EXPECT_THAT(sac.notlar, testing::Contains(HasSubstr("açınım tutmadı, alan hacimden alındı")));
+  // At K 0.5 a sharp right-angled bend's allowance is π/2 × 1.5 = 2.356 mm, and at 45° it is 1.178 mm; with the round
+  // inside it is π/2 × (1 + 1.5) = 3.927 mm.
+  const Ornek ornekler[] = {
+      {test::prizma(KESKIN_KOSELI, 100), (57 + 37 + 2.3562) * 300, 96.4, 0},
+      {test::prizma({{0, 0}, {80, 0}, {80, 30}, {77, 30}, {77, 3}, {3, 3}, {3, 30}, {0, 30}}, 100),
+       (27 + 74 + 27 + 2 * 2.3562) * 300, 132.7, 0},
+      // A Z whose web meets one flange at its outer skin and the other at its inner skin.
+      {test::prizma({{0, 0}, {33, 0}, {33, 77}, {60, 77}, {60, 80}, {30, 80}, {30, 3}, {0, 3}}, 100),
+       (30 + 74 + 27 + 2 * 2.3562) * 300, 135.7, 0},
+      {test::prizma(egik, 100), (48.7574 + 38.7574 + 1.1781) * 300, 88.7, 0},
+      {ici_yuvarlak.Shape(), (56 + 36 + 3.9270) * 300, 95.9, 1},
+  };
+  for (const Ornek& ornek : ornekler) {
+    const SacGeometri sac = olc(ornek.kati, 0.5).value();
+    const int bukum = std::ssize(sac.bukum_cizgileri);
+    EXPECT_EQ(std::tuple(sac.bukum, sac.yaklasik), std::tuple(bukum, false));
+    EXPECT_EQ(std::pair(sac.en, sac.boy), std::pair(std::min(ornek.uzunluk, 100.0), std::max(ornek.uzunluk, 100.0)));
+    EXPECT_FALSE(sac.acinim_alani_mm2);
+    EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, ornek.celik_mm3, 0.1);
+    for (const AcinimBukumu& cizgi : sac.bukum_cizgileri) {
+      EXPECT_EQ(cizgi.r, ornek.r);
+      EXPECT_NEAR(cizgi.bas.distance(cizgi.son), 100, 1e-6);
+    }
   }
+  EXPECT_EQ(olc(test::prizma(KESKIN_KOSELI, 100), 0.44)->bukum_ek.at(0).ba, 2.073);
+}
+
+TEST_F(Katilari, FlatPatternThatMissesSteelTakesItsAreaFromTheVolume) {
+  // A flange behind a face that the unfolding does not follow is missing from the outline.
+  const TopoDS_Shape kati = test::prizma(KESKIN_KOSELI, 100);
+  const auto tablo = step::varliklar_oku(yaz({"L", kati}));
+  const Okuyucu ok(*tablo);
+  Yuzler z = yuzler(ok, kati_yuzleri(ok, std::ranges::find(*tablo, "MANIFOLD_SOLID_BREP", &step::Varlik::tip)->no));
+  std::erase_if(z.duzlem, [](const Yuz& yuz) { return std::abs(yuz.normal.x) > 0.5; });
+  const SacGeometri sac = levha("L", z, 0.5).value();
+  EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, test::hacim(kati), 0.002 * test::hacim(kati));
+  ASSERT_TRUE(sac.acinim_alani_mm2);
+  EXPECT_NEAR(*sac.acinim_alani_mm2, 6000, 0.01);
+  EXPECT_TRUE(sac.yaklasik);
+  EXPECT_THAT(sac.notlar, testing::Contains(HasSubstr("açınım tutmadı, alan hacimden alındı")));
+
   // What a bend allowance leaves out at a fixed K is no fault of the flat pattern.
   const SacGeometri dar = olc(test::bukulu_sac({.kollar = {20, 20}, .acilar = {90}}), 0.0).value();
   EXPECT_FALSE(dar.acinim_alani_mm2);

@@ -435,9 +435,11 @@ class Hazirlik {
     }
     if (sg && uyumsuz.empty() && sg->tur == sheetgeom::KatiTuru::boru) return;
     if (sg && uyumsuz.empty() && sg->bukum != 0) {
-      // The sheet solver unrolls a closed box section as a sheet bent three times; the shop buys it as a tube.
+      // The sheet solver unrolls a closed box section as a sheet bent three times; the shop buys it as a tube. A
+      // section whose every bend has a sharp heel was rolled, and is bought as the profile it is.
       const std::optional<ProfilKaydi> profil = sessiz([&] { return profil_tani(sekil); });
-      if (profil && profil->tur == KUTU_PROFIL) profil_olarak(ad, *profil);
+      const bool haddelenmis = sg->keskin_bukum == sg->bukum;
+      if (profil && (profil->tur == KUTU_PROFIL || haddelenmis)) profil_olarak(ad, *profil);
       return;
     }
     if (!sg || !uyumsuz.empty() || sg->yaklasik) {

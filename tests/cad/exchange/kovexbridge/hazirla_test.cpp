@@ -138,6 +138,17 @@ TEST(Hazirla, ASolidThatIsNoSheetPartIsMarkedSo) {
   EXPECT_EQ(h.sonuc.sac_disi, 1);
 }
 
+TEST(Hazirla, AnAngleWithASharpHeelIsBoughtRolled) {
+  // Its faces unfold about the inner crease, but a press brake leaves no sharp heel.
+  const os::TempDir dizin;
+  const TopoDS_Shape kosebent = cubuk({{0, 0}, {30, 0}, {30, 3}, {3, 3}, {3, 30}, {0, 30}}, 160);
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "K"}, {kosebent});
+  const Json* parca = json::find(h.yan["parcalar"], "K-P01");
+  ASSERT_TRUE(parca);
+  EXPECT_EQ(json::get(json::get(*parca, "profil"), "ad"), "Köşebent 30x30x3 mm");
+  EXPECT_EQ(h.sonuc.profil, 1);
+}
+
 /// Two sheets of the model, an L and a U, far apart.
 kovexcore::KurCiktisi iki_sac() {
   const auto sac = [](std::string_view id, const Points2& kesit) {
