@@ -39,11 +39,11 @@ Geometry gecerli_cokgen(const Points2& dis, std::span<const Points2> delikler = 
   return cokgen.valid() ? cokgen : cokgen.buffer(0);
 }
 
-/// A face that stands square to the plate casts no shadow.
+/// A face that stands square to the plate casts no shadow: its outline falls on a line, which no polygon can mend.
 void duzlem_golgeleri(const Yuz& taban, std::span<const Yuz> duzlem, std::vector<Geometry>& golgeler) {
   for (const Yuz& yuz : duzlem) {
     const Points2 dis = taban.iki(yuz.dis);
-    if (dis.size() < 3) continue;
+    if (geom::area(dis) <= EN_KUCUK_GOLGE_MM2) continue;
     Geometry golge = gecerli_cokgen(dis);
     if (golge.area() > EN_KUCUK_GOLGE_MM2) golgeler.push_back(std::move(golge));
   }
