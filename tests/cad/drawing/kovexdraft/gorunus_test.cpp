@@ -71,6 +71,31 @@ TEST_P(Gorunusler, APerforatedPlateShowsItsOutlineAndHolesAndNoTileBetweenThem) 
   }
 }
 
+MATCHER(AyniParca, "") {
+  const auto& [a, b] = arg;
+  return a.t == b.t && a.nok == b.nok && a.c == b.c && a.r == b.r && a.aci == b.aci;
+}
+
+// Worked out side by side, each on a copy of the body, the views must come out as each does alone and in the order
+// asked: the tiles' cuts of every copy left out, and no view in another's place.
+TEST_P(Gorunusler, ViewsAtOnceDrawAsEachAlone) {
+  const TopoDS_Shape serbest = BRepBuilderAPI_NurbsConvert(BRepPrimAPI_MakeTorus(40, 10).Shape(), true).Shape();
+  const GorunusIstegi istekler[] = {{Gorunus::yan}, {Gorunus::on}, {Gorunus::izo, false}, {Gorunus::ust}};
+  for (const TopoDS_Shape& govde : {delikli_plaka(), serbest}) {
+    const std::vector<GorunusSonucu> hepsi = gorunusler(govde, istekler);
+    ASSERT_THAT(hepsi, SizeIs(4));
+    for (std::size_t i = 0; i < 4; ++i) {
+      const GorunusSonucu tek = gorunus(govde, istekler[i].ad, istekler[i].gizli);
+      const std::string ad(gorunus_adi(istekler[i].ad));
+      EXPECT_THAT(hepsi[i].gorunen, Pointwise(AyniParca(), tek.gorunen)) << ad;
+      EXPECT_THAT(hepsi[i].teget, Pointwise(AyniParca(), tek.teget)) << ad;
+      EXPECT_THAT(hepsi[i].gizli, Pointwise(AyniParca(), tek.gizli)) << ad;
+      EXPECT_THAT(tek.gorunen, Not(IsEmpty())) << ad;
+    }
+    EXPECT_THAT(hepsi[1].gizli, Not(IsEmpty()));
+  }
+}
+
 TEST_P(Gorunusler, TheMiddleSectionCutsTwoWallsBesideTheHole) {
   const TopoDS_Shape blok = delikli_blok();
   const TopoDS_Shape kalan = kesit_izole(blok, {0, -1, 0}, -25).kati;

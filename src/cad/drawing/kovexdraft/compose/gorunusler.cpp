@@ -13,10 +13,13 @@ using namespace kovexcore;
 bool kesin_gorunusleri_yap(Resim& resim, std::size_t yuz) {
   const bool gizli = resim.ayar.gizli && yuz <= AZAMI_YUZ;
   if (resim.ayar.gizli && !gizli) resim.uyar(ETIKET.buyuk);
+  std::vector<GorunusIstegi> istekler;
+  for (const StandartGorunus& satir : GORUNUSLER) {
+    istekler.push_back({satir.gorunus, gizli && satir.gorunus != Gorunus::izo});
+  }
   try {
-    for (const StandartGorunus& satir : GORUNUSLER) {
-      resim.gorunusler[satir.gorunus] = {gorunus(resim.govde, satir.gorunus, gizli && satir.gorunus != Gorunus::izo)};
-    }
+    std::vector<GorunusSonucu> sonuclar = gorunusler(resim.govde, istekler);
+    for (std::size_t i = 0; i < istekler.size(); ++i) resim.gorunusler[istekler[i].ad] = {std::move(sonuclar.at(i))};
     return true;
   } catch (const KovexHata&) {
     return false;

@@ -109,6 +109,17 @@ GorunusSonucu gorunus(const TopoDS_Shape& govde, const Bakis& yon, bool gizli) {
   return parcalara_cevir(hlr_izole(govde, yon), gizli);
 }
 
+std::vector<GorunusSonucu> gorunusler(const TopoDS_Shape& govde, std::span<const GorunusIstegi> istekler) {
+  std::vector<Gorunus> adlar;
+  for (const GorunusIstegi& istek : istekler) adlar.push_back(istek.ad);
+  const std::vector<HlrKenarlari> kenarlari = hlr_izole(govde, adlar);
+  std::vector<GorunusSonucu> sonuc;
+  for (std::size_t i = 0; i < istekler.size(); ++i) {
+    sonuc.push_back(parcalara_cevir(kenarlari.at(i), istekler[i].gizli));
+  }
+  return sonuc;
+}
+
 Points3 kenar_noktalari(const TopoDS_Edge& kenar) {
   const BRepAdaptor_Curve egri(kenar);
   const GCPnts_QuasiUniformDeflection ornekler(egri, ORNEKLEME_SAPMASI_MM);

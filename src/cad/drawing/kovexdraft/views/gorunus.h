@@ -4,6 +4,7 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Shape.hxx>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "cad/drawing/kovexdraft/views/bakis.h"
@@ -36,6 +37,15 @@ struct GorunusSonucu {
 /// KovexHata.
 GorunusSonucu gorunus(const TopoDS_Shape& govde, Gorunus ad, bool gizli = true);
 GorunusSonucu gorunus(const TopoDS_Shape& govde, const Bakis& yon, bool gizli = true);
+
+/// A standard view, and whether its hidden lines are set apart.
+struct GorunusIstegi {
+  Gorunus ad;
+  bool gizli = true;
+};
+
+/// Several standard views at once, in the order asked, as `gorunus` gives each.
+std::vector<GorunusSonucu> gorunusler(const TopoDS_Shape& govde, std::span<const GorunusIstegi> istekler);
 
 /// Points along an edge, as close as a drawing needs them and with its extremes among them; none if it cannot be
 /// sampled.

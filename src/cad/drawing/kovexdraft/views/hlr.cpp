@@ -2,6 +2,7 @@
 #include "cad/drawing/kovexdraft/views/hlr.h"
 
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRep_Tool.hxx>
 #include <HLRAlgo_Projector.hxx>
 #include <HLRBRep_Algo.hxx>
@@ -9,7 +10,11 @@
 #include <HLRBRep_HLRToShape.hxx>
 #include <HLRBRep_PolyAlgo.hxx>
 #include <HLRBRep_PolyHLRToShape.hxx>
+#include <OSD_Parallel.hxx>
 #include <Poly_Triangulation.hxx>
+#include <TopoDS.hxx>
+#include <algorithm>
+#include <exception>
 #include <gp_Ax2.hxx>
 
 #include "base/order.h"
@@ -59,8 +64,7 @@ void cizilmesin(const HLRBRep_Algo& algoritma, const std::vector<TopoDS_Edge>& k
   }
 }
 
-TopoDS_Shape kesin_gorunus(const TopoDS_Shape& govde, const HLRAlgo_Projector& izdusum, bool karolara_bol) {
-  const HlrGirdisi girdi = karolara_bol ? hlr_girdisi(govde) : HlrGirdisi{govde};
+TopoDS_Shape kesin_gorunus(const HlrGirdisi& girdi, const HLRAlgo_Projector& izdusum) {
   const Handle(HLRBRep_Algo) algoritma = new HLRBRep_Algo;
   algoritma->Add(girdi.govde);
   algoritma->Projector(izdusum);
@@ -71,25 +75,72 @@ TopoDS_Shape kesin_gorunus(const TopoDS_Shape& govde, const HLRAlgo_Projector& i
   return ayikla(ayiklayici);
 }
 
+/// A copy of the body with its cuts. The kernel's removal builds its outlines on the edges and vertices that it is
+/// given and does not promise to leave them untouched, so views worked out side by side share none.
+HlrGirdisi kopyasi(const HlrGirdisi& girdi) {
+  BRepBuilderAPI_Copy kopya(girdi.govde, /*copyGeom=*/true, /*copyMesh=*/false);
+  HlrGirdisi sonuc{kopya.Shape()};
+  for (const TopoDS_Edge& kesim : girdi.kesimler) sonuc.kesimler.push_back(TopoDS::Edge(kopya.ModifiedShape(kesim)));
+  return sonuc;
+}
+
+TopoDS_Shape bakis_gorunusu(const TopoDS_Shape& govde, const HlrGirdisi& girdi, bool serbest, const Bakis& yon) {
+  const HLRAlgo_Projector izdusum(gp_Ax2(gp_Pnt(), dir(yon.n), dir(yon.x)));
+  if (serbest) {
+    if (const auto sonuc = dene([&] { return ag_gorunusu(govde, izdusum); })) return *sonuc;
+  }
+  return kesin_gorunus(girdi, izdusum);
+}
+
+Bakis adli_bakis(const std::string& ad) {
+  const std::optional<Gorunus> gorunus = gorunus_bul(ad);
+  if (!gorunus) throw InvalidValue("Bilinmeyen görünüş: {}", ad);
+  return bakis(*gorunus);
+}
+
 Bakis bakis_oku(Deger oz) {
   if (oz["n"].var()) return {oz["n"].vec3(), oz["x"].vec3()};
-  const std::optional<Gorunus> ad = gorunus_bul(oz["ad"].metin());
-  if (!ad) throw InvalidValue("Bilinmeyen görünüş: {}", oz["ad"].metin());
-  return bakis(*ad);
+  return adli_bakis(oz["ad"].metin());
+}
+
+/// The views side by side, each on its own copy of the body, and their results in the order of the directions. The
+/// first failure, in that order, is the job's.
+TopoDS_Shape yan_yana(const TopoDS_Shape& govde, const std::vector<Bakis>& yonler) {
+  const bool serbest = serbest_yuzeyli(govde);
+  const HlrGirdisi girdi = hlr_girdisi(govde);
+  Sekiller sonuclar(yonler.size());
+  std::vector<std::exception_ptr> hatalar(yonler.size());
+  OSD_Parallel::For(0, static_cast<int>(yonler.size()), [&](int sira) {
+    const auto i = static_cast<std::size_t>(sira);
+    try {
+      sonuclar[i] = bakis_gorunusu(govde, kopyasi(girdi), serbest, yonler[i]);
+    } catch (...) {
+      hatalar[i] = std::current_exception();
+    }
+  });
+  for (const std::exception_ptr& hata : hatalar) {
+    if (hata) std::rethrow_exception(hata);
+  }
+  return kap(sonuclar);
 }
 
 IsSonucu hlr_ic(const TopoDS_Shape& govde, const Json& oz) {
-  const Bakis yon = bakis_oku(oz);
-  const HLRAlgo_Projector izdusum(gp_Ax2(gp_Pnt(), dir(yon.n), dir(yon.x)));
-  if (serbest_yuzeyli(govde)) {
-    if (const auto sonuc = dene([&] { return ag_gorunusu(govde, izdusum); })) return *sonuc;
+  if (const Deger adlar = Deger(oz)["adlar"]; adlar.var()) {
+    std::vector<Bakis> yonler;
+    for (const Deger ad : adlar.liste()) yonler.push_back(adli_bakis(ad.metin()));
+    return yan_yana(govde, yonler);
   }
-  return kesin_gorunus(govde, izdusum, /*karolara_bol=*/true);
+  return bakis_gorunusu(govde, hlr_girdisi(govde), serbest_yuzeyli(govde), bakis_oku(oz));
 }
 
-HlrKenarlari calistir(const TopoDS_Shape& govde, const Json& oz) {
-  const Sekiller sonuc = isi_calistir(hlr_isi(), govde, oz, "Gizli çizgi ayıklama çok uzun sürdü ve durduruldu");
+HlrKenarlari kenarlari(const Sekiller& sonuc) {
   return {sonuc.at(0), sonuc.at(1), sonuc.at(2), sonuc.at(3), sonuc.at(4)};
+}
+
+constexpr std::string_view ZAMAN_MESAJI = "Gizli çizgi ayıklama çok uzun sürdü ve durduruldu";
+
+HlrKenarlari calistir(const TopoDS_Shape& govde, const Json& oz) {
+  return kenarlari(isi_calistir(hlr_isi(), govde, oz, std::string(ZAMAN_MESAJI)));
 }
 
 }  // namespace
@@ -100,12 +151,25 @@ HlrKenarlari hlr_izole(const TopoDS_Shape& govde, const Bakis& yon) {
   return calistir(govde, {{"ad", "ozel"}, {"n", koordinatlar(yon.n)}, {"x", koordinatlar(yon.x)}});
 }
 
+std::vector<HlrKenarlari> hlr_izole(const TopoDS_Shape& govde, std::span<const Gorunus> adlar) {
+  Json adlari = Json::array();
+  for (const Gorunus ad : adlar) adlari.push_back(gorunus_adi(ad));
+  // Side by side, each view has the time that it would have alone, as long as there are cores for all.
+  const auto cekirdek = static_cast<std::size_t>(std::max(1, OSD_Parallel::NbLogicalProcessors()));
+  const double zaman = HLR_ZAMAN * static_cast<double>((adlar.size() + cekirdek - 1) / cekirdek);
+  std::vector<HlrKenarlari> sonuc;
+  for (const TopoDS_Shape& paket :
+       isi_calistir(hlr_isi(), govde, {{"adlar", adlari}}, std::string(ZAMAN_MESAJI), zaman)) {
+    sonuc.push_back(kenarlari(cocuklar(paket)));
+  }
+  return sonuc;
+}
+
 IsKaydi hlr_isi() { return {"hlr", hlr_ic}; }
 
 HlrKenarlari kesin_hlr(const TopoDS_Shape& govde, const Bakis& yon, bool karolara_bol) {
-  const Sekiller sonuc =
-      cocuklar(kesin_gorunus(govde, HLRAlgo_Projector(gp_Ax2(gp_Pnt(), dir(yon.n), dir(yon.x))), karolara_bol));
-  return {sonuc.at(0), sonuc.at(1), sonuc.at(2), sonuc.at(3), sonuc.at(4)};
+  const HLRAlgo_Projector izdusum(gp_Ax2(gp_Pnt(), dir(yon.n), dir(yon.x)));
+  return kenarlari(cocuklar(kesin_gorunus(karolara_bol ? hlr_girdisi(govde) : HlrGirdisi{govde}, izdusum)));
 }
 
 bool serbest_yuzeyli(const TopoDS_Shape& govde) {

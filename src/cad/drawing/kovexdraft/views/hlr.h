@@ -1,6 +1,9 @@
 // Hidden-line removal: the edges of a body projected for one direction of view, and sorted by what can be seen.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "cad/drawing/kovexdraft/views/bakis.h"
 #include "cad/kernel/kovexbase/is.h"
 
@@ -19,7 +22,11 @@ struct HlrKenarlari {
 HlrKenarlari hlr_izole(const TopoDS_Shape& govde, Gorunus ad);
 HlrKenarlari hlr_izole(const TopoDS_Shape& govde, const Bakis& yon);
 
-/// The job "hlr". Its parameters are a view's name "ad", or the directions "n" and "x".
+/// Runs the job "hlr" for several standard views at once, which it works out side by side. In the order given.
+std::vector<HlrKenarlari> hlr_izole(const TopoDS_Shape& govde, std::span<const Gorunus> adlar);
+
+/// The job "hlr". Its parameters are a view's name "ad", the directions "n" and "x", or the names "adlar" of several
+/// views: then it gives a compound of one result for each, in their order.
 kovexbase::IsKaydi hlr_isi();
 
 /// The exact removal that the job runs, here and without the mesh's way. With `karolara_bol`, as in the job, a plane

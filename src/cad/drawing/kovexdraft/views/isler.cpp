@@ -17,8 +17,9 @@ TopoDS_Shape sonuclari_paketle(std::span<const TopoDS_Shape> sonuclar) {
   return kap(kaplar);
 }
 
-Sekiller isi_calistir(const IsKaydi& is, const TopoDS_Shape& govde, const Json& oz, std::string zaman_mesaji) {
-  const kovexworker::IsSecenekleri secenekler{.zaman = HLR_ZAMAN, .zaman_mesaji = std::move(zaman_mesaji)};
+Sekiller isi_calistir(const IsKaydi& is, const TopoDS_Shape& govde, const Json& oz, std::string zaman_mesaji,
+                      double zaman) {
+  const kovexworker::IsSecenekleri secenekler{.zaman = zaman, .zaman_mesaji = std::move(zaman_mesaji)};
   const IsSonucu sonuc = kovexworker::kapali() ? is.is(govde, oz) : kovexworker::calistir(is, govde, oz, secenekler);
   return cocuklar(std::get<TopoDS_Shape>(sonuc));
 }

@@ -18,9 +18,9 @@ kovexbase::IsTablosu isci_isleri();
 /// A job's several results as one shape: a compound with one compound for each, which is empty for a null shape.
 TopoDS_Shape sonuclari_paketle(std::span<const TopoDS_Shape> sonuclar);
 
-/// Runs a job that ends in `sonuclari_paketle` and gives those compounds. With the worker switched off it runs here,
-/// without a time limit, and the kernel's errors arrive as they are.
+/// Runs a job that ends in `sonuclari_paketle` and gives those compounds. It may take `zaman` seconds. With the worker
+/// switched off it runs here, without a time limit, and the kernel's errors arrive as they are.
 kovexbase::Sekiller isi_calistir(const kovexbase::IsKaydi& is, const TopoDS_Shape& govde, const Json& oz,
-                                 std::string zaman_mesaji);
+                                 std::string zaman_mesaji, double zaman = HLR_ZAMAN);
 
 }  // namespace morvel::kovexdraft
