@@ -1,11 +1,8 @@
-// Sorts grade texts into families, and matches stock to groups.
+// Which grades share a sheet, and which stock serves them.
 #include "cutting/nesting/kalite.h"
 
-#include <array>
 #include <cmath>
-#include <utility>
 
-#include "base/regex.h"
 #include "base/text.h"
 
 namespace morvel::nesting {
@@ -16,23 +13,6 @@ constexpr double kKalinlikToleransiMm = 1e-6;
 std::string sade(std::string_view kalite) { return text::replace(text::upper(kalite), " ", ""); }
 
 }  // namespace
-
-KaliteAilesi kalite_ailesi(std::string_view kalite) {
-  using enum KaliteAilesi;
-  // The first pattern found decides.
-  static const std::array kAileler{
-      std::pair(kAsinma, Regex(R"(HARDOX|KRSW|XAR|RAEX|DILLIDUR|QUARD|ABREX|CREUSABRO|NM\d{3}|AR\d{3}|HB\d{3})")),
-      std::pair(kPaslanmaz, Regex(R"(1\.4\d{3}|AISI|^3\d{2}L?$|INOX|X\d+CR)")),
-      std::pair(kAluminyum, Regex(R"(^AL|ALMG|EN-?AW|^5\d{3}|^6\d{3})")),
-      std::pair(kYapi, Regex(R"(^S\d{3}|^ST\d{2}|^DC0\d|^DD1\d|^P\d{3}|^E\d{3}|^A36|^SS\d)")),
-  };
-  const std::string metin = sade(kalite);
-  if (metin.empty() || kalite == YAPI_CELIGI) return kYapi;
-  for (const auto& [aile, desen] : kAileler) {
-    if (desen.contains(metin)) return aile;
-  }
-  return kDiger;
-}
 
 std::string grup_kalitesi(std::string_view kalite, const NestingAyari& ayar) {
   return std::string(ayar.kalite_birlestir && kalite_ailesi(kalite) == KaliteAilesi::kYapi ? YAPI_CELIGI : kalite);

@@ -4,20 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "model/kalite/kalite.h"
 #include "model/nestkayit/nestkayit.h"
 
 namespace morvel::nesting {
 
-enum class KaliteAilesi {
-  kYapi,       ///< structural and mild steel
-  kAsinma,     ///< wear-resistant steel
-  kPaslanmaz,  ///< stainless steel
-  kAluminyum,
-  kDiger,
-};
-
-/// A part without a grade counts as structural steel.
-KaliteAilesi kalite_ailesi(std::string_view kalite);
+using kalite::kalite_ailesi;
+using kalite::KaliteAilesi;
 
 /// The grade under which a part is nested: YAPI_CELIGI for structural steels while they are merged, else its own.
 std::string grup_kalitesi(std::string_view kalite, const NestingAyari& ayar = {});

@@ -10,13 +10,13 @@
 
 #include "base/json.h"
 #include "base/vec.h"
+#include "model/kalite/kalite.h"
 #include "model/nestkayit/ayar.h"
 #include "model/nestkayit/stok.h"
 
 namespace morvel {
 
-/// The grade of the group in which structural steels are nested together.
-inline constexpr char YAPI_CELIGI[] = "Yapı çeliği";
+using kalite::YAPI_CELIGI;
 
 /// One piece to be cut, as its unturned bounding box.
 struct KutuParca {
