@@ -17,12 +17,17 @@ std::string nitelik(const xml::Element& oge, std::string_view ad) { return oge.a
 
 bool isaretli(const xml::Element& oge, std::string_view ad) { return text::upper(nitelik(oge, ad)) == "YES"; }
 
-/// The configuration of the model that an instance places, by whichever attribute names it.
+/// The configuration of the model that an instance places, by whichever attribute names it. An instance may give the
+/// configuration's number beside its name; the name is what the designer knows it by.
 std::string konfigurasyon(const xml::Element& ornek) {
-  const auto* konfig = order::first_where(ornek.attributes, [](const xml::Attribute& nitelik) {
-    return text::contains(text::lower(nitelik.name), "config");
-  });
-  return konfig ? text::trim(konfig->value) : "";
+  std::string numarasi;
+  for (const xml::Attribute& nitelik : ornek.attributes) {
+    if (!text::contains(text::lower(nitelik.name), "config")) continue;
+    std::string deger = text::trim(nitelik.value);
+    if (!text::all_digits(deger)) return deger;
+    if (numarasi.empty()) numarasi = std::move(deger);
+  }
+  return numarasi;
 }
 
 /// From the six coordinates of two opposite corners.

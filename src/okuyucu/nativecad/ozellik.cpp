@@ -35,13 +35,21 @@ std::string metni(const xml::Element& ozellik) {
   return deger ? text::trim(deger->text) : "";
 }
 
+/// A figure as the program writes it, "<$5$0.2985984794236645$>", or as a plain number. What stands before the
+/// number is not read.
+std::optional<double> rakam(const std::string& kelime) {
+  static const Regex SAKLANAN(R"(<\$\d++\$([^$]++)\$>)");
+  const Match eslesme = SAKLANAN.full_match(kelime);
+  return num::parse_finite(eslesme ? eslesme[1] : kelime);
+}
+
 /// The first number written in the property's figures; zero is what a property without one holds.
 std::optional<double> sayisi(const xml::Element& ozellik) {
   const xml::Element* sayilar = ozellik.child("FPVals");
   if (!sayilar) return std::nullopt;
   for (const xml::Element* oge : sayilar->walk()) {
     for (const std::string& kelime : text::words(oge->text)) {
-      if (const std::optional<double> sayi = num::parse_finite(kelime)) {
+      if (const std::optional<double> sayi = rakam(kelime)) {
         return *sayi > 0 ? sayi : std::nullopt;
       }
     }

@@ -61,16 +61,20 @@ TEST(Ozellik, WeightsAreKilograms) {
 
 TEST(Ozellik, AWeightIsTheKilogramsThatTheFileHoldsBesideItsText) {
   const auto agirlik = [](std::string_view rakamlar, std::string_view metin) {
-    return ozellik_oku(bolumler(cad_bolumu(
-                           OZELLIK_BOLUMLERI[0],
-                           fmt::format(R"(<Properties xmlns:v="urn:v"><property name="Weight"><FPVals>{}</FPVals>)"
-                                       R"(<v:text>{}</v:text></property></Properties>)",
-                                       rakamlar, metin))))
+    return ozellik_oku(
+               bolumler(cad_bolumu(OZELLIK_BOLUMLERI[0],
+                                   fmt::format(R"(<Properties xmlns:vt="urn:v"><property name="Weight">)"
+                                               R"(<vt:lpstr>{}</vt:lpstr><FPVals>{}</FPVals></property></Properties>)",
+                                               metin, rakamlar))))
         .kg;
   };
-  // A designer's "298.60" is grams, of a spacer that the program weighed at 0.2986 kg.
+  // A designer's "298.60" is grams, of a spacer that the program weighed at 0.2986 kg; the file holds the figure as
+  // the program writes it.
+  EXPECT_EQ(agirlik("<vt:lpstr>&lt;$5$0.2985984794236645$&gt;</vt:lpstr>", "298.60"), 0.2985984794236645);
+  EXPECT_EQ(agirlik("<vt:lpstr>&lt;$5$0$&gt;</vt:lpstr>", "1,5"), 1.5);
+  EXPECT_EQ(agirlik("<vt:lpstr>&lt;$5$x$&gt; &lt;$5$2$&gt;</vt:lpstr>", "1"), 2);
   EXPECT_EQ(agirlik("0.2986", "298.60"), 0.2986);
-  EXPECT_EQ(agirlik("<v:r>2.986e-1</v:r>", "298,60 g"), 0.2986);
+  EXPECT_EQ(agirlik("<vt:r>2.986e-1</vt:r>", "298,60 g"), 0.2986);
   EXPECT_EQ(agirlik("0", "1,5"), 1.5);
   EXPECT_EQ(agirlik("", "850 g"), 0.85);
   EXPECT_EQ(agirlik("-", "12"), 12);
@@ -139,18 +143,23 @@ TEST_F(Nativecad, PartsOfOneNameAreToldApartByTheirConfigurationOrSize) {
   const std::string ornekler =
       cad_ornekleri(civata, 4, "swConfigName='M16x120'") + cad_ornekleri(civata, 2, "swConfigName=' M8x100'") +
       cad_ornekleri(civata, 1, "swConfigName='M16x120'") + cad_ornekleri("S1") + cad_ornekleri("S2", 2) +
-      cad_ornekleri("S3") + cad_ornekleri("Pul", 3, "swConfigName='M8'");
+      cad_ornekleri("S3") + cad_ornekleri("Pul", 3, "swConfigName='M8'") +
+      cad_ornekleri("Panel", 2, "swConfigId='1' swConfigName='Top'") +
+      cad_ornekleri("Panel", 1, "swConfigId='0' swConfigName='Bottom'") + cad_ornekleri("Kapak", 1, "swConfigId='1'") +
+      cad_ornekleri("Kapak", 1, "swConfigId='0'");
   const std::string araliklar = R"(<swModel id="S1" swName="Spacer" swBoundingBox="0 0 0 0.1397 0.1397 0.026"/>)"
                                 R"(<swModel id="S2" swName="Spacer" swBoundingBox="0 0 0 0.1 0.1 0.02"/>)"
                                 R"(<swModel id="S3" swName="Spacer"/>)";
-  const auto [kalemler, notlar, uyarilar] = nativecad_oku(
-      write("Vida.sldasm", cad_agaci(montaj("Vida", ornekler) + parca(civata) + araliklar + parca("Pul"))));
+  const auto [kalemler, notlar, uyarilar] =
+      nativecad_oku(write("Vida.sldasm", cad_agaci(montaj("Vida", ornekler) + parca(civata) + araliklar + parca("Pul") +
+                                                   parca("Panel") + parca("Kapak"))));
   EXPECT_EQ(text::join(
                 kalemler, "; ",
                 [](const Kalem& kalem) { return fmt::format("{} {} ×{:g}", kalem.objekt_id, kalem.ad, kalem.miktar); }),
             "Vida Vida ×1; hex bolt gradeab_iso hex bolt gradeab_iso (M16x120) ×5; "
             "hex bolt gradeab_iso hex bolt gradeab_iso (M8x100) ×2; Spacer Spacer (139.7×139.7×26 mm) ×1; "
-            "Spacer Spacer (100×100×20 mm) ×2; Spacer Spacer ×1; Pul Pul ×3");
+            "Spacer Spacer (100×100×20 mm) ×2; Spacer Spacer ×1; Pul Pul ×3; Panel Panel (Top) ×2; "
+            "Panel Panel (Bottom) ×1; Kapak Kapak (1) ×1; Kapak Kapak (0) ×1");
 }
 
 TEST_F(Nativecad, OpensSubAssemblyFilesAndNotesThoseItCannot) {
