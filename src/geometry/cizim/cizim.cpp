@@ -6,7 +6,6 @@
 
 #include "base/order.h"
 #include "base/os/files.h"
-#include "base/os/system.h"
 #include "base/text.h"
 #include "intake/profil/profil.h"
 
@@ -15,9 +14,9 @@ namespace {
 
 constexpr std::string_view HER_REV = "*";
 
-std::string karsilastirma_anahtari(std::string_view ad) {
-  return os::kPlatform == os::Platform::kWindows ? text::lower(ad) : std::string(ad);
-}
+/// Customers' files come from Windows machines, where MS-121_A_CON.DXF and MS-121_A_CON.dxf are one name, so letter
+/// case is ignored on every system.
+std::string karsilastirma_anahtari(std::string_view ad) { return text::lower(ad); }
 
 std::string_view bos_degilse(std::string_view metin, std::string_view yedek) { return metin.empty() ? yedek : metin; }
 

@@ -26,7 +26,7 @@ class Klasor {
   /// Whether there is such a folder.
   bool var() const { return !yol_.empty(); }
 
-  /// The names that fit a wildcard pattern, ascending. Letter case is ignored on Windows only.
+  /// The names that fit a wildcard pattern, ascending. Letter case is ignored.
   std::vector<std::string_view> eslesenler(std::string_view desen) const;
 
   /// The file that an entry of `cizim_dosyalari` names, whichever revision it is; no value for the empty entry.

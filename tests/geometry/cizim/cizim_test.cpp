@@ -32,6 +32,17 @@ TEST_F(Cizim, TheShortestNameWinsAndNoNumberLeavesTheFolder) {
   EXPECT_THROW(bul("{musteri}.pdf", {}), InvalidValue);
 }
 
+TEST_F(Cizim, LetterCaseIsIgnoredOnEverySystem) {
+  for (const char* ad : {"is/MS-121_A_CON.DXF", "is/ms-122_b_con.dxf", "is/MS-122_A_con.Dxf"}) write(ad, "");
+  const auto profil = profil::profil_bul("dorvika");
+  const auto contour = [&](const char* no, const char* rev) {
+    return cizim_dosyalari({.objekt_id = no, .rev = rev}, dir / "is", *profil).at("CON");
+  };
+  EXPECT_EQ(contour("MS-121", "A"), "MS-121_A_CON.DXF");
+  EXPECT_EQ(contour("MS-122", "A"), "MS-122_A_con.Dxf");
+  EXPECT_EQ(contour("MS-122", "C"), "≠rev: ms-122_b_con.dxf");
+}
+
 TEST_F(Cizim, WithoutAFolderEveryKindIsEmpty) {
   const CizimDosyaListesi bos{{"DRW", ""}, {"DXF", ""}, {"CON", ""}, {"STP", ""}};
   EXPECT_EQ(cizim_dosyalari({.objekt_id = "1"}, std::nullopt, *profil::profil_bul("dorvika")), bos);
