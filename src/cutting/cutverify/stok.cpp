@@ -58,7 +58,8 @@ std::vector<std::string> deger_hatalari(const StokOlculeri& stok) {
   std::vector<std::string> hatalar;
   if (stok.kalinlik <= 0) hatalar.emplace_back("kalınlık girilmemiş: stok levhası bir kalınlığa ait olmalı");
   if (stok.en <= 0 || stok.boy <= 0) hatalar.push_back(fmt::format("ölçü geçersiz ({:g}×{:g})", stok.en, stok.boy));
-  if (stok.adet < 1) hatalar.push_back(fmt::format("adet {}", stok.adet));
+  // A row of no sheets is a sheet that the shop has run out of; only a use of it, checked below, is a fault.
+  if (stok.adet < 0) hatalar.push_back(fmt::format("adet {}", stok.adet));
   return hatalar;
 }
 

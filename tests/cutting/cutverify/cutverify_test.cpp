@@ -140,10 +140,13 @@ TEST_F(ParcaDogrula, ContourAndBendsAreComparedWithTheList) {
 TEST(StokDogrula, ReportsFaultsAndUseRowByRow) {
   const Levha stoktan{.kaynak = LevhaKaynagi::kStok, .stok_no = 0};
   const Levha adetsizden{.kaynak = LevhaKaynagi::kStok, .stok_no = 4};
-  const GrupSonucu grup{.kalinlik = 10, .kalite = "S355", .levhalar = {stoktan, adetsizden, stoktan}};
+  const Levha kullanilandan{.kaynak = LevhaKaynagi::kStok, .stok_no = 6};
+  const GrupSonucu grup{.kalinlik = 10, .kalite = "S355", .levhalar = {stoktan, adetsizden, stoktan, kullanilandan}};
   const std::vector<StokLevhaKaydi> stok{
-      {"", "10", "S355", 1500, 3000, 1.9}, {"Raf", 10.0, " s355 ", 3000, 1500, "2"}, {"Virgül", "12,5", "", 1, 1, 1},
-      {"Boş", {}, "", {}, {}, 0},          {"Adetsiz", 10, "S355", 1500, 3000},
+      {"", "10", "S355", 1500, 3000, 1.9},       {"Raf", 10.0, " s355 ", 3000, 1500, "2"},
+      {"Virgül", "12,5", "", 1, 1, 1},           {"Boş", {}, "", {}, {}, 0},
+      {"Adetsiz", 10, "S355", 1500, 3000},       {"Bitti", 10, "S355", 1250, 2500, 0},
+      {"Kullanılan", 10, "S355", 1000, 2000, 0}, {"Eksi", 10, "S355", 1000, 1000, -1},
   };
   const Satirlar satirlar = stok_dogrula(stok, {&grup, 1});
   EXPECT_THAT(
@@ -154,12 +157,18 @@ TEST(StokDogrula, ReportsFaultsAndUseRowByRow) {
           "UYARI||Raf|STOK|'stok 1' ile aynı levha; tek kayıtta adet artırılabilir",
           StartsWith("BİLGİ||Raf|STOK|10 mm s355 3000×1500: uygun grup var (10 mm S355) ama"),
           "HATA||Virgül|STOK|sayısal olmayan değer", StartsWith("HATA||Boş|STOK|kalınlık girilmemiş"),
-          "HATA||Boş|STOK|ölçü geçersiz (0×0)", "HATA||Boş|STOK|adet 0",
+          "HATA||Boş|STOK|ölçü geçersiz (0×0)",
           "BİLGİ||Boş|STOK|0 mm genel yapı çeliği 0×0: bu BOM'da bu kalınlık/kalitede parça yok; 0/0 kullanıldı",
           // Nesting takes a row without a count for one sheet, and so does the check.
           "UYARI||Adetsiz|STOK|'stok 1' ile aynı levha; tek kayıtta adet artırılabilir",
-          "BİLGİ||Adetsiz|STOK|10 mm S355 1500×3000: 1/1 kullanıldı (10 mm S355 levha 2)"));
-  EXPECT_EQ(ozet(satirlar), (Ozet{5, 2}));
+          "BİLGİ||Adetsiz|STOK|10 mm S355 1500×3000: 1/1 kullanıldı (10 mm S355 levha 2)",
+          // A sheet that the shop has run out of is no fault while nothing is taken from it.
+          StartsWith("BİLGİ||Bitti|STOK|10 mm S355 1250×2500: uygun grup var (10 mm S355) ama"),
+          "HATA||Kullanılan|STOK|0 adet stokta, 1 adet kullanıldı",
+          "BİLGİ||Kullanılan|STOK|10 mm S355 1000×2000: 1/0 kullanıldı (10 mm S355 levha 4)", "HATA||Eksi|STOK|adet -1",
+          "HATA||Eksi|STOK|-1 adet stokta, 0 adet kullanıldı",
+          StartsWith("BİLGİ||Eksi|STOK|10 mm S355 1000×1000: uygun grup var")));
+  EXPECT_EQ(ozet(satirlar), (Ozet{7, 2}));
   EXPECT_EQ(satirlar.at(4).hucreler(), (Row{"HATA", "", "", "", "Virgül", "STOK", "sayısal olmayan değer"}));
 }
 
