@@ -20,8 +20,6 @@ constexpr double EKSEN_EGIMI_SIN = 0.3;
 /// Radius over thickness below which a cylinder is a rounded edge.
 constexpr double EN_KUCUK_BUKUM_ORANI = 0.4;
 constexpr double PARALEL_COS = 0.999999;
-/// The outer skin of a hem, even a closed one, curves with at least the sheet's thickness.
-constexpr double YARIM_TUR_DIS_ORANI = 0.9;
 constexpr double ES_DUZLEM_COS = 0.99;
 /// How far beside the tangent line we probe for material.
 constexpr double YOKLAMA_MM = 2.0;
@@ -262,7 +260,7 @@ class Acici {
       const auto komsular = kenarin_yuzleri_.find(kenar);
       if (kenar == ortak->first || komsular == kenarin_yuzleri_.end()) continue;
       for (const Yuz* komsu : komsular->second) {
-        if (!yeni_flans_mi(*komsu, yuz, silindir, ortak->second)) continue;
+        if (!yeni_flans_mi(*komsu, teget, yuz, ortak->second, silindir)) continue;
         const Dogru eksen{silindir.loc, silindir.loc + silindir.yon};
         if (yuvarlatma && !karsi_kirisim(yuz, *komsu, eksen, /*ic=*/true)) continue;
         Serit serit{.onceki = &yuz,
@@ -359,19 +357,22 @@ class Acici {
     return serit;
   }
 
-  bool yeni_flans_mi(const Yuz& aday, const Yuz& onceki, const Silindir& silindir, const Dogru& teget) const {
+  /// A bend's cylinder touches both its flanges, whose edges it rounds. A rounded edge of a plate touches one skin
+  /// only and meets the other square, however thick the round; a hem or a half turn, which brings its flange back
+  /// parallel to the face, touches both.
+  bool yeni_flans_mi(const Yuz& aday, const Dogru& aday_teget, const Yuz& onceki, const Dogru& onceki_teget,
+                     const Silindir& silindir) const {
     // Behind a rounded edge of the sheet lies its cut face, a strip no wider than the sheet is thick.
     const double kesim_yuzu_mm2 = std::max(kalinlik_, 1.0) * std::max(silindir.uz, 1.0);
     if (aday.alan < kesim_yuzu_mm2 || sonuc_.don.contains(&aday)) return false;
+    if (!teget_mi(silindir, onceki, onceki_teget) || !teget_mi(silindir, aday, aday_teget)) return false;
     const double cos = aday.normal.dot(onceki.normal);
-    return std::abs(cos) < PARALEL_COS || (cos < 0 && yarim_tur_mu(onceki, silindir, teget));
+    return std::abs(cos) < PARALEL_COS || cos < 0;
   }
 
-  /// A hem or a half turn brings the flange back parallel to the face. The other skin of a plate whose edge is
-  /// rounded lies so too, but its round is thinner than the sheet and curves about an axis inside the material.
-  bool yarim_tur_mu(const Yuz& onceki, const Silindir& silindir, const Dogru& teget) const {
-    const bool malzeme_disinda = (silindir.loc - teget.bas).dot(onceki.normal) > 0;
-    return malzeme_disinda || silindir.r >= YARIM_TUR_DIS_ORANI * kalinlik_;
+  /// Whether the cylinder touches the face along the line, its radius there square to the face.
+  static bool teget_mi(const Silindir& silindir, const Yuz& yuz, const Dogru& teget) {
+    return paralel(dik_bilesen(teget.bas - silindir.loc, birim(silindir.yon)), yuz.normal);
   }
 
   /// Measures a bend and places its flange.

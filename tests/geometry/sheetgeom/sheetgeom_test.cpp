@@ -1,6 +1,7 @@
 // Sheet facts of solids that the kernel built and measured.
 #include "geometry/sheetgeom/sheetgeom.h"
 
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -261,6 +262,21 @@ TEST_F(Katilari, TheBlankIsTheShadowOfTheWholeSolid) {
   const SacGeometri yuvarlak = olc(test::yuvarlak_kenarli_kutu({100, 180, 10}, 1)).value();
   EXPECT_EQ(std::tuple(yuvarlak.kalinlik, yuvarlak.en, yuvarlak.boy), std::tuple(10, 100, 180));
   EXPECT_NEAR(yuvarlak.alan_mm2, 18000, 0.01);
+}
+
+TEST_F(Katilari, ARoundedEdgeIsNoHem) {
+  // A 3 mm blank whose one long edge is rounded about an axis on its lower skin: the round meets that skin square,
+  // where a hem's outer skin would leave it tangent, and the blank stays as wide as its lower skin.
+  for (const double radyus : {2.8, 3.0}) {
+    const TopoDS_Shape govde = test::kutu({41 - radyus, 3, 149});
+    const TopoDS_Shape yuvarlak =
+        BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(41 - radyus, 0, 0), gp::DZ()), radyus, 149).Shape();
+    const TopoDS_Shape ceyrek = BRepAlgoAPI_Common(yuvarlak, test::kutu({radyus, 3, 149}, {41 - radyus, 0, 0})).Shape();
+    ShapeUpgrade_UnifySameDomain birlesik(BRepAlgoAPI_Fuse(govde, ceyrek).Shape());
+    birlesik.Build();
+    const SacGeometri sac = olc(birlesik.Shape(), 0.5).value();
+    EXPECT_EQ(std::tuple(sac.bukum, sac.kalinlik, sac.en, sac.boy), std::tuple(0, 3, 41, 149)) << radyus;
+  }
 }
 
 TEST_F(Katilari, Tube) {
