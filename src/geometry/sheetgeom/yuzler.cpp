@@ -2,6 +2,7 @@
 #include "geometry/sheetgeom/yuzler.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 #include "base/error.h"
@@ -65,6 +66,19 @@ std::optional<Yuz> duzlem_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey) {
   return yuz;
 }
 
+/// How far from its chord a point of a straight edge may lie.
+constexpr double DOGRUDAN_SAPMA_MM = 1e-3;
+
+/// A line, or a curve that runs straight, as the edge where a cylinder was split in two often is.
+bool duz_mu(const HalkaKenari& kenar) {
+  if (kenar.tip == "LINE") return true;
+  if (kenar.kiris || kenar.noktalar.size() < 2) return false;
+  const Vec3 bas = kenar.noktalar.front();
+  const Vec3 son = kenar.noktalar.back();
+  return std::ranges::all_of(kenar.noktalar,
+                             [&](Vec3 p) { return geom::segment_distance(p, bas, son) < DOGRUDAN_SAPMA_MM; });
+}
+
 Silindir silindir_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey) {
   const Cerceve cerceve = ok.eksen(ok.ilk_ref(yuzey));
   Silindir silindir;
@@ -80,7 +94,7 @@ Silindir silindir_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey) {
       silindir.uz = std::max(silindir.uz, eksen_boyunca(ust) - eksen_boyunca(alt));
       silindir.kenar_noktalari.insert(silindir.kenar_noktalari.end(), kenar.noktalar.begin(), kenar.noktalar.end());
       const Dogru kiris{kenar.noktalar.front(), kenar.noktalar.back()};
-      if (kenar.tip == "LINE" && paralel(kiris.son - kiris.bas, cerceve.z)) silindir.dogru_kenarlar[kenar.id] = kiris;
+      if (duz_mu(kenar) && paralel(kiris.son - kiris.bas, cerceve.z)) silindir.dogru_kenarlar[kenar.id] = kiris;
     }
   }
   return silindir;
@@ -125,6 +139,55 @@ void ekle(std::optional<double>& toplam, std::optional<double> akis) {
   if (toplam) toplam = akis ? std::optional(*toplam + *akis) : std::nullopt;
 }
 
+/// How far apart the axes and radii of two pieces of one cylinder may be.
+constexpr double AYNI_SILINDIR_MM = 0.01;
+
+bool ayni_silindir(const Silindir& a, const Silindir& b) {
+  return paralel(a.yon, b.yon) && dik_bilesen(b.loc - a.loc, birim(a.yon)).length() < AYNI_SILINDIR_MM &&
+         std::abs(a.r - b.r) < AYNI_SILINDIR_MM;
+}
+
+/// `hedef` and `parca` as one face: the straight edges between them are no edges of the whole.
+void katil(Silindir& hedef, const Silindir& parca) {
+  hedef.uz = std::max(hedef.uz, parca.uz);
+  hedef.kenar_noktalari.insert(hedef.kenar_noktalari.end(), parca.kenar_noktalari.begin(), parca.kenar_noktalari.end());
+  for (const auto& [kenar, dogru] : parca.dogru_kenarlar) {
+    if (!hedef.dogru_kenarlar.erase(kenar)) hedef.dogru_kenarlar[kenar] = dogru;
+  }
+}
+
+/// Exporters split a cylinder into pieces of at most a half turn, so that a hem's round comes as two faces that meet
+/// at a straight edge. Such pieces are joined into one face, the first piece's.
+std::vector<Silindir> parcalari_birlestir(std::vector<Silindir> silindirler) {
+  std::vector<std::size_t> kok(silindirler.size());
+  std::iota(kok.begin(), kok.end(), 0);
+  const auto bul = [&](std::size_t i) {
+    while (kok[i] != i) i = kok[i] = kok[kok[i]];
+    return i;
+  };
+  std::unordered_map<VarlikNo, std::size_t> kenarin_silindiri;
+  for (std::size_t i = 0; i < silindirler.size(); ++i) {
+    for (const auto& [kenar, dogru] : silindirler[i].dogru_kenarlar) {
+      const auto [yer, yeni] = kenarin_silindiri.try_emplace(kenar, i);
+      if (yeni || !ayni_silindir(silindirler[yer->second], silindirler[i])) continue;
+      const std::size_t a = bul(yer->second);
+      const std::size_t b = bul(i);
+      kok[std::max(a, b)] = std::min(a, b);
+    }
+  }
+  std::vector<Silindir> sonuc;
+  std::unordered_map<std::size_t, std::size_t> yerler;
+  for (std::size_t i = 0; i < silindirler.size(); ++i) {
+    const auto [yer, yeni] = yerler.try_emplace(bul(i), sonuc.size());
+    if (yeni) {
+      sonuc.push_back(std::move(silindirler[i]));
+    } else {
+      katil(sonuc[yer->second], silindirler[i]);
+    }
+  }
+  return sonuc;
+}
+
 }  // namespace
 
 Points2 Yuz::iki(const Halka& halka) const {
@@ -153,6 +216,7 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
     }
   }
   if (sonuc.hacim) *sonuc.hacim /= 3;
+  sonuc.silindir = parcalari_birlestir(std::move(sonuc.silindir));
   return sonuc;
 }
 

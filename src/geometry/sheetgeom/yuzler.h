@@ -58,7 +58,7 @@ struct Yuzler {
 };
 
 /// Reads ADVANCED_FACE entities in order and keeps plane and cylinder faces; every face counts towards the volume.
-/// Throws for malformed ones.
+/// Pieces of one cylinder that meet at a straight edge are one face. Throws for malformed ones.
 Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler);
 
 }  // namespace morvel::sheetgeom

@@ -5,6 +5,7 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <ShapeUpgrade_ShapeDivideAngle.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <gp_Ax2.hxx>
 
@@ -66,6 +67,18 @@ TEST_F(Katilari, NeutralAxisAtMidThicknessConservesVolume) {
     EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, test::hacim(kati), 0.01);
     EXPECT_NEAR(Box2::of(sac.poli).area(), sac.alan_mm2, 0.01);
     EXPECT_THAT(sac.notlar, ElementsAre(fmt::format("{} büküm açıldı (BA k=0,5)", sac.bukum)));
+  }
+}
+
+TEST_F(Katilari, ABendWhoseRoundIsSplitIsOneBend) {
+  // Exporters write a round as pieces of at most a quarter or a half turn, which meet at straight edges.
+  for (const test::BukuluSac& ornek : {test::BukuluSac{.kollar = {80, 10}, .acilar = {180}}, L_BRAKET}) {
+    const TopoDS_Shape kati = test::bukulu_sac(ornek);
+    ShapeUpgrade_ShapeDivideAngle bolunmus(std::numbers::pi / 4, kati);
+    ASSERT_TRUE(bolunmus.Perform());
+    const SacGeometri sac = olc(bolunmus.Result(), 0.5).value();
+    EXPECT_EQ(std::tuple(sac.bukum, sac.yaklasik), std::tuple(1, false));
+    EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, test::hacim(kati), 0.01);
   }
 }
 
