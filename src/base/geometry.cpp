@@ -2,6 +2,8 @@
 #include "base/geometry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "base/error.h"
 
@@ -100,6 +102,37 @@ Points2 convex_hull(std::span<const Vec2> points) {
   std::reverse(sorted.begin(), sorted.end());
   append_half_hull(sorted, hull);
   return hull;
+}
+
+TurnedBox smallest_box(std::span<const Vec2> points) {
+  constexpr double ALIKE = 1e-9;
+  const Points2 hull = convex_hull(points);
+  const auto turned_box = [&](double angle) {
+    Box2 box;
+    for (const Vec2 point : hull) box.add(point.rotated(-angle));
+    return TurnedBox{angle, box};
+  };
+  TurnedBox best = turned_box(0);
+  for (std::size_t i = 0; i < hull.size(); ++i) {
+    const Vec2 edge = vertex_after(hull, i) - hull[i];
+    // A quarter turn gives the same rectangle, so every angle comes into one quarter.
+    const double angle = std::remainder(std::atan2(edge.y, edge.x), std::numbers::pi / 2);
+    const TurnedBox candidate = turned_box(angle);
+    const double shrink = best.box.area() - candidate.box.area();
+    const bool smaller = shrink > ALIKE * best.box.area();
+    if (smaller || (shrink >= -ALIKE * best.box.area() && std::abs(angle) < std::abs(best.angle))) best = candidate;
+  }
+  return best;
+}
+
+Points2 without_short_edges(std::span<const Vec2> polygon, double min_length) {
+  if (polygon.size() < 3) return {polygon.begin(), polygon.end()};
+  Points2 kept{polygon.front()};
+  for (const Vec2 point : polygon.subspan(1)) {
+    if (point.distance(kept.back()) >= min_length) kept.push_back(point);
+  }
+  while (kept.size() > 1 && kept.back().distance(kept.front()) < min_length) kept.pop_back();
+  return kept;
 }
 
 double upright_degrees(double degrees, double slack) {

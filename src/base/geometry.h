@@ -37,6 +37,19 @@ double boundary_distance(Vec2 point, std::span<const Vec2> polygon);
 /// The convex hull, counter-clockwise from the smallest point (by x, then y), without collinear or repeated vertices.
 Points2 convex_hull(std::span<const Vec2> points);
 
+/// The smallest rectangle about some points: the box of the points turned by -`angle` about the origin.
+struct TurnedBox {
+  double angle = 0;  ///< In radians, from -π/4 to π/4.
+  Box2 box;
+};
+/// The rectangle of least area, which has a side along an edge of the hull. Of rectangles alike within a part in a
+/// billion the least turned one counts, so that an axis-parallel outline keeps its box.
+TurnedBox smallest_box(std::span<const Vec2> points);
+
+/// The polygon without edges shorter than `min_length`: a vertex that near the one before it is dropped, and the last
+/// one that near the first. Fewer than three vertices come back as they are.
+Points2 without_short_edges(std::span<const Vec2> polygon, double min_length);
+
 /// The angle of text along a direction of `degrees` (from -180 to 180), turned by a half turn where the text would
 /// stand upside down, so that it reads from the left or from below: in (-90, 90]. Up to `slack` degrees past upright
 /// still count as upright.

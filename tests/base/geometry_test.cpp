@@ -59,6 +59,30 @@ TEST(Polygon, HullDropsInnerCollinearAndRepeatedPoints) {
   EXPECT_EQ(geom::convex_hull(Points2{{0, 0}, {1, 1}, {2, 2}}).size(), 2);
 }
 
+TEST(Polygon, SmallestBoxLiesAlongTheOutline) {
+  // A 30 × 100 bar turned by 30°, and then by every angle: its rectangle is its own, and the turn comes back.
+  const Points2 bar = Box2{{0, 0}, {100, 30}}.corners();
+  for (const double degrees : {0.0, 30.0, -44.0, 60.0, 90.0, 135.0, 200.0}) {
+    Points2 turned;
+    for (const Vec2 point : bar) turned.push_back(point.rotated(degrees * std::numbers::pi / 180) + Vec2{7, -3});
+    const geom::TurnedBox smallest = geom::smallest_box(turned);
+    const auto [width, height] = std::minmax(smallest.box.width(), smallest.box.height());
+    EXPECT_NEAR(width, 30, 1e-9) << degrees;
+    EXPECT_NEAR(height, 100, 1e-9) << degrees;
+    EXPECT_NEAR(std::remainder(smallest.angle * 180 / std::numbers::pi - degrees, 90), 0, 1e-9) << degrees;
+  }
+  // An outline drawn square keeps its box, even where a turned one is no larger.
+  const Points2 disc_like{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {-1e-12, 5}};
+  EXPECT_EQ(geom::smallest_box(disc_like).angle, 0);
+  EXPECT_EQ(geom::smallest_box(Points2{}).box.empty(), true);
+}
+
+TEST(Polygon, ShortEdgesAreDropped) {
+  const Points2 crumbs{{0, 0}, {1e-13, 0}, {10, 0}, {10, 0.004}, {10, 10}, {0, 10}, {0, 0.003}};
+  EXPECT_EQ(geom::without_short_edges(crumbs, 0.01), (Points2{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+  EXPECT_EQ(geom::without_short_edges(Points2{{0, 0}, {1, 1}}, 0.01).size(), 2);
+}
+
 TEST(Angle, TextAlongALineNeverStandsUpsideDown) {
   const std::tuple<double, double, double> cases[] = {
       {0, 0, 0},   {90, 0, 90},  {91, 0, -89},    {-90, 0, 90},     {-89, 0, -89},

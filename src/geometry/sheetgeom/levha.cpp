@@ -26,6 +26,8 @@ constexpr double EN_AZ_DOLULUK = 0.3;
 constexpr double MM2_BASINA_M2 = 1e-6;
 /// How far the steel of the flat pattern may stray from the solid's, beyond what the bend allowances explain.
 constexpr double HACIM_PAYI_ORANI = 0.02;
+/// Kovex's own flat patterns hold no shorter edge.
+constexpr double EN_KISA_KENAR_MM = 0.01;
 
 /// A face that may be the other skin of the sheet.
 struct KarsiYuz {
@@ -149,15 +151,53 @@ void dis_hatti_kur(const Yuz& taban, std::span<const Segment> segmentler, SacGeo
   }
 }
 
-void kaydir(SacGeometri& sac, Vec2 yeni_sifir) {
-  for (Vec2& p : sac.poli) p -= yeni_sifir;
+/// Moves every point of the flat pattern.
+template <typename Hareket>
+void tasi(SacGeometri& sac, Hareket hareket) {
+  for (Vec2& p : sac.poli) p = hareket(p);
   for (auto& delik : sac.delikler) {
-    for (Vec2& p : delik) p -= yeni_sifir;
+    for (Vec2& p : delik) p = hareket(p);
   }
   for (AcinimBukumu& cizgi : sac.bukum_cizgileri) {
-    cizgi.bas -= yeni_sifir;
-    cizgi.son -= yeni_sifir;
+    cizgi.bas = hareket(cizgi.bas);
+    cizgi.son = hareket(cizgi.son);
   }
+}
+
+/// A laser cuts no edge this short; where faces of the file meet a hair apart, their joint leaves one.
+void kisa_kenarlari_at(SacGeometri& sac) {
+  sac.poli = geom::without_short_edges(sac.poli, EN_KISA_KENAR_MM);
+  for (Points2& delik : sac.delikler) delik = geom::without_short_edges(delik, EN_KISA_KENAR_MM);
+  std::erase_if(sac.delikler, [](const Points2& delik) { return delik.size() < 3; });
+}
+
+/// Whether a long side of the outline runs along the axes of the base face's frame, as a designer draws a part.
+bool eksen_boyunca_cizilmis(const Points2& poli) {
+  constexpr double EKSENE_PARALEL_SIN = 1e-4;
+  constexpr double UZUN_KENAR_ORANI = 0.2;
+  const Box2 kutu = Box2::of(poli);
+  const double uzun = UZUN_KENAR_ORANI * std::max(kutu.width(), kutu.height());
+  for (std::size_t i = 0; i < poli.size(); ++i) {
+    const Vec2 kenar = poli[(i + 1) % poli.size()] - poli[i];
+    const double boy = kenar.length();
+    if (boy >= uzun && std::min(std::abs(kenar.x), std::abs(kenar.y)) < EKSENE_PARALEL_SIN * boy) return true;
+  }
+  return false;
+}
+
+/// Turns the flat pattern so that its smallest rectangle stands along the axes, where the part lies turned in the
+/// model's plane, and puts the rectangle's corner at the origin. A part with a long side along the axes lies as it was
+/// drawn. So does one that fills its box within a few percent of its smallest rectangle: arcs sampled about every 10°
+/// shave up to 1 − cos 5° of a radius off each side of a round outline's box, and a toothed or round outline has no
+/// side of its own to lie along.
+Box2 kutuya_oturt(SacGeometri& sac) {
+  constexpr double EN_AZ_KAZANC_ORANI = 0.05;
+  const geom::TurnedBox kucuk = geom::smallest_box(sac.poli);
+  const bool donuk = kucuk.box.area() < (1 - EN_AZ_KAZANC_ORANI) * Box2::of(sac.poli).area();
+  if (donuk && !eksen_boyunca_cizilmis(sac.poli)) tasi(sac, [&](Vec2 p) { return p.rotated(-kucuk.angle); });
+  const Box2 kutu = Box2::of(sac.poli);
+  tasi(sac, [&](Vec2 p) { return p - kutu.min; });
+  return kutu;
 }
 
 double net_alan(const SacGeometri& sac) {
@@ -231,9 +271,9 @@ std::optional<SacGeometri> acilmis_levha(const std::string& ad, const Yuz& taban
   dis_hatti_kur(taban, taslak.segmentler, sac);
   if (sac.bukum == 0) duz_izdusum_birlesimi(taban, yuzler, sac);
 
-  const Box2 kutu = Box2::of(sac.poli);
+  kisa_kenarlari_at(sac);
+  const Box2 kutu = kutuya_oturt(sac);
   const auto [en, boy] = std::minmax({kutu.width(), kutu.height()});
-  kaydir(sac, kutu.min);
   sac.en = num::round(en, 1);
   sac.boy = num::round(boy, 1);
   sac.alan_mm2 = net_alan(sac);

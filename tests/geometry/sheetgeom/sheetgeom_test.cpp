@@ -4,6 +4,7 @@
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <ShapeUpgrade_ShapeDivideAngle.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
@@ -290,6 +291,42 @@ TEST_F(Katilari, ARoundedEdgeIsNoHem) {
     const SacGeometri sac = olc(birlesik.Shape(), 0.5).value();
     EXPECT_EQ(std::tuple(sac.bukum, sac.kalinlik, sac.en, sac.boy), std::tuple(0, 3, 41, 149)) << radyus;
   }
+}
+
+TEST_F(Katilari, ACutSizeIsThePartsOwnWhereverItLies) {
+  // A 30 × 100 bar with a hole, drawn turned in its plane; a bent bracket likewise, turned about its sheet's normal.
+  for (const double derece : {30.0, -75.0, 1.5}) {
+    const double aci = derece * std::numbers::pi / 180;
+    Points2 kesit;
+    for (const Vec2 p : Box2{{0, 0}, {100, 30}}.corners()) kesit.push_back(p.rotated(aci));
+    const Vec2 delik = Vec2{20, 15}.rotated(aci);
+    const TopoDS_Shape cubuk = test::delik_ac(test::prizma(kesit, 4), {delik.x, delik.y, 0}, {0, 0, 1}, 9);
+    const SacGeometri sac = olc(cubuk).value();
+    EXPECT_EQ(std::tuple(sac.en, sac.boy), std::tuple(30, 100)) << derece;
+    EXPECT_NEAR(Box2::of(sac.poli).area(), 3000, 1e-6) << derece;
+    ASSERT_EQ(sac.delikler.size(), 1);
+    EXPECT_NEAR(geom::boundary_distance(geom::mean(sac.delikler[0]), sac.poli), 15, 1e-6) << derece;
+  }
+  gp_Trsf donme;
+  donme.SetRotation(gp_Ax1(gp::Origin(), gp::DY()), 0.5);
+  const TopoDS_Shape braket = BRepBuilderAPI_Transform(test::bukulu_sac(L_BRAKET), donme).Shape();
+  const SacGeometri sac = olc(braket, 0.5).value();
+  EXPECT_EQ(std::tuple(sac.bukum, sac.en, sac.boy), std::tuple(1, 84.7, 100.0));
+  EXPECT_NEAR(sac.bukum_cizgileri.at(0).bas.distance(sac.bukum_cizgileri.at(0).son), 100, 1e-6);
+  EXPECT_NEAR(std::abs((sac.bukum_cizgileri[0].son - sac.bukum_cizgileri[0].bas).x), 0, 1e-6) << "across the blank";
+}
+
+TEST_F(Katilari, NoEdgeOfAFlatPatternIsShorterThanALaserCuts) {
+  // Faces of the file that meet a hair apart leave a step of a few thousandths in the outline and in a hole.
+  const Points2 kesit{{0, 0}, {100, 0}, {100, 50}, {60, 50}, {59.997, 50.004}, {0, 50.004}};
+  const TopoDS_Shape plaka = test::delik_ac(test::prizma(kesit, 2), {30, 25, 0}, {0, 0, 1}, 10);
+  const SacGeometri sac = olc(plaka).value();
+  std::vector<Points2> halkalar = sac.delikler;
+  halkalar.push_back(sac.poli);
+  for (const Points2& halka : halkalar) {
+    for (std::size_t i = 0; i < halka.size(); ++i) EXPECT_GE(halka[i].distance(halka[(i + 1) % halka.size()]), 0.01);
+  }
+  EXPECT_NEAR(sac.alan_mm2 * 2 / test::hacim(plaka), 1, 1e-4) << "the hole is sampled";
 }
 
 TEST_F(Katilari, Tube) {
