@@ -7,6 +7,7 @@
 #include "base/geometry.h"
 #include "base/number.h"
 #include "geometry/sheetgeom/acinim.h"
+#include "geometry/sheetgeom/delik.h"
 #include "geometry/sheetgeom/tanima.h"
 #include "geometry/sheetgeom/zincir.h"
 
@@ -74,8 +75,8 @@ struct Taslak {
   double yuz_alani = 0;  ///< Of the faces and the bend strips, to check the outline against.
 };
 
-/// Adds the cut edges and the holes of every unfolded face.
-void yuzleri_ser(const Acinim& acilmis, Taslak& taslak, SacGeometri& sac) {
+/// Adds the cut edges and the holes of every unfolded face, each hole at its narrowest.
+void yuzleri_ser(const Acinim& acilmis, const DarKesit& dar_kesit, Taslak& taslak, SacGeometri& sac) {
   std::unordered_set<VarlikNo> tegetler;
   for (const Serit& serit : acilmis.seritler) {
     if (!serit.silindir) continue;
@@ -91,7 +92,11 @@ void yuzleri_ser(const Acinim& acilmis, Taslak& taslak, SacGeometri& sac) {
           taslak.segmentler.push_back({acilmis.duzle(donusum, parca->bas), acilmis.duzle(donusum, parca->son)});
       }
     }
-    for (const Halka& delik : yuz->icler) sac.delikler.push_back(acilmis.duzle(donusum, delik));
+    for (const Halka& delik : yuz->icler) {
+      Points2 duz;
+      for (const Vec3 p : dar_kesit.kesit(*yuz, delik)) duz.push_back(acilmis.duzle(donusum, p));
+      sac.delikler.push_back(std::move(duz));
+    }
   }
   // Where a notch or a relief reaches a bend, its tangent line borders the notch's cut face and is cut itself.
   const auto serili = [&](VarlikNo kenar) {
@@ -266,7 +271,7 @@ std::optional<SacGeometri> acilmis_levha(const std::string& ad, const Yuz& taban
 
   const Acinim acilmis = acinim(taban, yuzler, kalinlik, k_sabit);
   Taslak taslak;
-  yuzleri_ser(acilmis, taslak, sac);
+  yuzleri_ser(acilmis, DarKesit(yuzler.silindir, kalinlik), taslak, sac);
   for (const Serit& serit : acilmis.seritler) seridi_ser(acilmis, serit, taslak, sac);
   dis_hatti_kur(taban, taslak.segmentler, sac);
   if (sac.bukum == 0) duz_izdusum_birlesimi(taban, yuzler, sac);

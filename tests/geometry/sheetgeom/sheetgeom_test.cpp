@@ -5,6 +5,7 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <ShapeUpgrade_ShapeDivideAngle.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
@@ -290,6 +291,37 @@ TEST_F(Katilari, ARoundedEdgeIsNoHem) {
     birlesik.Build();
     const SacGeometri sac = olc(birlesik.Shape(), 0.5).value();
     EXPECT_EQ(std::tuple(sac.bukum, sac.kalinlik, sac.en, sac.boy), std::tuple(0, 3, 41, 149)) << radyus;
+  }
+}
+
+/// A cone about the vertical through (50, 30), from radius `alt` at height `z` to `ust` one millimetre higher, and on
+/// beyond both ends, so that it cuts clean through a skin.
+TopoDS_Shape koni(double z, double alt, double ust) {
+  const double egim = ust - alt;
+  return BRepPrimAPI_MakeCone(gp_Ax2(gp_Pnt(50, 30, z - 1), gp::DZ()), alt - egim, ust + egim, 3).Shape();
+}
+
+TEST_F(Katilari, AHoleIsCutAtItsNarrowestSection) {
+  // A Ø11 bore through a 10 mm plate, widened at both skins, or sunk for a screw's head on one and bored on the other.
+  const TopoDS_Shape delikli = test::delik_ac(test::kutu({100, 60, 10}), {50, 30, 0}, {0, 0, 1}, 11);
+  const TopoDS_Shape havsa_ust = BRepPrimAPI_MakeCone(gp_Ax2(gp_Pnt(50, 30, 5.5), gp::DZ()), 0, 10, 5.0).Shape();
+  const TopoDS_Shape havsa_alt = BRepPrimAPI_MakeCone(gp_Ax2(gp_Pnt(50, 30, 4.5), -gp::DZ()), 0, 10, 5.0).Shape();
+  const TopoDS_Shape kademe = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(50, 30, -1), gp::DZ()), 9, 5).Shape();
+  const auto kes = [](TopoDS_Shape sekil, std::initializer_list<TopoDS_Shape> aletler) {
+    for (const TopoDS_Shape& alet : aletler) sekil = BRepAlgoAPI_Cut(sekil, alet).Shape();
+    return sekil;
+  };
+  const TopoDS_Shape ornekler[] = {
+      kes(delikli, {koni(10, 5.5, 6.5), koni(0, 6.5, 5.5)}),
+      kes(delikli, {havsa_ust, havsa_alt}),
+      kes(delikli, {havsa_ust, kademe}),
+  };
+  const SacGeometri duz = olc(delikli).value();
+  for (const TopoDS_Shape& kati : ornekler) {
+    const SacGeometri sac = olc(kati).value();
+    ASSERT_EQ(sac.delikler.size(), 1);
+    EXPECT_NEAR(Box2::of(sac.delikler[0]).width(), 11, 0.01);
+    EXPECT_NEAR(sac.alan_mm2, duz.alan_mm2, 0.5);
   }
 }
 
