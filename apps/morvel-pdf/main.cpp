@@ -1,8 +1,9 @@
-// morvel-pdf: lists the strokes and characters of PDF pages for the pdf library. It is a program of its own so that
-// neither Poppler's licence nor a file that crashes or hangs it reaches the application.
+// morvel-pdf: lists the strokes and characters of PDF pages, or their text, for the pdf library. It is a program of its
+// own so that neither Poppler's licence nor a file that crashes or hangs it reaches the application.
 #include <ErrorCodes.h>
 #include <GlobalParams.h>
 #include <PDFDoc.h>
+#include <TextOutputDev.h>
 
 #include <algorithm>
 #include <array>
@@ -12,8 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/encoding.h"
 #include "base/number.h"
 #include "base/os/system.h"
+#include "base/text.h"
 #include "formats/pdf/listing.h"
 #include "page_lister.h"
 
@@ -23,22 +26,41 @@ namespace {
 using listing::Status;
 
 constexpr double kPointsPerInch = 72;
+/// The longest request line that is read; a longer one is no request.
+constexpr std::size_t kMaxRequestLine = 256;
+
+enum class Kind { kStrokes, kCharacters, kEverything, kPlainText, kLayoutText };
 
 struct Request {
+  Kind kind = Kind::kEverything;
   int first_page = 0;
   int max_pages = 0;
-  bool strokes = false;
-  bool text = false;
+
+  bool strokes() const { return kind == Kind::kStrokes || kind == Kind::kEverything; }
+  bool characters() const { return kind == Kind::kCharacters || kind == Kind::kEverything; }
+  bool is_text() const { return kind == Kind::kPlainText || kind == Kind::kLayoutText; }
 };
 
-std::optional<Request> parse_request(const std::vector<std::string_view>& arguments) {
-  if (arguments.size() != 3) return std::nullopt;
-  const auto first_page = num::parse_int(arguments[0]);
-  const auto max_pages = num::parse_int(arguments[1]);
-  const bool strokes = arguments[2] == listing::kStrokesOnly || arguments[2] == listing::kEverything;
-  const bool text = arguments[2] == listing::kTextOnly || arguments[2] == listing::kEverything;
-  if (!first_page || *first_page < 0 || !max_pages || !(strokes || text)) return std::nullopt;
-  return Request{*first_page, *max_pages, strokes, text};
+std::optional<Kind> kind_of(std::string_view word) {
+  constexpr std::pair<std::string_view, Kind> kKinds[] = {{listing::kStrokesOnly, Kind::kStrokes},
+                                                          {listing::kTextOnly, Kind::kCharacters},
+                                                          {listing::kEverything, Kind::kEverything},
+                                                          {listing::kPlainText, Kind::kPlainText},
+                                                          {listing::kLayoutText, Kind::kLayoutText}};
+  for (const auto& [name, kind] : kKinds) {
+    if (name == word) return kind;
+  }
+  return std::nullopt;
+}
+
+/// The kind comes last on the command line and first in a served request.
+std::optional<Request> parse_request(std::string_view kind_word, std::string_view first_page_word,
+                                     std::string_view max_pages_word) {
+  const auto kind = kind_of(kind_word);
+  const auto first_page = num::parse_int(first_page_word);
+  const auto max_pages = num::parse_int(max_pages_word);
+  if (!kind || !first_page || *first_page < 0 || !max_pages) return std::nullopt;
+  return Request{*kind, *first_page, *max_pages};
 }
 
 std::string read_standard_input() {
@@ -58,26 +80,117 @@ bool list_page(PDFDoc& document, int number, PageLister& lister, RecordWriter& o
   return true;
 }
 
-Status list_document(const std::string& bytes, const Request& request) {
-  const GlobalParamsIniter poppler([](ErrorCategory, Goffset, const char*) {});
-  PDFDoc document(new MemStream(bytes.data(), 0, std::ssize(bytes), Object(objNull)));
-  if (!document.isOk()) return document.getErrorCode() == errEncrypted ? Status::kEncrypted : Status::kNotPdf;
+std::unique_ptr<PDFDoc> open_document(const std::string& bytes, Status& status) {
+  auto document = std::make_unique<PDFDoc>(new MemStream(bytes.data(), 0, std::ssize(bytes), Object(objNull)));
+  status = Status::kDone;
+  if (!document->isOk()) status = document->getErrorCode() == errEncrypted ? Status::kEncrypted : Status::kNotPdf;
+  return document;
+}
 
-  RecordWriter out;
-  const int page_count = document.getNumPages();
+Status list_document(const std::string& bytes, const Request& request, RecordWriter& out) {
+  Status status;
+  const auto document = open_document(bytes, status);
+  if (status != Status::kDone) return status;
+
+  const int page_count = document->getNumPages();
   out.begin(listing::kDocument);
   out.add(page_count);
   out.end();
 
-  PageLister lister(out, request.strokes, request.text);
+  PageLister lister(out, request.strokes(), request.characters());
   const int pages = std::min(request.max_pages, page_count - request.first_page);
   for (int index = 0; index < pages; ++index) {
-    if (!list_page(document, request.first_page + index + 1, lister, out)) return Status::kNotPdf;
+    if (!list_page(*document, request.first_page + index + 1, lister, out)) return Status::kNotPdf;
     if (out.overflowed()) return Status::kTooLarge;
   }
   out.begin(listing::kEnd);
   out.end();
+  return Status::kDone;
+}
+
+/// What pdftotext writes for the same pages, with the same device and settings, so that the text is the same whichever
+/// of the two read it.
+Status text_of_document(const std::string& bytes, const Request& request, std::string& text) {
+  Status status;
+  const auto document = open_document(bytes, status);
+  if (status != Status::kDone) return status;
+
+  const auto append = [](void* sink, const char* piece, int length) {
+    static_cast<std::string*>(sink)->append(piece, static_cast<std::size_t>(std::max(length, 0)));
+  };
+  TextOutputDev device(append, &text, request.kind == Kind::kLayoutText, /*fixedPitchA=*/0, /*rawOrderA=*/false);
+  if (!device.isOk()) return Status::kNotPdf;
+  device.setTextEOL(eolUnix);
+  device.setTextPageBreaks(true);
+  const int first = request.first_page + 1;
+  const int last = std::min(document->getNumPages(), request.first_page + request.max_pages);
+  if (first <= last) {
+    document->displayPages(&device, first, last, kPointsPerInch, kPointsPerInch, /*rotate=*/0, /*useMediaBox=*/true,
+                           /*crop=*/false, /*printing=*/false);
+  }
+  return Status::kDone;
+}
+
+Status answer_once(const std::string& bytes, const Request& request) {
+  const GlobalParamsIniter poppler([](ErrorCategory, Goffset, const char*) {});
+  Status status;
+  if (request.is_text()) {
+    std::string text;
+    status = text_of_document(bytes, request, text);
+    if (status == Status::kDone) std::fwrite(text.data(), 1, text.size(), stdout);
+  } else {
+    RecordWriter out;
+    status = list_document(bytes, request, out);
+  }
+  if (status != Status::kDone) return status;
   return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? Status::kDone : Status::kWriteFailed;
+}
+
+/// The request line without its end; no value at the end of the input or for a line too long to be a request.
+std::optional<std::string> request_line() {
+  std::string line;
+  for (int next = std::fgetc(stdin); next != EOF; next = std::fgetc(stdin)) {
+    if (next == '\n') return line;
+    if (line.size() == kMaxRequestLine) return std::nullopt;
+    line += static_cast<char>(next);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> request_bytes(std::string_view count_word) {
+  const auto count = num::parse_int(count_word);
+  if (!count || *count < 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(*count), '\0');
+  if (std::fread(bytes.data(), 1, bytes.size(), stdin) != bytes.size()) return std::nullopt;
+  return bytes;
+}
+
+/// Answers until the input ends, or until a request cannot be read, after which the input is out of step.
+Status serve() {
+  const GlobalParamsIniter poppler([](ErrorCategory, Goffset, const char*) {});
+  while (const auto line = request_line()) {
+    const std::vector<std::string> words = text::split(*line, " ");
+    const auto request = words.size() == 4 ? parse_request(words[0], words[1], words[2]) : std::nullopt;
+    const auto bytes = request ? request_bytes(words[3]) : std::nullopt;
+    if (!bytes) return Status::kUsage;
+
+    std::string payload;
+    Status status;
+    if (request->is_text()) {
+      std::string text;
+      status = text_of_document(*bytes, *request, text);
+      payload = text::hex_encode(text);
+    } else {
+      RecordWriter out(payload);
+      status = list_document(*bytes, *request, out);
+    }
+    if (status != Status::kDone) payload.clear();
+    std::fprintf(stdout, "%d ", static_cast<int>(status));
+    std::fwrite(payload.data(), 1, payload.size(), stdout);
+    std::fputc('\n', stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) return Status::kWriteFailed;
+  }
+  return Status::kDone;
 }
 
 }  // namespace
@@ -85,11 +198,16 @@ Status list_document(const std::string& bytes, const Request& request) {
 
 int main(int argc, char** argv) {
   using namespace morvel::pdf;
-  const auto request = parse_request({argv + std::min(argc, 1), argv + argc});
+  const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  morvel::os::use_binary_stdio();
+  if (arguments.size() == 1 && arguments[0] == listing::kServe) return static_cast<int>(serve());
+  const auto request = arguments.size() == 3 ? parse_request(arguments[2], arguments[0], arguments[1]) : std::nullopt;
   if (!request) {
-    std::fputs("usage: morvel-pdf FIRST_PAGE_FROM_0 MAX_PAGES strokes|text|all <FILE.pdf\n", stderr);
+    std::fputs(
+        "usage: morvel-pdf FIRST_PAGE_FROM_0 MAX_PAGES strokes|text|all|plain|layout <FILE.pdf\n"
+        "       morvel-pdf serve\n",
+        stderr);
     return static_cast<int>(Status::kUsage);
   }
-  morvel::os::use_binary_stdio();
-  return static_cast<int>(list_document(read_standard_input(), *request));
+  return static_cast<int>(answer_once(read_standard_input(), *request));
 }

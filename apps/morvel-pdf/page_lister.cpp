@@ -87,8 +87,13 @@ void RecordWriter::add(double number) {
 
 void RecordWriter::end() {
   if (spoiled_ || overflowed()) return;
-  line_ += '\n';
-  std::fwrite(line_.data(), 1, line_.size(), stdout);
+  if (sink_) {
+    if (!sink_->empty()) *sink_ += ' ';
+    *sink_ += line_;
+  } else {
+    line_ += '\n';
+    std::fwrite(line_.data(), 1, line_.size(), stdout);
+  }
   bytes_written_ += line_.size();
 }
 

@@ -8,9 +8,13 @@
 
 namespace morvel::pdf {
 
-/// Writes the records of formats/pdf/listing.h to standard output.
+/// Writes the records of formats/pdf/listing.h, one per line to standard output, or one after another with a blank
+/// between them to a text of the caller's.
 class RecordWriter {
  public:
+  RecordWriter() = default;
+  explicit RecordWriter(std::string& sink) : sink_(&sink) {}
+
   void begin(char kind);
   /// A number that is not finite spoils its record, which is then left out.
   void add(double number);
@@ -19,6 +23,7 @@ class RecordWriter {
   bool overflowed() const;
 
  private:
+  std::string* sink_ = nullptr;
   std::string line_;
   bool spoiled_ = false;
   std::size_t bytes_written_ = 0;

@@ -208,6 +208,18 @@ std::string hex_encode(std::string_view bytes) {
   return join(bytes, "", [](char byte) { return fmt::format("{:02x}", static_cast<std::uint8_t>(byte)); });
 }
 
+std::optional<std::string> hex_decode(std::string_view digits) {
+  if (digits.size() % 2 != 0) return std::nullopt;
+  std::string bytes;
+  bytes.reserve(digits.size() / 2);
+  for (std::size_t at = 0; at < digits.size(); at += 2) {
+    const auto byte = hex_byte(digits.substr(at, 2));
+    if (!byte) return std::nullopt;
+    bytes += *byte;
+  }
+  return bytes;
+}
+
 std::string percent_decode(std::string_view text) {
   std::string bytes;
   while (!text.empty()) {

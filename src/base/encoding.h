@@ -2,6 +2,7 @@
 // Bytes are held in std::string like text.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,8 @@ std::string base64_decode(std::string_view text);
 
 /// Two lower-case digits for each byte.
 std::string hex_encode(std::string_view bytes);
+/// The bytes of two digits each, in either case; no value for an odd count or a character that is no digit.
+std::optional<std::string> hex_decode(std::string_view digits);
 
 /// Resolves each %XX and reads the result as UTF-8, with replacement. A stray "%" and "+" stay.
 std::string percent_decode(std::string_view text);

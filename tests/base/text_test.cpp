@@ -137,6 +137,13 @@ TEST(Encoding, UrlsAndShellWords) {
                     {shell_quote("$(x) 'y"), R"('$(x) '"'"'y')"}});
 }
 
+TEST(Encoding, HexRoundTripsAndRefusesWhatIsNoHex) {
+  const std::string bytes("\0\xff ş\n", 6);
+  EXPECT_EQ(hex_decode(hex_encode(bytes)), bytes);
+  EXPECT_EQ(hex_decode("4A4b"), "JK");
+  for (const std::string_view bad : {"4", "4g", "+1", " 1"}) EXPECT_FALSE(hex_decode(bad)) << bad;
+}
+
 TEST(Encoding, CsvRoundTrips) {
   const Texts awkward = {"a;b", "3\" boru", "iki\r\nsatır", "1,5", ""};
   EXPECT_EQ(csv_row(awkward, ';'), "\"a;b\";\"3\"\" boru\";\"iki\r\nsatır\";1,5;\r\n");

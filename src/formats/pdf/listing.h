@@ -24,6 +24,20 @@ inline constexpr std::string_view kStrokesOnly = "strokes";
 inline constexpr std::string_view kTextOnly = "text";
 inline constexpr std::string_view kEverything = "all";
 
+/// The text of the pages as pdftotext writes it: in reading order, or in the page's own layout.
+inline constexpr std::string_view kPlainText = "plain";
+inline constexpr std::string_view kLayoutText = "layout";
+
+/// Given as its only argument, the program answers one request after another until its input ends, so that a run over
+/// many drawings starts it once:
+///
+///   request  kind first_page max_pages byte_count "\n", then the bytes of the PDF file
+///   reply    status, a blank, the payload, "\n"
+///
+/// The status is that of Status; the payload is the listing with a blank between records, or for a text the text's
+/// bytes as hexadecimal digits, and empty when the status is not kDone.
+inline constexpr std::string_view kServe = "serve";
+
 /// The program's exit status.
 enum class Status { kDone = 0, kUsage = 2, kNotPdf = 3, kEncrypted = 4, kTooLarge = 5, kWriteFailed = 6 };
 

@@ -1,4 +1,4 @@
-// PDF pages as strokes, words and plain text. Merging is in merge.h, the outside Poppler tools in tools.h.
+// PDF pages as strokes, words and plain text. Merging is in merge.h, the outside Poppler tool in tools.h.
 //
 // Lengths are points (1/72 inch) from the top left corner of the page as it is shown, y growing downward.
 #pragma once
@@ -85,6 +85,18 @@ struct Document {
   /// Those of the asked pages that exist.
   std::vector<Page> pages;
 };
+
+struct TextOptions {
+  /// Pages 1 to `last_page` are read.
+  int last_page = 1;
+  /// Keeps the columns of the page instead of following the reading order.
+  bool layout = false;
+  double time_limit_s = 20;
+};
+
+/// The text of the first pages as the Poppler tool pdftotext writes it: UTF-8 with "\n" line ends and a form feed
+/// after each page. Throws as `read` does.
+std::string page_text(const std::filesystem::path& file, const TextOptions& options = {});
 
 /// Reads pages through the program morvel-pdf. Throws when the file is missing, damaged, locked by a password, or
 /// takes longer than the time limit.

@@ -3,13 +3,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/encoding.h"
 #include "base/error.h"
 #include "base/os/files.h"
-#include "base/os/process.h"
 #include "base/os/system.h"
 #include "base/text.h"
 #include "formats/pdf/listing.h"
 #include "formats/pdf/pdf.h"
+#include "formats/pdf/served.h"
 
 namespace morvel::pdf {
 namespace {
@@ -131,27 +132,35 @@ std::string content_argument(Content content) {
   return std::string(content == Content::kStrokes ? listing::kStrokesOnly : listing::kTextOnly);
 }
 
-std::string_view failure_reason(const os::RunResult& result) {
-  if (result.outcome == os::Outcome::kTimedOut) return "süre aşıldı";
-  const auto status = static_cast<listing::Status>(result.exit_code);
-  if (status == listing::Status::kEncrypted) return "parola ile korunuyor";
-  if (status == listing::Status::kTooLarge) return "içeriği çok büyük";
+std::string_view failure_reason(const served::Reply& reply) {
+  if (reply.outcome == os::Outcome::kTimedOut) return "süre aşıldı";
+  if (reply.outcome == os::Outcome::kExited && reply.status == listing::Status::kEncrypted)
+    return "parola ile korunuyor";
+  if (reply.outcome == os::Outcome::kExited && reply.status == listing::Status::kTooLarge) return "içeriği çok büyük";
   return "dosya bozuk ya da PDF değil";
+}
+
+/// The payload of what morvel-pdf answered for the file; throws for every other answer.
+std::string ask(const fs::path& file, std::string_view kind, int first_page, int max_pages, double time_limit_s) {
+  if (first_page < 0) throw InvalidValue("Geçersiz sayfa numarası: {}", first_page);
+  served::Reply reply = served::ask(kind, first_page, max_pages, os::read_file(file), time_limit_s);
+  if (reply.outcome == os::Outcome::kNotStarted) throw SystemError("morvel-pdf başlatılamadı: {}", reply.payload);
+  if (!reply.done()) throw InvalidValue("PDF okunamadı ({}): {}", os::to_text(file.filename()), failure_reason(reply));
+  return std::move(reply.payload);
 }
 
 }  // namespace
 
 Document read(const fs::path& file, const ReadOptions& options) {
-  if (options.first_page < 0) throw InvalidValue("Geçersiz sayfa numarası: {}", options.first_page);
-  const os::Command command{
-      os::sibling_program("morvel-pdf"),
-      {std::to_string(options.first_page), std::to_string(options.max_pages), content_argument(options.content)}};
-  const std::string bytes = os::read_file(file);
-  const os::RunResult result = os::run(command, {.input = bytes, .time_limit_s = options.time_limit_s});
-  if (result.outcome == os::Outcome::kNotStarted) throw SystemError("morvel-pdf başlatılamadı: {}", result.err);
-  if (!result.succeeded())
-    throw InvalidValue("PDF okunamadı ({}): {}", os::to_text(file.filename()), failure_reason(result));
-  return parse_listing(result.out);
+  return parse_listing(
+      ask(file, content_argument(options.content), options.first_page, options.max_pages, options.time_limit_s));
+}
+
+std::string page_text(const fs::path& file, const TextOptions& options) {
+  const std::string kind(options.layout ? listing::kLayoutText : listing::kPlainText);
+  const std::optional<std::string> text = text::hex_decode(ask(file, kind, 0, options.last_page, options.time_limit_s));
+  if (!text || !text::is_valid_utf8(*text)) ListingReader::fail();
+  return text::translate(*text, {{"\r\n", "\n"}, {"\r", "\n"}});
 }
 
 Page read_page(const fs::path& file, int index, Content content) {

@@ -1,13 +1,11 @@
-// The outside programs pdftotext and pdftoppm.
+// The outside program pdftoppm.
 #include "formats/pdf/tools.h"
 
 #include <vector>
 
-#include "base/encoding.h"
 #include "base/os/files.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
-#include "base/text.h"
 
 namespace morvel::pdf {
 namespace {
@@ -22,17 +20,6 @@ os::RunResult run_tool(std::string_view name, std::vector<std::string> arguments
 }
 
 }  // namespace
-
-std::optional<ToolText> pdftotext(const fs::path& file, const TextRequest& request) {
-  std::vector<std::string> arguments{"-l", std::to_string(request.last_page)};
-  if (request.layout) arguments.emplace_back("-layout");
-  arguments.insert(arguments.end(), {file_argument(file), "-"});
-
-  const os::RunResult result = run_tool("pdftotext", std::move(arguments), request.time_limit_s);
-  if (result.outcome == os::Outcome::kNotStarted || result.outcome == os::Outcome::kTimedOut) return std::nullopt;
-  if (!text::is_valid_utf8(result.out)) return std::nullopt;
-  return ToolText{result.succeeded(), text::translate(result.out, {{"\r\n", "\n"}, {"\r", "\n"}})};
-}
 
 bool pdftoppm_installed() { return os::find_program("pdftoppm").has_value(); }
 

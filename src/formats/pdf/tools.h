@@ -1,4 +1,5 @@
-// The outside programs pdftotext and pdftoppm, run without a shell, on absolute paths and under a time limit.
+// The outside program pdftoppm, run without a shell, on absolute paths and under a time limit. The text that pdftotext
+// would give comes from morvel-pdf (pdf.h), which is started once for many files.
 #pragma once
 
 #include <filesystem>
@@ -6,24 +7,6 @@
 #include <string>
 
 namespace morvel::pdf {
-
-struct TextRequest {
-  /// Pages 1 to `last_page` are read.
-  int last_page = 1;
-  /// Keeps the columns of the page instead of following the reading order.
-  bool layout = false;
-  double time_limit_s = 20;
-};
-
-struct ToolText {
-  /// Whether the program ended with status 0.
-  bool succeeded = false;
-  /// UTF-8 with "\n" line ends and a form feed after each page.
-  std::string text;
-};
-
-/// Runs pdftotext. No value when it is not installed, cannot be started, runs out of time or writes invalid UTF-8.
-std::optional<ToolText> pdftotext(const std::filesystem::path& file, const TextRequest& request = {});
 
 /// A window of the first page, in pixels of the rendering at `dpi`.
 struct RenderRequest {

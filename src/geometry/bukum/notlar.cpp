@@ -11,7 +11,6 @@
 #include "base/regex.h"
 #include "base/text.h"
 #include "formats/pdf/pdf.h"
-#include "formats/pdf/tools.h"
 
 namespace morvel::bukum {
 namespace {
@@ -49,13 +48,9 @@ std::optional<BukumNotu> not_oku(const Regex& kalip, const Match& eslesme) {
   return BukumNotu{*yaricap, *aci, kalip.has_group("yon") ? yon_oku(eslesme["yon"]) : ""};
 }
 
-/// Blank output of pdftotext stands: the drawing has no text then.
+/// Blank text stands: the drawing has none then.
 std::string pdf_metin(const std::filesystem::path& dosya) try {
-  if (auto cikti = pdf::pdftotext(dosya, {.last_page = kOkunanSayfalar}); cikti && cikti->succeeded) {
-    return std::move(cikti->text);
-  }
-  const auto belge = pdf::read(dosya, {.max_pages = kOkunanSayfalar, .content = pdf::Content::kText});
-  return text::join(belge.pages, "\n", [](const pdf::Page& sayfa) { return sayfa.text(); });
+  return pdf::page_text(dosya, {.last_page = kOkunanSayfalar});
 } catch (const Error&) {
   return {};
 }

@@ -10,7 +10,6 @@
 #include "base/regex.h"
 #include "base/text.h"
 #include "formats/pdf/pdf.h"
-#include "formats/pdf/tools.h"
 
 namespace morvel::drawcheck {
 namespace {
@@ -20,8 +19,8 @@ constexpr std::size_t kEnCokYuzey = 4;
 constexpr std::size_t kKaynakNotuUzunlugu = 120;
 
 PdfMetni oku(const std::filesystem::path& dosya) try {
-  auto cikti = pdf::pdftotext(dosya, {.last_page = 1, .layout = true});
-  if (cikti && cikti->succeeded && !text::is_blank(cikti->text)) return {std::move(cikti->text), 1};
+  std::string metin = pdf::page_text(dosya, {.last_page = 1, .layout = true});
+  if (!text::is_blank(metin)) return {std::move(metin), 1};
   const auto belge = pdf::read(dosya, {.max_pages = 1, .content = pdf::Content::kText});
   if (belge.pages.empty()) return {};
   return {belge.pages.front().text(), belge.page_count};

@@ -9,11 +9,12 @@ namespace morvel::drawcheck {
 
 struct PdfMetni {
   std::string metin;  ///< Of the first page.
-  /// 1 when pdftotext gave the text, the document's count when our own reader did, 0 when neither could.
+  /// 1 when the text came in the page's layout, the document's count when it came from the characters of a page
+  /// without layout text, 0 when neither could be read.
   int sayfa_sayisi = 0;
 };
 
-/// In the page's own layout where pdftotext is installed. Never fails.
+/// In the page's own layout. Never fails.
 PdfMetni pdf_metin(const std::filesystem::path& dosya);
 
 /// Each is empty when the drawing does not say.

@@ -1,7 +1,10 @@
 // Strokes and words of built pages and of real drawings.
 #include "formats/pdf/pdf.h"
 
+#include <fmt/format.h>
+
 #include "base/os/files.h"
+#include "base/os/thread.h"
 #include "base/text.h"
 #include "support/common/expect.h"
 #include "support/common/samples.h"
@@ -98,6 +101,28 @@ TEST(Read, ReportsWhatItCannotRead) {
   EXPECT_THROW(read(dir / "missing.pdf"), SystemError);
   const auto slow = PdfBuilder().raw(text::repeat("0 0 m 1 1 l S\n", 200'000)).save(dir / "slow.pdf");
   EXPECT_ERROR(read(slow, {.time_limit_s = 0.001}), InvalidValue, HasSubstr("süre aşıldı"));
+}
+
+// The programs that read PDF files stay running between files: one that fails on a file, or is stopped for its time,
+// must cost that file alone, whichever thread asks next.
+TEST(Read, AFileThatFailsSpoilsNoOtherFileReadBesideIt) {
+  const os::TempDir dir;
+  os::write_file(dir / "text.pdf", "no PDF");
+  const auto slow = PdfBuilder().raw(text::repeat("0 0 m 1 1 l S\n", 200'000)).save(dir / "slow.pdf");
+  std::vector<fs::path> good;
+  for (int i = 0; i < 6; ++i)
+    good.push_back(PdfBuilder().text({9, 9}, fmt::format("page{}", i)).save(dir / fmt::format("{}.pdf", i)));
+
+  std::vector<std::string> texts(3 * good.size());
+  os::for_each_parallel(texts.size(), 4, [&](std::size_t i) {
+    if (i % 3 == 1) {
+      EXPECT_ERROR(read(dir / "text.pdf"), InvalidValue, HasSubstr("PDF değil"));
+    } else if (i % 3 == 2) {
+      EXPECT_ERROR(read(slow, {.time_limit_s = 0.001}), InvalidValue, HasSubstr("süre aşıldı"));
+    }
+    texts[i] = read_page(good[i / 3], 0, Content::kText).text() + page_text(good[i / 3]);
+  });
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i], fmt::format("page{0}page{0}\n\n\f", i / 3));
 }
 
 TEST(Read, RealDrawingsHaveStrokesAndSurviveBeingCutOff) {

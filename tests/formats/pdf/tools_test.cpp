@@ -5,6 +5,7 @@
 
 #include "base/number.h"
 #include "base/os/process.h"
+#include "base/os/system.h"
 #include "formats/image/image.h"
 #include "formats/pdf/pdf.h"
 #include "formats/xml/xml.h"
@@ -17,21 +18,47 @@ namespace morvel::pdf {
 namespace {
 
 using test::PdfBuilder;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
+using testing::Throws;
 
 using Tools = test::FreshData;
 
-TEST_F(Tools, PdftotextTakesANameLikeAnOptionForAFile) {
-  PdfBuilder().text({50, 50}, "90° R1").new_page().text({50, 50}, "second").save(dir / "-v");
-  const fs::path working_dir = fs::current_path();
-  fs::current_path(dir.path());
-  const auto first = pdftotext("-v", {.layout = true});
-  fs::current_path(working_dir);
+/// What the Poppler tool writes for the first pages of a file, in reading order or in the page's layout.
+std::string pdftotext(const fs::path& file, int last_page, bool layout) {
+  std::vector<std::string> arguments{"-l", std::to_string(last_page), os::to_text(file), "-"};
+  if (layout) arguments.insert(arguments.begin(), "-layout");
+  return os::run({"pdftotext", arguments}).out;
+}
 
-  ASSERT_TRUE(first && first->succeeded);
-  EXPECT_THAT(first->text, testing::AllOf(HasSubstr("90° R1"), testing::Not(HasSubstr("second"))));
-  EXPECT_THAT(pdftotext(dir / "-v", {.last_page = 2}).value().text, HasSubstr("second"));
-  EXPECT_FALSE(pdftotext(dir / "missing.pdf").value().succeeded);
+TEST_F(Tools, PageTextIsWhatPdftotextWrites) {
+  const fs::path file = PdfBuilder()
+                            .text({50, 50}, "90° R1")
+                            .text({300, 50}, "right")
+                            .new_page()
+                            .text({50, 50}, "second")
+                            .save(dir / "-v");
+  EXPECT_THAT(page_text(file, {.layout = true}), AllOf(HasSubstr("90° R1"), Not(HasSubstr("second"))));
+  EXPECT_THAT(page_text(file, {.last_page = 2}), HasSubstr("second"));
+  EXPECT_THAT([&] { page_text(dir / "missing.pdf"); }, Throws<SystemError>());
+  if (!os::find_program("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  for (const bool layout : {false, true}) {
+    for (const int last_page : {1, 2, 5}) {
+      EXPECT_EQ(page_text(file, {.last_page = last_page, .layout = layout}), pdftotext(file, last_page, layout))
+          << layout << last_page;
+    }
+  }
+}
+
+TEST_F(Tools, PageTextOfEveryRealDrawingIsWhatPdftotextWrites) {
+  SKIP_WITHOUT_SAMPLES();
+  if (!os::find_program("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  for (const fs::path& file : test::sample_files("shredder", ".pdf")) {
+    for (const bool layout : {false, true}) {
+      EXPECT_EQ(page_text(file, {.last_page = 2, .layout = layout}), pdftotext(file, 2, layout)) << file << layout;
+    }
+  }
 }
 
 TEST_F(Tools, PdftoppmRendersAWindow) {
@@ -49,7 +76,7 @@ TEST_F(Tools, AMissingProgramGivesNoValue) {
   const test::ScopedEnv no_programs("PATH", os::to_text(dir.path()));
   EXPECT_FALSE(pdftoppm_installed());
   EXPECT_FALSE(pdftoppm(file, {}));
-  EXPECT_FALSE(pdftotext(file));
+  EXPECT_EQ(page_text(file), "\f");  // morvel-pdf is ours, and found beside us.
 }
 
 TEST_F(Tools, TheWordsOfARealDrawingAreThoseOfPdftotext) {

@@ -22,15 +22,13 @@ TEST(TeknikNotlar, AreFoundOnceEach) {
   EXPECT_EQ(text::length(teknik_notlar("ISO 14175" + text::repeat("ş", 200)).kaynak_notu), 120u);
 }
 
-TEST_F(PdfMetin, IsTheFirstPageWithOrWithoutPdftotext) {
+TEST_F(PdfMetin, IsTheFirstPageInItsLayoutWithoutTheToolsOnThePath) {
   test::PdfBuilder cizim;
-  cizim.text({50, 50}, "BIRINCI").new_page().text({50, 50}, "IKINCI");
-  EXPECT_THAT(pdf_metin(cizim.save(dir / "a.pdf")).metin, AllOf(HasSubstr("BIRINCI"), Not(HasSubstr("IKINCI"))));
-
+  cizim.text({50, 50}, "BIRINCI").text({300, 50}, "SAG").new_page().text({50, 50}, "IKINCI");
   const test::ScopedEnv aracsiz("PATH", "");
-  const PdfMetni okunan = pdf_metin(cizim.save(dir / "b.pdf"));
-  EXPECT_EQ(okunan.metin, "BIRINCI");
-  EXPECT_EQ(okunan.sayfa_sayisi, 2);
+  const PdfMetni okunan = pdf_metin(cizim.save(dir / "a.pdf"));
+  EXPECT_THAT(okunan.metin, AllOf(testing::MatchesRegex("BIRINCI {2,}SAG\\s*"), Not(HasSubstr("IKINCI"))));
+  EXPECT_EQ(okunan.sayfa_sayisi, 1);
 }
 
 TEST_F(PdfMetin, TellsAScanFromAFileThatIsNoPdf) {

@@ -139,7 +139,7 @@ TEST_F(Paket, OnlyAnAssemblyDrawingWithATableIsAPackage) {
     EXPECT_FALSE(paket_mi(dir / "yok.pdf"));
   };
   sina();
-  const test::ScopedEnv pdftotext_yok("PATH", os::to_text(dir.path()));
+  const test::ScopedEnv araclar_yok("PATH", os::to_text(dir.path()));
   sina();
 }
 

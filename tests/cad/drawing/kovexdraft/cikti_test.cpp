@@ -1,6 +1,6 @@
 // Sheets as PDF and DXF files.
 #include "formats/dxffile/dxffile.h"
-#include "formats/pdf/tools.h"
+#include "formats/pdf/pdf.h"
 #include "ornekler.h"
 #include "support/common/fixtures.h"
 
@@ -42,9 +42,8 @@ TEST_F(Cikti, APdfEmbedsItsFontAndCanBeSearched) {
   const std::string pdf = os::read_file(yol);
   EXPECT_THAT(pdf, AllOf(HasSubstr("/FontFile2"), HasSubstr("/CapHeight 729 "), SizeIs(Lt(50'000))));
 
-  const std::optional<pdf::ToolText> metin = pdf::pdftotext(yol, {.last_page = 2});
-  if (!metin) GTEST_SKIP() << "pdftotext is not installed";
-  EXPECT_THAT(metin->text, AllOf(HasSubstr("AĞIRLIK"), HasSubstr("Şasi ?"), HasSubstr("KAYNAK ÖZETİ")));
+  EXPECT_THAT(pdf::page_text(yol, {.last_page = 2}),
+              AllOf(HasSubstr("AĞIRLIK"), HasSubstr("Şasi ?"), HasSubstr("KAYNAK ÖZETİ")));
 }
 
 TEST_F(Cikti, DxfSheetsStandSideBySideOnTheirLayers) {
