@@ -1,7 +1,7 @@
 // Has each document of a job written, all from the results of its one report.
 #include "ciktilar.h"
 
-#include <atomic>
+#include <future>
 
 #include "base/log.h"
 #include "base/os/files.h"
@@ -46,14 +46,14 @@ void is_emirlerini_yaz(const api::Api& is, const fs::path& dosya) {
 }
 
 /// A unit whose picture cannot be made goes without one. Each picture waits on outside programs, so they are made side
-/// by side, and the warnings keep the units' order.
+/// by side, and the warnings keep the units' order. Nothing else waits on them but the weld log, so they are made
+/// while the other documents are written, and report no progress of their own.
 fabtrack::Gorseller unite_gorselleri(const api::Api& is) {
   const cizim::Klasor klasor(is.cizim_klasoru());
   OrderedMap<std::string, const Kalem*> kalemler;
   for (const Kalem* kalem : is.bom.kalemler()) kalemler.try_emplace(kalem->objekt_id, kalem);
 
   const std::vector<fabtrack::FabtrackSatiri>& uniteler = is.sonuclar.weld_log;
-  std::atomic<std::int64_t> biten = 0;
   const auto sonuclar = os::map_parallel(uniteler.size(), os::worker_count(), [&](std::size_t i) {
     std::pair<partpicture::Gorsel, std::string> sonuc;
     try {
@@ -61,7 +61,6 @@ fabtrack::Gorseller unite_gorselleri(const api::Api& is) {
     } catch (const std::exception& hata) {
       sonuc.second = hata.what();
     }
-    ilerleme::bildir("Parça görselleri", ++biten, std::ssize(uniteler));
     return sonuc;
   });
 
@@ -74,7 +73,7 @@ fabtrack::Gorseller unite_gorselleri(const api::Api& is) {
   return gorseller;
 }
 
-void kaynak_takibini_yaz(const api::Api& is, const fs::path& dosya) {
+void kaynak_takibini_yaz(const api::Api& is, const fs::path& dosya, fabtrack::Gorseller gorseller) {
   const auto ayar = [&](std::string_view ad) { return json::if_truthy(json::get(is.ayarlar, "fabtrack"), ad); };
   fabtrack::fabtrack_yaz(is.bom, dosya, ayar("proje_no").text_or(kok_adi(is)),
                          {.ha = &is.ha,
@@ -82,7 +81,7 @@ void kaynak_takibini_yaz(const api::Api& is, const fs::path& dosya) {
                           .firma = firma(is),
                           .belge_no = ayar("belge_no").text_or("1"),
                           .revizyon = ayar("revizyon").text_or(is.bom.kok->rev),
-                          .gorseller = unite_gorselleri(is)});
+                          .gorseller = std::move(gorseller)});
 }
 
 void paketi_yaz(const api::Api& is, const fs::path& klasor) {
@@ -106,6 +105,8 @@ std::vector<fs::path> goreli_dosyalar(const fs::path& klasor, const fs::path& ta
 Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
   const os::TempDir taslak(".morvel-", os::make_dirs(klasor));
   Ciktilar ciktilar{.klasor = klasor};
+  // Should a document fail, the future waits for the pictures as it goes, while `is` still stands.
+  std::future<fabtrack::Gorseller> gorseller = std::async(std::launch::async, [&is] { return unite_gorselleri(is); });
 
   ilerleme::bildir("Belgeler yazılıyor");
   rapor::rapor_yaz(is.izlemeli_sayfalar(), taslak / "rapor.xlsx");
@@ -114,7 +115,8 @@ Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
   cutsheet::KesimCiktisi kesim = kesim_dosyalarini_yaz(is, taslak / KESIM_KLASORU);
   ciktilar.kesim_kontrolu = std::move(kesim.kontrol);
   ciktilar.kesim_notlari = std::move(kesim.notlar);
-  kaynak_takibini_yaz(is, taslak / "kaynak_takip.xlsx");
+  ilerleme::bildir("Parça görselleri");
+  kaynak_takibini_yaz(is, taslak / "kaynak_takip.xlsx", gorseller.get());
   paketi_yaz(is, taslak.path());
 
   ciktilar.dosyalar = goreli_dosyalar(taslak.path(), taslak.path());
