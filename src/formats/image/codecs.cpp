@@ -1,7 +1,10 @@
-// PNG and JPEG in and out. libgd allocates whatever size a file declares, so the size is checked here first.
+// PNG and JPEG in and out, and TIFF in. libgd allocates whatever size a file declares, so the size is checked here
+// first.
 #include <climits>
 #include <cstdarg>
 #include <mutex>
+#include <optional>
+#include <ranges>
 
 #include "base/error.h"
 #include "base/os/files.h"
@@ -15,6 +18,13 @@ namespace {
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view kJpegSignature = "\xFF\xD8";
 constexpr std::string_view kJpegEnd = "\xFF\xD9";
+using namespace std::string_view_literals;
+constexpr std::string_view kTiffLittleEndian = "II*\0"sv;
+constexpr std::string_view kTiffBigEndian = "MM\0*"sv;
+constexpr std::size_t kTiffEntryBytes = 12;
+constexpr std::uint32_t kTiffShort = 3;
+constexpr std::uint32_t kTiffWidthTag = 256;
+constexpr std::uint32_t kTiffHeightTag = 257;
 /// The length, type and check sum around the data of a PNG chunk.
 constexpr std::size_t kChunkFrameBytes = 12;
 
@@ -25,6 +35,32 @@ std::uint32_t big_endian(std::string_view bytes, std::size_t offset, std::size_t
   std::uint32_t value = 0;
   for (const unsigned char byte : bytes.substr(offset, count)) value = value << 8 | byte;
   return value;
+}
+
+std::uint32_t little_endian(std::string_view bytes, std::size_t offset, std::size_t count) {
+  if (offset + count > bytes.size()) fail_damaged();
+  std::uint32_t value = 0;
+  for (const unsigned char byte : bytes.substr(offset, count) | std::views::reverse) value = value << 8 | byte;
+  return value;
+}
+
+/// The width and height of the first image of a TIFF file, from the entries of its first directory.
+void check_tiff_size(std::string_view bytes) {
+  const bool little = bytes.starts_with(kTiffLittleEndian);
+  const auto number = [&](std::size_t offset, std::size_t count) {
+    return little ? little_endian(bytes, offset, count) : big_endian(bytes, offset, count);
+  };
+  const std::size_t directory = number(4, 4);
+  std::optional<std::uint32_t> width, height;
+  for (std::uint32_t entry = 0, count = number(directory, 2); entry < count; ++entry) {
+    const std::size_t at = directory + 2 + entry * kTiffEntryBytes;
+    const std::uint32_t tag = number(at, 2);
+    const std::uint32_t value = number(at + 8, number(at + 2, 2) == kTiffShort ? 2 : 4);
+    if (tag == kTiffWidthTag) width = value;
+    if (tag == kTiffHeightTag) height = value;
+  }
+  if (!width || !height) fail_damaged();
+  check_size(*width, *height);
 }
 
 void check_png_size(std::string_view bytes) {
@@ -70,7 +106,11 @@ gdImagePtr decode_checked(std::string_view bytes) {
     check_jpeg(bytes);
     return gdImageCreateFromJpegPtr(size, data);
   }
-  throw InvalidValue("Resim okunamadı: PNG ya da JPEG değil");
+  if (bytes.starts_with(kTiffLittleEndian) || bytes.starts_with(kTiffBigEndian)) {
+    check_tiff_size(bytes);
+    return gdImageCreateFromTiffPtr(size, data);
+  }
+  throw InvalidValue("Resim okunamadı: PNG, JPEG ya da TIFF değil");
 }
 
 std::string take_encoded(void* data, int size) {

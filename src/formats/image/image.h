@@ -41,8 +41,8 @@ class Image {
   Image& operator=(Image&&) noexcept;
   ~Image();
 
-  /// Reads a PNG or JPEG, told by its content; transparent parts become white. Throws `InvalidValue` for anything else,
-  /// for damage and for more than `kMaxPixels`.
+  /// Reads a PNG, JPEG or TIFF, told by its content; transparent parts become white. Throws `InvalidValue` for anything
+  /// else, for damage and for more than `kMaxPixels`.
   static Image decode(std::string_view bytes);
   static Image load(const std::filesystem::path& file);
 

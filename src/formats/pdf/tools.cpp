@@ -26,13 +26,29 @@ bool pdftoppm_installed() { return os::find_program("pdftoppm").has_value(); }
 std::optional<std::string> pdftoppm(const fs::path& file, const RenderRequest& request) {
   using std::to_string;
   const os::TempDir folder;
-  const os::RunResult result =
-      run_tool("pdftoppm",
-               {"-png", "-r", to_string(request.dpi), "-f", "1", "-l", "1", "-x", to_string(request.x), "-y",
-                to_string(request.y), "-W", to_string(request.width), "-H", to_string(request.height), "-singlefile",
-                file_argument(file), file_argument(folder / "page")},
-               request.time_limit_s);
-  const fs::path picture = folder / "page.png";
+  const os::RunResult result = run_tool("pdftoppm",
+                                        {"-tiff",
+                                         "-tiffcompression",
+                                         "none",
+                                         "-r",
+                                         to_string(request.dpi),
+                                         "-f",
+                                         "1",
+                                         "-l",
+                                         "1",
+                                         "-x",
+                                         to_string(request.x),
+                                         "-y",
+                                         to_string(request.y),
+                                         "-W",
+                                         to_string(request.width),
+                                         "-H",
+                                         to_string(request.height),
+                                         "-singlefile",
+                                         file_argument(file),
+                                         file_argument(folder / "page")},
+                                        request.time_limit_s);
+  const fs::path picture = folder / "page.tif";
   if (!result.succeeded() || !os::is_file(picture)) return std::nullopt;
   return os::read_file(picture);
 }

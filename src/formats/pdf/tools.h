@@ -19,7 +19,8 @@ struct RenderRequest {
 
 bool pdftoppm_installed();
 
-/// Runs pdftoppm and gives the bytes of a PNG file; nothing is left on disk. No value when it is not installed, fails
+/// Runs pdftoppm and gives the bytes of an uncompressed TIFF file, which is written and read several times faster than
+/// a PNG; nothing is left on disk. No value when it is not installed, fails
 /// or runs out of time.
 std::optional<std::string> pdftoppm(const std::filesystem::path& file, const RenderRequest& request);
 

@@ -70,9 +70,9 @@ Gorsel pdf_izometrik_png(const fs::path& pdf, const KirpmaAyari& ayar) {
     yok_isaretle(yok);
     return std::nullopt;
   }
-  const std::optional<std::string> png = pdf::pdftoppm(pdf, pencere(*gorunus, ayar.dpi));
-  if (!png) return std::nullopt;
-  Image ham = Image::decode(*png);
+  const std::optional<std::string> sayfa = pdf::pdftoppm(pdf, pencere(*gorunus, ayar.dpi));
+  if (!sayfa) return std::nullopt;
+  Image ham = Image::decode(*sayfa);
   renkli_isaretleri_sil(ham);
   cercevele(ham).save(hedef);
   return hedef;

@@ -73,6 +73,39 @@ TEST(Image, SurvivesPngExactlyAndJpegNearly) {
   EXPECT_THROW(red_square().save(dir / "a.gif"), InvalidValue);
 }
 
+/// An uncompressed RGB TIFF of one strip, such as pdftoppm writes, in either byte order.
+std::string tiff(int width, int height, std::string_view rgb, bool little_endian) {
+  const auto number = [&](std::uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> 8 * (little_endian ? i : bytes - 1 - i));
+    return out;
+  };
+  const std::pair<std::uint16_t, std::uint32_t> entries[] = {
+      {256, width}, {257, height}, {258, 8},
+      {259, 1},     {262, 2},      {273, 8},
+      {277, 3},     {278, height}, {279, static_cast<std::uint32_t>(rgb.size())},
+      {284, 1}};
+  std::string file = (little_endian ? std::string("II*\0", 4) : std::string("MM\0*", 4)) +
+                     number(static_cast<std::uint32_t>(8 + rgb.size()), 4) + std::string(rgb);
+  file += number(std::size(entries), 2);
+  for (const auto& [tag, value] : entries) file += number(tag, 2) + number(4, 2) + number(1, 4) + number(value, 4);
+  return file + number(0, 4);
+}
+
+TEST(Image, ReadsTiffInBothByteOrdersAndRefusesItsDamage) {
+  const std::string pixels("\xff\0\0\0\0\xff", 6);
+  for (const bool little : {true, false}) {
+    const Image picture = Image::decode(tiff(2, 1, pixels, little));
+    EXPECT_EQ(picture.bounds(), (Rect{0, 0, 2, 1})) << little;
+    EXPECT_EQ(picture.pixel(0, 0), (Rgb{255, 0, 0})) << little;
+    EXPECT_EQ(picture.pixel(1, 0), (Rgb{0, 0, 255})) << little;
+  }
+  const std::string whole = tiff(2, 1, pixels, true);
+  for (const std::size_t size : {4ul, 10ul, 15ul, whole.size() - 100, whole.size() - 7})
+    EXPECT_THROW(Image::decode(whole.substr(0, size)), InvalidValue) << size;
+  EXPECT_ERROR(Image::decode(tiff(200'000, 200'000, pixels, true)), InvalidValue, testing::HasSubstr("Resim boyutu"));
+}
+
 TEST(Image, TransparentPixelsBecomeWhite) {
   // Two RGBA pixels: transparent black and opaque red.
   const Image picture = Image::decode(text::base64_decode(
