@@ -1,8 +1,10 @@
 // Points, frames and edge loops of a B-rep, read from a STEP entity table.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/vec.h"
@@ -21,15 +23,39 @@ struct Cerceve {
   Vec3 y() const { return z.cross(x); }
 };
 
-/// Reads geometry from a table that outlives it. A missing entity reads as empty, or as the origin.
-/// It remembers the points it has parsed, so it serves one thread at a time.
+/// What a reading cannot vouch for, each reason once and for the user.
+struct Kusurlar {
+  std::vector<std::string> nedenler;
+  /// Some of them are damage to the file: a record that is missing, does not parse or holds a stray byte, a number
+  /// that overflows. The others are forms that the reader does not follow.
+  bool hasar = false;
+  std::size_t fazla = 0;  ///< Reasons beyond the handful kept.
+
+  bool empty() const { return nedenler.empty(); }
+  /// Adds a reason that is not yet there; past a handful only counts it.
+  void ekle(std::string neden, bool hasar_mi);
+  void ekle(const Kusurlar& diger);
+};
+
+/// The reasons as one line: "a; b; ve 3 kusur daha".
+std::string kusur_metni(const Kusurlar& kusurlar);
+
+/// Reads geometry from a table that outlives it. A missing entity reads as empty, or as the origin, and is noted
+/// among the flaws, as is a damaged one. It remembers the points it has parsed, so it serves one thread at a time.
 class Okuyucu {
  public:
   explicit Okuyucu(const step::VarlikTablosu& v) : v_(v) {}
   explicit Okuyucu(step::VarlikTablosu&&) = delete;
 
-  std::string_view tip(VarlikNo no) const { return v_.tip(no); }
-  std::string_view param(VarlikNo no) const { return v_.param(no); }
+  /// The entity with this number; null, and noted, where there is none.
+  const step::Varlik* varlik(VarlikNo no) const;
+  std::string_view tip(VarlikNo no) const;
+  std::string_view param(VarlikNo no) const;
+
+  /// Notes what the reading so far cannot vouch for.
+  void kusur(std::string neden, bool hasar = false) const { kusurlar_.ekle(std::move(neden), hasar); }
+  /// Hands over the flaws noted so far and starts afresh.
+  Kusurlar kusurlari_al() const { return std::exchange(kusurlar_, {}); }
 
   /// The references of an entity, in order.
   std::vector<VarlikNo> refs(VarlikNo no) const;
@@ -58,7 +84,11 @@ class Okuyucu {
 
   const step::VarlikTablosu& v_;
   mutable std::unordered_map<VarlikNo, Vec3> noktalar_;
+  mutable Kusurlar kusurlar_;
 };
+
+/// A type name for the user; a complex instance as the names of its parts, "(BOUNDED_CURVE B_SPLINE_CURVE ...)".
+std::string tip_adi(std::string_view tip);
 
 /// One edge of a loop.
 struct HalkaKenari {
@@ -70,8 +100,10 @@ struct HalkaKenari {
 
 using Halka = std::vector<HalkaKenari>;
 
-/// The edges of an EDGE_LOOP, head to tail. Circles and ellipses are sampled about every 10°, B-splines in 16 steps,
-/// and any other curve is its chord. Throws for an oriented edge without an edge and for a circle without a placement.
+/// The edges of an EDGE_LOOP, head to tail; a VERTEX_LOOP has none. An edge wrapped in a SURFACE_CURVE or SEAM_CURVE
+/// is its 3D curve. Circles and ellipses are sampled about every 10°, B-splines, rational or not, in 16 steps, and any
+/// other curve is its chord, which is noted. Throws for an oriented edge without an edge and for a circle without a
+/// placement.
 Halka halka(const Okuyucu& ok, VarlikNo loop_id);
 
 /// A loop as a polygon: every joint once, the first point not repeated.

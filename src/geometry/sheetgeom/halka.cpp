@@ -1,7 +1,10 @@
 // Edge curves as point chains, and the loops they form.
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <numbers>
 #include <optional>
+#include <span>
 
 #include "geometry/sheetgeom/brep.h"
 #include "okuyucu/step/parametre.h"
@@ -69,45 +72,90 @@ std::optional<Konik> elips(const Okuyucu& ok, VarlikNo egri) {
   return Konik{ok.eksen(ok.ilk_ref(egri)), rx[0], ry[0]};
 }
 
-/// A non-rational B-spline with more control points than its degree, and knots enough for them.
+/// A B-spline with more control points than its degree, and knots enough for them. A rational one has a positive
+/// weight for each control point.
 struct Spline {
   std::size_t derece = 0;
   Points3 kontrol;
-  std::vector<double> dugumler;  ///< Each knot as often as its multiplicity.
+  std::vector<double> dugumler;    ///< Each knot as often as its multiplicity.
+  std::vector<double> agirliklar;  ///< Empty for a spline that is not rational.
 };
 
-/// The curve of a B_SPLINE_CURVE_WITH_KNOTS; no value when it is not a valid one.
-std::optional<Spline> spline_oku(const Okuyucu& ok, VarlikNo egri) {
-  enum Nitelik { DERECE = 1, KATLILIKLAR = 6, DUGUMLER = 7 };
-  const auto nitelikler = step::nitelikler(ok.param(egri));
-  if (nitelikler.size() <= DUGUMLER) return std::nullopt;
-  const std::vector<double> derece = step::sayilar(nitelikler[DERECE]);
+/// The attributes of a B-spline curve, as a simple B_SPLINE_CURVE_WITH_KNOTS writes them or as the parts of a complex
+/// instance do: B_SPLINE_CURVE (degree, control points, ...), B_SPLINE_CURVE_WITH_KNOTS (multiplicities, knots, ...)
+/// and, for a rational curve, RATIONAL_B_SPLINE_CURVE (weights).
+struct SplineMetni {
+  std::string_view derece, kontrol, katliliklar, dugumler;
+  std::optional<std::string_view> agirliklar;
+};
+
+std::optional<SplineMetni> spline_metni(const step::Varlik& egri) {
+  if (egri.tip == "B_SPLINE_CURVE_WITH_KNOTS") {
+    enum Nitelik { DERECE = 1, KONTROL = 2, KATLILIKLAR = 6, DUGUMLER = 7 };
+    const auto nitelikler = step::nitelikler(egri.param);
+    if (nitelikler.size() <= DUGUMLER) return std::nullopt;
+    return SplineMetni{nitelikler[DERECE], nitelikler[KONTROL], nitelikler[KATLILIKLAR], nitelikler[DUGUMLER], {}};
+  }
+  if (!egri.karma()) return std::nullopt;
+  const auto egrisi = step::kisim(egri.param, "B_SPLINE_CURVE");
+  const auto dugumleri = step::kisim(egri.param, "B_SPLINE_CURVE_WITH_KNOTS");
+  if (!egrisi || !dugumleri) return std::nullopt;
+  const auto e = step::nitelikler(*egrisi);
+  const auto d = step::nitelikler(*dugumleri);
+  if (e.size() < 2 || d.size() < 2) return std::nullopt;
+  SplineMetni metin{e[0], e[1], d[0], d[1], {}};
+  if (const auto agirliklar = step::kisim(egri.param, "RATIONAL_B_SPLINE_CURVE"))
+    metin.agirliklar = step::nitelikler(*agirliklar).front();
+  return metin;
+}
+
+/// The curve of a B-spline entity; no value when it is not a valid one.
+std::optional<Spline> spline_oku(const Okuyucu& ok, const step::Varlik& egri) {
+  const std::optional<SplineMetni> metin = spline_metni(egri);
+  if (!metin) return std::nullopt;
+  const std::vector<double> derece = step::sayilar(metin->derece);
   if (derece.size() != 1 || derece[0] < 0 || derece[0] > EN_BUYUK_DERECE) return std::nullopt;
 
   Spline spline;
   spline.derece = static_cast<std::size_t>(derece[0]);
-  for (const VarlikNo ref : ok.refs(egri)) spline.kontrol.push_back(ok.nokta(ref));
+  for (const VarlikNo ref : step::refler(metin->kontrol)) spline.kontrol.push_back(ok.nokta(ref));
   if (spline.kontrol.size() < std::max<std::size_t>(2, spline.derece + 1)) return std::nullopt;
 
-  const std::vector<double> katliliklar = step::sayilar(nitelikler[KATLILIKLAR]);
-  const std::vector<double> dugumler = step::sayilar(nitelikler[DUGUMLER]);
+  const std::vector<double> katliliklar = step::sayilar(metin->katliliklar);
+  const std::vector<double> dugumler = step::sayilar(metin->dugumler);
   for (std::size_t i = 0; i < std::min(katliliklar.size(), dugumler.size()); ++i) {
     const double katlilik = std::max(std::trunc(katliliklar[i]), 0.0);
     if (katlilik > derece[0] + 1) return std::nullopt;
     spline.dugumler.insert(spline.dugumler.end(), static_cast<std::size_t>(katlilik), dugumler[i]);
   }
   if (spline.dugumler.size() < spline.kontrol.size() + spline.derece + 1) return std::nullopt;
+
+  if (metin->agirliklar) {
+    spline.agirliklar = step::sayilar(*metin->agirliklar);
+    if (spline.agirliklar.size() != spline.kontrol.size() ||
+        !std::ranges::all_of(spline.agirliklar, [](double w) { return w > 0; }))
+      return std::nullopt;
+  }
   return spline;
 }
 
-Vec3 de_boor(const Spline& spline, double t) {
-  const auto& [derece, kontrol, dugumler] = spline;
+/// A point with its weight, in which a rational curve is a plain one.
+struct Agirlikli {
+  Vec3 p;
+  double w = 1;
+
+  Agirlikli operator*(double s) const { return {p * s, w * s}; }
+  Agirlikli operator+(const Agirlikli& o) const { return {p + o.p, w + o.w}; }
+};
+
+template <typename Nokta>
+Nokta de_boor(std::size_t derece, std::span<const Nokta> kontrol, std::span<const double> dugumler, double t) {
   // The end of the range lies in no half-open span and falls to the last one.
   std::size_t aralik = derece;
   while (aralik + 1 < kontrol.size() && !(dugumler[aralik] <= t && t < dugumler[aralik + 1])) ++aralik;
 
   const std::size_t ilk = aralik - derece;
-  Points3 ara(&kontrol[ilk], &kontrol[aralik] + 1);
+  std::vector<Nokta> ara(&kontrol[ilk], &kontrol[aralik] + 1);
   for (std::size_t tur = 1; tur <= derece; ++tur) {
     for (std::size_t j = derece; j >= tur; --j) {
       const double genislik = dugumler[aralik + j + 1 - tur] - dugumler[ilk + j];
@@ -118,42 +166,108 @@ Vec3 de_boor(const Spline& spline, double t) {
   return ara.back();
 }
 
+/// The points at the parameters, each the weighted mean of its control points on a rational curve.
+Points3 degerler(const Spline& spline, std::span<const double> parametreler) {
+  Points3 noktalar;
+  if (spline.agirliklar.empty()) {
+    for (const double t : parametreler)
+      noktalar.push_back(de_boor<Vec3>(spline.derece, spline.kontrol, spline.dugumler, t));
+    return noktalar;
+  }
+  std::vector<Agirlikli> kontrol;
+  for (std::size_t i = 0; i < spline.kontrol.size(); ++i) {
+    kontrol.push_back(Agirlikli{spline.kontrol[i], 1} * spline.agirliklar[i]);
+  }
+  for (const double t : parametreler) {
+    const Agirlikli h = de_boor<Agirlikli>(spline.derece, kontrol, spline.dugumler, t);
+    noktalar.push_back(h.p / h.w);
+  }
+  return noktalar;
+}
+
 /// The whole curve in even parameter steps, from the end nearer to `bas`; no value when it cannot be read.
-std::optional<Points3> spline(const Okuyucu& ok, VarlikNo egri, Vec3 bas) {
+std::optional<Points3> spline(const Okuyucu& ok, const step::Varlik& egri, Vec3 bas) {
   const std::optional<Spline> okunan = spline_oku(ok, egri);
   if (!okunan) return std::nullopt;
   const double t0 = okunan->dugumler[okunan->derece];
   const double t1 = okunan->dugumler[okunan->kontrol.size()];
-  Points3 noktalar;
-  for (int i = 0; i <= SPLINE_ADIMI; ++i) noktalar.push_back(de_boor(*okunan, t0 + (t1 - t0) * i / SPLINE_ADIMI));
+  std::vector<double> parametreler;
+  for (int i = 0; i <= SPLINE_ADIMI; ++i) parametreler.push_back(t0 + (t1 - t0) * i / SPLINE_ADIMI);
+  Points3 noktalar = degerler(*okunan, parametreler);
   if (noktalar.front().distance(bas) > noktalar.back().distance(bas)) std::ranges::reverse(noktalar);
   return noktalar;
 }
 
-/// An EDGE_CURVE from its start vertex to its end vertex; no value when it lacks one of them or its curve.
+/// A SURFACE_CURVE or a SEAM_CURVE lies on surfaces and is its first attribute, the curve in space, which a writer
+/// may wrap once more.
+constexpr int EN_COK_SARMAL = 4;
+
+/// The curve in space of an edge; null where it is missing.
+const step::Varlik* uzay_egrisi(const Okuyucu& ok, VarlikNo no) {
+  const step::Varlik* egri = ok.varlik(no);
+  for (int sarmal = 0; egri && (egri->tip == "SURFACE_CURVE" || egri->tip == "SEAM_CURVE"); ++sarmal) {
+    const auto nitelikler = step::nitelikler(egri->param);
+    const std::vector<VarlikNo> ic = nitelikler.size() > 1 ? step::refler(nitelikler[1]) : std::vector<VarlikNo>{};
+    if (sarmal == EN_COK_SARMAL || ic.empty()) {
+      ok.kusur(fmt::format("#{} {} eğrisinin uzaydaki eğrisi okunamadı", egri->no, egri->tip), true);
+      return nullptr;
+    }
+    egri = ok.varlik(ic.front());
+  }
+  return egri;
+}
+
+/// The type under which the edge's points were found.
+std::string_view egri_tipi(const step::Varlik& egri) {
+  if (!egri.karma()) return egri.tip;
+  return step::kisim(egri.param, "RATIONAL_B_SPLINE_CURVE") ? "RATIONAL_B_SPLINE_CURVE" : "B_SPLINE_CURVE_WITH_KNOTS";
+}
+
+/// An EDGE_CURVE from its start vertex to its end vertex; no value, and noted, when it lacks one of them or its curve.
 std::optional<HalkaKenari> kenar(const Okuyucu& ok, VarlikNo id) {
   const std::vector<VarlikNo> ref = ok.refs(id);
-  if (ref.size() < 3) return std::nullopt;
+  if (ref.size() < 3) {
+    ok.kusur(fmt::format("#{} kenarının köşeleri ya da eğrisi yok", id), true);
+    return std::nullopt;
+  }
   const Vec3 bas = ok.tepe(ref[0]);
   const Vec3 son = ok.tepe(ref[1]);
-  const std::string_view tip = ok.tip(ref[2]);
-  if (tip == "CIRCLE") return HalkaKenari{id, yay(cember(ok, ref[2]), bas, son, ok.ters(id)), tip};
-  std::optional<Points3> egri;
+  const step::Varlik* egri = uzay_egrisi(ok, ref[2]);
+  if (!egri) return HalkaKenari{.id = id, .noktalar = {bas, son}, .tip = {}, .kiris = true};
+  const std::string_view tip = egri->tip;
+  if (tip == "CIRCLE") return HalkaKenari{id, yay(cember(ok, egri->no), bas, son, ok.ters(id)), tip};
+  std::optional<Points3> noktalar;
   if (tip == "ELLIPSE") {
-    if (const auto konik = elips(ok, ref[2])) egri = yay(*konik, bas, son, ok.ters(id));
-  } else if (tip == "B_SPLINE_CURVE_WITH_KNOTS") {
-    egri = spline(ok, ref[2], bas);
+    if (const auto konik = elips(ok, egri->no)) noktalar = yay(*konik, bas, son, ok.ters(id));
+  } else if (tip != "LINE") {
+    noktalar = spline(ok, *egri, bas);
   }
-  if (egri) return HalkaKenari{id, std::move(*egri), tip};
-  return HalkaKenari{.id = id, .noktalar = {bas, son}, .tip = tip, .kiris = tip != "LINE"};
+  if (noktalar) return HalkaKenari{id, std::move(*noktalar), egri_tipi(*egri)};
+  if (tip == "LINE") return HalkaKenari{.id = id, .noktalar = {bas, son}, .tip = tip};
+  ok.kusur(fmt::format("#{} {} eğrisi okunmadı, kirişi alındı", egri->no, tip_adi(tip)));
+  return HalkaKenari{.id = id, .noktalar = {bas, son}, .tip = tip, .kiris = true};
 }
 
 }  // namespace
 
 Halka halka(const Okuyucu& ok, VarlikNo loop_id) {
   Halka sonuc;
-  for (const VarlikNo yonlu : ok.refs(loop_id, "ORIENTED_EDGE")) {
-    std::optional<HalkaKenari> okunan = kenar(ok, ok.son_ref(yonlu));
+  const std::string_view tip = ok.tip(loop_id);
+  if (tip == "VERTEX_LOOP") return sonuc;
+  if (tip != "EDGE_LOOP" && !tip.empty()) ok.kusur(fmt::format("#{} {} halkası okunmadı", loop_id, tip_adi(tip)));
+  for (const VarlikNo yonlu : ok.refs(loop_id)) {
+    if (const std::string_view yonlu_tipi = ok.tip(yonlu); yonlu_tipi != "ORIENTED_EDGE") {
+      if (!yonlu_tipi.empty())
+        ok.kusur(fmt::format("#{} halkasında kenar yerine {} var", loop_id, tip_adi(yonlu_tipi)), true);
+      continue;
+    }
+    const VarlikNo kenar_no = ok.son_ref(yonlu);
+    if (const std::string_view kenar_tipi = ok.tip(kenar_no); kenar_tipi != "EDGE_CURVE") {
+      if (!kenar_tipi.empty())
+        ok.kusur(fmt::format("#{} kenarı EDGE_CURVE değil, {}", kenar_no, tip_adi(kenar_tipi)), true);
+      continue;
+    }
+    std::optional<HalkaKenari> okunan = kenar(ok, kenar_no);
     if (!okunan) continue;
     if (ok.ters(yonlu)) std::ranges::reverse(okunan->noktalar);
     sonuc.push_back(std::move(*okunan));

@@ -1,4 +1,7 @@
 // The entity accessor: references, points and placements of single entities.
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <optional>
 
 #include "base/error.h"
@@ -7,6 +10,54 @@
 #include "okuyucu/step/parametre.h"
 
 namespace morvel::sheetgeom {
+namespace {
+
+/// Enough to tell the user where to look; a file damaged all over says so by the count.
+constexpr std::size_t EN_COK_NEDEN = 6;
+
+}  // namespace
+
+void Kusurlar::ekle(std::string neden, bool hasar_mi) {
+  hasar |= hasar_mi;
+  if (std::ranges::find(nedenler, neden) != nedenler.end()) return;
+  if (nedenler.size() < EN_COK_NEDEN) {
+    nedenler.push_back(std::move(neden));
+  } else {
+    ++fazla;
+  }
+}
+
+void Kusurlar::ekle(const Kusurlar& diger) {
+  for (const std::string& neden : diger.nedenler) ekle(neden, false);
+  hasar |= diger.hasar;
+  fazla += diger.fazla;
+}
+
+std::string kusur_metni(const Kusurlar& kusurlar) {
+  std::string metin = fmt::format("{}", fmt::join(kusurlar.nedenler, "; "));
+  if (kusurlar.fazla > 0) metin += fmt::format("; ve {} kusur daha", kusurlar.fazla);
+  return metin;
+}
+
+const step::Varlik* Okuyucu::varlik(VarlikNo no) const {
+  const step::Varlik* bulunan = v_.bul(no);
+  if (const step::Hasar* hasar = v_.hasar(no)) {
+    kusur(fmt::format("#{}: {}", no, hasar->neden), true);
+  } else if (!bulunan) {
+    kusur(fmt::format("#{} kaydı dosyada yok", no), true);
+  }
+  return bulunan;
+}
+
+std::string_view Okuyucu::tip(VarlikNo no) const {
+  const step::Varlik* bulunan = varlik(no);
+  return bulunan ? bulunan->tip : std::string_view{};
+}
+
+std::string_view Okuyucu::param(VarlikNo no) const {
+  const step::Varlik* bulunan = varlik(no);
+  return bulunan ? bulunan->param : std::string_view{};
+}
 
 std::vector<VarlikNo> Okuyucu::refs(VarlikNo no) const { return step::refler(param(no)); }
 
@@ -38,11 +89,18 @@ double Okuyucu::son_sayi(VarlikNo no, double varsayilan) const {
 
 Vec3 Okuyucu::nokta(VarlikNo no) const {
   if (const auto bilinen = noktalar_.find(no); bilinen != noktalar_.end()) return bilinen->second;
-  const auto nitelikler = step::nitelikler(param(no));
+  const step::Varlik* okunan = varlik(no);
+  if (!okunan) return {};
+  if (okunan->tip != "CARTESIAN_POINT" && okunan->tip != "DIRECTION")
+    kusur(fmt::format("#{} nokta değil, {}", no, okunan->tip), true);
+  const auto nitelikler = step::nitelikler(okunan->param);
   std::vector<double> koordinatlar;
   if (nitelikler.size() > 1 && nitelikler[1].starts_with('(')) koordinatlar = step::sayilar(nitelikler[1]);
   koordinatlar.resize(3);
-  return noktalar_[no] = Vec3{koordinatlar[0], koordinatlar[1], koordinatlar[2]};
+  const Vec3 p{koordinatlar[0], koordinatlar[1], koordinatlar[2]};
+  // A damaged point is read again by every solid that uses it, so that each of them notes it.
+  if (!v_.hasar(no)) noktalar_[no] = p;
+  return p;
 }
 
 Cerceve Okuyucu::eksen(VarlikNo no) const {
@@ -52,16 +110,22 @@ Cerceve Okuyucu::eksen(VarlikNo no) const {
     const std::vector<VarlikNo> ref = step::refler(nitelikler[sira]);
     return ref.empty() ? std::nullopt : std::optional(nokta(ref.front()));
   };
+  const std::optional<Vec3> konum = vektor(1);
+  if (!konum) kusur(fmt::format("#{} yerleşiminin noktası yok", no), true);
   const Vec3 yazilan_z = vektor(2).value_or(Vec3{0, 0, 1});
   const Vec3 z = birim(yazilan_z);
   const Vec3 x = birim(dik_bilesen(vektor(3).value_or(dik(yazilan_z)), z));
   constexpr double EN_KISA_YON = 1e-9;
-  return {.konum = vektor(1).value_or(Vec3{}), .z = z, .x = x.length() < EN_KISA_YON ? dik(z) : x};
+  return {.konum = konum.value_or(Vec3{}), .z = z, .x = x.length() < EN_KISA_YON ? dik(z) : x};
 }
 
 Vec3 Okuyucu::tepe(VarlikNo no) const {
   const std::vector<VarlikNo> ref = refs(no);
-  return ref.empty() ? Vec3{} : nokta(ref.front());
+  if (ref.empty()) {
+    if (v_.bul(no)) kusur(fmt::format("#{} köşesinin noktası yok", no), true);
+    return {};
+  }
+  return nokta(ref.front());
 }
 
 std::vector<VarlikNo> sinirlar(const Okuyucu& ok, VarlikNo yuz) {
@@ -69,13 +133,27 @@ std::vector<VarlikNo> sinirlar(const Okuyucu& ok, VarlikNo yuz) {
   if (!sonuc.empty()) sonuc.pop_back();  // The surface.
   std::erase_if(sonuc, [&](VarlikNo ref) {
     const std::string_view tip = ok.tip(ref);
-    return tip != "FACE_OUTER_BOUND" && tip != "FACE_BOUND";
+    if (tip == "FACE_OUTER_BOUND" || tip == "FACE_BOUND") return false;
+    if (!tip.empty()) ok.kusur(fmt::format("#{} yüzünde sınır yerine {} var", yuz, tip_adi(tip)));
+    return true;
   });
   return sonuc;
 }
 
 std::vector<VarlikNo> kati_yuzleri(const Okuyucu& ok, VarlikNo kati) {
-  return ok.refs(ok.son_ref(kati), "ADVANCED_FACE");
+  std::vector<VarlikNo> sonuc = ok.refs(ok.son_ref(kati));
+  std::erase_if(sonuc, [&](VarlikNo ref) {
+    const std::string_view tip = ok.tip(ref);
+    if (tip == "ADVANCED_FACE") return false;
+    if (!tip.empty()) ok.kusur(fmt::format("#{} kabuğunda okunmayan yüz: {}", kati, tip_adi(tip)));
+    return true;
+  });
+  return sonuc;
+}
+
+std::string tip_adi(std::string_view tip) {
+  if (tip.find('(') == std::string_view::npos) return std::string(tip);
+  return fmt::format("({})", fmt::join(step::kisim_adlari(tip), " "));
 }
 
 }  // namespace morvel::sheetgeom

@@ -24,14 +24,35 @@ std::string temsil_adi(const step::Varlik& temsil) {
   return text::trim(std::string_view(ad.front()).substr(0, ad.front().rfind('-')));
 }
 
-/// One solid that cannot be measured does not cost the others their facts.
-std::optional<SacGeometri> tani(const std::string& ad, const Yuzler& yuzler, std::optional<double> k) {
-  try {
-    if (auto sac = boru(ad, yuzler)) return sac;
-    return levha(ad, yuzler, k);
-  } catch (const Error&) {
-    return std::nullopt;
+/// One solid: its facts where it is a tube or a plate, with what its reading could not vouch for noted in `ok`. One
+/// that cannot be measured does not cost the others their facts.
+std::optional<SacGeometri> tani(const Okuyucu& ok, VarlikNo kati, const std::string& ad, std::optional<double> k) try {
+  const Yuzler okunan = yuzler(ok, kati_yuzleri(ok, kati));
+  std::optional<SacGeometri> sac = boru(ad, okunan);
+  if (!sac) sac = levha(ad, okunan, k);
+  if (!okunan.hacim) ok.kusur("yüzlerinin sardığı hacim bulunamadı");
+  if (sac && sac->tur == KatiTuru::sac && !(sac->alan_mm2 > 0))
+    ok.kusur(fmt::format("açınım alanı {:.0f} mm², pozitif değil", sac->alan_mm2));
+  return sac;
+} catch (const Error& hata) {
+  ok.kusur(hata.what(), true);
+  return std::nullopt;
+}
+
+/// The solids of a shape representation that are read; any other kind of solid is noted under the name.
+std::vector<VarlikNo> kati_kayitlari(const Okuyucu& ok, const step::Varlik& temsil) {
+  std::vector<VarlikNo> sonuc;
+  for (const VarlikNo ref : step::refler(temsil.param)) {
+    const std::string_view tip = ok.tip(ref);
+    if (tip == "MANIFOLD_SOLID_BREP") sonuc.push_back(ref);
+    if (tip == "BREP_WITH_VOIDS" || tip == "FACETED_BREP") ok.kusur(fmt::format("#{} {} katısı okunmadı", ref, tip));
   }
+  return sonuc;
+}
+
+std::string hasar_metni(const step::Hasar& hasar) {
+  const std::string yer = fmt::format("bayt {}", hasar.konum);
+  return hasar.no ? fmt::format("#{}: {} ({})", *hasar.no, hasar.neden, yer) : fmt::format("{} ({})", hasar.neden, yer);
 }
 
 }  // namespace
@@ -47,21 +68,35 @@ double SacGeometri::kg() const {
   return std::numbers::pi * (cap - et) * et * uzunluk * YOGUNLUK;
 }
 
-Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k) {
+KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<double> k) {
   if (!k) k = ayar_k();
   const auto tablo = step::varliklar_oku(dosya);
   const Okuyucu ok(*tablo);
-  Katilar sonuc;
+  KatiOkumasi sonuc;
+  OrderedMap<std::string, Kusurlar> kusurlar;
   for (const step::Varlik& temsil : *tablo) {
     if (!sekil_temsili_mi(temsil.tip)) continue;
     const std::string ad = temsil_adi(temsil);
-    for (const VarlikNo kati : ok.refs(temsil.no, "MANIFOLD_SOLID_BREP")) {
-      const Yuzler okunan = yuzler(ok, kati_yuzleri(ok, kati));
-      std::optional<SacGeometri>& kayit = sonuc[ad];
-      if (!kayit) kayit = tani(ad, okunan, k);
+    for (const VarlikNo kati : kati_kayitlari(ok, temsil)) {
+      std::optional<SacGeometri> okunan = tani(ok, kati, ad, k);
+      kusurlar[ad].ekle(ok.kusurlari_al());
+      std::optional<SacGeometri>& kayit = sonuc.katilar[ad];
+      if (!kayit) kayit = std::move(okunan);
+    }
+    if (const Kusurlar temsilin = ok.kusurlari_al(); !temsilin.empty()) {
+      kusurlar[ad].ekle(temsilin);
+      sonuc.katilar[ad];
     }
   }
+  for (const auto& [ad, adin] : kusurlar) {
+    if (!adin.empty()) sonuc.kefilsiz[ad] = {.neden = kusur_metni(adin), .hasar = adin.hasar};
+  }
+  for (const step::Hasar& hasar : tablo->hasarlar()) sonuc.hasarlar.push_back(hasar_metni(hasar));
   return sonuc;
+}
+
+Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k) {
+  return std::move(katilari_oku(dosya, k).katilar);
 }
 
 }  // namespace morvel::sheetgeom

@@ -71,9 +71,32 @@ struct SacGeometri {
 /// Facts by name, in file order; no value where the solid is neither a plate nor a tube.
 using Katilar = OrderedMap<std::string, std::optional<SacGeometri>>;
 
+/// Why the figures of one name's solids are not to be trusted.
+struct Kefilsiz {
+  /// For the user, as "#929 okunamayan kayıt; #12 CIRCLE ... eğrisi okunmadı, kirişi alındı".
+  std::string neden;
+  /// The file is damaged where they rest (a record missing, unparsed or holding a stray byte, a number that
+  /// overflows), rather than written in a form that is not read.
+  bool hasar = false;
+};
+
+/// The solids of a file, and what their reading cannot vouch for.
+struct KatiOkumasi {
+  Katilar katilar;
+  /// By the names of `katilar`: a solid whose reading met a record that is missing or damaged, an entity it does not
+  /// read, an edge it had to take as its chord, a volume it could not work out, or, in a plate, an area that is not
+  /// positive. A name that is absent is vouched for.
+  OrderedMap<std::string, Kefilsiz> kefilsiz;
+  /// Every damaged record of the file, whether a solid rests on it or not, as "#929 okunamayan kayıt (bayt 52,110)".
+  std::vector<std::string> hasarlar;
+};
+
 /// Measures the solids of a STEP file. A name is that of the shape representation, cut at its last hyphen; of several
 /// solids under one name the first recognised one counts. `k` is the K factor of the bend allowance and defaults to
-/// ayar_k(). Throws when the file cannot be read or its faces are malformed.
+/// ayar_k(). A solid that cannot be measured gives no facts and is said to be. Throws when the file cannot be read.
+KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
+
+/// The facts alone of katilari_oku.
 Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
 
 /// Why the solid of a plate's facts is no sheet part, as a short text for the user; empty for one. The analysis of a

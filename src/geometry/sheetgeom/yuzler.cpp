@@ -1,6 +1,8 @@
 // Turns the faces of a solid into plane and cylinder records.
 #include "geometry/sheetgeom/yuzler.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <numeric>
 #include <optional>
@@ -200,7 +202,11 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
   Yuzler sonuc;
   for (const VarlikNo id : yuz_idler) {
     const std::vector<VarlikNo> ref = ok.refs(id);
-    if (ref.size() < 2) continue;
+    if (ref.size() < 2) {
+      ok.kusur(fmt::format("#{} yüzünün sınırı ya da yüzeyi yok", id), true);
+      sonuc.hacim.reset();
+      continue;
+    }
     const VarlikNo yuzey = ref.back();
     const std::string_view tip = ok.tip(yuzey);
     if (tip == "CYLINDRICAL_SURFACE") {
@@ -210,6 +216,10 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
       if (auto yuz = duzlem_yuz(ok, id, yuzey)) {
         ekle(sonuc.hacim, akis(*yuz));
         sonuc.duzlem.push_back(std::move(*yuz));
+      } else {
+        // Its share of the volume is then unknown too.
+        ok.kusur(fmt::format("#{} düzlem yüzünün sınırı çokgen değil", id));
+        sonuc.hacim.reset();
       }
     } else if (sonuc.hacim) {
       ekle(sonuc.hacim, akis(ok, id));

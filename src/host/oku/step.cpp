@@ -79,10 +79,17 @@ std::string dosya_adi(std::string_view ad) {
 
 using Geometriler = OrderedMap<std::string, std::optional<sheetgeom::SacGeometri>>;
 
-/// The solids of the file by their lower-cased name; of equal names the first counts.
+/// The solids of the file by their lower-cased name; of equal names the first counts. Throws where the file is
+/// damaged, since its parts would otherwise be cut as whatever the damage left of them.
 Geometriler geometriler(const fs::path& step) {
+  sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(step);
+  for (const auto& [ad, kefilsiz] : okunan.kefilsiz) {
+    if (kefilsiz.hasar) throw InvalidValue("{}: {}", ad.empty() ? "katı" : ad, kefilsiz.neden);
+  }
+  if (!okunan.hasarlar.empty())
+    throw InvalidValue("{} bozuk kayıt: {}", okunan.hasarlar.size(), okunan.hasarlar.front());
   Geometriler sonuc;
-  for (auto& [ad, geometri] : sheetgeom::katilar(step)) sonuc.try_emplace(anahtar(ad), std::move(geometri));
+  for (auto& [ad, geometri] : okunan.katilar) sonuc.try_emplace(anahtar(ad), std::move(geometri));
   return sonuc;
 }
 

@@ -2,7 +2,9 @@
 #include "okuyucu/step/parametre.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "base/error.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "okuyucu/step/tarama.h"
@@ -48,6 +50,22 @@ std::size_t sayi_boyu(std::string_view metin) {
   return metin.size() - kalan.size();
 }
 
+double sayi(std::string_view yazilan) {
+  const double deger = num::to_real(yazilan);
+  if (!std::isfinite(deger)) throw InvalidValue("STEP dosyası bozuk: {} sayısı çok büyük", yazilan);
+  return deger;
+}
+
+/// The position of the parenthesis that closes the one at `acilis`; YOK when it stays open.
+std::size_t kapanis(std::string_view metin, std::size_t acilis) {
+  std::ptrdiff_t derinlik = 0;
+  for (std::size_t yer = acilis; yer < metin.size(); yer = oge_sonu(metin, yer) + 1) {
+    if (metin[yer] == '(') ++derinlik;
+    if (metin[yer] == ')' && --derinlik == 0) return yer;
+  }
+  return YOK;
+}
+
 constexpr bool ad_karakteri(char c) { return c == '#' || c == '_' || buyuk_harf(c) || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
@@ -77,9 +95,46 @@ std::vector<double> sayilar(std::string_view metin) {
   std::vector<double> sonuc;
   for (std::size_t yer = 0; yer < metin.size();) {
     const std::size_t boy = yer > 0 && ad_karakteri(metin[yer - 1]) ? 0 : sayi_boyu(metin.substr(yer));
-    if (boy > 0) sonuc.push_back(num::to_real(metin.substr(yer, boy)));
+    if (boy > 0) sonuc.push_back(sayi(metin.substr(yer, boy)));
     yer += std::max<std::size_t>(boy, 1);
   }
+  return sonuc;
+}
+
+namespace {
+
+/// Calls `gorev(name, parameters)` for each partial instance of a list until it returns true or the list ends or
+/// cannot be read.
+template <typename Gorev>
+void kisimlari_gez(std::string_view liste, Gorev gorev) {
+  while (true) {
+    al(liste, bosluk);
+    const std::string_view ad = al(liste, [](char c) { return buyuk_harf(c) || rakam(c) || c == '_'; });
+    al(liste, bosluk);
+    if (ad.empty() || !liste.starts_with('(')) return;
+    const std::size_t son = kapanis(liste, 0);
+    if (son == YOK || gorev(ad, liste.substr(1, son - 1))) return;
+    liste.remove_prefix(son + 1);
+  }
+}
+
+}  // namespace
+
+std::optional<std::string_view> kisim(std::string_view liste, std::string_view tip) {
+  std::optional<std::string_view> sonuc;
+  kisimlari_gez(liste, [&](std::string_view ad, std::string_view param) {
+    if (ad == tip) sonuc = param;
+    return sonuc.has_value();
+  });
+  return sonuc;
+}
+
+std::vector<std::string_view> kisim_adlari(std::string_view liste) {
+  std::vector<std::string_view> sonuc;
+  kisimlari_gez(liste, [&](std::string_view ad, std::string_view) {
+    sonuc.push_back(ad);
+    return false;
+  });
   return sonuc;
 }
 

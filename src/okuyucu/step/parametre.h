@@ -1,6 +1,7 @@
 // Readers of an entity's parameter text: its strings, references, numbers and attributes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,15 @@ std::vector<std::string> dizeler(std::string_view param);
 /// passed over.
 std::vector<VarlikNo> refler(std::string_view param);
 
-/// The integers and reals of a text, in order. Digits that continue a name or a reference start no number.
+/// The integers and reals of a text, in order. Digits that continue a name or a reference start no number. Throws
+/// for a number too large for a double, as "1.E999": no file holds one but a damaged one.
 std::vector<double> sayilar(std::string_view metin);
+
+/// The parameter text of the partial instance `tip` of a complex instance's list; no value when the list has none.
+std::optional<std::string_view> kisim(std::string_view liste, std::string_view tip);
+
+/// The type names of the partial instances of a complex instance's list, as far as it can be read.
+std::vector<std::string_view> kisim_adlari(std::string_view liste);
 
 /// The attributes: the pieces between the commas that stand outside strings and nested lists, trimmed.
 std::vector<std::string_view> nitelikler(std::string_view param);

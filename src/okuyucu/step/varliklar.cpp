@@ -34,15 +34,71 @@ bool yeni_satirda_varlik_var(std::string_view metin) {
          gec(metin, '=');
 }
 
+/// One statement: its text, and where it began and ended in the file's text.
+struct Deyim {
+  std::string_view metin;
+  std::size_t konum = 0;
+  std::size_t son = 0;
+};
+
+/// A byte that may have no place in a STEP file: a control character other than white space, or one beyond ASCII,
+/// which only a string may hold.
+constexpr bool kuskulu(char c) {
+  const auto bayt = static_cast<unsigned char>(c);
+  return static_cast<unsigned char>(bayt - 0x20) >= 0x5F && static_cast<unsigned char>(bayt - '\t') > '\r' - '\t';
+}
+
+/// What one look at every byte tells: how many instances there may be, and where the doubtful bytes are.
+struct OnBakis {
+  std::size_t esittirler = 0;
+  std::vector<std::size_t> kuskulu;
+};
+
+/// Most files have no doubtful byte, so the text is looked at in whole blocks, whose bytes the compiler tests many at
+/// a time, and only a block that has one is looked at again.
+OnBakis on_bakis(std::string_view metin) {
+  constexpr std::size_t BLOK = 64;
+  OnBakis sonuc;
+  for (std::size_t bas = 0; bas < metin.size(); bas += BLOK) {
+    if (bas + BLOK <= metin.size()) {
+      unsigned char var = 0;
+      unsigned char esittir = 0;
+      for (std::size_t i = 0; i < BLOK; ++i) {
+        var |= static_cast<unsigned char>(kuskulu(metin[bas + i]));
+        esittir += static_cast<unsigned char>(metin[bas + i] == '=');
+      }
+      sonuc.esittirler += esittir;
+      if (var == 0) continue;
+    } else {
+      sonuc.esittirler += std::ranges::count(metin.substr(bas), '=');
+    }
+    for (std::size_t i = bas; i < std::min(bas + BLOK, metin.size()); ++i) {
+      if (kuskulu(metin[i])) sonuc.kuskulu.push_back(i);
+    }
+  }
+  return sonuc;
+}
+
+/// Whether a statement holds a control character, or beyond ASCII a byte outside its strings.
+bool yersiz_bayt_var(std::string_view deyim) {
+  bool dizede = false;
+  for (const char c : deyim) {
+    dizede ^= c == '\'';
+    if (kuskulu(c) && (static_cast<unsigned char>(c) < 0x80 || !dizede)) return true;
+  }
+  return false;
+}
+
 /// Hands out the statements of a text one by one, overwriting the text as it goes.
 class DeyimAyirici {
  public:
-  DeyimAyirici(std::string& metin, std::size_t bas) : okunan_(metin.data() + bas), son_(metin.data() + metin.size()) {}
+  DeyimAyirici(std::string& metin, std::size_t bas)
+      : bas_(metin.data()), okunan_(metin.data() + bas), son_(metin.data() + metin.size()) {}
 
   bool bitti() const { return okunan_ == son_; }
 
   /// The text up to the next semicolon outside strings and comments.
-  std::string_view sonraki() {
+  Deyim sonraki() {
     while (!bitti() && bosluk(*okunan_)) ++okunan_;
     char* const bas = okunan_;
     char* yazilan = bas;
@@ -56,7 +112,7 @@ class DeyimAyirici {
       dizede ^= c == '\'';
       *yazilan++ = c;
     }
-    return {bas, yazilan};
+    return {{bas, yazilan}, static_cast<std::size_t>(bas - bas_), static_cast<std::size_t>(okunan_ - bas_)};
   }
 
  private:
@@ -70,34 +126,77 @@ class DeyimAyirici {
     return true;
   }
 
+  const char* bas_;
   char* okunan_;
   char* son_;
 };
 
-/// Reads a statement of the form "#n = TYPE ( ... )".
+/// Reads a statement of the form "#n = TYPE ( ... )", or "#n = ( A(...) B(...) )" for a complex instance.
 std::optional<Varlik> varlik_coz(std::string_view deyim) {
   if (!gec(deyim, '#')) return std::nullopt;
   const std::optional<VarlikNo> no = numara_al(deyim);
   if (!no || !gec(deyim, '=')) return std::nullopt;
   deyim = kirp(deyim);
+  if (deyim.starts_with('(')) {
+    if (!deyim.ends_with(')')) return std::nullopt;
+    const std::string_view liste = kirp(deyim.substr(1, deyim.size() - 2));
+    if (liste.empty() || !buyuk_harf(liste.front())) return std::nullopt;
+    return Varlik{*no, liste, liste};
+  }
   const std::string_view tip = al(deyim, [](char c) { return buyuk_harf(c) || rakam(c) || c == '_'; });
   if (tip.empty() || !gec(deyim, '(') || !deyim.ends_with(')')) return std::nullopt;
   deyim.remove_suffix(1);
   return Varlik{*no, tip, deyim};
 }
 
+/// The number of a record that does not parse, where it begins as one behind whatever damage stands before it.
+std::optional<VarlikNo> numarasi(std::string_view deyim) {
+  deyim.remove_prefix(std::min(deyim.find('#'), deyim.size()));
+  if (!gec(deyim, '#')) return std::nullopt;
+  const std::optional<VarlikNo> no = numara_al(deyim);
+  return no && gec(deyim, '=') ? no : std::nullopt;
+}
+
+/// The keywords that close the data section or open another one.
+bool bolum_siniri(std::string_view deyim) {
+  return deyim == "ENDSEC" || deyim == "DATA" || (deyim.starts_with("DATA") && kirp(deyim.substr(4)).starts_with('('));
+}
+
+constexpr std::string_view DOSYA_SONU = "END-ISO-10303-21";
+constexpr std::string_view OKUNAMAYAN = "okunamayan kayıt";
+constexpr std::string_view YERSIZ_BAYT = "STEP dosyasında yeri olmayan bir bayt";
+constexpr std::string_view IKINCI_KEZ = "numarası ikinci kez verilmiş";
+
 }  // namespace
 
 VarlikTablosu::VarlikTablosu(std::string metin) : metin_(std::make_unique<std::string>(std::move(metin))) {
   // Growing the list step by step would for a moment hold it twice.
+  const std::size_t bas = govde_basi(*metin_);
+  const OnBakis bakis = on_bakis(std::string_view(*metin_).substr(bas));
   constexpr std::size_t EN_KISA_VARLIK = std::string_view("#1=A();").size();
-  varliklar_.reserve(std::min<std::size_t>(std::ranges::count(*metin_, '='), metin_->size() / EN_KISA_VARLIK + 1));
+  varliklar_.reserve(std::min<std::size_t>(bakis.esittirler, metin_->size() / EN_KISA_VARLIK + 1));
 
-  for (DeyimAyirici ayirici(*metin_, govde_basi(*metin_)); !ayirici.bitti();) {
-    if (const auto varlik = varlik_coz(ayirici.sonraki())) varliklar_.push_back(*varlik);
+  const std::vector<std::size_t>& kuskulu = bakis.kuskulu;
+  auto sonraki_kuskulu = kuskulu.begin();
+  for (DeyimAyirici ayirici(*metin_, bas); !ayirici.bitti();) {
+    const Deyim deyim = ayirici.sonraki();
+    bool kuskulu_bayt = false;
+    for (; sonraki_kuskulu != kuskulu.end() && bas + *sonraki_kuskulu < deyim.son; ++sonraki_kuskulu)
+      kuskulu_bayt = true;
+    if (deyim.metin.empty() || bolum_siniri(deyim.metin)) continue;
+    if (deyim.metin == DOSYA_SONU) break;
+    const std::optional<Varlik> varlik = varlik_coz(deyim.metin);
+    if (varlik) varliklar_.push_back(*varlik);
+    const bool yersiz_bayt = kuskulu_bayt && yersiz_bayt_var(deyim.metin);
+    if (!varlik || yersiz_bayt) {
+      hasarlar_.push_back({.konum = deyim.konum,
+                           .no = varlik ? std::optional(varlik->no) : numarasi(deyim.metin),
+                           .neden = yersiz_bayt ? YERSIZ_BAYT : OKUNAMAYAN});
+    }
   }
   dizinle();
   tekrarlari_birlestir();
+  hasarlari_dizinle();
 }
 
 void VarlikTablosu::dizinle() {
@@ -112,9 +211,28 @@ void VarlikTablosu::tekrarlari_birlestir() {
   for (std::size_t i = dizin_.size(); i-- > 1;) {
     Varlik& onceki = varliklar_[dizin_[i - 1]];
     Varlik& sonraki = varliklar_[dizin_[i]];
-    if (onceki.no == sonraki.no) onceki = std::exchange(sonraki, Varlik{});
+    if (onceki.no != sonraki.no) continue;
+    // Offsets into the text tell where each record began.
+    hasarlar_.push_back(
+        {.konum = static_cast<std::size_t>(onceki.tip.data() - metin_->data()), .no = onceki.no, .neden = IKINCI_KEZ});
+    onceki = std::exchange(sonraki, Varlik{});
   }
   if (std::erase_if(varliklar_, [](const Varlik& varlik) { return varlik.tip.empty(); }) > 0) dizinle();
+}
+
+void VarlikTablosu::hasarlari_dizinle() {
+  std::ranges::stable_sort(hasarlar_, {}, &Hasar::konum);
+  for (std::uint32_t i = 0; i < hasarlar_.size(); ++i) {
+    if (hasarlar_[i].no) hasar_dizini_.push_back(i);
+  }
+  std::ranges::stable_sort(hasar_dizini_, {}, [this](std::uint32_t i) { return *hasarlar_[i].no; });
+}
+
+const Hasar* VarlikTablosu::hasar(VarlikNo no) const {
+  if (hasar_dizini_.empty()) return nullptr;
+  const auto yer =
+      std::ranges::lower_bound(hasar_dizini_, no, {}, [this](std::uint32_t i) { return *hasarlar_[i].no; });
+  return yer != hasar_dizini_.end() && hasarlar_[*yer].no == no ? &hasarlar_[*yer] : nullptr;
 }
 
 const Varlik* VarlikTablosu::bul(VarlikNo no) const {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,15 +16,30 @@ namespace morvel::step {
 /// The number written after "#".
 using VarlikNo = std::uint64_t;
 
-/// One simple entity instance. The views live as long as their table.
+/// One entity instance. The views live as long as their table.
+///
+/// A complex instance, such as "#5=(BOUNDED_CURVE() B_SPLINE_CURVE(...) ...)", has for both its type and its
+/// parameters the list of its partial instances as written, "BOUNDED_CURVE() B_SPLINE_CURVE(...) ..."; kisim() in
+/// parametre.h reads one of them. So a complex instance never passes for a simple one of the same name.
 struct Varlik {
   VarlikNo no = 0;
   std::string_view tip;    ///< "PRODUCT", "CARTESIAN_POINT", ...
   std::string_view param;  ///< The text between the outer parentheses, less line breaks and comments.
+
+  bool karma() const { return tip.find('(') != std::string_view::npos; }
 };
 
-/// The simple instances of a file, iterated in the order in which their numbers first appear.
-/// Of two instances with one number the later one counts. Complex instances and malformed ones are left out.
+/// A record of a file that no reader can trust: it does not parse, it holds a byte that has no place in a STEP file,
+/// or its number was given twice.
+struct Hasar {
+  std::size_t konum = 0;       ///< Where the record begins, in bytes of the text.
+  std::optional<VarlikNo> no;  ///< The record's number, where it could be read.
+  std::string_view neden;      ///< For the user, as "okunamayan kayıt".
+};
+
+/// The instances of a file, iterated in the order in which their numbers first appear. Of two instances with one
+/// number the later one counts. A record that does not parse is left out, and it and every other damaged record are
+/// listed apart.
 class VarlikTablosu {
  public:
   /// Takes the whole text of a file. Any text is accepted.
@@ -35,6 +52,11 @@ class VarlikTablosu {
   /// The parameter text of an instance; empty when there is none.
   std::string_view param(VarlikNo no) const;
 
+  /// The damaged records, in file order.
+  std::span<const Hasar> hasarlar() const { return hasarlar_; }
+  /// The damage to the record with this number, or null. A record that holds a stray byte stays in the table.
+  const Hasar* hasar(VarlikNo no) const;
+
   auto begin() const { return varliklar_.begin(); }
   auto end() const { return varliklar_.end(); }
   std::size_t size() const { return varliklar_.size(); }
@@ -42,10 +64,13 @@ class VarlikTablosu {
  private:
   void dizinle();
   void tekrarlari_birlestir();
+  void hasarlari_dizinle();
 
   std::unique_ptr<std::string> metin_;  // On the heap, so that the views survive a move of the table.
   std::vector<Varlik> varliklar_;
   std::vector<std::uint32_t> dizin_;  // Positions in varliklar_, by ascending number.
+  std::vector<Hasar> hasarlar_;
+  std::vector<std::uint32_t> hasar_dizini_;  // Positions in hasarlar_ of those with a number, by ascending number.
 };
 
 /// The entity table of a STEP text.

@@ -65,6 +65,60 @@ TEST(Halka, SplinesAreSampledAndInvalidOnesAreChords) {
   EXPECT_EQ(spline("3", "4,99999999999", "0.,1.").size(), 2U);
 }
 
+TEST(Halka, RationalSplinesOfComplexInstancesAreFollowed) {
+  // A quarter of the circle of radius 10 about the origin, as a rational quadratic.
+  const std::string egri =
+      "#7=(BOUNDED_CURVE() B_SPLINE_CURVE(2,(#2,#11,#3),.CIRCULAR_ARC.,.F.,.F.) B_SPLINE_CURVE_WITH_KNOTS((3,3),"
+      "(0.,1.),.PIECEWISE_BEZIER_KNOTS.) CURVE() GEOMETRIC_REPRESENTATION_ITEM() RATIONAL_B_SPLINE_CURVE((1.,{},1.)) "
+      "REPRESENTATION_ITEM(''));";
+  const auto noktalar = [&](std::string_view agirlik) {
+    const auto tablo = step::varliklar(fmt::format(
+        "#2=CARTESIAN_POINT('',(10.,0.,0.));#3=CARTESIAN_POINT('',(0.,10.,0.));#11=CARTESIAN_POINT('',(10.,10.,0.));"
+        "#4=VERTEX_POINT('',#2);#5=VERTEX_POINT('',#3);{}#8=EDGE_CURVE('',#4,#5,#7,.T.);"
+        "#9=ORIENTED_EDGE('',*,*,#8,.T.);#10=EDGE_LOOP('',(#9));",
+        fmt::format(fmt::runtime(egri), agirlik)));
+    const Okuyucu ok(tablo);
+    const Halka okunan = halka(ok, 10);
+    EXPECT_EQ(ok.kusurlari_al().empty(), !okunan.at(0).kiris) << agirlik;
+    return okunan.at(0).noktalar;
+  };
+  const Points3 ceyrek = noktalar("0.70710678118654757");
+  ASSERT_EQ(ceyrek.size(), 17U);
+  for (const Vec3 p : ceyrek) EXPECT_NEAR(p.length(), 10, 1e-9);
+  EXPECT_THAT(ceyrek[8], IsNear(Vec3{10 * std::sqrt(0.5), 10 * std::sqrt(0.5), 0}, 1e-9));
+  // With all weights 1 it is the plain parabola, and a weight that is not positive makes no curve.
+  EXPECT_THAT(noktalar("1.").at(8), IsNear(Vec3{7.5, 7.5, 0}, 1e-12));
+  EXPECT_EQ(noktalar("0.").size(), 2U);
+}
+
+TEST(Halka, EdgesOnSurfacesAndWhatIsNotReadAreSaid) {
+  const auto okunan = [](std::string_view egri) {
+    const auto tablo = step::varliklar(fmt::format(
+        "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=CARTESIAN_POINT('',(10.,0.,0.));#6=AXIS2_PLACEMENT_3D('',#1,$,$);"
+        "#4=VERTEX_POINT('',#2);#7=CIRCLE('',#6,10.);{}#8=EDGE_CURVE('',#4,#4,#20,.T.);"
+        "#9=ORIENTED_EDGE('',*,*,#8,.T.);#10=EDGE_LOOP('',(#9));",
+        egri));
+    const Okuyucu ok(tablo);
+    Halka halka_ = halka(ok, 10);
+    return std::pair(halka_.at(0), ok.kusurlari_al());
+  };
+  const auto [yuzeyde, temiz] = okunan("#20=SURFACE_CURVE('',#7,(#30,#31),.CURVE_3D.);");
+  EXPECT_EQ(yuzeyde.noktalar.size(), 37U);
+  EXPECT_EQ(yuzeyde.tip, "CIRCLE");
+  EXPECT_TRUE(temiz.empty());
+  EXPECT_EQ(okunan("#20=SEAM_CURVE('',#21,(#30),.CURVE_3D.);#21=SURFACE_CURVE('',#7,(),.CURVE_3D.);").first.tip,
+            "CIRCLE");
+
+  const auto [kiris, nedeni] = okunan("#20=SURFACE_CURVE('',#21,(),.CURVE_3D.);#21=OFFSET_CURVE_3D('',#7,1.,.F.,#1);");
+  EXPECT_TRUE(kiris.kiris);
+  EXPECT_THAT(nedeni.nedenler, ElementsAre("#21 OFFSET_CURVE_3D eğrisi okunmadı, kirişi alındı"));
+  EXPECT_FALSE(nedeni.hasar);
+  const auto [yok, yoklugu] = okunan("#20=SURFACE_CURVE('',#99,(),.CURVE_3D.);");
+  EXPECT_TRUE(yok.kiris);
+  EXPECT_THAT(yoklugu.nedenler, ElementsAre("#99 kaydı dosyada yok"));
+  EXPECT_TRUE(yoklugu.hasar);
+}
+
 TEST(Zincirle, JoinsSegmentsInEitherDirectionFromTheLastOne) {
   const Vec2 a{0, 0}, b{100, 0}, c{100, 50}, d{0, 50};
   const auto zincirler = [](std::vector<Segment> segmentler) { return zincirle(segmentler, 0.5); };

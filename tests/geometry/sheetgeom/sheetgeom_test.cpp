@@ -16,6 +16,7 @@
 
 #include "base/geometry.h"
 #include "base/regex.h"
+#include "base/text.h"
 #include "geometry/sheetgeom/tanima.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -416,8 +417,73 @@ TEST_F(Katilari, FirstRecognisedSolidOfANameCounts) {
   EXPECT_EQ(sonuc.at("It's Ç").value().ad, "It's Ç");
   EXPECT_FALSE(sonuc.values().back());
 
-  EXPECT_THROW(katilar(write("bozuk.stp", "#1=SHAPE_REPRESENTATION('',(#2));#2=MANIFOLD_SOLID_BREP('',$);")),
-               InvalidValue);
+  const KatiOkumasi bozuk =
+      katilari_oku(write("bozuk.stp", "#1=SHAPE_REPRESENTATION('',(#2));#2=MANIFOLD_SOLID_BREP('',$);"));
+  EXPECT_FALSE(bozuk.katilar.at(""));
+  EXPECT_THAT(bozuk.kefilsiz.at("").neden, HasSubstr("#2 MANIFOLD_SOLID_BREP kaydında başvuru yok"));
+}
+
+TEST_F(Katilari, EdgesOnSurfacesAreReadByTheirCurveInSpace) {
+  const TopoDS_Shape katilar[] = {
+      test::delikli_plaka({250, 100, 2}, {{60, 50}, {200, 30}}, 20),
+      test::bukulu_sac({.kalinlik = 3, .radyus = 8, .kollar = {15, 25, 90, 25, 15}, .acilar = {-60, 90, 135, -30}}),
+      test::boru(60.3, 2.9, 1000),
+  };
+  for (const TopoDS_Shape& kati : katilar) {
+    const SacGeometri yalin = olc(kati).value();
+    const fs::path dosya = test::step_yaz({"P", kati}, dir / "sarili.stp", /*sarili_egriler=*/true);
+    ASSERT_THAT(os::read_file(dosya), HasSubstr("SURFACE_CURVE"));
+    const KatiOkumasi sarili = katilari_oku(dosya);
+    const SacGeometri& okunan = sarili.katilar.at("").value();
+    EXPECT_EQ(std::tuple(okunan.tur, okunan.kalinlik, okunan.en, okunan.boy, okunan.bukum, okunan.delikler.size()),
+              std::tuple(yalin.tur, yalin.kalinlik, yalin.en, yalin.boy, yalin.bukum, yalin.delikler.size()));
+    EXPECT_NEAR(okunan.alan_mm2, yalin.alan_mm2, 1e-6);
+    EXPECT_EQ(okunan.hacim_mm3.has_value(), yalin.hacim_mm3.has_value());
+    EXPECT_THAT(sarili.kefilsiz.keys(), ElementsAre());
+  }
+}
+
+/// One change to the text of a file, by a pattern, and whether it is damage rather than a form not read.
+struct Bozulma {
+  std::string_view ne;
+  std::string_view desen;
+  std::string_view yerine;
+  std::string_view neden;
+  bool hasar = true;
+};
+
+TEST_F(Katilari, WhatTheReadingCannotVouchForIsSaidOfTheSolidsItTouches) {
+  test::Urun montaj{
+      "T", {}, {{"A", test::delikli_plaka({100, 50, 2}, {{30, 25}}, 10)}, {"B", test::kutu({80, 40, 3})}}};
+  std::size_t sira = 0;
+  const std::string metin = Regex(R"((ADVANCED_BREP_SHAPE_REPRESENTATION\()'')")
+                                .replace(os::read_file(yaz(montaj)), [&](const Match& eslesme) {
+                                  return eslesme[1] + (sira++ == 0 ? "'A'" : "'B'");
+                                });
+  // The kernel writes each solid's entities together, those of A first.
+  const std::size_t a_basi = metin.find("MANIFOLD_SOLID_BREP");
+  const Bozulma bozulmalar[] = {
+      {"a letter changed", "= ORIENTED_EDGE", "= OZIENTED_EDGE", "kenar yerine OZIENTED_EDGE"},
+      {"a record cut short", R"(= CARTESIAN_POINT\('',\(([-0-9.E+]+),[^;]*;)", "= CARTESIAN_POINT('',(\\1;",
+       "okunamayan kayıt"},
+      {"a NUL byte", R"(= CARTESIAN_POINT\('',\(([-0-9.E+]+))", "= CARTESIAN_POINT('',(\\1<NUL>", "yeri olmayan"},
+      {"a control byte", R"(= CARTESIAN_POINT\('',\(([-0-9.E+]+))", "= CARTESIAN_POINT('',(\x01\\1", "yeri olmayan"},
+      {"a number that overflows", R"(= CARTESIAN_POINT\('',\(([-0-9.E+]+))", "= CARTESIAN_POINT('',(1.E999",
+       "çok büyük"},
+      {"a reference to nothing", R"(VERTEX_POINT\('',#[0-9]+)", "VERTEX_POINT('',#987654", "#987654 kaydı dosyada yok"},
+      {"a curve not read", "= CIRCLE\\(", "= OFFSET_CIRCLE(", "OFFSET_CIRCLE eğrisi okunmadı, kirişi alındı", false},
+  };
+  for (const Bozulma& bozulma : bozulmalar) {
+    std::string bozuk = metin.substr(0, a_basi) + Regex(bozulma.desen).replace(metin.substr(a_basi), bozulma.yerine, 1);
+    bozuk = text::replace(bozuk, "<NUL>", std::string(1, '\0'));
+    ASSERT_TRUE(bozuk != metin) << bozulma.ne;
+    const KatiOkumasi okunan = katilari_oku(write("bozuk.stp", bozuk));
+    ASSERT_THAT(okunan.kefilsiz.keys(), ElementsAre("A")) << bozulma.ne;
+    EXPECT_THAT(okunan.kefilsiz.at("A").neden, HasSubstr(bozulma.neden)) << bozulma.ne;
+    EXPECT_EQ(okunan.kefilsiz.at("A").hasar, bozulma.hasar) << bozulma.ne;
+    EXPECT_EQ(okunan.katilar.at("B").value().kalinlik, 3) << bozulma.ne;
+  }
+  EXPECT_THAT(katilari_oku(write("saglam.stp", metin)).kefilsiz.keys(), ElementsAre());
 }
 
 }  // namespace

@@ -22,13 +22,41 @@ TEST(Varliklar, KeepsEverySimpleInstanceWhateverSurroundsIt) {
       {"#1=A('Long na\r\nme',\n#2);", "1 A['Long name',#2] "},
       {"#1=A('x;y','a(1);b');#2=B();", "1 A['x;y','a(1);b'] 2 B[] "},
       {"#1=A(); /* it's #9=C(); */ #2=B(1/* c */,'/* kept */');", "1 A[] 2 B[1,'/* kept */'] "},
-      {"#1=(UNIT(*)SI());#2=lower();#3=C(;#99999999999999999999=D();#4=E()", "4 E[] "},
+      {"#1=(UNIT(*)SI());#2=lower();#3=C(;#99999999999999999999=D();#4=E()", "1 UNIT(*)SI()[UNIT(*)SI()] 4 E[] "},
       {"#7=A(1);#3=B();#7=C(2);#7=D(3);", "7 D[3] 3 B[] "},
       {"HEADER;FILE_NAME('METADATA;');#1=A();ENDSEC;\nDATA;#2=B();ENDSEC;", "2 B[] "},
       {"#1=A('O'Brien');\n#2=B('x');\n#3=C(); /* open", "1 A['O'Brien'] 2 B['x'] 3 C[] "},
       {"", ""},
   };
   for (const auto& [metin, beklenen] : ornekler) EXPECT_EQ(dokum(varliklar(metin)), beklenen) << metin;
+}
+
+TEST(Varliklar, ListsTheRecordsThatCannotBeTrusted) {
+  const auto hasarlar = [](std::string_view metin) {
+    const VarlikTablosu tablo = varliklar(std::string(metin));
+    std::string sonuc;
+    for (const Hasar& hasar : tablo.hasarlar()) {
+      sonuc += fmt::format("{}@{}:{} ", hasar.no ? fmt::format("#{}", *hasar.no) : "?", hasar.konum, hasar.neden);
+      if (hasar.no) {
+        EXPECT_EQ(tablo.hasar(*hasar.no), &hasar);
+      }
+    }
+    return sonuc;
+  };
+  using namespace std::string_literals;
+  const std::pair<std::string, std::string> ornekler[] = {
+      {"ISO-10303-21;HEADER;FILE_NAME('a;b');ENDSEC;DATA;#1=A('Çelik \x01');ENDSEC;END-ISO-10303-21;",
+       "#1@49:STEP dosyasında yeri olmayan bir bayt "},
+      {"DATA;#1=A();ENDSEC;DATA('ikinci',());#2=B();ENDSEC;END-ISO-10303-21;\n\x1A", ""},
+      {"#1=(A()B(1,'x'));#2=(b());", "#2@17:okunamayan kayıt "},
+      {"#1=A();#2=lower();#3=C(;\n#4=D(1.,2.", "#2@7:okunamayan kayıt #3@18:okunamayan kayıt #4@25:okunamayan kayıt "},
+      {"#1=A(1.\0);\0#2=B();x;"s,
+       "#1@0:STEP dosyasında yeri olmayan bir bayt #2@10:STEP dosyasında yeri olmayan bir bayt ?@18:okunamayan kayıt "},
+      {"#1=A(1.\x7F);#2=A(2.\xC3\xA7);#3=A('\xC3\xA7');",
+       "#1@0:STEP dosyasında yeri olmayan bir bayt #2@10:STEP dosyasında yeri olmayan bir bayt "},
+      {"#5=A(1);#6=B();#5=C(2);", "#5@3:numarası ikinci kez verilmiş "},
+  };
+  for (const auto& [metin, beklenen] : ornekler) EXPECT_EQ(hasarlar(metin), beklenen) << metin;
 }
 
 TEST(Varliklar, FindsNumbersInAnyOrder) {
@@ -78,6 +106,18 @@ TEST(Parametre, TellsStringsFromWhatStandsBetweenThem) {
   EXPECT_THAT(refler("'Plate ''#12',#5,(#7,#5),#99999999999999999999,#"), ElementsAre(5, 7, 5));
   EXPECT_THAT(nitelikler("'a,(b' , (1,2),$"), ElementsAre("'a,(b'", "(1,2)", "$"));
   EXPECT_THAT(sayilar(" 0. , -2.5E-1 ,+3,2.E+03,.5e2,7E,#4,A1,-."), ElementsAre(0, -0.25, 3, 2000, 50, 7));
+  for (const char* tasan : {"(1.E999)", "(0.,-1.E400)"}) EXPECT_THROW(sayilar(tasan), InvalidValue) << tasan;
+  EXPECT_THAT(sayilar("1.E-400"), ElementsAre(0));
+}
+
+TEST(Parametre, ReadsThePartsOfAComplexInstance) {
+  const std::string_view liste = "BOUNDED_CURVE() B_SPLINE_CURVE(2,(#1,#2),'a)b') RATIONAL_B_SPLINE_CURVE((1.,2.)) X";
+  EXPECT_EQ(kisim(liste, "BOUNDED_CURVE"), "");
+  EXPECT_EQ(kisim(liste, "B_SPLINE_CURVE"), "2,(#1,#2),'a)b'");
+  EXPECT_EQ(kisim(liste, "RATIONAL_B_SPLINE_CURVE"), "(1.,2.)");
+  EXPECT_EQ(kisim(liste, "X"), std::nullopt);
+  EXPECT_EQ(kisim("A((1,2)", "A"), std::nullopt);
+  EXPECT_THAT(kisim_adlari(liste), ElementsAre("BOUNDED_CURVE", "B_SPLINE_CURVE", "RATIONAL_B_SPLINE_CURVE"));
 }
 
 }  // namespace

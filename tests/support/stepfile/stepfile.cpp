@@ -158,7 +158,7 @@ double hacim(const TopoDS_Shape& sekil) {
   return ozellikler.Mass();
 }
 
-std::filesystem::path step_yaz(const Urun& urun, const std::filesystem::path& dosya) {
+std::filesystem::path step_yaz(const Urun& urun, const std::filesystem::path& dosya, bool sarili_egriler) {
   sustur();
   const Handle(TDocStd_Document) belge = new TDocStd_Document("BinXCAF");
   const Handle(XCAFDoc_ShapeTool) arac = XCAFDoc_DocumentTool::ShapeTool(belge->Main());
@@ -167,8 +167,8 @@ std::filesystem::path step_yaz(const Urun& urun, const std::filesystem::path& do
   arac->UpdateAssemblies();
 
   STEPCAFControl_Writer yazici;
-  // Making the writer resets this. By default every edge would be wrapped in a SURFACE_CURVE.
-  Interface_Static::SetIVal("write.surfacecurve.mode", 0);
+  // Making the writer resets this.
+  Interface_Static::SetIVal("write.surfacecurve.mode", sarili_egriler ? 1 : 0);
   if (!yazici.Perform(belge, os::to_text(dosya).c_str())) throw SystemError("{} was not written", os::to_text(dosya));
   return dosya;
 }

@@ -54,9 +54,10 @@ struct Urun {
   Urun konumda(Vec3 yeni) const { return {ad, sekil, cocuklar, yeni}; }
 };
 
-/// Writes a part or an assembly with plain edge curves and gives the path back. The kernel leaves the shape
-/// representations nameless.
-std::filesystem::path step_yaz(const Urun& urun, const std::filesystem::path& dosya);
+/// Writes a part or an assembly and gives the path back: with plain edge curves, or with each one wrapped in a
+/// SURFACE_CURVE or SEAM_CURVE as the kernel writes them by default. The kernel leaves the shape representations
+/// nameless.
+std::filesystem::path step_yaz(const Urun& urun, const std::filesystem::path& dosya, bool sarili_egriler = false);
 
 /// Reads a file with the kernel, into shapes when `aktar` is set, and counts the solids of these.
 int cekirdekle_oku(const std::filesystem::path& dosya, bool aktar = true);
