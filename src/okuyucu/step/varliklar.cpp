@@ -3,6 +3,7 @@
 #include "okuyucu/step/varliklar.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -162,6 +163,7 @@ bool bolum_siniri(std::string_view deyim) {
   return deyim == "ENDSEC" || deyim == "DATA" || (deyim.starts_with("DATA") && kirp(deyim.substr(4)).starts_with('('));
 }
 
+constexpr std::uint32_t YOK_YERI = std::numeric_limits<std::uint32_t>::max();
 constexpr std::string_view DOSYA_SONU = "END-ISO-10303-21";
 constexpr std::string_view OKUNAMAYAN = "okunamayan kayıt";
 constexpr std::string_view YERSIZ_BAYT = "STEP dosyasında yeri olmayan bir bayt";
@@ -197,6 +199,18 @@ VarlikTablosu::VarlikTablosu(std::string metin) : metin_(std::make_unique<std::s
   dizinle();
   tekrarlari_birlestir();
   hasarlari_dizinle();
+  dogrudan_dizinle();
+}
+
+void VarlikTablosu::dogrudan_dizinle() {
+  // Writers number their instances from 1 with few gaps. A file whose numbers are sparse keeps the search, so that no
+  // number in it chooses the size of the index.
+  constexpr std::size_t BOSLUK_PAYI = 1024;
+  if (dizin_.empty()) return;
+  const VarlikNo en_buyuk = varliklar_[dizin_.back()].no;
+  if (en_buyuk >= 2 * varliklar_.size() + BOSLUK_PAYI) return;
+  dogrudan_.assign(static_cast<std::size_t>(en_buyuk) + 1, YOK_YERI);
+  for (std::uint32_t i = 0; i < varliklar_.size(); ++i) dogrudan_[varliklar_[i].no] = i;
 }
 
 void VarlikTablosu::dizinle() {
@@ -236,6 +250,10 @@ const Hasar* VarlikTablosu::hasar(VarlikNo no) const {
 }
 
 const Varlik* VarlikTablosu::bul(VarlikNo no) const {
+  if (!dogrudan_.empty()) {
+    const std::uint32_t yer = no < dogrudan_.size() ? dogrudan_[no] : YOK_YERI;
+    return yer == YOK_YERI ? nullptr : &varliklar_[yer];
+  }
   const auto yer = std::ranges::lower_bound(dizin_, no, {}, [this](std::uint32_t i) { return varliklar_[i].no; });
   return yer != dizin_.end() && varliklar_[*yer].no == no ? &varliklar_[*yer] : nullptr;
 }

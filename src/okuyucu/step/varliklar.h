@@ -65,10 +65,12 @@ class VarlikTablosu {
   void dizinle();
   void tekrarlari_birlestir();
   void hasarlari_dizinle();
+  void dogrudan_dizinle();
 
   std::unique_ptr<std::string> metin_;  // On the heap, so that the views survive a move of the table.
   std::vector<Varlik> varliklar_;
-  std::vector<std::uint32_t> dizin_;  // Positions in varliklar_, by ascending number.
+  std::vector<std::uint32_t> dizin_;     // Positions in varliklar_, by ascending number.
+  std::vector<std::uint32_t> dogrudan_;  // Positions by number, where the numbers are dense enough; else empty.
   std::vector<Hasar> hasarlar_;
   std::vector<std::uint32_t> hasar_dizini_;  // Positions in hasarlar_ of those with a number, by ascending number.
 };
