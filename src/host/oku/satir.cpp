@@ -80,7 +80,7 @@ YazilanMiktar miktar_oku(const Cell& hucre, const ListeBicimi& bicim) {
   static const Regex BIRIMLI(R"(([-+]?[\d.,]*\d)\s*(\p{L}+))");
   const Match eslesme = BIRIMLI.full_match(metni(hucre));
   if (!eslesme) return {};
-  return {profil::olcu_sayisi(eslesme[1]), eslesme[2]};
+  return {profil::olcu_sayisi(eslesme[1], bicim.sayi_bicimi), eslesme[2]};
 }
 
 /// A quantity written with its unit is counted in that unit, which says more than the column's. Where the unit

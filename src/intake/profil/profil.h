@@ -76,8 +76,9 @@ using ProfilPtr = std::shared_ptr<const Profil>;
 /// in any other, commas group thousands. A numeric cell is taken as it is; what does not read gives no value.
 std::optional<double> sayi(const Cell& metin, std::string_view bicim = "de");
 
-/// Reads a size out of a description, where both decimal signs occur: "2,5" and "2.5" are 2.5, and "1.250" is 1250.
-std::optional<double> olcu_sayisi(std::string_view metin);
+/// Reads a number written among words, where both decimal signs occur: "2,5" and "2.5" are 2.5 in either style. A sign
+/// that can group thousands does so as the style says: "1.250" is 1250 in the style "de" and 1.25 in any other.
+std::optional<double> olcu_sayisi(std::string_view metin, std::string_view bicim = "de");
 
 /// What the named group of a profile's pattern captured; empty also when the pattern has no such group.
 std::string yakalanan(const Regex& desen, const Match& eslesme, std::string_view grup);

@@ -148,6 +148,23 @@ TEST_F(Oku, AQuantityIsReadWithItsUnitAndOneThatGivesNoPieceIsSaid) {
                    "Satır 6: miktar okunamadı ('NaN'); 0 sayıldı", "Satır 7: miktar okunamadı ('inf'); 0 sayıldı"}));
 }
 
+TEST_F(Oku, AQuantityWithItsUnitIsReadInTheProfilesNumberStyle) {
+  const fs::path dosya = yaz({{"Level", "Part No", "Name", "Qty", "Unit"},
+                              {1, "A", "Tube", "1.250 m", "m"},
+                              {1, "B", "Chain", "2.000 m"},
+                              {1, "C", "Wire", "1.250", "m"},
+                              {1, "D", "Hose", "1,500 m", "m"}});
+  const auto okunan = [&](std::string_view bicim) {
+    const Json taslak = sihirbaz::taslak_profil(
+        "liste", sihirbaz::onizle(dosya),
+        {{"seviye", "Level"}, {"objekt_id", "Part No"}, {"ad", "Name"}, {"miktar", "Qty"}, {"birim", "Unit"}},
+        {{"seviye", "sayisal"}, {"sayi_bicimi", bicim}});
+    return agaci(oku(dosya, std::make_shared<const profil::Profil>(taslak)));
+  };
+  EXPECT_EQ(okunan("en"), "0:Liste×1 1:A×1.25 1:B×2 1:C×1.25 1:D×1500");
+  EXPECT_EQ(okunan("de"), "0:Liste×1 1:A×1250 1:B×2000 1:C×1250 1:D×1.5");
+}
+
 TEST_F(Oku, ReadsTitlesTwoRowHeadersIndentationAndSizeColumns) {
   EXPECT_EQ(agaci(tahminle({{"Stückliste"}, {"Level", "Part No", "Name", "Qty"}, {1, "A", "x", 2}, {1, "B", "y", 3}})),
             "0:Liste×1 1:A×2 1:B×3");

@@ -82,10 +82,17 @@ TEST(Sayi, FollowsTheNumberStyle) {
   }
 }
 
-TEST(Sayi, APointInASizeIsDecimalUnlessItGroupsThousands) {
-  const std::pair<const char*, double> durumlar[] = {{"2.5", 2.5},    {"2,5", 2.5},    {"0.75", 0.75},
-                                                     {"0.750", 0.75}, {"1.250", 1250}, {"1.250,5", 1250.5}};
-  for (const auto& [metin, deger] : durumlar) EXPECT_EQ(olcu_sayisi(metin), deger) << metin;
+TEST(Sayi, ASignInASizeIsDecimalUnlessTheStyleHasItGroupThousands) {
+  const struct {
+    const char* metin;
+    double de, en;
+  } durumlar[] = {{"2.5", 2.5, 2.5},           {"2,5", 2.5, 2.5},          {"0.75", 0.75, 0.75},  {"0.750", 0.75, 0.75},
+                  {"0,750", 0.75, 0.75},       {"1.250", 1250, 1.25},      {"1,250", 1.25, 1250}, {"2.000", 2000, 2},
+                  {"1.250,5", 1250.5, 1.2505}, {"1,250.5", 1.2505, 1250.5}};
+  for (const auto& [metin, de, en] : durumlar) {
+    EXPECT_EQ(olcu_sayisi(metin), de) << metin;
+    EXPECT_EQ(olcu_sayisi(metin, "en"), en) << metin;
+  }
 }
 
 using Yukleme = test::FreshData;
