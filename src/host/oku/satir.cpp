@@ -3,7 +3,9 @@
 
 #include <fmt/core.h>
 
+#include "base/error.h"
 #include "base/number.h"
+#include "base/order.h"
 #include "base/regex.h"
 #include "base/text.h"
 
@@ -106,6 +108,16 @@ void adedi_denetle(const Kalem& kalem, Okuma& okuma, const Satir& satir, const L
   }
 }
 
+/// Why a list gave no item: a list whose levels are written otherwise than the profile says reads as empty.
+[[noreturn]] void bos_liste(std::span<const Satir> satirlar) {
+  constexpr std::string_view BOS = "BOM boş: hiç kalem okunamadı";
+  if (satirlar.empty()) throw InvalidValue("{}; başlığın altında satır yok", BOS);
+  const auto* yazili = order::first_where(satirlar, [](const Satir& satir) { return !metni(satir.seviye).empty(); });
+  if (!yazili) throw InvalidValue("{}; {} satırın seviye hücresi boş", BOS, satirlar.size());
+  throw InvalidValue("{}; {} satırın hiçbirinde seviye okunamadı (satır {}: '{}'); seviye biçimi listeye uymuyor", BOS,
+                     satirlar.size(), yazili->no, metni(yazili->seviye));
+}
+
 }  // namespace
 
 Alan alan_bul(std::string_view anahtar) {
@@ -151,6 +163,7 @@ Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& bicim, p
     adedi_denetle(kalem, okuma, satir, bicim);
     ebeveynler.push_back(bicim.parca_no(satir.ebeveyn));
   }
+  if (okuma.kalemler.empty()) bos_liste(satirlar);
   if (profil->seviye_turu == profil::SeviyeTuru::ebeveyn) ebeveyne_gore_diz(okuma, ebeveynler);
   return okuma;
 }

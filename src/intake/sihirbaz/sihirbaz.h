@@ -91,10 +91,11 @@ struct SeviyeSecenegi {
 };
 
 /// The first is the default.
-inline constexpr std::array<SeviyeSecenegi, 3> SEVIYE_DESENLERI{{
+inline constexpr std::array<SeviyeSecenegi, 4> SEVIYE_DESENLERI{{
     {"noktali", "Noktalı: 0, .1, ..2, ...3", "seviye_deseni", R"(^\.*(\d+)$)"},
     {"sayisal", "Sayısal: 0, 1, 2, 3", "seviye_deseni", R"(^(\d+)$)"},
     {"girinti", "Girinti: her seviye bir nokta/tire/boşluk (.1 / ..1 / ...1 gibi)", "seviye_turu", "girinti"},
+    {"duz", "Düz liste: seviye yok, parça numarası olan her satır bir kalem", "seviye_turu", "duz"},
 }};
 
 /// Field → its column: the header text in a spreadsheet, the header word's `x0` in a PDF. An empty cell maps nothing.
@@ -107,7 +108,8 @@ Json sablon();
 /// A profile document for the user's choices. Throws InvalidValue when a required field is not mapped.
 ///
 /// `kurallar` is the rest of the front end's form; every key is optional:
-///   - aciklama, seviye (a choice of SEVIYE_DESENLERI), kok_seviyesi, girinti_adim, kok, tanima, sayi_bicimi;
+///   - aciklama, seviye (a choice of SEVIYE_DESENLERI; without a level column, "girinti" and "duz" read the level
+///     from the part number), kok_seviyesi, girinti_adim, kok, tanima, sayi_bicimi;
 ///   - hammadde_birimler, satinalma_desenler and uretim_dokuman_tipleri, which replace the template's;
 ///   - for a spreadsheet sayfa; for a PDF baslik_alt, altbilgi_ust, dokuman_kolonlar and kok_baslik.
 Json taslak_profil(std::string_view ad, const Onizleme& onizleme, Eslesme eslesme,

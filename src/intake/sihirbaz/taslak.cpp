@@ -78,8 +78,8 @@ Json sablon() {
 }
 
 Json taslak_profil(std::string_view ad, const Onizleme& onizleme, Eslesme eslesme, const Json& kurallar) {
-  // Without a level column, it is the part number that is indented.
-  if (seviye_secenegi(kurallar).secim == "girinti" && !eslenmis(eslesme, "seviye")) {
+  // Without a level column, it is the part number that is indented, or that makes a row an item of a flat list.
+  if (text::is_one_of(seviye_secenegi(kurallar).secim, {"girinti", "duz"}) && !eslenmis(eslesme, "seviye")) {
     eslesme.set("seviye", eslesme.value_or("objekt_id", ""));
   }
   zorunlu_alanlari_denetle(eslesme);

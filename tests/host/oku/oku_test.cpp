@@ -183,6 +183,29 @@ TEST_F(Oku, AFlatListReportsARowWithoutAPartNumber) {
   EXPECT_THAT(uyarilari(bom, "OKUMA"), ElementsAre(testing::StartsWith("Satır 3: ")));
 }
 
+TEST_F(Oku, AFlatListGoesThroughTheWizardAndOneThatReadsNoRowSaysWhy) {
+  // A stray blank before a part number is no level in a list that has none.
+  const fs::path dosya =
+      yaz({{"Part No", "Name", "Qty"}, {"T-10", "Tube", 2}, {" P-20", "Plate", 3}, {"B-30", "Bolt", 4}});
+  const auto taslak = [&](std::string_view seviye, const Cell& seviye_sutunu) {
+    return sihirbaz::taslak_profil(
+        "duz", sihirbaz::onizle(dosya),
+        {{"seviye", seviye_sutunu}, {"objekt_id", "Part No"}, {"ad", "Name"}, {"miktar", "Qty"}, {"birim", "Qty"}},
+        {{"seviye", seviye}});
+  };
+  EXPECT_EQ(agaci(oku(dosya, std::make_shared<const profil::Profil>(taslak("duz", "")))),
+            "0:Liste×1 1:T-10×2 1:P-20×3 1:B-30×4");
+  EXPECT_EQ(agaci(oku(dosya, std::make_shared<const profil::Profil>(taslak("girinti", "")))),
+            "0:Liste×1 1:T-10×2 2:P-20×6 1:B-30×4");
+
+  const sihirbaz::Dogrulama noktali = sihirbaz::dogrula(dosya, taslak("noktali", "Part No"), oku);
+  EXPECT_EQ(noktali.hata,
+            "BOM boş: hiç kalem okunamadı; 3 satırın hiçbirinde seviye okunamadı (satır 2: 'T-10'); seviye biçimi "
+            "listeye uymuyor");
+  EXPECT_ERROR(oku(yaz({{"Part No", "Name", "Qty"}}), std::make_shared<const profil::Profil>(taslak("duz", ""))),
+               InvalidValue, "BOM boş: hiç kalem okunamadı; başlığın altında satır yok");
+}
+
 TEST_F(Oku, UnfoldsAnEdgeListWithoutLosingOrDoublingParts) {
   const auto kenarlar = [&](std::initializer_list<std::tuple<const char*, const char*, int>> liste) {
     std::vector<Row> satirlar = {{"Parent", "Part No", "Qty", "Name"}};
