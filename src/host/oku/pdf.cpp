@@ -60,8 +60,9 @@ int dolu_alan(const Satir& satir) {
   return int{!satir.seviye.is_none()} + int{!satir.objekt_id.is_none()};
 }
 
-/// When the level is the part number's indentation, the wizard parts that one column into two touching bands, and an
-/// item's text falls into only one of them. A line with words in both, such as a title, does not decide the file.
+/// When the level is the part number's indentation, or a flat list has none but the number, the wizard parts that one
+/// column into two touching bands, and an item's text falls into only one of them. A line with words in both, such as a
+/// title, does not decide the file.
 bool seviye_numarada(const std::vector<Satir>& satirlar, const profil::Profil& profil) {
   const profil::Bant* seviye = profil.pdf.kolonlar.find("seviye");
   const profil::Bant* numara = profil.pdf.kolonlar.find("objekt_id");
@@ -70,7 +71,9 @@ bool seviye_numarada(const std::vector<Satir>& satirlar, const profil::Profil& p
   const bool bitisik = seviye->sag == numara->sol || numara->sag == seviye->sol;
   const auto ikisi = std::ranges::count_if(satirlar, [](const Satir& satir) { return dolu_alan(satir) == 2; });
   const auto biri = std::ranges::count_if(satirlar, [](const Satir& satir) { return dolu_alan(satir) == 1; });
-  return profil.seviye_turu == profil::SeviyeTuru::girinti && bitisik && ikisi < biri;
+  const bool numaradan =
+      profil.seviye_turu == profil::SeviyeTuru::girinti || profil.seviye_turu == profil::SeviyeTuru::duz;
+  return numaradan && bitisik && ikisi < biri;
 }
 
 /// Takes the part number for the level, and leaves out with a warning each line that holds words in both bands.

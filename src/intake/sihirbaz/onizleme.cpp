@@ -1,5 +1,6 @@
 // The wizard's view of a file's beginning, with a guess at its header and footer.
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "base/number.h"
@@ -13,6 +14,7 @@ namespace morvel::sihirbaz {
 namespace {
 
 constexpr std::size_t BASLIK_ADAYI_SAYISI = 10;
+constexpr double ONDA = 10;
 constexpr std::size_t PDF_SATIR_SAYISI = 80;
 
 // A PDF's header is the wordiest line high on the page; its footer is a title block, a wordy line low on it.
@@ -50,7 +52,10 @@ std::vector<OnizlemeSatiri> pdf_satirlari(const pdf::Page& sayfa) {
     satir.top = num::round(ham.front().top, 1);
     for (const pdf::Word& kelime : ham) {
       satir.kelimeler.push_back({kelime.text, num::round(kelime.x0, 1), num::round(kelime.x1, 1)});
+      satir.alt = std::max(satir.alt, kelime.bottom);
     }
+    // Rounded down, so that no row that begins right under the line is taken for part of it.
+    satir.alt = std::floor(satir.alt * ONDA) / ONDA;
   }
   return satirlar;
 }

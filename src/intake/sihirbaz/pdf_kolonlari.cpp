@@ -17,7 +17,7 @@ constexpr double KELIME_TOLERANSI_PT = 1;  ///< Between a picked position and it
 constexpr double ILK_KOLON_PAYI_PT = 4;
 constexpr double SONRAKI_KOLON_PAYI_PT = 2;  ///< Where there is no gap to halve.
 constexpr double EN_DAR_KOLON_PT = 1;
-constexpr double BASLIK_YUKSEKLIGI_PT = 30;
+constexpr double BASLIK_YUKSEKLIGI_PT = 30;  ///< For a header line that does not say where its words end.
 constexpr std::size_t TANIMA_KELIMESI_SAYISI = 4;
 
 struct Konum {
@@ -98,6 +98,11 @@ Json capalar(const Eslesme& eslesme, const OnizlemeSatiri& baslik) {
   return sonuc;
 }
 
+/// The rows begin where the header's words end; the first often stands only a point or two below them.
+double baslik_alti(const OnizlemeSatiri& baslik) {
+  return baslik.alt > baslik.top ? baslik.alt : baslik.top + BASLIK_YUKSEKLIGI_PT;
+}
+
 Json ilk_kelimeler(const OnizlemeSatiri& baslik) {
   Json metinler = Json::array();
   for (const OnizlemeKelimesi& kelime : baslik.kelimeler) {
@@ -115,7 +120,7 @@ Json pdf_kolonlari(const PdfOnizleme& onizleme, const Eslesme& eslesme, const Js
   const OnizlemeSatiri& baslik = onizleme.satirlar[onizleme.baslik_satiri];
   return {
       {"tanima", json::if_truthy(kurallar, "tanima").value_or(ilk_kelimeler(baslik))},
-      {"baslik_alt", json::if_present(kurallar, "baslik_alt").real_or(baslik.top + BASLIK_YUKSEKLIGI_PT)},
+      {"baslik_alt", json::if_present(kurallar, "baslik_alt").real_or(baslik_alti(baslik))},
       {"altbilgi_ust", json::if_present(kurallar, "altbilgi_ust").real_or(onizleme.altbilgi_ust)},
       {"kolonlar", bantlar(soldan_saga(eslesme), baslik, veri_kelimeleri(onizleme, baslik), onizleme.genislik)},
       {"dokuman_kolonlar", json::if_present(kurallar, "dokuman_kolonlar").value_or(json::empty_object())},

@@ -40,6 +40,7 @@ struct OnizlemeKelimesi {
 struct OnizlemeSatiri {
   double top = 0;
   std::vector<OnizlemeKelimesi> kelimeler;
+  double alt = 0;  ///< Where its lowest word ends, rounded down to a tenth; 0 where the front end does not say.
 };
 
 struct PdfOnizleme {

@@ -287,6 +287,28 @@ TEST_F(Oku, ReadsAPdfAsTheWizardMapsItWithItsHeaderOnTheFirstPageOnly) {
   EXPECT_THAT(uyarilari(bom, "OKUMA"), ElementsAre("Satır 3: seviye okunamadı ('Total quantity'); satır atlandı"));
 }
 
+TEST_F(Oku, TheRowsOfAPdfListBeginWhereItsHeaderEndsOnEveryPage) {
+  // The header's box ends 6.3 pt below its top; the first rows stand 14 and 2 pt under its top and its end.
+  test::PdfBuilder pdf;
+  const auto sayfa = [&](double ilk, std::initializer_list<const char*> numaralar) {
+    pdf.text_below({40, 60}, "Part", 8).text_below({120, 60}, "Name", 8).text_below({300, 60}, "Qty", 8);
+    double top = ilk;
+    for (const char* numara : numaralar) {
+      pdf.text_below({40, top}, numara, 8).text_below({120, top}, "Plate", 8).text_below({300, top}, "2", 8);
+      top += 12;
+    }
+  };
+  sayfa(74, {"A1", "A2", "A3"});
+  pdf.new_page();
+  sayfa(68.3, {"B1", "B2"});
+  const fs::path dosya = pdf.save(dir / "Liste.pdf");
+  const Json taslak =
+      sihirbaz::taslak_profil("pdf", sihirbaz::onizle(dosya),
+                              {{"objekt_id", 40}, {"ad", 120}, {"miktar", 300}, {"birim", 300}}, {{"seviye", "duz"}});
+  EXPECT_EQ(agaci(oku(dosya, std::make_shared<const profil::Profil>(taslak))),
+            "0:Liste×1 1:A1×2 1:A2×2 1:A3×2 1:B1×2 1:B2×2");
+}
+
 TEST_F(Oku, ARealJobHasAllItsPartsAndContours) {
   SKIP_WITHOUT_SAMPLES();
   const Json profil = json::parse(os::read_file(test::sample("shredder/profile.json")));

@@ -33,6 +33,7 @@ TEST_F(Sihirbaz, FindsAPdfsHeaderHighAndItsTitleBlockLow) {
   EXPECT_EQ(onizleme.sayfa_sayisi, 2);
   ASSERT_EQ(onizleme.baslik_satiri, 1u);
   EXPECT_EQ(onizleme.satirlar[1].kelimeler[0].metin, "Stf");
+  EXPECT_EQ(onizleme.satirlar[1].alt, 107.8);  // The lowest word's box ends at 107.86.
   EXPECT_EQ(onizleme.altbilgi_ust, 748);
 }
 
@@ -56,12 +57,14 @@ TEST_F(Sihirbaz, DraftsASpreadsheetProfileOverTheTemplate) {
 
 TEST_F(Sihirbaz, PartsAPdfsColumnsInTheGapsBetweenHeaderWords) {
   const OnizlemeSatiri baslik{
-      120.4, {{"Stf", 0, 45}, {"Teil", 40, 55.2}, {"Benennung", 120, 170.4}, {"Menge", 400, 425}, {"ME", 440, 452}}};
+      120.4,
+      {{"Stf", 0, 45}, {"Teil", 40, 55.2}, {"Benennung", 120, 170.4}, {"Menge", 400, 425}, {"ME", 440, 452}},
+      130.9};
   const PdfOnizleme onizleme{.satirlar = {baslik}, .genislik = 595.3, .altbilgi_ust = 800};
   const Eslesme eslesme{{"birim", 440},  {"seviye", 0},   {"objekt_id", 40},
                         {"ad", "120.0"}, {"miktar", 400}, {"rev", ""}};
   EXPECT_EQ(taslak_profil("M", onizleme, eslesme)["pdf"], json::parse(R"({
-      "tanima": ["Stf", "Teil", "Benennung", "Menge"], "baslik_alt": 150.4, "altbilgi_ust": 800,
+      "tanima": ["Stf", "Teil", "Benennung", "Menge"], "baslik_alt": 130.9, "altbilgi_ust": 800,
       "kolonlar": {"seviye": [0, 38], "objekt_id": [38, 87.6], "ad": [87.6, 285.2], "miktar": [285.2, 432.5],
                    "birim": [432.5, 595.3]},
       "dokuman_kolonlar": {}, "kok_baslik": {}, "capalar": {"Stf": 0, "ME": 440}, "sayi_bicimi": "en"})"));
