@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/error.h"
 #include "base/number.h"
 #include "base/order.h"
@@ -140,8 +142,19 @@ bool kaleme_benzer(const Satir& satir, const ListeBicimi& bicim) {
   return parca_var && miktar_oku(satir.miktar, bicim).deger.has_value();
 }
 
-Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& bicim, profil::ProfilPtr profil) {
+Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bicimi, profil::ProfilPtr profil) {
+  ListeBicimi bicim = liste_bicimi;
+  // A unit column that no item fills is none. Its items are pieces, which is said once for the list: a warning on
+  // each row would bury those that call for attention.
+  bicim.birim_sutunu_var = bicim.birim_sutunu_var && std::ranges::any_of(satirlar, [&](const Satir& satir) {
+                             return profil->seviye(satir.seviye) && !metni(satir.birim).empty();
+                           });
   Okuma okuma{profil};
+  if (!bicim.birim_sutunu_var) {
+    okuma.uyarilar.push_back({"BIRIM", "", "",
+                              "Listenin birim sütunu yok ya da boş; miktarı birimiyle yazılmamış her kalem adet (PC) "
+                              "sayıldı"});
+  }
   std::vector<std::string> ebeveynler;
   for (const Satir& satir : satirlar) {
     const auto seviye = profil->seviye(satir.seviye);

@@ -72,7 +72,7 @@ inline constexpr std::array<Alan, 13> ALANLAR{{
     {"objekt_id", true, "Parça no / ObjektId / Part No"},
     {"ad", true, "Açıklama / Benennung / Description"},
     {"miktar", true, "Miktar / Menge / Qty"},
-    {"birim", true, "Birim / ME / Unit"},
+    {"birim", false, "Birim / ME / Unit"},  // A list without one counts pieces.
     {"pos", false, "Pozisyon / Pos / Item"},
     {"rev", false, "Revizyon"},
     {"norm", false, "Malzeme normu / Size"},

@@ -57,6 +57,8 @@ Json excel_blogu(const ExcelOnizleme& onizleme, const Eslesme& eslesme, const Js
   for (const Alan& alan : ALANLAR) {
     if (alan.zorunlu) zorunlu_basliklar.push_back(json::at(kolonlar, alan.anahtar));
   }
+  // A list may have no unit column; where it has one, its header marks the list as the others do.
+  if (const Json* birim = json::find(kolonlar, "birim")) zorunlu_basliklar.push_back(*birim);
 
   Json blok = {{"tanima", json::if_truthy(kurallar, "tanima").value_or(zorunlu_basliklar)},
                {"kolonlar", kolonlar},

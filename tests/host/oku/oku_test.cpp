@@ -184,26 +184,29 @@ TEST_F(Oku, AFlatListReportsARowWithoutAPartNumber) {
 }
 
 TEST_F(Oku, AFlatListGoesThroughTheWizardAndOneThatReadsNoRowSaysWhy) {
-  // A stray blank before a part number is no level in a list that has none.
+  // A stray blank before a part number is no level in a list that has none, nor is there a unit in the empty column.
   const fs::path dosya =
-      yaz({{"Part No", "Name", "Qty"}, {"T-10", "Tube", 2}, {" P-20", "Plate", 3}, {"B-30", "Bolt", 4}});
-  const auto taslak = [&](std::string_view seviye, const Cell& seviye_sutunu) {
-    return sihirbaz::taslak_profil(
+      yaz({{"Part No", "Name", "Qty", "Unit"}, {"T-10", "Tube", 2}, {" P-20", "Plate", 3}, {"B-30", "Bolt", 4}});
+  const auto taslak = [&](std::string_view seviye, const Cell& seviye_sutunu, const Cell& birim = {}) {
+    return std::make_shared<const profil::Profil>(sihirbaz::taslak_profil(
         "duz", sihirbaz::onizle(dosya),
-        {{"seviye", seviye_sutunu}, {"objekt_id", "Part No"}, {"ad", "Name"}, {"miktar", "Qty"}, {"birim", "Qty"}},
-        {{"seviye", seviye}});
+        {{"seviye", seviye_sutunu}, {"objekt_id", "Part No"}, {"ad", "Name"}, {"miktar", "Qty"}, {"birim", birim}},
+        {{"seviye", seviye}}));
   };
-  EXPECT_EQ(agaci(oku(dosya, std::make_shared<const profil::Profil>(taslak("duz", "")))),
-            "0:Liste×1 1:T-10×2 1:P-20×3 1:B-30×4");
-  EXPECT_EQ(agaci(oku(dosya, std::make_shared<const profil::Profil>(taslak("girinti", "")))),
-            "0:Liste×1 1:T-10×2 2:P-20×6 1:B-30×4");
+  const Bom duz = oku(dosya, taslak("duz", ""));
+  EXPECT_EQ(agaci(duz), "0:Liste×1 1:T-10×2 1:P-20×3 1:B-30×4");
+  EXPECT_EQ(agaci(oku(dosya, taslak("girinti", ""))), "0:Liste×1 1:T-10×2 2:P-20×6 1:B-30×4");
+  const std::string birimsiz =
+      "Listenin birim sütunu yok ya da boş; miktarı birimiyle yazılmamış her kalem adet (PC) sayıldı";
+  EXPECT_THAT(uyarilari(duz, "BIRIM"), ElementsAre(birimsiz));
+  EXPECT_THAT(uyarilari(oku(dosya, taslak("duz", "", "Unit")), "BIRIM"), ElementsAre(birimsiz));
 
-  const sihirbaz::Dogrulama noktali = sihirbaz::dogrula(dosya, taslak("noktali", "Part No"), oku);
+  const sihirbaz::Dogrulama noktali = sihirbaz::dogrula(dosya, taslak("noktali", "Part No")->veri(), oku);
   EXPECT_EQ(noktali.hata,
             "BOM boş: hiç kalem okunamadı; 3 satırın hiçbirinde seviye okunamadı (satır 2: 'T-10'); seviye biçimi "
             "listeye uymuyor");
-  EXPECT_ERROR(oku(yaz({{"Part No", "Name", "Qty"}}), std::make_shared<const profil::Profil>(taslak("duz", ""))),
-               InvalidValue, "BOM boş: hiç kalem okunamadı; başlığın altında satır yok");
+  EXPECT_ERROR(oku(yaz({{"Part No", "Name", "Qty"}}), taslak("duz", "")), InvalidValue,
+               "BOM boş: hiç kalem okunamadı; başlığın altında satır yok");
 }
 
 TEST_F(Oku, UnfoldsAnEdgeListWithoutLosingOrDoublingParts) {
@@ -302,9 +305,8 @@ TEST_F(Oku, TheRowsOfAPdfListBeginWhereItsHeaderEndsOnEveryPage) {
   pdf.new_page();
   sayfa(68.3, {"B1", "B2"});
   const fs::path dosya = pdf.save(dir / "Liste.pdf");
-  const Json taslak =
-      sihirbaz::taslak_profil("pdf", sihirbaz::onizle(dosya),
-                              {{"objekt_id", 40}, {"ad", 120}, {"miktar", 300}, {"birim", 300}}, {{"seviye", "duz"}});
+  const Json taslak = sihirbaz::taslak_profil("pdf", sihirbaz::onizle(dosya),
+                                              {{"objekt_id", 40}, {"ad", 120}, {"miktar", 300}}, {{"seviye", "duz"}});
   EXPECT_EQ(agaci(oku(dosya, std::make_shared<const profil::Profil>(taslak))),
             "0:Liste×1 1:A1×2 1:A2×2 1:A3×2 1:B1×2 1:B2×2");
 }
