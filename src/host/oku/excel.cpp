@@ -114,13 +114,40 @@ Liste listeyi_al(const tablo::Satirlar& satirlar, const Baslik& baslik, const Ex
   return liste;
 }
 
-/// From the sheet that the layout names, else from the first that has its header.
-Liste liste_bul(const tablo::Sayfalar& sayfalar, const ExcelDuzeni& duzen) {
+/// The rows of the sheets that carry the header, one after the other.
+struct Sayfali {
+  Liste liste;
+  std::vector<std::string> okunmayanlar;  ///< Sheets that carry the header too, but that the layout does not name.
+};
+
+void sona_ekle(Liste& liste, Liste sayfanin) {
+  std::ranges::move(sayfanin.satirlar, std::back_inserter(liste.satirlar));
+  for (const auto& [alan, sutun] : sayfanin.sutunlar) liste.sutunlar.try_emplace(alan, sutun);
+}
+
+/// From the sheet that the layout names. A list often goes on, under the same header, on the sheets after the first,
+/// so without a name every sheet that carries the header is read, in workbook order.
+Sayfali liste_bul(const tablo::Sayfalar& sayfalar, const ExcelDuzeni& duzen) {
+  const bool adli = sayfalar.contains(duzen.sayfa);
+  Sayfali bulunan;
+  std::size_t okunan = 0;
   for (const auto& [ad, satirlar] : sayfalar) {
-    if (sayfalar.contains(duzen.sayfa) && ad != duzen.sayfa) continue;
-    if (const auto baslik = baslik_bul(satirlar, duzen)) return listeyi_al(satirlar, *baslik, duzen);
+    if (adli && ad != duzen.sayfa) {
+      if (baslik_bul(satirlar, duzen)) bulunan.okunmayanlar.push_back(ad);
+      continue;
+    }
+    const auto baslik = baslik_bul(satirlar, duzen);
+    if (!baslik) continue;
+    Liste liste = listeyi_al(satirlar, *baslik, duzen);
+    if (++okunan > 1) {
+      for (Satir& satir : liste.satirlar) satir.sayfa = ad;
+    }
+    sona_ekle(bulunan.liste, std::move(liste));
   }
-  throw InvalidValue("Başlık satırı bulunamadı; aranan başlıklar: {}", text::quoted_list(aranan_basliklar(duzen)));
+  if (okunan == 0) {
+    throw InvalidValue("Başlık satırı bulunamadı; aranan başlıklar: {}", text::quoted_list(aranan_basliklar(duzen)));
+  }
+  return bulunan;
 }
 
 ListeBicimi bicimi(const Liste& liste, const ExcelDuzeni& duzen) {
@@ -141,7 +168,7 @@ void bagdan_doldur(Liste& liste, const ListeBicimi& bicim, const tablo::Sayfalar
   for (const auto& [anahtar, metin] : bag.kolonlar) duzen.kolonlar.set(anahtar, text::trim(metin));
 
   std::unordered_map<std::string, Satir> parcalar;
-  for (Satir& parca : liste_bul(sayfalar, duzen).satirlar) {
+  for (Satir& parca : liste_bul(sayfalar, duzen).liste.satirlar) {
     parca.net_kg = profil::sayi(parca.net_kg, bag.sayi_bicimi);  // The two sheets may write numbers differently.
     if (const std::string numara = metni(parca.objekt_id); !numara.empty())
       parcalar.try_emplace(numara, std::move(parca));
@@ -158,10 +185,17 @@ void bagdan_doldur(Liste& liste, const ListeBicimi& bicim, const tablo::Sayfalar
 Okuma kitabi_oku(const Istek& istek, const otomatik::SayfaBagi* bag) {
   const tablo::Sayfalar sayfalar = tablo::sayfalari_oku(istek.yol);
   const ProfilPtr profil = istek.profil ? istek.profil : profili_tani(sayfalar);
-  Liste liste = liste_bul(sayfalar, profil->excel);
+  auto [liste, okunmayanlar] = liste_bul(sayfalar, profil->excel);
   const ListeBicimi bicim = bicimi(liste, profil->excel);
   if (bag) bagdan_doldur(liste, bicim, sayfalar, *bag);
-  return kalemleri_oku(liste.satirlar, bicim, profil);
+  Okuma okuma = kalemleri_oku(liste.satirlar, bicim, profil);
+  for (const std::string& ad : okunmayanlar) {
+    okuma.uyarilar.push_back({"OKUMA", "", "",
+                              fmt::format("'{}' sayfası da listenin başlığını taşıyor ama okunmadı: profil yalnız '{}' "
+                                          "sayfasını okur",
+                                          ad, profil->excel.sayfa)});
+  }
+  return okuma;
 }
 
 }  // namespace

@@ -67,9 +67,14 @@ Kalem kalem_yap(const Satir& satir, const ListeBicimi& bicim, const profil::Prof
           .kaynak_satir = satir.no};
 }
 
+/// "Satır 5", and where the list goes on over several sheets "Satır 5 (Blatt 2)".
+std::string satir_adi(const Satir& satir) {
+  return satir.sayfa.empty() ? fmt::format("Satır {}", satir.no) : fmt::format("Satır {} ({})", satir.no, satir.sayfa);
+}
+
 void uyar(Okuma& okuma, const Satir& satir, const ListeBicimi& bicim, std::string_view sorun) {
   okuma.uyarilar.push_back(
-      {"OKUMA", bicim.parca_no(satir.objekt_id), metni(satir.ad), fmt::format("Satır {}: {}", satir.no, sorun)});
+      {"OKUMA", bicim.parca_no(satir.objekt_id), metni(satir.ad), fmt::format("{}: {}", satir_adi(satir), sorun)});
 }
 
 /// A quantity cell as written: its number, and the unit written behind it ("2,1m", "0.1 m"), if any.
@@ -116,8 +121,8 @@ void adedi_denetle(const Kalem& kalem, Okuma& okuma, const Satir& satir, const L
   if (satirlar.empty()) throw InvalidValue("{}; başlığın altında satır yok", BOS);
   const auto* yazili = order::first_where(satirlar, [](const Satir& satir) { return !metni(satir.seviye).empty(); });
   if (!yazili) throw InvalidValue("{}; {} satırın seviye hücresi boş", BOS, satirlar.size());
-  throw InvalidValue("{}; {} satırın hiçbirinde seviye okunamadı (satır {}: '{}'); seviye biçimi listeye uymuyor", BOS,
-                     satirlar.size(), yazili->no, metni(yazili->seviye));
+  throw InvalidValue("{}; {} satırın hiçbirinde seviye okunamadı ({}: '{}'); seviye biçimi listeye uymuyor", BOS,
+                     satirlar.size(), satir_adi(*yazili), metni(yazili->seviye));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace morvel::oku {
 
 /// A row's cell for each item field; no value where the list has no such column.
 struct Satir {
-  int no = 0;  ///< Counted from 1.
+  int no = 0;         ///< Counted from 1.
+  std::string sayfa;  ///< Of a workbook whose list goes on over several sheets, for those after the first.
   Cell seviye, ebeveyn, kategori, objekt_id, ad, miktar, birim, pos, rev, cizim_no, cizim_rev, net_kg, malzeme, norm,
       kaplama, dokumanlar, not1, not2;
 };

@@ -126,6 +126,27 @@ TEST_F(Oku, ReadsTheBuiltInFormatAndReportsRowsItCannotRead) {
                HasSubstr("Başlık satırı bulunamadı"));
 }
 
+TEST_F(Oku, AListThatGoesOnOverSeveralSheetsIsReadWhole) {
+  const Row baslik = {"Level", "Part No", "Name", "Qty"};
+  const fs::path dosya =
+      test::kitap_yaz(dir / "Liste.xlsx", {{"Blatt 1", {baslik, {1, "A", "Plate", 2}, {1, "B", "Bar", 1}}},
+                                           {"Notlar", {{"Printed 2026"}}},
+                                           {"Blatt 2", {baslik, {1, "N", "Nut M8", 8}, {1, "W", "Washer", "x"}}}});
+  Json taslak = sihirbaz::taslak_profil(
+      "liste", sihirbaz::onizle(dosya),
+      {{"seviye", "Level"}, {"objekt_id", "Part No"}, {"ad", "Name"}, {"miktar", "Qty"}}, {{"seviye", "sayisal"}});
+  const Bom hepsi = oku(dosya, std::make_shared<const profil::Profil>(taslak));
+  EXPECT_EQ(agaci(hepsi), "0:Liste×1 1:A×2 1:B×1 1:N×8 1:W×0");
+  EXPECT_THAT(uyarilari(hepsi, "OKUMA"), Contains("Satır 3 (Blatt 2): miktar okunamadı ('x'); 0 sayıldı"));
+
+  // A profile that names its sheet reads that one, and says which others carry the list's header.
+  taslak["excel"]["sayfa"] = "Blatt 1";
+  const Bom adli = oku(dosya, std::make_shared<const profil::Profil>(taslak));
+  EXPECT_EQ(agaci(adli), "0:Liste×1 1:A×2 1:B×1");
+  EXPECT_THAT(uyarilari(adli, "OKUMA"), ElementsAre("'Blatt 2' sayfası da listenin başlığını taşıyor ama okunmadı: "
+                                                    "profil yalnız 'Blatt 1' sayfasını okur"));
+}
+
 TEST_F(Oku, AQuantityIsReadWithItsUnitAndOneThatGivesNoPieceIsSaid) {
   const Bom bom = oku(test::kitap_yaz(dir / "S-1.xlsx", {{"BOM",
                                                           {{"Stf", "ObjektId", "Benennung", "Menge", "ME"},
@@ -203,7 +224,7 @@ TEST_F(Oku, AFlatListGoesThroughTheWizardAndOneThatReadsNoRowSaysWhy) {
 
   const sihirbaz::Dogrulama noktali = sihirbaz::dogrula(dosya, taslak("noktali", "Part No")->veri(), oku);
   EXPECT_EQ(noktali.hata,
-            "BOM boş: hiç kalem okunamadı; 3 satırın hiçbirinde seviye okunamadı (satır 2: 'T-10'); seviye biçimi "
+            "BOM boş: hiç kalem okunamadı; 3 satırın hiçbirinde seviye okunamadı (Satır 2: 'T-10'); seviye biçimi "
             "listeye uymuyor");
   EXPECT_ERROR(oku(yaz({{"Part No", "Name", "Qty"}}), taslak("duz", "")), InvalidValue,
                "BOM boş: hiç kalem okunamadı; başlığın altında satır yok");
