@@ -64,6 +64,13 @@ std::string plain_form(std::string_view number) {
   return plain;
 }
 
+/// Whether `number` is in its plain form already, as most numbers that files hold are.
+bool plain_already(std::string_view number) {
+  return !number.empty() && std::ranges::all_of(number, [](char c) {
+    return is_ascii_digit(c) || c == '.' || c == '-' || c == 'e' || c == 'E';
+  });
+}
+
 /// The value of a well-formed number that no double can hold: infinity when it is huge, zero when it is tiny.
 double beyond_range(std::string_view number) {
   const auto mantissa = number.substr(0, number.find_first_of("eE"));
@@ -155,7 +162,8 @@ std::string shortest(double value) {
 }
 
 std::optional<double> parse_real(std::string_view text) {
-  const std::string plain = plain_form(text);
+  std::string copy;
+  const std::string_view plain = plain_already(text) ? text : std::string_view(copy = plain_form(text));
   if (plain.ends_with(')')) return std::nullopt;  // from_chars would take "nan(...)"
   const char* const end = plain.data() + plain.size();
   double value = 0;

@@ -1,6 +1,7 @@
 // Points, frames and edge loops of a B-rep, read from a STEP entity table.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,8 +41,17 @@ struct Kusurlar {
 /// The reasons as one line: "a; b; ve 3 kusur daha".
 std::string kusur_metni(const Kusurlar& kusurlar);
 
+/// One edge of a loop.
+struct HalkaKenari {
+  VarlikNo id = 0;       ///< The EDGE_CURVE, the same in both faces that meet at the edge.
+  Points3 noktalar;      ///< At least two, in the direction of the loop, both ends included.
+  std::string_view tip;  ///< The type name of the curve, as "LINE".
+  bool kiris = false;    ///< A curve that could not be followed stands as its chord.
+};
+
 /// Reads geometry from a table that outlives it. A missing entity reads as empty, or as the origin, and is noted
-/// among the flaws, as is a damaged one. It remembers the points it has parsed, so it serves one thread at a time.
+/// among the flaws, as is a damaged one. It remembers the points, placements and edges it has read, so it serves one
+/// thread at a time.
 class Okuyucu {
  public:
   explicit Okuyucu(const step::VarlikTablosu& v) : v_(v) {}
@@ -54,8 +64,13 @@ class Okuyucu {
 
   /// Notes what the reading so far cannot vouch for.
   void kusur(std::string neden, bool hasar = false) const { kusurlar_.ekle(std::move(neden), hasar); }
-  /// Hands over the flaws noted so far and starts afresh.
-  Kusurlar kusurlari_al() const { return std::exchange(kusurlar_, {}); }
+  /// Hands over the flaws noted so far and starts afresh. Placements and edges are read anew, so that each solid
+  /// that rests on a damaged one notes it.
+  Kusurlar kusurlari_al() const {
+    eksenler_.clear();
+    kenarlar_.clear();
+    return std::exchange(kusurlar_, {});
+  }
 
   /// The references of an entity, in order.
   std::vector<VarlikNo> refs(VarlikNo no) const;
@@ -79,24 +94,25 @@ class Okuyucu {
   /// The point of a VERTEX_POINT.
   Vec3 tepe(VarlikNo no) const;
 
+  /// The edge of an EDGE_CURVE as `oku` reads it, read once: every edge bounds two faces.
+  template <typename Okuma>
+  const std::optional<HalkaKenari>& kenar(VarlikNo no, Okuma oku) const {
+    if (const auto bilinen = kenarlar_.find(no); bilinen != kenarlar_.end()) return bilinen->second;
+    return kenarlar_.emplace(no, oku()).first->second;
+  }
+
  private:
   std::vector<VarlikNo> dolu_refs(VarlikNo no) const;
 
   const step::VarlikTablosu& v_;
   mutable std::unordered_map<VarlikNo, Vec3> noktalar_;
   mutable Kusurlar kusurlar_;
+  mutable std::unordered_map<VarlikNo, Cerceve> eksenler_;
+  mutable std::unordered_map<VarlikNo, std::optional<HalkaKenari>> kenarlar_;
 };
 
 /// A type name for the user; a complex instance as the names of its parts, "(BOUNDED_CURVE B_SPLINE_CURVE ...)".
 std::string tip_adi(std::string_view tip);
-
-/// One edge of a loop.
-struct HalkaKenari {
-  VarlikNo id = 0;       ///< The EDGE_CURVE, the same in both faces that meet at the edge.
-  Points3 noktalar;      ///< At least two, in the direction of the loop, both ends included.
-  std::string_view tip;  ///< The type name of the curve, as "LINE".
-  bool kiris = false;    ///< A curve that could not be followed stands as its chord.
-};
 
 using Halka = std::vector<HalkaKenari>;
 

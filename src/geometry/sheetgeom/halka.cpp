@@ -267,7 +267,7 @@ Halka halka(const Okuyucu& ok, VarlikNo loop_id) {
         ok.kusur(fmt::format("#{} kenarı EDGE_CURVE değil, {}", kenar_no, tip_adi(kenar_tipi)), true);
       continue;
     }
-    std::optional<HalkaKenari> okunan = kenar(ok, kenar_no);
+    std::optional<HalkaKenari> okunan = ok.kenar(kenar_no, [&] { return kenar(ok, kenar_no); });
     if (!okunan) continue;
     if (ok.ters(yonlu)) std::ranges::reverse(okunan->noktalar);
     sonuc.push_back(std::move(*okunan));

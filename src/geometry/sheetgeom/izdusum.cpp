@@ -3,11 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "base/error.h"
 #include "base/geometry.h"
 #include "base/geos.h"
 #include "base/order.h"
+#include "base/point_grid.h"
 #include "geometry/sheetgeom/tanima.h"
 
 namespace morvel::sheetgeom {
@@ -39,11 +41,49 @@ Geometry gecerli_cokgen(const Points2& dis, std::span<const Points2> delikler = 
   return cokgen.valid() ? cokgen : cokgen.buffer(0);
 }
 
+/// The outline before the shadows join it, with its corners in a grid.
+class Sinir {
+ public:
+  explicit Sinir(const Points2& dis) : dis_(dis), koseler_(PAY_MM, dis) {}
+
+  /// Whether a shadow runs along the outline, from corner to corner or along its edges, as the other skin of a plate
+  /// does: it adds nothing, and such shadows cost the union most of its time.
+  bool ustunde_mi(std::span<const Vec2> golge) const {
+    if (golge.empty()) return true;
+    std::optional<std::size_t> yer = koseler_.nearest(golge.front(), PAY_MM);
+    if (!yer) return false;
+    std::size_t kenar = *yer;  // The edge from this corner to the next, or the one before it, holds the walk.
+    for (std::size_t i = 1; i <= golge.size() && yer; ++i) yer = ilerle(kenar, golge[i % golge.size()]);
+    return yer.has_value();
+  }
+
+ private:
+  static constexpr double PAY_MM = 1e-4;
+
+  std::size_t sonraki(std::size_t i) const { return i + 1 == dis_.size() ? 0 : i + 1; }
+  std::size_t onceki(std::size_t i) const { return i == 0 ? dis_.size() - 1 : i - 1; }
+
+  /// Moves the walk at corner `kose` on to `p`: a neighbouring corner, or a point of an edge at `kose`.
+  std::optional<std::size_t> ilerle(std::size_t& kose, Vec2 p) const {
+    for (const std::size_t aday : {kose, sonraki(kose), onceki(kose)}) {
+      if (p.distance(dis_[aday]) <= PAY_MM) return kose = aday;
+    }
+    for (const std::size_t bas : {kose, onceki(kose)}) {
+      if (geom::segment_distance(p, dis_[bas], dis_[sonraki(bas)]) <= PAY_MM) return kose;
+    }
+    return std::nullopt;
+  }
+
+  const Points2& dis_;
+  PointGrid<Vec2> koseler_;
+};
+
 /// A face that stands square to the plate casts no shadow: its outline falls on a line, which no polygon can mend.
-void duzlem_golgeleri(const Yuz& taban, std::span<const Yuz> duzlem, std::vector<Geometry>& golgeler) {
+void duzlem_golgeleri(const Yuz& taban, std::span<const Yuz> duzlem, const Sinir& sinir,
+                      std::vector<Geometry>& golgeler) {
   for (const Yuz& yuz : duzlem) {
     const Points2 dis = taban.iki(yuz.dis);
-    if (geom::area(dis) <= EN_KUCUK_GOLGE_MM2) continue;
+    if (geom::area(dis) <= EN_KUCUK_GOLGE_MM2 || sinir.ustunde_mi(dis)) continue;
     Geometry golge = gecerli_cokgen(dis);
     if (golge.area() > EN_KUCUK_GOLGE_MM2) golgeler.push_back(std::move(golge));
   }
@@ -63,11 +103,13 @@ void silindir_golgeleri(const Yuz& taban, std::span<const Silindir> silindirler,
   }
 }
 
-/// The largest connected piece of the outline joined with the shadows of the faces, holes aside.
-Geometry golgelerle_birlestir(const Points2& dis, const Yuz& taban, const Yuzler& yuzler) {
+/// The largest connected piece of the outline joined with the shadows of the faces, holes aside; no value where no
+/// face casts a shadow beside the outline.
+std::optional<Geometry> golgelerle_birlestir(const Points2& dis, const Yuz& taban, const Yuzler& yuzler) {
   std::vector<Geometry> golgeler;
-  duzlem_golgeleri(taban, yuzler.duzlem, golgeler);
+  duzlem_golgeleri(taban, yuzler.duzlem, Sinir(dis), golgeler);
   silindir_golgeleri(taban, yuzler.silindir, golgeler);
+  if (golgeler.empty()) return std::nullopt;
   golgeler.push_back(gecerli_cokgen(dis));
   const std::vector<Geometry> parcalar = geos::unary_union(golgeler).parts();
   return parcalar.empty() ? Geometry() : *order::first_max(parcalar, &Geometry::area);
@@ -83,13 +125,14 @@ Points2 kapanissiz(Points2 halka) {
 void duz_izdusum_birlesimi(const Yuz& taban, const Yuzler& yuzler, SacGeometri& sac) {
   const bool pahli = std::ranges::any_of(yuzler.duzlem, [&](const Yuz& yuz) { return pah_mi(yuz, taban); });
   try {
-    const Geometry birlesim = golgelerle_birlestir(sac.poli, taban, yuzler);
+    const std::optional<Geometry> birlesim = golgelerle_birlestir(sac.poli, taban, yuzler);
+    if (!birlesim) return;
     const double eski_alan = geom::area(sac.poli);
-    Points2 dis = kapanissiz(birlesim.exterior());
+    Points2 dis = kapanissiz(birlesim->exterior());
     if (geom::area(dis) <= EN_AZ_BUYUME_ORANI * eski_alan) return;
 
     // Faces that enclose what none of them covers leave an opening there.
-    for (Points2& aciklik : birlesim.interiors()) sac.delikler.push_back(kapanissiz(std::move(aciklik)));
+    for (Points2& aciklik : birlesim->interiors()) sac.delikler.push_back(kapanissiz(std::move(aciklik)));
     sac.poli = std::move(dis);
     const double ek_cm2 = (geom::area(sac.poli) - eski_alan) / CM2_BASINA_MM2;
     sac.notlar.push_back(pahli ? fmt::format("pah/kaynak ağzı: dış hat tüm yüzlerin izdüşümünden (+{:.1f} cm²)", ek_cm2)

@@ -104,6 +104,7 @@ Vec3 Okuyucu::nokta(VarlikNo no) const {
 }
 
 Cerceve Okuyucu::eksen(VarlikNo no) const {
+  if (const auto bilinen = eksenler_.find(no); bilinen != eksenler_.end()) return bilinen->second;
   const auto nitelikler = step::nitelikler(param(no));
   const auto vektor = [&](std::size_t sira) -> std::optional<Vec3> {
     if (sira >= nitelikler.size()) return std::nullopt;
@@ -116,7 +117,7 @@ Cerceve Okuyucu::eksen(VarlikNo no) const {
   const Vec3 z = birim(yazilan_z);
   const Vec3 x = birim(dik_bilesen(vektor(3).value_or(dik(yazilan_z)), z));
   constexpr double EN_KISA_YON = 1e-9;
-  return {.konum = konum.value_or(Vec3{}), .z = z, .x = x.length() < EN_KISA_YON ? dik(z) : x};
+  return eksenler_[no] = Cerceve{.konum = konum.value_or(Vec3{}), .z = z, .x = x.length() < EN_KISA_YON ? dik(z) : x};
 }
 
 Vec3 Okuyucu::tepe(VarlikNo no) const {

@@ -22,19 +22,18 @@ std::vector<Halka> halkalar(const Okuyucu& ok, VarlikNo yuz) {
   return sonuc;
 }
 
-/// The loops as they run about the face's outward normal, which a bound written against its loop reverses.
-std::vector<Halka> yonlu_halkalar(const Okuyucu& ok, VarlikNo yuz) {
-  std::vector<Halka> sonuc;
-  for (const VarlikNo sinir : sinirlar(ok, yuz)) {
-    Halka okunan = halka(ok, ok.ilk_ref(sinir));
-    if (ok.ters(sinir)) {
-      std::ranges::reverse(okunan);
-      for (HalkaKenari& kenar : okunan) std::ranges::reverse(kenar.noktalar);
-    }
-    sonuc.push_back(std::move(okunan));
+/// The loops of a face as they run about its outward normal, which a bound written against its loop reverses.
+std::vector<Halka> yonlu(const Okuyucu& ok, VarlikNo yuz, std::vector<Halka> okunanlar) {
+  const std::vector<VarlikNo> sinir = sinirlar(ok, yuz);
+  for (std::size_t i = 0; i < std::min(sinir.size(), okunanlar.size()); ++i) {
+    if (!ok.ters(sinir[i])) continue;
+    std::ranges::reverse(okunanlar[i]);
+    for (HalkaKenari& kenar : okunanlar[i]) std::ranges::reverse(kenar.noktalar);
   }
-  return sonuc;
+  return okunanlar;
 }
+
+std::vector<Halka> yonlu_halkalar(const Okuyucu& ok, VarlikNo yuz) { return yonlu(ok, yuz, halkalar(ok, yuz)); }
 
 /// No value when none of the face's loops is a polygon.
 std::optional<Yuz> duzlem_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey) {
@@ -81,7 +80,7 @@ bool duz_mu(const HalkaKenari& kenar) {
                              [&](Vec3 p) { return geom::segment_distance(p, bas, son) < DOGRUDAN_SAPMA_MM; });
 }
 
-Silindir silindir_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey) {
+Silindir silindir_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey, std::span<const Halka> okunanlar) {
   const Cerceve cerceve = ok.eksen(ok.ilk_ref(yuzey));
   Silindir silindir;
   silindir.id = id;
@@ -90,7 +89,7 @@ Silindir silindir_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey) {
   silindir.r = ok.son_sayi(yuzey, 0.0);
 
   const auto eksen_boyunca = [&](Vec3 p) { return (p - cerceve.konum).dot(cerceve.z); };
-  for (const Halka& halka : halkalar(ok, id)) {
+  for (const Halka& halka : okunanlar) {
     for (const HalkaKenari& kenar : halka) {
       const auto [alt, ust] = std::ranges::minmax(kenar.noktalar, {}, eksen_boyunca);
       silindir.uz = std::max(silindir.uz, eksen_boyunca(ust) - eksen_boyunca(alt));
@@ -113,8 +112,8 @@ std::optional<double> akis(const Yuz& yuz) {
   return duzlem_akisi(yuz);
 }
 
-std::optional<double> akis(const Okuyucu& ok, VarlikNo id, const Silindir& silindir, VarlikNo yuzey) {
-  const std::vector<Halka> halkalar = yonlu_halkalar(ok, id);
+std::optional<double> akis(const Okuyucu& ok, VarlikNo id, const Silindir& silindir, VarlikNo yuzey,
+                           std::span<const Halka> halkalar) {
   if (!izlendi(halkalar)) return std::nullopt;
   return silindir_akisi(ok.eksen(ok.ilk_ref(yuzey)), silindir.r, ok.ters(id), halkalar);
 }
@@ -210,8 +209,10 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
     const VarlikNo yuzey = ref.back();
     const std::string_view tip = ok.tip(yuzey);
     if (tip == "CYLINDRICAL_SURFACE") {
-      sonuc.silindir.push_back(silindir_yuz(ok, id, yuzey));
-      if (sonuc.hacim) ekle(sonuc.hacim, akis(ok, id, sonuc.silindir.back(), yuzey));
+      std::vector<Halka> okunanlar = halkalar(ok, id);
+      sonuc.silindir.push_back(silindir_yuz(ok, id, yuzey, okunanlar));
+      if (sonuc.hacim)
+        ekle(sonuc.hacim, akis(ok, id, sonuc.silindir.back(), yuzey, yonlu(ok, id, std::move(okunanlar))));
     } else if (tip == "PLANE") {
       if (auto yuz = duzlem_yuz(ok, id, yuzey)) {
         ekle(sonuc.hacim, akis(*yuz));
