@@ -20,6 +20,7 @@
 #include "geometry/sheetgeom/sheetgeom.h"
 #include "host/oku/oku.h"
 #include "host/oku/okuyucu.h"
+#include "intake/siniflayici/siniflayici.h"
 #include "okuyucu/step/step.h"
 #include "services/depo/depo.h"
 
@@ -239,6 +240,13 @@ std::vector<Kalem> malzemeli(std::vector<Kalem> kalemler, std::optional<YanBilgi
 
     std::vector<Kalem> alt;
     Kalem& parca = sonuc.back();
+    // A bought part's solid is no blank to cut, however flat it is: a belt, a switch, a screw.
+    if (siniflayici::satinalma_adi_mi(parca.ad)) {
+      parca.kategori = "Buy";
+      parca.notlar =
+          text::join_non_empty({parca.notlar, "adı satınalma parçası; katısından malzeme çıkarılmadı"}, "; ");
+      continue;
+    }
     const Json* bilgi = eslesen(parcalar, parca, tek_parca);
     const auto* geometri = eslesen(katilar, parca, tek_parca);
     if (!bilgi && !(geometri && *geometri)) continue;

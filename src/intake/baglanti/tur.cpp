@@ -11,8 +11,15 @@ struct GenelKural {
   const char* desen;
 };
 
-/// The first hit decides, so the special nuts, washers and bolts stand before the general rule of their kind.
+/// The first hit decides, so the special nuts, washers and bolts stand before the general rule of their kind, and
+/// the bought parts that only a fastener's word names (a lead screw, grease for a screw, a screw jack) before them all.
+/// A word of a kind takes its plural too.
 constexpr GenelKural GENEL_KURALLAR[] = {
+    {DIGER, "Hareket vidası",
+     R"(\b(extrusion|extruder|lead|ball|feed|worm|conveyor|compression|trapezoidal|acme|power) ?screws?\b|)"
+     R"(kugelgewindetrieb|trapezgewindespindel|f[öo]rderschnecke|ekstr[üu]zyon vidas|sonsuz vida)"},
+    {DIGER, "Yağ / gres", R"(\bgrease\b|\blubricant|schmierfett|\bfett\b|\bgres\b|\boil\b|\b[öo]l\b|\bya[ğg]\b)"},
+    {DIGER, "Kriko", R"(\bjacks?\b|wagenheber|\bkriko)"},
     {SOMUN, "Kaynak somunu", R"(schwei[sß]mutter|weld(ing)? nut|kaynak somun)"},
     {SOMUN, "Perçin somunu", R"(blindnietmutter|nietmutter|rivet nut|rivnut|per[cç]in somun)"},
     {SOMUN, "Tırtıllı somun", R"(r[aä]ndelmutter|knurled nut|t[iı]rt[iı]ll[iı] somun)"},
@@ -25,7 +32,7 @@ constexpr GenelKural GENEL_KURALLAR[] = {
     {SOMUN, "Altı köşe somun", R"([ée]crou|tuerca|dado\b)"},
     {SOMUN, "Altı köşe somun",
      R"(skt[-\s]?mutter|sechskantmutter|hex(agon)? nut|\bM6M\b|\bISO ?(4032|4033|4034|8673|8674)\b|)"
-     R"(\bDIN ?(934|439|936)\b|\bnut\b|mutter\b|somun)"},
+     R"(\bDIN ?(934|439|936)\b|\bnuts?\b|muttern?\b|somun)"},
     {PUL, "Yaylı / emniyet rondelası",
      R"(spannscheibe|federring|federscheibe|spring washer|lock washer|nord-?lock|\bNL\b|\bFBB\b|)"
      R"(yayl[iı] (rondela|pul)|\bDIN ?(127|128|6796|7980|25201)\b)"},
@@ -41,7 +48,7 @@ constexpr GenelKural GENEL_KURALLAR[] = {
      R"(imbus|\bISO ?(4762|12474)\b|\bDIN ?(912|7984|6912)\b)"},
     {CIVATA, "Mercimek başlı cıvata", R"(linsen(kopf)?schraube|button head|pan head|\bISO ?(7380|7045|14583)\b)"},
     {CIVATA, "Saplama / dişli mil",
-     R"(stiftschraube|gewindebolzen|gewindestange|threaded rod|tige filet[ée]e|goujon|\bstud\b|saplama|)"
+     R"(stiftschraube|gewindebolzen|gewindestange|threaded rod|tige filet[ée]e|goujon|\bstuds?\b|saplama|)"
      R"(di[sş]li mil|\bDIN ?(938|939|975|976|835)\b)"},
     {CIVATA, "Setskur",
      R"(gewindestift|madenschraube|set ?screw|grub screw|setskur|\bISO ?(4026|4027|4028|4029)\b|)"
@@ -52,11 +59,11 @@ constexpr GenelKural GENEL_KURALLAR[] = {
      R"(skt[-\s]?schr|sechskantschraube|hex(agon)?[\s-]?(head )?(screw|bolt)|\bM6S\b|\bMF6S\b|)"
      R"(\bISO ?(4014|4017|4018|8765|8676)\b|\bDIN ?(931|933|960|961)\b)"},
     {CIVATA, "Altı köşe cıvata", R"(\bvis\b.*\bH\b|vis (à|a) t[êe]te hexagonale)"},
-    {CIVATA, "Cıvata", R"(schraube|\bscrew\b|\bbolt\b|\bvis\b|c[iı]vata)"},
-    {DIGER, "Perçin", R"(blindniet|pop ?rivet|\brivet\b|per[cç]in)"},
+    {CIVATA, "Cıvata", R"(schraube|\bscrews?\b|\bbolts?\b|\bvis\b|c[iı]vata)"},
+    {DIGER, "Perçin", R"(blindniet|pop ?rivet|\brivets?\b|per[cç]in)"},
     {DIGER, "Kopilya", R"(splint|cotter pin|kopilya|\bISO ?1234\b|\bDIN ?94\b)"},
     {DIGER, "Pim",
-     R"(zylinderstift|spannstift|spannh[uü]lse|dowel pin|spring pin|roll pin|\bpin\b|pim|)"
+     R"(zylinderstift|spannstift|spannh[uü]lse|dowel pin|spring pin|roll pin|\bpins?\b|pim|)"
      R"(\bISO ?(2338|8752|8734|13337)\b)"},
     {DIGER, "Segman", R"(sicherungsring|seeger|circlip|retaining ring|segman|\bDIN ?(471|472)\b)"},
     {CIVATA, "Mapa", R"([oö]se|eyebolt|ringschraube|\bDIN ?580\b)"},

@@ -53,7 +53,9 @@ class Siniflayici {
     if (profil_.hammadde_kesimi_mi(kalem.ad, kalem.norm)) return URETIM;
 
     const bool cizimli = cizimi_var(kalem);
-    if (profil_.satinalma_mi(kalem.ad, kalem.norm)) return satinalma_gorunenin_sinifi(kalem, cizimli);
+    if (profil_.satinalma_mi(kalem.ad, kalem.norm) || satinalma_adi_mi(kalem.ad)) {
+      return satinalma_gorunenin_sinifi(kalem, cizimli);
+    }
     if (cizimli) return URETIM;
     if (profil_.montaj_mi(kalem.ad)) return MONTAJ;
     bom_.uyar("SINIF", kalem, "Alt kalemi, çizimi ve normu yok; satınalma varsayıldı");

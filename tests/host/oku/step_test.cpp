@@ -105,6 +105,22 @@ TEST_F(StepOku, ASolidThatIsNoSheetPartIsNotCutFromPlate) {
   }
 }
 
+TEST_F(StepOku, ABoughtPartIsNoBlankHoweverFlatItsSolid) {
+  const fs::path step = step_yaz({"Makine",
+                                  {},
+                                  {{"GT2 timing belt", kutu({600, 6, 1.4})},
+                                   {"24V Power Supply", kutu({200, 100, 50}, {0, 50, 0})},
+                                   {"Belt cover", kutu({300, 100, 2}, {0, 300, 0})}}},
+                                 dir / "makine.step");
+  const Bom bom = oku::oku(step);
+  for (const char* ad : {"GT2 timing belt", "24V Power Supply"}) {
+    EXPECT_TRUE(bul(bom, ad).cocuklar.empty()) << ad;
+    EXPECT_EQ(bul(bom, ad).sinif, SATINALMA) << ad;
+  }
+  EXPECT_EQ(bul(bom, "Belt cover").sinif, URETIM);
+  EXPECT_NO_THROW(bul(bom, "Sac 2 mm"));
+}
+
 TEST_F(StepOku, AnEmptyCutOrForeignFileIsAnError) {
   const std::string butun = os::read_file(step_yaz({"Plaka", kutu({200, 100, 4})}, dir / "plaka.step"));
   for (const auto& [ad, metin] : {std::pair{"bos.step", std::string()},

@@ -45,6 +45,27 @@ TEST(Baglanti, ReadsStandardAndFreeForms) {
   for (const auto& [ad, beklenen] : durumlar) EXPECT_EQ(oku(ad, profil), beklenen);
 }
 
+TEST(Baglanti, PluralsAreTheirKindAndABoughtPartThatAScrewNamesIsNoFastener) {
+  const std::pair<const char*, const char*> durumlar[] = {
+      {"M8/M6/M5 Nuts", "Somun|Altı köşe somun"},
+      {"Hex nuts M8", "Somun|Altı köşe somun"},
+      {"Muttern M6", "Somun|Altı köşe somun"},
+      {"Screws M4x10", "Cıvata|Cıvata"},
+      {"Bolts M10x30", "Cıvata|Cıvata"},
+      {"M5X25 Socket Head Screw", "Cıvata|İmbus cıvata"},
+      {"Dowel pins 6x20", "Diğer|Pim"},
+      {"Extrusion screw", "Diğer|Hareket vidası"},
+      {"Lead screw Tr8x8 300 mm", "Diğer|Hareket vidası"},
+      {"Grease for Z screw", "Diğer|Yağ / gres"},
+      {"Hydraulic jack 2 t", "Diğer|Kriko"},
+  };
+  const auto profil = test::profil_yap();
+  for (const auto& [ad, beklenen] : durumlar) {
+    const Baglanti b = baglanti_ayristir(ad, profil);
+    EXPECT_EQ(b.tur + "|" + b.tip, beklenen) << ad;
+  }
+}
+
 TEST(Baglanti, AProfileAddsKindsAndWasherTables) {
   const auto profil = test::profil_yap(R"({"pul_delik_dis": {"DIN125": {"A13": "M12"}},
       "baglanti_turleri": [{"desen": "bolzen|scheibe", "tur": "Cıvata", "tip": "Pim cıvata"}]})");
@@ -70,6 +91,8 @@ TEST(CivataListesi, ConservesEveryFastenerAndSetsBoltsAgainstNuts) {
       alinan("105", "Spannstift ISO 8752 6x30", 4),
       alinan("106", "Dichtung 10x16", 4),
       alinan("107", "Schraube lang", 1),
+      alinan("109", "M8/M6/M5 Nuts", 5),
+      alinan("110", "Grease for Z screw", 1),
       {.seviye = 2, .objekt_id = "108", .ad = "Özel cıvata M12", .sinif = URETIM},
       {.seviye = 1, .ad = "Kapak", .miktar = 2},
       alinan("100", civata, 2, 0.05),
@@ -78,11 +101,11 @@ TEST(CivataListesi, ConservesEveryFastenerAndSetsBoltsAgainstNuts) {
 
   std::vector<std::string> numaralar;
   for (const CivataSatiri& satir : liste.satirlar) numaralar.push_back(satir.kalem->objekt_id);
-  ASSERT_THAT(numaralar, ElementsAre("107", "103", "100", "104", "101", "102", "105"));
+  ASSERT_THAT(numaralar, ElementsAre("107", "103", "100", "109", "104", "101", "102", "105"));
   EXPECT_EQ(liste.satirlar[2].hucreler(), (Row{"Cıvata", "Altı köşe cıvata", "ISO 4017", "M12x40", "M12", 12, 40, "8.8",
                                                "", "", "100", "", 14, 0.6, civata, "", "Gövde; Kapak"}));
   ASSERT_EQ(liste.ozet.size(), 2u);
-  EXPECT_EQ(liste.ozet[0].hucreler(), (Row{"M8", 6, 8, 0, 0, "2 somun fazla"}));
+  EXPECT_EQ(liste.ozet[0].hucreler(), (Row{"M8", 6, 13, 0, 0, "7 somun fazla"}));
   EXPECT_EQ(liste.ozet[1].hucreler(),
             (Row{"M12", 14, 10, 20, 0, "4 cıvata somunsuz (dişli delik / kaynak somunu olabilir)"}));
   EXPECT_THAT(test::uyari_metinleri(bom), ElementsAre(testing::StartsWith("BAGLANTI 107: ")));

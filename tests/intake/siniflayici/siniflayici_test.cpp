@@ -47,6 +47,28 @@ TEST_F(Siniflama, EveryRuleOfTheChainDecidesItsCase) {
   EXPECT_EQ(bom.kalemler()[12]->birim, "PC");  // as the warning says, and so everything after it counts
 }
 
+TEST(SatinalmaAdi, PlainWordsNameABoughtPartUnlessAMadePartFollows) {
+  for (const std::string_view ad :
+       {"24V Power Supply", "Power switch", "LCD module 20x4", "Ball bearings 6204-2RS", "Flanschlager mit Kugellager",
+        "M5X25 Socket Head Screw", "GT2 Timing belt 6 mm", "M8/M6/M5 Nuts", "Extrusion screw", "Grease for Z screw",
+        "Hydraulic jack 2 t", "Rulman 6205", "Güç kaynağı 24 V", "Gear motor 0.75 kW"})
+    EXPECT_TRUE(satinalma_adi_mi(ad)) << ad;
+  for (const std::string_view ad : {"Bearing housing spacer", "Bearing side plate 1", "Bearing-coupling spacer 10mm",
+                                    "Motor mounting plate", "M12 Threaded rod box 1", "Belt cover", "Switch panel",
+                                    "Coupling cover", "Elec box front", "Gear window", "Mil", "Kapak"})
+    EXPECT_FALSE(satinalma_adi_mi(ad)) << ad;
+}
+
+TEST_F(Siniflama, ABoughtPartNamedInPlainWordsIsBoughtUnderAnyProfile) {
+  Bom bom = test::bom_yap({{},
+                           {.seviye = 1, .objekt_id = "P", .ad = "24V Power Supply"},
+                           {.seviye = 1, .objekt_id = "C", .ad = "Belt cover", .cizim_no = "C-1"}});
+  sinifla(bom, *profil::profil_bul("genel"), dir.path());
+  EXPECT_EQ(bom.kalemler()[1]->sinif, SATINALMA);
+  EXPECT_EQ(bom.kalemler()[2]->sinif, URETIM);
+  EXPECT_THAT(test::uyari_metinleri(bom), testing::IsEmpty());
+}
+
 TEST_F(Siniflama, ACutFileOfAnotherRevisionOrABrokenTemplateCountsAsMissing) {
   write("7_00.dxf", "");
   for (const std::string kalip : {"{objekt_id}_{rev}.dxf", "{yok}.dxf"}) {
