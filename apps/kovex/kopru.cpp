@@ -35,7 +35,7 @@ int kopru(const Secenekler& secenekler) {
   fs::path yol;
   if (step_dosyasi(kaynak)) {
     ustune_yazmaz(kaynak, kovexbridge::hazirlik_yolu(kovexbridge::step_modeli(kaynak), klasor));
-    yol = kovexbridge::step_hazirla(kaynak, klasor);
+    yol = kovexbridge::step_hazirla(kaynak, klasor, secenekler.kalite);
   } else {
     const KurulanModel kurulan = model_dosyasini_kur(kaynak);
     kovexbridge::ModelBilgisi model = kovexbridge::model_bilgisi(kurulan.model);

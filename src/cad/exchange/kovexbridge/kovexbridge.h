@@ -153,7 +153,8 @@ std::filesystem::path hazirlik_yolu(const ModelBilgisi& model, const std::filesy
 ModelBilgisi step_modeli(const std::filesystem::path& dosya);
 
 /// The same for a STEP file from outside: each solid a part named after its product, the root number from the file
-/// name. Returns the path of the prepared STEP.
-std::filesystem::path step_hazirla(const std::filesystem::path& dosya, const std::filesystem::path& klasor);
+/// name, `kalite` the grade for the side file. Returns the path of the prepared STEP.
+std::filesystem::path step_hazirla(const std::filesystem::path& dosya, const std::filesystem::path& klasor,
+                                   std::string_view kalite = "");
 
 }  // namespace morvel::kovexbridge

@@ -25,13 +25,14 @@ ModelBilgisi step_modeli(const std::filesystem::path& dosya) {
   return {.no = ad, .ad = ad, .kaynak = "STEP", .kok_no = kok_numarasi(ad)};
 }
 
-std::filesystem::path step_hazirla(const std::filesystem::path& dosya, const std::filesystem::path& klasor) {
+std::filesystem::path step_hazirla(const std::filesystem::path& dosya, const std::filesystem::path& klasor,
+                                   std::string_view kalite) {
   const std::shared_ptr<const kovexcore::StepIcerigi> icerik = kovexcore::step_oku(dosya);
   kovexcore::YanSonuclar cikti;
   for (const kovexcore::AdliKati& parca : icerik->parcalar) {
     cikti.govdeler.push_back({.ic = parca.ad, .sekil = parca.kati, .ornek = parca.ornek});
   }
-  return hazirla(step_modeli(dosya), icerik->sekil, cikti, klasor).yol;
+  return hazirla(step_modeli(dosya), icerik->sekil, cikti, klasor, kalite).yol;
 }
 
 }  // namespace morvel::kovexbridge
