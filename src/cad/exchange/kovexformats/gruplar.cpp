@@ -54,11 +54,17 @@ class AdsizKatilar {
   KonumHavuzu havuz_;
 };
 
-/// The display name, then the name inside its source where that says more.
+/// A name as it is compared: sizes are written with "×" as often as with "x", and in either case.
+std::string karsilastirilan(std::string_view ad) { return text::translate(text::casefold(ad), {{"×", "x"}}); }
+
+/// The display name, then the name inside its source where that says more. Where one name holds the other, as a
+/// fastener's description holds its designation, the longer stands alone.
 std::string govde_adi(const GovdeKaydi& kayit) {
   const std::string ad = text::trim(kayit.ad);
   const std::string ic = text::trim(kayit.ic);
-  return text::contains(ad, ic) ? ad : text::trim(ad + " " + ic);
+  if (text::contains(karsilastirilan(ad), karsilastirilan(ic))) return ad;
+  if (text::contains(karsilastirilan(ic), karsilastirilan(ad))) return ic;
+  return ad + " " + ic;
 }
 
 }  // namespace

@@ -141,10 +141,14 @@ TEST_F(Aktarim, NamedBodiesBecomeObjectsAndTheRestOfTheBodyIsNotLost) {
 }
 
 TEST_F(Aktarim, ObjectsAreNamedOnceAndTheMainBodyAfterTheModel) {
-  const Sekiller parcalar = {blok, test::kutu_kati({1, 1, 1})};
-  const GovdeKaydi adlilar[] = {{.ad = "Takviye sacı 5×100×100", .ic = "Takviye sacı 5×100×100", .sekil = parcalar[1]}};
+  const Sekiller parcalar = {blok, test::kutu_kati({1, 1, 1}), test::kutu_kati({2, 2, 2}), test::kutu_kati({3, 3, 3})};
+  const GovdeKaydi adlilar[] = {
+      {.ad = "Takviye sacı 5×100×100", .ic = "Takviye sacı 5×100×100", .sekil = parcalar[1]},
+      {.ad = "ISO 4762 M10×30", .ic = "Silindir başlı imbus cıvata ISO 4762 M10x30", .sekil = parcalar[2]},
+      {.ad = "Uç kapağı 8×80×80", .ic = "uç kapağı 8x80x80", .sekil = parcalar[3]}};
   EXPECT_THAT(uc_mf_nesneleri(yaz(kap(parcalar), "3mf", {.ad = "Sehpa", .adlilar = adlilar})),
-              ElementsAre(Nesne("Takviye sacı 5×100×100", 1), Nesne("Sehpa", 150'000)));
+              ElementsAre(Nesne("Takviye sacı 5×100×100", 1), Nesne("Silindir başlı imbus cıvata ISO 4762 M10x30", 8),
+                          Nesne("Uç kapağı 8×80×80", 27), Nesne("Sehpa", 150'000)));
   EXPECT_THAT(obj_nesneleri(yaz(blok, "obj", {.ad = "Sehpa"})), ElementsAre(Nesne("Sehpa", 150'000)));
 }
 
