@@ -112,6 +112,8 @@ struct SacOlculeri {
   double kalinlik = 0, en = 0, boy = 0, alan_mm2 = 0;
   int bukum = 0;
   fs::path dxf;
+  /// The solid's own, where known. A counterbore or a blind hole takes steel that the outline's area still counts.
+  std::optional<double> hacim_mm3;
 };
 
 /// Builds a part's raw-material lines below it, one level down.
@@ -125,7 +127,7 @@ class HammaddeYazici {
 
   void sac(const SacOlculeri& s) {
     parca_.ebat_mm = std::pair{std::min(s.en, s.boy), std::max(s.en, s.boy)};
-    parca_.net_kg = s.alan_mm2 * s.kalinlik * CELIK_KG_MM3;
+    parca_.net_kg = s.hacim_mm3.value_or(s.alan_mm2 * s.kalinlik) * CELIK_KG_MM3;
     if (s.bukum > 0) not_ekle(fmt::format("{} büküm", s.bukum));
     parca_.dxf_yolu = s.dxf;
     ekle(parca_.seviye, parca_.objekt_id, "Sac " + num::general(s.kalinlik) + " mm", "M2", s.alan_mm2 / 1e6,
@@ -150,6 +152,8 @@ class HammaddeYazici {
                 .birim = "PC",
                 .kategori = "Make",
                 .norm = kalite_};
+      // The stock length weighs more than the member once its mitres are sawn off.
+      if (const double kg = json::if_truthy(satir, "kg").real_or(0); kg > 0) uye.net_kg = kg;
       const std::string no = uye.objekt_id;
       alt_.push_back(std::move(uye));
       if (const Json& p = json::get(satir, "profil"); p.is_object()) profil(parca_.seviye + 1, no, p);
@@ -207,7 +211,13 @@ fs::path onbellek(const fs::path& step, std::string_view tur) {
 SacOlculeri yuz_sac(const sheetgeom::SacGeometri& g, const fs::path& step, std::string_view ad) {
   fs::path dxf = onbellek(step, "acinim") / os::to_path(os::fit_name(dosya_adi(ad), ".dxf"));
   sheetgeom::dxf_yaz(g, dxf);
-  return {.kalinlik = g.kalinlik, .en = g.en, .boy = g.boy, .alan_mm2 = g.alan_mm2, .bukum = g.bukum, .dxf = dxf};
+  return {.kalinlik = g.kalinlik,
+          .en = g.en,
+          .boy = g.boy,
+          .alan_mm2 = g.alan_mm2,
+          .bukum = g.bukum,
+          .dxf = dxf,
+          .hacim_mm3 = g.hacim_mm3};
 }
 
 /// The flat pattern's outline stays what it was, so the user has to know that its area is not the outline's.
@@ -216,6 +226,15 @@ std::string hacimden_alan_notu(std::string_view ad, const sheetgeom::SacGeometri
       "{}: açınım alanı {:.3f} m², katının hacmi ÷ kalınlık {:.3f} m²; açınım tutmadı, alan ve ağırlık "
       "hacimden alındı, açınım dış hattı yaklaşık",
       ad, g.acinim_alani_mm2.value_or(0) / 1e6, g.alan_mm2 / 1e6);
+}
+
+/// A part that the model buys as it is, such as a fastener. Its name is its designation, so the whole name numbers it,
+/// and it is weighed as the model weighed it.
+void satin_alinan(Kalem& parca, const Json& standart) {
+  parca.kategori = "Buy";
+  parca.objekt_id = parca.cizim_no = step::ad_temizle(parca.ad);
+  parca.rev = parca.cizim_rev = "";
+  if (const double kg = json::if_truthy(standart, "kg").real_or(0); kg > 0) parca.net_kg = kg;
 }
 
 bool yaprak_mi(std::span<const Kalem> kalemler, std::size_t i) {
@@ -250,6 +269,10 @@ std::vector<Kalem> malzemeli(std::vector<Kalem> kalemler, std::optional<YanBilgi
     const Json* bilgi = eslesen(parcalar, parca, tek_parca);
     const auto* geometri = eslesen(katilar, parca, tek_parca);
     if (!bilgi && !(geometri && *geometri)) continue;
+    if (const Json* standart = bilgi ? json::find(*bilgi, "standart") : nullptr; standart && standart->is_object()) {
+      satin_alinan(parca, *standart);
+      continue;
+    }
 
     HammaddeYazici yazici(parca, yan ? yan->kalite : "", alt);
     if (bilgi) yazici.not_ekle(json::if_truthy(*bilgi, "aciklama").text_or(""));

@@ -80,10 +80,12 @@ TEST_F(KopruKomutu, PreparesAnOutsideStepButNeverOverIt) {
   EXPECT_THAT(ayni.err, testing::HasSubstr("kaynağın üstüne"));
   EXPECT_EQ(os::read_file(kaynak), once);
 
-  const os::RunResult sonuc = kovex({"kopru", os::to_text(kaynak), "-o", os::to_text(dir / "h")});
+  const os::RunResult sonuc = kovex({"kopru", os::to_text(kaynak), "-o", os::to_text(dir / "h"), "--kalite", " 6061 "});
   ASSERT_EQ(sonuc.exit_code, 0) << sonuc.err;
   EXPECT_EQ(text::trim(sonuc.out), os::to_text(dir / "h" / "TZ-7.step"));
-  EXPECT_EQ(json::parse(os::read_file(dir / "h" / "TZ-7.morvel.json"))["kok_no"], "TZ-7");
+  const Json yan = json::parse(os::read_file(dir / "h" / "TZ-7.morvel.json"));
+  EXPECT_EQ(yan["kok_no"], "TZ-7");
+  EXPECT_EQ(yan["kalite"], "6061");
 }
 
 TEST_F(KopruKomutu, AStepThatCrashesTheKernelFailsAsUnreadable) {
@@ -137,7 +139,11 @@ TEST_F(KopruKomutu, TheAnalysisOfThePreparedModelHasItsSheetCutsAndBolts) {
   EXPECT_THAT(satir(rapor, "Sac Parçaları", "TZ-100-P02"), testing::IsSupersetOf({"146.7", "300"}));
   EXPECT_THAT(satir(rapor, "Profil Kesim", "TZ-100-K01-01"), testing::IsSupersetOf({"1040", "2"}));
   EXPECT_THAT(satir(rapor, "Profil Kesim", "TZ-100-K01-02"), testing::IsSupersetOf({"540", "2"}));
-  EXPECT_THAT(satir(rapor, "Üretim Parçaları", "Silindir başlı imbus cıvata ISO 4762 M10x30"), testing::Contains("4"));
+  // The bolts are bought, not made, and weighed as modelled.
+  const std::string civata = "Silindir başlı imbus cıvata ISO 4762 M10x30";
+  EXPECT_THAT(satir(rapor, "Satınalma", civata), testing::IsSupersetOf({"4", "0.032"}));
+  EXPECT_THAT(satir(rapor, "Cıvata Listesi", civata), testing::IsSupersetOf({"ISO 4762", "M10x30", "4"}));
+  EXPECT_THAT(satir(rapor, "Üretim Parçaları", civata), testing::IsEmpty());
 }
 
 }  // namespace

@@ -25,16 +25,20 @@ const Kalem& bul(const Bom& bom, std::string_view ad) {
 }
 
 TEST_F(StepOku, ThePartsOfAnAssemblyTakeTheirMaterialFromTheSideFile) {
-  const fs::path step =
-      step_yaz({"Cerceve", {}, {{"Plaka", kutu({200, 100, 3})}, {"Lama", kutu({500, 40, 10}, {0, 200, 0})}}},
-               dir / "cerceve.step");
+  const fs::path step = step_yaz({"Cerceve",
+                                  {},
+                                  {{"Plaka", kutu({200, 100, 3})},
+                                   {"Lama", kutu({500, 40, 10}, {0, 200, 0})},
+                                   {"Altı köşe başlı cıvata ISO 4017 M10x50", kutu({50, 10, 10}, {0, 400, 0})}}},
+                                 dir / "cerceve.step");
   write("cerceve.morvel.json", R"({
     "kok": "CR-1", "ad": "Çerçeve", "kalite": " S235JR ", "kaynak": "Kovex", "kok_no": "", "uretilen": [], "gruplar": [],
     "parcalar": {
       "plaka": {"aciklama": "Bükümlü sac 3 mm",
                 "sac": {"kalinlik": 3.0, "en": 100.0, "boy": 210.0, "alan_mm2": 20000.0, "bukum": 1,
                         "dxf": "/etc/Plaka.dxf"}},
-      "LAMA": {"profil": {"tur": "Lama", "kesit": "40x10", "boy": 500.0, "kg_m": 3.14, "ad": "Lama 40x10"}}
+      "LAMA": {"profil": {"tur": "Lama", "kesit": "40x10", "boy": 500.0, "kg_m": 3.14, "ad": "Lama 40x10"}},
+      "Altı köşe başlı cıvata ISO 4017 M10x50": {"aciklama": "Standart parça", "standart": {"kg": 0.0308}}
     }})");
 
   const Bom bom = oku::oku(step);
@@ -51,6 +55,12 @@ TEST_F(StepOku, ThePartsOfAnAssemblyTakeTheirMaterialFromTheSideFile) {
 
   const Kalem& lama = bul(bom, "Lama 40x10 - S235JR");
   EXPECT_EQ(std::tie(lama.ebeveyn->ad, lama.birim, lama.miktar, lama.net_kg), std::tuple("Lama", "M", 0.5, 3.14));
+
+  // A fastener is bought by its whole name, weighed as modelled, and of no grade.
+  const Kalem& civata = bul(bom, "Altı köşe başlı cıvata ISO 4017 M10x50");
+  EXPECT_EQ(std::tie(civata.objekt_id, civata.sinif, civata.net_kg, civata.norm),
+            std::tuple("Altı köşe başlı cıvata ISO 4017 M10x50", SATINALMA, 0.0308, ""));
+  EXPECT_THAT(civata.cocuklar, testing::IsEmpty());
 }
 
 TEST_F(StepOku, APartWithoutSideFileIsMeasuredFromItsFaces) {

@@ -34,6 +34,7 @@ constexpr double UYE_TOLERANSI = 0.001;     // mm, a member's point against a so
 constexpr double BOLGE_TOLERANSI = 0.0001;  // mm, a sheet region's point against a solid
 constexpr double LEVHA_KALINLIK_ALT = 8;    // mm: thinner plates are not cut from thick stock
 constexpr std::string_view KUTU_PROFIL = "Kutu profil";
+constexpr int KG_BASAMAGI = 4;  // a tenth of a gram, for the smallest washer
 
 std::string kok_adi(std::string_view no) {
   const std::string temiz = temiz_ad(no);
@@ -75,6 +76,7 @@ struct Kati {
   std::vector<const kovexcore::IskeletUyesi*> uyeler;  ///< A welded frame when not empty.
   std::optional<std::string> kayit_adi;
   int ornek = 0;
+  bool standart = false;  ///< A fastener that the shop buys.
   std::optional<GovdeImzasi> imza;
   std::string ad;
   std::string grup;
@@ -179,6 +181,7 @@ class Hazirlik {
       const auto kayit = ilk.find(kati.sekil);
       if (kayit == ilk.end()) continue;
       kati.ornek = kayit->second->ornek;
+      kati.standart = kayit->second->standart;
       const std::string ad = temiz_ad(kayit->second->ic.empty() ? kayit->second->ad : kayit->second->ic);
       if (!ad.empty()) {
         kati.kayit_adi = ad;
@@ -273,6 +276,12 @@ class Hazirlik {
     }
   }
 
+  /// What a member weighs as sawn, which a mitre makes less than its length of bar; no value without its solid.
+  static std::optional<double> uye_kg(const kovexcore::IskeletUyesi& uye) {
+    if (uye.sekil.IsNull()) return std::nullopt;
+    return num::round(kovexbase::hacim(uye.sekil) * YOGUNLUK, KG_BASAMAGI);
+  }
+
   void kaynakli_grup(const Kati& kati) {
     struct Satir {
       const kovexcore::IskeletUyesi* ilk;
@@ -292,7 +301,8 @@ class Hazirlik {
     });
     Json alt = Json::array();
     for (std::size_t i = 0; i < satirlar.size(); ++i) {
-      alt.push_back(kesim_satiri(kati.ad, static_cast<int>(i + 1), *satirlar[i].ilk, satirlar[i].adet));
+      alt.push_back(
+          kesim_satiri(kati.ad, static_cast<int>(i + 1), *satirlar[i].ilk, satirlar[i].adet, uye_kg(*satirlar[i].ilk)));
     }
     Json grup = {{"aciklama", "Kaynaklı iskelet"}, {"alt", std::move(alt)}};
     if (!yan_.kaynaklar.empty()) grup["kaynak"] = yan_.kaynaklar;
@@ -414,8 +424,18 @@ class Hazirlik {
     for (std::size_t i = 0; i < katilar_.size(); ++i) {
       const std::string& ad = katilar_[i].ad;
       if (!gorulen.insert(ad).second || yan_.parcalar.contains(ad)) continue;
-      parcayi_tani(ad, i, bilgiler);
+      if (katilar_[i].standart) {
+        standart_parca(ad, katilar_[i].sekil);
+      } else {
+        parcayi_tani(ad, i, bilgiler);
+      }
     }
+  }
+
+  /// A fastener is bought as it is named, never cut: the side file carries only what one weighs.
+  void standart_parca(const std::string& ad, const TopoDS_Shape& sekil) {
+    yan_.parcalar.set(ad, {{"aciklama", "Standart parça"},
+                           {"standart", {{"kg", num::round(kovexbase::hacim(sekil) * YOGUNLUK, KG_BASAMAGI)}}}});
   }
 
   void parcayi_tani(const std::string& ad, std::size_t i,

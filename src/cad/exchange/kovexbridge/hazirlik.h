@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,8 +30,9 @@ struct YanBilgi {
 /// Replaces the file whole: UTF-8 as it stands, one blank of indent per level, no final line end.
 void yan_dosya_yaz(const YanBilgi& bilgi, const std::filesystem::path& yol);
 
-/// The entry of one cut-list row of a welded group.
-Json kesim_satiri(std::string_view grup, int sira, const kovexcore::IskeletUyesi& ilk, int adet);
+/// The entry of one cut-list row of a welded group. `kg` is what one member weighs once sawn, mitres removed.
+Json kesim_satiri(std::string_view grup, int sira, const kovexcore::IskeletUyesi& ilk, int adet,
+                  std::optional<double> kg = std::nullopt);
 
 /// The `sac` member of a plate recognised from its geometry, which the analysis takes as cut from STEP.
 Json levha_bilgisi(const DuzLevha& levha, const std::filesystem::path& dxf);

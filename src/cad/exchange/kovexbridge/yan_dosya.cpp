@@ -9,19 +9,22 @@
 
 namespace morvel::kovexbridge {
 
-Json kesim_satiri(std::string_view grup, int sira, const kovexcore::IskeletUyesi& ilk, int adet) {
+Json kesim_satiri(std::string_view grup, int sira, const kovexcore::IskeletUyesi& ilk, int adet,
+                  std::optional<double> kg) {
   const double a1 = std::min(ilk.a1, ilk.a2);
   const double a2 = std::max(ilk.a1, ilk.a2);
   const std::string acilar = a1 == 0 && a2 == 0 ? "" : " (" + num::general(a1) + "° / " + num::general(a2) + "°)";
-  return {{"no", fmt::format("{}-{:02d}", grup, sira)},
-          {"ad", ilk.profil + " L=" + num::general(ilk.boy) + acilar},
-          {"adet", adet},
-          {"profil",
-           {{"tur", "Profil"},
-            {"kesit", ilk.profil},
-            {"boy", ilk.boy},
-            {"kg_m", ilk.kg_m},
-            {"ad", "Profil " + ilk.profil}}}};
+  Json satir = {{"no", fmt::format("{}-{:02d}", grup, sira)},
+                {"ad", ilk.profil + " L=" + num::general(ilk.boy) + acilar},
+                {"adet", adet},
+                {"profil",
+                 {{"tur", "Profil"},
+                  {"kesit", ilk.profil},
+                  {"boy", ilk.boy},
+                  {"kg_m", ilk.kg_m},
+                  {"ad", "Profil " + ilk.profil}}}};
+  if (kg) satir["kg"] = *kg;
+  return satir;
 }
 
 Json levha_bilgisi(const DuzLevha& levha, const std::filesystem::path& dxf) {

@@ -138,6 +138,21 @@ TEST(Hazirla, ASolidThatIsNoSheetPartIsMarkedSo) {
   EXPECT_EQ(h.sonuc.sac_disi, 1);
 }
 
+TEST(Hazirla, AFastenerIsBoughtAsItIsNamedAndWeighed) {
+  // A bolt's shank alone would pass for a round bar, and its head for a block that is no sheet.
+  const os::TempDir dizin;
+  const TopoDS_Shape civata = silindir(10, 50);
+  YanSonuclar cikti;
+  cikti.govdeler = {
+      {.ad = "ISO 4017 M10×50", .ic = "Altı köşe başlı cıvata ISO 4017 M10x50", .sekil = civata, .standart = true}};
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "C"}, {civata, kutu_kati({100, 100, 20}, {100, 0, 0})}, cikti);
+  EXPECT_THAT(h.adlar, ElementsAre("Altı köşe başlı cıvata ISO 4017 M10x50", "C-P01"));
+  // π · 5² · 50 mm³ of steel.
+  EXPECT_EQ(h.yan["parcalar"]["Altı köşe başlı cıvata ISO 4017 M10x50"],
+            json::parse(R"({"aciklama": "Standart parça", "standart": {"kg": 0.0308}})"));
+  EXPECT_EQ(std::tuple(h.sonuc.profil, h.sonuc.sac_disi), std::tuple(0, 0));
+}
+
 TEST(Hazirla, AnAngleWithASharpHeelIsBoughtRolled) {
   // Its faces unfold about the inner crease, but a press brake leaves no sharp heel.
   const os::TempDir dizin;
@@ -217,11 +232,14 @@ TEST(Hazirla, AWeldedFrameIsOneGroupWithItsCutList) {
   EXPECT_EQ(h.adlar[0], "F-K01");
   const Json kaynak = json::parse(R"([{"a": 5.0, "boy_mm": 40.0, "dikis": 1}])");
   EXPECT_EQ(h.yan["kaynak"], kaynak);
+  // A member mitred at both ends weighs its length less one width of bar: 304 mm² × 1000 mm and × 500 mm of steel.
   EXPECT_EQ(h.yan["parcalar"]["F-K01"], json::parse(R"j({"aciklama": "Kaynaklı iskelet", "alt": [
       {"no": "F-K01-01", "ad": "Profil L=1040 (45° / 45°)", "adet": 2,
-       "profil": {"tur": "Profil", "kesit": "Profil", "boy": 1040.0, "kg_m": 2.386, "ad": "Profil Profil"}},
+       "profil": {"tur": "Profil", "kesit": "Profil", "boy": 1040.0, "kg_m": 2.386, "ad": "Profil Profil"},
+       "kg": 2.3864},
       {"no": "F-K01-02", "ad": "Profil L=540 (45° / 45°)", "adet": 2,
-       "profil": {"tur": "Profil", "kesit": "Profil", "boy": 540.0, "kg_m": 2.386, "ad": "Profil Profil"}}],
+       "profil": {"tur": "Profil", "kesit": "Profil", "boy": 540.0, "kg_m": 2.386, "ad": "Profil Profil"},
+       "kg": 1.1932}],
       "kaynak": [{"a": 5.0, "boy_mm": 40.0, "dikis": 1}]})j"));
   EXPECT_EQ(h.sonuc.kaynak_mm, 40);
 }
