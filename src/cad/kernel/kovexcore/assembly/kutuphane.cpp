@@ -72,7 +72,9 @@ KurulanParca parcayi_kur(const std::string& no, const fs::path& yol, const Bagla
   if (cikti.govde.IsNull()) {
     throw KovexHata("{} parçasında katı yok{}", no, cikti.hatalar.empty() ? "" : ": " + cikti.hatalar.front().mesaj);
   }
-  return {{cikti.govde, json::if_truthy(model, "ad").text_or("")}, kurma.icindekiler()};
+  return {{cikti.govde, json::if_truthy(model, "ad").text_or(""),
+           std::make_shared<const YanSonuclar>(static_cast<const YanSonuclar&>(cikti))},
+          kurma.icindekiler()};
 }
 
 }  // namespace

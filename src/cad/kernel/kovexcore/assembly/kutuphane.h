@@ -1,6 +1,7 @@
 // The part library: the model files "<part number>.kovex" in the folder that holds the import folder.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "cad/kernel/kovexcore/model/baglam.h"
@@ -10,6 +11,8 @@ namespace morvel::kovexcore {
 struct KutuphaneParcasi {
   TopoDS_Shape govde;  ///< Shared with every other use of the part.
   std::string ad;
+  /// What its build recorded of the body: named bodies, fasteners, holes, sheets, frames and welds. Shared as well.
+  std::shared_ptr<const YanSonuclar> kayitlar;
 };
 
 /// The built part with that number. It is built again only when its file, or that of a part within it, has changed.

@@ -1,13 +1,81 @@
-// Placing a copy of a library part.
+// Placing a copy of a library part, with what its own build recorded: its named bodies and fasteners, its holes and
+// threads, its sheets with their flat patterns, its frames with their members and welds.
 #include "cad/kernel/kovexcore/assembly/parca.h"
 
+#include <fmt/format.h>
+#include <unordered_map>
+
 #include "base/text.h"
+#include "cad/kernel/kovexbase/sekil.h"
 #include "cad/kernel/kovexcore/assembly/iliskiler.h"
 #include "cad/kernel/kovexcore/assembly/kutuphane.h"
 #include "cad/kernel/kovexcore/assembly/poz.h"
+#include "cad/kernel/kovexcore/model/donusum.h"
 #include "cad/kernel/kovexcore/solid/birlestir.h"
 
 namespace morvel::kovexcore {
+namespace {
+
+/// An id of the part's own build, made unique in the assembly, where the same part may be placed many times.
+Kimlik ic_kimlik(const Kimlik& bilesen, const Kimlik& ic) {
+  return Kimlik(fmt::format("{}/{}", bilesen.to_text(), ic.to_text()));
+}
+
+template <class Icerik>
+void tabloya_ekle(KimlikTablosu<Icerik>& hedef, const KimlikTablosu<Icerik>& kaynak, const Kimlik& bilesen) {
+  for (const auto& [ic, kayit] : kaynak) hedef.set(ic_kimlik(bilesen, ic), kayit);
+}
+
+/// Each solid of the copy keeps the record that the part gave it, such as a fastener's or a gusset's; a solid that has
+/// none is the part itself.
+std::vector<GovdeKaydi> govde_kayitlari(const TopoDS_Shape& kopya, const std::vector<GovdeKaydi>& kendileri,
+                                        const std::string& no, const std::string& ad, const Kimlik& id) {
+  std::unordered_map<TopoDS_Shape, const GovdeKaydi*, kovexbase::SekilOzeti, kovexbase::AyniSekil> sekle_gore;
+  for (const GovdeKaydi& kayit : kendileri) sekle_gore.try_emplace(kayit.sekil, &kayit);
+  std::vector<GovdeKaydi> kayitlar;
+  for (const TopoDS_Shape& kati : katilar(kopya)) {
+    const auto kendi = sekle_gore.find(kati);
+    GovdeKaydi kayit = kendi != sekle_gore.end() ? *kendi->second : GovdeKaydi{.ad = no, .ic = ad};
+    kayit.sekil = kati;
+    kayit.oz = id;  // the motion of a component finds its bodies by it
+    kayitlar.push_back(std::move(kayit));
+  }
+  return kayitlar;
+}
+
+/// The records of the part, moved to where it is placed and given ids of the assembly.
+YanSonuclar yerlesen_kayitlar(const YanSonuclar& kendi, BRepBuilderAPI_Transform& kopya, const gp_Trsf& poz,
+                              const Kimlik& id) {
+  Baglam ic;
+  static_cast<YanSonuclar&>(ic) = kendi;
+  kayitlari_donustur(ic, Donusum(poz), kopya_goruntusu(kopya, poz));
+  YanSonuclar sonuc;
+  sonuc.iskelet_uyeler = std::move(ic.iskelet_uyeler);
+  for (IskeletUyesi& uye : sonuc.iskelet_uyeler) uye.oz = ic_kimlik(id, uye.oz);
+  sonuc.kaynaklar = std::move(ic.kaynaklar);
+  for (KaynakKaydi& kaynak : sonuc.kaynaklar) kaynak.id = ic_kimlik(id, kaynak.id);
+  sonuc.dislidelikler = std::move(ic.dislidelikler);
+  for (DisliDelikKaydi& dis : sonuc.dislidelikler) dis.id = ic_kimlik(id, dis.id);
+  tabloya_ekle(sonuc.delikbilgi, ic.delikbilgi, id);
+  tabloya_ekle(sonuc.sac, ic.sac, id);
+  tabloya_ekle(sonuc.sacveri, ic.sacveri, id);
+  tabloya_ekle(sonuc.iskelet, ic.iskelet, id);
+  sonuc.govdeler = std::move(ic.govdeler);
+  return sonuc;
+}
+
+void yayimla(YanSonuclar kayitlar, Baglam& o) {
+  std::ranges::move(kayitlar.govdeler, std::back_inserter(o.govdeler));
+  std::ranges::move(kayitlar.iskelet_uyeler, std::back_inserter(o.iskelet_uyeler));
+  std::ranges::move(kayitlar.kaynaklar, std::back_inserter(o.kaynaklar));
+  std::ranges::move(kayitlar.dislidelikler, std::back_inserter(o.dislidelikler));
+  for (const auto& [id, kayit] : kayitlar.delikbilgi) o.delikbilgi.set(id, kayit);
+  for (const auto& [id, kayit] : kayitlar.sac) o.sac.set(id, kayit);
+  for (const auto& [id, kayit] : kayitlar.sacveri) o.sacveri.set(id, kayit);
+  for (const auto& [id, kayit] : kayitlar.iskelet) o.iskelet.set(id, kayit);
+}
+
+}  // namespace
 
 TopoDS_Shape parca(const TopoDS_Shape& govde, Deger oz, const Eskizler& /*eskizler*/, Baglam& o) {
   const Kimlik id = oz["id"].kimlik();
@@ -24,9 +92,11 @@ TopoDS_Shape parca(const TopoDS_Shape& govde, Deger oz, const Eskizler& /*eskizl
   const Matris yerlesim = matris_oku(poz);
   o.pozlar.try_emplace(id, BilesenPozu{.ilk = yerlesim}).first->second.simdiki = yerlesim;
 
-  const TopoDS_Shape kopya = donustur(kaynak.govde, poz);
-  for (const TopoDS_Shape& kati : katilar(kopya))
-    o.govdeler.push_back({.ad = no, .ic = kaynak.ad, .sekil = kati, .oz = id});
+  BRepBuilderAPI_Transform kopyalayici(kaynak.govde, poz, /*theCopyGeom=*/true);
+  const TopoDS_Shape kopya = kopyalayici.Shape();
+  YanSonuclar kayitlar = kaynak.kayitlar ? yerlesen_kayitlar(*kaynak.kayitlar, kopyalayici, poz, id) : YanSonuclar{};
+  kayitlar.govdeler = govde_kayitlari(kopya, kayitlar.govdeler, no, kaynak.ad, id);
+  yayimla(std::move(kayitlar), o);
   o.araclar.set(id, {{kopya}, Islem::bilesen});
   return bilesik(govde, kopya);
 }

@@ -32,13 +32,7 @@ TopoDS_Shape govde_donustur(const TopoDS_Shape& govde, gp_Trsf donusum, Baglam& 
     return govde.Moved(konum);
   }
   BRepBuilderAPI_Transform kopya(govde, donusum, /*theCopyGeom=*/true);
-  const auto goruntu = [&](const TopoDS_Shape& sekil) {
-    if (sekil.IsNull()) return sekil;
-    // A shape that is no part of the body, such as a tool, a surface or a member before it was fused, is copied.
-    if (auto kendi = dene([&] { return kopya.ModifiedShape(sekil); })) return *std::move(kendi);
-    return donustur(sekil, donusum);
-  };
-  kayitlari_donustur(o, Donusum(donusum), goruntu);
+  kayitlari_donustur(o, Donusum(donusum), kopya_goruntusu(kopya, donusum));
   return kopya.Shape();
 }
 

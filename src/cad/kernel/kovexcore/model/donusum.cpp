@@ -179,6 +179,14 @@ EskizSekli Donusum::sekil(EskizSekli sekil) const {
   return noktalari_tasi(std::move(sekil), [&](Vec2 nokta) { return olcekle(nokta, olcek_); });
 }
 
+SekilGoruntusu kopya_goruntusu(const BRepBuilderAPI_Transform& kopya, const gp_Trsf& donusum) {
+  return [&kopya, donusum](const TopoDS_Shape& sekil) {
+    if (sekil.IsNull()) return sekil;
+    if (auto kendi = dene([&] { return kopya.ModifiedShape(sekil); })) return *std::move(kendi);
+    return donustur(sekil, donusum);
+  };
+}
+
 void kayitlari_donustur(Baglam& o, const Donusum& donusum, const SekilGoruntusu& goruntu) {
   sekilleri_donustur(o, goruntu);
   delikleri_donustur(o, donusum);

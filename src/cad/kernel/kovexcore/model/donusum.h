@@ -2,6 +2,7 @@
 // that holes, fasteners, frame members, welds and sheets stay where their solids are and keep what they are.
 #pragma once
 
+#include <BRepBuilderAPI_Transform.hxx>
 #include <functional>
 #include <gp_Trsf.hxx>
 
@@ -37,6 +38,10 @@ class Donusum {
 /// Where a shape of the build goes. For a solid of the body, the body's own image of it, so that a record and the
 /// solid it names remain the same shape.
 using SekilGoruntusu = std::function<TopoDS_Shape(const TopoDS_Shape&)>;
+
+/// The image of a shape under a copying transformation of the body: the copy's own shape for a part of the body, else a
+/// copy of its own, as for a tool, a surface or a member before it was fused.
+SekilGoruntusu kopya_goruntusu(const BRepBuilderAPI_Transform& kopya, const gp_Trsf& donusum);
 
 /// Moves every record of the build that holds geometry: bodies, tools and surfaces through `goruntu`; holes, the seats
 /// that fasteners find, threads, sheets with their regions, flat patterns and cuts, frames with their members and

@@ -42,15 +42,43 @@ TEST_F(Montaj, SubAssembliesFollowEditsOfThePartsWithinThem) {
   ASSERT_THAT(cikti.hatalar, IsEmpty());
   EXPECT_EQ(kati_sayisi(cikti.govde), 6u);
   EXPECT_NEAR(hacim(cikti.govde), 6000, 1e-6);
+  // A solid keeps the number of the part it is, at whatever depth, and the id of the component that brought it.
   ASSERT_EQ(cikti.govdeler.size(), 6u);
   EXPECT_EQ(std::tie(cikti.govdeler[5].ad, cikti.govdeler[5].ic, cikti.govdeler[5].oz),
-            std::tuple("UST", "Parça", "2"));
+            std::tuple("KUP", "Parça", "2"));
 
   // The blank changes the file's size, since its time may be the same to the clock's resolution.
   kaydet("KUP", blok(20, 20, 20) + " ");
   EXPECT_NEAR(hacim(montaj(ikili).govde), 48000, 1e-6);
   kaydet("YENI", blok(1, 1, 1));
   EXPECT_NEAR(hacim(montaj(ikili).govde), 48002, 1e-6);
+}
+
+TEST_F(Montaj, APlacedPartBringsItsFastenersAndSheetsAlong) {
+  kaydet("CIVATALI", blok(40, 40, 10) + R"(, {"id": "c", "tur": "standart", "tip": "imbus", "boyut": "M10", "boy": 30,
+                                              "duzlem": {"o": [20, 20, 10]}})");
+  kaydet("SAC", dizi({eskiz("e", cizgiler({{0, 0}, {100, 0}, {100, 50}})),
+                      kayit("s", "sac", R"("eskiz": "e", "kalinlik": 2, "mesafe": 300, "k": 0.5)")}));
+  const KurCiktisi cikti = montaj(bilesen("a", "CIVATALI") + "," + bilesen("b", "SAC") + "," +
+                                  bilesen("c", "SAC", {1000, 0, 0}) + "," + bilesen("d", "CIVATALI", {0, 500, 0}));
+  ASSERT_THAT(cikti.hatalar, IsEmpty());
+  std::vector<std::tuple<std::string, std::string, bool>> kayitlar;
+  for (const GovdeKaydi& kayit : cikti.govdeler) kayitlar.emplace_back(kayit.ad, kayit.oz.to_text(), kayit.standart);
+  EXPECT_THAT(kayitlar, ElementsAre(std::tuple("CIVATALI", "a", false), std::tuple("ISO 4762 M10×30", "a", true),
+                                    std::tuple("SAC", "b", false), std::tuple("SAC", "c", false),
+                                    std::tuple("CIVATALI", "d", false), std::tuple("ISO 4762 M10×30", "d", true)));
+  // Each record holds a solid of the body, where its component put it.
+  const Sekiller katilar = kovexbase::katilar(cikti.govde);
+  for (const GovdeKaydi& kayit : cikti.govdeler) {
+    EXPECT_TRUE(std::ranges::any_of(katilar, [&](const TopoDS_Shape& kati) { return kati.IsSame(kayit.sekil); }));
+  }
+  EXPECT_THAT(sinirlar(cikti.govdeler[5].sekil).center(),
+              IsNear(sinirlar(cikti.govdeler[1].sekil).center() + Vec3{0, 500, 0}, 1e-6));
+  // The sheet placed twice is unfolded twice, each from where it lies.
+  ASSERT_EQ(cikti.sacveri.size(), 2u);
+  ASSERT_TRUE(cikti.sac.find("c/s"));
+  EXPECT_THAT(cikti.sacveri.at("c/s").bolgeler.at(0).o,
+              IsNear(cikti.sacveri.at("b/s").bolgeler.at(0).o + Vec3{1000, 0, 0}, 1e-9));
 }
 
 TEST_F(Montaj, AComponentThatCannotBeBuiltSaysWhy) {
