@@ -4,10 +4,14 @@
 #include <iostream>
 #include <memory>
 
+#include "base/number.h"
 #include "base/os/files.h"
 #include "base/text.h"
 #include "cad/drawing/kovexdraft/kovexdraft.h"
+#include "cad/kernel/kovexbase/kati_olcusu.h"
+#include "cad/kernel/kovexbase/sekil.h"
 #include "cad/kernel/kovexcore/mesh/govde_esle.h"
+#include "cad/kernel/kovexcore/stepio/yazma.h"
 #include "komutlar.h"
 #include "model_dosyasi.h"
 
@@ -16,14 +20,39 @@ namespace {
 
 using namespace kovexdraft;
 
-/// The named bodies, weighed with the density that the title block uses.
+/// Every body of a model that has named bodies, weighed with the density that the title block uses; none for a lone
+/// part. A solid that no record names is the part itself, under the model's number and name; where such solids differ
+/// in weight, each kind is numbered as the bridge numbers it.
 std::vector<ParcaSatiri> parca_listesi(const KurulanModel& kurulan) {
   kovexbase::KonumHavuzu havuz;
-  const kovexcore::GovdeEslemesi esleme = kovexcore::govde_esle(
-      kovexbase::katilar(kurulan.cikti.govde), kurulan.cikti.govdeler, havuz, model_yogunlugu(kurulan.model));
+  const double yogunluk = model_yogunlugu(kurulan.model);
+  const kovexbase::Sekiller katilar = kovexbase::katilar(kurulan.cikti.govde);
+  const kovexcore::GovdeEslemesi esleme = kovexcore::govde_esle(katilar, kurulan.cikti.govdeler, havuz, yogunluk);
+  if (esleme.govdeler.empty()) return {};
+  const std::string no = json::if_truthy(kurulan.model, "no").text_or("");
+
   std::vector<ParcaGovdesi> govdeler;
-  for (const kovexcore::GovdeBilgisi& govde : esleme.govdeler) {
+  std::vector<std::size_t> adsizlar;
+  for (std::size_t i = 0; i < katilar.size(); ++i) {
+    if (esleme.numaralar[i] == kovexcore::ADSIZ_GOVDE) {
+      const kovexbase::KutleCifti kutle = kovexbase::kati_kutle(katilar[i], havuz);
+      adsizlar.push_back(govdeler.size());
+      govdeler.push_back(
+          {.ad = no, .ic = kurulan.ad, .kg = num::round(kutle.hacim * yogunluk, 3), .merkez = kutle.merkez});
+      continue;
+    }
+    const kovexcore::GovdeBilgisi& govde = esleme.govdeler[static_cast<std::size_t>(esleme.numaralar[i])];
     govdeler.push_back({.ad = govde.ad, .ic = govde.ic, .kg = govde.kg, .merkez = govde.merkez});
+  }
+  std::vector<double> agirliklar;
+  for (const std::size_t i : adsizlar) {
+    if (std::ranges::find(agirliklar, govdeler[i].kg) == agirliklar.end()) agirliklar.push_back(govdeler[i].kg);
+  }
+  if (agirliklar.size() > 1) {
+    for (const std::size_t i : adsizlar) {
+      const auto tur = std::ranges::find(agirliklar, govdeler[i].kg) - agirliklar.begin();
+      govdeler[i].ad = fmt::format("{}-P{:02d}", no.empty() ? kovexcore::VARSAYILAN_URUN : no, tur + 1);
+    }
   }
   return parca_grupla(govdeler);
 }

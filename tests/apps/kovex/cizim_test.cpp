@@ -46,6 +46,11 @@ TEST_F(CizimKomutu, AWeldedFrameGetsItsThreeLists) {
                                                           "WELD SUMMARY", "Weld: a4 × 80 mm"}));
 }
 
+TEST_F(CizimKomutu, ThePartsListHoldsThePartBesideItsBolts) {
+  // The flange weighs 1,123 kg and each bolt 0,032 kg, 1,25 kg together as the title block says.
+  EXPECT_THAT(yazilar("flans.kovex"), IsSupersetOf({"PARÇA LİSTESİ", "FL-120", "Bağlantı flanşı", "1,12", "1,25"}));
+}
+
 TEST_F(CizimKomutu, AFailedFeatureIsReportedAndTheRestIsDrawn) {
   const std::string yarim = R"({"ozellikler": [)" + test::blok(9, 9, 9) + R"(, {"id": "x", "tur": "ekstruzyon"}]})";
   const os::RunResult sonuc = ciz(write("yarim.kovex", yarim), "yarim.pdf");
