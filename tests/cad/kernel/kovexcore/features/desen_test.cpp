@@ -68,11 +68,14 @@ TEST(Olcek, NamedBodiesFollowAndManySolidsAreOnlyPlaced) {
   }
 }
 
-/// A 100 × 100 × 20 plate with clearance holes for M10 at (25, 50) and (75, 50), and a bolt in the first.
-const std::string CIVATALI_PLAKA =
+/// A 100 × 100 × 20 plate with clearance holes for M10 at (25, 50) and (75, 50),
+const std::string DELIKLI_PLAKA =
     dizi({blok(100, 100, 20),
           kayit("d1", "delik", R"("duzlem": {"o": [0, 0, 20]}, "konum": [25, 50], "tip": "gecis", "std": "M10")"),
-          kayit("d2", "delik", R"("duzlem": {"o": [0, 0, 20]}, "konum": [75, 50], "tip": "gecis", "std": "M10")"),
+          kayit("d2", "delik", R"("duzlem": {"o": [0, 0, 20]}, "konum": [75, 50], "tip": "gecis", "std": "M10")")});
+/// and with a bolt in the first.
+const std::string CIVATALI_PLAKA =
+    dizi({DELIKLI_PLAKA,
           kayit("c1", "standart", R"("tip": "civata", "boyut": "M10", "boy": 50, "delik": "d1", "delikSira": 0)")});
 
 /// A quarter turn about Z, then up by 30: (x, y, z) goes to (−y, x, z + 30).
@@ -102,12 +105,38 @@ TEST(Tasi, TheRecordsFollowTheBodyAndKeepWhatTheyAre) {
 }
 
 TEST(Olcek, HolesGrowWithTheBody) {
-  const KurCiktisi cikti = kur_ozellikler(dizi({CIVATALI_PLAKA, kayit("o", "olcek", R"("k": 2)")}));
+  const KurCiktisi cikti = kur_ozellikler(dizi({DELIKLI_PLAKA, kayit("o", "olcek", R"("k": 2)")}));
   ASSERT_THAT(hata_metinleri(cikti), testing::IsEmpty());
   const DelikBilgisi& delik = cikti.delikbilgi.at("d1").at(0);
   EXPECT_EQ(std::tie(delik.c, delik.cap, delik.kalinlik), std::tuple(Vec3{50, 100, 40}, 22, 40));
-  const Sekiller parcalar = katilar(cikti.govde);
-  EXPECT_TRUE(std::ranges::any_of(parcalar, [&](const auto& kati) { return kati.IsSame(cikti.govdeler.at(0).sekil); }));
+  EXPECT_NEAR(hacim(cikti.govde), 8 * (200'000 - 2 * std::numbers::pi * 5.5 * 5.5 * 20), 1e-3);
+}
+
+TEST(Olcek, IsRefusedWhereSizesAreNamesAndTheRestBuildsUnscaled) {
+  const std::string DISLI = kayit(
+      "d3", "delik",
+      R"("duzlem": {"o": [0, 0, 20]}, "konum": [50, 80], "tip": "disli", "dis": {"boyut": "M6", "derinlik": 10}, "derinlik": 13)");
+  const std::string CERCEVE =
+      dizi({eskiz("yol", R"({"t": "dikdortgen", "a": [0, 0], "b": [1000, 500]})", R"({"o": [0, 0, 300]})"),
+            kayit("i", "iskelet", R"("eskiz": "yol", "profil": {"ad": "Kutu 40x40x2", "sekiller": [
+                 {"t": "dikdortgen", "a": [-20, -20], "b": [20, 20]}, {"t": "dikdortgen", "a": [-18, -18], "b": [18, 18]}]})")});
+  const std::string ONCE = "Ölçek 2 uygulanamaz: gövdede ";
+  const std::string SONRA = " var; ölçeklenince ölçüleri adlarıyla uyuşmaz";
+  const std::pair<std::string, std::string> DURUMLAR[] = {
+      {CIVATALI_PLAKA, "standart parça ISO 4017 M10×50"},
+      {dizi({DELIKLI_PLAKA, DISLI}), "dişli delik M6"},
+      {dizi({CIVATALI_PLAKA, DISLI, CERCEVE}), "standart parça ISO 4017 M10×50, dişli delik M6, profil Kutu 40x40x2"},
+  };
+  for (const auto& [model, tutulan] : DURUMLAR) {
+    const KurCiktisi olceksiz = kur_ozellikler(model);
+    const KurCiktisi cikti = kur_ozellikler(dizi({model, kayit("o", "olcek", R"("k": 2)"), CEYREK_TUR}));
+    EXPECT_THAT(hata_metinleri(cikti), testing::ElementsAre(ONCE + tutulan + SONRA));
+    EXPECT_NEAR(hacim(cikti.govde), hacim(olceksiz.govde), 1e-6 * hacim(olceksiz.govde)) << tutulan;
+    // The move after it still applies.
+    EXPECT_NEAR(sinirlar(cikti.govde).max.z, sinirlar(olceksiz.govde).max.z + 30, 1e-6) << tutulan;
+  }
+  EXPECT_THAT(hata_metinleri(kur_ozellikler(dizi({CIVATALI_PLAKA, kayit("o", "olcek", R"("k": 1)")}))),
+              testing::IsEmpty());
 }
 
 TEST(DesenVeTasima, Refusals) {
