@@ -47,20 +47,27 @@ class Oku : public test::FreshData {
     return tahminle_oku(dosya, otomatik::dosya_tahmini(dosya));
   }
 
-  /// The rows as a PDF in columns 110 points apart, four rows to a page, each page with header and footer.
+  /// The rows as a PDF in columns 110 points apart, four rows 14 points apart to a page, each page with header and
+  /// footer. A row without level and number is the wrapped rest of the name above, 9 points under it.
   fs::path pdf_yaz(const std::vector<Row>& satirlar) const {
     test::PdfBuilder pdf;
     const auto satir_yaz = [&](const Row& satir, double top) {
       double x = 40;
       for (const Cell& hucre : satir) pdf.text_below({std::exchange(x, x + 110), top}, hucre.text_or_empty(), 8);
     };
-    for (std::size_t i = 0; i + 1 < satirlar.size(); ++i) {
-      if (i % 4 == 0) {
-        if (i > 0) pdf.new_page();
+    double top = 0;
+    for (std::size_t i = 1, kalem = 0; i < satirlar.size(); ++i) {
+      if (cell_at(satirlar[i], 0).is_none() && cell_at(satirlar[i], 1).is_none()) {
+        satir_yaz(satirlar[i], top + 9);
+        continue;
+      }
+      if (kalem % 4 == 0) {
+        if (kalem > 0) pdf.new_page();
         satir_yaz(satirlar[0], 50);
         satir_yaz({1, "Seite", "Seite", 1}, 580);
       }
-      satir_yaz(satirlar[i + 1], 100.0 + 12.0 * static_cast<double>(i % 4));
+      top = 100.0 + 14.0 * static_cast<double>(kalem++ % 4);
+      satir_yaz(satirlar[i], top);
     }
     return pdf.save(dir / "Liste.pdf");
   }
@@ -283,6 +290,32 @@ TEST_F(Oku, ReadsAPdfWhosePartNumbersAreIndented) {
                                               {{"objekt_id", 40}, {"ad", 150}, {"miktar", 260}, {"birim", 370}},
                                               {{"seviye", "girinti"}});
   EXPECT_EQ(agaci(oku(pdf, std::make_shared<const profil::Profil>(taslak))), "0:Liste×1 1:A×2 2:B×6");
+}
+
+TEST_F(Oku, APdfNameGoesOnOnlyWithinItsRowAndATitleBetweenGroupsIsNoPartOfOne) {
+  // Rows 14 points apart, whose names wrap 9 points apart: the second row's cells stand in the middle of its height.
+  test::PdfBuilder pdf;
+  const auto yaz = [&](double top, std::string_view numara, std::string_view ad, std::string_view adet = {}) {
+    pdf.text_below({40, top}, numara, 8).text_below({120, top}, ad, 8).text_below({300, top}, adet, 8);
+  };
+  pdf.text_below({40, 60}, "Part", 8).text_below({120, 60}, "Name", 8).text_below({300, 60}, "Qty", 8);
+  yaz(72, "1001", "Plate", "2");
+  yaz(86, "", "Motor");
+  yaz(90.5, "1002", "", "1");
+  yaz(95, "", "bracket");
+  yaz(109, "", "Fasteners");
+  yaz(123, "1003", "Hex bolt M8x20", "4");
+  yaz(137, "1004", "Cable gland", "2");
+  yaz(146, "", "M16");
+  yaz(160, "1005", "Washer", "8");
+  yaz(174, "", "Page 1 of 1");
+  const fs::path dosya = pdf.save(dir / "Liste.pdf");
+  const Json taslak = sihirbaz::taslak_profil("pdf", sihirbaz::onizle(dosya),
+                                              {{"objekt_id", 40}, {"ad", 120}, {"miktar", 300}}, {{"seviye", "duz"}});
+  const Bom bom = oku(dosya, std::make_shared<const profil::Profil>(taslak));
+  EXPECT_EQ(agaci(bom), "0:Liste×1 1:1001×2 1:1002×1 1:1003×4 1:1004×2 1:1005×8");
+  EXPECT_EQ(text::join(bom.kok->cocuklar, "; ", [](const Kalem* kalem) { return kalem->ad; }),
+            "Plate; Motor bracket; Hex bolt M8x20; Cable gland M16; Washer");
 }
 
 TEST_F(Oku, ReadsAPdfAsTheWizardMapsItWithItsHeaderOnTheFirstPageOnly) {
