@@ -259,6 +259,12 @@ std::vector<Kalem> malzemeli(std::vector<Kalem> kalemler, std::optional<YanBilgi
 
     std::vector<Kalem> alt;
     Kalem& parca = sonuc.back();
+    const Json* bilgi = eslesen(parcalar, parca, tek_parca);
+    // What the model itself says it bought comes with its weight.
+    if (const Json* standart = bilgi ? json::find(*bilgi, "standart") : nullptr; standart && standart->is_object()) {
+      satin_alinan(parca, *standart);
+      continue;
+    }
     // A bought part's solid is no blank to cut, however flat it is: a belt, a switch, a screw.
     if (siniflayici::satinalma_adi_mi(parca.ad)) {
       parca.kategori = "Buy";
@@ -266,13 +272,8 @@ std::vector<Kalem> malzemeli(std::vector<Kalem> kalemler, std::optional<YanBilgi
           text::join_non_empty({parca.notlar, "adı satınalma parçası; katısından malzeme çıkarılmadı"}, "; ");
       continue;
     }
-    const Json* bilgi = eslesen(parcalar, parca, tek_parca);
     const auto* geometri = eslesen(katilar, parca, tek_parca);
     if (!bilgi && !(geometri && *geometri)) continue;
-    if (const Json* standart = bilgi ? json::find(*bilgi, "standart") : nullptr; standart && standart->is_object()) {
-      satin_alinan(parca, *standart);
-      continue;
-    }
 
     HammaddeYazici yazici(parca, yan ? yan->kalite : "", alt);
     if (bilgi) yazici.not_ekle(json::if_truthy(*bilgi, "aciklama").text_or(""));
