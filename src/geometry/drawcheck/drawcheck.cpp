@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "base/ordered_map.h"
 #include "base/os/thread.h"
 #include "base/regex.h"
@@ -39,6 +41,44 @@ bool yazili(std::string_view metin, std::string_view numara) {
   return static_cast<bool>(Regex(Regex::escape(numara) + R"((?=\s|$))").search(metin));
 }
 
+/// The columns, in characters, at which `parca` stands in `satir` as words of their own.
+std::vector<std::size_t> sutunlari(std::string_view satir, std::string_view parca) {
+  std::vector<std::size_t> sutunlar;
+  for (std::size_t yer = satir.find(parca); yer != satir.npos; yer = satir.find(parca, yer + 1)) {
+    const std::size_t son = yer + parca.size();
+    const bool basta = yer == 0 || text::is_space(satir[yer - 1]);
+    const bool sonda = son == satir.size() || text::is_space(satir[son]);
+    if (basta && sonda) sutunlar.push_back(text::length(satir.substr(0, yer)));
+  }
+  return sutunlar;
+}
+
+/// A title block's field may be too narrow for the number, which then goes on at the next line, under its beginning,
+/// its middle or its end, as the field aligns its text: "V1" over "1110.13". The number parts at a blank or after a
+/// hyphen. Gives the revision written after it on the second line, or none when the number is not written so.
+std::optional<std::string> iki_satirda(std::string_view metin, std::string_view numara) {
+  constexpr double SUTUN_PAYI = 2;  // Characters of the page's layout text.
+  const std::vector<std::string> satirlar = text::lines(metin);
+  for (std::size_t bolum = 1; bolum + 1 < numara.size(); ++bolum) {
+    const bool boslukta = numara[bolum] == ' ';
+    if (!boslukta && numara[bolum - 1] != '-') continue;
+    const std::string_view ust = numara.substr(0, bolum), alt = numara.substr(boslukta ? bolum + 1 : bolum);
+    const double ust_boy = static_cast<double>(text::length(ust)), alt_boy = static_cast<double>(text::length(alt));
+    for (std::size_t i = 0; i + 1 < satirlar.size(); ++i) {
+      for (const std::size_t a : sutunlari(satirlar[i], ust)) {
+        for (const std::size_t b : sutunlari(satirlar[i + 1], alt)) {
+          const double bas_a = static_cast<double>(a), bas_b = static_cast<double>(b);
+          const bool hizali = std::abs(bas_a - bas_b) <= SUTUN_PAYI ||
+                              std::abs(bas_a + ust_boy / 2 - bas_b - alt_boy / 2) <= SUTUN_PAYI ||
+                              std::abs(bas_a + ust_boy - bas_b - alt_boy) <= SUTUN_PAYI;
+          if (hizali) return yazili_revizyon(satirlar[i + 1], alt);
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 /// The revision that a list writes after the number with a hyphen ("1000.02-A"): the number and that revision.
 std::optional<std::pair<std::string_view, std::string_view>> revizyonlu(std::string_view numara) {
   static const Regex REVIZYON(R"(^[A-Za-z0-9]{1,2}$)");
@@ -51,7 +91,11 @@ std::optional<std::pair<std::string_view, std::string_view>> revizyonlu(std::str
 /// of its own, the revision: the number then matches a drawing of its own revision.
 std::optional<Kimlik> revizyonuyla_ara(std::string_view metin, std::string_view numara) {
   const auto bolunmus = revizyonlu(numara);
-  if (!bolunmus || yazili_revizyon(metin, bolunmus->first) != bolunmus->second) return std::nullopt;
+  if (!bolunmus) return std::nullopt;
+  if (yazili_revizyon(metin, bolunmus->first) != bolunmus->second &&
+      iki_satirda(metin, bolunmus->first) != bolunmus->second) {
+    return std::nullopt;
+  }
   return Kimlik{true, std::string(bolunmus->second), std::string(bolunmus->second)};
 }
 
@@ -67,15 +111,17 @@ std::optional<Kimlik> adin_basinda_ara(std::string_view metin, std::string_view 
     const std::string_view bas = numara.substr(0, bosluk);
     const auto bolunmus = revizyonlu(bas);
     const std::string_view cizim_no = bolunmus ? bolunmus->first : bas;
-    if (cizim_no.size() > ilk_bosluk + 1 && yazili(metin, cizim_no)) {
-      return Kimlik{true, yazili_revizyon(metin, cizim_no), bolunmus ? std::string(bolunmus->second) : ""};
-    }
+    if (cizim_no.size() <= ilk_bosluk + 1) continue;
+    const std::string rev_numarada = bolunmus ? std::string(bolunmus->second) : "";
+    if (yazili(metin, cizim_no)) return Kimlik{true, yazili_revizyon(metin, cizim_no), rev_numarada};
+    if (auto rev = iki_satirda(metin, cizim_no)) return Kimlik{true, std::move(*rev), rev_numarada};
   }
   return std::nullopt;
 }
 
 Kimlik kimlik_ara(std::string_view metin, const Kalem& kalem, const std::string& numara) {
   if (text::contains_any(metin, {kalem.objekt_id, numara})) return {true, yazili_revizyon(metin, numara), ""};
+  if (auto rev = iki_satirda(metin, numara)) return {true, std::move(*rev), ""};
   if (auto kimlik = revizyonuyla_ara(metin, numara)) return *kimlik;
   if (auto kimlik = adin_basinda_ara(metin, numara)) return *kimlik;
   return {false, yazili_revizyon(metin, numara), ""};

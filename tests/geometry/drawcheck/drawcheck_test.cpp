@@ -95,6 +95,29 @@ TEST_F(Antet, ANumberMadeFromAWholeFileNameBeginsWithItsDrawingsNumber) {
                                                         "(V1 1410.09-A Cap_.pdf)"));
 }
 
+TEST_F(Antet, ANumberThatGoesOnAtTheNextLineOfItsFieldIsFound) {
+  // Courier 10 pt is 6 pt a character: the field holds "V1", then "1410.11", left-aligned or centred.
+  const auto antet = [&](const std::string& dosya, double ust_x, std::string_view ust, std::string_view alt) {
+    test::PdfBuilder()
+        .text({40, 100}, "Gear cover")
+        .text({300, 500}, "Drawing no.")
+        .text({ust_x, 500}, ust)
+        .text({400, 512}, alt)
+        .text({500, 512}, "A")
+        .save(dir / dosya);
+  };
+  for (const char* no : {"V1 1410.11", "V1 1410.12-A", "V1 1410.13", "V1 1410.14"})
+    urun.parca(urun.kok(), {.objekt_id = no});
+  antet("V1 1410.11_.pdf", 400, "V1", "1410.11");
+  antet("V1 1410.12-A_.pdf", 415, "V1", "1410.12");
+  antet("V1 1410.13_.pdf", 40, "V1", "1410.13");
+  antet("V1 1410.14_.pdf", 400, "V1", "1410.140");
+
+  std::vector<Row> bulunanlar;
+  for (const Row& satir : denetle()) bulunanlar.push_back(Row(satir.begin() + 2, satir.begin() + 5));
+  EXPECT_THAT(bulunanlar, ElementsAre(Row{"✓", "", "A"}, Row{"✓", "A", "A"}, Row{"✗", "", "?"}, Row{"✗", "", "?"}));
+}
+
 TEST_F(Antet, EachMadePartWithAReadableDrawingIsCheckedOnce) {
   for (const char* id : {"P", "P", "CIZIMSIZ", "BOZUK"}) urun.parca(urun.kok(), {.objekt_id = id});
   urun.satinalma(urun.kok(), {.objekt_id = "S"});
