@@ -46,8 +46,12 @@ std::vector<std::string> alan_farklari(const Kalem& x, const Kalem& y) {
 std::optional<fs::path> capraz_dosya(const fs::path& dosya) {
   const std::string uzanti = os::lower_extension(dosya);
   if (uzanti != ".xlsx" && uzanti != ".pdf") return std::nullopt;
-  const fs::path kardes = fs::path(dosya).replace_extension(uzanti == ".pdf" ? ".xlsx" : ".pdf");
-  return os::exists(kardes) ? std::optional(kardes) : std::nullopt;
+  const std::string aranan = uzanti == ".pdf" ? ".xlsx" : ".pdf";
+  // Files saved on Windows often write their extension in capitals: "Liste.xlsx" has "Liste.PDF" beside it.
+  for (const fs::path& aday : os::list_dir(dosya.has_parent_path() ? dosya.parent_path() : fs::path("."))) {
+    if (aday.stem() == dosya.stem() && os::lower_extension(aday) == aranan && os::is_file(aday)) return aday;
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> kalemleri_karsilastir(std::span<const Kalem> a, std::span<const Kalem> b,

@@ -282,6 +282,8 @@ TEST_F(Oku, ReadsAPdfListAndComparesItWithItsWorkbook) {
   EXPECT_EQ(agaci(oku(pdf)), "0:K×1 1:A×2 2:H×1 1:B×4");
   EXPECT_THAT(uyarilari(oku(kitap), "KAYNAK"), ElementsAre("B (Uzun adlı mil): miktar 5 ≠ 4"));
   EXPECT_THAT(uyarilari(oku(kitap, nullptr, false), "KAYNAK"), testing::IsEmpty());
+  fs::rename(pdf, dir / "Liste.PDF");
+  EXPECT_THAT(uyarilari(oku(kitap), "KAYNAK"), ElementsAre("B (Uzun adlı mil): miktar 5 ≠ 4"));
 }
 
 TEST_F(Oku, ReadsAPdfWhosePartNumbersAreIndented) {
