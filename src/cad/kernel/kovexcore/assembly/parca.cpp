@@ -3,6 +3,8 @@
 #include "cad/kernel/kovexcore/assembly/parca.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
 #include <unordered_map>
 
 #include "base/text.h"
@@ -83,6 +85,8 @@ TopoDS_Shape parca(const TopoDS_Shape& govde, Deger oz, const Eskizler& /*eskizl
   const KutuphaneParcasi kaynak = kutuphane_parcasi(no, o);
 
   gp_Trsf poz = donusum_yap(yerlesim_oku(oz));
+  // A placement that scales the part would leave its fasteners and sections their old names.
+  if (kaynak.kayitlar) olceklenebilir_mi(*kaynak.kayitlar, std::abs(poz.ScaleFactor()));
   if (oz.bayrak("sabit")) {
     o.iliski_durum.set(id, {.serbestlik = 0, .sabit = true});
   } else if (!govde.IsNull() && oz.bayrak("iliskiler")) {

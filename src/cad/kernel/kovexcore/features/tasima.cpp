@@ -5,7 +5,6 @@
 #include <gp_Ax1.hxx>
 
 #include "base/number.h"
-#include "base/text.h"
 #include "cad/kernel/kovexcore/features/features.h"
 #include "cad/kernel/kovexcore/model/desen_kaydi.h"
 #include "cad/kernel/kovexcore/model/donusum.h"
@@ -39,32 +38,6 @@ TopoDS_Shape govde_donustur(const TopoDS_Shape& govde, gp_Trsf donusum, Baglam& 
 
 gp_Pnt merkez(Deger oz) { return pnt(oz.dolu("merkez").vec3({0, 0, 0})); }
 
-/// The distinct texts in order of first occurrence, after `tur`; empty when there are none.
-std::string turun_adlari(std::string_view tur, const std::vector<std::string>& adlar) {
-  std::vector<std::string> farkli;
-  for (const std::string& ad : adlar) {
-    if (!ad.empty() && std::ranges::find(farkli, ad) == farkli.end()) farkli.push_back(ad);
-  }
-  return farkli.empty() ? "" : fmt::format("{} {}", tur, text::join(farkli, ", "));
-}
-
-/// What a scaling would leave under a name that no longer fits: fasteners and threads of a standard size, and frame
-/// sections from a catalogue, with everything cut and welded from them. Empty when the body holds none.
-std::string olceklenemeyenler(const Baglam& o) {
-  std::vector<std::string> standartlar, disler, profiller;
-  for (const GovdeKaydi& kayit : o.govdeler) {
-    if (kayit.standart) standartlar.push_back(text::trim(kayit.ad.empty() ? kayit.ic : kayit.ad));
-  }
-  for (const DisliDelikKaydi& dis : o.dislidelikler) disler.push_back(dis.boyut);
-  for (const auto& [id, iskelet] : o.iskelet) profiller.push_back(iskelet.profil);
-  std::vector<std::string> turler;
-  for (std::string tur : {turun_adlari("standart parça", standartlar), turun_adlari("dişli delik", disler),
-                          turun_adlari("profil", profiller)}) {
-    if (!tur.empty()) turler.push_back(std::move(tur));
-  }
-  return text::join(turler, ", ");
-}
-
 }  // namespace
 
 TopoDS_Shape tasi(const TopoDS_Shape& govde, Deger oz, const Eskizler&, Baglam& o) {
@@ -85,12 +58,7 @@ TopoDS_Shape olcek(const TopoDS_Shape& govde, Deger oz, const Eskizler&, Baglam&
   if (govde.IsNull()) throw KovexHata("Ölçeklenecek bir gövde yok");
   const double carpan = oz.dolu("k").sayi(0);
   if (carpan <= TOL) throw KovexHata("Ölçek sıfırdan büyük olmalı");
-  if (std::abs(carpan - 1) >= OLCEK_TOLERANSI) {
-    if (const std::string tutulan = olceklenemeyenler(o); !tutulan.empty()) {
-      throw KovexHata("Ölçek {} uygulanamaz: gövdede {} var; ölçeklenince ölçüleri adlarıyla uyuşmaz",
-                      num::general(carpan), tutulan);
-    }
-  }
+  olceklenebilir_mi(o, carpan);
   gp_Trsf donusum;
   donusum.SetScale(merkez(oz), carpan);
   return govde_donustur(govde, donusum, o);

@@ -5,12 +5,15 @@
 #include <cmath>
 
 #include "base/number.h"
+#include "base/text.h"
 
 namespace morvel::kovexcore {
 namespace {
 
 /// Sawing lengths are given to one decimal.
 constexpr int KESIM_BASAMAGI = 1;
+/// Scales closer to 1 than this are none.
+constexpr double OLCEK_TOLERANSI = 1e-9;
 
 Vec2 olcekle(Vec2 nokta, double olcek) { return nokta * olcek; }
 
@@ -155,7 +158,41 @@ void sekilleri_donustur(Baglam& o, const SekilGoruntusu& goruntu) {
   for (auto& [id, yuzey] : o.yuzeyler) yuzey = goruntu(yuzey);
 }
 
+/// The distinct texts in order of first occurrence, after `tur`; empty when there are none.
+std::string turun_adlari(std::string_view tur, const std::vector<std::string>& adlar) {
+  std::vector<std::string> farkli;
+  for (const std::string& ad : adlar) {
+    if (!ad.empty() && std::ranges::find(farkli, ad) == farkli.end()) farkli.push_back(ad);
+  }
+  return farkli.empty() ? "" : fmt::format("{} {}", tur, text::join(farkli, ", "));
+}
+
+/// What a scaling would leave under a name that no longer fits: fasteners and threads of a standard size, and frame
+/// sections from a catalogue, with everything cut and welded from them. Empty when the body holds none.
+std::string olceklenemeyenler(const YanSonuclar& o) {
+  std::vector<std::string> standartlar, disler, profiller;
+  for (const GovdeKaydi& kayit : o.govdeler) {
+    if (kayit.standart) standartlar.push_back(text::trim(kayit.ad.empty() ? kayit.ic : kayit.ad));
+  }
+  for (const DisliDelikKaydi& dis : o.dislidelikler) disler.push_back(dis.boyut);
+  for (const auto& [id, iskelet] : o.iskelet) profiller.push_back(iskelet.profil);
+  std::vector<std::string> turler;
+  for (std::string tur : {turun_adlari("standart parça", standartlar), turun_adlari("dişli delik", disler),
+                          turun_adlari("profil", profiller)}) {
+    if (!tur.empty()) turler.push_back(std::move(tur));
+  }
+  return text::join(turler, ", ");
+}
+
 }  // namespace
+
+void olceklenebilir_mi(const YanSonuclar& kayitlar, double olcek) {
+  if (std::abs(olcek - 1) < OLCEK_TOLERANSI) return;
+  if (const std::string tutulan = olceklenemeyenler(kayitlar); !tutulan.empty()) {
+    throw KovexHata("Ölçek {} uygulanamaz: gövdede {} var; ölçeklenince ölçüleri adlarıyla uyuşmaz",
+                    num::general(olcek), tutulan);
+  }
+}
 
 Donusum::Donusum(const gp_Trsf& trsf) : trsf_(trsf), olcek_(std::abs(trsf.ScaleFactor())) {}
 

@@ -43,6 +43,10 @@ using SekilGoruntusu = std::function<TopoDS_Shape(const TopoDS_Shape&)>;
 /// copy of its own, as for a tool, a surface or a member before it was fused.
 SekilGoruntusu kopya_goruntusu(const BRepBuilderAPI_Transform& kopya, const gp_Trsf& donusum);
 
+/// Throws KovexHata, naming them, where the records hold what a scaling by `olcek` other than 1 would leave under a
+/// name that no longer fits: fasteners and threads of a standard size, and frame sections from a catalogue.
+void olceklenebilir_mi(const YanSonuclar& kayitlar, double olcek);
+
 /// Moves every record of the build that holds geometry: bodies, tools and surfaces through `goruntu`; holes, the seats
 /// that fasteners find, threads, sheets with their regions, flat patterns and cuts, frames with their members and
 /// welds by `donusum`.

@@ -81,6 +81,18 @@ TEST_F(Montaj, APlacedPartBringsItsFastenersAndSheetsAlong) {
               IsNear(cikti.sacveri.at("b/s").bolgeler.at(0).o + Vec3{1000, 0, 0}, 1e-9));
 }
 
+TEST_F(Montaj, APartThatHoldsAFastenerIsNotPlacedScaled) {
+  kaydet("CIVATALI", blok(40, 40, 10) + R"(, {"id": "c", "tur": "standart", "tip": "imbus", "boyut": "M10", "boy": 30,
+                                              "duzlem": {"o": [20, 20, 10]}})");
+  const auto olcekli = [](const std::string& no) {
+    return R"({"id": "a", "tur": "parca", "no": ")" + no + R"(", "m": [2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0]})";
+  };
+  EXPECT_THAT(hata_metinleri(montaj(olcekli("CIVATALI"))),
+              ElementsAre("Ölçek 2 uygulanamaz: gövdede standart parça ISO 4762 M10×30 var; ölçeklenince ölçüleri "
+                          "adlarıyla uyuşmaz"));
+  EXPECT_NEAR(hacim(montaj(olcekli("KUP")).govde), 8000, 1e-6);
+}
+
 TEST_F(Montaj, AComponentThatCannotBeBuiltSaysWhy) {
   kaydet("OZ", bilesen("a", "OZ"));
   write("BOZUK.kovex", "{");
