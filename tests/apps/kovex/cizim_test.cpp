@@ -51,6 +51,23 @@ TEST_F(CizimKomutu, ThePartsListHoldsThePartBesideItsBolts) {
   EXPECT_THAT(yazilar("flans.kovex"), IsSupersetOf({"PARÇA LİSTESİ", "FL-120", "Bağlantı flanşı", "1,12", "1,25"}));
 }
 
+TEST_F(CizimKomutu, AnAssemblyListsThePartsOfItsPartsWithTheirCutsAndWelds) {
+  for (const char* parca : {"sehpa", "flans"}) {
+    write(fmt::format("{}.kovex", parca), os::read_file(test::examples_dir() / fmt::format("{}.kovex", parca)));
+  }
+  const fs::path montaj = write("montaj.kovex", R"({"no": "MT-1", "ozellikler": [
+    {"id": "p1", "tur": "parca", "no": "sehpa", "sabit": true},
+    {"id": "p2", "tur": "parca", "no": "flans", "m": [1, 0, 0, 1000, 0, 1, 0, 0, 0, 0, 1, 0]}]})");
+  ASSERT_EQ(ciz(montaj, "montaj.dxf").exit_code, 0);
+  std::vector<std::string> metinler;
+  for (const dxffile::Entity& varlik : dxffile::read(dir / "montaj.dxf").entities) {
+    if (const auto* yazi = varlik.as<dxffile::Text>()) metinler.push_back(yazi->content);
+  }
+  // The frame 6,46 kg, two gussets, two caps, the flange and its four bolts: 8,86 kg in 10 pieces.
+  EXPECT_THAT(metinler, IsSupersetOf({"Takviye sacı 5×100×100", "ISO 4762 M10×30", "KESİM LİSTESİ", "2784",
+                                      "Kaynak: a4 × 80 mm", "10", "8,86"}));
+}
+
 TEST_F(CizimKomutu, AFailedFeatureIsReportedAndTheRestIsDrawn) {
   const std::string yarim = R"({"ozellikler": [)" + test::blok(9, 9, 9) + R"(, {"id": "x", "tur": "ekstruzyon"}]})";
   const os::RunResult sonuc = ciz(write("yarim.kovex", yarim), "yarim.pdf");
