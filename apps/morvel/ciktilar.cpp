@@ -108,13 +108,16 @@ Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
   // Should a document fail, the future waits for the pictures as it goes, while `is` still stands.
   std::future<fabtrack::Gorseller> gorseller = std::async(std::launch::async, [&is] { return unite_gorselleri(is); });
 
-  ilerleme::bildir("Belgeler yazılıyor");
-  rapor::rapor_yaz(is.izlemeli_sayfalar(), taslak / "rapor.xlsx");
-  teklifi_yaz(is, taslak / "teklif.html");
-  is_emirlerini_yaz(is, taslak / "is_emirleri.html");
   cutsheet::KesimCiktisi kesim = kesim_dosyalarini_yaz(is, taslak / KESIM_KLASORU);
   ciktilar.kesim_kontrolu = std::move(kesim.kontrol);
   ciktilar.kesim_notlari = std::move(kesim.notlar);
+  ilerleme::bildir("Belgeler yazılıyor");
+  // The report shows the findings of the files that go to the laser, as the summary does.
+  std::vector<Sayfa> sayfalar = is.izlemeli_sayfalar();
+  rapor::kesim_kontrolunu_koy(sayfalar, ciktilar.kesim_kontrolu, is.dil);
+  rapor::rapor_yaz(sayfalar, taslak / "rapor.xlsx");
+  teklifi_yaz(is, taslak / "teklif.html");
+  is_emirlerini_yaz(is, taslak / "is_emirleri.html");
   ilerleme::bildir("Parça görselleri");
   kaynak_takibini_yaz(is, taslak / "kaynak_takip.xlsx", gorseller.get());
   paketi_yaz(is, taslak.path());

@@ -37,7 +37,8 @@ std::vector<DenetimSatiri> dxf_denetle(const std::filesystem::path& dosya, doubl
                                        const std::optional<Adetler>& beklenen = std::nullopt);
 
 /// Audits the file of each group that has sheets, then the combined file if there is one, against the pieces that
-/// `sonuclar` places. A missing group file is a row; otherwise it throws as `dxf_denetle` does.
+/// `sonuclar` places. A finding of the combined file that a group's file gave as well is given once. A missing group
+/// file is a row; otherwise it throws as `dxf_denetle` does.
 std::vector<DenetimSatiri> klasor_denetle(std::span<const GrupSonucu> sonuclar, const std::filesystem::path& klasor,
                                           std::string_view kok_ad, double kenar, double bosluk);
 

@@ -1,4 +1,6 @@
 // The audit of all cutting files of a job.
+#include <algorithm>
+
 #include "base/append.h"
 #include "base/os/files.h"
 #include "cutting/cutaudit/cutaudit.h"
@@ -39,7 +41,11 @@ std::vector<DenetimSatiri> klasor_denetle(std::span<const GrupSonucu> sonuclar, 
 
   const fs::path birlesik = klasor / os::to_path(cutdoc::birlesik_dosyasi(kok_ad));
   if (!os::exists(birlesik)) return satirlar;
+  // The combined file draws the same sheets again: what a group's own file already showed is one finding, not two.
+  const std::size_t grup_satirlari = satirlar.size();
   for (DenetimSatiri& satir : dxf_denetle(birlesik, kenar, bosluk, yerlesen_adetler(sonuclar))) {
+    const auto grupta = satirlar.begin() + static_cast<std::ptrdiff_t>(grup_satirlari);
+    if (std::find(satirlar.begin(), grupta, satir) != grupta) continue;
     satir.aciklama.insert(0, "birleşik liste: ");
     satirlar.push_back(std::move(satir));
   }

@@ -52,22 +52,32 @@ std::string grup_basligi(const GrupSonucu& grup, std::string_view kok_ad) {
                      grup.fire() * 100, kok_ad);
 }
 
+/// A row about a part's own files carries the part's grade, not that of the group it was merged into.
+bool grubun_mu(const KontrolSatiri& satir, const GrupSonucu& grup, const NestingAyari& ayar) {
+  return satir.kalinlik == grup.kalinlik &&
+         (satir.kalite == grup.kalite || nesting::grup_kalitesi(satir.kalite, ayar) == grup.kalite);
+}
+
 Satirlar grubun_satirlari(const Satirlar& satirlar, const GrupSonucu& grup, const NestingAyari& ayar) {
   Satirlar secilenler;
-  // A row about a part's own files carries the part's grade, not that of the group it was merged into.
-  std::ranges::copy_if(satirlar, std::back_inserter(secilenler), [&](const KontrolSatiri& satir) {
-    return satir.kalinlik == grup.kalinlik &&
-           (satir.kalite == grup.kalite || nesting::grup_kalitesi(satir.kalite, ayar) == grup.kalite);
-  });
+  std::ranges::copy_if(satirlar, std::back_inserter(secilenler),
+                       [&](const KontrolSatiri& satir) { return grubun_mu(satir, grup, ayar); });
   return secilenler;
 }
 
-/// Writes each group's file, adding its path and the findings on its sheets to `cikti`, which holds those on the parts.
-/// Gives the drawing of all groups, one below the other.
-Document gruplari_yaz(const KesimIsi& is, KesimCiktisi& cikti) {
-  const Satirlar parca_satirlari = cikti.kontrol;
+/// A cutting file as drawn, and the bands in it, which get the verdict of the checks once every check has run.
+struct CizilenDosya {
+  std::string ad;
+  Document doc = cutdoc::yeni_doc();
+  std::vector<std::pair<const GrupSonucu*, GrupCizimi>> bantlar;
+};
+
+/// Draws the file of each group that has one, checking its sheets into `levha_satirlari`, and last the file of all
+/// groups, one below the other.
+std::vector<CizilenDosya> dosyalari_ciz(const KesimIsi& is, Satirlar& levha_satirlari) {
   const auto adlar = cutdoc::kesim_dosyalari(is.sonuclar, is.kok_ad);
-  Document birlesik = cutdoc::yeni_doc();
+  std::vector<CizilenDosya> dosyalar;
+  CizilenDosya birlesik{.ad = cutdoc::birlesik_dosyasi(is.kok_ad)};
   double taban = 0;
   for (std::size_t sira = 0; sira < is.sonuclar.size(); ++sira) {
     ilerleme::bildir("Kesim DXF çizimi", sira + 1, is.sonuclar.size());
@@ -75,18 +85,15 @@ Document gruplari_yaz(const KesimIsi& is, KesimCiktisi& cikti) {
     const GrupSonucu& grup = is.sonuclar[sira];
     const std::string baslik = grup_basligi(grup, is.kok_ad);
 
-    Document doc = cutdoc::yeni_doc();
-    const GrupCizimi bant = grubu_ciz(doc, grup, is.parcalar, 0, baslik, &is.ayar);
-    Satirlar bulgular = grubun_satirlari(parca_satirlari, grup, is.ayar);
-    append(bulgular, bant.levha_satirlari);
-    kontrolu_ciz(doc, bant, bulgular);
-    cikti.dosyalar.push_back(cutdoc::kaydet(doc, is.klasor, *adlar[sira]));
-    append(cikti.kontrol, bant.levha_satirlari);
-
+    CizilenDosya& dosya = dosyalar.emplace_back(CizilenDosya{.ad = *adlar[sira]});
+    GrupCizimi bant = grubu_ciz(dosya.doc, grup, is.parcalar, 0, baslik, &is.ayar);
+    append(levha_satirlari, bant.levha_satirlari);
     taban -= bant.yukseklik() + BANT_ARASI_MM;
-    kontrolu_ciz(birlesik, grubu_ciz(birlesik, grup, is.parcalar, taban, baslik), bulgular);
+    dosya.bantlar.emplace_back(&grup, std::move(bant));
+    birlesik.bantlar.emplace_back(&grup, grubu_ciz(birlesik.doc, grup, is.parcalar, taban, baslik));
   }
-  return birlesik;
+  dosyalar.push_back(std::move(birlesik));
+  return dosyalar;
 }
 
 KontrolSatiri kontrol_satiri(const cutaudit::DenetimSatiri& satir) {
@@ -97,22 +104,53 @@ KontrolSatiri kontrol_satiri(const cutaudit::DenetimSatiri& satir) {
       satir.aciklama};
 }
 
-/// Saves the drawing of all groups, even an empty one, and audits the folder. An audit that cannot run is a finding.
-void kaydet_ve_denetle(const KesimIsi& is, Document birlesik, KesimCiktisi& cikti) {
-  const std::string ad = cutdoc::birlesik_dosyasi(is.kok_ad);
-  std::optional<fs::path> yol;
-  try {
-    yol = cutdoc::kaydet(birlesik, is.klasor, ad);
-    birlesik = {};  // The audit reads its own copy.
-    for (const auto& satir :
-         cutaudit::klasor_denetle(is.sonuclar, is.klasor, is.kok_ad, is.ayar.kenar_payi_mm, is.ayar.bosluk())) {
-      cikti.kontrol.push_back(kontrol_satiri(satir));
-    }
-  } catch (const std::exception& hata) {
-    cikti.kontrol.push_back(
-        {.kontrol = "DXF DENETİM", .aciklama = fmt::format("bağımsız denetim çalışmadı: {}", hata.what())});
+/// Saves the file of all groups, even an empty one, and audits the folder. An audit that cannot run is a finding.
+Satirlar kaydet_ve_denetle(const KesimIsi& is, CizilenDosya& birlesik, std::optional<fs::path>& yol) try {
+  yol = cutdoc::kaydet(birlesik.doc, is.klasor, birlesik.ad);
+  Satirlar satirlar;
+  for (const auto& satir :
+       cutaudit::klasor_denetle(is.sonuclar, is.klasor, is.kok_ad, is.ayar.kenar_payi_mm, is.ayar.bosluk())) {
+    satirlar.push_back(kontrol_satiri(satir));
   }
-  if (!cikti.dosyalar.empty()) cikti.birlesik = yol ? *yol : cutdoc::kaydet(birlesik, is.klasor, ad);
+  return satirlar;
+} catch (const std::exception& hata) {
+  return {{.kontrol = "DXF DENETİM", .aciklama = fmt::format("bağımsız denetim çalışmadı: {}", hata.what())}};
+}
+
+/// Draws under each band the findings on its group, and under the first band of the file of all groups those on none,
+/// so that this file holds every finding of the job once. The files are saved again.
+void kontrolleri_ciz(const KesimIsi& is, std::vector<CizilenDosya>& dosyalar, const Satirlar& bulgular) {
+  Satirlar grupsuz = bulgular;
+  std::erase_if(grupsuz, [&](const KontrolSatiri& satir) {
+    return std::ranges::any_of(is.sonuclar, [&](const GrupSonucu& grup) { return grubun_mu(satir, grup, is.ayar); });
+  });
+  for (CizilenDosya& dosya : dosyalar) {
+    if (dosya.bantlar.empty()) continue;
+    const bool birlesik = &dosya == &dosyalar.back();
+    for (const auto& [grup, bant] : dosya.bantlar) {
+      Satirlar satirlar = grubun_satirlari(bulgular, *grup, is.ayar);
+      if (birlesik && &bant == &dosya.bantlar.front().second) append(satirlar, grupsuz);
+      kontrolu_ciz(dosya.doc, bant, std::move(satirlar));
+    }
+    if (birlesik) is_kararini_ciz(dosya.doc, dosya.bantlar.front().second, bulgular);
+    cutdoc::kaydet(dosya.doc, is.klasor, dosya.ad);
+  }
+}
+
+/// Writes the files, audits them, and draws into them the one list of findings that the result holds too: those on
+/// the parts (already in `cikti`), on the sheets as drawn, in the saved files, and on the stock.
+void dosyalari_yaz(const KesimIsi& is, KesimCiktisi& cikti, std::span<const StokLevhaKaydi> stok) {
+  std::vector<CizilenDosya> dosyalar = dosyalari_ciz(is, cikti.kontrol);
+  CizilenDosya& birlesik = dosyalar.back();
+  for (CizilenDosya& dosya : dosyalar) {
+    if (&dosya != &birlesik) cikti.dosyalar.push_back(cutdoc::kaydet(dosya.doc, is.klasor, dosya.ad));
+  }
+  std::optional<fs::path> yol;
+  append(cikti.kontrol, kaydet_ve_denetle(is, birlesik, yol));
+  if (!cikti.dosyalar.empty()) cikti.birlesik = yol ? *yol : cutdoc::kaydet(birlesik.doc, is.klasor, birlesik.ad);
+  append(cikti.kontrol, cutverify::stok_dogrula(stok, is.sonuclar));
+  cutverify::sirala(cikti.kontrol);
+  kontrolleri_ciz(is, dosyalar, cikti.kontrol);
 }
 
 std::string kontrol_notu(cutverify::Ozet ozet) {
@@ -154,9 +192,7 @@ KesimCiktisi cutsheet_uret(std::span<const GrupSonucu> sonuclar, std::span<const
   const KesimIsi is{sonuclar, parcalar, ayar, hedef_klasor, kok_ad};
 
   KesimCiktisi cikti{.kontrol = cutverify::parca_dogrula(sac_parcalar, sonuclar, ayar, secenekler.agirlik_esigi)};
-  kaydet_ve_denetle(is, gruplari_yaz(is, cikti), cikti);
-  append(cikti.kontrol, cutverify::stok_dogrula(secenekler.stok, sonuclar));
-  cutverify::sirala(cikti.kontrol);
+  dosyalari_yaz(is, cikti, secenekler.stok);
   cikti.notlar.push_back(kontrol_notu(cutverify::ozet(cikti.kontrol)));
 
   append(cikti.dosyalar, katalog_dxf_uret(sac_parcalar, kaynaklar, hedef_klasor, kok_ad, ayar));

@@ -214,4 +214,10 @@ void kontrolu_ciz(Document& doc, const GrupCizimi& bant, Satirlar satirlar) {
   }
 }
 
+void is_kararini_ciz(Document& doc, const GrupCizimi& ilk_bant, const Satirlar& satirlar) {
+  yazi(doc, "TUM IS " + karar_metni(cutverify::ozet(satirlar)), kKararYazisi,
+       {ilk_bant.cerceve.max.x - kSagYaziPayi, ilk_bant.taban + ilk_bant.yukseklik() + kKararYazisi},
+       {Hiza::kSag, katman::KONTROL});
+}
+
 }  // namespace morvel::cutsheet

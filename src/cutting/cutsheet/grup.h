@@ -41,6 +41,10 @@ GrupCizimi grubu_ciz(dxffile::Document& doc, const GrupSonucu& grup, const Parca
 /// Adds the verdict to a drawn band, and the first of the findings below it, errors first.
 void kontrolu_ciz(dxffile::Document& doc, const GrupCizimi& bant, cutverify::Satirlar satirlar);
 
+/// Adds the verdict on all of `satirlar`, the findings of the whole job, above the first band of a file that holds all
+/// groups.
+void is_kararini_ciz(dxffile::Document& doc, const GrupCizimi& ilk_bant, const cutverify::Satirlar& satirlar);
+
 /// Lists each placed part once, largest first, upwards from `kose`. Returns the box of the grid.
 Box2 tablo_ciz(dxffile::Document& doc, const GrupSonucu& grup, const Parcalar& parcalar, Vec2 kose);
 

@@ -67,6 +67,14 @@ Rapor rapor_kur(Bom& bom, const profil::Profil& profil, const std::optional<std:
   return {std::move(sayfalar), std::move(sonuclar)};
 }
 
+void kesim_kontrolunu_koy(std::vector<Sayfa>& sayfalar, const cutverify::Satirlar& kontrol, std::string_view dil) {
+  Sayfa yeni = kesim_kontrol_sayfasi(kontrol);
+  basliklari_cevir(yeni, dil);
+  for (Sayfa& sayfa : sayfalar) {
+    if (sayfa.ad == yeni.ad) sayfa = std::move(yeni);
+  }
+}
+
 std::vector<Sayfa> rapor_verisi(Bom& bom, const profil::Profil& profil,
                                 const std::optional<std::filesystem::path>& cizim_klasoru,
                                 const RaporSecenekleri& secenekler) {

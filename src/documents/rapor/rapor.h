@@ -50,6 +50,10 @@ std::vector<Sayfa> rapor_verisi(Bom& bom, const profil::Profil& profil,
                                 const std::optional<std::filesystem::path>& cizim_klasoru,
                                 const RaporSecenekleri& secenekler = {});
 
+/// Puts the findings of the cutting files' own check, `kontrol`, in the place of the quicker check that the report was
+/// made with, so that the workbook shows the list and the count that the files and the summary show.
+void kesim_kontrolunu_koy(std::vector<Sayfa>& sayfalar, const cutverify::Satirlar& kontrol, std::string_view dil);
+
 /// Saves the sheets as one workbook, creating missing folders, and gives `cikti` back.
 std::filesystem::path rapor_yaz(std::span<const Sayfa> sayfalar, const std::filesystem::path& cikti);
 

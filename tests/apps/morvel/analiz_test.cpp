@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
+#include "base/regex.h"
 #include "base/text.h"
 #include "formats/xlsx/reader.h"
 #include "support/common/expect.h"
@@ -55,6 +56,19 @@ TEST_F(AnalizKomutu, TheShredderIsNestedPieceForPiece) {
   EXPECT_EQ(sonuc.exit_code, 3) << sonuc.err;
   EXPECT_THAT(sonuc.out, AllOf(HasSubstr("52 sac parçası"), HasSubstr("levhada 251 parça"), HasSubstr("120,9 kg"),
                                HasSubstr("KONTROL: 2 hata")));
+
+  // One list of findings and one count: the summary's, the report's sheet and that of the file of all groups.
+  const Match sayilar = Regex(R"(KONTROL: (\d+) hata, (\d+) uyarı)").search(sonuc.out);
+  ASSERT_TRUE(sayilar);
+  std::map<std::string, int> satirlar;
+  for (const xlsx::Sheet& sayfa : xlsx::read(cikti / "rapor.xlsx")) {
+    if (sayfa.name != "Kesim Kontrol") continue;
+    for (const Row& satir : sayfa.table()) ++satirlar[cell_at(satir, 0).to_text()];
+  }
+  EXPECT_EQ(satirlar["HATA"], std::stoi(sayilar[1]));
+  EXPECT_EQ(satirlar["UYARI"], std::stoi(sayilar[2]));
+  EXPECT_THAT(os::read_file(cikti / "kesim/SHREDDER_Kesim_Listesi.dxf"),
+              HasSubstr(fmt::format("TUM IS KONTROL: {} HATA - KESIME GONDERMEYIN, {} uyari", sayilar[1], sayilar[2])));
 }
 
 TEST_F(AnalizKomutu, RatesOfZeroAndAStockSheetWithoutACountStopNothing) {

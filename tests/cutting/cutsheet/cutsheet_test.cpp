@@ -117,8 +117,9 @@ TEST_F(KesimListesi, FortyPlatesAreCutWithTheirHoles) {
     for (const auto& delik : delikler) EXPECT_EQ(delik.as<dxffile::Circle>()->radius, 20);
     EXPECT_THAT(yazilar(doc, "BASLIK"),
                 Contains("KESIM LISTESI 5 mm Yapi celigi (S235JR) - 1 levha, fire %47 - ../a:b"));
-    EXPECT_THAT(yazilar(doc, "KONTROL"), ElementsAre(StartsWith("KONTROL: OK")));
+    EXPECT_THAT(yazilar(doc, "KONTROL"), Contains(StartsWith("KONTROL: OK")));
   }
+  EXPECT_THAT(yazilar(dxffile::read(cikti.birlesik.value()), "KONTROL"), Contains(StartsWith("TUM IS KONTROL: OK")));
 }
 
 TEST_F(KesimListesi, TurnedPartKeepsItsMirroredArc) {
@@ -234,11 +235,19 @@ TEST_F(KesimListesi, FindingsOfDrawingAndAuditAreReturnedTogether) {
   is.sac({"A", 200, 300});
   sonuclar = {{.kalinlik = 1}, {5, YAPI_CELIGI, {{.en = 1000, .boy = 1000, .parcalar = {{"A", "", 0, 10, 200, 300}}}}}};
   const KesimCiktisi cikti = cutsheet_uret(sonuclar, is.ha.sac_parcalar, profil, {}, hedef, "4711", secenekler);
-  EXPECT_THAT(hatalar(cikti.kontrol), ElementsAre(StartsWith("SINIR A"), StartsWith("DXF SINIR A: parça"),
-                                                  StartsWith("DXF SINIR A: birleşik liste: ")));
+  // The file of all groups shows the sheet again, and with it the same fault: one finding, counted once.
+  EXPECT_THAT(hatalar(cikti.kontrol), ElementsAre(StartsWith("SINIR A"), StartsWith("DXF SINIR A: parça")));
   EXPECT_EQ(cikti.kontrol.back().kalinlik, Cell(5.0));
   EXPECT_EQ(cikti.kontrol.back().kalite, YAPI_CELIGI);
-  EXPECT_EQ(cikti.notlar.front(), "KONTROL: 3 hata, 0 uyarı — KESİME GÖNDERMEYİN");
+  EXPECT_EQ(cikti.notlar.front(), "KONTROL: 2 hata, 0 uyarı — KESİME GÖNDERMEYİN");
+  // Each file draws the list that the result holds, the audit of the saved files too.
+  const auto bulgular =
+      ElementsAre("KONTROL: 2 HATA - KESIME GONDERMEYIN", StartsWith("HATA SINIR A"), StartsWith("HATA DXF SINIR A"));
+  EXPECT_THAT(yazilar(dxffile::read(cikti.dosyalar.at(0)), "KONTROL"), bulgular);
+  std::vector<std::string> birlesik = yazilar(dxffile::read(cikti.birlesik.value()), "KONTROL");
+  EXPECT_THAT(birlesik, Contains("TUM IS KONTROL: 2 HATA - KESIME GONDERMEYIN"));
+  std::erase(birlesik, "TUM IS KONTROL: 2 HATA - KESIME GONDERMEYIN");
+  EXPECT_THAT(birlesik, bulgular);
   EXPECT_EQ(cikti.notlar.back(), "1 parçanın DXF'i yok; açıklama ebadıyla dikdörtgen olarak çizildi");
   EXPECT_THAT(hatalar(kesim_kontrol(sonuclar, is.ha.sac_parcalar, {})), ElementsAre(StartsWith("SINIR A")));
 }
