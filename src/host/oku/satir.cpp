@@ -47,6 +47,17 @@ std::vector<Dokuman> dokumanlar(const Cell& hucre) {
   return belgeler;
 }
 
+/// A weight cell: a number in kg, or one written with its unit, "0,85 kg" or "850 g".
+std::optional<double> agirlik_oku(const Cell& hucre, const ListeBicimi& bicim) {
+  constexpr double KG_GRAM = 1000;
+  if (auto deger = profil::sayi(hucre, bicim.sayi_bicimi)) return deger;
+  static const Regex BIRIMLI(R"(([-+]?[\d.,]*\d)\s*(kg|g)\.?)", Regex::kIgnoreCase);
+  const Match eslesme = BIRIMLI.full_match(metni(hucre));
+  if (!eslesme) return std::nullopt;
+  const std::optional<double> deger = profil::olcu_sayisi(eslesme[1], bicim.sayi_bicimi);
+  return deger && text::lower(eslesme[2]) == "g" ? *deger / KG_GRAM : deger;
+}
+
 /// With its level and quantity still open.
 Kalem kalem_yap(const Satir& satir, const ListeBicimi& bicim, const profil::Profil& profil) {
   // Beside a material column, `norm` holds the sizes; they go into the name, where the derivation looks for them.
@@ -59,7 +70,7 @@ Kalem kalem_yap(const Satir& satir, const ListeBicimi& bicim, const profil::Prof
           .cizim_no = metni(satir.cizim_no),
           .cizim_rev = metni(satir.cizim_rev),
           .kategori = metni(satir.kategori),
-          .net_kg = profil::sayi(satir.net_kg, bicim.sayi_bicimi),
+          .net_kg = agirlik_oku(satir.net_kg, bicim),
           .norm = metni(bicim.malzeme_sutunu_var ? satir.malzeme : satir.norm),
           .kaplama = metni(satir.kaplama),
           .notlar = text::join_non_empty({metni(satir.not1), metni(satir.not2)}, "; "),
@@ -175,6 +186,9 @@ Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bi
       uyar(okuma, satir, bicim, fmt::format("miktar okunamadı ('{}'); 0 sayıldı", metni(satir.miktar)));
     }
     Kalem& kalem = okuma.kalemler.emplace_back(kalem_yap(satir, bicim, *profil));
+    if (!kalem.net_kg && !metni(satir.net_kg).empty()) {
+      uyar(okuma, satir, bicim, fmt::format("ağırlık okunamadı ('{}'); ağırlıksız sayıldı", metni(satir.net_kg)));
+    }
     kalem.seviye = *seviye;
     kalem.miktar = miktar.deger.value_or(0);
     if (miktar.deger) birimi_uygula(kalem, miktar, *profil, okuma, satir, bicim);

@@ -176,21 +176,34 @@ TEST_F(Oku, AQuantityIsReadWithItsUnitAndOneThatGivesNoPieceIsSaid) {
                    "Satır 6: miktar okunamadı ('NaN'); 0 sayıldı", "Satır 7: miktar okunamadı ('inf'); 0 sayıldı"}));
 }
 
-TEST_F(Oku, AQuantityWithItsUnitIsReadInTheProfilesNumberStyle) {
-  const fs::path dosya = yaz({{"Level", "Part No", "Name", "Qty", "Unit"},
-                              {1, "A", "Tube", "1.250 m", "m"},
-                              {1, "B", "Chain", "2.000 m"},
-                              {1, "C", "Wire", "1.250", "m"},
-                              {1, "D", "Hose", "1,500 m", "m"}});
+TEST_F(Oku, AQuantityOrWeightWithItsUnitIsReadInTheProfilesNumberStyle) {
+  const fs::path dosya = yaz({{"Level", "Part No", "Name", "Qty", "Unit", "Weight"},
+                              {1, "A", "Tube", "1.250 m", "m", "0.85 kg"},
+                              {1, "B", "Chain", "2.000 m", nullopt, "850 g"},
+                              {1, "C", "Wire", "1.250", "m", "1.250 kg"},
+                              {1, "D", "Hose", "1,500 m", "m", "2 lbs"}});
   const auto okunan = [&](std::string_view bicim) {
-    const Json taslak = sihirbaz::taslak_profil(
-        "liste", sihirbaz::onizle(dosya),
-        {{"seviye", "Level"}, {"objekt_id", "Part No"}, {"ad", "Name"}, {"miktar", "Qty"}, {"birim", "Unit"}},
-        {{"seviye", "sayisal"}, {"sayi_bicimi", bicim}});
-    return agaci(oku(dosya, std::make_shared<const profil::Profil>(taslak)));
+    const Json taslak = sihirbaz::taslak_profil("liste", sihirbaz::onizle(dosya),
+                                                {{"seviye", "Level"},
+                                                 {"objekt_id", "Part No"},
+                                                 {"ad", "Name"},
+                                                 {"miktar", "Qty"},
+                                                 {"birim", "Unit"},
+                                                 {"net_kg", "Weight"}},
+                                                {{"seviye", "sayisal"}, {"sayi_bicimi", bicim}});
+    return oku(dosya, std::make_shared<const profil::Profil>(taslak));
   };
-  EXPECT_EQ(okunan("en"), "0:Liste×1 1:A×1.25 1:B×2 1:C×1.25 1:D×1500");
-  EXPECT_EQ(okunan("de"), "0:Liste×1 1:A×1250 1:B×2000 1:C×1250 1:D×1.5");
+  const auto agirliklar = [](const Bom& bom) {
+    return text::join(bom.kok->cocuklar, " ",
+                      [](const Kalem* kalem) { return kalem->net_kg ? fmt::format("{:g}", *kalem->net_kg) : "-"; });
+  };
+  const Bom en = okunan("en");
+  EXPECT_EQ(agaci(en), "0:Liste×1 1:A×1.25 1:B×2 1:C×1.25 1:D×1500");
+  EXPECT_EQ(agirliklar(en), "0.85 0.85 1.25 -");
+  EXPECT_THAT(uyarilari(en, "OKUMA"), Contains("Satır 5: ağırlık okunamadı ('2 lbs'); ağırlıksız sayıldı"));
+  const Bom de = okunan("de");
+  EXPECT_EQ(agaci(de), "0:Liste×1 1:A×1250 1:B×2000 1:C×1250 1:D×1.5");
+  EXPECT_EQ(agirliklar(de), "0.85 0.85 1250 -");
 }
 
 TEST_F(Oku, ReadsTitlesTwoRowHeadersIndentationAndSizeColumns) {
