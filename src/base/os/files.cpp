@@ -178,12 +178,37 @@ void OutputFile::close() {
   if (file_) check_errno(std::fclose(file_.release()) == 0, kCannotWrite, path_);
 }
 
+namespace {
+
+constexpr int kStagingDigits = 8;
+constexpr std::string_view kStagingEnd = ".tmp";
+
+// The staged name is the target's and more, so a target whose name is as long as may be needs a shorter one. The cut
+// depends on the length of the suffix alone, which is fixed.
+std::string staging_name(const fs::path& target, std::string_view digits) {
+  return fit_name(to_text(target.filename()), fmt::format(".{}{}", digits, kStagingEnd));
+}
+
+}  // namespace
+
 StagedFile::StagedFile(fs::path target, fs::path staging) : target_(std::move(target)), staging_(std::move(staging)) {
-  // The staged name is the target's and more, so a target whose name is as long as may be needs a shorter one.
-  if (staging_.empty()) {
-    const std::string suffix = fmt::format(".{}.tmp", random_hex());
-    staging_ = target_.parent_path() / to_path(fit_name(to_text(target_.filename()), suffix));
+  if (staging_.empty()) staging_ = target_.parent_path() / to_path(staging_name(target_, random_hex(kStagingDigits)));
+}
+
+std::vector<fs::path> StagedFile::left_behind(const fs::path& target) {
+  const std::string pattern = staging_name(target, std::string(kStagingDigits, '0'));
+  const std::string_view stem =
+      std::string_view(pattern).substr(0, pattern.size() - kStagingDigits - kStagingEnd.size());
+  std::vector<fs::path> left;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error)) {
+    const std::string name = to_text(entry.path().filename());
+    if (name.size() != pattern.size() || !name.starts_with(stem) || !name.ends_with(kStagingEnd)) continue;
+    const std::string_view digits = std::string_view(name).substr(stem.size(), kStagingDigits);
+    if (std::ranges::all_of(digits, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+      left.push_back(entry.path());
   }
+  return left;
 }
 
 StagedFile::~StagedFile() {

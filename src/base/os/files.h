@@ -93,6 +93,10 @@ class StagedFile {
   /// Flushes the staged file to disk and renames it to the target.
   void commit();
 
+  /// The staging files beside `target` that this class named for it and that no writer committed or removed: those of
+  /// writers that were killed. They are nobody's only where every writer stages under a lock that the caller holds.
+  static std::vector<fs::path> left_behind(const fs::path& target);
+
  private:
   fs::path target_;
   fs::path staging_;

@@ -59,9 +59,12 @@ std::error_code replace_file(const fs::path& from, const fs::path& to) {
 std::error_code make_private_dir(const fs::path& path) { return error_of(::mkdir(path.c_str(), S_IRWXU)); }
 
 // flock, not fcntl: a lock of fcntl belongs to the process, so a second thread would pass it, and closing any other
-// descriptor of the file would drop it.
+// descriptor of the file would drop it. flock needs no write access, so the lock file of a data directory shared by
+// several users serves one who may only read it; it is made with the mode that the umask gives the stores beside it.
 std::error_code lock_file(const fs::path& path, std::intptr_t& handle) {
-  const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  constexpr mode_t kAsStores = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+  int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kAsStores);
+  if (file < 0 && (errno == EACCES || errno == EROFS)) file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (file < 0) return last_errno();
   int status = 0;
   do {

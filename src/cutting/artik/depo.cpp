@@ -103,7 +103,8 @@ StokLevhaKaydi stok_kaydi(const Json& kayit) {
 }  // namespace
 
 Json liste() {
-  return degistir(oku);  // A save that sets a damaged file aside leaves none for a moment.
+  const depo::OkumaKilidi kilit(dosya());  // A save that sets a damaged file aside leaves none for a moment.
+  return oku();
 }
 
 Json ekle(const Json& artik) {

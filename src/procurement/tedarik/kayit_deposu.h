@@ -10,6 +10,7 @@
 
 #include "base/json.h"
 #include "base/os/file_lock.h"
+#include "services/depo/depo.h"
 
 namespace morvel::tedarik {
 
@@ -18,7 +19,10 @@ namespace morvel::tedarik {
 /// no other thread or program changes the store between the read and the write, and no two hand out one number.
 class KayitDeposu {
  public:
-  KayitDeposu(std::filesystem::path yol, std::string liste);
+  /// Whether the store is only read: then a lock that cannot be taken does not stop the reading.
+  enum class Kullanim { kDegisiklik, kOkuma };
+
+  KayitDeposu(std::filesystem::path yol, std::string liste, Kullanim kullanim = Kullanim::kDegisiklik);
 
   const Json& belge() const { return belge_; }
 
@@ -39,7 +43,8 @@ class KayitDeposu {
     return kayitlar;
   }
 
-  /// The next number, as in "PO-0042". It is used up only by a save that follows.
+  /// The next number, as in "PO-0042". It is used up only by a save that follows. Of a store that was damaged, the
+  /// numbers go on from the highest written in it and in its copies set aside, never from the start.
   std::string yeni_no(std::string_view on_ek);
   /// Puts the record in place of the first with its id, or last, and writes the store.
   void kaydet(Json kayit);
@@ -51,7 +56,8 @@ class KayitDeposu {
   const Json* ilk_kayit(std::string_view id) const;
 
   std::filesystem::path yol_;
-  os::FileLock kilit_;
+  std::optional<os::FileLock> kilit_;
+  std::optional<depo::OkumaKilidi> okuma_kilidi_;
   std::string liste_;
   Json belge_;
 };
@@ -68,7 +74,7 @@ TedarikciKaydi tedarikci_getir(std::string_view tid);
 TeklifTalebi talep_getir(std::string_view tid);
 SiparisKaydi siparis_getir(std::string_view sid);
 
-KayitDeposu siparis_deposu();
+KayitDeposu siparis_deposu(KayitDeposu::Kullanim kullanim = KayitDeposu::Kullanim::kDegisiklik);
 /// The lock of the request store, for a change that reads a record and writes it back in two steps: held over both,
 /// it lets nothing come between. `siparis_kilidi` is the same for orders.
 os::FileLock talep_kilidi();

@@ -105,19 +105,21 @@ void to_json(Json& cikti, const SiparisKaydi& siparis) {
   digerlerini_ekle(cikti, siparis.diger);
 }
 
-KayitDeposu siparis_deposu() { return {dosya(DOSYA), "siparisler"}; }
+KayitDeposu siparis_deposu(KayitDeposu::Kullanim kullanim) { return {dosya(DOSYA), "siparisler", kullanim}; }
 
 os::FileLock siparis_kilidi() { return depo::kilit(dosya(DOSYA)); }
 
-Json siparis_dosyasi() { return siparis_deposu().belge(); }
+Json siparis_dosyasi() { return siparis_deposu(KayitDeposu::Kullanim::kOkuma).belge(); }
 
 void siparis_yaz(const Json& belge) { depo::yaz_json(dosya(DOSYA), json::as_object(belge)); }
 
 std::vector<SiparisKaydi> siparis_liste(std::optional<std::string_view> proje) {
-  return siparis_deposu().listele(proje, siparis_oku);
+  return siparis_deposu(KayitDeposu::Kullanim::kOkuma).listele(proje, siparis_oku);
 }
 
-std::optional<SiparisKaydi> siparis_bul(std::string_view sid) { return siparis_deposu().bul(sid, siparis_oku); }
+std::optional<SiparisKaydi> siparis_bul(std::string_view sid) {
+  return siparis_deposu(KayitDeposu::Kullanim::kOkuma).bul(sid, siparis_oku);
+}
 
 SiparisKaydi siparis_getir(std::string_view sid) {
   if (auto siparis = siparis_bul(sid)) return std::move(*siparis);

@@ -48,11 +48,16 @@ std::optional<Json> okunabilen_json(const std::filesystem::path& yol);
 /// `okunabilen_json` cannot read, an object where `veri` is a list or the reverse, or one that `saglam` refuses.
 void yaz_json(const std::filesystem::path& yol, const Json& veri, const std::function<bool(const Json&)>& saglam = {});
 
+/// The copies of a broken store that `yaz_json` set aside, the oldest first.
+std::vector<std::filesystem::path> bozuk_kopyalar(const std::filesystem::path& yol);
+
 /// The lock of the store at `yol` across threads and programs, held while the result lives. Every write of the store
 /// takes it, and a change that reads the store and writes it back holds it from the read to the write, so that changes
 /// made at once all arrive, one after the other. A thread may take it again while it holds it. Its file lies beside
 /// the store.
 os::FileLock kilit(const std::filesystem::path& yol);
+/// The file of that lock.
+std::filesystem::path kilit_dosyasi(const std::filesystem::path& yol);
 
 /// Runs `degisiklik`, which reads the store at `yol`, changes it and writes it back, under the store's lock, and gives
 /// what it returns. It should be quick: the others wait.
@@ -61,6 +66,16 @@ decltype(auto) degistir(const std::filesystem::path& yol, Degisiklik&& degisikli
   const os::FileLock tutulan = kilit(yol);
   return std::forward<Degisiklik>(degisiklik)();
 }
+
+/// The store's lock for a step that only reads it, held while this lives where it can be taken: a user who may only
+/// read a data directory shared with others still reads it.
+class OkumaKilidi {
+ public:
+  explicit OkumaKilidi(const std::filesystem::path& yol);
+
+ private:
+  std::optional<os::FileLock> kilit_;
+};
 
 /// Lays the object `ust` over the object `taban`. Objects merge at every depth; any other value replaces the old one.
 Json& birlestir(Json& taban, const Json& ust);

@@ -27,10 +27,14 @@ bool bozuk_mu(const fs::path& yol, const Json& yeni, const std::function<bool(co
   return !eski || eski->type() != yeni.type() || (saglam && !saglam(*eski));
 }
 
+fs::path bozuk_adi(const fs::path& yol, int sira) {
+  return os::with_appended(yol, sira == 1 ? ".bozuk" : fmt::format(".bozuk.{}", sira));
+}
+
 fs::path bos_bozuk_adi(const fs::path& yol) {
-  fs::path aday = os::with_appended(yol, ".bozuk");
-  for (int sira = 2; os::exists(aday); ++sira) aday = os::with_appended(yol, fmt::format(".bozuk.{}", sira));
-  return aday;
+  int sira = 1;
+  while (os::exists(bozuk_adi(yol, sira))) ++sira;
+  return bozuk_adi(yol, sira);
 }
 
 void kenara_al(const fs::path& yol) {
@@ -65,12 +69,30 @@ std::optional<Json> okunabilen_json(const fs::path& yol) {
   }
 }
 
-os::FileLock kilit(const fs::path& yol) { return os::FileLock(os::with_appended(yol, ".kilit")); }
+std::vector<fs::path> bozuk_kopyalar(const fs::path& yol) {
+  std::vector<fs::path> kopyalar;
+  for (int sira = 1; os::exists(bozuk_adi(yol, sira)); ++sira) kopyalar.push_back(bozuk_adi(yol, sira));
+  return kopyalar;
+}
+
+fs::path kilit_dosyasi(const fs::path& yol) { return os::with_appended(yol, ".kilit"); }
+
+os::FileLock kilit(const fs::path& yol) { return os::FileLock(kilit_dosyasi(yol)); }
+
+OkumaKilidi::OkumaKilidi(const fs::path& yol) {
+  try {
+    kilit_.emplace(kilit_dosyasi(yol));
+  } catch (const SystemError& hata) {
+    GUNLUK.info("Kilitsiz okundu: {}", hata.what());
+  }
+}
 
 void yaz_json(const fs::path& yol, const Json& veri, const std::function<bool(const Json&)>& saglam) {
   os::make_dirs(yol.parent_path());
   const std::string metin = depo_metni(veri);
   degistir(yol, [&] {
+    // Every writer stages under this lock, so a staging file found now is one of a writer that was killed.
+    for (const fs::path& kalan : os::StagedFile::left_behind(yol)) os::discard(kalan);
     // A staging file of its own: a fixed name would let two writers mix their texts in one file.
     os::StagedFile yeni(yol);
     os::write_file(yeni.path(), metin);

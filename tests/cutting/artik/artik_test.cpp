@@ -115,6 +115,12 @@ TEST_F(ArtikDeposu, OffersUnusedRemnantsAfterTheStockSheets) {
   EXPECT_THAT(levha_stogu(),
               testing::ElementsAre(depodaki, StokLevhaKaydi{"Artık 3", 5, "S235JR", 590, 600, Cell(1), kalan, "c1"}));
   EXPECT_THAT(levha_stogu({{"nesting_ayarlari", {{"artik_once", false}}}}), testing::ElementsAre(depodaki));
+
+  // A lock that cannot be taken, as in a data directory of another user, stops a change but not a reading.
+  os::remove(data_dir / "artiklar.json.kilit");
+  os::make_dirs(data_dir / "artiklar.json.kilit");
+  EXPECT_EQ(levha_stogu().size(), 2u);
+  EXPECT_THROW(ekle(kArtik), SystemError);
 }
 
 TEST_F(ArtikDeposu, LosesNothingToADamagedFileOrToOtherThreads) {

@@ -51,6 +51,17 @@ TEST_F(Siparis, OrdersMadeAtOnceAllArriveWithNumbersOfTheirOwn) {
   EXPECT_EQ(*numaralar.rbegin(), "PO-0021");
 }
 
+TEST_F(Siparis, ADamagedStoreHandsOutNoNumberTwice) {
+  olustur(R"([{"miktar": 1}])");
+  olustur(R"([{"miktar": 1}])");
+  const fs::path yol = data_dir / "siparisler.json";
+  const std::string metin = os::read_file(yol);
+  os::write_file(yol, metin.substr(0, metin.size() - 40));
+  EXPECT_EQ(olustur(R"([{"miktar": 1}])").no, "PO-0004");
+  EXPECT_TRUE(os::is_file(data_dir / "siparisler.json.bozuk"));
+  EXPECT_EQ(olustur(R"([{"miktar": 1}])").no, "PO-0005");
+}
+
 TEST_F(Siparis, RefusalsOfANewOrderOrADraft) {
   EXPECT_RET(olustur("[]"), "Siparişte en az bir kalem olmalı");
   EXPECT_RET(olustur(R"([{"miktar": "0"}])"), "Miktar sıfırdan büyük olmalı: M:1");

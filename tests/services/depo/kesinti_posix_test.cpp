@@ -34,6 +34,9 @@ TEST_F(Kesinti, AKilledWriterLeavesTheWholeOldOrTheWholeNewStore) {
     const Json kalan = json::parse(os::read_file(data_dir / "stok.json"));
     ASSERT_TRUE(kalan == eski || kalan == yeni);
   }
+  // What the killed writers were staging is removed by the next save, under the store's lock.
+  stok_kaydet(eski);
+  for (const fs::path& dosya : os::list_dir(data_dir.path())) EXPECT_NE(dosya.extension(), ".tmp") << dosya;
 }
 
 TEST_F(Kesinti, ProgramsThatChangeOneStoreAtOnceLoseNoChange) {

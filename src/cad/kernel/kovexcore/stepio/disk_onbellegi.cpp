@@ -3,7 +3,6 @@
 
 #include <Standard_Version.hxx>
 #include <algorithm>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -23,8 +22,6 @@ namespace {
 constexpr int STEP_DISK_SURUM = 1;
 constexpr std::size_t STEP_DISK_SINIR = 4;  ///< Records kept in a folder.
 
-constexpr std::uint64_t ORNEK_BAYTI = 65536;
-constexpr std::uint64_t ORNEK_ARALIGI = 17;  ///< The file is sampled at the start of each of this many stretches.
 constexpr std::size_t ANAHTAR_BOYU = 24;
 
 /// A temporary file older than this was left by a writer that died.
@@ -118,20 +115,11 @@ std::optional<fs::path> step_onbellek_dizini(const fs::path& yol) {
 }
 
 std::string step_diskte_anahtar(const fs::path& yol) {
-  const std::uint64_t boyut = FileStamp::require(yol).size;
-  std::set<std::uint64_t> konumlar{boyut - std::min(boyut, ORNEK_BAYTI)};
-  for (std::uint64_t i = 0; i < ORNEK_ARALIGI; ++i) konumlar.insert(boyut * i / ORNEK_ARALIGI);
-
-  std::string ornekler = fmt::format("{}|{}|{}", STEP_DISK_SURUM, OCC_VERSION_COMPLETE, boyut);
-  std::ifstream dosya(yol, std::ios::binary);
-  for (const std::uint64_t konum : konumlar) {
-    std::string blok(std::min(ORNEK_BAYTI, boyut - konum), '\0');
-    if (!dosya.seekg(static_cast<std::streamoff>(konum)).read(blok.data(), std::ssize(blok))) {
-      throw SystemError("Dosya okunamadı: {}", os::to_text(yol));
-    }
-    ornekler += blok;
-  }
-  return digest::sha1(ornekler).substr(0, ANAHTAR_BOYU);
+  // Every byte counts: a change anywhere may be what makes the file unreadable, and hashing is far cheaper than
+  // parsing.
+  const std::string icerik = os::read_file(yol);
+  return digest::sha1(fmt::format("{}|{}|{}|", STEP_DISK_SURUM, OCC_VERSION_COMPLETE, icerik.size()) + icerik)
+      .substr(0, ANAHTAR_BOYU);
 }
 
 bool step_diske_yaz(const fs::path& dizin, const std::string& anahtar, const StepDiskKaydi& kayit) try {

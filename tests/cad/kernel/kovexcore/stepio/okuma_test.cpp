@@ -135,6 +135,18 @@ TEST_F(StepOkuma, WhatAnotherProcessImportedComesFromTheDisk) {
   EXPECT_TRUE(step_diskten_oku(onbellek, step_diskte_anahtar(yol)));
 }
 
+TEST_F(StepOkuma, TheDiskKeyChangesWithAnyByteOfTheFile) {
+  // Of a 1.9 MB file, a key made from samples left most bytes unread: a stretch zeroed there found the old record.
+  const std::string ilk(1'900'000, 'a');
+  const std::string anahtar = step_diskte_anahtar(write("ice/a.step", ilk));
+  for (const std::size_t konum : {std::size_t{0}, std::size_t{100'000}, std::size_t{1'234'567}, ilk.size() - 1}) {
+    std::string degisik = ilk;
+    degisik[konum] = '\0';
+    EXPECT_NE(step_diskte_anahtar(write("ice/a.step", degisik)), anahtar) << konum;
+  }
+  EXPECT_EQ(step_diskte_anahtar(write("ice/b.step", ilk)), anahtar);
+}
+
 TEST_F(StepOkuma, TheDisplayTriangulationIsStoredOnce) {
   const fs::path yol = montaj_yaz("ice/a.step");
   const TopoDS_Shape govde = step_oku(yol)->sekil;
