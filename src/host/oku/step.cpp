@@ -320,9 +320,23 @@ std::optional<fs::path> hazir_step(const fs::path& klasor) {
   return std::nullopt;
 }
 
+/// Why the bridge failed, and whether it was stopped or died rather than refused the file.
+struct KopruHatasi {
+  std::string metin;
+  bool yarida = false;
+};
+
+std::string yarim_kalma_nedeni(const os::RunResult& sonuc) {
+  if (sonuc.outcome == os::Outcome::kTimedOut) {
+    return fmt::format("CAD köprüsü {:.0f} saniyede bitmedi ve durduruldu", KOPRU_SURESI_S);
+  }
+  if (sonuc.outcome == os::Outcome::kCrashed) return fmt::format("CAD köprüsü çöktü (sinyal {})", -sonuc.exit_code);
+  return "CAD köprüsü başlatılamadı";
+}
+
 /// The file as the CAD bridge prepares it, with its side file; no value when that failed. The bridge writes aside, so
 /// the cache holds only what it finished.
-std::optional<fs::path> kopruden_gecir(const fs::path& step, std::string& hata) {
+std::optional<fs::path> kopruden_gecir(const fs::path& step, KopruHatasi& hata) {
   const fs::path klasor = onbellek(step, "kopru");
   if (auto dosya = hazir_step(klasor)) return dosya;
 
@@ -336,8 +350,12 @@ std::optional<fs::path> kopruden_gecir(const fs::path& step, std::string& hata) 
     os::rename(cikti, klasor);
     return hazir_step(klasor);
   }
-  hata = text::collapse_spaces(text::trim(sonuc.err.empty() ? sonuc.out : sonuc.err));
-  if (hata.empty()) hata = fmt::format("çıkış kodu {}", sonuc.exit_code);
+  if (sonuc.outcome != os::Outcome::kExited) {
+    hata = {yarim_kalma_nedeni(sonuc), true};
+    return std::nullopt;
+  }
+  hata.metin = text::collapse_spaces(text::trim(sonuc.err.empty() ? sonuc.out : sonuc.err));
+  if (hata.metin.empty()) hata.metin = fmt::format("çıkış kodu {}", sonuc.exit_code);
   return std::nullopt;
 }
 
@@ -406,13 +424,18 @@ Okuma step_dosyasi_oku(const Istek& istek) {
   const std::string neden = koprunun_nedeni(step);
   if (neden.empty()) return dogrudan_oku(step, step, istek, {}, true);
 
-  std::string hata;
+  KopruHatasi hata;
   if (const auto hazir = kopruden_gecir(step, hata)) return dogrudan_oku(*hazir, step, istek, {}, true);
   const bool mm = step::uzunluklar_mm(step);
-  std::vector<std::string> notlar{
+  const std::string metin =
       fmt::format("STEP dosyası ({}) CAD köprüsünden geçirilemedi, yapısı olduğu gibi okundu{}: {}", neden,
-                  mm ? "" : " ve geometrisi alınmadı", hata)};
-  return dogrudan_oku(step, step, istek, std::move(notlar), mm);
+                  mm ? "" : " ve geometrisi alınmadı", hata.metin);
+  if (!hata.yarida) return dogrudan_oku(step, step, istek, {metin}, mm);
+  // A bridge that never ended or died says nothing of the file, and what the plain reading lacks would go unseen.
+  Okuma okuma = dogrudan_oku(step, step, istek, {}, mm);
+  okuma.uyarilar.push_back(
+      {.tur = std::string(BOZUK_DOSYA), .objekt_id = "", .ad = os::to_text(step.filename()), .aciklama = metin});
+  return okuma;
 }
 
 }  // namespace morvel::oku

@@ -76,6 +76,28 @@ TEST_F(StepOkuma, UnusableFilesAreNamedInTheMessage) {
   EXPECT_ERROR(step_oku(write("boş.step", bos)), KovexHata, "STEP dosyasında geometri yok: boş.step");
 }
 
+TEST_F(StepOkuma, ANumberBeyondADoubleIsRefusedBeforeTheKernelLoopsOnIt) {
+  const fs::path kutu = dir / "kutu.step";
+  step_yaz(test::kutu_kati({10, 20, 30}), kutu);
+  const std::string metin = os::read_file(kutu);
+  // The first coordinate of the first point, and the record that holds it.
+  const std::size_t bas = metin.find("CARTESIAN_POINT('',(") + std::string_view("CARTESIAN_POINT('',(").size();
+  const std::size_t boy = metin.find(',', bas) - bas;
+  const std::size_t satir = metin.rfind('\n', bas) + 1;
+  const std::string kayit = text::trim(metin.substr(satir, metin.find('=', satir) - satir));
+  const auto yerine = [&](std::string_view sayi) { return std::string(metin).replace(bas, boy, sayi); };
+
+  const std::pair<std::string, std::string_view> tasanlar[] = {
+      {"1.E999", "1.E999"}, {"-1.E400", "-1.E400"}, {"1" + std::string(400, '0') + ".", "100000000000000000000…"}};
+  for (const auto& [tasan, gosterilen] : tasanlar) {
+    EXPECT_ERROR(step_oku(write("ice/tasan.step", yerine(tasan))), KovexHata,
+                 fmt::format("STEP dosyası bozuk: {} kaydında bir sayı taşıyor ({}): tasan.step", kayit, gosterilen));
+  }
+  // In a text or a comment it is no number, and one too small for a double is zero.
+  const std::string zararsiz = text::replace(yerine("1.E-400"), "FILE_NAME('", "FILE_NAME('1.E999 /* 1.E999 */");
+  EXPECT_NO_THROW(step_oku(write("ice/zararsiz.step", zararsiz)));
+}
+
 TEST_F(StepOkuma, AFileThatCrashesTheKernelFailsAloneAndIsNotStored) {
   const fs::path bozuk = dir / "ice/bozuk.step";
   test::cekirdegi_bozan_step_yaz(bozuk);

@@ -1,0 +1,82 @@
+// The numbers of a STEP file, looked at before the kernel reads it. The kernel takes a number beyond the range of a
+// double as infinity and then loops without end on the geometry made of it, in its reader or in a writer later.
+#include "cad/kernel/kovexcore/stepio/sayilar.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "base/number.h"
+#include "cad/kernel/kovexcore/temel.h"
+
+namespace morvel::kovexcore {
+namespace {
+
+/// Of a number that overflows, the message shows this many characters.
+constexpr std::size_t GOSTERILEN_HANE = 21;
+
+bool rakam(char c) { return c >= '0' && c <= '9'; }
+/// A character that may stand before a digit within a name, a record number or a number.
+bool ad_harfi(char c) {
+  return rakam(c) || c == '_' || c == '#' || c == '.' || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+}
+
+/// The name of the record, as "#1508", that the statement beginning at `bas` gives.
+std::string_view kayit_adi(std::string_view metin, std::size_t bas) {
+  while (bas < metin.size() && std::isspace(static_cast<unsigned char>(metin[bas]))) ++bas;
+  std::size_t son = bas;
+  if (son < metin.size() && metin[son] == '#') ++son;
+  while (son < metin.size() && rakam(metin[son])) ++son;
+  return metin.substr(bas, son - bas);
+}
+
+/// The end of the number that begins at `bas`: digits, a point and digits, an exponent.
+std::size_t sayi_sonu(std::string_view metin, std::size_t bas) {
+  std::size_t son = bas + 1;
+  while (son < metin.size() && (rakam(metin[son]) || metin[son] == '.')) ++son;
+  if (son < metin.size() && (metin[son] | 0x20) == 'e') {
+    std::size_t us = son + 1;
+    if (us < metin.size() && (metin[us] == '+' || metin[us] == '-')) ++us;
+    if (us < metin.size() && rakam(metin[us])) {
+      son = us;
+      while (son < metin.size() && rakam(metin[son])) ++son;
+    }
+  }
+  return son;
+}
+
+}  // namespace
+
+void sayilari_denetle(std::string_view metin, std::string_view dosya_adi) {
+  std::size_t kayit_basi = 0;
+  for (std::size_t i = 0; i < metin.size(); ++i) {
+    const char c = metin[i];
+    if (c == '\'' || c == '"') {  // A text, whose quote is doubled inside it; or a binary.
+      for (++i; i < metin.size(); ++i) {
+        if (metin[i] != c) continue;
+        if (i + 1 < metin.size() && metin[i + 1] == c) {
+          ++i;
+        } else {
+          break;
+        }
+      }
+    } else if (c == '/' && i + 1 < metin.size() && metin[i + 1] == '*') {
+      const std::size_t son = metin.find("*/", i + 2);
+      i = son == metin.npos ? metin.size() : son + 1;
+    } else if (c == ';') {
+      kayit_basi = i + 1;
+    } else if ((rakam(c) || ((c == '-' || c == '+' || c == '.') && i + 1 < metin.size() && rakam(metin[i + 1]))) &&
+               (i == 0 || !ad_harfi(metin[i - 1]))) {
+      const std::size_t son = sayi_sonu(metin, i);
+      const std::string_view sayi = metin.substr(i, son - i);
+      if (const std::optional<double> deger = num::parse_real(sayi); deger && !std::isfinite(*deger)) {
+        const std::string gosterilen =
+            sayi.size() > GOSTERILEN_HANE ? std::string(sayi.substr(0, GOSTERILEN_HANE)) + "…" : std::string(sayi);
+        throw KovexHata("STEP dosyası bozuk: {} kaydında bir sayı taşıyor ({}): {}", kayit_adi(metin, kayit_basi),
+                        gosterilen, dosya_adi);
+      }
+      i = son - 1;
+    }
+  }
+}
+
+}  // namespace morvel::kovexcore
