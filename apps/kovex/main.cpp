@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "base/os/process.h"
 #include "cad/drawing/kovexdraft/views/isler.h"
 #include "cad/exchange/kovexformats/kovexformats.h"
 #include "cad/kernel/kovexcore/build/ozellikler.h"
@@ -56,6 +57,7 @@ int komutu_calistir(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace morvel;
+  os::end_with_parent();
   if (argc == 2 && argv[1] == kovexworker::ISCI_ANAHTARI) return kovexworker::isci_dongu(kovex::isci_isleri());
 
   try {

@@ -15,6 +15,7 @@
 
 #include "base/encoding.h"
 #include "base/number.h"
+#include "base/os/process.h"
 #include "base/os/system.h"
 #include "base/text.h"
 #include "formats/pdf/listing.h"
@@ -198,6 +199,7 @@ Status serve() {
 
 int main(int argc, char** argv) {
   using namespace morvel::pdf;
+  morvel::os::end_with_parent();
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   morvel::os::use_binary_stdio();
   if (arguments.size() == 1 && arguments[0] == listing::kServe) return static_cast<int>(serve());

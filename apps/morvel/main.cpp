@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "base/os/process.h"
 #include "base/text.h"
 #include "komutlar.h"
 #include "services/depo/depo.h"
@@ -45,6 +46,7 @@ int komutu_calistir(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace morvel;
+  os::end_with_parent();
   try {
     return program::komutu_calistir(argc, argv);
   } catch (const std::exception& hata) {

@@ -47,7 +47,14 @@ RunResult run(const Command& command, const RunOptions& options = {});
 /// Starts a program that outlives this one, with no input or output. A failed start is a SystemError.
 void start_detached(const Command& command);
 
-/// A running child that is spoken to in lines, by one thread at a time. It is killed when this object goes.
+/// Makes this program end when the one that started it with `run` or `Process` ends, however that ends: killed, or
+/// stopped by a Ctrl-C that reached only its own process group. Each of our programs calls it first thing, so that a
+/// worker busy in a long loop is not left behind at full load. It does nothing for a program that was started
+/// otherwise.
+void end_with_parent();
+
+/// A running child that is spoken to in lines, by one thread at a time. It is killed when this object goes, and ends by
+/// itself when this program ends first, if it calls `end_with_parent`.
 class Process {
  public:
   /// What becomes of the child's error output.

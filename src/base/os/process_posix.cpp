@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <thread>
 #ifdef __APPLE__
@@ -15,6 +16,7 @@
 #define environ (*_NSGetEnviron())
 #endif
 
+#include "base/number.h"
 #include "base/os/files.h"
 #include "base/os/native.h"
 #include "base/os/system.h"
@@ -23,6 +25,10 @@ namespace morvel::os {
 namespace {
 
 constexpr std::string_view kCannotStart = "Program başlatılamadı";
+/// Tells a child which process to watch, and that it was started by us.
+constexpr std::string_view kParentVariable = "MORVEL_UST_SUREC";
+/// How often a child looks whether its parent is still there. A check costs a system call and no more.
+constexpr auto kParentWatchInterval = std::chrono::milliseconds(200);
 constexpr std::size_t kPieceBytes = 64 * 1024;
 constexpr int kNullDevice = -1;
 
@@ -104,10 +110,16 @@ void read_some(Descriptor& pipe, std::string& bytes) {
   }
 }
 
-std::vector<std::string> environment_of(const Command& command) {
+/// Ours with the command's on top. Only a child of `Child` watches us, so the watched parent is set apart.
+std::vector<std::string> environment_of(const Command& command, std::optional<pid_t> watched) {
   std::vector<std::string> entries;
   for (char** entry = environ; *entry; ++entry) entries.emplace_back(*entry);
-  for (const auto& [name, value] : command.environment) {
+  std::vector<std::pair<std::string, std::string>> variables = command.environment;
+  std::erase_if(variables, [](const auto& variable) { return variable.first == kParentVariable; });
+  const std::string parent_entry = std::string(kParentVariable) + '=';
+  std::erase_if(entries, [&](const std::string& entry) { return entry.starts_with(parent_entry); });
+  if (watched) variables.emplace_back(kParentVariable, std::to_string(*watched));
+  for (const auto& [name, value] : variables) {
     const std::string start = name + '=';
     std::erase_if(entries, [&](const std::string& entry) { return entry.starts_with(start); });
     entries.push_back(start + value);
@@ -141,15 +153,16 @@ class Launch {
                                 : ::posix_spawn_file_actions_adddup2(&actions_, source, stream));
   }
 
-  /// `grouping` is POSIX_SPAWN_SETPGROUP or POSIX_SPAWN_SETSID.
-  pid_t start(int grouping) {
+  /// `grouping` is POSIX_SPAWN_SETPGROUP or POSIX_SPAWN_SETSID. A child told to watch us ends with us.
+  pid_t start(int grouping, bool watches_us) {
     const auto program =
         command_.program.has_parent_path() ? command_.program : find_program(command_.program.native());
     if (!program) check(ENOENT);
     std::vector<std::string> arguments{command_.program.native()};
     arguments.insert(arguments.end(), command_.arguments.begin(), command_.arguments.end());
     if (std::ranges::any_of(arguments, [](const auto& text) { return text.find('\0') != text.npos; })) check(EINVAL);
-    std::vector<std::string> environment = environment_of(command_);
+    std::vector<std::string> environment =
+        environment_of(command_, watches_us ? std::optional(::getpid()) : std::nullopt);
 
     isolate(grouping);
     if (!command_.working_dir.empty()) {
@@ -204,7 +217,21 @@ void start_detached(const Command& command) {
   Launch launch(command);
   for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) launch.connect(stream, kNullDevice);
   // Should it end before we do, it must not linger as a zombie.
-  std::thread(reap, launch.start(POSIX_SPAWN_SETSID), 0).detach();
+  std::thread(reap, launch.start(POSIX_SPAWN_SETSID, false), 0).detach();
+}
+
+// Once the parent has ended, this process belongs to another, whatever signal ended the parent: the number of the
+// parent changes, which a poll sees and a pipe would not while the process is busy elsewhere.
+void end_with_parent() {
+  const std::optional<std::string> watched = env(kParentVariable);
+  const std::optional<int> parent = watched ? num::parse_int(*watched) : std::nullopt;
+  if (!parent) return;
+  const auto gone = [parent] { return ::getppid() != static_cast<pid_t>(*parent); };
+  if (gone()) ::kill(::getpid(), SIGKILL);
+  std::thread([gone] {
+    while (!gone()) std::this_thread::sleep_for(kParentWatchInterval);
+    ::kill(::getpid(), SIGKILL);
+  }).detach();
 }
 
 namespace native {
@@ -235,7 +262,7 @@ Child::Child(const Command& command, ErrorRoute errors) : handles_(std::make_uni
   launch.connect(STDIN_FILENO, its_input.get());
   launch.connect(STDOUT_FILENO, its_output.get());
   launch.connect(STDERR_FILENO, error_source);
-  handles_->id = launch.start(POSIX_SPAWN_SETPGROUP);
+  handles_->id = launch.start(POSIX_SPAWN_SETPGROUP, true);
 }
 
 Child::~Child() {

@@ -170,6 +170,9 @@ void start_detached(const Command& command) {
   ::CloseHandle(child.hProcess);
 }
 
+// The job that the parent holds for each child ends the child with the parent.
+void end_with_parent() {}
+
 namespace native {
 
 struct Child::Handles {
@@ -199,6 +202,10 @@ Child::Child(const Command& command, ErrorRoute errors) : handles_(std::make_uni
   handles_->id = child.dwProcessId;
   handles_->process.reset(child.hProcess);
   handles_->job.reset(::CreateJobObjectW(nullptr, nullptr));
+  // Only we hold the job, so the child and what it started end with us, however we end.
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  ::SetInformationJobObject(handles_->job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
   ::AssignProcessToJobObject(handles_->job.get(), child.hProcess);
   ::ResumeThread(child.hThread);
   ::CloseHandle(child.hThread);

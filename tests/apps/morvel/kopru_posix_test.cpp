@@ -1,0 +1,105 @@
+// "morvel analiz" and the CAD bridge that it runs: neither outlives the other unseen.
+#include <dirent.h>
+#include <signal.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "base/number.h"
+#include "base/os/process.h"
+#include "base/os/system.h"
+#include "base/text.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+#include "support/common/samples.h"
+
+namespace morvel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+/// The state letter and the parent of a process, from its line in /proc; no value once it is gone or a zombie.
+std::optional<int> ebeveyni(int surec) {
+  std::ifstream dosya(fmt::format("/proc/{}/stat", surec));
+  const std::string satir((std::istreambuf_iterator<char>(dosya)), std::istreambuf_iterator<char>());
+  const std::size_t son = satir.rfind(')');
+  if (son == satir.npos || son + 2 >= satir.size() || satir[son + 2] == 'Z') return std::nullopt;
+  const std::vector<std::string> alanlar = text::words(satir.substr(son + 2));
+  return alanlar.size() > 1 ? num::parse_int(alanlar[1]) : std::nullopt;
+}
+
+/// The arguments of a process, each ended by a NUL.
+std::string komutu(int surec) {
+  std::ifstream dosya(fmt::format("/proc/{}/cmdline", surec));
+  return {std::istreambuf_iterator<char>(dosya), std::istreambuf_iterator<char>()};
+}
+
+/// The child of `surec` that runs "kovex kopru", waiting for it up to `sure`.
+std::optional<int> koprusu(int surec, std::chrono::seconds sure) {
+  for (const auto bitim = std::chrono::steady_clock::now() + sure; std::chrono::steady_clock::now() < bitim;) {
+    DIR* klasor = ::opendir("/proc");
+    std::optional<int> bulunan;
+    while (const dirent* giris = klasor ? ::readdir(klasor) : nullptr) {
+      const std::optional<int> aday = num::parse_int(giris->d_name);
+      if (aday && ebeveyni(*aday) == surec && text::contains(komutu(*aday), std::string_view("kopru\0", 6))) {
+        bulunan = aday;
+      }
+    }
+    if (klasor) ::closedir(klasor);
+    if (bulunan) return bulunan;
+    std::this_thread::sleep_for(5ms);
+  }
+  return std::nullopt;
+}
+
+bool bitti(int surec, std::chrono::seconds sure) {
+  for (const auto bitim = std::chrono::steady_clock::now() + sure; std::chrono::steady_clock::now() < bitim;) {
+    if (!ebeveyni(surec)) return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
+class KopruSureci : public test::FreshData {
+ protected:
+  /// "morvel analiz" of an assembly whose parts have no names, which goes through the bridge.
+  os::Process analiz() const {
+    return os::Process(
+        {os::sibling_program("morvel"),
+         {"analiz", os::to_text(test::sample("assemblies/Injection V2.0 CAD.step")), "-o", os::to_text(dir / "out")}},
+        os::Process::Errors::kMergeWithOutput);
+  }
+};
+
+TEST_F(KopruSureci, ABridgeThatDiesIsAFailureAmongTheLinesToHeed) {
+  SKIP_WITHOUT_SAMPLES();
+  os::Process morvel = analiz();
+  const std::optional<int> kopru = koprusu(morvel.id(), 60s);
+  ASSERT_TRUE(kopru);
+  ::kill(*kopru, SIGKILL);
+  std::string cikti;
+  for (auto satir = morvel.read_line(300); satir.status == os::Process::Line::Status::kRead;
+       satir = morvel.read_line(300)) {
+    cikti += satir.text + '\n';
+  }
+  EXPECT_EQ(morvel.wait(60), 1) << cikti;
+  EXPECT_THAT(cikti, HasSubstr("HATA STEP dosyası"));
+  EXPECT_THAT(cikti, HasSubstr("CAD köprüsü çöktü (sinyal 9)"));
+}
+
+TEST_F(KopruSureci, AKilledAnalysisLeavesNoBridgeRunning) {
+  SKIP_WITHOUT_SAMPLES();
+  os::Process morvel = analiz();
+  const std::optional<int> kopru = koprusu(morvel.id(), 60s);
+  ASSERT_TRUE(kopru);
+  ::kill(morvel.id(), SIGKILL);
+  morvel.wait(10);
+  EXPECT_TRUE(bitti(*kopru, 5s));
+  if (!bitti(*kopru, 0s)) ::kill(*kopru, SIGKILL);
+}
+
+}  // namespace
+}  // namespace morvel
