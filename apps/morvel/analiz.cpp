@@ -57,7 +57,7 @@ int calistir(const Istek& istek) {
     std::cerr << "morvel: " << kayit_hatasi << '\n';
     return BASARISIZ;
   }
-  if (parca_kaybi_var(is.bom)) return BASARISIZ;
+  if (parca_kaybi_var(is.bom) || ayarlar_eksik(is)) return BASARISIZ;
   return cutverify::ozet(ciktilar.kesim_kontrolu).hata > 0 ? KESIM_HATALI : BASARILI;
 }
 

@@ -97,10 +97,18 @@ bool parca_kaybi_var(const Bom& bom) {
   return std::ranges::any_of(bom.uyarilar, [](const Uyari& uyari) { return uyari.tur == oku::BOZUK_DOSYA; });
 }
 
+bool ayarlar_eksik(const api::Api& is) { return !is.varsayilan_ayarlar.empty(); }
+
 std::string dikkat_metni(const api::Api& is, const Ciktilar& ciktilar) {
   std::string metin;
   for (const Uyari& uyari : is.bom.uyarilar) {
     if (uyari.tur == oku::BOZUK_DOSYA) metin += fmt::format("HATA {}\n", uyari.aciklama);
+  }
+  for (const fs::path& dosya : is.varsayilan_ayarlar) {
+    metin += fmt::format(
+        "HATA {} bozuk, yerine varsayılanlar kullanıldı: fiyat ve süreler atölyenin ayarlarıyla "
+        "hesaplanmadı ({})\n",
+        os::to_text(dosya.filename()), os::to_text(dosya));
   }
   for (const GrupSonucu& grup : is.sonuclar.levhalar.gruplar) {
     if (grup.sure_asildi)

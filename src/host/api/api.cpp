@@ -127,11 +127,13 @@ AnalizSonucu Api::analiz(const fs::path& yol) {
   sonuclar = {};
   sayfalar.clear();
   depo_uyarilari.clear();
+  varsayilan_ayarlar.clear();
   const DepoDinleyici dinleyici(depo_uyarilari);
   try {
     if (!(adet > 0 && std::isfinite(adet))) throw InvalidValue("Adet sıfırdan büyük olmalı.");
     dosya = fs::absolute(yol).lexically_normal();
     ayarlar = depo::ayarlar_yukle();
+    varsayilan_ayarlar = depo::varsayilan_okunan_ayarlar();
     dil = secilen_dil ? *secilen_dil : json::text(ayarlar, "dil");
     listeyi_oku();
     raporu_kur();

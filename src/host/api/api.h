@@ -51,6 +51,8 @@ class Api {
   /// What was wrong with the stored files that the analysis read or wrote, each naming its file: one that could not
   /// be read and counted as its defaults, one that was set aside before it was replaced.
   std::vector<std::string> depo_uyarilari;
+  /// The settings and price files that were broken and read as their defaults, so that the prices are not the shop's.
+  std::vector<std::filesystem::path> varsayilan_ayarlar;
   std::vector<StokLevhaKaydi> stok;  ///< The sheets and remnants that nesting was offered.
   std::vector<Sayfa> sayfalar;
   rapor::Sonuclar sonuclar;

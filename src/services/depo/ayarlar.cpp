@@ -94,6 +94,14 @@ Json ayarlar_yukle() {
   return ayarlar;
 }
 
+std::vector<fs::path> varsayilan_okunan_ayarlar() {
+  std::vector<fs::path> bozuklar;
+  for (const fs::path& yol : {ayar_dosyasi(), fiyat_dosyasi()}) {
+    if (os::is_file(yol) && !okunabilen_json(yol)) bozuklar.push_back(yol);
+  }
+  return bozuklar;
+}
+
 Json ayarlar_kaydet(const Json& ayarlar) {
   Json tam = VARSAYILAN_AYARLAR();
   yaz_json(ayar_dosyasi(), birlestir(tam, ayarlar));

@@ -91,6 +91,9 @@ Json ayar_blogu(std::string_view blok, const Json& ust = json::null());
 
 /// The user's settings over the defaults.
 Json ayarlar_yukle();
+/// The settings and price files that are there but broken, and so read as their defaults: prices and times made
+/// from those are not the shop's.
+std::vector<std::filesystem::path> varsayilan_okunan_ayarlar();
 /// Saves complete or partial settings over the defaults, and gives back what was written.
 Json ayarlar_kaydet(const Json& ayarlar);
 /// Puts `yol` first among the recent files, drops those that no longer exist, and gives the saved list.
@@ -100,6 +103,7 @@ std::vector<std::string> son_dosya_ekle(const std::string& yol, std::size_t azam
 
 /// Empty `hammadde` and `satinalma` lists.
 const Json& VARSAYILAN_FIYATLAR();
+std::filesystem::path fiyat_dosyasi();
 Json fiyatlar_yukle();
 Json fiyatlar_kaydet(const Json& fiyatlar);
 

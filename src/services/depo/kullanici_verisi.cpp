@@ -8,8 +8,6 @@
 namespace morvel::depo {
 namespace {
 
-fs::path fiyat_dosyasi() { return veri_dizini() / "fiyatlar.json"; }
-
 fs::path profil_dosyasi(std::string_view ad) {
   return kullanici_profil_dizini() / os::to_path(std::string(ad) + ".json");
 }
@@ -28,6 +26,8 @@ const Json& VARSAYILAN_FIYATLAR() {
   static const Json tablo = {{"hammadde", Json::array()}, {"satinalma", Json::array()}};
   return tablo;
 }
+
+fs::path fiyat_dosyasi() { return veri_dizini() / "fiyatlar.json"; }
 
 Json fiyatlar_yukle() { return oku_json(fiyat_dosyasi(), VARSAYILAN_FIYATLAR()); }
 

@@ -84,6 +84,19 @@ TEST_F(AnalizKomutu, RatesOfZeroAndAStockSheetWithoutACountStopNothing) {
                                         "rapor.xlsx", "teklif.html"));
 }
 
+TEST_F(AnalizKomutu, DamagedSettingsOrPricesAreNamedAmongTheLinesToHeedAndFailTheRun) {
+  const fs::path veri = ornek.parent_path() / "veri";
+  for (const std::string_view dosya : {"ayarlar.json", "fiyatlar.json"}) {
+    for (const fs::path& kayit : os::list_dir(veri)) os::write_file(data_dir / kayit.filename(), os::read_file(kayit));
+    const std::string metin = os::read_file(data_dir / dosya);
+    os::write_file(data_dir / dosya, metin.substr(0, metin.size() / 2));
+    const os::RunResult sonuc = analiz(ornek);
+    EXPECT_EQ(sonuc.exit_code, 1) << dosya;
+    EXPECT_THAT(sonuc.err, HasSubstr(fmt::format("HATA {} bozuk, yerine varsayılanlar kullanıldı", dosya)));
+    EXPECT_THAT(yazilanlar(), Contains("teklif.html"));
+  }
+}
+
 TEST_F(AnalizKomutu, PartNumbersTooLongForAFileNameStillGiveEveryFile) {
   const std::string uzun(240, '7');
   const fs::path liste =
