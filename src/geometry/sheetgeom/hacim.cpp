@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/geometry.h"
-
 namespace morvel::sheetgeom {
 
 double duzlem_akisi(const Yuz& yuz) { return yuz.konum.dot(yuz.normal) * yuz.alan; }
@@ -40,19 +38,6 @@ double silindir_akisi(const Cerceve& eksen, double r, bool ters, std::span<const
   }
   const double yon = (alan < 0 ? -1.0 : 1.0) * (ters ? -1.0 : 1.0);
   return yon * r * akis;
-}
-
-double egri_yuz_akisi(std::span<const Halka> halkalar) {
-  Points3 hepsi;
-  Vec3 vektor_alan;
-  for (const Halka& halka : halkalar) {
-    const Points3 noktalar = cokgen(halka);
-    for (std::size_t i = 0; i < noktalar.size(); ++i) {
-      vektor_alan += noktalar[i].cross(noktalar[(i + 1) % noktalar.size()]) * 0.5;
-    }
-    hepsi.insert(hepsi.end(), noktalar.begin(), noktalar.end());
-  }
-  return hepsi.empty() ? 0.0 : geom::mean(hepsi).dot(vektor_alan);
 }
 
 }  // namespace morvel::sheetgeom

@@ -15,9 +15,4 @@ double duzlem_akisi(const Yuz& yuz);
 /// sense: its material lies outside the cylinder.
 double silindir_akisi(const Cerceve& eksen, double r, bool ters, std::span<const Halka> halkalar);
 
-/// Any other face, taken as the fan from the mean of its edges' points: close for a patch that curves little within
-/// its edges, and no use for a band around an axis. The loops run counter-clockwise about the face's outward normal, as
-/// STEP writes them.
-double egri_yuz_akisi(std::span<const Halka> halkalar);
-
 }  // namespace morvel::sheetgeom

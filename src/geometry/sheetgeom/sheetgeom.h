@@ -99,14 +99,22 @@ KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<doubl
 /// The facts alone of katilari_oku.
 Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
 
+/// Whether a solid of this thickness and width, unbent, is a bar or a block rather than a sheet: it is at least half
+/// as thick as it is wide, as a bar, a block or a nut is. Every reader of solids asks this, with or without a kernel.
+bool cubuk_kalinliginda(double kalinlik, double en);
+
 /// Why the solid of a plate's facts is no sheet part, as a short text for the user; empty for one. The analysis of a
 /// STEP file and the CAD bridge both decide by it, the one with the volume that the faces enclose, the other with the
-/// kernel's. A bent solid is a sheet part. An unbent one is none when it is at least half as thick as it is wide, as a
-/// bar, a block or a nut is, or when its volume is not that of a plate of its outline. Tubes are not asked.
+/// kernel's. A bent solid is a sheet part. An unbent one is none when it is as thick as a bar (cubuk_kalinliginda),
+/// or when its volume is not that of a plate of its outline. Tubes are not asked.
 std::string sac_degil(const SacGeometri& g, std::optional<double> hacim_mm3);
 
 /// The volume part of sac_degil alone.
 std::string hacim_uyusmazligi(const SacGeometri& g, std::optional<double> hacim_mm3);
+
+/// A volume in cm³ as the reasons above write it: to whole numbers from 10 cm³ and to two figures below, so that the
+/// two volumes of a reason never read alike.
+std::string cm3_metni(double mm3);
 
 /// The configured K factor, from PELMORA_BUKUM_K or else the settings. No value, also for anything outside 0.05 to
 /// 0.6, means otomatik_k().

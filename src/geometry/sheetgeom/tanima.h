@@ -10,9 +10,6 @@
 
 namespace morvel::sheetgeom {
 
-/// Thickness over width from which a plate may be a bar.
-inline constexpr double CUBUK_KALINLIK_ORANI = 0.5;
-
 /// The facts of a round tube; no value for any other solid.
 std::optional<SacGeometri> boru(const std::string& ad, const Yuzler& yuzler);
 

@@ -33,8 +33,6 @@ std::vector<Halka> yonlu(const Okuyucu& ok, VarlikNo yuz, std::vector<Halka> oku
   return okunanlar;
 }
 
-std::vector<Halka> yonlu_halkalar(const Okuyucu& ok, VarlikNo yuz) { return yonlu(ok, yuz, halkalar(ok, yuz)); }
-
 /// No value when none of the face's loops is a polygon.
 std::optional<Yuz> duzlem_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey) {
   const Cerceve cerceve = ok.eksen(ok.ilk_ref(yuzey));
@@ -116,24 +114,6 @@ std::optional<double> akis(const Okuyucu& ok, VarlikNo id, const Silindir& silin
                            std::span<const Halka> halkalar) {
   if (!izlendi(halkalar)) return std::nullopt;
   return silindir_akisi(ok.eksen(ok.ilk_ref(yuzey)), silindir.r, ok.ters(id), halkalar);
-}
-
-/// A face bounded by one loop that passes no edge twice is a patch, and not a band around an axis, whose fan would
-/// miss all that the band encloses.
-bool yama_mi(std::span<const Halka> halkalar) {
-  if (halkalar.size() != 1) return false;
-  std::unordered_set<VarlikNo> kenarlar;
-  return std::ranges::all_of(halkalar.front(),
-                             [&](const HalkaKenari& kenar) { return kenarlar.insert(kenar.id).second; });
-}
-
-/// Faces on other surfaces are no part of the flat pattern, so one that cannot be read only leaves the volume unknown.
-std::optional<double> akis(const Okuyucu& ok, VarlikNo id) try {
-  const std::vector<Halka> halkalar = yonlu_halkalar(ok, id);
-  if (!izlendi(halkalar) || !yama_mi(halkalar)) return std::nullopt;
-  return egri_yuz_akisi(halkalar);
-} catch (const Error&) {
-  return std::nullopt;
 }
 
 void ekle(std::optional<double>& toplam, std::optional<double> akis) {
@@ -222,8 +202,10 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
         ok.kusur(fmt::format("#{} düzlem yüzünün sınırı çokgen değil", id));
         sonuc.hacim.reset();
       }
-    } else if (sonuc.hacim) {
-      ekle(sonuc.hacim, akis(ok, id));
+    } else {
+      // A fan over the face's edges only estimates what a cone, a torus or a spline patch encloses, and an estimate
+      // is no witness.
+      sonuc.hacim.reset();
     }
   }
   if (sonuc.hacim) *sonuc.hacim /= 3;

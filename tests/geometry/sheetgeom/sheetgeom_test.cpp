@@ -394,11 +394,21 @@ TEST_F(Katilari, ASheetPartIsToldByOneRule) {
 
   // A cap holds its wall besides the plate of its outline.
   const SacGeometri kapak = olc(test::kademeli_disk({{20, 0, 2}, {20, 18, 10}})).value();
-  EXPECT_THAT(sac_degil(kapak, kapak.hacim_mm3), testing::StartsWith("hacim 5 cm³, levha olsaydı 3 cm³"));
+  EXPECT_THAT(sac_degil(kapak, kapak.hacim_mm3), testing::StartsWith("hacim 4.9 cm³, levha olsaydı 2.5 cm³"));
   EXPECT_EQ(sac_degil(kapak, std::nullopt), "") << "without a volume a thin solid is a plate";
 
   const SacGeometri braket = olc(test::bukulu_sac(L_BRAKET)).value();
   EXPECT_EQ(sac_degil(braket, 3 * test::hacim(test::bukulu_sac(L_BRAKET))), "") << "a bent solid is sheet metal";
+}
+
+TEST_F(Katilari, AVolumeThatCouldOnlyBeEstimatedIsNone) {
+  // A countersink is a cone, whose share of the volume a fan over its edges only estimates.
+  const TopoDS_Shape plaka = test::delikli_plaka({100, 60, 4}, {{50, 30}}, 10);
+  const TopoDS_Shape havsa = BRepPrimAPI_MakeCone(gp_Ax2({50, 30, 0.5}, gp::DZ()), 4.5, 8.5, 4).Shape();
+  const KatiOkumasi okunan = katilari_oku(yaz({"P", BRepAlgoAPI_Cut(plaka, havsa).Shape()}));
+  EXPECT_FALSE(okunan.katilar.at("").value().hacim_mm3);
+  EXPECT_THAT(okunan.kefilsiz.at("").neden, HasSubstr("hacim bulunamadı"));
+  EXPECT_FALSE(katilari_oku(yaz({"P", plaka})).kefilsiz.contains(""));
 }
 
 TEST_F(Katilari, FirstRecognisedSolidOfANameCounts) {
