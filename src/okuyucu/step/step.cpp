@@ -40,14 +40,6 @@ Kalem urun_kalemi(const std::string& urun_adi, bool uretilir, int seviye, std::s
   return kalem;
 }
 
-/// Files are named "part number_revision_...". What the stem does not say is taken from `urun`.
-ParcaNo dosya_adindan(std::string_view dosya_koku, ParcaNo urun) {
-  const std::vector<std::string> parcalar = text::split(dosya_koku, "_");
-  if (!parcalar[0].empty()) urun.no = parcalar[0];
-  if (parcalar.size() > 1 && text::length(parcalar[1]) == 2 && text::all_digits(parcalar[1])) urun.rev = parcalar[1];
-  return urun;
-}
-
 /// Lists the subtrees of definitions, depth first.
 class Gezgin {
  public:
@@ -165,6 +157,13 @@ std::vector<Kalem> cok_koklu(const UrunYapisi& yapi, const std::string& dosya_ko
 }
 
 }  // namespace
+
+ParcaNo dosya_adindan(std::string_view dosya_koku, ParcaNo urun) {
+  const std::vector<std::string> parcalar = text::split(dosya_koku, "_");
+  if (!parcalar[0].empty()) urun.no = parcalar[0];
+  if (parcalar.size() > 1 && text::length(parcalar[1]) == 2 && text::all_digits(parcalar[1])) urun.rev = parcalar[1];
+  return urun;
+}
 
 OkumaSonucu step_oku(const std::filesystem::path& dosya) {
   const UrunYapisi yapi = urun_yapisi(*varliklar_oku(dosya));

@@ -27,6 +27,11 @@ std::optional<ParcaNo> revizyonlu_ad(std::string_view ad);
 /// Part number and revision of a product name. A name without a revision gives its first word.
 ParcaNo parca_no(std::string_view ad);
 
+/// The number and revision that a file's name gives what it holds, as step_oku numbers a file's root: files are named
+/// "part number_revision_...", so the number is the stem up to its first "_", and a revision of two digits may follow.
+/// What the stem does not say is taken from `urun`.
+ParcaNo dosya_adindan(std::string_view dosya_koku, ParcaNo urun = {});
+
 /// Why step_oku would miss parts of this file (a product with several solids, a relation that leads nowhere), as a
 /// short text for the user; empty when it would not. Throws when the file cannot be read.
 std::string yapi_eksik(const std::filesystem::path& dosya);

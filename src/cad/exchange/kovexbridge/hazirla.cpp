@@ -35,6 +35,7 @@ constexpr double BOLGE_TOLERANSI = 0.0001;  // mm, a sheet region's point agains
 constexpr double LEVHA_KALINLIK_ALT = 8;    // mm: thinner plates are not cut from thick stock
 constexpr std::string_view KUTU_PROFIL = "Kutu profil";
 constexpr int KG_BASAMAGI = 4;  // a tenth of a gram, for the smallest washer
+constexpr std::string_view TANINMAYAN = "levha, boru ya da çubuk olarak tanınmadı";
 
 std::string kok_adi(std::string_view no) {
   const std::string temiz = temiz_ad(no);
@@ -372,10 +373,18 @@ class Hazirlik {
     }
   }
 
-  OrderedMap<std::string, std::optional<sheetgeom::SacGeometri>> sac_bilgileri() const {
-    OrderedMap<std::string, std::optional<sheetgeom::SacGeometri>> bilgiler;
+  /// The sheet facts of the STEP written, by the lower-cased name, and why the faces cannot vouch for some.
+  struct SacBilgileri {
+    OrderedMap<std::string, std::optional<sheetgeom::SacGeometri>> katilar;
+    OrderedMap<std::string, std::string> kefilsiz;
+  };
+
+  SacBilgileri sac_bilgileri() const {
+    SacBilgileri bilgiler;
     try {
-      for (auto& [ad, bilgi] : sheetgeom::katilar(yol_)) bilgiler.try_emplace(text::lower(text::trim(ad)), bilgi);
+      sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(yol_);
+      for (auto& [ad, bilgi] : okunan.katilar) bilgiler.katilar.try_emplace(text::lower(text::trim(ad)), bilgi);
+      for (auto& [ad, neden] : okunan.kefilsiz) bilgiler.kefilsiz.try_emplace(text::lower(text::trim(ad)), neden.neden);
     } catch (...) {
       bilgiler = {};
     }
@@ -440,44 +449,58 @@ class Hazirlik {
 
   void parcayi_tani(const std::string& ad, std::size_t i,
                     const OrderedMap<std::string, std::optional<sheetgeom::SacGeometri>>& bilgiler) {
+  void parcayi_tani(const std::string& ad, std::size_t i, const SacBilgileri& bilgiler) {
     const TopoDS_Shape& sekil = katilar_[i].sekil;
-    const std::optional<sheetgeom::SacGeometri>* bulunan = bilgiler.find(text::lower(text::trim(ad)));
+    const std::string anahtar = text::lower(text::trim(ad));
+    const std::optional<sheetgeom::SacGeometri>* bulunan = bilgiler.katilar.find(anahtar);
     std::optional<sheetgeom::SacGeometri> sg = bulunan ? *bulunan : std::nullopt;
+    const double v = kovexbase::hacim(sekil);
+    hacimler_[ad] = v;
+    // Facts that the faces cannot vouch for are taken only where the kernel finds no plate or bar.
+    const std::string* kefilsiz = bilgiler.kefilsiz.find(anahtar);
+    const bool supheli = sg && kefilsiz;
     std::string uyumsuz;
     std::string sac_degil_nedeni;
     if (sg && sg->tur == sheetgeom::KatiTuru::sac) {
-      const double v = kovexbase::hacim(sekil);
       uyumsuz = sheetgeom::hacim_uyusmazligi(*sg, v);
       sac_degil_nedeni = sheetgeom::sac_degil(*sg, v);
     }
-    if (sg && uyumsuz.empty() && sg->tur == sheetgeom::KatiTuru::sac && !sg->yaklasik) {
+    if (sg && uyumsuz.empty() && sg->tur == sheetgeom::KatiTuru::sac && !sg->yaklasik && !supheli) {
       levha_kalinliklari_.insert(sg->kalinlik);
     }
-    if (sg && uyumsuz.empty() && sg->tur == sheetgeom::KatiTuru::boru) return;
+    if (sg && uyumsuz.empty() && sg->tur == sheetgeom::KatiTuru::boru && !supheli) return;
     if (sg && uyumsuz.empty() && sg->bukum != 0) {
       // The sheet solver unrolls a closed box section as a sheet bent three times; the shop buys it as a tube. A
       // section whose every bend has a sharp heel was rolled, and is bought as the profile it is.
       const std::optional<ProfilKaydi> profil = sessiz([&] { return profil_tani(sekil); });
       const bool haddelenmis = sg->keskin_bukum == sg->bukum;
-      if (profil && (profil->tur == KUTU_PROFIL || haddelenmis)) profil_olarak(ad, *profil);
+      if (profil && (profil->tur == KUTU_PROFIL || haddelenmis)) {
+        profil_olarak(ad, *profil);
+      } else if (supheli) {
+        kernel_alaniyla(ad, *sg, v, *kefilsiz);
+      }
       return;
     }
-    if (!sg || !uyumsuz.empty() || sg->yaklasik) {
+    if (!sg || !uyumsuz.empty() || sg->yaklasik || supheli) {
       std::optional<DuzLevha> levha = sessiz([&] { return duz_levha(sekil); });
-      if (levha && levha->kalinlik >= 0.5 * levha->en) levha.reset();
+      if (levha && sheetgeom::cubuk_kalinliginda(levha->kalinlik, levha->en)) levha.reset();
       if (levha_olarak(ad, levha)) {
         levha_kalinliklari_.insert(levha->kalinlik);
         return;
       }
     }
     if (!uyumsuz.empty()) {
-      yan_.parcalar.set(ad, {{"sac_degil", uyumsuz}});
+      yan_.parcalar.set(ad, sac_degil_kaydi(uyumsuz, v));
       sg.reset();
     }
     // A flat bar that is a sheet part is cut from plate; a bar or a block is bought as one.
     const std::optional<ProfilKaydi> profil = sessiz([&] { return profil_tani(sekil); });
     if (profil && !(profil->tur == "Lama" && sg && sac_degil_nedeni.empty())) {
       profil_olarak(ad, *profil);
+      return;
+    }
+    if (sg && supheli && sac_degil_nedeni.empty()) {
+      kernel_alaniyla(ad, *sg, v, *kefilsiz);
       return;
     }
     if (!sg) {
@@ -489,13 +512,48 @@ class Hazirlik {
     if (sg && !sac_degil_nedeni.empty()) sac_olmayanlar_.set(ad, sac_degil_nedeni);
   }
 
+  /// The faces' flat pattern where the kernel recognised neither a plate nor a bar, with the area that the kernel's
+  /// volume gives, since the faces could not vouch for their own.
+  void kernel_alaniyla(const std::string& ad, const sheetgeom::SacGeometri& sg, double v, std::string_view neden) {
+    if (sg.kalinlik <= 0) return;
+    std::filesystem::path yol;
+    try {
+      yol = sheetgeom::dxf_yaz(sg, dxf_yolu(ad));
+    } catch (...) {
+      return;
+    }
+    dxf_yazildi(yol);
+    const std::string t = num::general(sg.kalinlik);
+    yan_.parcalar.set(ad,
+                      {{"aciklama", (sg.bukum != 0 ? "Bükümlü sac " : "Sac ") + t +
+                                        " mm; alan çekirdeğin hacminden, açınım yaklaşık (" + std::string(neden) + ")"},
+                       {"sac",
+                        {{"kalinlik", sg.kalinlik},
+                         {"en", sg.en},
+                         {"boy", sg.boy},
+                         {"alan_mm2", num::round(v / sg.kalinlik, 1)},
+                         {"bukum", sg.bukum},
+                         {"dxf", os::to_text(yol)},
+                         {"yaklasik", true}}}});
+  }
+
+  /// A solid that is no sheet part, with the kernel's volume, from which the analysis weighs it.
+  static Json sac_degil_kaydi(std::string_view neden, double v) {
+    return {{"sac_degil", neden}, {"hacim_mm3", num::round(v, 1)}};
+  }
+
   /// What no step described and the rule for sheet parts refuses is marked, so that no reader of the side file cuts
   /// it from the sheet facts of its faces.
   void sac_olmayanlari_isaretle() {
     for (const auto& [ad, neden] : sac_olmayanlar_) {
       if (yan_.parcalar.contains(ad)) continue;
-      yan_.parcalar.set(ad, {{"sac_degil", neden}});
+      yan_.parcalar.set(ad, sac_degil_kaydi(neden, hacimler_.at(ad)));
       ++sac_disi_;
+    }
+    // What neither the faces nor the kernel recognised is still a part of the job, and weighs its volume.
+    for (const Aday& aday : adaylar_) {
+      if (!aday.sayildi || yan_.parcalar.contains(aday.ad)) continue;
+      yan_.parcalar.set(aday.ad, sac_degil_kaydi(TANINMAYAN, hacimler_.at(aday.ad)));
     }
   }
 
@@ -542,6 +600,7 @@ class Hazirlik {
   std::set<double> levha_kalinliklari_;
   std::vector<Aday> adaylar_;
   OrderedMap<std::string, std::string> sac_olmayanlar_;  ///< Why each is no sheet part.
+  std::map<std::string, double> hacimler_;               ///< The kernel's volume of each part decided by its solid.
   int profil_sayisi_ = 0;
   int sac_disi_ = 0;
   YanBilgi yan_;

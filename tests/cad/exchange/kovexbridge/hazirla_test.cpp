@@ -135,7 +135,24 @@ TEST(Hazirla, ASolidThatIsNoSheetPartIsMarkedSo) {
   ASSERT_TRUE(parca);
   EXPECT_THAT(json::if_truthy(*parca, "sac_degil").text_or(""),
               testing::MatchesRegex("kalınlık 15.88 mm, genişlik [0-9.]+ mm: çubuk ya da blok, levha değil"));
+  // The analysis weighs it by the kernel's volume.
+  EXPECT_NEAR(json::to_real(json::get(*parca, "hacim_mm3")), kovexbase::hacim(somun), 0.1);
   EXPECT_EQ(h.sonuc.sac_disi, 1);
+
+  // What no test recognises is still described, so that no reader takes it for nothing.
+  const TopoDS_Shape kama = cubuk({{0, 0}, {100, 0}, {0, 60}}, 200);
+  const Hazirlanan k = hazirla_oku(dizin, {.no = "W"}, {kama});
+  EXPECT_EQ(k.yan["parcalar"]["W-P01"],
+            json::parse(R"({"sac_degil": "levha, boru ya da çubuk olarak tanınmadı", "hacim_mm3": 600000.0})"));
+  EXPECT_EQ(k.sonuc.sac_disi, 1);
+}
+
+TEST(Hazirla, AnOutsideStepIsNumberedAsTheAnalysisNumbersIt) {
+  for (const auto& [dosya, no] : {std::pair{"12345_02 kapak.step", "12345"},
+                                  {"PRJ-V1 1000.04 Plate.step", "PRJ-V1 1000.04 Plate"},
+                                  {"~kopya.stp", "~kopya"}}) {
+    EXPECT_EQ(step_modeli(dosya).kok_no, no) << dosya;
+  }
 }
 
 TEST(Hazirla, AFastenerIsBoughtAsItIsNamedAndWeighed) {
