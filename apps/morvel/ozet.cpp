@@ -64,6 +64,15 @@ std::string uyarilar(const Bom& bom) {
   return text::join(sayilar, ", ", [](const auto& tur) { return fmt::format("{} {}", tur.first, tur.second); });
 }
 
+/// The texts of the warnings of one kind.
+std::vector<std::string> turdekiler(const Bom& bom, std::string_view tur) {
+  std::vector<std::string> metinler;
+  for (const Uyari& uyari : bom.uyarilar) {
+    if (uyari.tur == tur) metinler.push_back(uyari.aciklama);
+  }
+  return metinler;
+}
+
 /// A line for each file in the output folder itself, and one for each folder.
 std::vector<std::string> dosyalar(const Ciktilar& ciktilar) {
   std::vector<std::string> yollar;
@@ -89,8 +98,9 @@ std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar) {
   return satir("Ürün", urun(is)) + satir("Kalem", kalemler(is)) +
          satir("Ağırlık", num::grouped_tr(maliyet::toplam_kg(*is.bom.kok), 1) + " kg") +
          satir("Levha", levhalar(is.sonuclar.levhalar.gruplar)) + satir("Teklif", fiyat(is)) +
-         satir("Uyarı", uyarilar(is.bom)) + satirlar("Kesim", ciktilar.kesim_notlari) +
-         satirlar("Kayıtlar", is.depo_uyarilari) + satirlar("Yazıldı", dosyalar(ciktilar));
+         satir("Uyarı", uyarilar(is.bom)) + satirlar("Çekirdek", turdekiler(is.bom, oku::CEKIRDEKLE)) +
+         satirlar("Kesim", ciktilar.kesim_notlari) + satirlar("Kayıtlar", is.depo_uyarilari) +
+         satirlar("Yazıldı", dosyalar(ciktilar));
 }
 
 bool parca_kaybi_var(const Bom& bom) {
@@ -101,15 +111,14 @@ bool ayarlar_eksik(const api::Api& is) { return !is.varsayilan_ayarlar.empty(); 
 
 std::string dikkat_metni(const api::Api& is, const Ciktilar& ciktilar) {
   std::string metin;
-  for (const Uyari& uyari : is.bom.uyarilar) {
-    if (uyari.tur == oku::BOZUK_DOSYA) metin += fmt::format("HATA {}\n", uyari.aciklama);
-  }
+  for (const std::string& hata : turdekiler(is.bom, oku::BOZUK_DOSYA)) metin += fmt::format("HATA {}\n", hata);
   for (const fs::path& dosya : is.varsayilan_ayarlar) {
     metin += fmt::format(
         "HATA {} bozuk, yerine varsayılanlar kullanıldı: fiyat ve süreler atölyenin ayarlarıyla "
         "hesaplanmadı ({})\n",
         os::to_text(dosya.filename()), os::to_text(dosya));
   }
+  for (const std::string& uyari : turdekiler(is.bom, oku::HAMMADDESIZ)) metin += fmt::format("UYARI {}\n", uyari);
   for (const GrupSonucu& grup : is.sonuclar.levhalar.gruplar) {
     if (grup.sure_asildi)
       metin += fmt::format("UYARI {}: nesting süre bütçesini aştı; yeni bir çalıştırma başka bir yerleşim verebilir\n",

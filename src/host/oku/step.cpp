@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "base/digest.h"
 #include "base/file_stamp.h"
@@ -21,6 +22,7 @@
 #include "host/oku/oku.h"
 #include "host/oku/okuyucu.h"
 #include "intake/siniflayici/siniflayici.h"
+#include "model/kalite/kalite.h"
 #include "okuyucu/step/step.h"
 #include "services/depo/depo.h"
 
@@ -31,6 +33,7 @@ constexpr Logger kLog("oku");
 
 /// kg per mm³ of steel, and per m² of 1 mm sheet.
 constexpr double CELIK_KG_MM3 = sheetgeom::YOGUNLUK;
+constexpr double KG_DM3_BASINA_KG_MM3 = 1e-6;
 constexpr double CELIK_KG_M2_MM = 7.85;
 /// Where the closing keyword of a STEP file is looked for, in bytes from its end.
 constexpr std::size_t SON_BOLUM = 4096;
@@ -80,17 +83,18 @@ std::string dosya_adi(std::string_view ad) {
 
 using Geometriler = OrderedMap<std::string, std::optional<sheetgeom::SacGeometri>>;
 
-/// The solids of the file by their lower-cased name; of equal names the first counts. Throws where the file is
-/// damaged, since its parts would otherwise be cut as whatever the damage left of them.
-Geometriler geometriler(const fs::path& step) {
+/// The solids of a file by their lower-cased name, of equal names the first, and what their faces cannot vouch for.
+struct Okunan {
+  Geometriler katilar;
+  OrderedMap<std::string, sheetgeom::Kefilsiz> kefilsiz;  ///< Why, by the same names.
+  std::vector<std::string> hasarlar;                      ///< The damaged records of the file.
+};
+
+Okunan geometriler(const fs::path& step) {
   sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(step);
-  for (const auto& [ad, kefilsiz] : okunan.kefilsiz) {
-    if (kefilsiz.hasar) throw InvalidValue("{}: {}", ad.empty() ? "katı" : ad, kefilsiz.neden);
-  }
-  if (!okunan.hasarlar.empty())
-    throw InvalidValue("{} bozuk kayıt: {}", okunan.hasarlar.size(), okunan.hasarlar.front());
-  Geometriler sonuc;
-  for (auto& [ad, geometri] : okunan.katilar) sonuc.try_emplace(anahtar(ad), std::move(geometri));
+  Okunan sonuc{.hasarlar = std::move(okunan.hasarlar)};
+  for (auto& [ad, geometri] : okunan.katilar) sonuc.katilar.try_emplace(anahtar(ad), std::move(geometri));
+  for (auto& [ad, kefilsiz] : okunan.kefilsiz) sonuc.kefilsiz.try_emplace(anahtar(ad), std::move(kefilsiz));
   return sonuc;
 }
 
@@ -241,68 +245,6 @@ bool yaprak_mi(std::span<const Kalem> kalemler, std::size_t i) {
   return i + 1 == kalemler.size() || kalemler[i + 1].seviye <= kalemler[i].seviye;
 }
 
-/// Gives each part that the side file or the faces know its material, as lines one level below it.
-std::vector<Kalem> malzemeli(std::vector<Kalem> kalemler, std::optional<YanBilgi>& yan, Geometriler& katilar,
-                             const fs::path& step, std::vector<std::string>& notlar) {
-  std::size_t yapraklar = 0;
-  for (std::size_t i = 0; i < kalemler.size(); ++i) yapraklar += yaprak_mi(kalemler, i) && kalemler[i].seviye > 0;
-  const bool tek_parca = yapraklar <= 1;
-  OrderedMap<std::string, Json> bos;
-  OrderedMap<std::string, Json>& parcalar = yan ? yan->parcalar : bos;
-
-  std::vector<Kalem> sonuc;
-  sonuc.reserve(kalemler.size());
-  for (std::size_t i = 0; i < kalemler.size(); ++i) {
-    const bool yaprak = yaprak_mi(kalemler, i) && (kalemler[i].seviye > 0 || tek_parca);
-    sonuc.push_back(std::move(kalemler[i]));
-    if (!yaprak) continue;
-
-    std::vector<Kalem> alt;
-    Kalem& parca = sonuc.back();
-    const Json* bilgi = eslesen(parcalar, parca, tek_parca);
-    // What the model itself says it bought comes with its weight.
-    if (const Json* standart = bilgi ? json::find(*bilgi, "standart") : nullptr; standart && standart->is_object()) {
-      satin_alinan(parca, *standart);
-      continue;
-    }
-    // A bought part's solid is no blank to cut, however flat it is: a belt, a switch, a screw.
-    if (siniflayici::satinalma_adi_mi(parca.ad)) {
-      parca.kategori = "Buy";
-      parca.notlar =
-          text::join_non_empty({parca.notlar, "adı satınalma parçası; katısından malzeme çıkarılmadı"}, "; ");
-      continue;
-    }
-    const auto* geometri = eslesen(katilar, parca, tek_parca);
-    if (!bilgi && !(geometri && *geometri)) continue;
-
-    HammaddeYazici yazici(parca, yan ? yan->kalite : "", alt);
-    if (bilgi) yazici.not_ekle(json::if_truthy(*bilgi, "aciklama").text_or(""));
-    if (bilgi && json::find(*bilgi, "sac_degil")) {
-      yazici.not_ekle(json::if_truthy(*bilgi, "sac_degil").text_or(""));
-    } else if (const Json* sac = bilgi ? json::find(*bilgi, "sac") : nullptr; sac && sac->is_object()) {
-      yazici.sac(yan_sac(*sac, *yan));
-    } else if (const Json* profil = bilgi ? json::find(*bilgi, "profil") : nullptr; profil && profil->is_object()) {
-      yazici.profil(*profil);
-    } else if (bilgi && !json::if_truthy(*bilgi, "alt").list().empty()) {
-      yazici.kesimler(json::if_truthy(*bilgi, "alt").list());
-    } else if (geometri && *geometri) {
-      const sheetgeom::SacGeometri& g = **geometri;
-      const std::string& ad = parca.objekt_id.empty() ? parca.ad : parca.objekt_id;
-      if (g.tur == sheetgeom::KatiTuru::boru) {
-        yazici.boru(g);
-      } else if (const std::string neden = sheetgeom::sac_degil(g, g.hacim_mm3); !neden.empty()) {
-        yazici.not_ekle(neden);
-        notlar.push_back(fmt::format("{}: sac parçası değil ({}); levhadan kesilmez", ad, neden));
-      } else {
-        yazici.sac(yuz_sac(g, step, ad));
-        if (g.acinim_alani_mm2) notlar.push_back(hacimden_alan_notu(ad, g));
-      }
-    }
-    std::ranges::move(alt, std::back_inserter(sonuc));
-  }
-  return sonuc;
-}
-
 /// Why the plain reading of a file without a side file would go wrong; empty when it would not.
 std::string koprunun_nedeni(const fs::path& step) {
   if (std::string eksik = step::yapi_eksik(step); !eksik.empty()) return eksik;
@@ -359,6 +301,250 @@ std::optional<fs::path> kopruden_gecir(const fs::path& step, KopruHatasi& hata) 
   return std::nullopt;
 }
 
+/// What describes the parts of one STEP file: its side file, and the faces of its solids.
+struct Tanimlar {
+  std::optional<YanBilgi> yan;
+  Okunan yuzler;
+  fs::path step;  ///< Whose faces `yuzler` holds, for the flat patterns drawn from them.
+  /// Why the bridge could not prepare this file, where that is known already.
+  std::optional<std::string> kopru_hatasi = {};
+
+  const Json* bilgi(const Kalem& parca, bool tek_parca) {
+    return yan ? eslesen(yan->parcalar, parca, tek_parca) : nullptr;
+  }
+  const std::optional<sheetgeom::SacGeometri>* geometri(const Kalem& parca, bool tek_parca) {
+    return eslesen(yuzler.katilar, parca, tek_parca);
+  }
+  /// Why the faces of the part cannot vouch for their figures; none where they can.
+  const sheetgeom::Kefilsiz* kefilsiz(const Kalem& parca, bool tek_parca) {
+    return eslesen(yuzler.kefilsiz, parca, tek_parca);
+  }
+};
+
+/// The reasons for which the faces of a part cannot settle it alone; empty where they can. A part is settled by its
+/// faces when they vouch for their figures and show a tube or a sheet part; what is no sheet is bought as the bar
+/// that only the kernel can recognise.
+std::vector<std::string> tanik_nedenleri(Tanimlar& dosya, const Kalem& parca, bool tek_parca) {
+  std::vector<std::string> nedenler;
+  if (const sheetgeom::Kefilsiz* kefilsiz = dosya.kefilsiz(parca, tek_parca)) nedenler.push_back(kefilsiz->neden);
+  const auto* geometri = dosya.geometri(parca, tek_parca);
+  if (!geometri) {
+    nedenler.emplace_back("katısı bulunamadı");
+  } else if (!*geometri) {
+    nedenler.emplace_back("yüzlerinden levha ya da boru olarak tanınmadı");
+  } else if (nedenler.empty() && (*geometri)->tur == sheetgeom::KatiTuru::sac) {
+    if (std::string neden = sheetgeom::sac_degil(**geometri, (*geometri)->hacim_mm3); !neden.empty()) {
+      nedenler.push_back("sac parçası değil: " + neden);
+    }
+  }
+  return nedenler;
+}
+
+/// How the material of the parts was found.
+class Malzemeci {
+ public:
+  Malzemeci(Tanimlar& dosya, const fs::path& asil, std::vector<std::string>& notlar, std::vector<Uyari>& uyarilar)
+      : dosya_(dosya), asil_(asil), notlar_(notlar), uyarilar_(uyarilar) {}
+
+  /// Gives each part its material, as lines one level below it.
+  std::vector<Kalem> malzemeli(std::vector<Kalem> kalemler, bool geometri) {
+    std::size_t yapraklar = 0;
+    for (std::size_t i = 0; i < kalemler.size(); ++i) yapraklar += yaprak_mi(kalemler, i) && kalemler[i].seviye > 0;
+    tek_parca_ = yapraklar <= 1;
+    if (geometri) taniklari_bul(kalemler);
+
+    std::vector<Kalem> sonuc;
+    sonuc.reserve(kalemler.size());
+    for (std::size_t i = 0; i < kalemler.size(); ++i) {
+      const bool yaprak = yaprak_mi(kalemler, i) && (kalemler[i].seviye > 0 || tek_parca_);
+      sonuc.push_back(std::move(kalemler[i]));
+      if (!yaprak) continue;
+      std::vector<Kalem> alt;
+      parcayi_yaz(sonuc.back(), alt);
+      std::ranges::move(alt, std::back_inserter(sonuc));
+    }
+    return sonuc;
+  }
+
+ private:
+  /// The parts whose faces cannot settle them are read by the kernel, all at once, through the CAD bridge.
+  void taniklari_bul(std::span<const Kalem> kalemler) {
+    std::set<const sheetgeom::Kefilsiz*> eslenen;
+    for (std::size_t i = 0; i < kalemler.size(); ++i) {
+      const Kalem& parca = kalemler[i];
+      const bool yaprak = yaprak_mi(kalemler, i) && (parca.seviye > 0 || tek_parca_);
+      if (!yaprak || siniflayici::satinalma_adi_mi(parca.ad) || dosya_.bilgi(parca, tek_parca_)) continue;
+      // A product that the structure gives no solid is no more than a name, unless its faces were found.
+      if (!dosya_.geometri(parca, tek_parca_) && parca.kategori != "Make") continue;
+      // Where the file is damaged, the kernel may read a part as something else: an 8 mm flange 472 mm tall.
+      const sheetgeom::Kefilsiz* kefilsiz = dosya_.kefilsiz(parca, tek_parca_);
+      eslenen.insert(kefilsiz);
+      if (kefilsiz && kefilsiz->hasar) {
+        kayiplar_.try_emplace(parca_adi(parca), kefilsiz->neden);
+        continue;
+      }
+      std::vector<std::string> nedenler = tanik_nedenleri(dosya_, parca, tek_parca_);
+      if (!nedenler.empty()) taniklar_.try_emplace(parca_adi(parca), std::move(nedenler));
+    }
+    // Damage under a solid that no part is known by costs some part its geometry all the same.
+    for (const auto& [ad, kefilsiz] : dosya_.yuzler.kefilsiz) {
+      if (!kefilsiz.hasar || eslenen.contains(&kefilsiz)) continue;
+      uyar({.tur = std::string(BOZUK_DOSYA),
+            .ad = os::to_text(asil_.filename()),
+            .aciklama =
+                fmt::format("STEP dosyası bozuk ({}): {} katısı okunamadı ({}); kesime alınmadı",
+                            os::to_text(asil_.filename()), ad.empty() ? "adsız" : "'" + ad + "'", kefilsiz.neden)});
+    }
+    if (const std::vector<std::string>& hasarlar = dosya_.yuzler.hasarlar; !hasarlar.empty()) {
+      uyar({.tur = std::string(BOZUK_DOSYA),
+            .ad = os::to_text(asil_.filename()),
+            .aciklama = fmt::format("STEP dosyası bozuk ({}): {} bozuk kayıt, örneğin {}; dosyanın yapısı eksik "
+                                    "olabilir",
+                                    os::to_text(asil_.filename()), hasarlar.size(), hasarlar.front())});
+    }
+    if (taniklar_.empty()) return;
+    kLog.info("{}: {} parça geometri çekirdeğine soruluyor", os::to_text(asil_), taniklar_.size());
+    KopruHatasi hata{.metin = dosya_.kopru_hatasi.value_or("")};
+    if (dosya_.kopru_hatasi) {
+      cekirdek_hatasi_ = hata.metin;
+    } else if (const auto hazir = kopruden_gecir(dosya_.step, hata)) {
+      std::vector<std::string> okunmadi;
+      cekirdek_ = Tanimlar{.yan = yan_bilgi_oku(*hazir, okunmadi), .step = *hazir};
+      try {
+        cekirdek_->yuzler = geometriler(*hazir);
+      } catch (const std::exception&) {  // Then only its side file tells.
+      }
+    } else {
+      cekirdek_hatasi_ = hata.metin;
+    }
+  }
+
+  static std::string parca_adi(const Kalem& parca) { return parca.objekt_id.empty() ? parca.ad : parca.objekt_id; }
+
+  void parcayi_yaz(Kalem& parca, std::vector<Kalem>& alt) {
+    const Json* bilgi = dosya_.bilgi(parca, tek_parca_);
+    // What the model itself says it bought comes with its weight.
+    if (const Json* standart = bilgi ? json::find(*bilgi, "standart") : nullptr; standart && standart->is_object()) {
+      satin_alinan(parca, *standart);
+      return;
+    }
+    // A bought part's solid is no blank to cut, however flat it is: a belt, a switch, a screw.
+    if (siniflayici::satinalma_adi_mi(parca.ad)) {
+      parca.kategori = "Buy";
+      parca.notlar =
+          text::join_non_empty({parca.notlar, "adı satınalma parçası; katısından malzeme çıkarılmadı"}, "; ");
+      return;
+    }
+    if (const std::string* neden = kayiplar_.find(parca_adi(parca))) {
+      kayip(parca, *neden);
+      return;
+    }
+    if (const auto* tanik = taniklar_.find(parca_adi(parca))) {
+      tanikla_yaz(parca, alt, *tanik);
+      return;
+    }
+    const auto* geometri = dosya_.geometri(parca, tek_parca_);
+    if (bilgi) {
+      yan_bilgiyle_yaz(parca, alt, *bilgi, *dosya_.yan);
+    } else if (geometri && *geometri) {
+      yuzlerle_yaz(parca, alt, **geometri, dosya_.step);
+    }
+  }
+
+  /// What the kernel made of a part; where it could not read it either, the part is lost to a damaged file.
+  void tanikla_yaz(Kalem& parca, std::vector<Kalem>& alt, std::span<const std::string> nedenler) {
+    const std::string ad = parca_adi(parca);
+    const std::string neden = text::join(nedenler, "; ");
+    const Json* bilgi = cekirdek_ ? cekirdek_->bilgi(parca, tek_parca_) : nullptr;
+    const auto* geometri = cekirdek_ ? cekirdek_->geometri(parca, tek_parca_) : nullptr;
+    if (bilgi) {
+      yan_bilgiyle_yaz(parca, alt, *bilgi, *cekirdek_->yan);
+    } else if (geometri && *geometri && !cekirdek_->kefilsiz(parca, tek_parca_)) {
+      yuzlerle_yaz(parca, alt, **geometri, cekirdek_->step);
+    } else {
+      kayip(parca, neden + "; " +
+                       (cekirdek_ ? "geometri çekirdeği de bu parçayı vermedi"
+                                  : "geometri çekirdeği de okuyamadı: " + cekirdek_hatasi_));
+      return;
+    }
+    const std::string not_ = "yüzlerinden okunamadı (" + neden + "), geometri çekirdeğiyle okundu";
+    parca.notlar = parca.notlar.empty() ? not_ : parca.notlar + "; " + not_;
+    uyar({.tur = std::string(CEKIRDEKLE),
+          .objekt_id = parca.objekt_id,
+          .ad = parca.ad,
+          .aciklama = fmt::format("{}: {}", ad, not_)});
+  }
+
+  /// A part lost to a damaged file: nothing is cut for it, and the run has not done its job.
+  void kayip(const Kalem& parca, std::string_view neden) {
+    uyar({.tur = std::string(BOZUK_DOSYA),
+          .objekt_id = parca.objekt_id,
+          .ad = parca.ad,
+          .aciklama = fmt::format("STEP dosyası bozuk ({}): {} parçası okunamadı ({}); kesime alınmadı",
+                                  os::to_text(asil_.filename()), parca_adi(parca), neden)});
+  }
+
+  /// Once for a part, however many assemblies list it.
+  void uyar(Uyari uyari) {
+    if (soylenen_.insert(uyari.tur + uyari.aciklama).second) uyarilar_.push_back(std::move(uyari));
+  }
+
+  void yan_bilgiyle_yaz(Kalem& parca, std::vector<Kalem>& alt, const Json& bilgi, const YanBilgi& yan) {
+    HammaddeYazici yazici(parca, yan.kalite, alt);
+    yazici.not_ekle(json::if_truthy(bilgi, "aciklama").text_or(""));
+    if (json::find(bilgi, "sac_degil")) {
+      hammaddesiz(parca, yazici, json::if_truthy(bilgi, "sac_degil").text_or(""),
+                  json::if_truthy(bilgi, "hacim_mm3").real(), yan.kalite);
+    } else if (const Json* sac = json::find(bilgi, "sac"); sac && sac->is_object()) {
+      yazici.sac(yan_sac(*sac, yan));
+    } else if (const Json* profil = json::find(bilgi, "profil"); profil && profil->is_object()) {
+      yazici.profil(*profil);
+    } else if (!json::if_truthy(bilgi, "alt").list().empty()) {
+      yazici.kesimler(json::if_truthy(bilgi, "alt").list());
+    }
+  }
+
+  void yuzlerle_yaz(Kalem& parca, std::vector<Kalem>& alt, const sheetgeom::SacGeometri& g, const fs::path& step) {
+    const std::string kalite = dosya_.yan ? dosya_.yan->kalite : "";
+    HammaddeYazici yazici(parca, kalite, alt);
+    const std::string ad = parca_adi(parca);
+    if (g.tur == sheetgeom::KatiTuru::boru) {
+      yazici.boru(g);
+    } else if (const std::string neden = sheetgeom::sac_degil(g, g.hacim_mm3); !neden.empty()) {
+      hammaddesiz(parca, yazici, neden, g.hacim_mm3, kalite);
+    } else {
+      yazici.sac(yuz_sac(g, step, ad));
+      if (g.acinim_alani_mm2) notlar_.push_back(hacimden_alan_notu(ad, g));
+    }
+  }
+
+  /// A part for which nothing is cut or bought still weighs its solid, and is named where the user looks.
+  void hammaddesiz(Kalem& parca, HammaddeYazici& yazici, std::string_view neden, std::optional<double> hacim_mm3,
+                   std::string_view kalite) {
+    yazici.not_ekle(neden);
+    if (hacim_mm3) parca.net_kg = *hacim_mm3 * kalite::yogunluk_kg_dm3(kalite) * KG_DM3_BASINA_KG_MM3;
+    uyar({.tur = std::string(HAMMADDESIZ),
+          .objekt_id = parca.objekt_id,
+          .ad = parca.ad,
+          .aciklama =
+              fmt::format("{}: sac parçası değil ({}); hammaddesi yok, ne kesilir ne satın "
+                          "alınır{}",
+                          parca_adi(parca), neden,
+                          parca.net_kg ? fmt::format(", katısı {} kg", num::grouped_tr(*parca.net_kg, 3)) : "")});
+  }
+
+  Tanimlar& dosya_;
+  const fs::path& asil_;
+  std::vector<std::string>& notlar_;
+  std::vector<Uyari>& uyarilar_;
+  bool tek_parca_ = false;
+  OrderedMap<std::string, std::vector<std::string>> taniklar_;  ///< By part, why its faces do not settle it.
+  OrderedMap<std::string, std::string> kayiplar_;               ///< By part, the damage that it rests on.
+  std::optional<Tanimlar> cekirdek_;                            ///< The bridge's reading of the file.
+  std::string cekirdek_hatasi_;
+  std::set<std::string> soylenen_;
+};
+
 /// A file whose faces cannot be read gives its parts no geometry, so none of them is cut: that is no mere note.
 Uyari bozuk_dosya_uyarisi(const fs::path& step, std::span<const Kalem> kalemler, std::string_view hata) {
   std::size_t parcalar = 0;
@@ -375,25 +561,26 @@ Uyari bozuk_dosya_uyarisi(const fs::path& step, std::span<const Kalem> kalemler,
 }
 
 Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& istek, std::vector<std::string> notlar,
-                   bool geometri) {
-  std::optional<YanBilgi> yan = yan_bilgi_oku(step, notlar);
+                   bool geometri, std::optional<std::string> kopru_hatasi = std::nullopt) {
+  Tanimlar dosya{.yan = yan_bilgi_oku(step, notlar), .step = step, .kopru_hatasi = std::move(kopru_hatasi)};
   OkumaSonucu sonuc = step::step_oku(step);
   std::ranges::move(sonuc.notlar, std::back_inserter(notlar));
 
-  Geometriler katilar;
   std::vector<Uyari> uyarilar;
   if (geometri) {
     try {
-      katilar = geometriler(step);
+      dosya.yuzler = geometriler(step);
     } catch (const std::exception& hata) {
       uyarilar.push_back(bozuk_dosya_uyarisi(asil, sonuc.kalemler, hata.what()));
+      geometri = false;
     }
   }
-  std::vector<Kalem> kalemler = malzemeli(std::move(sonuc.kalemler), yan, katilar, step, notlar);
-  if (yan && !kalemler.empty() && kalemler.front().seviye == 0) {
+  std::vector<Kalem> kalemler = Malzemeci(dosya, asil, notlar, uyarilar).malzemeli(std::move(sonuc.kalemler), geometri);
+  if (dosya.yan && !kalemler.empty() && kalemler.front().seviye == 0) {
     Kalem& kok = kalemler.front();
-    if (const std::string no = yan->kok_no.empty() ? yan->kok : yan->kok_no; !no.empty()) kok.objekt_id = no;
-    if (!yan->ad.empty()) kok.ad = yan->ad;
+    if (const std::string no = dosya.yan->kok_no.empty() ? dosya.yan->kok : dosya.yan->kok_no; !no.empty())
+      kok.objekt_id = no;
+    if (!dosya.yan->ad.empty()) kok.ad = dosya.yan->ad;
   }
   if (step != asil) kLog.info("{} köprüden geçirildi: {}", os::to_text(asil), os::to_text(step));
   return {.profil = istek.profil ? istek.profil : profil::profil_bul("genel"),
@@ -430,9 +617,9 @@ Okuma step_dosyasi_oku(const Istek& istek) {
   const std::string metin =
       fmt::format("STEP dosyası ({}) CAD köprüsünden geçirilemedi, yapısı olduğu gibi okundu{}: {}", neden,
                   mm ? "" : " ve geometrisi alınmadı", hata.metin);
-  if (!hata.yarida) return dogrudan_oku(step, step, istek, {metin}, mm);
+  if (!hata.yarida) return dogrudan_oku(step, step, istek, {metin}, mm, hata.metin);
   // A bridge that never ended or died says nothing of the file, and what the plain reading lacks would go unseen.
-  Okuma okuma = dogrudan_oku(step, step, istek, {}, mm);
+  Okuma okuma = dogrudan_oku(step, step, istek, {}, mm, hata.metin);
   okuma.uyarilar.push_back(
       {.tur = std::string(BOZUK_DOSYA), .objekt_id = "", .ad = os::to_text(step.filename()), .aciklama = metin});
   return okuma;

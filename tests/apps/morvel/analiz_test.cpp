@@ -13,6 +13,7 @@
 #include "support/common/places.h"
 #include "support/common/samples.h"
 #include "support/liste/liste.h"
+#include "support/stepfile/stepfile.h"
 
 namespace morvel {
 namespace {
@@ -126,6 +127,26 @@ TEST_F(AnalizKomutu, WhatMustNotBeCutIsPrintedAndGivesStatus3) {
   const os::RunResult sonuc = analiz(liste);
   EXPECT_EQ(sonuc.exit_code, 3);
   EXPECT_THAT(sonuc.err, AllOf(HasSubstr("HATA SINIR, 8 mm, P1: "), HasSubstr("eski.dxf")));
+  EXPECT_THAT(yazilanlar(), Contains("rapor.xlsx"));
+}
+
+/// A STEP part that neither the faces nor the kernel can read is lost to a damaged file; one that is no sheet part,
+/// tube or bar is named among the lines that call for attention. Neither weighs nothing in silence.
+TEST_F(AnalizKomutu, StepPartsThatCannotBeCutAreSaidWithTheirStatus) {
+  const fs::path kama = test::step_yaz({"Kama", test::prizma({{0, 0}, {100, 0}, {0, 60}}, 200)}, dir / "kama.step");
+  const os::RunResult sac_degil = analiz(kama);
+  EXPECT_EQ(sac_degil.exit_code, 0) << sac_degil.err;
+  EXPECT_THAT(sac_degil.err, HasSubstr("UYARI Kama: sac parçası değil (levha, boru ya da çubuk olarak tanınmadı); "
+                                       "hammaddesi yok, ne kesilir ne satın alınır, katısı 4,710 kg"));
+  EXPECT_THAT(sac_degil.out, HasSubstr("Ağırlık  4,7 kg"));
+
+  const fs::path plaka = test::step_yaz({"Plaka", test::delikli_plaka({100, 60, 4}, {{50, 30}}, 10)}, dir / "p.step");
+  // A hole of a curve that no reader follows, and directions zeroed, on which the kernel fails.
+  std::string metin = text::replace(os::read_file(plaka), "CIRCLE(", "UNREAD_CURVE(");
+  os::write_file(plaka, Regex(R"(VECTOR\('',#[0-9]+)").replace(metin, "VECTOR('',#0"));
+  const os::RunResult bozuk = analiz(plaka);
+  EXPECT_EQ(bozuk.exit_code, 1);
+  EXPECT_THAT(bozuk.err, HasSubstr("HATA STEP dosyası bozuk (p.step): Plaka parçası okunamadı"));
   EXPECT_THAT(yazilanlar(), Contains("rapor.xlsx"));
 }
 

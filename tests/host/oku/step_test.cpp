@@ -1,7 +1,13 @@
 // STEP files through the intake: the material of each part from the side file and from the faces.
+#include <functional>
 #include <nlohmann/json.hpp>
 
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <gp_Ax2.hxx>
+
 #include "base/os/files.h"
+#include "base/regex.h"
 #include "base/text.h"
 #include "host/oku/oku.h"
 #include "support/common/expect.h"
@@ -14,6 +20,7 @@ namespace {
 
 using namespace test;
 using testing::Contains;
+using testing::Not;
 using testing::StartsWith;
 using StepOku = FreshData;
 
@@ -82,7 +89,7 @@ TEST_F(StepOku, APartWithoutSideFileIsMeasuredFromItsFaces) {
   EXPECT_NO_THROW(bul(bozuk_bom, "Sac 4 mm"));
 }
 
-TEST_F(StepOku, ADamagedFileSaysHowManyPartsLostTheirGeometry) {
+TEST_F(StepOku, DamageUnderASolidThatNoPartIsKnownByIsSaid) {
   const fs::path step =
       step_yaz({"Cerceve", {}, {{"Plaka", kutu({200, 100, 3})}, {"Lama", kutu({500, 40, 10}, {0, 200, 0})}}},
                dir / "cerceve.step");
@@ -91,10 +98,11 @@ TEST_F(StepOku, ADamagedFileSaysHowManyPartsLostTheirGeometry) {
   os::write_file(step, text::replace(os::read_file(step), "BOUND('',#", "BOUND('',0"));
 
   const Bom bom = oku::oku(step);
+  // Its solids are nameless, so the damage is told by the solid.
   EXPECT_THAT(bom.uyarilar,
-              Contains(testing::Field(&Uyari::aciklama,
-                                      StartsWith("STEP dosyası bozuk (cerceve.step): 2 parçanın geometrisi okunamadı, "
-                                                 "hiçbiri kesime alınmadı"))));
+              Contains(testing::AllOf(testing::Field(&Uyari::tur, "BOZUK"),
+                                      testing::Field(&Uyari::aciklama, StartsWith("STEP dosyası bozuk (cerceve.step): "
+                                                                                  "adsız katısı okunamadı (")))));
 }
 
 TEST_F(StepOku, ASolidThatIsNoSheetPartIsNotCutFromPlate) {
@@ -104,7 +112,7 @@ TEST_F(StepOku, ASolidThatIsNoSheetPartIsNotCutFromPlate) {
     const char* neden;
   } ornekler[] = {
       {"blok", kutu({40, 30, 25}), "kalınlık 25 mm, genişlik 30 mm: çubuk ya da blok, levha değil"},
-      {"kapak", kademeli_disk({{20, 0, 2}, {20, 18, 10}}), "hacim 5 cm³"},
+      {"kapak", kademeli_disk({{20, 0, 2}, {20, 18, 10}}), "hacim 4.9 cm³"},
       {"plaka", kutu({40, 30, 5}), ""},
   };
   for (const auto& ornek : ornekler) {
@@ -129,6 +137,75 @@ TEST_F(StepOku, ABoughtPartIsNoBlankHoweverFlatItsSolid) {
   }
   EXPECT_EQ(bul(bom, "Belt cover").sinif, URETIM);
   EXPECT_NO_THROW(bul(bom, "Sac 2 mm"));
+}
+
+/// The hole of a plate as an edge of a curve that no reader follows.
+fs::path okunmayan_kenarli(const fs::path& step) {
+  os::write_file(step, text::replace(os::read_file(step), "CIRCLE(", "UNREAD_CURVE("));
+  return step;
+}
+
+TEST_F(StepOku, WhatTheFacesCannotSettleTheKernelReads) {
+  // A bar is no sheet part, and only the kernel tells which bar to buy.
+  const Bom lama = oku::oku(step_yaz({"Lug", kutu({200, 40, 25})}, dir / "lug.step"));
+  const Kalem& lug = *lama.kok->cocuklar.at(0);
+  ASSERT_EQ(lug.cocuklar.size(), 1U);
+  EXPECT_EQ(std::tie(lug.cocuklar[0]->ad, lug.cocuklar[0]->miktar), std::tuple("Lama 40x25 mm", 0.2));
+  EXPECT_THAT(lug.notlar, testing::HasSubstr("geometri çekirdeğiyle okundu"));
+
+  // A countersink is a cone, whose volume the faces cannot work out: the kernel's volume weighs the plate.
+  const TopoDS_Shape plaka = delikli_plaka({100, 60, 4}, {{50, 30}}, 10);
+  const TopoDS_Shape havsali =
+      BRepAlgoAPI_Cut(plaka, BRepPrimAPI_MakeCone(gp_Ax2({50, 30, 0.5}, gp::DZ()), 4.5, 8.5, 4).Shape()).Shape();
+  const Bom bom = oku::oku(step_yaz({"Havsali", havsali}, dir / "havsali.step"));
+  const Kalem& parca = *bom.kok->cocuklar.at(0);
+  EXPECT_NEAR(parca.net_kg.value() / (hacim(havsali) * 7.85e-6), 1, 0.005);
+  EXPECT_THAT(parca.notlar, testing::HasSubstr("hacim bulunamadı"));
+
+  // A bent part that no plate or bar test of the kernel settles keeps its unfolding, with the kernel's area.
+  const TopoDS_Shape braket = delik_ac(bukulu_sac({.kollar = {50, 30}, .acilar = {90}}), {25, 0, 50}, {0, 1, 0}, 6);
+  const TopoDS_Shape havsali_braket =
+      BRepAlgoAPI_Cut(braket, BRepPrimAPI_MakeCone(gp_Ax2({25, -3, 50}, gp::DY()), 3, 9, 6).Shape()).Shape();
+  const Bom bukulu = oku::oku(step_yaz({"Braket", havsali_braket}, dir / "braket.step"));
+  const Kalem& b = *bukulu.kok->cocuklar.at(0);
+  EXPECT_THAT(b.notlar, testing::AllOf(testing::HasSubstr("1 büküm"), testing::HasSubstr("açınım yaklaşık")));
+  ASSERT_EQ(b.cocuklar.size(), 1U);
+  EXPECT_NEAR(b.cocuklar[0]->miktar * 1e6 * 2 / hacim(havsali_braket), 1, 1e-3);
+}
+
+TEST_F(StepOku, APartOnDamageOrThatTheKernelCannotReadEitherIsLostToADamagedFile) {
+  const struct {
+    const char* ad;
+    std::function<std::string(std::string)> boz;
+    bool cekirdege_soruldu;
+  } ornekler[] = {
+      // Bounds that lost what they point to, as bytes zeroed in the middle of a file leave them: the kernel, which
+      // may read a damaged part as another, is not asked.
+      {"hasarli", [](std::string metin) { return text::replace(metin, "BOUND('',#", "BOUND('',0"); }, false},
+      // Directions that are not there, on which the kernel fails.
+      {"cekirdeksiz", [](std::string metin) { return Regex(R"(VECTOR\('',#[0-9]+)").replace(metin, "VECTOR('',#0"); },
+       true},
+      // A shell of a form that neither reads.
+      {"okunmayan", [](std::string metin) { return text::replace(metin, "CLOSED_SHELL(", "UNREAD_SHELL("); }, true},
+  };
+  for (const auto& ornek : ornekler) {
+    const fs::path step = okunmayan_kenarli(
+        step_yaz({"Plaka", delikli_plaka({100, 60, 4}, {{50, 30}}, 10)}, dir / fmt::format("{}.step", ornek.ad)));
+    os::write_file(step, ornek.boz(os::read_file(step)));
+    const Bom bom = oku::oku(step);
+    EXPECT_THAT(bom.uyarilar,
+                Contains(testing::AllOf(
+                    testing::Field(&Uyari::tur, "BOZUK"),
+                    testing::Field(&Uyari::aciklama,
+                                   testing::AllOf(StartsWith(fmt::format("STEP dosyası bozuk ({}.step): Plaka parçası "
+                                                                         "okunamadı (",
+                                                                         ornek.ad)),
+                                                  testing::Conditional(ornek.cekirdege_soruldu,
+                                                                       testing::HasSubstr("çekirdeği de okuyamadı"),
+                                                                       Not(testing::HasSubstr("çekirdeği"))))))))
+        << ornek.ad;
+    EXPECT_THAT(bom.kok->cocuklar.at(0)->cocuklar, testing::IsEmpty()) << ornek.ad;
+  }
 }
 
 TEST_F(StepOku, AnEmptyCutOrForeignFileIsAnError) {

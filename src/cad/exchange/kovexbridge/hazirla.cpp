@@ -447,8 +447,6 @@ class Hazirlik {
                            {"standart", {{"kg", num::round(kovexbase::hacim(sekil) * YOGUNLUK, KG_BASAMAGI)}}}});
   }
 
-  void parcayi_tani(const std::string& ad, std::size_t i,
-                    const OrderedMap<std::string, std::optional<sheetgeom::SacGeometri>>& bilgiler) {
   void parcayi_tani(const std::string& ad, std::size_t i, const SacBilgileri& bilgiler) {
     const TopoDS_Shape& sekil = katilar_[i].sekil;
     const std::string anahtar = text::lower(text::trim(ad));
