@@ -1,0 +1,188 @@
+// Every example model, and an assembly of library parts, built, handed over by "kovex kopru" and analysed by "morvel
+// analiz": the job is what Kovex modelled, by Kovex's own figures.
+#include <gmock/gmock.h>
+
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "base/number.h"
+#include "base/os/files.h"
+#include "base/os/process.h"
+#include "base/os/system.h"
+#include "base/text.h"
+#include "cad/kernel/kovexbase/sekil.h"
+#include "cad/kernel/kovexbase/vektor.h"
+#include "cad/kernel/kovexcore/build/kur.h"
+#include "formats/xlsx/reader.h"
+#include "support/common/fixtures.h"
+#include "support/common/places.h"
+
+namespace morvel::kovexcore {
+namespace {
+
+/// The sheet under its header row: one map from heading to text per row, until the first empty row.
+using Tablo = std::vector<std::map<std::string, std::string>>;
+
+std::map<std::string, Tablo> sayfalar(const fs::path& rapor) {
+  std::map<std::string, Tablo> sonuc;
+  for (const xlsx::Sheet& sayfa : xlsx::read(rapor)) {
+    const std::vector<Row> satirlar = sayfa.table();
+    Tablo& tablo = sonuc[sayfa.name];
+    for (std::size_t i = 1; i < satirlar.size() && !satirlar[i].empty() && !satirlar[i][0].is_empty(); ++i) {
+      std::map<std::string, std::string>& satir = tablo.emplace_back();
+      for (std::size_t j = 0; j < satirlar[i].size() && j < satirlar[0].size(); ++j) {
+        satir[satirlar[0][j].to_text()] = satirlar[i][j].to_text();
+      }
+    }
+  }
+  return sonuc;
+}
+
+std::string sayi(double deger) { return num::general(deger); }
+
+/// A number of the report; not a number where it holds none.
+double sayiya(const std::string& metin) { return num::parse_finite(metin).value_or(std::nan("")); }
+
+/// The text under a heading; empty where the row ends before it.
+std::string hucre(const std::map<std::string, std::string>& satir, const std::string& baslik) {
+  const auto bulunan = satir.find(baslik);
+  return bulunan == satir.end() ? "" : text::trim(bulunan->second);
+}
+
+using Rapor = std::map<std::string, Tablo>;
+
+/// A sheet of the report; a missing one is empty, and fails what expects its rows.
+const Tablo& sayfa(const Rapor& rapor, const std::string& ad) {
+  static const Tablo bos;
+  const auto bulunan = rapor.find(ad);
+  return bulunan == rapor.end() ? bos : bulunan->second;
+}
+
+class GidisDonus : public test::FreshData {
+ protected:
+  static os::RunResult calistir(const char* program, std::vector<std::string> argumanlar) {
+    return os::run({os::sibling_program(program), std::move(argumanlar)}, {.time_limit_s = 300});
+  }
+
+  /// Builds, bridges and analyses the model, and holds the analysis against what Kovex built.
+  void dene(const fs::path& model) {
+    SCOPED_TRACE(os::to_text(model.filename()));
+    const os::RunResult kurulan = calistir("kovex", {"kur", os::to_text(model)});
+    ASSERT_EQ(kurulan.exit_code, 0) << kurulan.err;
+    const double kg = json::to_real(json::parse(kurulan.out)["kutle"]["kg"]);
+    const KurCiktisi cikti = kur(json::parse(os::read_file(model)), {.kaynak = model.parent_path() / "ice"});
+
+    const fs::path klasor = dir / os::to_text(model.stem());
+    const os::RunResult kopru = calistir("kovex", {"kopru", os::to_text(model), "-o", os::to_text(klasor / "hazir")});
+    ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
+    // Exit 3 would be a sheet part left off the sheets.
+    const os::RunResult analiz =
+        calistir("morvel", {"analiz", text::trim(kopru.out), "-o", os::to_text(klasor / "rapor")});
+    ASSERT_EQ(analiz.exit_code, 0) << analiz.out << analiz.err;
+    const std::map<std::string, Tablo> rapor = sayfalar(klasor / "rapor" / "rapor.xlsx");
+
+    agirlik(rapor, kg);
+    baglantilar(rapor, cikti);
+    profiller(rapor, cikti);
+    saclar(rapor, cikti);
+    adlar(rapor, cikti);
+  }
+
+  static const std::map<std::string, std::string>* satir(const Tablo& tablo, std::string_view baslik,
+                                                         std::string_view deger) {
+    // The parts-list tree indents its names.
+    const auto bulunan =
+        std::ranges::find_if(tablo, [&](const auto& s) { return hucre(s, std::string(baslik)) == deger; });
+    return bulunan == tablo.end() ? nullptr : &*bulunan;
+  }
+
+  static void agirlik(const std::map<std::string, Tablo>& rapor, double kg) {
+    const auto* ozet = satir(sayfa(rapor, "Özet"), "Alan", "Kök net ağırlık (kg, BOM'dan)");
+    ASSERT_TRUE(ozet);
+    EXPECT_NEAR(sayiya(hucre(*ozet, "Değer")), kg, 0.01 * kg);
+  }
+
+  /// Every fastener is bought, and listed by its size and count.
+  static void baglantilar(const std::map<std::string, Tablo>& rapor, const KurCiktisi& cikti) {
+    std::map<std::pair<std::string, std::string>, int> adetler;
+    for (const GovdeKaydi& kayit : cikti.govdeler) {
+      if (kayit.standart) ++adetler[{kayit.ad, kayit.ic}];
+    }
+    for (const auto& [ad, adet] : adetler) {
+      const auto* alinan = satir(sayfa(rapor, "Satınalma"), "Ad", ad.second);
+      ASSERT_TRUE(alinan) << ad.second;
+      EXPECT_EQ(hucre(*alinan, "Toplam adet"), std::to_string(adet)) << ad.second;
+      const auto* civata = satir(sayfa(rapor, "Cıvata Listesi"), "BOM açıklaması", ad.second);
+      ASSERT_TRUE(civata) << ad.second;
+      EXPECT_EQ(hucre(*civata, "Standart") + " " + hucre(*civata, "Ölçü"), text::replace(ad.first, "×", "x"));
+      EXPECT_EQ(hucre(*civata, "Toplam adet"), std::to_string(adet)) << ad.second;
+    }
+  }
+
+  /// Every frame member is sawn at its length, as many times as the frame has it.
+  static void profiller(const std::map<std::string, Tablo>& rapor, const KurCiktisi& cikti) {
+    std::map<std::pair<std::string, std::string>, double> beklenen, kesilen;
+    for (const auto& [id, iskelet] : cikti.iskelet) {
+      for (const KesimSatiri& kesim : iskelet.liste) beklenen[{iskelet.profil, sayi(kesim.boy)}] += kesim.adet;
+    }
+    for (const auto& kesim : sayfa(rapor, "Profil Kesim")) {
+      if (hucre(kesim, "ObjektId") != "TOPLAM")
+        kesilen[{hucre(kesim, "Kesit"), hucre(kesim, "Kesim boyu mm")}] += sayiya(hucre(kesim, "Adet"));
+    }
+    EXPECT_EQ(kesilen, beklenen);
+  }
+
+  /// Every bent sheet is cut at the size of its own flat pattern, with its bends.
+  static void saclar(const std::map<std::string, Tablo>& rapor, const KurCiktisi& cikti) {
+    for (const auto& [id, acinim] : cikti.sac) {
+      const std::string bukum = acinim.bukumler.empty() ? "-" : fmt::format("{} büküm", acinim.bukumler.size());
+      // The whole outline, flanges included.
+      const Vec2 dis = acinim.ozet ? acinim.ozet->dis : Vec2{acinim.en, acinim.boy};
+      const auto bulunan = std::ranges::find_if(sayfa(rapor, "Sac Parçaları"), [&](const auto& s) {
+        return hucre(s, "Kalınlık mm") == sayi(acinim.kalinlik) && hucre(s, "Büküm") == bukum &&
+               std::abs(sayiya(hucre(s, "En mm (DXF)")) - std::min(dis.x, dis.y)) < 0.1 &&
+               std::abs(sayiya(hucre(s, "Boy mm (DXF)")) - std::max(dis.x, dis.y)) < 0.1;
+      });
+      EXPECT_NE(bulunan, sayfa(rapor, "Sac Parçaları").end())
+          << id.to_text() << ": t " << sayi(acinim.kalinlik) << ", " << dis.x << " × " << dis.y << ", " << bukum;
+    }
+  }
+
+  /// A body that the model names is an item of that name; a welded frame is a group of its members.
+  static void adlar(const std::map<std::string, Tablo>& rapor, const KurCiktisi& cikti) {
+    const Sekiller katilar = kovexbase::katilar(cikti.govde);
+    for (const GovdeKaydi& kayit : cikti.govdeler) {
+      if (std::ranges::none_of(katilar, [&](const TopoDS_Shape& kati) { return kati.IsSame(kayit.sekil); })) continue;
+      BRepClass3d_SolidClassifier sinif(kayit.sekil);
+      const bool iskelet = std::ranges::any_of(cikti.iskelet_uyeler, [&](const IskeletUyesi& uye) {
+        sinif.Perform(kovexbase::pnt(uye.nokta), 1e-3);
+        return sinif.State() == TopAbs_IN || sinif.State() == TopAbs_ON;
+      });
+      if (iskelet) continue;
+      const std::string ad = text::trim(kayit.ic.empty() ? kayit.ad : kayit.ic);
+      EXPECT_TRUE(satir(sayfa(rapor, "BOM Ağacı"), "Ad", ad)) << ad;
+    }
+  }
+};
+
+TEST_F(GidisDonus, EveryExample) {
+  for (const fs::path& model : os::list_dir(test::examples_dir())) {
+    if (os::lower_extension(model) == ".kovex") dene(model);
+  }
+}
+
+TEST_F(GidisDonus, AnAssemblyOfLibraryParts) {
+  for (const char* parca : {"sehpa", "flans", "tepsi-kapagi"}) {
+    write(fmt::format("{}.kovex", parca), os::read_file(test::examples_dir() / fmt::format("{}.kovex", parca)));
+  }
+  dene(write("montaj.kovex", R"({"ad": "Deneme montajı", "no": "MT-1", "ozellikler": [
+    {"id": "p1", "tur": "parca", "ad": "Sehpa", "no": "sehpa", "sabit": true},
+    {"id": "p2", "tur": "parca", "ad": "Flanş", "no": "flans", "sabit": true, "yerlesim": {"d": [1000, 0, 0]}},
+    {"id": "p3", "tur": "parca", "ad": "Kapak", "no": "tepsi-kapagi", "sabit": true, "yerlesim": {"d": [0, 500, 0]}},
+    {"id": "p4", "tur": "parca", "ad": "Flanş", "no": "flans", "m": [1, 0, 0, 1000, 0, 1, 0, 300, 0, 0, 1, 0]}]})"));
+}
+
+}  // namespace
+}  // namespace morvel::kovexcore
