@@ -8,6 +8,7 @@
 #include "base/os/files.h"
 #include "base/text.h"
 #include "host/tablo/tablo.h"
+#include "intake/sihirbaz/pdf_kolonlari.h"
 #include "intake/sihirbaz/sihirbaz.h"
 
 namespace morvel::sihirbaz {
@@ -24,9 +25,6 @@ constexpr double ALTBILGI_BOLGESI_BASI = 0.88;
 constexpr std::size_t ALTBILGI_KELIME_SAYISI = 12;
 constexpr double ALTBILGI_PAYI_PT = 2;
 constexpr double VARSAYILAN_ALTBILGI_PT = 30;
-
-/// Digits, with points and commas among them.
-bool duz_sayi(std::string_view metin) { return text::all_digits(text::translate(metin, {{".", ""}, {",", ""}})); }
 
 /// The number of cells that hold something other than a plain number.
 std::ptrdiff_t baslik_puani(const std::vector<std::string>& satir) {
@@ -63,9 +61,6 @@ std::vector<OnizlemeSatiri> pdf_satirlari(const pdf::Page& sayfa) {
 /// The line that names the columns holds no number, as every row holds its quantity, and a title often a total.
 /// A page whose high lines all hold one falls back to the wordiest.
 std::size_t pdf_baslik_satiri(const std::vector<OnizlemeSatiri>& satirlar, double yukseklik) {
-  const auto sayisiz = [](const OnizlemeSatiri& satir) {
-    return std::ranges::none_of(satir.kelimeler, [](const OnizlemeKelimesi& kelime) { return duz_sayi(kelime.metin); });
-  };
   const bool sayisiz_var = std::ranges::any_of(satirlar, [&](const OnizlemeSatiri& satir) {
     return satir.top < BASLIK_BOLGESI_SONU * yukseklik && sayisiz(satir);
   });

@@ -9,6 +9,7 @@
 
 #include "base/number.h"
 #include "base/order.h"
+#include "base/text.h"
 
 namespace morvel::sihirbaz {
 namespace {
@@ -18,6 +19,8 @@ constexpr double ILK_KOLON_PAYI_PT = 4;
 constexpr double SONRAKI_KOLON_PAYI_PT = 2;  ///< Where there is no gap to halve.
 constexpr double EN_DAR_KOLON_PT = 1;
 constexpr double BASLIK_YUKSEKLIGI_PT = 30;  ///< For a header line that does not say where its words end.
+/// The lines of one header stand closer than this share of a line's height; a row stands further from it.
+constexpr double BASLIK_SATIRI_ARALIGI = 0.5;
 constexpr std::size_t TANIMA_KELIMESI_SAYISI = 4;
 
 struct Konum {
@@ -98,9 +101,18 @@ Json capalar(const Eslesme& eslesme, const OnizlemeSatiri& baslik) {
   return sonuc;
 }
 
-/// The rows begin where the header's words end; the first often stands only a point or two below them.
-double baslik_alti(const OnizlemeSatiri& baslik) {
-  return baslik.alt > baslik.top ? baslik.alt : baslik.top + BASLIK_YUKSEKLIGI_PT;
+/// The rows begin where the header's words end; the first often stands only a point or two below them. A header may
+/// name its columns over two lines or more, each touching the one above and, unlike a row, holding no number.
+double baslik_alti(const PdfOnizleme& onizleme) {
+  const OnizlemeSatiri* son = &onizleme.satirlar[onizleme.baslik_satiri];
+  if (son->alt <= son->top) return son->top + BASLIK_YUKSEKLIGI_PT;
+  for (std::size_t i = onizleme.baslik_satiri + 1; i < onizleme.satirlar.size(); ++i) {
+    const OnizlemeSatiri& satir = onizleme.satirlar[i];
+    const bool degiyor = satir.top - son->alt < BASLIK_SATIRI_ARALIGI * (son->alt - son->top);
+    if (!sayisiz(satir) || satir.alt <= satir.top || !degiyor) break;
+    son = &satir;
+  }
+  return son->alt;
 }
 
 Json ilk_kelimeler(const OnizlemeSatiri& baslik) {
@@ -113,6 +125,12 @@ Json ilk_kelimeler(const OnizlemeSatiri& baslik) {
 
 }  // namespace
 
+bool duz_sayi(std::string_view metin) { return text::all_digits(text::translate(metin, {{".", ""}, {",", ""}})); }
+
+bool sayisiz(const OnizlemeSatiri& satir) {
+  return std::ranges::none_of(satir.kelimeler, [](const OnizlemeKelimesi& kelime) { return duz_sayi(kelime.metin); });
+}
+
 Json pdf_kolonlari(const PdfOnizleme& onizleme, const Eslesme& eslesme, const Json& kurallar) {
   if (onizleme.baslik_satiri >= onizleme.satirlar.size()) {
     throw InvalidValue("Başlık satırı önizlemenin dışında: {}", onizleme.baslik_satiri);
@@ -120,7 +138,7 @@ Json pdf_kolonlari(const PdfOnizleme& onizleme, const Eslesme& eslesme, const Js
   const OnizlemeSatiri& baslik = onizleme.satirlar[onizleme.baslik_satiri];
   return {
       {"tanima", json::if_truthy(kurallar, "tanima").value_or(ilk_kelimeler(baslik))},
-      {"baslik_alt", json::if_present(kurallar, "baslik_alt").real_or(baslik_alti(baslik))},
+      {"baslik_alt", json::if_present(kurallar, "baslik_alt").real_or(baslik_alti(onizleme))},
       {"altbilgi_ust", json::if_present(kurallar, "altbilgi_ust").real_or(onizleme.altbilgi_ust)},
       {"kolonlar", bantlar(soldan_saga(eslesme), baslik, veri_kelimeleri(onizleme, baslik), onizleme.genislik)},
       {"dokuman_kolonlar", json::if_present(kurallar, "dokuman_kolonlar").value_or(json::empty_object())},

@@ -360,22 +360,25 @@ TEST_F(Oku, ReadsAPdfAsTheWizardMapsItWithItsHeaderOnTheFirstPageOnly) {
 }
 
 TEST_F(Oku, TheRowsOfAPdfListBeginWhereItsHeaderEndsOnEveryPage) {
-  // The header's box ends 6.3 pt below its top; the first rows stand 14 and 2 pt under its top and its end.
+  // The header names its columns over two lines, whose boxes end 6.29 pt below their tops, the second at 73.29; the
+  // first rows stand 2 pt under its end and 14 pt under the top of its last line.
   test::PdfBuilder pdf;
   const auto sayfa = [&](double ilk, std::initializer_list<const char*> numaralar) {
     pdf.text_below({40, 60}, "Part", 8).text_below({120, 60}, "Name", 8).text_below({300, 60}, "Qty", 8);
+    pdf.text_below({40, 67}, "No.", 8).text_below({300, 67}, "(pcs)", 8);
     double top = ilk;
     for (const char* numara : numaralar) {
       pdf.text_below({40, top}, numara, 8).text_below({120, top}, "Plate", 8).text_below({300, top}, "2", 8);
       top += 12;
     }
   };
-  sayfa(74, {"A1", "A2", "A3"});
+  sayfa(75.3, {"A1", "A2", "A3"});
   pdf.new_page();
-  sayfa(68.3, {"B1", "B2"});
+  sayfa(81, {"B1", "B2"});
   const fs::path dosya = pdf.save(dir / "Liste.pdf");
   const Json taslak = sihirbaz::taslak_profil("pdf", sihirbaz::onizle(dosya),
                                               {{"objekt_id", 40}, {"ad", 120}, {"miktar", 300}}, {{"seviye", "duz"}});
+  EXPECT_EQ(taslak["pdf"]["baslik_alt"], 73.2);
   EXPECT_EQ(agaci(oku(dosya, std::make_shared<const profil::Profil>(taslak))),
             "0:Liste×1 1:A1×2 1:A2×2 1:A3×2 1:B1×2 1:B2×2");
 }
