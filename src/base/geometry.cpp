@@ -82,6 +82,34 @@ Vec3 nearest_on_segment(Vec3 point, Vec3 a, Vec3 b) { return nearest_between(poi
 double segment_distance(Vec2 point, Vec2 a, Vec2 b) { return point.distance(nearest_between(point, a, b)); }
 double segment_distance(Vec3 point, Vec3 a, Vec3 b) { return point.distance(nearest_between(point, a, b)); }
 
+// The segment is clipped against each pair of sides in turn; what is left of the parameter range [0, 1] lies inside.
+bool segment_meets_box(Vec2 a, Vec2 b, const Box2& box) {
+  if (box.empty()) return false;
+  double first = 0, last = 1;
+  const Vec2 d = b - a;
+  const auto clip = [&](double step, double room) {
+    if (step == 0) return room >= 0;
+    const double t = room / step;
+    if (step < 0) {
+      first = std::max(first, t);
+    } else {
+      last = std::min(last, t);
+    }
+    return first <= last;
+  };
+  return clip(-d.x, a.x - box.min.x) && clip(d.x, box.max.x - a.x) && clip(-d.y, a.y - box.min.y) &&
+         clip(d.y, box.max.y - a.y);
+}
+
+bool polyline_meets_box(std::span<const Vec2> polyline, bool closed, const Box2& box) {
+  if (polyline.size() == 1) return box.contains(polyline.front());
+  const std::size_t edges = closed ? polyline.size() : polyline.size() - std::min<std::size_t>(polyline.size(), 1);
+  for (std::size_t i = 0; i < edges; ++i) {
+    if (segment_meets_box(polyline[i], vertex_after(polyline, i), box)) return true;
+  }
+  return false;
+}
+
 double boundary_distance(Vec2 point, std::span<const Vec2> polygon) {
   double nearest = kInfinity;
   for (std::size_t i = 0; i < polygon.size(); ++i) {

@@ -31,6 +31,10 @@ Vec2 nearest_on_segment(Vec2 point, Vec2 a, Vec2 b);
 Vec3 nearest_on_segment(Vec3 point, Vec3 a, Vec3 b);
 double segment_distance(Vec2 point, Vec2 a, Vec2 b);
 double segment_distance(Vec3 point, Vec3 a, Vec3 b);
+/// Whether some point of the segment from `a` to `b` lies in the box, edges included.
+bool segment_meets_box(Vec2 a, Vec2 b, const Box2& box);
+/// Whether some edge of the polyline meets the box; the closing edge counts only when `closed` is set.
+bool polyline_meets_box(std::span<const Vec2> polyline, bool closed, const Box2& box);
 /// The distance to the nearest edge, from inside or outside; infinite for no vertices.
 double boundary_distance(Vec2 point, std::span<const Vec2> polygon);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/cache.h"
+#include "base/geometry.h"
 #include "base/order.h"
 #include "base/text.h"
 #include "cutting/cutgeom/malzeme.h"
@@ -27,6 +28,8 @@ constexpr int kYarilamaSayisi = 14;
 // A label that fails the exact test is tried again this much smaller, this many times in all.
 constexpr double kKucultmeOrani = 0.92;
 constexpr int kDogrulamaDenemesi = 24;
+// The samples along one line that a label must keep clear of; a longer line is sampled more coarsely.
+constexpr int kAzamiOrnek = 4096;
 
 /// Finds places for rectangles on a grid of the material. A summed-area table tests each place in constant time.
 class BosYerler {
@@ -126,23 +129,53 @@ std::optional<Yon> en_buyuk_yon(const BosYerler& yerler, Vec2 blok, double h_asg
 
 /// The grid can miss a thin web or a small hole, so the label shrinks until the contours themselves let it pass.
 std::optional<EtiketYeri> dogrula(const BosYerler& yerler, Yon yon, double h_asgari, std::span<const Vec2> dis,
-                                  std::span<const Points2> delikler) {
+                                  std::span<const Points2> delikler, Engeller engeller) {
   for (int deneme = 0; deneme < kDogrulamaDenemesi && yon.h >= h_asgari; ++deneme, yon.h *= kKucultmeOrani) {
     const Vec2 olcu = yon.birim_olcu * yon.h;
     const auto merkez = yerler.en_yakin(olcu);
     if (!merkez) break;
-    if (dikdortgen_malzemede({*merkez - olcu / 2, *merkez + olcu / 2}, dis, delikler)) {
+    const Box2 kutu{*merkez - olcu / 2, *merkez + olcu / 2};
+    if (dikdortgen_malzemede(kutu, dis, delikler) && !engele_yakin(kutu, engeller)) {
       return EtiketYeri{merkez->x, merkez->y, yon.h, yon.aci};
     }
   }
   return std::nullopt;
 }
 
-std::optional<BosYerler> bos_yerler(std::span<const Vec2> dis, std::span<const Points2> delikler, double pay_mm) {
+/// Takes off the grid every cell that lies within the clearance of a line, sampled at half the pitch.
+void engelleri_sil(rasterfit::Raster& raster, Engeller engeller) {
+  const int komsu = std::max(1, static_cast<int>(std::ceil(ENGEL_PAYI_MM / raster.hucre)));
+  const auto sil = [&](Vec2 nokta) {
+    const Vec2 hucre = (nokta - raster.kose) / raster.hucre;
+    const bool izgarada = hucre.x >= -komsu && hucre.x <= raster.maske.sutun() + komsu && hucre.y >= -komsu &&
+                          hucre.y <= raster.maske.satir() + komsu;
+    if (!izgarada) return;
+    const int satir = static_cast<int>(std::floor(hucre.y));
+    const int sutun = static_cast<int>(std::floor(hucre.x));
+    for (int s = satir - komsu; s <= satir + komsu; ++s)
+      raster.maske.boya(s, {sutun - komsu, sutun + komsu + 1}, false);
+  };
+  for (const Points2& cizgi : engeller) {
+    const std::size_t n = cizgi.size();
+    if (n == 1) sil(cizgi.front());
+    const std::size_t kenarlar = n > 2 ? n : n - std::min<std::size_t>(n, 1);
+    for (std::size_t i = 0; i < kenarlar; ++i) {
+      const Vec2 a = cizgi[i], b = cizgi[(i + 1) % n];
+      const double ornek = std::ceil(2 * a.distance(b) / raster.hucre);
+      const int adim = ornek >= 1 ? static_cast<int>(std::min(ornek, static_cast<double>(kAzamiOrnek))) : 1;
+      for (int k = 0; k <= adim; ++k) sil(a + (b - a) * (static_cast<double>(k) / adim));
+    }
+  }
+}
+
+std::optional<BosYerler> bos_yerler(std::span<const Vec2> dis, std::span<const Points2> delikler, Engeller engeller,
+                                    double pay_mm) {
   const Vec2 olcu = Box2::of(dis).size();
   const double hucre = std::clamp(std::max(olcu.x, olcu.y) / kUzunKenarHucresi, kAsgariHucreMm, kAzamiHucreMm);
   try {
-    return BosYerler(malzeme_maskesi(dis, delikler, hucre, pay_mm));
+    rasterfit::Raster raster = malzeme_maskesi(dis, delikler, hucre, pay_mm);
+    engelleri_sil(raster, engeller);
+    return BosYerler(raster);
   } catch (const rasterfit::IzgaraHatasi&) {
     return std::nullopt;
   }
@@ -170,17 +203,29 @@ Vec2 blok_olcu(std::span<const std::string> satirlar, std::span<const double> or
   return {en, order::sum(oranlar, [&](double oran) { return h * oran * SATIR_ARALIK; })};
 }
 
+Box2 etiket_kutusu(const EtiketYeri& etiket) {
+  Vec2 yarim = etiket.blok() / 2;
+  if (etiket.aci == 90) std::swap(yarim.x, yarim.y);
+  return {Vec2{etiket.cx, etiket.cy} - yarim, Vec2{etiket.cx, etiket.cy} + yarim};
+}
+
+bool engele_yakin(const Box2& kutu, Engeller engeller) {
+  const Box2 payli = kutu.grown(ENGEL_PAYI_MM);
+  return std::ranges::any_of(
+      engeller, [&](const Points2& cizgi) { return geom::polyline_meets_box(cizgi, cizgi.size() > 2, payli); });
+}
+
 std::optional<EtiketYeri> etiket_yeri(std::span<const Vec2> dis, std::span<const Points2> delikler,
                                       std::span<const std::string> satirlar, std::span<const double> oranlar,
-                                      double h_azami, double h_asgari, double pay_mm) {
+                                      Engeller engeller, double h_azami, double h_asgari, double pay_mm) {
   if (dis.size() < 3) return std::nullopt;
-  const auto yerler = bos_yerler(dis, delikler, pay_mm);
+  const auto yerler = bos_yerler(dis, delikler, engeller, pay_mm);
   if (!yerler) return std::nullopt;
 
   for (; !satirlar.empty(); satirlar = satirlar.first(satirlar.size() - 1)) {
     oranlar = oranlar.first(std::min(oranlar.size(), satirlar.size()));
     const auto yon = en_buyuk_yon(*yerler, blok_olcu(satirlar, oranlar, 1.0), h_asgari, h_azami);
-    auto etiket = yon ? dogrula(*yerler, *yon, h_asgari, dis, delikler) : std::nullopt;
+    auto etiket = yon ? dogrula(*yerler, *yon, h_asgari, dis, delikler, engeller) : std::nullopt;
     if (!etiket) continue;
     etiket->satirlar.assign(satirlar.begin(), satirlar.end());
     etiket->oranlar.assign(oranlar.begin(), oranlar.end());

@@ -37,11 +37,25 @@ struct EtiketYeri {
   bool operator==(const EtiketYeri&) const = default;
 };
 
-/// The label as large as it fits, level or upright, nearest to the middle of the material and about `pay_mm` clear of
-/// every edge. Lines are dropped from the end until it fits. No value when not even the first one does, or when the
-/// outline is not finite or larger than any sheet.
+/// How far a label keeps from the lines it must not cover, in mm.
+inline constexpr double ENGEL_PAYI_MM = 2;
+
+/// What a label must not cover besides the holes: lines drawn on the part, such as bend lines and their notes. A
+/// polyline of more than two points is closed.
+using Engeller = std::span<const Points2>;
+
+/// The box of a label in the frame of its part.
+Box2 etiket_kutusu(const EtiketYeri& etiket);
+
+/// Whether the box comes nearer than ENGEL_PAYI_MM to any of `engeller`.
+bool engele_yakin(const Box2& kutu, Engeller engeller);
+
+/// The label as large as it fits, level or upright, nearest to the middle of the material, about `pay_mm` clear of
+/// every edge and ENGEL_PAYI_MM clear of every line of `engeller`. Lines are dropped from the end until it fits. No
+/// value when not even the first one does, or when the outline is not finite or larger than any sheet.
 std::optional<EtiketYeri> etiket_yeri(std::span<const Vec2> dis, std::span<const Points2> delikler,
                                       std::span<const std::string> satirlar, std::span<const double> oranlar,
-                                      double h_azami = 45.0, double h_asgari = 2.5, double pay_mm = 1.5);
+                                      Engeller engeller = {}, double h_azami = 45.0, double h_asgari = 2.5,
+                                      double pay_mm = 1.5);
 
 }  // namespace morvel::cutgeom

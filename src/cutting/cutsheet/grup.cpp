@@ -80,15 +80,20 @@ struct Siralar {
 cutverify::CizilenParca levhaya_gore(ParcaCizimi cizim, const std::string& oid, Vec2 kose) {
   for (Vec2& nokta : cizim.dis) nokta -= kose;
   for (Vec2& nokta : std::views::join(cizim.delikler)) nokta -= kose;
+  for (Vec2& nokta : std::views::join(cizim.bukum_notlari)) nokta -= kose;
   if (cizim.etiket) {
     cizim.etiket->cx -= kose.x;
     cizim.etiket->cy -= kose.y;
   }
+  std::vector<std::array<Vec2, 2>> bukum_cizgi;
+  for (const CizilenBukum& cizgi : cizim.bukum_yan) bukum_cizgi.push_back({cizgi.bas - kose, cizgi.son - kose});
   return {.oid = oid,
           .dis = std::move(cizim.dis),
           .delikler = std::move(cizim.delikler),
           .etiket = std::move(cizim.etiket),
-          .bukum_yazi = std::move(cizim.bukum_yazi)};
+          .bukum_yazi = std::move(cizim.bukum_yazi),
+          .bukum_cizgi = std::move(bukum_cizgi),
+          .bukum_notlari = std::move(cizim.bukum_notlari)};
 }
 
 Satirlar levhalari_ciz(Document& doc, const GrupSonucu& grup, const Parcalar& parcalar, const NestingAyari* kontrol,

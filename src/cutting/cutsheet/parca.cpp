@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "base/cache.h"
+#include "base/number.h"
 #include "base/text.h"
 #include "cutting/cutgeom/malzeme.h"
 #include "cutting/cutgeom/yerlesim.h"
@@ -77,6 +78,25 @@ ParcaCizimi malzemesi(const Durus& durus, Vec2 konum, bool dxf) {
   return cizim;
 }
 
+/// The box of a note, turned with it, from the middle of its lower edge.
+Points2 not_hatti(const BukumEtiketi& notu) {
+  const Vec2 boyuna = Vec2::polar(1, num::radians(notu.aci));
+  const Vec2 yukari = boyuna.perpendicular() * (notu.yukseklik * cutgeom::SATIR_ARALIK);
+  const Vec2 yarim = boyuna * (cutgeom::metin_genisligi(cutdoc::ascii(notu.metin)) * notu.yukseklik / 2);
+  return {notu.konum - yarim, notu.konum + yarim, notu.konum + yarim + yukari, notu.konum - yarim + yukari};
+}
+
+/// What the label must keep clear of, in the frame of the part's box at the origin: the bend lines and their notes.
+std::vector<Points2> etiket_engelleri(const ParcaCizimi& cizim, Vec2 konum) {
+  std::vector<Points2> engeller;
+  for (const CizilenBukum& cizgi : cizim.bukum_yan) engeller.push_back({cizgi.bas - konum, cizgi.son - konum});
+  for (const Points2& notu : cizim.bukum_notlari) {
+    Points2& hat = engeller.emplace_back(notu);
+    for (Vec2& nokta : hat) nokta -= konum;
+  }
+  return engeller;
+}
+
 void bukumleri_ciz(Document& doc, const BukumBilgisi& bukum, const Durus& durus, const ParcaYeri& yer,
                    ParcaCizimi& cizim) {
   const auto donusum = durus.donusum(yer.konum);
@@ -92,6 +112,7 @@ void bukumleri_ciz(Document& doc, const BukumBilgisi& bukum, const Durus& durus,
     if (notu) {
       cutdoc::yazi(doc, notu->metin, notu->yukseklik, notu->konum, {Hiza::kAltOrta, katman::BUKUM, notu->aci},
                    yer.kimlik);
+      cizim.bukum_notlari.push_back(not_hatti(*notu));
     }
     cizim.bukum_yazi.push_back(notu.has_value());
   }
@@ -112,18 +133,22 @@ std::vector<std::string> etiket_satirlari(const ParcaBilgisi& parca, const Parca
 
 /// The label's place when the part's box starts at the origin. The fit is the costly step of drawing a part, and one
 /// serves every piece of it that has the same turn and text.
-std::optional<EtiketYeri> etiketi_sigdir(const Durus& durus, bool dxf, const std::vector<std::string>& satirlar) {
-  using Anahtar = std::tuple<std::optional<FileStamp>, std::string, bool, std::vector<std::string>>;
+std::optional<EtiketYeri> etiketi_sigdir(const Durus& durus, bool dxf, const std::vector<std::string>& satirlar,
+                                         const std::vector<Points2>& engeller) {
+  using Anahtar = std::tuple<std::optional<FileStamp>, std::string, bool, std::vector<std::string>, std::string>;
   static Cache<Anahtar, std::optional<EtiketYeri>> yerler(kSaklananEtiketler);
 
   if (std::ranges::all_of(satirlar, &std::string::empty)) return std::nullopt;
+  const std::string engel_metni = text::join(engeller, ";", [](const Points2& hat) {
+    return text::join(hat, " ", [](Vec2 nokta) { return fmt::format("{:.2f},{:.2f}", nokta.x, nokta.y); });
+  });
   const Anahtar anahtar{durus.kaynak ? std::optional(durus.kaynak->damga) : std::nullopt,
-                        fmt::format("{:.1f}x{:.1f}", durus.ebat.x, durus.ebat.y), durus.dondu, satirlar};
+                        fmt::format("{:.1f}x{:.1f}", durus.ebat.x, durus.ebat.y), durus.dondu, satirlar, engel_metni};
   return yerler.get_or_compute(anahtar, [&] {
     std::vector<double> oranlar(satirlar.size(), kAltSatirOrani);
     oranlar.front() = 1;
     const ParcaCizimi malzeme = malzemesi(durus, {0, 0}, dxf);
-    return cutgeom::etiket_yeri(malzeme.dis, malzeme.delikler, satirlar, oranlar);
+    return cutgeom::etiket_yeri(malzeme.dis, malzeme.delikler, satirlar, oranlar, engeller);
   });
 }
 
@@ -159,7 +184,8 @@ ParcaCizimi parcayi_yerlestir(Document& doc, const ParcaBilgisi& parca, const Pa
   if (!cizim.dxf) cutdoc::damgala(doc.add_polyline(cizim.dis, true, yer.layer_kontur), yer.kimlik).linetype = "DASHED";
   if (parca.bukum) bukumleri_ciz(doc, *parca.bukum, durus, yer, cizim);
 
-  cizim.etiket = etiketi_sigdir(durus, cizim.dxf, etiket_satirlari(parca, yer, durus.ebat));
+  cizim.etiket =
+      etiketi_sigdir(durus, cizim.dxf, etiket_satirlari(parca, yer, durus.ebat), etiket_engelleri(cizim, yer.konum));
   if (cizim.etiket) {
     cizim.etiket->cx += yer.konum.x;
     cizim.etiket->cy += yer.konum.y;

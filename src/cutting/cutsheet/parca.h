@@ -54,6 +54,7 @@ struct ParcaCizimi {
   std::vector<bool> bukum_yazi;               ///< For each bend line, whether its note found a place.
   bool dxf = false;                           ///< False when a dashed rectangle stands in for the contour.
   std::vector<CizilenBukum> bukum_yan;
+  std::vector<Points2> bukum_notlari;  ///< The outline of each note that found a place.
 };
 
 /// A source that is missing or unusable is no error: the part becomes a dashed rectangle.

@@ -26,6 +26,7 @@ struct CizilenParca {
   bool etiket_atla = false;                        ///< No label was tried, so none is missed.
   std::vector<bool> bukum_yazi = {};               ///< For each bend note, whether it found a place.
   std::vector<std::array<Vec2, 2>> bukum_cizgi = {};
+  std::vector<Points2> bukum_notlari = {};  ///< The outline of each bend note drawn.
 };
 
 /// The box of a piece on its sheet. True-shape nesting states sizes in whole grid cells, which nobody must cut by.

@@ -6,6 +6,7 @@
 #include "base/append.h"
 #include "base/geometry.h"
 #include "base/ordered_map.h"
+#include "cutting/cutgeom/etiket.h"
 #include "cutting/cutgeom/malzeme.h"
 #include "cutting/cutgeom/yerlesim.h"
 #include "cutting/cutverify/cokgen.h"
@@ -47,6 +48,13 @@ void etiketi_dogrula(const CizilenParca& parca, Bulgular& bulgular) {
     return !cutgeom::nokta_malzemede(nokta, parca.dis, parca.delikler);
   });
   if (disari > 0) bulgular.ekle(kHata, parca, "YAZI", fmt::format("etiket malzeme dışına taşıyor ({} köşe)", disari));
+
+  std::vector<Points2> bukumler(parca.bukum_notlari);
+  for (const auto& [bas, son] : parca.bukum_cizgi) bukumler.push_back({bas, son});
+  if (cutgeom::engele_yakin(cutgeom::etiket_kutusu(*parca.etiket).grown(-TOLERANS_MM - cutgeom::ENGEL_PAYI_MM),
+                            bukumler)) {
+    bulgular.ekle(kUyari, parca, "YAZI", "etiket büküm çizgisinin ya da büküm yazısının üzerinde");
+  }
 }
 
 void bukumleri_dogrula(const CizilenParca& parca, Bulgular& bulgular) {

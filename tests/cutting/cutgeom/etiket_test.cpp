@@ -2,6 +2,7 @@
 #include <numbers>
 #include <random>
 
+#include "base/geometry.h"
 #include "base/geos.h"
 #include "cutting/cutgeom/cutgeom.h"
 #include "support/common/expect.h"
@@ -123,6 +124,41 @@ TEST(Etiket, StaysInTheMaterial) {
   const Points2 kose{{0, 0}, {300, 0}, {300, 60}, {80, 60}, {80, 250}, {0, 250}};
   const std::vector<Points2> delikler{dikdortgen(140, 20, 160, 40), dikdortgen(40, 150, 40.2, 150.2)};
   EXPECT_TRUE(malzemede(etiket_yeri(kose, delikler, kSatirlar, kOranlar).value(), kose, delikler));
+}
+
+TEST(Etiket, KeepsClearOfBendLinesAndTheirNotes) {
+  // The flat pattern of a coupling guard, 240 × 868, bent along four lines, each with its note beside it.
+  const Points2 plaka = dikdortgen(0, 0, 240, 868);
+  const std::vector<std::string> satirlar{"MS-140", "240 x 868 x 3 mm Kaplin muhafazasi", "B: 4x"};
+  std::vector<Points2> bukumler;
+  for (const double y : {42.0, 296.0, 572.0, 826.0}) {
+    bukumler.push_back({{240, y}, {0, y}});
+    bukumler.push_back(dikdortgen(63.5, y + 3.4, 176.5, y + 16.3));
+  }
+  const auto serbest = etiket_yeri(plaka, {}, satirlar, kOranlar);
+  ASSERT_TRUE(serbest);
+  EXPECT_TRUE(engele_yakin(etiket_kutusu(*serbest), bukumler)) << "the label of a plain plate lies across";
+
+  const EtiketYeri etiket = etiket_yeri(plaka, {}, satirlar, kOranlar, bukumler).value();
+  EXPECT_FALSE(engele_yakin(etiket_kutusu(etiket), bukumler));
+  EXPECT_EQ(etiket.satirlar, satirlar);
+  EXPECT_GT(etiket.h, 8);
+  EXPECT_TRUE(malzemede(etiket, plaka, {}));
+  // A line across the whole part leaves a label only where there is room beside it.
+  EXPECT_FALSE(etiket_yeri(dikdortgen(0, 0, 30, 30), {}, satirlar, kOranlar,
+                           std::array{Points2{{15, -5}, {15, 35}}, Points2{{-5, 15}, {35, 15}}}));
+}
+
+TEST(Geometri, ASegmentMeetsABoxWhereverItCrossesOrEnds) {
+  const Box2 kutu{{0, 0}, {10, 5}};
+  const std::tuple<Vec2, Vec2, bool> durumlar[] = {
+      {{-5, 2}, {15, 2}, true},  {{5, -5}, {5, 10}, true}, {{2, 2}, {3, 3}, true},   {{-5, -5}, {-1, 10}, false},
+      {{11, 0}, {20, 5}, false}, {{-2, 3}, {2, 7}, true},  {{-3, 4}, {1, 8}, false}, {{10, 5}, {12, 6}, true},
+  };
+  for (const auto& [a, b, beklenen] : durumlar) {
+    EXPECT_EQ(geom::segment_meets_box(a, b, kutu), beklenen) << a.x << "," << a.y << " " << b.x << "," << b.y;
+    EXPECT_EQ(geom::segment_meets_box(b, a, kutu), beklenen);
+  }
 }
 
 TEST(Etiket, APartBeyondReasonGetsNone) {

@@ -61,6 +61,19 @@ TEST(LevhaDogrula, LabelsAndBendsMustLieOnThePart) {
   EXPECT_THAT(levhada({parca}), IsEmpty());
   parca.etiket->aci = 90;
   EXPECT_THAT(levhada({parca}), ElementsAre("HATA|2|A|YAZI|etiket malzeme dışına taşıyor (3 köşe)"));
+
+  // Across a bend line, then on a bend note beside it, then clear of both.
+  const auto uzerinde = ElementsAre("UYARI|2|A|YAZI|etiket büküm çizgisinin ya da büküm yazısının üzerinde");
+  parca = kare("A", 10);
+  parca.etiket_atla = false;
+  parca.etiket = {.cx = 60, .cy = 60, .h = 10, .satirlar = {"4711"}, .oranlar = {1}};
+  parca.bukum_cizgi = {{Vec2{10, 62}, Vec2{110, 62}}};
+  EXPECT_THAT(levhada({parca}), uzerinde);
+  parca.bukum_cizgi = {{Vec2{10, 90}, Vec2{110, 90}}};
+  parca.bukum_notlari = {Box2{{40, 63}, {80, 70}}.corners()};
+  EXPECT_THAT(levhada({parca}), uzerinde);
+  parca.bukum_notlari = {Box2{{40, 80}, {80, 88}}.corners()};
+  EXPECT_THAT(levhada({parca}), IsEmpty());
 }
 
 using ParcaDogrula = test::DxfFiles;
