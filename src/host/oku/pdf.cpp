@@ -157,6 +157,25 @@ std::pair<std::size_t, std::size_t> paylas(std::span<const Cizgi> ara, const Ciz
   return {bolum, n - bolum};
 }
 
+/// The lines that open an item: those with a level, and those that look like an item that lost its level.
+std::vector<std::size_t> kalem_cizgileri(std::span<const Cizgi> cizgiler, const ListeBicimi& bicim,
+                                         const profil::Profil& profil) {
+  std::vector<std::size_t> kalemler;
+  for (std::size_t i = 0; i < cizgiler.size(); ++i) {
+    const Satir& satir = cizgiler[i].satir;
+    if (profil.seviye(satir.seviye) || kaleme_benzer(satir, bicim)) kalemler.push_back(i);
+  }
+  return kalemler;
+}
+
+/// How close to a row's line another must stand to be part of that row.
+double bant_siniri(std::span<const Cizgi> cizgiler, std::span<const std::size_t> kalemler) {
+  std::vector<double> yukseklikler;
+  for (const Cizgi& cizgi : cizgiler) yukseklikler.push_back(cizgi.alt - cizgi.top);
+  const double yedek = yukseklikler.empty() ? 0 : YEDEK_ARALIK_ORANI * num::median(std::move(yukseklikler));
+  return satir_araligi(cizgiler, kalemler).value_or(yedek) - SATIR_ARALIGI_PAYI_PT;
+}
+
 std::string adlari(std::span<const Cizgi> cizgiler) {
   std::vector<std::string> adlar;
   for (const Cizgi& cizgi : cizgiler) adlar.push_back(metni(cizgi.satir.ad));
@@ -169,35 +188,22 @@ std::string adlari(std::span<const Cizgi> cizgiler) {
 /// any item. Rows do not go on over a page break.
 std::vector<Satir> adlari_birlestir(std::vector<Cizgi> cizgiler, const ListeBicimi& bicim,
                                     const profil::Profil& profil) {
-  std::vector<std::size_t> kalemler;
-  for (std::size_t i = 0; i < cizgiler.size(); ++i) {
-    const Satir& satir = cizgiler[i].satir;
-    if (profil.seviye(satir.seviye) || kaleme_benzer(satir, bicim)) kalemler.push_back(i);
-  }
-  std::vector<double> yukseklikler;
-  for (const Cizgi& cizgi : cizgiler) yukseklikler.push_back(cizgi.alt - cizgi.top);
-  const double aralik = satir_araligi(cizgiler, kalemler)
-                            .value_or(YEDEK_ARALIK_ORANI * (yukseklikler.empty() ? 0 : num::median(yukseklikler)));
-  const double sinir = aralik - SATIR_ARALIGI_PAYI_PT;
-
+  const std::vector<std::size_t> kalemler = kalem_cizgileri(cizgiler, bicim, profil);
+  const double sinir = bant_siniri(cizgiler, kalemler);
   std::vector<std::string> onunde(cizgiler.size()), ardinda(cizgiler.size());
   const auto ayni_sayfada = [&](std::size_t i, std::size_t j) { return cizgiler[i].sayfa == cizgiler[j].sayfa; };
-  for (std::size_t k = 0, bas = 0; k <= kalemler.size(); ++k) {
+  for (std::size_t k = 0, ilk = 0; k <= kalemler.size(); ilk = k < kalemler.size() ? kalemler[k] + 1 : 0, ++k) {
     const std::size_t son = k < kalemler.size() ? kalemler[k] : cizgiler.size();
-    for (std::size_t i = bas; i < son;) {
-      // A run of lines on one page, between the item lines of that page around it.
-      std::size_t j = i;
+    // The lines between two item lines, taken a page at a time.
+    for (std::size_t i = ilk, j = ilk; i < son; i = j) {
       while (j < son && ayni_sayfada(i, j)) ++j;
-      const bool ustte = i == bas && k > 0 && ayni_sayfada(kalemler[k - 1], i);
-      const bool altta = j == son && k < kalemler.size() && ayni_sayfada(son, i);
+      const Cizgi* ust = i == ilk && k > 0 && ayni_sayfada(kalemler[k - 1], i) ? &cizgiler[kalemler[k - 1]] : nullptr;
+      const Cizgi* alt = j == son && k < kalemler.size() && ayni_sayfada(son, i) ? &cizgiler[son] : nullptr;
       const std::span<const Cizgi> ara(cizgiler.data() + i, j - i);
-      const auto [kuyruk, bas_] =
-          paylas(ara, ustte ? &cizgiler[kalemler[k - 1]] : nullptr, altta ? &cizgiler[son] : nullptr, sinir);
-      if (ustte) ardinda[kalemler[k - 1]] = adlari(ara.first(kuyruk));
-      if (altta) onunde[son] = adlari(ara.last(bas_));
-      i = j;
+      const auto [kuyruk, bas] = paylas(ara, ust, alt, sinir);
+      if (ust) ardinda[kalemler[k - 1]] = adlari(ara.first(kuyruk));
+      if (alt) onunde[son] = adlari(ara.last(bas));
     }
-    bas = son + 1;
   }
 
   std::vector<Satir> birlesik;
