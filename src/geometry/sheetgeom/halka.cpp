@@ -129,6 +129,7 @@ std::optional<Spline> spline_oku(const Okuyucu& ok, const step::Varlik& egri) {
     spline.dugumler.insert(spline.dugumler.end(), static_cast<std::size_t>(katlilik), dugumler[i]);
   }
   if (spline.dugumler.size() < spline.kontrol.size() + spline.derece + 1) return std::nullopt;
+  if (!std::ranges::is_sorted(spline.dugumler)) return std::nullopt;
 
   if (metin->agirliklar) {
     spline.agirliklar = step::sayilar(*metin->agirliklar);

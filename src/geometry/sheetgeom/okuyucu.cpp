@@ -2,9 +2,11 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "base/error.h"
+#include "base/text.h"
 #include "geometry/sheetgeom/brep.h"
 #include "geometry/sheetgeom/vektor.h"
 #include "okuyucu/step/parametre.h"
@@ -14,6 +16,10 @@ namespace {
 
 /// Enough to tell the user where to look; a file damaged all over says so by the count.
 constexpr std::size_t EN_COK_NEDEN = 6;
+
+/// Beyond a thousand kilometres a double no longer holds a point to a millionth of a millimetre, and the volume that
+/// faces placed there enclose is noise. No part is drawn so far from its origin, so such a number is damage.
+constexpr double EN_BUYUK_KOORDINAT_MM = 1e9;
 
 }  // namespace
 
@@ -78,8 +84,12 @@ VarlikNo Okuyucu::ilk_ref(VarlikNo no) const { return dolu_refs(no).front(); }
 VarlikNo Okuyucu::son_ref(VarlikNo no) const { return dolu_refs(no).back(); }
 
 bool Okuyucu::ters(VarlikNo no) const {
+  // The sense is the last attribute wherever it is asked for, and holds no comma.
   const std::string_view metin = param(no);
-  return metin.substr(0, metin.find_last_not_of(" \t\f\v") + 1).ends_with(".F.");
+  const std::size_t virgul = metin.rfind(',');
+  const std::string_view yon = text::trim_view(virgul == std::string_view::npos ? metin : metin.substr(virgul + 1));
+  if (yon != ".T." && yon != ".F.") kusur(fmt::format("#{} kaydının yönü okunamadı: {}", no, yon), true);
+  return yon == ".F.";
 }
 
 double Okuyucu::son_sayi(VarlikNo no, double varsayilan) const {
@@ -97,6 +107,8 @@ Vec3 Okuyucu::nokta(VarlikNo no) const {
   std::vector<double> koordinatlar;
   if (nitelikler.size() > 1 && nitelikler[1].starts_with('(')) koordinatlar = step::sayilar(nitelikler[1]);
   koordinatlar.resize(3);
+  if (std::ranges::any_of(koordinatlar, [](double x) { return std::abs(x) > EN_BUYUK_KOORDINAT_MM; }))
+    kusur(fmt::format("#{} noktası hesaplanamayacak kadar uzakta", no), true);
   const Vec3 p{koordinatlar[0], koordinatlar[1], koordinatlar[2]};
   // A damaged point is read again by every solid that uses it, so that each of them notes it.
   if (!v_.hasar(no)) noktalar_[no] = p;

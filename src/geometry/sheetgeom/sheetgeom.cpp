@@ -1,7 +1,9 @@
 // The solids of a STEP file, each recognised as a tube or a plate, and their weights.
 #include "geometry/sheetgeom/sheetgeom.h"
 
+#include <iterator>
 #include <numbers>
+#include <unordered_set>
 
 #include "base/error.h"
 #include "base/number.h"
@@ -40,12 +42,32 @@ std::optional<SacGeometri> tani(const Okuyucu& ok, VarlikNo kati, const std::str
 }
 
 /// The solids of a shape representation that are read; any other kind of solid is noted under the name.
-std::vector<VarlikNo> kati_kayitlari(const Okuyucu& ok, const step::Varlik& temsil) {
+std::vector<VarlikNo> kati_kayitlari(const Okuyucu& ok, const step::Varlik& temsil,
+                                     std::unordered_set<VarlikNo>& gorulen) {
   std::vector<VarlikNo> sonuc;
   for (const VarlikNo ref : step::refler(temsil.param)) {
     const std::string_view tip = ok.tip(ref);
     if (tip == "MANIFOLD_SOLID_BREP") sonuc.push_back(ref);
+    if (tip == "MANIFOLD_SOLID_BREP" || tip == "BREP_WITH_VOIDS") gorulen.insert(ref);
     if (tip == "BREP_WITH_VOIDS" || tip == "FACETED_BREP") ok.kusur(fmt::format("#{} {} katısı okunmadı", ref, tip));
+    // The items that an advanced B-rep representation may hold; anything else is a damaged name.
+    const bool gecerli =
+        text::is_one_of(tip, {"", "MANIFOLD_SOLID_BREP", "BREP_WITH_VOIDS", "MAPPED_ITEM", "AXIS2_PLACEMENT_3D"}) ||
+        tip.find('(') != std::string_view::npos;
+    if (temsil.tip == "ADVANCED_BREP_SHAPE_REPRESENTATION" && !gecerli)
+      ok.kusur(fmt::format("#{} temsilinde bilinmeyen öğe: {}", temsil.no, tip), true);
+  }
+  return sonuc;
+}
+
+/// A solid that no representation read holds, as one whose representation's type name was damaged, would be lost
+/// without a word.
+std::vector<std::string> okunmayan_katilar(const step::VarlikTablosu& tablo,
+                                           const std::unordered_set<VarlikNo>& okunan) {
+  std::vector<std::string> sonuc;
+  for (const step::Varlik& kati : tablo) {
+    if ((kati.tip == "MANIFOLD_SOLID_BREP" || kati.tip == "BREP_WITH_VOIDS") && !okunan.contains(kati.no))
+      sonuc.push_back(fmt::format("#{}: {} katısı okunan bir şekil temsilinde değil", kati.no, kati.tip));
   }
   return sonuc;
 }
@@ -74,10 +96,11 @@ KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<doubl
   const Okuyucu ok(*tablo);
   KatiOkumasi sonuc;
   OrderedMap<std::string, Kusurlar> kusurlar;
+  std::unordered_set<VarlikNo> okunan_katilar;
   for (const step::Varlik& temsil : *tablo) {
     if (!sekil_temsili_mi(temsil.tip)) continue;
     const std::string ad = temsil_adi(temsil);
-    for (const VarlikNo kati : kati_kayitlari(ok, temsil)) {
+    for (const VarlikNo kati : kati_kayitlari(ok, temsil, okunan_katilar)) {
       std::optional<SacGeometri> okunan = tani(ok, kati, ad, k);
       kusurlar[ad].ekle(ok.kusurlari_al());
       std::optional<SacGeometri>& kayit = sonuc.katilar[ad];
@@ -92,6 +115,7 @@ KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<doubl
     if (!adin.empty()) sonuc.kefilsiz[ad] = {.neden = kusur_metni(adin), .hasar = adin.hasar};
   }
   for (const step::Hasar& hasar : tablo->hasarlar()) sonuc.hasarlar.push_back(hasar_metni(hasar));
+  std::ranges::move(okunmayan_katilar(*tablo, okunan_katilar), std::back_inserter(sonuc.hasarlar));
   return sonuc;
 }
 

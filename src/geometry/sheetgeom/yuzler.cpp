@@ -9,6 +9,7 @@
 
 #include "base/error.h"
 #include "base/geometry.h"
+#include "base/number.h"
 #include "base/order.h"
 #include "geometry/sheetgeom/hacim.h"
 #include "geometry/sheetgeom/vektor.h"
@@ -116,6 +117,56 @@ std::optional<double> akis(const Okuyucu& ok, VarlikNo id, const Silindir& silin
   return silindir_akisi(ok.eksen(ok.ilk_ref(yuzey)), silindir.r, ok.ters(id), halkalar);
 }
 
+/// The farthest that a point of a face's edges stands off its plane.
+double duzlemden_sapma(const Yuz& yuz) {
+  double sapma = 0;
+  const auto halkaninki = [&](const Halka& halka) {
+    for (const HalkaKenari& kenar : halka) {
+      for (const Vec3 p : kenar.noktalar) sapma = std::max(sapma, std::abs((p - yuz.konum).dot(yuz.normal)));
+    }
+  };
+  halkaninki(yuz.dis);
+  for (const Halka& delik : yuz.icler) halkaninki(delik);
+  return sapma;
+}
+
+/// The farthest that a point of a face's edges stands off its cylinder.
+double silindirden_sapma(const Silindir& silindir) {
+  double sapma = 0;
+  for (const Vec3 p : silindir.kenar_noktalari) {
+    sapma = std::max(sapma, std::abs(dik_bilesen(p - silindir.loc, silindir.yon).length() - silindir.r));
+  }
+  return sapma;
+}
+
+/// The edges of a face lie on its surface. Real files keep them within 0.0005 mm of it, where a spline edge only
+/// approximates its place on a cylinder; a damaged number (a placement, a radius, a point) moves them far more.
+constexpr double YUZEYDEN_SAPMA_MM = 0.01;
+
+void yuzeyinde_mi(const Okuyucu& ok, VarlikNo yuz, double sapma) {
+  if (!(sapma <= YUZEYDEN_SAPMA_MM))
+    ok.kusur(fmt::format("#{} yüzünün kenarları yüzeyinden {} mm uzakta", yuz, num::general(sapma, 3)), true);
+}
+
+/// Whether a volume fits the box of the faces' edges, grown for the arcs that bulge between their samples. A number
+/// too large for its place leaves the edges where they were but its face's share of the volume beyond all reason.
+bool hacim_olabilir(double hacim, const Yuzler& yuzler) {
+  constexpr double KUTU_PAYI = 0.01;
+  constexpr double KUTU_PAYI_MM = 0.1;
+  Box3 kutu;
+  for (const Yuz& yuz : yuzler.duzlem) {
+    for (const Vec3 p : cokgen(yuz.dis)) kutu.add(p);
+  }
+  for (const Silindir& silindir : yuzler.silindir) {
+    for (const Vec3 p : silindir.kenar_noktalari) kutu.add(p);
+  }
+  if (kutu.empty()) return std::isfinite(hacim);
+  const Vec3 boyut = kutu.size();
+  const Vec3 pay = boyut * KUTU_PAYI + Vec3{KUTU_PAYI_MM, KUTU_PAYI_MM, KUTU_PAYI_MM};
+  const Vec3 buyuk = boyut + pay * 2;
+  return std::isfinite(hacim) && hacim > 0 && hacim <= buyuk.x * buyuk.y * buyuk.z;
+}
+
 void ekle(std::optional<double>& toplam, std::optional<double> akis) {
   if (toplam) toplam = akis ? std::optional(*toplam + *akis) : std::nullopt;
 }
@@ -191,10 +242,12 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
     if (tip == "CYLINDRICAL_SURFACE") {
       std::vector<Halka> okunanlar = halkalar(ok, id);
       sonuc.silindir.push_back(silindir_yuz(ok, id, yuzey, okunanlar));
+      yuzeyinde_mi(ok, id, silindirden_sapma(sonuc.silindir.back()));
       if (sonuc.hacim)
         ekle(sonuc.hacim, akis(ok, id, sonuc.silindir.back(), yuzey, yonlu(ok, id, std::move(okunanlar))));
     } else if (tip == "PLANE") {
       if (auto yuz = duzlem_yuz(ok, id, yuzey)) {
+        yuzeyinde_mi(ok, id, duzlemden_sapma(*yuz));
         ekle(sonuc.hacim, akis(*yuz));
         sonuc.duzlem.push_back(std::move(*yuz));
       } else {
@@ -209,6 +262,10 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
     }
   }
   if (sonuc.hacim) *sonuc.hacim /= 3;
+  if (sonuc.hacim && !hacim_olabilir(*sonuc.hacim, sonuc)) {
+    ok.kusur(fmt::format("yüzlerinin sardığı hacim {} mm³, katının kutusuna sığmıyor", num::general(*sonuc.hacim, 4)));
+    sonuc.hacim.reset();
+  }
   sonuc.silindir = parcalari_birlestir(std::move(sonuc.silindir));
   return sonuc;
 }

@@ -66,6 +66,8 @@ std::size_t kapanis(std::string_view metin, std::size_t acilis) {
   return YOK;
 }
 
+constexpr bool sayi_sonu(char c) { return c == ',' || c == ')' || bosluk(c); }
+
 constexpr bool ad_karakteri(char c) { return c == '#' || c == '_' || buyuk_harf(c) || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
@@ -95,7 +97,12 @@ std::vector<double> sayilar(std::string_view metin) {
   std::vector<double> sonuc;
   for (std::size_t yer = 0; yer < metin.size();) {
     const std::size_t boy = yer > 0 && ad_karakteri(metin[yer - 1]) ? 0 : sayi_boyu(metin.substr(yer));
-    if (boy > 0) sonuc.push_back(sayi(metin.substr(yer, boy)));
+    if (boy > 0) {
+      // A number ends where its attribute or list does: anything else in its place is a damaged one.
+      if (const std::size_t son = yer + boy; son < metin.size() && !sayi_sonu(metin[son]))
+        throw InvalidValue("STEP dosyası bozuk: {} sayı olarak okunamadı", metin.substr(yer, boy + 1));
+      sonuc.push_back(sayi(metin.substr(yer, boy)));
+    }
     yer += std::max<std::size_t>(boy, 1);
   }
   return sonuc;

@@ -22,7 +22,8 @@ std::vector<std::string> dizeler(std::string_view param);
 std::vector<VarlikNo> refler(std::string_view param);
 
 /// The integers and reals of a text, in order. Digits that continue a name or a reference start no number. Throws
-/// for a number too large for a double, as "1.E999": no file holds one but a damaged one.
+/// for a number too large for a double, as "1.E999", and for one that runs into something other than a comma, a
+/// parenthesis or a space, as "0.25&3": no file holds one but a damaged one.
 std::vector<double> sayilar(std::string_view metin);
 
 /// The parameter text of the partial instance `tip` of a complex instance's list; no value when the list has none.

@@ -63,6 +63,7 @@ TEST(Halka, SplinesAreSampledAndInvalidOnesAreChords) {
   EXPECT_EQ(spline("3", "3,4", "0.,1.").size(), 2U);
   EXPECT_EQ(spline("5", "6,6", "0.,1.").size(), 2U);
   EXPECT_EQ(spline("3", "4,99999999999", "0.,1.").size(), 2U);
+  EXPECT_EQ(spline("1", "2,1,1,2", "0.,3.,1.,4.").size(), 2U) << "knots that fall back";
 }
 
 TEST(Halka, RationalSplinesOfComplexInstancesAreFollowed) {

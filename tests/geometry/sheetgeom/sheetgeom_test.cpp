@@ -482,6 +482,12 @@ TEST_F(Katilari, WhatTheReadingCannotVouchForIsSaidOfTheSolidsItTouches) {
        "çok büyük"},
       {"a reference to nothing", R"(VERTEX_POINT\('',#[0-9]+)", "VERTEX_POINT('',#987654", "#987654 kaydı dosyada yok"},
       {"a curve not read", "= CIRCLE\\(", "= OFFSET_CIRCLE(", "OFFSET_CIRCLE eğrisi okunmadı, kirişi alındı", false},
+      {"a point beyond reason", R"(= CARTESIAN_POINT\('',\(([-0-9.E+]+))", "= CARTESIAN_POINT('',(1.E300",
+       "hesaplanamayacak kadar uzakta"},
+      {"a sense damaged", R"(= ADVANCED_FACE\(([^;]*),\.F\.\);)", "= ADVANCED_FACE(\\1,,F.);", "yönü okunamadı"},
+      {"a radius damaged", R"(= CIRCLE\('',(#[0-9]+),5\.\))", "= CIRCLE('',\\1,5.5)", "yüzeyinden 0.5 mm uzakta"},
+      {"a digit damaged", R"(= CARTESIAN_POINT\('',\(([-0-9.E+]+))", "= CARTESIAN_POINT('',(\\1&",
+       "sayı olarak okunamadı"},
   };
   for (const Bozulma& bozulma : bozulmalar) {
     std::string bozuk = metin.substr(0, a_basi) + Regex(bozulma.desen).replace(metin.substr(a_basi), bozulma.yerine, 1);
@@ -494,6 +500,12 @@ TEST_F(Katilari, WhatTheReadingCannotVouchForIsSaidOfTheSolidsItTouches) {
     EXPECT_EQ(okunan.katilar.at("B").value().kalinlik, 3) << bozulma.ne;
   }
   EXPECT_THAT(katilari_oku(write("saglam.stp", metin)).kefilsiz.keys(), ElementsAre());
+
+  // A representation whose type name was damaged holds its solid out of reach, which the file then says.
+  const KatiOkumasi temsilsiz = katilari_oku(
+      write("temsilsiz.stp", Regex("ADVANCED_BREP_SHAPE_REPRESENTATION").replace(metin, "ADVANCEDZBREP_SHAPE", 1)));
+  EXPECT_THAT(temsilsiz.katilar.keys(), ElementsAre("B"));
+  EXPECT_THAT(temsilsiz.hasarlar, ElementsAre(HasSubstr("katısı okunan bir şekil temsilinde değil")));
 }
 
 }  // namespace

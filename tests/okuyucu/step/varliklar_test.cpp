@@ -105,8 +105,9 @@ TEST(Parametre, TellsStringsFromWhatStandsBetweenThem) {
   EXPECT_THAT(dizeler(R"('KX-1','It''s',$,(#5,#6),'\X\C7','')"), ElementsAre("KX-1", "It's", "Ç", ""));
   EXPECT_THAT(refler("'Plate ''#12',#5,(#7,#5),#99999999999999999999,#"), ElementsAre(5, 7, 5));
   EXPECT_THAT(nitelikler("'a,(b' , (1,2),$"), ElementsAre("'a,(b'", "(1,2)", "$"));
-  EXPECT_THAT(sayilar(" 0. , -2.5E-1 ,+3,2.E+03,.5e2,7E,#4,A1,-."), ElementsAre(0, -0.25, 3, 2000, 50, 7));
-  for (const char* tasan : {"(1.E999)", "(0.,-1.E400)"}) EXPECT_THROW(sayilar(tasan), InvalidValue) << tasan;
+  EXPECT_THAT(sayilar(" 0. , -2.5E-1 ,+3,2.E+03,.5e2,#4,A1,-."), ElementsAre(0, -0.25, 3, 2000, 50));
+  for (const char* bozuk : {"(1.E999)", "(0.,-1.E400)", "(7E,1.)", "(0.1041666&66,1.)", "2.5.", "(1.,2.3#)"})
+    EXPECT_THROW(sayilar(bozuk), InvalidValue) << bozuk;
   EXPECT_THAT(sayilar("1.E-400"), ElementsAre(0));
 }
 
