@@ -150,6 +150,42 @@ TEST_F(AnalizKomutu, StepPartsThatCannotBeCutAreSaidWithTheirStatus) {
   EXPECT_THAT(yazilanlar(), Contains("rapor.xlsx"));
 }
 
+/// A STEP file is text: a record that does not parse, a byte that has no place in it, a reference to nothing or a
+/// number that overflows is damage. The part that rests on it is lost to a damaged file, never weighed as whatever the
+/// damage left of it.
+TEST_F(AnalizKomutu, DamageUnderAStepPartLosesItToADamagedFile) {
+  // Its edges wrapped in surface curves, as Kovex writes them.
+  const fs::path braket = test::step_yaz(
+      {"Braket", test::delik_ac(test::bukulu_sac({.kollar = {60, 40}, .acilar = {90}}), {30, 0, 50}, {0, 1, 0}, 10)},
+      dir / "braket.step", /*sarili_egriler=*/true);
+  const os::RunResult saglam = analiz(braket);
+  ASSERT_EQ(saglam.exit_code, 0) << saglam.err;
+  EXPECT_THAT(saglam.out, HasSubstr("1 sac parçası"));
+
+  const std::string metin = os::read_file(braket);
+  const std::size_t kati = metin.find("MANIFOLD_SOLID_BREP");
+  const std::string_view nokta = R"(= CARTESIAN_POINT\('',\(([-0-9.E+]+))";
+  const std::pair<std::string_view, std::string_view> bozulmalar[] = {
+      {"= ORIENTED_EDGE", "= OZIENTED_EDGE"},
+      {nokta, "= CARTESIAN_POINT('',(\\1<NUL><NUL>"},
+      {nokta, "= CARTESIAN_POINT('',(\\1\x01"},
+      {nokta, "= CARTESIAN_POINT('',(1.E999"},
+      {nokta, "= CARTESIAN_POINT('',(-1.E400"},
+      {R"(VERTEX_POINT\('',#[0-9]+)", "VERTEX_POINT('',#987654"},
+      {R"(= CARTESIAN_POINT\('',\(([-0-9.E+]+),[^;]*;)", "= CARTESIAN_POINT('',(\\1;"},
+      {R"(#[0-9]+ = CARTESIAN_POINT[^;]*;)", ""},
+  };
+  for (const auto& [desen, yerine] : bozulmalar) {
+    const std::string bozuk = metin.substr(0, kati) + Regex(desen).replace(metin.substr(kati), yerine, 1);
+    os::write_file(dir / "bozuk.step", text::replace(bozuk, "<NUL>", std::string(1, '\0')));
+    os::discard(cikti);
+    const os::RunResult okunan = analiz(dir / "bozuk.step");
+    EXPECT_EQ(okunan.exit_code, 1) << yerine << "\n" << okunan.out << okunan.err;
+    EXPECT_THAT(okunan.err, HasSubstr("HATA STEP dosyası bozuk (bozuk.step): Braket parçası okunamadı")) << yerine;
+    EXPECT_THAT(yazilanlar(), Contains("rapor.xlsx")) << yerine;
+  }
+}
+
 TEST_F(AnalizKomutu, ANestingCutShortByItsTimeBudgetIsPointedOut) {
   os::write_file(data_dir / "ayarlar.json", R"({"nesting_ayarlari": {"sure_butcesi_sn": 1e-9}})");
   EXPECT_THAT(analiz(ornek).err, HasSubstr("süre bütçesini aştı"));
