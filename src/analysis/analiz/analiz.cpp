@@ -9,14 +9,20 @@
 
 #include "analysis/analiz/ayarlar.h"
 #include "analysis/analiz/sifir_miktar.h"
+#include "base/digest.h"
+#include "base/file_stamp.h"
 #include "base/number.h"
 #include "base/order.h"
 #include "base/os/files.h"
+#include "base/os/plain_name.h"
 #include "base/os/thread.h"
 #include "base/regex.h"
+#include "base/text.h"
 #include "geometry/bukum/bukum.h"
 #include "geometry/cizim/cizim.h"
+#include "geometry/sheetgeom/sheetgeom.h"
 #include "intake/profil/profil.h"
+#include "services/depo/depo.h"
 #include "services/ilerleme/ilerleme.h"
 
 namespace morvel::analiz {
@@ -27,6 +33,8 @@ constexpr double kAlanToleransi = 0.02;
 
 /// How far a contour's sides may stray from those of its part's own solid before it is taken for another part's.
 constexpr double kKonturPayiMm = 1;
+/// Closer than this, the list's thickness and that of the part's model are one.
+constexpr double kKalinlikToleransiMm = 0.11;
 /// The drawing kinds whose file is the part's outline.
 constexpr std::string_view kKonturTurleri[] = {"CON", "DXF"};
 
@@ -82,6 +90,40 @@ void acinimi_kullan(SacParca& sac) {
   }
 }
 
+/// What a list part's own STEP model says of it: the flat pattern of its one sheet body, written out as a contour.
+struct ModelAcinimi {
+  dxf::Ebat ebat;
+  fs::path dxf;
+  double kalinlik = 0;
+  double alan_mm2 = 0;
+  int bukum = 0;
+};
+
+/// The one sheet body of a part's model, with its flat pattern written beside the other readings of the file; no value
+/// for a model of several bodies or of none, or one that cannot be read.
+std::optional<ModelAcinimi> model_acinimi(const fs::path& model) try {
+  std::optional<sheetgeom::SacGeometri> govde;
+  for (const auto& [ad, aday] : sheetgeom::katilar(model)) {
+    if (!aday || aday->tur != sheetgeom::KatiTuru::sac || aday->alan_mm2 <= 0) continue;
+    if (govde) return std::nullopt;
+    govde = aday;
+  }
+  if (!govde || !sheetgeom::sac_degil(*govde, govde->hacim_mm3).empty()) return std::nullopt;
+  const FileStamp damga = FileStamp::require(model);
+  const std::string anahtar =
+      fmt::format("model|{}|{}|{}", os::to_text(fs::absolute(model)), damga.size, damga.modified_ns);
+  const fs::path dxf = depo::veri_dizini() / "onbellek" / "model" / digest::cache_name(anahtar) /
+                       os::to_path(os::fit_name(os::to_text(model.stem()), ".dxf"));
+  sheetgeom::dxf_yaz(*govde, dxf);
+  return ModelAcinimi{.ebat = {govde->en, govde->boy, "STEP modeli"},
+                      .dxf = dxf,
+                      .kalinlik = govde->kalinlik,
+                      .alan_mm2 = govde->alan_mm2,
+                      .bukum = govde->bukum};
+} catch (const std::exception&) {
+  return std::nullopt;  // The part is then read as it would be without a model.
+}
+
 /// Makes the sheet parts of one run, and warns about what does not add up in them.
 class SacOkuyucu {
  public:
@@ -98,6 +140,7 @@ class SacOkuyucu {
   struct Dosyalar {
     cizim::CizimDosyaListesi liste;
     std::exception_ptr hata;
+    std::optional<ModelAcinimi> model;  ///< Of a part that its reader did not read from a solid.
   };
 
   /// Finds the files of these parts side by side, and with them their bends, since each search waits on outside
@@ -111,6 +154,8 @@ class SacOkuyucu {
       try {
         bulunan[i].liste = cizim::cizim_dosyalari(parca, *klasor_, profil_);
         bukumleri_onceden_ara(parca, bulunan[i].liste);
+        const auto model = dosya(bulunan[i].liste, "STP");
+        if (model && parca.dxf_yolu.empty()) bulunan[i].model = model_acinimi(*model);
       } catch (...) {
         bulunan[i].hata = std::current_exception();
       }
@@ -123,7 +168,9 @@ class SacOkuyucu {
     SacParca sac{.parca = &parca, .hammadde = &hammadde, .malzeme = malzeme, .ebat = kalemin_ebadi(parca)};
     if (klasor_) {
       if (bulunan.hata) std::rethrow_exception(bulunan.hata);
-      const cizim::CizimDosyaListesi dosyalar = baskalarinin_disinda(sac, bulunan.liste);
+      if (bulunan.model) modeli_denetle(sac, *bulunan.model);
+      const cizim::CizimDosyaListesi dosyalar = baskalarinin_disinda(sac, bulunan.liste, bulunan.model);
+      if (bulunan.model && !kontur_var(dosyalar)) modeli_kullan(sac, parca, *bulunan.model);
       if (const auto model = dosya(dosyalar, "STP"); model && hammadde.miktar <= 0) {
         sifir_miktar_tamamla(bom_, parca, hammadde, malzeme, *model, yogunluk_);
       }
@@ -154,24 +201,52 @@ class SacOkuyucu {
     return klasor_->dosya_yolu(dosyalar.value_or(tur, ""));
   }
 
-  /// The files without the contours that show another part than the solid that the part was read from: a name
-  /// pattern can match the drawings of a whole folder, and the solid then gives the outline.
-  cizim::CizimDosyaListesi baskalarinin_disinda(const SacParca& sac, cizim::CizimDosyaListesi dosyalar) {
+  bool kontur_var(const cizim::CizimDosyaListesi& dosyalar) const {
+    return std::ranges::any_of(kKonturTurleri, [&](std::string_view tur) { return dosya(dosyalar, tur).has_value(); });
+  }
+
+  /// The list and the part's own model should tell of one sheet.
+  void modeli_denetle(const SacParca& sac, const ModelAcinimi& model) {
+    const double kalinlik = sac.malzeme.kalinlik.value_or(0);
+    if (kalinlik > 0 && std::abs(kalinlik - model.kalinlik) >= kKalinlikToleransiMm) {
+      bom_.uyar("MALZEME", *sac.parca,
+                fmt::format("listede {:g} mm, STEP modelinde {:g} mm kalınlık; liste kalınlığı kullanıldı", kalinlik,
+                            model.kalinlik));
+    }
+  }
+
+  /// Without a contour of its own in the folder, a part is cut from its model's flat pattern, as a lone STEP file is.
+  void modeli_kullan(SacParca& sac, Kalem& parca, const ModelAcinimi& model) {
+    parca.dxf_yolu = model.dxf;
+    sac.ebat = model.ebat;
+    if (model.bukum > 0 && !nottaki_bukum_sayisi(parca)) {
+      parca.notlar = text::join_non_empty({parca.notlar, fmt::format("{} büküm", model.bukum)}, "; ");
+    }
+  }
+
+  /// The files without the contours that show another part than the solid that the part was read from, or that its
+  /// own model shows: a name pattern can match the drawings of a whole folder, and the solid then gives the outline.
+  cizim::CizimDosyaListesi baskalarinin_disinda(const SacParca& sac, cizim::CizimDosyaListesi dosyalar,
+                                                const std::optional<ModelAcinimi>& model) {
     const Kalem& parca = *sac.parca;
-    if (parca.dxf_yolu.empty() || !sac.ebat) return dosyalar;
-    const double pay = kKonturPayiMm + nottaki_bukum_sayisi(parca).value_or(0) * sac.malzeme.kalinlik.value_or(0);
+    const std::optional<dxf::Ebat> kati = model                    ? std::optional(model->ebat)
+                                          : parca.dxf_yolu.empty() ? std::nullopt
+                                                                   : sac.ebat;
+    if (!kati) return dosyalar;
+    const int bukum = model ? model->bukum : nottaki_bukum_sayisi(parca).value_or(0);
+    const double pay = kKonturPayiMm + bukum * sac.malzeme.kalinlik.value_or(model ? model->kalinlik : 0);
     std::optional<fs::path> reddedilen;
     for (const std::string_view tur : kKonturTurleri) {
       const auto yol = dosya(dosyalar, tur);
       if (!yol) continue;
       if (yol != reddedilen) {
         const auto ebat = dxf::dxf_ebat(*yol);
-        if (!ebat || !baska_parcanin_mi(*ebat, *sac.ebat, pay)) continue;
+        if (!ebat || !baska_parcanin_mi(*ebat, *kati, pay)) continue;
         reddedilen = yol;
         bom_.uyar("DXF", parca,
                   fmt::format("{}.dxf {} ({:g} × {:g} mm) parçanın STEP katısıyla ({:g} × {:g} mm) uyuşmuyor; başka "
                               "bir parçanın çizimi sayıldı, parça STEP dış hattından kesildi",
-                              tur, ebat->dosya, ebat->en_mm, ebat->boy_mm, sac.ebat->en_mm, sac.ebat->boy_mm));
+                              tur, ebat->dosya, ebat->en_mm, ebat->boy_mm, kati->en_mm, kati->boy_mm));
       }
       dosyalar.set(std::string(tur), "");
     }

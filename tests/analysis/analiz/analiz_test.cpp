@@ -1,6 +1,7 @@
 // From raw-material lines and drawing files to sheet parts, bar cuts and warnings.
 #include "analysis/analiz/analiz.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "support/common/expect.h"
@@ -169,7 +170,38 @@ TEST_F(Analiz, AnAreaRoundedToZeroIsTakenFromTheModel) {
       uyarilar(),
       ElementsAre(
           "OKUMA H-KALIN: Miktar sıfır", "OKUMA H-BOZUK: Miktar sıfır",
+          "MALZEME KALIN: listede 4 mm, STEP modelinde 3 mm kalınlık; liste kalınlığı kullanıldı",
           "BILGI P: BOM'da sac miktarı 0 yazıyor (çok küçük parça); STEP modelinden 1200 mm² ve 28.3 g hesaplandı"));
+}
+
+TEST_F(Analiz, AListPartsOwnModelGivesItsOutlineAndRefusesAnotherPartsContour) {
+  // A: its contour drawn at 5:1; B: no contour; C: a contour that is its own; D: the list's thickness is not the
+  // model's.
+  for (const char* id : {"A", "B", "C"})
+    test::step_yaz({id, test::kutu({198, 198, 3})}, dir / fmt::format("{}.stp", id));
+  test::step_yaz({"D", test::kutu({100, 50, 1.5})}, dir / "D.stp");
+  dxffile::save(test::plate(990, 990), dir / "A_1.dxf");
+  dxffile::save(test::plate(198.4, 197.8), dir / "C_1.dxf");
+  for (const char* id : {"A", "B", "C"}) urun.sac(urun.kok(), {.objekt_id = id, .rev = "1"}, "Sac 3 mm", 0.0392);
+  urun.sac(urun.kok(), {.objekt_id = "D", .rev = "1"}, "Sac 2 mm", 0.005);
+
+  const auto saclar = analiz().sac_parcalar;
+  const std::pair<const char*, Vec2> beklenen[] = {{"STEP modeli", {198, 198}},
+                                                   {"STEP modeli", {198, 198}},
+                                                   {"C_1.dxf", {197.8, 198.4}},
+                                                   {"STEP modeli", {50, 100}}};
+  for (std::size_t i = 0; i < std::size(beklenen); ++i) {
+    ASSERT_TRUE(saclar.at(i).ebat) << i;
+    EXPECT_EQ(saclar[i].ebat->dosya, beklenen[i].first) << i;
+    EXPECT_NEAR(saclar[i].ebat->en_mm, beklenen[i].second.x, 0.06) << i;
+    EXPECT_NEAR(saclar[i].ebat->boy_mm, beklenen[i].second.y, 0.06) << i;
+    EXPECT_TRUE(saclar[i].dxf_yolu) << i;
+  }
+  EXPECT_EQ(saclar[2].dxf_yolu, dir / "C_1.dxf");
+  EXPECT_THAT(uyarilar(),
+              ElementsAre("DXF A: CON.dxf A_1.dxf (990 × 990 mm) parçanın STEP katısıyla (198 × 198 mm) "
+                          "uyuşmuyor; başka bir parçanın çizimi sayıldı, parça STEP dış hattından kesildi",
+                          "MALZEME D: listede 2 mm, STEP modelinde 1.5 mm kalınlık; liste kalınlığı kullanıldı"));
 }
 
 }  // namespace

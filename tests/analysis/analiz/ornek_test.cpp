@@ -7,6 +7,7 @@
 #include "base/encoding.h"
 #include "base/number.h"
 #include "base/order.h"
+#include "geometry/sheetgeom/sheetgeom.h"
 #include "host/oku/oku.h"
 #include "support/common/fixtures.h"
 #include "support/common/samples.h"
@@ -33,6 +34,16 @@ TEST_F(OrnekIs, TheShredderHasTheDesignersPiecesWeightAndSizes) {
   for (const SacParca& sac : saclar) {
     SCOPED_TRACE(sac.parca->objekt_id);
     ASSERT_TRUE(sac.ebat);
+    if (sac.ebat->dosya == "STEP modeli") {
+      // The rolled sieve's contour is not its solid's flat pattern: it is cut from its solid, as its STEP file alone
+      // is.
+      EXPECT_EQ(sac.parca->objekt_id, "SHRPRO-V1 1140.06-A");
+      const auto katilar = sheetgeom::katilar(klasor / "SHRPRO-V1 1140.06-A 14mm Mesh.step");
+      const auto kati = katilar.begin()->second.value();
+      EXPECT_EQ(sac.ebat->en_mm, kati.en);
+      EXPECT_EQ(sac.ebat->boy_mm, kati.boy);
+      continue;
+    }
     const auto* olcu = order::first_where(olculer, [&](const auto& satir) { return satir.at(0) == sac.ebat->dosya; });
     ASSERT_TRUE(olcu);
     EXPECT_EQ(sac.malzeme.kalinlik, num::to_real(olcu->at(1)));

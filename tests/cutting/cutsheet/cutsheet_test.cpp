@@ -345,9 +345,9 @@ TEST_F(KesimListesi, RealJobPassesItsOwnAudit) {
   sonuclar = nesting::nesting_hesapla(ha, {}, kEbatlar, secenekler.ayar);
   const KesimCiktisi cikti = cutsheet_uret(sonuclar, ha.sac_parcalar, *musteri, klasor, hedef, "Shredder", secenekler);
 
-  // Two of the three rolled mesh sieves have no flat-pattern view that would place their bend.
-  EXPECT_THAT(hatalar(cikti.kontrol), ElementsAre(StartsWith("BÜKÜM SHRPRO-V1 1140.05-A: çizimde 1 büküm notu var"),
-                                                  StartsWith("BÜKÜM SHRPRO-V1 1140.06-A: çizimde 1 büküm notu var")));
+  // Of the three rolled mesh sieves, one has no flat-pattern view that would place its bend, and no model; another is
+  // cut from the flat pattern of its own solid, which its contour does not match.
+  EXPECT_THAT(hatalar(cikti.kontrol), ElementsAre(StartsWith("BÜKÜM SHRPRO-V1 1140.05-A: çizimde 1 büküm notu var")));
   EXPECT_THAT(parca_etiketleri(dxffile::read(cikti.birlesik.value())), SizeIs(251));
   EXPECT_THAT(cikti.acinim, SizeIs(52));
 }
