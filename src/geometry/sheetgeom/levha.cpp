@@ -3,12 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "base/geometry.h"
 #include "base/number.h"
 #include "geometry/sheetgeom/acinim.h"
 #include "geometry/sheetgeom/delik.h"
 #include "geometry/sheetgeom/tanima.h"
+#include "geometry/sheetgeom/vektor.h"
 #include "geometry/sheetgeom/zincir.h"
 
 namespace morvel::sheetgeom {
@@ -308,6 +310,31 @@ const Yuz* arka_yuz(const Yuz& taban, std::span<const Yuz> duzlem, double kalinl
   return arka;
 }
 
+/// How many other faces are tried as the skin of a strip bent on edge, and how large they must be beside its side.
+constexpr std::size_t EN_COK_ARA_TABAN = 4;
+constexpr double ARA_TABAN_ALAN_ORANI = 0.25;
+
+/// A narrow strip bent on edge, as a clip is, shows its side as its largest face, which then reads as a thick bar
+/// or a thick plate cut to the clip's shape. Its sheet is a thinner skin from which it unfolds across its bends with
+/// all the steel of the solid.
+std::optional<SacGeometri> kenarindan_bukulu(const std::string& ad, const Yuz& yan, const Yuzler& yuzler, double kalin,
+                                             std::optional<double> k_sabit) {
+  if (!yuzler.hacim) return std::nullopt;  // Nothing would vouch for the other reading.
+  std::vector<const Yuz*> adaylar;
+  for (const Yuz& yuz : yuzler.duzlem) {
+    if (!paralel(yuz.normal, yan.normal) && yuz.alan >= ARA_TABAN_ALAN_ORANI * yan.alan) adaylar.push_back(&yuz);
+  }
+  std::ranges::stable_sort(adaylar, std::greater{}, [](const Yuz* yuz) { return yuz->alan; });
+  if (adaylar.size() > EN_COK_ARA_TABAN) adaylar.resize(EN_COK_ARA_TABAN);
+  for (const Yuz* taban : adaylar) {
+    const std::optional<double> kalinlik = kalinlik_bul(*taban, yuzler.duzlem);
+    if (!kalinlik || *kalinlik >= kalin) continue;
+    std::optional<SacGeometri> sac = acilmis_levha(ad, *taban, yuzler, *kalinlik, k_sabit);
+    if (sac && sac->bukum > 0 && !sac->acinim_alani_mm2 && !sac->yaklasik) return sac;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<SacGeometri> levha(const std::string& ad, const Yuzler& yuzler, std::optional<double> k_sabit) {
@@ -317,6 +344,9 @@ std::optional<SacGeometri> levha(const std::string& ad, const Yuzler& yuzler, st
   if (!kalinlik) return std::nullopt;
 
   std::optional<SacGeometri> sac = acilmis_levha(ad, taban, yuzler, *kalinlik, k_sabit);
+  if (sac && sac->bukum == 0) {
+    if (std::optional<SacGeometri> kenardan = kenarindan_bukulu(ad, taban, yuzler, *kalinlik, k_sabit)) return kenardan;
+  }
   // A corner that is sharp outside may be round inside, so that from the other skin the flat pattern is whole.
   if (sac && sac->acinim_alani_mm2) {
     if (const Yuz* arka = arka_yuz(taban, yuzler.duzlem, *kalinlik)) {

@@ -401,6 +401,17 @@ TEST_F(Katilari, ASheetPartIsToldByOneRule) {
   EXPECT_EQ(sac_degil(braket, 3 * test::hacim(test::bukulu_sac(L_BRAKET))), "") << "a bent solid is sheet metal";
 }
 
+TEST_F(Katilari, AStripBentOnEdgeIsUnfoldedFromItsSkinNotItsSide) {
+  // A clip of 2.3 mm sheet, 9.04 mm wide and bent four times, whose side is larger than any of its faces.
+  const TopoDS_Shape klips = test::bukulu_sac(
+      {.kalinlik = 2.3, .radyus = 2, .kollar = {15, 15, 15, 15, 15}, .acilar = {90, -90, 90, -90}, .en = 9.04});
+  // With the neutral axis at mid-thickness its flat pattern holds its steel.
+  const SacGeometri sac = olc(klips, 0.5).value();
+  EXPECT_EQ(std::tuple(sac.kalinlik, sac.en, sac.bukum), std::tuple(2.3, 9.0, 4));
+  EXPECT_EQ(sac_degil(sac, sac.hacim_mm3), "");
+  EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik / test::hacim(klips), 1, 0.005);
+}
+
 TEST_F(Katilari, AVolumeThatCouldOnlyBeEstimatedIsNone) {
   // A countersink is a cone, whose share of the volume a fan over its edges only estimates.
   const TopoDS_Shape plaka = test::delikli_plaka({100, 60, 4}, {{50, 30}}, 10);
