@@ -183,6 +183,15 @@ void konturu_dogrula(const SacParca& sac, double agirlik_esigi, Satirlar& satirl
   ebadi_dogrula(sac, *geometri, satirlar);
 }
 
+/// A flat pattern that its reader could not vouch for is the blank's shape only roughly, whatever the checks of its
+/// drawing say: the laser is not to cut it as drawn.
+void acinimi_dogrula(const SacParca& sac, Satirlar& satirlar) {
+  if (!sac.parca->acinim_yaklasik) return;
+  satirlar.push_back(parca_satiri(kHata, sac, "AÇINIM",
+                                  "açınım yaklaşık: dış hat parçanın gerçek açınımı değil, çizildiği gibi kesilmemeli; "
+                                  "açınımı çizimden ya da modelden doğrulayın"));
+}
+
 }  // namespace
 
 Satirlar parca_dogrula(std::span<const SacParca> sac_parcalar, std::span<const GrupSonucu> sonuclar,
@@ -196,6 +205,7 @@ Satirlar parca_dogrula(std::span<const SacParca> sac_parcalar, std::span<const G
   for (const GrupSonucu& grup : sonuclar) dolulugu_dogrula(grup, ayar.doluluk_hedefi, satirlar);
   for (const GrupSonucu& grup : sonuclar) ozel_levhalari_bildir(grup, satirlar);
   for (const auto& [id, sac] : ilkler) konturu_dogrula(*sac, agirlik_esigi, satirlar);
+  for (const auto& [id, sac] : ilkler) acinimi_dogrula(*sac, satirlar);
   return satirlar;
 }
 

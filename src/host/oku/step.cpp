@@ -118,6 +118,7 @@ struct SacOlculeri {
   fs::path dxf;
   /// The solid's own, where known. A counterbore or a blind hole takes steel that the outline's area still counts.
   std::optional<double> hacim_mm3;
+  bool yaklasik = false;  ///< The outline is not known to be the blank's.
 };
 
 /// Builds a part's raw-material lines below it, one level down.
@@ -134,6 +135,7 @@ class HammaddeYazici {
     parca_.net_kg = s.hacim_mm3.value_or(s.alan_mm2 * s.kalinlik) * CELIK_KG_MM3;
     if (s.bukum > 0) not_ekle(fmt::format("{} büküm", s.bukum));
     parca_.dxf_yolu = s.dxf;
+    parca_.acinim_yaklasik = s.yaklasik;
     ekle(parca_.seviye, parca_.objekt_id, "Sac " + num::general(s.kalinlik) + " mm", "M2", s.alan_mm2 / 1e6,
          s.kalinlik * CELIK_KG_M2_MM);
   }
@@ -199,7 +201,8 @@ SacOlculeri yan_sac(const Json& sac, const YanBilgi& yan) {
           .boy = json::if_truthy(sac, "boy").real_or(0),
           .alan_mm2 = json::if_truthy(sac, "alan_mm2").real_or(0),
           .bukum = json::if_truthy(sac, "bukum").integer_or(0),
-          .dxf = dxf.empty() ? fs::path() : yan.acinim_klasoru / os::to_path(dxf).filename()};
+          .dxf = dxf.empty() ? fs::path() : yan.acinim_klasoru / os::to_path(dxf).filename(),
+          .yaklasik = json::flag(sac, "yaklasik")};
 }
 
 /// The folder of what the reader makes of one file, which changes when the file does.
@@ -221,7 +224,8 @@ SacOlculeri yuz_sac(const sheetgeom::SacGeometri& g, const fs::path& step, std::
           .alan_mm2 = g.alan_mm2,
           .bukum = g.bukum,
           .dxf = dxf,
-          .hacim_mm3 = g.hacim_mm3};
+          .hacim_mm3 = g.hacim_mm3,
+          .yaklasik = g.yaklasik};
 }
 
 /// The flat pattern's outline stays what it was, so the user has to know that its area is not the outline's.
@@ -514,6 +518,10 @@ class Malzemeci {
       hammaddesiz(parca, yazici, neden, g.hacim_mm3, kalite);
     } else {
       yazici.sac(yuz_sac(g, step, ad));
+      // What the unfolder made of the outline is told beside the part, as a blank grown to its shadow; its bends are.
+      for (const std::string& not_ : g.notlar) {
+        if (!text::contains(not_, "büküm açıldı")) yazici.not_ekle(not_);
+      }
       if (g.acinim_alani_mm2) notlar_.push_back(hacimden_alan_notu(ad, g));
     }
   }

@@ -75,6 +75,9 @@ struct Kalem {
   std::string sinif = {};             ///< Empty until the item is classified.
   std::optional<std::pair<double, double>> ebat_mm = {};  ///< The cut size, smaller side first.
   std::filesystem::path dxf_yolu = {};                    ///< A flat pattern that the reader made for the part.
+  /// The flat pattern that the reader made is not known to be the blank's true outline, so it is not to be cut as
+  /// drawn.
+  bool acinim_yaklasik = false;
 
   /// `net_kg` × `etkin_miktar`; no value without a weight.
   std::optional<double> toplam_kg() const;

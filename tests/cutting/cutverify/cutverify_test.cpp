@@ -148,6 +148,11 @@ TEST_F(ParcaDogrula, ContourAndBendsAreComparedWithTheList) {
   acik.add_polyline(Box2{{0, 0}, {200, 1003}}.corners(), false);
   sac = {.parca = &kalem, .dxf_yolu = save(acik)};
   EXPECT_THAT(bulgular(), ElementsAre(StartsWith("UYARI||A|KONTUR")));
+
+  // A flat pattern that its reader could not vouch for is no blank to cut as drawn, however well it is drawn.
+  kalem.acinim_yaklasik = true;
+  sac = {.parca = &kalem, .dxf_yolu = save(test::plate(200, 1003))};
+  EXPECT_THAT(bulgular(), ElementsAre(StartsWith("HATA||A|AÇINIM|açınım yaklaşık")));
 }
 
 TEST(StokDogrula, ReportsFaultsAndUseRowByRow) {

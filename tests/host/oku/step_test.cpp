@@ -169,6 +169,7 @@ TEST_F(StepOku, WhatTheFacesCannotSettleTheKernelReads) {
   const Bom bukulu = oku::oku(step_yaz({"Braket", havsali_braket}, dir / "braket.step"));
   const Kalem& b = *bukulu.kok->cocuklar.at(0);
   EXPECT_THAT(b.notlar, testing::AllOf(testing::HasSubstr("1 büküm"), testing::HasSubstr("açınım yaklaşık")));
+  EXPECT_TRUE(b.acinim_yaklasik) << "so that the cutting check stops it";
   ASSERT_EQ(b.cocuklar.size(), 1U);
   EXPECT_NEAR(b.cocuklar[0]->miktar * 1e6 * 2 / hacim(havsali_braket), 1, 1e-3);
 }
