@@ -1,12 +1,16 @@
 // Real parts from other people's CAD programs, against the wall and the volume that the kernel measured.
 #include "support/common/samples.h"
 
+#include <random>
+
 #include "base/encoding.h"
 #include "base/number.h"
 #include "base/os/files.h"
+#include "base/regex.h"
 #include "base/text.h"
 #include "geometry/sheetgeom/sheetgeom.h"
 #include "support/common/expect.h"
+#include "support/common/fixtures.h"
 
 namespace morvel::sheetgeom {
 namespace {
@@ -74,6 +78,95 @@ TEST(SheetgeomSamples, BentParts) {
   SKIP_WITHOUT_SAMPLES();
   // A machined block, and a part whose elliptical and spline edges are sampled: 0.15 % large.
   olculeri_karsilastir("bent", 0.001, {}, {"GPU Spacer", "Internal"});
+}
+
+/// A copy of a file's text damaged in one of the ways that files are damaged in transit or on disk, at places that
+/// `zar` picks within the data section.
+std::string bozulmus(const std::string& metin, int tur, std::mt19937& zar) {
+  const std::size_t govde = metin.find("DATA;") + 5;
+  const auto yer = [&](std::size_t pay = 600) {
+    return std::uniform_int_distribution<std::size_t>(govde, metin.size() - pay)(zar);
+  };
+  const auto birini = [&](std::string_view desen, const std::function<std::string(const Match&)>& yerine) {
+    const std::vector<Match> bulunan = Regex(desen).find_all(std::string_view(metin).substr(govde));
+    if (bulunan.empty()) return metin;
+    const Match& secilen = bulunan[std::uniform_int_distribution<std::size_t>(0, bulunan.size() - 1)(zar)];
+    const std::size_t bas = govde + secilen.start();
+    return metin.substr(0, bas) + yerine(secilen) + metin.substr(bas + secilen[0].size());
+  };
+  switch (tur) {
+    case 0:  // Cut short, and closed as a writer would.
+      return metin.substr(0, govde + (metin.size() - govde) * 7 / 10) + "\nENDSEC;\nEND-ISO-10303-21;\n";
+    case 1: {  // A stretch of a disk block zeroed.
+      std::string sonuc = metin;
+      std::fill_n(sonuc.begin() + static_cast<std::ptrdiff_t>(yer()), 500, '\0');
+      return sonuc;
+    }
+    case 2: {  // Bits flipped.
+      std::string sonuc = metin;
+      for (int i = 0; i < 3; ++i) sonuc[yer(20)] ^= static_cast<char>(1 << (zar() % 8));
+      return sonuc;
+    }
+    case 3:  // Two lines swapped.
+      return birini(R"(\n([^\n]*)\n([^\n]*)(?=\n))", [](const Match& m) { return "\n" + m[2] + "\n" + m[1]; });
+    case 4:  // An entity deleted.
+      return birini(R"(\n#\d+\s*=\s*(CARTESIAN_POINT|VERTEX_POINT|ORIENTED_EDGE|EDGE_CURVE|CIRCLE|LINE)[^;]*;)",
+                    [](const Match&) { return std::string(); });
+    case 5:  // A reference to nothing.
+      return birini(R"(#\d+(?=[,)]))", [](const Match&) { return std::string("#99999999"); });
+    case 6:  // A number that overflows.
+      return birini(R"((?<=[(,\s])-?\d+\.\d*(E[-+]?\d+)?(?=[,)\s]))",
+                    [&](const Match&) { return std::string(zar() % 2 ? "1.E999" : "-1.E400"); });
+    case 7: {  // NUL bytes.
+      const std::size_t bas = yer(20);
+      return metin.substr(0, bas) + std::string(4, '\0') + metin.substr(bas);
+    }
+    default:  // A letter of a type name changed.
+      return birini(R"(=\s*[A-Z_]{6,}\s*\()", [](const Match& m) {
+        std::string tip = m[0];
+        tip[tip.size() / 2] = tip[tip.size() / 2] == 'Z' ? 'Q' : 'Z';
+        return tip;
+      });
+  }
+}
+
+bool ayni(const std::optional<SacGeometri>& a, const std::optional<SacGeometri>& b) {
+  if (!a || !b) return !a && !b;
+  return std::tuple(a->tur, a->kalinlik, a->en, a->boy, a->delikler.size(), a->bukum) ==
+             std::tuple(b->tur, b->kalinlik, b->en, b->boy, b->delikler.size(), b->bukum) &&
+         std::abs(a->kg() - b->kg()) <= 0.005 * std::abs(b->kg());
+}
+
+using HasarliOrnekler = test::FreshData;
+
+TEST_F(HasarliOrnekler, DamageIsEitherSaidOrLeavesTheFiguresAsTheyWere) {
+  SKIP_WITHOUT_SAMPLES();
+  constexpr int TURLER = 9;
+  std::mt19937 zar(33);
+  int denenen = 0;
+  for (const char* klasor : {"bent", "shredder", "assemblies"}) {
+    for (const fs::path& dosya : test::sample_files(klasor, ".step")) {
+      const std::string metin = os::read_file(dosya);
+      const Katilar saglam = katilari_oku(dosya).katilar;
+      for (int tur = 0; tur < TURLER; ++tur) {
+        const fs::path kopya = dir / fmt::format("{}.step", ++denenen);
+        os::write_file(kopya, bozulmus(metin, tur, zar));
+        const KatiOkumasi okunan = katilari_oku(kopya);
+        if (!okunan.hasarlar.empty()) continue;
+        const bool ayni_sayida = okunan.katilar.size() == saglam.size();
+        EXPECT_TRUE(ayni_sayida || !okunan.kefilsiz.empty()) << dosya << " damaged in way " << tur;
+        if (!ayni_sayida) continue;
+        // By their order, since damage may change a name.
+        auto onceki = saglam.begin();
+        for (const auto& [ad, geometri] : okunan.katilar) {
+          const std::optional<SacGeometri>& beklenen = (onceki++)->second;
+          if (okunan.kefilsiz.find(ad) || !geometri) continue;
+          EXPECT_TRUE(ayni(geometri, beklenen)) << dosya << " damaged in way " << tur << ": " << ad;
+        }
+      }
+    }
+  }
+  EXPECT_GT(denenen, 700);
 }
 
 }  // namespace
