@@ -3,6 +3,7 @@
 
 #include "base/append.h"
 #include "base/os/files.h"
+#include "base/os/thread.h"
 #include "cutting/cutaudit/cutaudit.h"
 #include "cutting/cutdoc/cutdoc.h"
 #include "cutting/cutdoc/dosyalar.h"
@@ -25,25 +26,32 @@ Adetler yerlesen_adetler(std::span<const GrupSonucu> gruplar) {
 
 std::vector<DenetimSatiri> klasor_denetle(std::span<const GrupSonucu> sonuclar, const fs::path& klasor,
                                           std::string_view kok_ad, double kenar, double bosluk) {
-  std::vector<DenetimSatiri> satirlar;
   const auto adlar = cutdoc::kesim_dosyalari(sonuclar, kok_ad);
-  for (std::size_t sira = 0; sira < sonuclar.size(); ++sira) {
+  const fs::path birlesik = klasor / os::to_path(cutdoc::birlesik_dosyasi(kok_ad));
+  // Each file is read and audited by itself, the file of all groups last.
+  const auto dosya_satirlari = os::map_parallel(sonuclar.size() + 1, os::worker_count(), [&](std::size_t sira) {
+    std::vector<DenetimSatiri> satirlar;
+    if (sira == sonuclar.size()) {
+      if (os::exists(birlesik)) satirlar = dxf_denetle(birlesik, kenar, bosluk, yerlesen_adetler(sonuclar));
+      return satirlar;
+    }
     const GrupSonucu& grup = sonuclar[sira];
-    if (grup.levhalar.empty()) continue;
+    if (grup.levhalar.empty()) return satirlar;
     if (const fs::path dosya = klasor / os::to_path(*adlar[sira]); os::exists(dosya)) {
-      append(satirlar, dxf_denetle(dosya, kenar, bosluk, yerlesen_adetler(sonuclar.subspan(sira, 1))));
+      satirlar = dxf_denetle(dosya, kenar, bosluk, yerlesen_adetler(sonuclar.subspan(sira, 1)));
     } else {
       satirlar.push_back({.grup = cutdoc::grup_metni(grup.kalinlik, grup.kalite),
                           .kontrol = "DOSYA",
                           .aciklama = *adlar[sira] + " yok"});
     }
-  }
+    return satirlar;
+  });
 
-  const fs::path birlesik = klasor / os::to_path(cutdoc::birlesik_dosyasi(kok_ad));
-  if (!os::exists(birlesik)) return satirlar;
+  std::vector<DenetimSatiri> satirlar;
+  for (std::size_t sira = 0; sira < sonuclar.size(); ++sira) append(satirlar, dosya_satirlari[sira]);
   // The combined file draws the same sheets again: what a group's own file already showed is one finding, not two.
   const std::size_t grup_satirlari = satirlar.size();
-  for (DenetimSatiri& satir : dxf_denetle(birlesik, kenar, bosluk, yerlesen_adetler(sonuclar))) {
+  for (DenetimSatiri satir : dosya_satirlari.back()) {
     const auto grupta = satirlar.begin() + static_cast<std::ptrdiff_t>(grup_satirlari);
     if (std::find(satirlar.begin(), grupta, satir) != grupta) continue;
     satir.aciklama.insert(0, "birleşik liste: ");

@@ -4,11 +4,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <unordered_set>
 
 #include "base/append.h"
 #include "base/number.h"
 #include "base/os/files.h"
+#include "base/os/thread.h"
 #include "base/text.h"
 #include "cutting/cutaudit/cutaudit.h"
 #include "cutting/cutdoc/dosyalar.h"
@@ -73,26 +76,35 @@ struct CizilenDosya {
 };
 
 /// Draws the file of each group that has one, checking its sheets into `levha_satirlari`, and last the file of all
-/// groups, one below the other.
+/// groups, one below the other. The groups' own files are drawn side by side; the file of all groups needs their
+/// heights, so it comes after them.
 std::vector<CizilenDosya> dosyalari_ciz(const KesimIsi& is, Satirlar& levha_satirlari) {
   const auto adlar = cutdoc::kesim_dosyalari(is.sonuclar, is.kok_ad);
-  std::vector<CizilenDosya> dosyalar;
-  CizilenDosya birlesik{.ad = cutdoc::birlesik_dosyasi(is.kok_ad)};
-  double taban = 0;
+  std::vector<std::size_t> dosyali;
   for (std::size_t sira = 0; sira < is.sonuclar.size(); ++sira) {
-    ilerleme::bildir("Kesim DXF çizimi", sira + 1, is.sonuclar.size());
-    if (!adlar[sira]) continue;
-    const GrupSonucu& grup = is.sonuclar[sira];
-    const std::string baslik = grup_basligi(grup, is.kok_ad);
+    if (adlar[sira]) dosyali.push_back(sira);
+  }
+  std::vector<CizilenDosya> dosyalar(dosyali.size() + 1);
+  std::atomic<std::int64_t> biten = 0;
+  os::for_each_parallel(dosyali.size(), os::worker_count(), [&](std::size_t k) {
+    const GrupSonucu& grup = is.sonuclar[dosyali[k]];
+    CizilenDosya& dosya = dosyalar[k];
+    dosya.ad = *adlar[dosyali[k]];
+    dosya.bantlar.emplace_back(&grup,
+                               grubu_ciz(dosya.doc, grup, is.parcalar, 0, grup_basligi(grup, is.kok_ad), &is.ayar));
+    ilerleme::bildir("Kesim DXF çizimi", ++biten, std::ssize(dosyali));
+  });
 
-    CizilenDosya& dosya = dosyalar.emplace_back(CizilenDosya{.ad = *adlar[sira]});
-    GrupCizimi bant = grubu_ciz(dosya.doc, grup, is.parcalar, 0, baslik, &is.ayar);
+  CizilenDosya& birlesik = dosyalar.back();
+  birlesik.ad = cutdoc::birlesik_dosyasi(is.kok_ad);
+  double taban = 0;
+  for (std::size_t k = 0; k < dosyali.size(); ++k) {
+    const auto& [grup, bant] = dosyalar[k].bantlar.front();
     append(levha_satirlari, bant.levha_satirlari);
     taban -= bant.yukseklik() + BANT_ARASI_MM;
-    dosya.bantlar.emplace_back(&grup, std::move(bant));
-    birlesik.bantlar.emplace_back(&grup, grubu_ciz(birlesik.doc, grup, is.parcalar, taban, baslik));
+    birlesik.bantlar.emplace_back(grup,
+                                  grubu_ciz(birlesik.doc, *grup, is.parcalar, taban, grup_basligi(*grup, is.kok_ad)));
   }
-  dosyalar.push_back(std::move(birlesik));
   return dosyalar;
 }
 
@@ -124,9 +136,10 @@ void kontrolleri_ciz(const KesimIsi& is, std::vector<CizilenDosya>& dosyalar, co
   std::erase_if(grupsuz, [&](const KontrolSatiri& satir) {
     return std::ranges::any_of(is.sonuclar, [&](const GrupSonucu& grup) { return grubun_mu(satir, grup, is.ayar); });
   });
-  for (CizilenDosya& dosya : dosyalar) {
-    if (dosya.bantlar.empty()) continue;
-    const bool birlesik = &dosya == &dosyalar.back();
+  os::for_each_parallel(dosyalar.size(), os::worker_count(), [&](std::size_t sira) {
+    CizilenDosya& dosya = dosyalar[sira];
+    if (dosya.bantlar.empty()) return;
+    const bool birlesik = sira + 1 == dosyalar.size();
     for (const auto& [grup, bant] : dosya.bantlar) {
       Satirlar satirlar = grubun_satirlari(bulgular, *grup, is.ayar);
       if (birlesik && &bant == &dosya.bantlar.front().second) append(satirlar, grupsuz);
@@ -134,7 +147,7 @@ void kontrolleri_ciz(const KesimIsi& is, std::vector<CizilenDosya>& dosyalar, co
     }
     if (birlesik) is_kararini_ciz(dosya.doc, dosya.bantlar.front().second, bulgular);
     cutdoc::kaydet(dosya.doc, is.klasor, dosya.ad);
-  }
+  });
 }
 
 /// Writes the files, audits them, and draws into them the one list of findings that the result holds too: those on
@@ -142,9 +155,9 @@ void kontrolleri_ciz(const KesimIsi& is, std::vector<CizilenDosya>& dosyalar, co
 void dosyalari_yaz(const KesimIsi& is, KesimCiktisi& cikti, std::span<const StokLevhaKaydi> stok) {
   std::vector<CizilenDosya> dosyalar = dosyalari_ciz(is, cikti.kontrol);
   CizilenDosya& birlesik = dosyalar.back();
-  for (CizilenDosya& dosya : dosyalar) {
-    if (&dosya != &birlesik) cikti.dosyalar.push_back(cutdoc::kaydet(dosya.doc, is.klasor, dosya.ad));
-  }
+  cikti.dosyalar = os::map_parallel(dosyalar.size() - 1, os::worker_count(), [&](std::size_t sira) {
+    return cutdoc::kaydet(dosyalar[sira].doc, is.klasor, dosyalar[sira].ad);
+  });
   std::optional<fs::path> yol;
   append(cikti.kontrol, kaydet_ve_denetle(is, birlesik, yol));
   if (!cikti.dosyalar.empty()) cikti.birlesik = yol ? *yol : cutdoc::kaydet(birlesik.doc, is.klasor, birlesik.ad);
@@ -191,16 +204,21 @@ KesimCiktisi cutsheet_uret(std::span<const GrupSonucu> sonuclar, std::span<const
   const Parcalar parcalar = parcalari_topla(sac_parcalar, kaynaklar);
   const KesimIsi is{sonuclar, parcalar, ayar, hedef_klasor, kok_ad};
 
+  // The catalogue and the flat patterns share nothing with the sheets but the parts, so they are drawn meanwhile.
+  auto katalog = std::async(std::launch::async,
+                            [&] { return katalog_dxf_uret(sac_parcalar, kaynaklar, hedef_klasor, kok_ad, ayar); });
+  auto acinimlar = std::async(std::launch::async, [&] {
+    return ayar.acinim ? acinim_dxf_uret(sac_parcalar, kaynaklar, hedef_klasor / "Acinim", ayar.acinim_klasorle)
+                       : Yazilanlar{};
+  });
   KesimCiktisi cikti{.kontrol = cutverify::parca_dogrula(sac_parcalar, sonuclar, ayar, secenekler.agirlik_esigi)};
   dosyalari_yaz(is, cikti, secenekler.stok);
   cikti.notlar.push_back(kontrol_notu(cutverify::ozet(cikti.kontrol)));
 
-  append(cikti.dosyalar, katalog_dxf_uret(sac_parcalar, kaynaklar, hedef_klasor, kok_ad, ayar));
-  if (ayar.acinim) {
-    Yazilanlar acinim = acinim_dxf_uret(sac_parcalar, kaynaklar, hedef_klasor / "Acinim", ayar.acinim_klasorle);
-    cikti.acinim = std::move(acinim.dosyalar);
-    if (!acinim.not_.empty()) cikti.notlar.push_back(std::move(acinim.not_));
-  }
+  append(cikti.dosyalar, katalog.get());
+  Yazilanlar acinim = acinimlar.get();
+  cikti.acinim = std::move(acinim.dosyalar);
+  if (!acinim.not_.empty()) cikti.notlar.push_back(std::move(acinim.not_));
   if (secenekler.dwg && !cikti.dosyalar.empty()) dwg_ekle(cikti);
   if (const auto kaynaksiz = dikdortgen_cizilenler(parcalar, sonuclar)) {
     cikti.notlar.push_back(
