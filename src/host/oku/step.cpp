@@ -437,6 +437,7 @@ class Malzemeci {
       parca.kategori = "Buy";
       parca.notlar =
           text::join_non_empty({parca.notlar, "adı satınalma parçası; katısından malzeme çıkarılmadı"}, "; ");
+      satin_alinanin_agirligi(parca, bilgi);
       return;
     }
     if (const std::string* neden = kayiplar_.find(parca_adi(parca))) {
@@ -524,6 +525,15 @@ class Malzemeci {
       }
       if (g.acinim_alani_mm2) notlar_.push_back(hacimden_alan_notu(ad, g));
     }
+  }
+
+  /// A bought part still weighs its solid, where the bridge or faces that vouch for it give the volume.
+  void satin_alinanin_agirligi(Kalem& parca, const Json* bilgi) {
+    std::optional<double> hacim = bilgi ? json::if_truthy(*bilgi, "hacim_mm3").real() : std::nullopt;
+    const auto* geometri = dosya_.geometri(parca, tek_parca_);
+    if (!hacim && geometri && *geometri && !dosya_.kefilsiz(parca, tek_parca_)) hacim = (*geometri)->hacim_mm3;
+    const std::string kalite = dosya_.yan ? dosya_.yan->kalite : "";
+    if (hacim) parca.net_kg = *hacim * kalite::yogunluk_kg_dm3(kalite) * KG_DM3_BASINA_KG_MM3;
   }
 
   /// A part for which nothing is cut or bought still weighs its solid, and is named where the user looks.

@@ -135,6 +135,8 @@ TEST_F(StepOku, ABoughtPartIsNoBlankHoweverFlatItsSolid) {
     EXPECT_TRUE(bul(bom, ad).cocuklar.empty()) << ad;
     EXPECT_EQ(bul(bom, ad).sinif, SATINALMA) << ad;
   }
+  // It still weighs its solid.
+  EXPECT_NEAR(bul(bom, "GT2 timing belt").net_kg.value(), 600 * 6 * 1.4 * 7.85e-6, 1e-9);
   EXPECT_EQ(bul(bom, "Belt cover").sinif, URETIM);
   EXPECT_NO_THROW(bul(bom, "Sac 2 mm"));
 }
