@@ -136,6 +136,28 @@ class SacOkuyucu {
     if (cizim_klasoru) klasor_.emplace(cizim_klasoru);
   }
 
+  /// Says of each made part without weight and without a raw-material line what its own model weighs, so that it is
+  /// not left out of the weights in silence.
+  void agirliksizlari_uyar(const std::vector<Kalem*>& parcalar) {
+    if (!klasor_) return;
+    const auto modeller = os::map_parallel(parcalar.size(), os::worker_count(), [&](std::size_t i) {
+      try {
+        const auto model = dosya(cizim::cizim_dosyalari(*parcalar[i], *klasor_, profil_), "STP");
+        return model ? model_acinimi(*model) : std::nullopt;
+      } catch (const Error&) {
+        return std::optional<ModelAcinimi>{};  // The steps that need the files report a faulty template.
+      }
+    });
+    for (std::size_t i = 0; i < parcalar.size(); ++i) {
+      if (!modeller[i]) continue;
+      const ModelAcinimi& model = *modeller[i];
+      bom_.uyar("KG", *parcalar[i],
+                fmt::format("listede ağırlığı ve hammadde satırı yok; STEP modeline göre {:g} mm sac, {:.3f} m², "
+                            "{:.3f} kg",
+                            model.kalinlik, model.alan_mm2 / 1e6, model.alan_mm2 * model.kalinlik * yogunluk_ / 1e6));
+    }
+  }
+
   /// The files of a part, or why they cannot be found.
   struct Dosyalar {
     cizim::CizimDosyaListesi liste;
@@ -326,6 +348,11 @@ HammaddeAnalizi analiz_et(Bom& bom, const profil::Profil& profil, const std::opt
 
   std::vector<Kalem*> hammaddeler = bom.kalemler();
   std::erase_if(hammaddeler, [](const Kalem* kalem) { return kalem->sinif != HAMMADDE; });
+  std::vector<Kalem*> agirliksizlar = bom.kalemler();
+  std::erase_if(agirliksizlar, [](const Kalem* kalem) {
+    return kalem->sinif != URETIM || !kalem->cocuklar.empty() || kalem->net_kg.value_or(0) != 0;
+  });
+  saclar.agirliksizlari_uyar(agirliksizlar);
 
   // The materials come first, so that the files of all sheet parts can be found at once.
   std::vector<malzeme::Malzeme> ayristirilan;

@@ -174,6 +174,16 @@ TEST_F(Analiz, AnAreaRoundedToZeroIsTakenFromTheModel) {
           "BILGI P: BOM'da sac miktarı 0 yazıyor (çok küçük parça); STEP modelinden 1200 mm² ve 28.3 g hesaplandı"));
 }
 
+TEST_F(Analiz, AMadePartWithoutWeightOrMaterialIsToldWhatItsModelWeighs) {
+  test::step_yaz({"M", test::kutu({100, 50, 2})}, dir / "M.stp");
+  test::step_yaz({"N", test::kutu({100, 50, 2})}, dir / "N.stp");
+  urun.parca(urun.kok(), {.objekt_id = "M", .sinif = URETIM});
+  urun.parca(urun.kok(), {.objekt_id = "N", .net_kg = 0.08, .sinif = URETIM});
+  analiz();
+  EXPECT_THAT(uyarilar(), ElementsAre("KG M: listede ağırlığı ve hammadde satırı yok; STEP modeline göre 2 mm sac, "
+                                      "0.005 m², 0.079 kg"));
+}
+
 TEST_F(Analiz, AListPartsOwnModelGivesItsOutlineAndRefusesAnotherPartsContour) {
   // A: its contour drawn at 5:1; B: no contour; C: a contour that is its own; D: the list's thickness is not the
   // model's.
