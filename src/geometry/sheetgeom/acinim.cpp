@@ -285,7 +285,8 @@ class Acici {
     const auto komsular = kenarin_yuzleri_.find(kenar.id);
     if (!kirisim || komsular == kenarin_yuzleri_.end()) return std::nullopt;
     for (const Yuz* flans : komsular->second) {
-      if (flans == &yuz || sonuc_.don.contains(flans) || std::abs(flans->normal.dot(yuz.normal)) >= PARALEL_COS) {
+      if (flans == &yuz || sonuc_.don.contains(flans) || std::abs(flans->normal.dot(yuz.normal)) >= PARALEL_COS ||
+          kesim_yuzu_mu(*flans, *kirisim)) {
         continue;
       }
       const bool ic = icbukey(yuz, *flans, *kirisim);
@@ -294,6 +295,15 @@ class Acici {
       }
     }
     return std::nullopt;
+  }
+
+  /// Whether a face reaches no further from a crease than the sheet is thick, as the cut face of a notch or a
+  /// relief does; a flange reaches beyond.
+  bool kesim_yuzu_mu(const Yuz& yuz, const Dogru& kirisim) const {
+    const Vec3 yon = birim(kirisim.son - kirisim.bas);
+    return std::ranges::all_of(cokgen(yuz.dis), [&](Vec3 p) {
+      return dik_bilesen(p - kirisim.bas, yon).length() <= kalinlik_ + AYNI_KALINLIK_MM;
+    });
   }
 
   /// Where the faces behind `yuz` and `flans` meet along `kirisim`: at a crease of the other kind, or, behind an outer

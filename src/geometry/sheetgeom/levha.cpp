@@ -213,10 +213,14 @@ double net_alan(const SacGeometri& sac) {
   return alan;
 }
 
+/// A contour that holds less than its faces, or on a bent part more, has missed or doubled some of them, and is no
+/// flat pattern to cut. An unbent plate's blank may be larger: the shadow of its bevelled or rounded edges.
 void alani_denetle(double yuz_alani, SacGeometri& sac) {
-  if (std::abs(sac.alan_mm2 - yuz_alani) <= ALAN_SAPMASI_ORANI * std::max(1.0, yuz_alani)) return;
+  const double fark = sac.alan_mm2 - yuz_alani;
+  if (std::abs(fark) <= ALAN_SAPMASI_ORANI * std::max(1.0, yuz_alani)) return;
   sac.notlar.push_back(fmt::format("alan kontrolü: kontur {:.3f} m² / yüzler {:.3f} m²", sac.alan_mm2 * MM2_BASINA_M2,
                                    yuz_alani * MM2_BASINA_M2));
+  if (fark < 0 || sac.bukum > 0) sac.yaklasik = true;
 }
 
 /// The steel of a bend's corner between its tangent lines over the sheet's thickness: a ring's mid-thickness arc, or

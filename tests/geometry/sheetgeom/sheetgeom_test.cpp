@@ -138,6 +138,25 @@ TEST_F(Katilari, AReliefThatReachesABendLeavesItsStripWhole) {
   EXPECT_NEAR(sac.bukum_cizgileri.at(0).bas.distance(sac.bukum_cizgileri.at(0).son), 100, 1e-6);
 }
 
+TEST_F(Katilari, ACutFaceBesideAFlangeIsNoSharpBend) {
+  // A flange set back from both ends of its web, which runs on flat to the flange's outer skin there, with a relief
+  // between. The cut face at the end of each such ear stands one thickness before the flange's inner skin, with the
+  // bend's inner round behind the web, as a sharp bend's faces would; but it is no wider than the sheet is thick.
+  TopoDS_Shape kati = test::bukulu_sac(L_BRAKET);
+  for (const double z : {0.0, 90.0}) {
+    kati = BRepAlgoAPI_Cut(kati, test::kutu({20, 40, 10}, {50, 0, z})).Shape();
+    kati = BRepAlgoAPI_Fuse(kati, test::kutu({4, 2, 10}, {50, 0, z})).Shape();
+  }
+  for (const double z : {10.0, 88.0}) kati = BRepAlgoAPI_Cut(kati, test::kutu({6, 8, 2}, {49, -1, z})).Shape();
+  // A countersunk hole, whose cone leaves the volume unknown, so that no volume check can catch a wrong outline.
+  kati = test::delik_ac(kati, {25, 0, 50}, {0, 1, 0}, 6);
+  kati = BRepAlgoAPI_Cut(kati, BRepPrimAPI_MakeCone(gp_Ax2(gp_Pnt(25, 1, 50), gp::DY()), 3, 5, 2).Shape()).Shape();
+  ShapeUpgrade_UnifySameDomain birlesik(kati);
+  birlesik.Build();
+  const SacGeometri sac = olc(birlesik.Shape(), 0.5).value();
+  EXPECT_EQ(std::tuple(sac.bukum, sac.yaklasik, sac.boy, sac.delikler.size()), std::tuple(1, false, 100.0, 1));
+}
+
 TEST_F(Katilari, ACornerSharpOutsideAndRoundInsideUnfoldsFromTheInside) {
   // The bend's outer round, of radius 4 about (80, 4), is filled out to a square corner.
   const TopoDS_Shape bukulu = test::bukulu_sac({.kollar = {80, 60}, .acilar = {90}});
