@@ -250,8 +250,10 @@ class Acici {
   /// The faces and tangent lines of the bend that `silindir` makes from `yuz` to a new flange, if it is one.
   std::optional<Serit> bukum_bul(const Yuz& yuz, const Silindir& silindir) const {
     if (std::abs(silindir.yon.dot(yuz.normal)) > EKSEN_EGIMI_SIN) return std::nullopt;
-    // A round thinner than that is a bend only where the outer skin turns at a sharp crease behind it.
-    const bool yuvarlatma = silindir.r < EN_KUCUK_BUKUM_ORANI * kalinlik_;
+    // A round thinner than that is a bend only where the outer skin turns behind it: about the same axis one thickness
+    // further out, as round a closed hem's does, or at a sharp crease.
+    const bool ince = silindir.r < EN_KUCUK_BUKUM_ORANI * kalinlik_;
+    const bool yuvarlatma = ince && !dis_kabugu_var(silindir);
     const auto ortak = std::ranges::find_if(silindir.dogru_kenarlar,
                                             [&](const auto& kenar) { return yuz.kenarlar.contains(kenar.first); });
     if (ortak == silindir.dogru_kenarlar.end()) return std::nullopt;
@@ -277,6 +279,14 @@ class Acici {
     return std::nullopt;
   }
 
+  /// Whether a cylinder about the same axis, one thickness wider, holds the outer skin of a bend.
+  bool dis_kabugu_var(const Silindir& ic) const {
+    return std::ranges::any_of(silindirler_, [&](const Silindir& dis) {
+      return paralel(dis.yon, ic.yon) && dik_bilesen(dis.loc - ic.loc, birim(ic.yon)).length() < AYNI_KALINLIK_MM &&
+             std::abs(dis.r - ic.r - kalinlik_) < AYNI_KALINLIK_MM;
+    });
+  }
+
   /// The sharp bend from `yuz` across one of its straight outer edges to a new flange, if it is one. The other skins of
   /// the two flanges then meet one thickness away at a crease of the other kind, or inside the bend at a round, which
   /// the edge of a block or the cut face of a plate does not have.
@@ -290,11 +300,22 @@ class Acici {
         continue;
       }
       const bool ic = icbukey(yuz, *flans, *kirisim);
-      if (const std::optional<KoseEkseni> eksen = karsi_kirisim(yuz, *flans, *kirisim, ic)) {
+      const std::optional<KoseEkseni> eksen = karsi_kirisim(yuz, *flans, *kirisim, ic);
+      if (eksen && yan_yana(*kirisim, eksen->eksen)) {
         return keskin_serit(yuz, *flans, *kirisim, ic ? KoseEkseni{*kirisim} : *eksen, ic);
       }
     }
     return std::nullopt;
+  }
+
+  /// Whether the creases, or the crease and the round, of a sharp bend's two skins run beside each other: the end of a
+  /// sheet beside a flange that is set back from it has the flange's inner skin and round behind it, but further on.
+  static bool yan_yana(const Dogru& kirisim, const Dogru& karsi) {
+    const Vec3 yon = birim(kirisim.son - kirisim.bas);
+    const double a = (karsi.bas - kirisim.bas).dot(yon);
+    const double b = (karsi.son - kirisim.bas).dot(yon);
+    return std::min(std::max(a, b), (kirisim.son - kirisim.bas).dot(yon)) - std::max(std::min(a, b), 0.0) >
+           AYNI_DOGRU_MM;
   }
 
   /// Whether a face reaches no further from a crease than the sheet is thick, as the cut face of a notch or a
@@ -331,7 +352,17 @@ class Acici {
                                    [&](const auto& k) { return yuz.kenarlar.contains(k.first); });
       };
       if (sinirlar(a) && sinirlar(b) && (silindir.loc - a.konum).dot(a.normal) > 0) {
-        return KoseEkseni{{silindir.loc, silindir.loc + silindir.yon}, silindir.r};
+        // The axis as far as the round reaches along it.
+        const Vec3 eksen = birim(silindir.yon);
+        double bas = kInfinity;
+        double son = -kInfinity;
+        for (const auto& [kenar, dogru] : silindir.dogru_kenarlar) {
+          for (const Vec3 p : {dogru.bas, dogru.son}) {
+            bas = std::min(bas, (p - silindir.loc).dot(eksen));
+            son = std::max(son, (p - silindir.loc).dot(eksen));
+          }
+        }
+        return KoseEkseni{{silindir.loc + eksen * bas, silindir.loc + eksen * son}, silindir.r};
       }
     }
     return std::nullopt;

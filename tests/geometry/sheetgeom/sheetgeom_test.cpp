@@ -17,6 +17,7 @@
 #include "base/geometry.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "geometry/sheetgeom/acinim.h"
 #include "geometry/sheetgeom/tanima.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -83,6 +84,23 @@ TEST_F(Katilari, ABendWhoseRoundIsSplitIsOneBend) {
     EXPECT_EQ(std::tuple(sac.bukum, sac.yaklasik), std::tuple(1, false));
     EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, test::hacim(kati), 0.01);
   }
+}
+
+TEST_F(Katilari, AClosedHemUnfoldsFromEitherSkin) {
+  // Its inner round is far thinner than the sheet, as a rounded edge's is, but the outer skin turns about the same
+  // axis.
+  const auto tablo =
+      step::varliklar_oku(yaz({"H", test::bukulu_sac({.radyus = 0.05, .kollar = {80, 10}, .acilar = {180}})}));
+  const Okuyucu ok(*tablo);
+  const Yuzler z =
+      yuzler(ok, kati_yuzleri(ok, std::ranges::find(*tablo, "MANIFOLD_SOLID_BREP", &step::Varlik::tip)->no));
+  int kabuk = 0;
+  for (const Yuz& yuz : z.duzlem) {
+    if (std::abs(yuz.normal.y) < 0.5 || yuz.alan < 7000) continue;
+    EXPECT_EQ(acinim(yuz, z, 2, 0.5).seritler.size(), 1) << yuz.normal.y;
+    ++kabuk;
+  }
+  EXPECT_EQ(kabuk, 2);
 }
 
 TEST_F(Katilari, BendLineLiesInTheMiddleOfItsAllowance) {
