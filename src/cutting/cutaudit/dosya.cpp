@@ -98,6 +98,28 @@ std::vector<KonturluParca> konturlari_kur(std::span<const DenetimParcasi> parcal
   return konturlular;
 }
 
+/// A line of the label that lies on a bend line or on a bend's note, beyond the tolerance of the drawing check.
+void bukumlerin_uzerindekiler(const DenetimParcasi& parca, Satirlar& satirlar) {
+  std::vector<Points2> bukumler = parca.bukum_cizgileri;
+  for (std::size_t i = 0; i < parca.yazilar.size(); ++i) {
+    if (!parca.bukum_notu[i]) continue;
+    const std::array<Vec2, 4> koseler = yazi_koseleri(parca.yazilar[i]);
+    bukumler.emplace_back(koseler.begin(), koseler.end());
+  }
+  for (std::size_t i = 0; i < parca.yazilar.size(); ++i) {
+    if (parca.bukum_notu[i]) continue;
+    const std::array<Vec2, 4> koseler = yazi_koseleri(parca.yazilar[i]);
+    const Box2 kutu = Box2::of(koseler).grown(-cutverify::TOLERANS_MM);
+    const bool uzerinde = std::ranges::any_of(
+        bukumler, [&](const Points2& cizgi) { return geom::polyline_meets_box(cizgi, cizgi.size() > 2, kutu); });
+    if (uzerinde) {
+      satirlar.push_back(satir(kUyari, parca, "YAZI",
+                               fmt::format("'{}' büküm çizgisinin ya da büküm yazısının üzerinde",
+                                           text::left(parca.yazilar[i].content, kAlintiUzunlugu))));
+    }
+  }
+}
+
 void yazilari_denetle(const KonturluParca& konturlu, Satirlar& satirlar) {
   const DenetimParcasi& parca = *konturlu.parca;
   const std::string numara = cutdoc::etiket_satiri(parca.oid);
@@ -117,6 +139,7 @@ void yazilari_denetle(const KonturluParca& konturlu, Satirlar& satirlar) {
                              fmt::format("'{}' malzeme dışına taşıyor ({} köşe, h={:.1f})",
                                          text::left(yazi.content, kAlintiUzunlugu), disari, yazi.height)));
   }
+  bukumlerin_uzerindekiler(parca, satirlar);
 }
 
 void parcayi_denetle(const KonturluParca& konturlu, const KesimDosyasi& dosya, double kenar, Satirlar& satirlar) {

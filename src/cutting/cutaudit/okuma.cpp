@@ -36,7 +36,14 @@ Box2 levha_kutusu(const dxffile::Entity& varlik) {
 void parcaya_ekle(const dxffile::Entity& varlik, DenetimParcasi& parca) {
   if (const auto* yazi = varlik.as<dxffile::Text>()) {
     parca.yazilar.push_back(*yazi);
-    parca.etiketli |= varlik.layer != cutdoc::katman::BUKUM || yazi->content.starts_with(cutdoc::BUKUM_OZETI_BASI);
+    const bool notu = varlik.layer == cutdoc::katman::BUKUM && !yazi->content.starts_with(cutdoc::BUKUM_OZETI_BASI);
+    parca.bukum_notu.push_back(notu);
+    parca.etiketli |= !notu;
+    return;
+  }
+  if (varlik.layer == cutdoc::katman::BUKUM) {
+    if (Points2 noktalar = dxffile::flatten(varlik, kHassasiyetMm); noktalar.size() >= 2)
+      parca.bukum_cizgileri.push_back(std::move(noktalar));
     return;
   }
   const bool kesim = varlik.layer == cutdoc::katman::PARCA;

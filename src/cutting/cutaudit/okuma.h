@@ -23,6 +23,8 @@ struct DenetimParcasi {
   std::vector<Points2> delik_cizgileri;  ///< The same of DELIK.
   std::vector<dxffile::Text> yazilar;    ///< Of any layer.
   bool etiketli = false;                 ///< Whether one of them is a line of its label, not a note of a bend.
+  std::vector<bool> bukum_notu;          ///< For each of `yazilar`, whether it notes one bend.
+  std::vector<Points2> bukum_cizgileri;  ///< Of the layer BUKUM.
 };
 
 struct KesimDosyasi {

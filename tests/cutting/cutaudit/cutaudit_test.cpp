@@ -105,6 +105,20 @@ TEST_F(Denetim, OutlinesAndTextsComeFromTheEntities) {
                           "UYARI|şerit|YAZI|parça üzerinde yazı yok"));
 }
 
+TEST_F(Denetim, ALabelOnABendLineOrItsNoteIsSeenInTheFile) {
+  for (const auto& [id, x, bukum_y, not_y] :
+       {std::tuple{"ÜSTÜNDE", 10.0, 52.0, 90.0}, std::tuple{"NOTTA", 200.0, 95.0, 48.0},
+        std::tuple{"AÇIK", 400.0, 95.0, 80.0}}) {
+    parca(id);
+    cizgi(Box2{{x, 10}, {x + 100, 110}}.corners(), true);
+    yazi(id, {x + 10, 50});
+    cizgi({{x, bukum_y}, {x + 100, bukum_y}}, false, "BUKUM");
+    cutdoc::yazi(doc, "B1 90deg UP R2", 4, {x + 50, not_y}, {cutdoc::Hiza::kAltOrta, "BUKUM"}, kimlik);
+  }
+  EXPECT_THAT(denetle(), ElementsAre("UYARI|ÜSTÜNDE|YAZI|'USTUNDE' büküm çizgisinin ya da büküm yazısının üzerinde",
+                                     "UYARI|NOTTA|YAZI|'NOTTA' büküm çizgisinin ya da büküm yazısının üzerinde"));
+}
+
 TEST_F(Denetim, MalformedTagsEndTheAudit) {
   const auto etiketle = [&](const char* etiket) {
     doc.entities.clear();
