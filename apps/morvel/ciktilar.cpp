@@ -105,8 +105,11 @@ std::vector<fs::path> goreli_dosyalar(const fs::path& klasor, const fs::path& ta
 Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
   const os::TempDir taslak(".morvel-", os::make_dirs(klasor));
   Ciktilar ciktilar{.klasor = klasor};
-  // Should a document fail, the future waits for the pictures as it goes, while `is` still stands.
-  std::future<fabtrack::Gorseller> gorseller = std::async(std::launch::async, [&is] { return unite_gorselleri(is); });
+  // The weld log and its pictures wait on outside programs, and nothing else waits on them, so they are made while the
+  // other documents are written. Should a document fail, the future waits for them as it goes, while `is` stands.
+  std::future<void> kaynak_takibi = std::async(std::launch::async, [&is, dosya = taslak / "kaynak_takip.xlsx"] {
+    kaynak_takibini_yaz(is, dosya, unite_gorselleri(is));
+  });
 
   cutsheet::KesimCiktisi kesim = kesim_dosyalarini_yaz(is, taslak / KESIM_KLASORU);
   ciktilar.kesim_kontrolu = std::move(kesim.kontrol);
@@ -119,7 +122,7 @@ Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
   teklifi_yaz(is, taslak / "teklif.html");
   is_emirlerini_yaz(is, taslak / "is_emirleri.html");
   ilerleme::bildir("Parça görselleri");
-  kaynak_takibini_yaz(is, taslak / "kaynak_takip.xlsx", gorseller.get());
+  kaynak_takibi.get();
   paketi_yaz(is, taslak.path());
 
   ciktilar.dosyalar = goreli_dosyalar(taslak.path(), taslak.path());
