@@ -1,0 +1,186 @@
+// The reading without a kernel held against the kernel's, solid by solid: the real parts of other CAD programs, and
+// the example models as Kovex writes them. A solid either agrees or is one the reading cannot vouch for, which the
+// analysis then sends to the kernel.
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "base/json.h"
+#include "base/os/files.h"
+#include "base/os/process.h"
+#include "base/os/system.h"
+#include "geometry/sheetgeom/sheetgeom.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+#include "support/common/places.h"
+#include "support/common/samples.h"
+
+namespace morvel::sheetgeom {
+namespace {
+
+/// What the kernel measures of a solid. The wall is the distance from its largest plane face to the nearest parallel
+/// plane face of at least half its area; its holes are the inner loops of that face.
+struct CekirdekOlcusu {
+  double hacim = 0;
+  double cidar = 0;
+  int delik = 0;
+  std::vector<double> kutu;  ///< The sides of its box along the file's axes, shortest first.
+};
+
+std::vector<CekirdekOlcusu> cekirdekle_olc(const fs::path& dosya) {
+  STEPControl_Reader okuyucu;
+  if (okuyucu.ReadFile(os::to_text(dosya).c_str()) != IFSelect_RetDone) return {};
+  okuyucu.TransferRoots();
+  std::vector<CekirdekOlcusu> sonuc;
+  for (TopExp_Explorer kati(okuyucu.OneShape(), TopAbs_SOLID); kati.More(); kati.Next()) {
+    CekirdekOlcusu olcu;
+    GProp_GProps hacim;
+    BRepGProp::VolumeProperties(kati.Current(), hacim);
+    olcu.hacim = hacim.Mass();
+    Bnd_Box kutu;
+    BRepBndLib::AddOptimal(kati.Current(), kutu, false, false);
+    const gp_XYZ boyut = kutu.CornerMax().XYZ() - kutu.CornerMin().XYZ();
+    olcu.kutu = {boyut.X(), boyut.Y(), boyut.Z()};
+    std::ranges::sort(olcu.kutu);
+
+    struct Duzlem {
+      double alan;
+      gp_Pln duzlem;
+      TopoDS_Face yuz;
+    };
+    std::vector<Duzlem> duzlemler;
+    for (TopExp_Explorer yuz(kati.Current(), TopAbs_FACE); yuz.More(); yuz.Next()) {
+      const BRepAdaptor_Surface yuzey(TopoDS::Face(yuz.Current()));
+      if (yuzey.GetType() != GeomAbs_Plane) continue;
+      GProp_GProps alan;
+      BRepGProp::SurfaceProperties(yuz.Current(), alan);
+      duzlemler.push_back({alan.Mass(), yuzey.Plane(), TopoDS::Face(yuz.Current())});
+    }
+    std::ranges::sort(duzlemler, std::ranges::greater{}, &Duzlem::alan);
+    if (!duzlemler.empty()) {
+      const Duzlem& taban = duzlemler.front();
+      for (const Duzlem& aday : duzlemler) {
+        const double ara = taban.duzlem.Distance(aday.duzlem.Location());
+        if (aday.alan > taban.alan / 2 && aday.duzlem.Axis().IsParallel(taban.duzlem.Axis(), 1e-6) && ara > 1e-3 &&
+            (olcu.cidar == 0 || ara < olcu.cidar)) {
+          olcu.cidar = ara;
+        }
+      }
+      for (TopExp_Explorer tel(taban.yuz, TopAbs_WIRE); tel.More(); tel.Next()) olcu.delik += 1;
+      olcu.delik = std::max(olcu.delik - 1, 0);
+    }
+    sonuc.push_back(std::move(olcu));
+  }
+  return sonuc;
+}
+
+/// Where the reading of one file departs from the kernel's; empty where it agrees or says that it cannot vouch.
+std::vector<std::string> ayriliklar(const fs::path& dosya) {
+  const KatiOkumasi okuma = katilari_oku(dosya, 0.5);
+  const std::vector<CekirdekOlcusu> cekirdek = cekirdekle_olc(dosya);
+  std::vector<std::string> sonuc;
+  const auto ayri = [&](const std::string& ad, const std::string& ne) {
+    sonuc.push_back(fmt::format("{} {}: {}", os::to_text(dosya.filename()), ad, ne));
+  };
+  // Several solids are matched to the kernel's by volume, which the kernel and a vouched reading share.
+  for (const auto& [ad, sac] : okuma.katilar) {
+    if (!sac || okuma.kefilsiz.contains(ad) || sac->tur != KatiTuru::sac) continue;
+    if (!sac->hacim_mm3) {
+      ayri(ad, "vouched for without a volume");
+      continue;
+    }
+    const auto en_yakin = std::ranges::min_element(
+        cekirdek, {}, [&](const CekirdekOlcusu& olcu) { return std::abs(olcu.hacim - *sac->hacim_mm3); });
+    if (en_yakin == cekirdek.end() || std::abs(en_yakin->hacim / *sac->hacim_mm3 - 1) > 0.005) {
+      ayri(ad, fmt::format("volume {:.1f} mm³, the kernel's {:.1f}", *sac->hacim_mm3,
+                           en_yakin == cekirdek.end() ? 0.0 : en_yakin->hacim));
+      continue;
+    }
+    if (sac->bukum > 0 || okuma.katilar.size() != 1) continue;
+    // An unbent plate: its wall, the holes of its largest face and, where it lies along the file's axes, its box.
+    if (std::abs(sac->kalinlik - en_yakin->cidar) > 0.01) {
+      ayri(ad, fmt::format("thickness {} mm, the kernel's wall {:.3f}", sac->kalinlik, en_yakin->cidar));
+    }
+    if (std::ssize(sac->delikler) != en_yakin->delik) {
+      ayri(ad, fmt::format("{} holes, the kernel's largest face {}", sac->delikler.size(), en_yakin->delik));
+    }
+    if (std::abs(en_yakin->kutu[0] - sac->kalinlik) < 0.01 &&
+        (std::abs(en_yakin->kutu[1] - sac->en) > 0.1 || std::abs(en_yakin->kutu[2] - sac->boy) > 0.1)) {
+      ayri(ad, fmt::format("cut {} × {}, the kernel's box {:.2f} × {:.2f}", sac->en, sac->boy, en_yakin->kutu[1],
+                           en_yakin->kutu[2]));
+    }
+  }
+  return sonuc;
+}
+
+TEST(SheetgeomSamples, EverySolidAgreesWithTheKernelOrIsLeftToIt) {
+  SKIP_WITHOUT_SAMPLES();
+  std::vector<std::string> hepsi;
+  for (const char* klasor : {"shredder", "bent", "assemblies"}) {
+    for (const fs::path& dosya : test::sample_files(klasor, ".step")) {
+      const std::vector<std::string> dosyanin = ayriliklar(dosya);
+      hepsi.insert(hepsi.end(), dosyanin.begin(), dosyanin.end());
+    }
+  }
+  EXPECT_THAT(hepsi, testing::IsEmpty());
+}
+
+class KovexOrnekleri : public test::FreshData {};
+
+TEST_F(KovexOrnekleri, EverySolidAgreesWithTheKernelAndWithKovexOrIsLeftToTheKernel) {
+  // As the modelling program writes each example, and as its bridge hands it over with its own figures of sheets.
+  std::vector<std::string> hepsi;
+  const auto kovex = [](std::vector<std::string> argumanlar) {
+    return os::run({os::sibling_program("kovex"), std::move(argumanlar)}, {.time_limit_s = 300});
+  };
+  for (const fs::path& model : os::list_dir(test::examples_dir())) {
+    if (model.extension() != ".kovex") continue;
+    const fs::path kurulan = dir / (model.stem().string() + ".step");
+    const os::RunResult kur = kovex({"kur", os::to_text(model), "-o", os::to_text(kurulan)});
+    ASSERT_TRUE(kur.succeeded()) << model << kur.err;
+    const fs::path hazir = dir / (model.stem().string() + "-kopru");
+    const os::RunResult kopru = kovex({"kopru", os::to_text(model), "-o", os::to_text(hazir)});
+    ASSERT_TRUE(kopru.succeeded()) << model << kopru.err;
+    std::vector<fs::path> dosyalar{kurulan};
+    for (const fs::path& step : os::list_dir(hazir)) {
+      if (step.extension() == ".step") dosyalar.push_back(step);
+    }
+    for (const fs::path& dosya : dosyalar) {
+      const std::vector<std::string> dosyanin = ayriliklar(dosya);
+      hepsi.insert(hepsi.end(), dosyanin.begin(), dosyanin.end());
+    }
+
+    // Kovex's own figures of the sheets it made, against the reading of the file it wrote. The models choose their own
+    // K factors, so the flat patterns' sizes may differ by the bend allowances.
+    for (const fs::path& yan : os::list_dir(hazir)) {
+      if (!yan.string().ends_with(".morvel.json")) continue;
+      const Json kayit = json::parse(os::read_file(yan));
+      const KatiOkumasi okuma = katilari_oku(hazir / (yan.stem().stem().string() + ".step"), 0.5);
+      for (const auto& [ad, parca] : kayit.at("parcalar").items()) {
+        if (!parca.contains("sac") || okuma.kefilsiz.contains(ad) || !okuma.katilar.contains(ad)) continue;
+        const std::optional<SacGeometri>& sac = okuma.katilar.at(ad);
+        const Json& kovex = parca.at("sac");
+        if (!sac || std::abs(sac->kalinlik - kovex.at("kalinlik").get<double>()) > 0.01 ||
+            sac->bukum != kovex.at("bukum").get<int>()) {
+          hepsi.push_back(fmt::format("{} {}: {} mm with {} bends, Kovex's {} mm with {}", os::to_text(yan.filename()),
+                                      ad, sac ? sac->kalinlik : 0, sac ? sac->bukum : 0, kovex.at("kalinlik").dump(),
+                                      kovex.at("bukum").dump()));
+        }
+      }
+    }
+  }
+  EXPECT_THAT(hepsi, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace morvel::sheetgeom
