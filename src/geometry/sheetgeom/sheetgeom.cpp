@@ -119,6 +119,22 @@ KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<doubl
   return sonuc;
 }
 
+std::vector<std::string> nokta_hasarlari(const std::filesystem::path& dosya) {
+  const auto tablo = step::varliklar_oku(dosya);
+  const Okuyucu ok(*tablo);
+  Kusurlar kusurlar;
+  for (const step::Varlik& varlik : *tablo) {
+    if (varlik.tip != "CARTESIAN_POINT" && varlik.tip != "DIRECTION") continue;
+    try {
+      ok.nokta(varlik.no);
+    } catch (const Error& hata) {
+      ok.kusur(fmt::format("#{}: {}", varlik.no, hata.what()), true);
+    }
+    kusurlar.ekle(ok.kusurlari_al());
+  }
+  return kusurlar.empty() ? std::vector<std::string>{} : std::vector{kusur_metni(kusurlar)};
+}
+
 Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k) {
   return std::move(katilari_oku(dosya, k).katilar);
 }

@@ -578,6 +578,27 @@ Uyari bozuk_dosya_uyarisi(const fs::path& step, std::span<const Kalem> kalemler,
                                   os::to_text(step.filename()), parcalar, hata)};
 }
 
+/// The bridge reads a file with the kernel, which takes damage for geometry as well as it can and may so give a part
+/// other figures. Its parts can no longer be told by the damaged solids' names, so damage that the faces show in the
+/// original costs the run its clean exit, whatever the kernel made of it.
+std::optional<Uyari> kaynak_hasari(const fs::path& step) {
+  const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(step);
+  std::vector<std::string> nedenler = okunan.hasarlar;
+  std::ranges::move(sheetgeom::nokta_hasarlari(step), std::back_inserter(nedenler));
+  for (const auto& [ad, kefilsiz] : okunan.kefilsiz) {
+    if (kefilsiz.hasar) nedenler.push_back(fmt::format("{}: {}", ad.empty() ? "adsız katı" : ad, kefilsiz.neden));
+  }
+  if (nedenler.empty()) return std::nullopt;
+  const std::string ad = os::to_text(step.filename());
+  return Uyari{
+      .tur = std::string(BOZUK_DOSYA),
+      .objekt_id = "",
+      .ad = ad,
+      .aciklama = fmt::format("STEP dosyası bozuk ({}): {} bozuk yer, örneğin {}; CAD köprüsü dosyayı geometri "
+                              "çekirdeğiyle okudu, parçaları hasarın bıraktığı gibi olabilir",
+                              ad, nedenler.size(), nedenler.front())};
+}
+
 Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& istek, std::vector<std::string> notlar,
                    bool geometri, std::optional<std::string> kopru_hatasi = std::nullopt) {
   Tanimlar dosya{.yan = yan_bilgi_oku(step, notlar), .step = step, .kopru_hatasi = std::move(kopru_hatasi)};
@@ -630,7 +651,11 @@ Okuma step_dosyasi_oku(const Istek& istek) {
   if (neden.empty()) return dogrudan_oku(step, step, istek, {}, true);
 
   KopruHatasi hata;
-  if (const auto hazir = kopruden_gecir(step, hata)) return dogrudan_oku(*hazir, step, istek, {}, true);
+  if (const auto hazir = kopruden_gecir(step, hata)) {
+    Okuma okuma = dogrudan_oku(*hazir, step, istek, {}, true);
+    if (auto uyari = kaynak_hasari(step)) okuma.uyarilar.push_back(std::move(*uyari));
+    return okuma;
+  }
   const bool mm = step::uzunluklar_mm(step);
   const std::string metin =
       fmt::format("STEP dosyası ({}) CAD köprüsünden geçirilemedi, yapısı olduğu gibi okundu{}: {}", neden,

@@ -188,6 +188,32 @@ TEST_F(AnalizKomutu, DamageUnderAStepPartLosesItToADamagedFile) {
   }
 }
 
+/// A file that goes through the CAD bridge is read by the kernel, which takes damage for geometry as well as it can:
+/// damage that the faces show in it is said, and the run fails, whatever the kernel made of the parts.
+TEST_F(AnalizKomutu, DamageInAFileThatTheBridgeReadsIsSaid) {
+  // Two solids whose representations have no names, so that only the bridge tells the parts apart.
+  const fs::path montaj = test::step_yaz(
+      {"T", {}, {{"A", test::delikli_plaka({100, 50, 2}, {{30, 25}}, 10)}, {"B", test::kutu({80, 40, 3})}}},
+      dir / "montaj.step");
+  const std::string metin = os::read_file(montaj);
+  const os::RunResult saglam = analiz(montaj);
+  ASSERT_EQ(saglam.exit_code, 0) << saglam.err;
+  EXPECT_THAT(saglam.out, HasSubstr("2 sac parçası"));
+
+  const std::pair<std::string_view, std::string_view> bozulmalar[] = {
+      {R"(= DIRECTION\('',\(0\.,0\.,1\.\)\))", "= DIRECTION('',(0.,0.,1.E300))"},
+      {"PRODUCT\\('A'", "PRODUCT('A\x01'"},
+  };
+  for (const auto& [desen, yerine] : bozulmalar) {
+    os::write_file(dir / "bozuk.step", Regex(desen).replace(metin, yerine, 1));
+    os::discard(cikti);
+    const os::RunResult okunan = analiz(dir / "bozuk.step");
+    EXPECT_EQ(okunan.exit_code, 1) << yerine << "\n" << okunan.out << okunan.err;
+    EXPECT_THAT(okunan.err, HasSubstr("CAD köprüsü dosyayı geometri çekirdeğiyle okudu")) << yerine;
+    EXPECT_THAT(yazilanlar(), Contains("rapor.xlsx")) << yerine;
+  }
+}
+
 TEST_F(AnalizKomutu, ANestingCutShortByItsTimeBudgetIsPointedOut) {
   os::write_file(data_dir / "ayarlar.json", R"({"nesting_ayarlari": {"sure_butcesi_sn": 1e-9}})");
   EXPECT_THAT(analiz(ornek).err, HasSubstr("süre bütçesini aştı"));
