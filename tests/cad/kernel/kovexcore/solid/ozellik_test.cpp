@@ -1,4 +1,5 @@
 // Extrusions and revolves with volumes known from school geometry.
+#include <cmath>
 #include <numbers>
 
 #include "cad/kernel/kovexcore/solid/birlestir.h"
@@ -16,6 +17,7 @@ using test::Kaplar;
 using testing::ElementsAre;
 
 const std::string DIKDORTGEN = R"({"t": "dikdortgen", "a": [10, 0], "b": [20, 30]})";
+const std::string PLAKA = R"({"t": "dikdortgen", "a": [0, 0], "b": [100, 60]})";
 
 /// A sketch and one feature of kind `tur` on it, with the further members `alanlar`.
 std::string ozellik(std::string_view tur, std::string_view sekiller, std::string_view alanlar,
@@ -47,6 +49,11 @@ TEST(Ekstruzyon, ProfilesOfEveryKindGiveAreaTimesLength) {
        2},
       {"overlapping regions", DIKDORTGEN + R"(, {"t": "dikdortgen", "a": [0, 0], "b": [15, 10]})", 400},
       {"loose line beside a loop", DIKDORTGEN + "," + cizgiler({{0, 0}, {5, 5}}), 300},
+      // Two Ø20 holes 5 mm apart share a lens of 200 acos(1/4) - 2.5 √375 mm².
+      {"overlapping holes cut their union",
+       PLAKA + R"(, {"t": "daire", "c": [40, 30], "r": 10}, {"t": "daire", "c": [45, 30], "r": 10})",
+       6000 - 200 * pi + (200 * std::acos(0.25) - 2.5 * std::sqrt(375.0))},
+      {"circle across an edge cuts a notch", PLAKA + R"(, {"t": "daire", "c": [100, 30], "r": 10})", 6000 - 50 * pi},
   };
   for (const auto& durum : durumlar) {
     SCOPED_TRACE(durum.ad);
