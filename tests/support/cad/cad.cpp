@@ -78,7 +78,9 @@ void cekirdegi_bozan_step_yaz(const fs::path& yol) {
   constexpr std::string_view VEKTOR = "VECTOR('',";
   for (std::size_t bas = baytlar.find(VEKTOR); bas != std::string::npos; bas = baytlar.find(VEKTOR, bas + 1)) {
     const std::size_t yon = bas + VEKTOR.size();
-    std::fill_n(baytlar.begin() + static_cast<std::ptrdiff_t>(yon), baytlar.find(',', yon) - yon, '\0');
+    const std::size_t kayit = baytlar.rfind('#', bas);
+    const std::string kendisi = baytlar.substr(kayit, baytlar.find('=', kayit) - kayit);
+    baytlar.replace(yon, baytlar.find(',', yon) - yon, kendisi);
   }
   os::write_file(yol, baytlar);
 }

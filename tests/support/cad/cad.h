@@ -57,8 +57,8 @@ std::string blok(double x, double y, double z);
 /// A box straight from the kernel, with its lowest corner at `kose`.
 TopoDS_Shape kutu_kati(Vec3 boyut, Vec3 kose = {});
 
-/// Writes the STEP file of a plate with the references to its lines' directions zeroed, as a damaged disk would. The
-/// kernel's transfer follows such a reference into nothing and dies.
+/// Writes the STEP file of a plate whose lines' vectors give themselves as their directions, as a damaged file may.
+/// The kernel's transfer follows such a reference round and round and dies.
 void cekirdegi_bozan_step_yaz(const std::filesystem::path& yol);
 
 /// The tight box of a shape.

@@ -14,11 +14,13 @@
 #include <GeomTools_CurveSet.hxx>
 #include <GeomTools_SurfaceSet.hxx>
 #include <charconv>
+#include <cmath>
 #include <span>
 #include <sstream>
 #include <vector>
 
 #include "base/error.h"
+#include "base/number.h"
 
 namespace morvel::kovexformats {
 namespace {
@@ -105,6 +107,10 @@ class Sozcukler {
       const auto [son, hata] = std::from_chars(s.data(), s.data() + s.size(), deger);
       const bool tam = hata != std::errc::invalid_argument && son == s.data() + s.size() && !s.ends_with(')');
       if (!tam || s.size() > AZAMI_SAYI_UZUNLUGU) throw InvalidValue("BREP: sayı bekleniyordu");
+      // The kernel reads "inf", "nan" and numbers beyond a double too, and builds geometry that nothing can measure.
+      if (const std::optional<double> okunan = num::parse_real(s); okunan && !std::isfinite(*okunan)) {
+        throw InvalidValue("BREP: sonlu olmayan sayı");
+      }
     }
   }
 

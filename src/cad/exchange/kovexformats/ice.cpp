@@ -1,9 +1,13 @@
 // Import of IGES, BREP and STL files, and their conversion to STEP.
+#include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
 #include <IGESControl_Reader.hxx>
 #include <RWStl.hxx>
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
@@ -14,6 +18,7 @@
 #include "base/text.h"
 #include "cad/exchange/kovexformats/brep_denetimi.h"
 #include "cad/exchange/kovexformats/dikis.h"
+#include "cad/exchange/kovexformats/iges_denetimi.h"
 #include "cad/exchange/kovexformats/kovexformats.h"
 #include "cad/kernel/kovexaktarim/kovexaktarim.h"
 #include "cad/kernel/kovexcore/stepio/yazma.h"
@@ -23,6 +28,11 @@ namespace morvel::kovexformats {
 namespace {
 
 using namespace kovexcore;
+
+/// How far beyond the largest coordinate that an IGES file announces its shape may reach, as a share of it.
+constexpr double AZAMI_PAYI = 0.01;
+/// The kernel's boxes stand for an unbounded one with this coordinate.
+constexpr double SONSUZ_KUTU = 1e99;
 
 /// A reader that has not finished by then never will; an STL mesh at the limit is sewn in a few seconds.
 constexpr double ICE_ZAMAN_S = 120;
@@ -57,18 +67,62 @@ bool stl_tam(const fs::path& yol) {
   return text::lower(text::trim(std::string_view(metin).substr(metin.rfind('\n') + 1))).starts_with("endsolid");
 }
 
+/// The box of the shape, which must not reach beyond `azami` in any direction. Throws KovexHata when it cannot be
+/// measured, as for a parameter that is not finite.
+void olculebilir(const TopoDS_Shape& sekil, std::string_view bicim, const fs::path& yol,
+                 std::optional<double> azami = std::nullopt) {
+  const std::string bozuk = fmt::format("{} dosyası okunamadı: {}", text::upper(bicim), dosya_adi(yol));
+  Bnd_Box kutu;
+  try {
+    BRepBndLib::Add(sekil, kutu);
+    if (icerir(sekil, TopAbs_SOLID) && !std::isfinite(isaretli_hacim(sekil))) throw KovexHata(bozuk);
+  } catch (...) {
+    throw KovexHata("{} (geometrisi ölçülemiyor)", bozuk);
+  }
+  if (kutu.IsVoid()) return;
+  double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+  kutu.Get(x0, y0, z0, x1, y1, z1);
+  const double en_uzak = std::max({-x0, -y0, -z0, x1, y1, z1});
+  if (kutu.IsOpen() || !(en_uzak < SONSUZ_KUTU) || (azami && en_uzak > *azami * (1 + AZAMI_PAYI) + kutu.GetGap())) {
+    throw KovexHata("{} (geometrisi dosyanın bildirdiği en büyük koordinatın ötesine uzanıyor)", bozuk);
+  }
+  // A solid holds no more than its box, nor less than nothing.
+  for (const TopoDS_Shape& kati : katilar(sekil)) {
+    Bnd_Box kendi;
+    BRepBndLib::Add(kati, kendi);
+    double a0 = 0, b0 = 0, c0 = 0, a1 = 0, b1 = 0, c1 = 0;
+    kendi.Get(a0, b0, c0, a1, b1, c1);
+    const double v = isaretli_hacim(kati);
+    if (!(v >= 0) || v > (a1 - a0) * (b1 - b0) * (c1 - c0) * (1 + AZAMI_PAYI)) {
+      throw KovexHata("{} (bir katının hacmi kutusuyla bağdaşmıyor)", bozuk);
+    }
+  }
+}
+
 TopoDS_Shape iges_oku(const fs::path& yol) {
   const kovexaktarim::AktarimKilidi kilit;
+  const std::string metin = os::read_file(yol);
+  try {
+    iges_yapisini_denetle(metin);
+  } catch (const InvalidValue& hata) {
+    throw KovexHata("IGES dosyası okunamadı: {} ({})", dosya_adi(yol), hata.what());
+  }
   IGESControl_Reader okuyucu;
   if (!iges_tam(yol) || okuyucu.ReadFile(os::to_text(yol).c_str()) != IFSelect_RetDone) {
     throw KovexHata("IGES dosyası okunamadı: {}", dosya_adi(yol));
   }
   okuyucu.TransferRoots();
-  return okuyucu.OneShape();
+  TopoDS_Shape sekil = okuyucu.OneShape();
+  olculebilir(sekil, "iges", yol, iges_azami_koordinat(metin));
+  for (const TopoDS_Shape& kati : katilar(sekil)) {
+    if (!BRepCheck_Analyzer(kati).IsValid())
+      throw KovexHata("IGES dosyası okunamadı: {} (katı kapalı değil)", dosya_adi(yol));
+  }
+  return sekil;
 }
 
 TopoDS_Shape brep_oku(const fs::path& yol) {
-  return korumali("BREP dosyası okunamadı: " + dosya_adi(yol), [&] {
+  const TopoDS_Shape sekil = korumali("BREP dosyası okunamadı: " + dosya_adi(yol), [&] {
     std::string baytlar = os::read_file(yol);
     brep_sayilarini_denetle(baytlar);
     std::istringstream metin(std::move(baytlar));
@@ -79,6 +133,12 @@ TopoDS_Shape brep_oku(const fs::path& yol) {
     if (sekil.IsNull()) throw InvalidValue(dosya_adi(yol));
     return sekil;
   });
+  olculebilir(sekil, "brep", yol);
+  // The kernel writes whole shapes; one whose edges leave their faces was changed since.
+  if (!BRepCheck_Analyzer(sekil).IsValid()) {
+    throw KovexHata("BREP dosyası okunamadı: {} (kenarlar yüzeylerinin üstünde değil)", dosya_adi(yol));
+  }
+  return sekil;
 }
 
 UcgenAgi stl_agi(const fs::path& yol) {

@@ -21,6 +21,7 @@
 
 #include "base/number.h"
 #include "base/order.h"
+#include "base/regex.h"
 #include "base/text.h"
 #include "cad/exchange/kovexformats/brep_denetimi.h"
 #include "cad/exchange/kovexformats/ucgenleme.h"
@@ -303,6 +304,44 @@ TEST(BrepDenetimi, PassesWhatTheKernelWritesAndRefusesCountsBeyondTheFile) {
       {"CASCADE Topology V4\n", "BREP sürüm satırı yok"}};
   for (const auto& [metin, hata] : durumlar)
     EXPECT_ERROR(brep_sayilarini_denetle(metin), InvalidValue, StartsWith(hata));
+}
+
+TEST_F(Aktarim, ANumberChangedOrMadeInfiniteGivesAnErrorOrTheSameMeasurableSolid) {
+  // Every fifth number of the block's files, one at a time, one higher or minus infinity. A BREP file is the kernel's
+  // own, so any change that is not refused leaves the block as it was; an IGES file may move a corner and so change
+  // the volume, but what it gives stays inside the largest coordinate it announces and inside its box.
+  const Regex sayi(R"((?<![0-9.eE+-])[0-9]+(?![0-9.eE]))");
+  for (const std::string bicim : {"brep", "iges"}) {
+    const std::string tam = os::read_file(yaz(blok, bicim));
+    int sira = 0;
+    for (Match m = sayi.search(tam); m; m = sayi.search(tam, m.end())) {
+      if (++sira % 5) continue;
+      for (const std::string& yeni : {std::to_string(num::to_int64(m[0]) + 1), std::string("-inf")}) {
+        const std::string nerede = fmt::format("{} @{}: {} -> {}", bicim, m.start(), m[0], yeni);
+        const fs::path yol = write("d." + bicim, std::string(tam).replace(m.start(), m.end() - m.start(), yeni));
+        std::optional<IceAktarim> okunan;
+        try {
+          okunan = ice_oku(yol);
+        } catch (const KovexHata&) {
+          continue;
+        }
+        if (bicim == "brep") {
+          EXPECT_NEAR(isaretli_hacim(okunan->sekil), 150'000, 1e-6) << nerede;
+        } else {
+          EXPECT_NO_THROW(isaretli_hacim(okunan->sekil)) << nerede;
+          const Box3 kutu = test::sinirlar(okunan->sekil);
+          EXPECT_TRUE(kutu.min.x >= -107 && kutu.min.y >= -107 && kutu.min.z >= -107)
+              << nerede << " " << testing::PrintToString(kutu.min);
+          EXPECT_TRUE(kutu.max.x <= 107 && kutu.max.y <= 107 && kutu.max.z <= 107)
+              << nerede << " " << testing::PrintToString(kutu.max);
+          for (const TopoDS_Shape& kati : katilar(okunan->sekil)) {
+            EXPECT_LE(isaretli_hacim(kati), 214.0 * 214 * 214) << nerede;
+            EXPECT_GE(isaretli_hacim(kati), 0) << nerede;
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Aktarim, ABrepThatWouldCrashTheKernelIsRefused) {

@@ -1,6 +1,6 @@
 // Reads a STEP file into an assembly document and walks its tree down to the placed solids.
 #include "cad/kernel/kovexcore/stepio/cozumleme.h"
-#include "cad/kernel/kovexcore/stepio/sayilar.h"
+#include "cad/kernel/kovexcore/stepio/metin_denetimi.h"
 
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
@@ -94,7 +94,7 @@ StepIcerigi step_duz_oku(const fs::path& yol) {
 }  // namespace
 
 StepIcerigi step_cozumle(const fs::path& yol) {
-  if (os::is_file(yol)) sayilari_denetle(os::read_file(yol), os::to_text(yol.filename()));
+  if (os::is_file(yol)) metni_denetle(os::read_file(yol), os::to_text(yol.filename()));
   const kovexaktarim::AktarimKilidi kilit;
   try {
     return step_adli_oku(yol);

@@ -76,7 +76,7 @@ TEST_F(StepOkuma, UnusableFilesAreNamedInTheMessage) {
   EXPECT_ERROR(step_oku(write("boş.step", bos)), KovexHata, "STEP dosyasında geometri yok: boş.step");
 }
 
-TEST_F(StepOkuma, ANumberBeyondADoubleIsRefusedBeforeTheKernelLoopsOnIt) {
+TEST_F(StepOkuma, ANumberBeyondADoubleOrAReferenceToNothingIsRefusedBeforeTheKernelReadsIt) {
   const fs::path kutu = dir / "kutu.step";
   step_yaz(test::kutu_kati({10, 20, 30}), kutu);
   const std::string metin = os::read_file(kutu);
@@ -93,6 +93,16 @@ TEST_F(StepOkuma, ANumberBeyondADoubleIsRefusedBeforeTheKernelLoopsOnIt) {
     EXPECT_ERROR(step_oku(write("ice/tasan.step", yerine(tasan))), KovexHata,
                  fmt::format("STEP dosyası bozuk: {} kaydında bir sayı taşıyor ({}): tasan.step", kayit, gosterilen));
   }
+  // A reference to a record that is not there would leave a face out of a solid called whole.
+  const std::size_t basvuru = metin.find(",#", metin.find("ADVANCED_FACE")) + 1;
+  const std::size_t basvuru_sonu = metin.find_first_of(",)", basvuru);
+  const std::size_t yuz = metin.rfind('\n', basvuru) + 1;
+  EXPECT_ERROR(step_oku(write("ice/eksik.step", std::string(metin).replace(basvuru, basvuru_sonu - basvuru, "#99999"))),
+               KovexHata,
+               fmt::format("STEP dosyası bozuk: {} kaydı olmayan #99999 kaydına başvuruyor: eksik.step",
+                           text::trim(metin.substr(yuz, metin.find('=', yuz) - yuz))));
+  EXPECT_ERROR(step_oku(write("ice/nul.step", std::string(metin).insert(bas, 1, '\0'))), KovexHata,
+               fmt::format("STEP dosyası bozuk: {} kaydında NUL baytı var: nul.step", kayit));
   // In a text or a comment it is no number, and one too small for a double is zero.
   const std::string zararsiz = text::replace(yerine("1.E-400"), "FILE_NAME('", "FILE_NAME('1.E999 /* 1.E999 */");
   EXPECT_NO_THROW(step_oku(write("ice/zararsiz.step", zararsiz)));

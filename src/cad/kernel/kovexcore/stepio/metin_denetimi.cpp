@@ -1,9 +1,15 @@
-// The numbers of a STEP file, looked at before the kernel reads it. The kernel takes a number beyond the range of a
-// double as infinity and then loops without end on the geometry made of it, in its reader or in a writer later.
-#include "cad/kernel/kovexcore/stepio/sayilar.h"
+// The numbers and references of a STEP file, looked at before the kernel reads it. The kernel takes a number beyond
+// the range of a double as infinity and then loops without end on the geometry made of it, in its reader or in a
+// writer later; and it passes over a reference to a record that is not there, leaving a face out of a solid that it
+// then calls whole.
+#include "cad/kernel/kovexcore/stepio/metin_denetimi.h"
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "base/number.h"
 #include "cad/kernel/kovexcore/temel.h"
@@ -46,8 +52,16 @@ std::size_t sayi_sonu(std::string_view metin, std::size_t bas) {
 
 }  // namespace
 
-void sayilari_denetle(std::string_view metin, std::string_view dosya_adi) {
+void metni_denetle(std::string_view metin, std::string_view dosya_adi) {
+  // No text of the format holds one; the kernel ends a line there and reads on as if nothing were lost.
+  if (const std::size_t nul = metin.find('\0'); nul != metin.npos) {
+    const std::size_t onceki = metin.rfind(';', nul);
+    throw KovexHata("STEP dosyası bozuk: {} kaydında NUL baytı var: {}",
+                    kayit_adi(metin, onceki == metin.npos ? 0 : onceki + 1), dosya_adi);
+  }
   std::size_t kayit_basi = 0;
+  std::unordered_set<std::uint64_t> kayitlar;
+  std::vector<std::pair<std::uint64_t, std::size_t>> basvurular;  ///< The record referred to, and where from.
   for (std::size_t i = 0; i < metin.size(); ++i) {
     const char c = metin[i];
     if (c == '\'' || c == '"') {  // A text, whose quote is doubled inside it; or a binary.
@@ -64,6 +78,16 @@ void sayilari_denetle(std::string_view metin, std::string_view dosya_adi) {
       i = son == metin.npos ? metin.size() : son + 1;
     } else if (c == ';') {
       kayit_basi = i + 1;
+    } else if (c == '#' && i + 1 < metin.size() && rakam(metin[i + 1])) {
+      std::size_t son = i + 1;
+      while (son < metin.size() && rakam(metin[son])) ++son;
+      const std::optional<std::int64_t> no = num::parse_int64(metin.substr(i + 1, son - i - 1));
+      if (no && kayit_adi(metin, kayit_basi).data() == metin.data() + i) {
+        kayitlar.insert(static_cast<std::uint64_t>(*no));
+      } else if (no) {
+        basvurular.emplace_back(static_cast<std::uint64_t>(*no), kayit_basi);
+      }
+      i = son - 1;
     } else if ((rakam(c) || ((c == '-' || c == '+' || c == '.') && i + 1 < metin.size() && rakam(metin[i + 1]))) &&
                (i == 0 || !ad_harfi(metin[i - 1]))) {
       const std::size_t son = sayi_sonu(metin, i);
@@ -75,6 +99,12 @@ void sayilari_denetle(std::string_view metin, std::string_view dosya_adi) {
                         gosterilen, dosya_adi);
       }
       i = son - 1;
+    }
+  }
+  for (const auto& [no, kayit] : basvurular) {
+    if (!kayitlar.contains(no)) {
+      throw KovexHata("STEP dosyası bozuk: {} kaydı olmayan #{} kaydına başvuruyor: {}", kayit_adi(metin, kayit), no,
+                      dosya_adi);
     }
   }
 }
