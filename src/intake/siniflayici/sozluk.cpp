@@ -27,8 +27,9 @@ constexpr std::string_view SATINALMA_SOZCUKLERI[] = {
 /// a motor mounting plate, a belt cover.
 constexpr std::string_view URETIM_SOZCUKLERI =
     R"(\b(plates?|spacers?|housings?|covers?|brackets?|holders?|mount(ing)?s?|supports?|frames?|box(es)?|panels?|)"
-    R"(sheets?|guards?|shields?|windows?|flanges?|tubes?|bars?|shafts?|profiles?|platte|blech|geh[äa]use|)"
-    R"(halter(ung)?|abdeckung|deckel|rahmen|plaka|sac|kapak|braket|tutucu|destek|g[öo]vde|[şs]ase|kutu|mil|boru)\b)";
+    R"(sheets?|guards?|shields?|windows?|flanges?|tubes?|bars?|shafts?|profiles?|trays?|ducts?|channels?|cabinets?|)"
+    R"(enclosures?|rails?|platte|blech|geh[äa]use|halter(ung)?|abdeckung|deckel|rahmen|kanal|schrank|plaka|sac|kapak|)"
+    R"(braket|tutucu|destek|g[öo]vde|[şs]ase|kutu|mil|boru|tava|dolap|pano)\b)";
 
 struct Sozluk {
   std::vector<Regex> satinalma;

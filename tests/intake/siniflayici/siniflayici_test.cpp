@@ -53,9 +53,10 @@ TEST(SatinalmaAdi, PlainWordsNameABoughtPartUnlessAMadePartFollows) {
         "M5X25 Socket Head Screw", "GT2 Timing belt 6 mm", "M8/M6/M5 Nuts", "Extrusion screw", "Grease for Z screw",
         "Hydraulic jack 2 t", "Rulman 6205", "Güç kaynağı 24 V", "Gear motor 0.75 kW"})
     EXPECT_TRUE(satinalma_adi_mi(ad)) << ad;
-  for (const std::string_view ad : {"Bearing housing spacer", "Bearing side plate 1", "Bearing-coupling spacer 10mm",
-                                    "Motor mounting plate", "M12 Threaded rod box 1", "Belt cover", "Switch panel",
-                                    "Coupling cover", "Elec box front", "Gear window", "Mil", "Kapak"})
+  for (const std::string_view ad :
+       {"Bearing housing spacer", "Bearing side plate 1", "Bearing-coupling spacer 10mm", "Motor mounting plate",
+        "M12 Threaded rod box 1", "Belt cover", "Switch panel", "Coupling cover", "Elec box front", "Gear window",
+        "Cable tray 200", "Motor rail", "Mil", "Kapak"})
     EXPECT_FALSE(satinalma_adi_mi(ad)) << ad;
 }
 
