@@ -13,6 +13,8 @@ namespace morvel::program {
 namespace {
 
 constexpr std::size_t ETIKET_GENISLIGI = 9;
+/// Notes of one kind beyond these are only counted, so that a large assembly leaves the summary readable.
+constexpr std::size_t EN_COK_SATIR = 10;
 
 std::string satir(std::string_view etiket, std::string_view deger) {
   return fmt::format("{}{}\n", text::pad_right(etiket, ETIKET_GENISLIGI), deger);
@@ -73,6 +75,15 @@ std::vector<std::string> turdekiler(const Bom& bom, std::string_view tur) {
   return metinler;
 }
 
+/// The first few texts, and how many more the report's warnings hold.
+std::vector<std::string> kisaltilmis(std::vector<std::string> metinler) {
+  if (metinler.size() <= EN_COK_SATIR) return metinler;
+  const std::size_t kalan = metinler.size() - EN_COK_SATIR;
+  metinler.resize(EN_COK_SATIR);
+  metinler.push_back(fmt::format("ve {} parça daha (raporun Uyarılar sayfasında)", kalan));
+  return metinler;
+}
+
 /// A line for each file in the output folder itself, and one for each folder.
 std::vector<std::string> dosyalar(const Ciktilar& ciktilar) {
   std::vector<std::string> yollar;
@@ -98,7 +109,7 @@ std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar) {
   return satir("Ürün", urun(is)) + satir("Kalem", kalemler(is)) +
          satir("Ağırlık", num::grouped_tr(maliyet::toplam_kg(*is.bom.kok), 1) + " kg") +
          satir("Levha", levhalar(is.sonuclar.levhalar.gruplar)) + satir("Teklif", fiyat(is)) +
-         satir("Uyarı", uyarilar(is.bom)) + satirlar("Çekirdek", turdekiler(is.bom, oku::CEKIRDEKLE)) +
+         satir("Uyarı", uyarilar(is.bom)) + satirlar("Çekirdek", kisaltilmis(turdekiler(is.bom, oku::CEKIRDEKLE))) +
          satirlar("Kesim", ciktilar.kesim_notlari) + satirlar("Kayıtlar", is.depo_uyarilari) +
          satirlar("Yazıldı", dosyalar(ciktilar));
 }
