@@ -7,10 +7,6 @@
 namespace morvel::xml {
 namespace {
 
-/// An element of four bytes in the document takes some forty times that in the tree, and namespaces and default
-/// attributes are copied into every element, so the tree has a limit of its own.
-constexpr std::size_t kMaxTreeBytes = 512 << 20;
-
 std::size_t bytes_of(const Element& element) {
   std::size_t bytes = sizeof(Element) + element.namespace_uri.size() + element.name.size();
   for (const Attribute& attribute : element.attributes)
@@ -20,6 +16,8 @@ std::size_t bytes_of(const Element& element) {
 
 class TreeBuilder : public Handler {
  public:
+  explicit TreeBuilder(std::size_t max_bytes) : max_bytes_(max_bytes) {}
+
   void start(const Tag& tag) override {
     open_.push_back(tag.to_element());
     count(bytes_of(open_.back()));
@@ -42,11 +40,12 @@ class TreeBuilder : public Handler {
  private:
   void count(std::size_t bytes) {
     tree_bytes_ += bytes;
-    if (tree_bytes_ > kMaxTreeBytes) throw InvalidValue("document too large");
+    if (tree_bytes_ > max_bytes_) throw InvalidValue("document too large");
   }
 
   /// The root, and below it the elements whose end tags are still to come.
   std::vector<Element> open_;
+  std::size_t max_bytes_;
   std::size_t tree_bytes_ = 0;
 };
 
@@ -74,8 +73,8 @@ std::vector<const Element*> Element::walk() const {
   return elements;
 }
 
-Element parse(std::string_view bytes) {
-  TreeBuilder builder;
+Element parse(std::string_view bytes, std::size_t max_tree_bytes) {
+  TreeBuilder builder(std::min(max_tree_bytes, kMaxTreeBytes));
   Parser parser(builder);
   parser.feed(bytes);
   parser.finish();

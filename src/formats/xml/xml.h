@@ -4,6 +4,7 @@
 // A document that is ill-formed or absurdly nested throws `InvalidValue` with the parser's description.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,8 +37,13 @@ struct Element {
   std::vector<const Element*> walk() const;
 };
 
-/// The root element of a whole document.
-Element parse(std::string_view bytes);
+/// What a tree may take at most, whatever the document: an element of four bytes in the document takes some forty
+/// times that in the tree, and namespaces and default attributes are copied into every element.
+inline constexpr std::size_t kMaxTreeBytes = std::size_t{512} << 20;
+
+/// The root element of a whole document. A tree that would take more than `max_tree_bytes` throws `InvalidValue`; a
+/// caller that knows what the document came from, such as a small packed file, gives a bound of that order.
+Element parse(std::string_view bytes, std::size_t max_tree_bytes = kMaxTreeBytes);
 
 /// A start tag, valid only while the handler is called.
 class Tag {

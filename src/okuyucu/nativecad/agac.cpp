@@ -89,7 +89,7 @@ std::optional<std::string> kok_bul(const OrderedMap<std::string, Model>& modelle
   return aday ? aday : adas;
 }
 
-xml::Element agac_belgesi(const Bolumler& bolumler, const std::string& dosya_adi) {
+xml::Element agac_belgesi(const Bolumler& bolumler, const std::string& dosya_adi, std::size_t dosya_boyu) {
   const std::string* ham = bolumler.find(AGAC_BOLUMU);
   if (!ham) {
     throw NativecadHatasi(
@@ -97,7 +97,7 @@ xml::Element agac_belgesi(const Bolumler& bolumler, const std::string& dosya_adi
         dosya_adi);
   }
   try {
-    return xml::parse(*ham);
+    return xml::parse(*ham, acilabilir(dosya_boyu));
   } catch (const InvalidValue& hata) {
     throw NativecadHatasi("{} bileşen ağacı bozuk (XML okunamadı: {}).", dosya_adi, hata.what());
   }
@@ -105,8 +105,8 @@ xml::Element agac_belgesi(const Bolumler& bolumler, const std::string& dosya_adi
 
 }  // namespace
 
-Dosya agac_coz(const Bolumler& bolumler, const fs::path& yol) {
-  const xml::Element belge = agac_belgesi(bolumler, os::to_text(yol.filename()));
+Dosya agac_coz(const Bolumler& bolumler, const fs::path& yol, std::size_t dosya_boyu) {
+  const xml::Element belge = agac_belgesi(bolumler, os::to_text(yol.filename()), dosya_boyu);
   Dosya dosya;
   for (const xml::Element* oge : belge.walk()) {
     if (oge->name == "swFile") {

@@ -62,7 +62,8 @@ struct Dosya {
   bool parca() const { return kok() && dosyalar.value_or(kok()->dosya_ref, {}).tur == PARCA_TURU; }
 };
 
-/// The tree in the sections of the file `yol`. Throws NativecadHatasi when there is none, or it is not XML.
-Dosya agac_coz(const Bolumler& bolumler, const std::filesystem::path& yol);
+/// The tree in the sections of the file `yol`, of `dosya_boyu` bytes. Throws NativecadHatasi when there is none, when
+/// it is not XML, or when its elements would take more than such a file may unpack to.
+Dosya agac_coz(const Bolumler& bolumler, const std::filesystem::path& yol, std::size_t dosya_boyu);
 
 }  // namespace morvel::nativecad

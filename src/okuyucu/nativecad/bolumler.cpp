@@ -64,11 +64,6 @@ std::optional<HamBolum> ham_bolum(std::string_view veri) {
   return HamBolum{std::move(ad), govde.substr(ad_boyu, sik_boy), sozcuk(veri, ACIK_BOY_YERI)};
 }
 
-/// What all sections of a file of this size may unpack to.
-std::size_t acilabilir(std::size_t dosya_boyu) {
-  return dosya_boyu > EN_COK_ACILAN / ACILMA_ORANI ? EN_COK_ACILAN : dosya_boyu * ACILMA_ORANI;
-}
-
 bool saglam(const HamBolum& bolum) {
   return deflate::inflated_size(bolum.sik, deflate::Framing::kRaw, bolum.acik_boy) == bolum.acik_boy;
 }
@@ -86,6 +81,10 @@ std::string dosyayi_oku(const fs::path& dosya) try { return os::read_file(dosya)
 }
 
 }  // namespace
+
+std::size_t acilabilir(std::size_t dosya_boyu) {
+  return dosya_boyu > EN_COK_ACILAN / ACILMA_ORANI ? EN_COK_ACILAN : dosya_boyu * ACILMA_ORANI;
+}
 
 Bolumler bolumler(std::string_view veri, bool (*gerekli)(std::string_view)) {
   Bolumler sonuc;

@@ -16,9 +16,13 @@ inline constexpr std::string_view OZELLIK_BOLUMLERI[] = {"docProps/custom.xml", 
 /// The plain bytes of each section by its name, in file order.
 using Bolumler = OrderedMap<std::string, std::string>;
 
+/// What all sections of a file of this size may unpack to: 100 times its size, and never more than 256 MiB. The
+/// element tree of a section is held to the same bound, so that a small file cannot choose a large allocation.
+std::size_t acilabilir(std::size_t dosya_boyu);
+
 /// Of each name the first sound section; damaged ones are passed over. A section whose name fails the test `gerekli` is
-/// checked like the others, but entered without its bytes. All sections together unpack to at most 100 times the size
-/// of `veri`, and never to more than 256 MiB: a section that would go beyond is left out.
+/// checked like the others, but entered without its bytes. All sections together unpack to at most `acilabilir` of the
+/// size of `veri`: a section that would go beyond is left out.
 Bolumler bolumler(std::string_view veri, bool (*gerekli)(std::string_view ad) = nullptr);
 
 /// The sections of a file, with the bytes of the three above. Throws NativecadHatasi when there are none.

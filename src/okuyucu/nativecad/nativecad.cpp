@@ -30,12 +30,13 @@ struct Kap {
   fs::path gercek_yol;  ///< With links resolved: what tells one file from another.
   Bolumler bolumler;
   Ozellik ozellik;
+  std::size_t boy = 0;
   std::optional<Dosya> cozulmus_agac = {};
 
   std::string ad() const { return os::to_text(yol.filename()); }
 
   const Dosya& agac() {
-    if (!cozulmus_agac) cozulmus_agac = agac_coz(bolumler, yol);
+    if (!cozulmus_agac) cozulmus_agac = agac_coz(bolumler, yol, boy);
     return *cozulmus_agac;
   }
 };
@@ -143,7 +144,11 @@ class Okuyucu {
     if (const auto yuklu = kaplar_.find(yol); yuklu != kaplar_.end()) return yuklu->second;
     Bolumler icerik = bolumleri_oku(yol);
     Ozellik ozellik = ozellik_oku(icerik);
-    return kaplar_[yol] = {yol, os::resolve(yol), std::move(icerik), std::move(ozellik)};
+    // Just read whole, so its size is known; a file that changed since is bounded by its new size.
+    std::error_code hata;
+    const std::uintmax_t boy = fs::file_size(yol, hata);
+    return kaplar_[yol] = {yol, os::resolve(yol), std::move(icerik), std::move(ozellik),
+                           hata ? std::size_t{0} : static_cast<std::size_t>(boy)};
   }
 
   /// Throws for a file that is neither a part nor an assembly with components.

@@ -95,7 +95,8 @@ TEST(Ozellik, PlaceholdersGiveWayAndTheOrderOfNamesGoesBeforeThatOfDocuments) {
 
 TEST(Agac, TheRootIsAnAssemblyThatNothingPlaces) {
   const auto kok = [](const std::string& ogeler, const fs::path& yol) {
-    return agac_coz(bolumler(cad_agaci(ogeler)), yol).kok_id;
+    const std::string dosya = cad_agaci(ogeler);
+    return agac_coz(bolumler(dosya), yol, dosya.size()).kok_id;
   };
   const std::string iki_kok =
       montaj("A", cad_ornekleri("C")) + montaj("B", cad_ornekleri("C")) + montaj("C", cad_ornekleri("P"));
@@ -202,6 +203,20 @@ TEST_F(Nativecad, EveryTreeEnds) {
   EXPECT_THAT(derin.notlar[1], EndsWith("(a1, a10, a100, a1000-1, a101, a102, a103, a104, a105, a106…)"));
   EXPECT_ERROR(nativecad_oku(katli(1001, "a")), NativecadHatasi, HasSubstr("çok büyük"));
   EXPECT_ERROR(nativecad_oku(katli(40, "ab")), NativecadHatasi, HasSubstr("çok büyük"));
+}
+
+TEST_F(Nativecad, ATreeTakesNoMoreThanItsFileMayUnpack) {
+  // 200,000 empty elements: 800 kB of text that packs into a few kilobytes and takes some 35 MB as a tree. In a file
+  // of 16 kB, the text is within what the sections may unpack to, and the tree is not.
+  std::string bos_ogeler;
+  for (int i = 0; i < 200'000; ++i) bos_ogeler += "<x/>";
+  const std::string agac = cad_agaci(montaj("A", cad_ornekleri("P")) + parca("P") + bos_ogeler);
+  ASSERT_LT(agac.size(), 10'000u);
+  EXPECT_ERROR(nativecad_oku(write("A.sldasm", agac + std::string(16'000 - agac.size(), ' '))), NativecadHatasi,
+               HasSubstr("bileşen ağacı bozuk (XML okunamadı: document too large)"));
+  // The same tree in a file of the size that such a tree comes with.
+  EXPECT_EQ(seviye_listesi(nativecad_oku(write("B.sldasm", agac + std::string(500'000, ' '))).kalemler),
+            "0::A×1 1:0100:P×1");
 }
 
 TEST_F(Nativecad, APartFileIsARootAndOnePart) {
