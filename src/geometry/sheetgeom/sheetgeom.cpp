@@ -124,6 +124,8 @@ std::vector<std::string> nokta_hasarlari(const std::filesystem::path& dosya) {
   const Okuyucu ok(*tablo);
   Kusurlar kusurlar;
   for (const step::Varlik& varlik : *tablo) {
+    if (const std::string_view sayi = step::tasan_sayi(varlik.param); !sayi.empty())
+      ok.kusur(fmt::format("#{}: {} sayısı taşıyor", varlik.no, sayi), true);
     if (varlik.tip != "CARTESIAN_POINT" && varlik.tip != "DIRECTION") continue;
     try {
       ok.nokta(varlik.no);
@@ -132,7 +134,9 @@ std::vector<std::string> nokta_hasarlari(const std::filesystem::path& dosya) {
     }
     kusurlar.ekle(ok.kusurlari_al());
   }
-  return kusurlar.empty() ? std::vector<std::string>{} : std::vector{kusur_metni(kusurlar)};
+  std::vector<std::string> sonuc = std::move(kusurlar.nedenler);
+  if (kusurlar.fazla > 0) sonuc.push_back(fmt::format("ve {} kusur daha", kusurlar.fazla));
+  return sonuc;
 }
 
 Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k) {

@@ -96,9 +96,9 @@ struct KatiOkumasi {
 /// ayar_k(). A solid that cannot be measured gives no facts and is said to be. Throws when the file cannot be read.
 KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
 
-/// Every point and direction of a file that no reader can compute with (a number that overflows or does not end as a
-/// number does, a coordinate beyond 10⁹ mm), whether a solid's faces rest on it or not, as the kernel reads them all.
-/// Throws when the file cannot be read.
+/// Every number of a file that no reader can compute with, whether a solid's faces rest on it or not, as the kernel
+/// reads them all: one that overflows, and in a point or a direction one that does not end as a number does or lies
+/// beyond 10⁹ mm. Throws when the file cannot be read.
 std::vector<std::string> nokta_hasarlari(const std::filesystem::path& dosya);
 
 /// The facts alone of katilari_oku.

@@ -581,22 +581,23 @@ Uyari bozuk_dosya_uyarisi(const fs::path& step, std::span<const Kalem> kalemler,
 /// The bridge reads a file with the kernel, which takes damage for geometry as well as it can and may so give a part
 /// other figures. Its parts can no longer be told by the damaged solids' names, so damage that the faces show in the
 /// original costs the run its clean exit, whatever the kernel made of it.
-std::optional<Uyari> kaynak_hasari(const fs::path& step) {
-  const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(step);
-  std::vector<std::string> nedenler = okunan.hasarlar;
-  std::ranges::move(sheetgeom::nokta_hasarlari(step), std::back_inserter(nedenler));
-  for (const auto& [ad, kefilsiz] : okunan.kefilsiz) {
-    if (kefilsiz.hasar) nedenler.push_back(fmt::format("{}: {}", ad.empty() ? "adsız katı" : ad, kefilsiz.neden));
+/// `sonra` says what became of the file, for the user.
+std::optional<Uyari> kaynak_hasari(const fs::path& step, bool yuzleri_okundu, std::string_view sonra) {
+  std::vector<std::string> nedenler = sheetgeom::nokta_hasarlari(step);
+  if (!yuzleri_okundu) {
+    const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(step);
+    std::ranges::copy(okunan.hasarlar, std::back_inserter(nedenler));
+    for (const auto& [ad, kefilsiz] : okunan.kefilsiz) {
+      if (kefilsiz.hasar) nedenler.push_back(fmt::format("{}: {}", ad.empty() ? "adsız katı" : ad, kefilsiz.neden));
+    }
   }
   if (nedenler.empty()) return std::nullopt;
   const std::string ad = os::to_text(step.filename());
-  return Uyari{
-      .tur = std::string(BOZUK_DOSYA),
-      .objekt_id = "",
-      .ad = ad,
-      .aciklama = fmt::format("STEP dosyası bozuk ({}): {} bozuk yer, örneğin {}; CAD köprüsü dosyayı geometri "
-                              "çekirdeğiyle okudu, parçaları hasarın bıraktığı gibi olabilir",
-                              ad, nedenler.size(), nedenler.front())};
+  return Uyari{.tur = std::string(BOZUK_DOSYA),
+               .objekt_id = "",
+               .ad = ad,
+               .aciklama = fmt::format("STEP dosyası bozuk ({}): {} bozuk yer, örneğin {}; {}", ad, nedenler.size(),
+                                       nedenler.front(), sonra)};
 }
 
 Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& istek, std::vector<std::string> notlar,
@@ -653,14 +654,23 @@ Okuma step_dosyasi_oku(const Istek& istek) {
   KopruHatasi hata;
   if (const auto hazir = kopruden_gecir(step, hata)) {
     Okuma okuma = dogrudan_oku(*hazir, step, istek, {}, true);
-    if (auto uyari = kaynak_hasari(step)) okuma.uyarilar.push_back(std::move(*uyari));
+    if (auto uyari = kaynak_hasari(step, /*yuzleri_okundu=*/false,
+                                   "CAD köprüsü dosyayı geometri çekirdeğiyle okudu, parçaları hasarın bıraktığı gibi "
+                                   "olabilir"))
+      okuma.uyarilar.push_back(std::move(*uyari));
     return okuma;
   }
   const bool mm = step::uzunluklar_mm(step);
   const std::string metin =
       fmt::format("STEP dosyası ({}) CAD köprüsünden geçirilemedi, yapısı olduğu gibi okundu{}: {}", neden,
                   mm ? "" : " ve geometrisi alınmadı", hata.metin);
-  if (!hata.yarida) return dogrudan_oku(step, step, istek, {metin}, mm, hata.metin);
+  if (!hata.yarida) {
+    Okuma okuma = dogrudan_oku(step, step, istek, {metin}, mm, hata.metin);
+    // The reading says what the faces rest on; a number that they do not follow may be what failed the bridge.
+    if (auto uyari = kaynak_hasari(step, /*yuzleri_okundu=*/mm, "dosya CAD köprüsünden geçirilemedi"))
+      okuma.uyarilar.push_back(std::move(*uyari));
+    return okuma;
+  }
   // A bridge that never ended or died says nothing of the file, and what the plain reading lacks would go unseen.
   Okuma okuma = dogrudan_oku(step, step, istek, {}, mm, hata.metin);
   okuma.uyarilar.push_back(

@@ -127,6 +127,17 @@ void kisimlari_gez(std::string_view liste, Gorev gorev) {
 
 }  // namespace
 
+std::string_view tasan_sayi(std::string_view param) {
+  for (std::size_t yer = 0; yer < param.size(); yer = oge_sonu(param, yer) + 1) {
+    const std::size_t boy = yer > 0 && ad_karakteri(param[yer - 1]) ? 0 : sayi_boyu(param.substr(yer));
+    if (boy == 0) continue;
+    const std::string_view yazilan = param.substr(yer, boy);
+    if (!std::isfinite(num::to_real(yazilan))) return yazilan;
+    yer += boy - 1;
+  }
+  return {};
+}
+
 std::optional<std::string_view> kisim(std::string_view liste, std::string_view tip) {
   std::optional<std::string_view> sonuc;
   kisimlari_gez(liste, [&](std::string_view ad, std::string_view param) {

@@ -26,6 +26,10 @@ std::vector<VarlikNo> refler(std::string_view param);
 /// parenthesis or a space, as "0.25&3": no file holds one but a damaged one.
 std::vector<double> sayilar(std::string_view metin);
 
+/// The first number outside the strings of a parameter text that no double holds, as 1.E999 or -1.E400; empty when
+/// there is none. One too small reads as 0, which is what it is near.
+std::string_view tasan_sayi(std::string_view param);
+
 /// The parameter text of the partial instance `tip` of a complex instance's list; no value when the list has none.
 std::optional<std::string_view> kisim(std::string_view liste, std::string_view tip);
 

@@ -202,6 +202,8 @@ TEST_F(AnalizKomutu, DamageInAFileThatTheBridgeReadsIsSaid) {
 
   const std::pair<std::string_view, std::string_view> bozulmalar[] = {
       {R"(= DIRECTION\('',\(0\.,0\.,1\.\)\))", "= DIRECTION('',(0.,0.,1.E300))"},
+      // Refused by the bridge before the kernel reads it, in a record that the faces do not follow.
+      {R"(LENGTH_MEASURE\(1\.E-07\))", "LENGTH_MEASURE(1.E999)"},
       {"PRODUCT\\('A'", "PRODUCT('A\x01'"},
   };
   for (const auto& [desen, yerine] : bozulmalar) {
@@ -209,7 +211,7 @@ TEST_F(AnalizKomutu, DamageInAFileThatTheBridgeReadsIsSaid) {
     os::discard(cikti);
     const os::RunResult okunan = analiz(dir / "bozuk.step");
     EXPECT_EQ(okunan.exit_code, 1) << yerine << "\n" << okunan.out << okunan.err;
-    EXPECT_THAT(okunan.err, HasSubstr("CAD köprüsü dosyayı geometri çekirdeğiyle okudu")) << yerine;
+    EXPECT_THAT(okunan.err, HasSubstr("HATA STEP dosyası bozuk (bozuk.step): ")) << yerine;
     EXPECT_THAT(yazilanlar(), Contains("rapor.xlsx")) << yerine;
   }
 }

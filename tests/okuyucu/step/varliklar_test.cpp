@@ -111,6 +111,11 @@ TEST(Parametre, TellsStringsFromWhatStandsBetweenThem) {
   EXPECT_THAT(sayilar("1.E-400"), ElementsAre(0));
 }
 
+TEST(Parametre, FindsANumberThatOverflowsOutsideStrings) {
+  EXPECT_EQ(tasan_sayi("'1.E999',#1E999,A1E999,(1.E-400,1.E308),2"), "");
+  EXPECT_EQ(tasan_sayi("'x',(0.,-1.E400),1.E999"), "-1.E400");
+}
+
 TEST(Parametre, ReadsThePartsOfAComplexInstance) {
   const std::string_view liste = "BOUNDED_CURVE() B_SPLINE_CURVE(2,(#1,#2),'a)b') RATIONAL_B_SPLINE_CURVE((1.,2.)) X";
   EXPECT_EQ(kisim(liste, "BOUNDED_CURVE"), "");
