@@ -527,8 +527,10 @@ class Malzemeci {
     }
   }
 
-  /// A bought part still weighs its solid, where the bridge or faces that vouch for it give the volume.
+  /// A bought fastener or bearing, steel through, still weighs its solid where the bridge or faces that vouch for it
+  /// give the volume. A belt, a switch or a power supply is no block of the file's grade, so its solid weighs nothing.
   void satin_alinanin_agirligi(Kalem& parca, const Json* bilgi) {
+    if (!siniflayici::celik_satinalma_adi_mi(parca.ad)) return;
     std::optional<double> hacim = bilgi ? json::if_truthy(*bilgi, "hacim_mm3").real() : std::nullopt;
     const auto* geometri = dosya_.geometri(parca, tek_parca_);
     if (!hacim && geometri && *geometri && !dosya_.kefilsiz(parca, tek_parca_)) hacim = (*geometri)->hacim_mm3;

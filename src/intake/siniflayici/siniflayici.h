@@ -18,4 +18,7 @@ void sinifla(Bom& bom, const profil::Profil& profil, const std::optional<std::fi
 /// housing", "motor mounting plate") makes the part a made one. Every profile's purchase patterns have these beside.
 bool satinalma_adi_mi(std::string_view ad);
 
+/// Whether such a name says what is steel through, a fastener or a bearing, so that its CAD solid weighs the part.
+bool celik_satinalma_adi_mi(std::string_view ad);
+
 }  // namespace morvel::siniflayici

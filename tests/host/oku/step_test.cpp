@@ -128,15 +128,18 @@ TEST_F(StepOku, ABoughtPartIsNoBlankHoweverFlatItsSolid) {
                                   {},
                                   {{"GT2 timing belt", kutu({600, 6, 1.4})},
                                    {"24V Power Supply", kutu({200, 100, 50}, {0, 50, 0})},
+                                   {"M5X25 Socket Head Screw", kutu({25, 5, 5}, {0, 200, 0})},
                                    {"Belt cover", kutu({300, 100, 2}, {0, 300, 0})}}},
                                  dir / "makine.step");
   const Bom bom = oku::oku(step);
-  for (const char* ad : {"GT2 timing belt", "24V Power Supply"}) {
+  for (const char* ad : {"GT2 timing belt", "24V Power Supply", "M5X25 Socket Head Screw"}) {
     EXPECT_TRUE(bul(bom, ad).cocuklar.empty()) << ad;
     EXPECT_EQ(bul(bom, ad).sinif, SATINALMA) << ad;
   }
-  // It still weighs its solid.
-  EXPECT_NEAR(bul(bom, "GT2 timing belt").net_kg.value(), 600 * 6 * 1.4 * 7.85e-6, 1e-9);
+  // A screw is steel through and weighs its solid; a belt or a power supply is no block of steel.
+  EXPECT_NEAR(bul(bom, "M5X25 Socket Head Screw").net_kg.value(), 25 * 5 * 5 * 7.85e-6, 1e-9);
+  EXPECT_FALSE(bul(bom, "GT2 timing belt").net_kg);
+  EXPECT_FALSE(bul(bom, "24V Power Supply").net_kg);
   EXPECT_EQ(bul(bom, "Belt cover").sinif, URETIM);
   EXPECT_NO_THROW(bul(bom, "Sac 2 mm"));
 }

@@ -53,10 +53,35 @@ TEST(SatinalmaAdi, PlainWordsNameABoughtPartUnlessAMadePartFollows) {
         "M5X25 Socket Head Screw", "GT2 Timing belt 6 mm", "M8/M6/M5 Nuts", "Extrusion screw", "Grease for Z screw",
         "Hydraulic jack 2 t", "Rulman 6205", "Güç kaynağı 24 V", "Gear motor 0.75 kW"})
     EXPECT_TRUE(satinalma_adi_mi(ad)) << ad;
+  // Only fasteners and bearings are steel through, and weigh what their solids do.
   for (const std::string_view ad :
-       {"Bearing housing spacer", "Bearing side plate 1", "Bearing-coupling spacer 10mm", "Motor mounting plate",
-        "M12 Threaded rod box 1", "Belt cover", "Switch panel", "Coupling cover", "Elec box front", "Gear window",
-        "Cable tray 200", "Motor rail", "Mil", "Kapak"})
+       {"Ball bearings 6204-2RS", "M5X25 Socket Head Screw", "M8/M6/M5 Nuts", "Rulman 6205", "Extrusion screw"})
+    EXPECT_TRUE(celik_satinalma_adi_mi(ad)) << ad;
+  for (const std::string_view ad : {"24V Power Supply", "GT2 Timing belt 6 mm", "Grease for Z screw"})
+    EXPECT_FALSE(celik_satinalma_adi_mi(ad)) << ad;
+  for (const std::string_view ad : {"Bearing housing spacer",
+                                    "Bearing side plate 1",
+                                    "Bearing-coupling spacer 10mm",
+                                    "Motor mounting plate",
+                                    "M12 Threaded rod box 1",
+                                    "Belt cover",
+                                    "Switch panel",
+                                    "Coupling cover",
+                                    "Elec box front",
+                                    "Gear window",
+                                    "Cable tray 200",
+                                    "Motor rail",
+                                    "Mil",
+                                    "Kapak",
+                                    "Motor sehpası",
+                                    "Motor bağlantı sacı",
+                                    "Rulman yatağı",
+                                    "Kayış kapağı",
+                                    "Motor kaidesi",
+                                    "Kablo kanalı",
+                                    "Ekran muhafazası",
+                                    "Motorhalterung",
+                                    "Lagergehäuse"})
     EXPECT_FALSE(satinalma_adi_mi(ad)) << ad;
 }
 
