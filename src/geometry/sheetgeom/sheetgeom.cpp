@@ -119,13 +119,16 @@ KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<doubl
   return sonuc;
 }
 
-std::vector<std::string> nokta_hasarlari(const std::filesystem::path& dosya) {
+std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya) {
   const auto tablo = step::varliklar_oku(dosya);
   const Okuyucu ok(*tablo);
   Kusurlar kusurlar;
   for (const step::Varlik& varlik : *tablo) {
     if (const std::string_view sayi = step::tasan_sayi(varlik.param); !sayi.empty())
       ok.kusur(fmt::format("#{}: {} sayısı taşıyor", varlik.no, sayi), true);
+    for (const VarlikNo ref : step::refler(varlik.param)) {
+      if (!tablo->bul(ref)) ok.kusur(fmt::format("#{} kaydının başvurduğu #{} dosyada yok", varlik.no, ref), true);
+    }
     if (varlik.tip != "CARTESIAN_POINT" && varlik.tip != "DIRECTION") continue;
     try {
       ok.nokta(varlik.no);

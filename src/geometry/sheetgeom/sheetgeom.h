@@ -96,10 +96,10 @@ struct KatiOkumasi {
 /// ayar_k(). A solid that cannot be measured gives no facts and is said to be. Throws when the file cannot be read.
 KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
 
-/// Every number of a file that no reader can compute with, whether a solid's faces rest on it or not, as the kernel
-/// reads them all: one that overflows, and in a point or a direction one that does not end as a number does or lies
-/// beyond 10⁹ mm. Throws when the file cannot be read.
-std::vector<std::string> nokta_hasarlari(const std::filesystem::path& dosya);
+/// What the kernel would meet in a file besides the faces: every reference to a record that is not there, every number
+/// that overflows, and in a point or a direction one that does not end as a number does or lies beyond 10⁹ mm, whether
+/// a solid's faces rest on it or not. Throws when the file cannot be read.
+std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya);
 
 /// The facts alone of katilari_oku.
 Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);

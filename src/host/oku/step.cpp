@@ -585,7 +585,7 @@ Uyari bozuk_dosya_uyarisi(const fs::path& step, std::span<const Kalem> kalemler,
 /// original costs the run its clean exit, whatever the kernel made of it.
 /// `sonra` says what became of the file, for the user.
 std::optional<Uyari> kaynak_hasari(const fs::path& step, bool yuzleri_okundu, std::string_view sonra) {
-  std::vector<std::string> nedenler = sheetgeom::nokta_hasarlari(step);
+  std::vector<std::string> nedenler = sheetgeom::kayit_hasarlari(step);
   if (!yuzleri_okundu) {
     const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(step);
     std::ranges::copy(okunan.hasarlar, std::back_inserter(nedenler));

@@ -191,10 +191,11 @@ TEST_F(AnalizKomutu, DamageUnderAStepPartLosesItToADamagedFile) {
 /// A file that goes through the CAD bridge is read by the kernel, which takes damage for geometry as well as it can:
 /// damage that the faces show in it is said, and the run fails, whatever the kernel made of the parts.
 TEST_F(AnalizKomutu, DamageInAFileThatTheBridgeReadsIsSaid) {
-  // Two solids whose representations have no names, so that only the bridge tells the parts apart.
+  // Two solids whose representations have no names, so that only the bridge tells the parts apart, their edges on
+  // surfaces as Kovex writes them.
   const fs::path montaj = test::step_yaz(
       {"T", {}, {{"A", test::delikli_plaka({100, 50, 2}, {{30, 25}}, 10)}, {"B", test::kutu({80, 40, 3})}}},
-      dir / "montaj.step");
+      dir / "montaj.step", /*sarili_egriler=*/true);
   const std::string metin = os::read_file(montaj);
   const os::RunResult saglam = analiz(montaj);
   ASSERT_EQ(saglam.exit_code, 0) << saglam.err;
@@ -204,6 +205,8 @@ TEST_F(AnalizKomutu, DamageInAFileThatTheBridgeReadsIsSaid) {
       {R"(= DIRECTION\('',\(0\.,0\.,1\.\)\))", "= DIRECTION('',(0.,0.,1.E300))"},
       // Refused by the bridge before the kernel reads it, in a record that the faces do not follow.
       {R"(LENGTH_MEASURE\(1\.E-07\))", "LENGTH_MEASURE(1.E999)"},
+      // A reference to nothing where only the kernel looks: the curve of an edge on a face's own surface.
+      {R"(PCURVE\('',(#[0-9]+),#[0-9]+\))", "PCURVE('',\\1,#987654)"},
       {"PRODUCT\\('A'", "PRODUCT('A\x01'"},
   };
   for (const auto& [desen, yerine] : bozulmalar) {
