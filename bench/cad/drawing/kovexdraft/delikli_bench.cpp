@@ -1,7 +1,12 @@
 // The sheet of a perforated plate, 3 mm thick with a grid of 8 mm holes, as shops cut it by the thousand, drawn as the
 // user draws it, through the worker. It should grow about as the holes do: 4,000 holes within 20 s, and 2,000 within
-// six times the time of 500.
+// six times the time of 500. The worker's peak memory is given beside it, as the kernel's work is done there.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "cad/drawing/kovexdraft/kovexdraft.h"
 #include "support/cad/cad.h"
@@ -26,9 +31,29 @@ TopoDS_Shape delikli_sac(std::int64_t delik) {
   return test::govde_kur(test::eskiz("e", sekiller) + R"(, {"tur": "ekstruzyon", "eskiz": "e", "mesafe": 3})");
 }
 
+/// The highest peak memory of this process's children so far, in bytes, as Linux keeps it for each; 0 elsewhere.
+double cocuklarin_tepesi() {
+  std::error_code hata;
+  double tepe = 0;
+  for (const auto& is_parcacigi : std::filesystem::directory_iterator("/proc/self/task", hata)) {
+    std::ifstream cocuklar(is_parcacigi.path() / "children");
+    for (int pid = 0; cocuklar >> pid;) {
+      std::ifstream durum("/proc/" + std::to_string(pid) + "/status");
+      for (std::string satir; std::getline(durum, satir);) {
+        if (!satir.starts_with("VmHWM:")) continue;
+        double kb = 0;
+        std::istringstream(satir.substr(6)) >> kb;
+        tepe = std::max(tepe, kb * 1024);
+      }
+    }
+  }
+  return tepe;
+}
+
 void PerforatedPlate_Sheet(benchmark::State& durum) {
   const TopoDS_Shape govde = delikli_sac(durum.range(0));
   for (auto _ : durum) benchmark::DoNotOptimize(sayfa(govde));
+  durum.counters["worker_peak_MB"] = cocuklarin_tepesi() / 1e6;
 }
 BENCHMARK(PerforatedPlate_Sheet)
     ->Arg(500)
