@@ -66,7 +66,7 @@ TEST(Polygon, SmallestBoxLiesAlongTheOutline) {
     Points2 turned;
     for (const Vec2 point : bar) turned.push_back(point.rotated(degrees * std::numbers::pi / 180) + Vec2{7, -3});
     const geom::TurnedBox smallest = geom::smallest_box(turned);
-    const auto [width, height] = std::minmax(smallest.box.width(), smallest.box.height());
+    const auto [width, height] = std::minmax({smallest.box.width(), smallest.box.height()});
     EXPECT_NEAR(width, 30, 1e-9) << degrees;
     EXPECT_NEAR(height, 100, 1e-9) << degrees;
     EXPECT_NEAR(std::remainder(smallest.angle * 180 / std::numbers::pi - degrees, 90), 0, 1e-9) << degrees;

@@ -1,4 +1,6 @@
 // Placements, edge curves and chaining, on hand-written entities.
+#include <list>
+
 #include "geometry/sheetgeom/brep.h"
 #include "geometry/sheetgeom/zincir.h"
 #include "support/common/expect.h"
@@ -93,12 +95,14 @@ TEST(Halka, RationalSplinesOfComplexInstancesAreFollowed) {
 }
 
 TEST(Halka, EdgesOnSurfacesAndWhatIsNotReadAreSaid) {
-  const auto okunan = [](std::string_view egri) {
-    const auto tablo = step::varliklar(fmt::format(
+  // The table outlives the lambda, since an edge's type names a text of the table.
+  std::list<step::VarlikTablosu> tablolar;
+  const auto okunan = [&tablolar](std::string_view egri) {
+    const auto& tablo = tablolar.emplace_back(step::varliklar(fmt::format(
         "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=CARTESIAN_POINT('',(10.,0.,0.));#6=AXIS2_PLACEMENT_3D('',#1,$,$);"
         "#4=VERTEX_POINT('',#2);#7=CIRCLE('',#6,10.);{}#8=EDGE_CURVE('',#4,#4,#20,.T.);"
         "#9=ORIENTED_EDGE('',*,*,#8,.T.);#10=EDGE_LOOP('',(#9));",
-        egri));
+        egri)));
     const Okuyucu ok(tablo);
     Halka halka_ = halka(ok, 10);
     return std::pair(halka_.at(0), ok.kusurlari_al());
