@@ -671,6 +671,11 @@ Okuma step_dosyasi_oku(const Istek& istek) {
     // The reading says what the faces rest on; a number that they do not follow may be what failed the bridge.
     if (auto uyari = kaynak_hasari(step, /*yuzleri_okundu=*/mm, "dosya CAD köprüsünden geçirilemedi"))
       okuma.uyarilar.push_back(std::move(*uyari));
+    // Without the geometry no part is cut: the whole list would be priced as nothing.
+    if (!mm && std::ranges::none_of(okuma.uyarilar, [](const Uyari& u) { return u.tur == BOZUK_DOSYA; })) {
+      okuma.uyarilar.push_back(
+          {.tur = std::string(BOZUK_DOSYA), .objekt_id = "", .ad = os::to_text(step.filename()), .aciklama = metin});
+    }
     return okuma;
   }
   // A bridge that never ended or died says nothing of the file, and what the plain reading lacks would go unseen.

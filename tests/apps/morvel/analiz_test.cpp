@@ -100,6 +100,16 @@ TEST_F(AnalizKomutu, DamagedSettingsOrPricesAreNamedAmongTheLinesToHeedAndFailTh
   }
 }
 
+TEST_F(AnalizKomutu, AnAssemblyInCentimetresThatTheBridgeRefusesFailsTheRun) {
+  SKIP_WITHOUT_SAMPLES();
+  // Without the bridge its lengths cannot be read, so no part would be cut and the job would weigh nothing.
+  std::string metin = os::read_file(test::sample("assemblies/Injection V2.0 CAD.step"));
+  metin.insert(metin.find("PRODUCT('") + 9, 1, '\0');
+  const os::RunResult sonuc = analiz(write("Injection V2.0 CAD.step", metin));
+  EXPECT_EQ(sonuc.exit_code, 1) << sonuc.out;
+  EXPECT_THAT(sonuc.err, HasSubstr("HATA STEP dosyası"));
+}
+
 TEST_F(AnalizKomutu, PartNumbersTooLongForAFileNameStillGiveEveryFile) {
   const std::string uzun(240, '7');
   const fs::path liste =
