@@ -403,9 +403,10 @@ class Acici {
   /// parallel to the face, touches both.
   bool yeni_flans_mi(const Yuz& aday, const Dogru& aday_teget, const Yuz& onceki, const Dogru& onceki_teget,
                      const Silindir& silindir) const {
-    // Behind a rounded edge of the sheet lies its cut face, a strip no wider than the sheet is thick.
+    // Behind a rounded edge of the sheet lies its cut face, a strip no wider than the sheet is thick; a flange as
+    // short has its other skin one thickness behind it.
     const double kesim_yuzu_mm2 = std::max(kalinlik_, 1.0) * std::max(silindir.uz, 1.0);
-    if (aday.alan < kesim_yuzu_mm2 || sonuc_.don.contains(&aday)) return false;
+    if ((aday.alan < kesim_yuzu_mm2 && arkasi(aday).empty()) || sonuc_.don.contains(&aday)) return false;
     if (!teget_mi(silindir, onceki, onceki_teget) || !teget_mi(silindir, aday, aday_teget)) return false;
     const double cos = aday.normal.dot(onceki.normal);
     return std::abs(cos) < PARALEL_COS || cos < 0;

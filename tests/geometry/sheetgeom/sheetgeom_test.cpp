@@ -63,6 +63,8 @@ TEST_F(Katilari, NeutralAxisAtMidThicknessConservesVolume) {
       // A hem, and a cover turned through a half circle: their flanges come back parallel to the face.
       {.kollar = {80, 10}, .acilar = {180}},
       {.radyus = 40, .kollar = {60, 60}, .acilar = {-180}},
+      // A flange whose flat is shorter than the sheet is thick, as a rounded edge's cut face is narrow.
+      {.kalinlik = 6, .radyus = 6, .kollar = {60, 4}, .acilar = {90}},
   };
   for (const test::BukuluSac& ornek : ornekler) {
     const TopoDS_Shape kati = test::bukulu_sac(ornek);
