@@ -227,7 +227,12 @@ void end_with_parent() {
   const std::optional<int> parent = watched ? num::parse_int(*watched) : std::nullopt;
   if (!parent) return;
   const auto gone = [parent] { return ::getppid() != static_cast<pid_t>(*parent); };
-  if (gone()) ::kill(::getpid(), SIGKILL);
+  if (gone()) {
+    // Either the parent ended before we got here, or it started us through another program, such as a shell, that
+    // may outlive it as it pleases.
+    if (::kill(static_cast<pid_t>(*parent), 0) != 0 && errno == ESRCH) ::kill(::getpid(), SIGKILL);
+    return;
+  }
   std::thread([gone] {
     while (!gone()) std::this_thread::sleep_for(kParentWatchInterval);
     ::kill(::getpid(), SIGKILL);

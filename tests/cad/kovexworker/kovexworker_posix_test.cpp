@@ -10,9 +10,11 @@
 
 #include "base/number.h"
 #include "base/os/files.h"
+#include "base/os/process.h"
 #include "base/os/system.h"
 #include "cad/kernel/kovexbase/sekil.h"
 #include "cad/kovexworker/kovexworker.h"
+#include "support/common/expect.h"
 #include "support/common/fixtures.h"
 
 namespace morvel::kovexworker {
@@ -59,6 +61,14 @@ TEST_F(Yetim, AWorkerEndsWithItsParentWhateverSignalEndsIt) {
     EXPECT_FALSE(calisiyor(*isci)) << bitis.ad;
     if (calisiyor(*isci)) ::kill(*isci, SIGKILL);
   }
+}
+
+TEST_F(Yetim, AWorkerStartedThroughAShellIsNotTakenForAnOrphan) {
+  // The shell stays between us and the worker, and the worker's parent is not the one it was told to watch.
+  const std::string isci = os::to_text(os::sibling_program("deneme_iscisi"));
+  const os::RunResult sonuc = os::run({"sh", {"-c", "\"$0\"; true", isci}}, {.time_limit_s = 30});
+  EXPECT_TRUE(sonuc.succeeded()) << sonuc.exit_code;
+  EXPECT_THAT(sonuc.out, testing::HasSubstr("hazir"));
 }
 
 }  // namespace
