@@ -194,7 +194,8 @@ class SacOkuyucu {
       const cizim::CizimDosyaListesi dosyalar = baskalarinin_disinda(sac, bulunan.liste, bulunan.model);
       if (bulunan.model && !kontur_var(dosyalar)) modeli_kullan(sac, parca, *bulunan.model);
       if (const auto model = dosya(dosyalar, "STP"); model && hammadde.miktar <= 0) {
-        sifir_miktar_tamamla(bom_, parca, hammadde, malzeme, *model, yogunluk_);
+        sifir_miktar_tamamla(bom_, parca, hammadde, malzeme, *model,
+                             kalite::yogunluk_kg_dm3(malzeme.kalite, yogunluk_));
       }
       konturu_olc(sac, dosyalar);
       bukumleri_bul(sac, dosyalar);
@@ -202,8 +203,9 @@ class SacOkuyucu {
     if (!sac.dxf_yolu) acinimi_kullan(sac);
 
     sac.net_m2 = hammadde.miktar;
+    sac.teorik_kg_m2 = malzeme.kalinlik.value_or(0) * kalite::yogunluk_kg_dm3(malzeme.kalite, yogunluk_);
+    agirligi_tamamla(hammadde, sac.teorik_kg_m2);
     sac.kg_m2 = hammadde.net_kg;
-    sac.teorik_kg_m2 = malzeme.kalinlik.value_or(0) * yogunluk_;
     alani_denetle(sac);
     agirligi_denetle(sac);
     return sac;
@@ -312,6 +314,12 @@ class SacOkuyucu {
     }
   }
 
+  /// A sheet line without its weight per m² weighs what its thickness and grade weigh, so that the material is
+  /// weighed and priced like any other. Lists leave the weight out as often as they write 0.
+  static void agirligi_tamamla(Kalem& hammadde, double teorik_kg_m2) {
+    if (hammadde.net_kg.value_or(0) == 0 && teorik_kg_m2 > 0) hammadde.net_kg = teorik_kg_m2;
+  }
+
   void alani_denetle(const SacParca& sac) {
     if (sac.fire_orani().value_or(0) < -kAlanToleransi) {
       bom_.uyar("DXF", *sac.parca,
@@ -325,9 +333,10 @@ class SacOkuyucu {
     const double kg_m2 = sac.kg_m2.value_or(0);
     if (kalinlik == 0 || kg_m2 == 0) return;
     if (std::abs(num::divide(kg_m2, sac.teorik_kg_m2) - 1) > sapma_esigi_) {
+      const double yogunluk = kalite::yogunluk_kg_dm3(sac.malzeme.kalite, yogunluk_);
       bom_.uyar("AGIRLIK", *sac.hammadde,
                 fmt::format("kg/m² {:g}, teorik {:.1f} (kalınlık {:g} mm × {})", kg_m2, sac.teorik_kg_m2, kalinlik,
-                            yogunluk_metni_));
+                            yogunluk == yogunluk_ ? yogunluk_metni_ : num::shortest(yogunluk)));
     }
   }
 

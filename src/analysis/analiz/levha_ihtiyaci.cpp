@@ -93,7 +93,7 @@ std::vector<Row> levha_ihtiyaci(const HammaddeAnalizi& a) {
               num::round(grup.net, 3),
               num::round(grup.brut, 3),
               num::round(gerekli_m2, 3),
-              num::round(gerekli_m2 * kalinlik * yogunluk(a.ayar()), 1),
+              num::round(gerekli_m2 * kalinlik * yogunluk(a.ayar(), kalite), 1),
               sifirsa_bos(grup.max_en),
               sifirsa_bos(grup.max_boy)};
     for (const LevhaEbadi& levha : ebatlar) satir.push_back(levha_adedi(levha, grup, gerekli_m2));

@@ -81,13 +81,13 @@ std::string hasar_metni(const step::Hasar& hasar) {
 
 std::string_view yon_metni(BukumYonu yon) { return yon == BukumYonu::yukari ? "UP" : "DOWN"; }
 
-double SacGeometri::kg() const {
-  if (tur == KatiTuru::sac) return alan_mm2 * kalinlik * YOGUNLUK;
+double SacGeometri::kg(double yogunluk) const {
+  if (tur == KatiTuru::sac) return alan_mm2 * kalinlik * yogunluk;
   const std::vector<std::string> olculer = text::split(kesit, "x");
   if (olculer.size() != 2) throw InvalidValue("Boru kesiti okunamadı: {}", kesit);
   const double cap = num::to_real(olculer[0]);
   const double et = num::to_real(olculer[1]);
-  return std::numbers::pi * (cap - et) * et * uzunluk * YOGUNLUK;
+  return std::numbers::pi * (cap - et) * et * uzunluk * yogunluk;
 }
 
 KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<double> k) {

@@ -64,8 +64,8 @@ struct SacGeometri {
   /// leaves a round there.
   int keskin_bukum = 0;
 
-  /// The weight in steel. Throws for a tube whose kesit is not two numbers.
-  double kg() const;
+  /// The weight at a density in kg/mm³, steel's by default. Throws for a tube whose kesit is not two numbers.
+  double kg(double yogunluk = YOGUNLUK) const;
 };
 
 /// Facts by name, in file order; no value where the solid is neither a plate nor a tube.

@@ -31,10 +31,8 @@ namespace {
 
 constexpr Logger kLog("oku");
 
-/// kg per mm³ of steel, and per m² of 1 mm sheet.
-constexpr double CELIK_KG_MM3 = sheetgeom::YOGUNLUK;
+/// A density in kg/dm³ times this is one in kg/mm³.
 constexpr double KG_DM3_BASINA_KG_MM3 = 1e-6;
-constexpr double CELIK_KG_M2_MM = 7.85;
 /// Where the closing keyword of a STEP file is looked for, in bytes from its end.
 constexpr std::size_t SON_BOLUM = 4096;
 /// The bridge builds every solid of an assembly, which takes a while for a large one.
@@ -125,19 +123,19 @@ struct SacOlculeri {
 class HammaddeYazici {
  public:
   HammaddeYazici(Kalem& parca, std::string kalite, std::vector<Kalem>& alt)
-      : parca_(parca), kalite_(std::move(kalite)), alt_(alt) {
+      : parca_(parca), kalite_(std::move(kalite)), yogunluk_(kalite::yogunluk_kg_dm3(kalite_)), alt_(alt) {
     parca_.kategori = "Make";
     parca_.norm = kalite_;
   }
 
   void sac(const SacOlculeri& s) {
     parca_.ebat_mm = std::pair{std::min(s.en, s.boy), std::max(s.en, s.boy)};
-    parca_.net_kg = s.hacim_mm3.value_or(s.alan_mm2 * s.kalinlik) * CELIK_KG_MM3;
+    parca_.net_kg = s.hacim_mm3.value_or(s.alan_mm2 * s.kalinlik) * yogunluk_ / kalite::DM3_BASINA_MM3;
     if (s.bukum > 0) not_ekle(fmt::format("{} büküm", s.bukum));
     parca_.dxf_yolu = s.dxf;
     parca_.acinim_yaklasik = s.yaklasik;
     ekle(parca_.seviye, parca_.objekt_id, "Sac " + num::general(s.kalinlik) + " mm", "M2", s.alan_mm2 / 1e6,
-         s.kalinlik * CELIK_KG_M2_MM);
+         s.kalinlik * yogunluk_);
   }
 
   void profil(const Json& p) { profil(parca_.seviye, parca_.objekt_id, p); }
@@ -145,7 +143,7 @@ class HammaddeYazici {
   void boru(const sheetgeom::SacGeometri& g) {
     const double metre = g.uzunluk / 1000;
     ekle(parca_.seviye, parca_.objekt_id, "Boru " + g.kesit + " mm", "M", metre,
-         metre > 0 ? std::optional(g.kg() / metre) : std::nullopt);
+         metre > 0 ? std::optional(g.kg(yogunluk_ / kalite::DM3_BASINA_MM3) / metre) : std::nullopt);
   }
 
   /// The members of a welded group, each with its bar.
@@ -190,6 +188,7 @@ class HammaddeYazici {
 
   Kalem& parca_;
   std::string kalite_;
+  double yogunluk_;  ///< kg/dm³ of the grade, which is also what a square metre weighs per millimetre.
   std::vector<Kalem>& alt_;
 };
 

@@ -10,6 +10,7 @@
 #include "intake/kontrol/kontrol.h"
 #include "intake/malzeme/malzeme.h"
 #include "intake/profil/profil.h"
+#include "model/kalite/kalite.h"
 
 namespace morvel::kontrol {
 namespace {
@@ -44,11 +45,12 @@ void hammaddesiyle_karsilastir(Bom& bom, const Kalem& parca, const Kalem& hammad
                        hammadde.miktar, hammadde.birim, *hammadde.net_kg, hammadde_kg, sapma * 100));
 }
 
-/// Area in m² times thickness in mm is a volume in dm³.
+/// Area in m² times thickness in mm is a volume in dm³, weighed at the density of the sheet's grade.
 double brut_kg(const Kalem& hammadde, const profil::Profil& profil, double yogunluk_kg_dm3) {
   if (tartili(&hammadde)) return payi_kg(&hammadde);
   if (hammadde.birim != "M2") return 0;
-  return hammadde.miktar * malzeme::malzeme_ayristir(hammadde.ad, profil).kalinlik.value_or(0) * yogunluk_kg_dm3;
+  const malzeme::Malzeme malzeme = malzeme::malzeme_ayristir(hammadde.ad, profil);
+  return hammadde.miktar * malzeme.kalinlik.value_or(0) * kalite::yogunluk_kg_dm3(malzeme.kalite, yogunluk_kg_dm3);
 }
 
 void parcayi_tamamla(Bom& bom, Kalem& parca, const profil::Profil& profil, double yogunluk_kg_dm3) {

@@ -72,7 +72,7 @@ struct TuretmeKurali {
   std::optional<Regex> kalite_deseni;
   bool cubuk = false;  ///< A bar rule; otherwise a plate rule.
   std::string tur;
-  double yogunluk_kg_dm3 = CELIK_YOGUNLUGU;
+  std::optional<double> yogunluk_kg_dm3;  ///< kg/dm³; without one, that of the part's grade.
   std::string ad_kalibi;
 
   /// The hit in a part's name, when the rule also accepts its material text; otherwise a miss.

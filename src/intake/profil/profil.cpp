@@ -99,7 +99,7 @@ TuretmeKurali turetme_kurali(const Json& kural) {
       .kalite_deseni = kalite_deseni ? std::optional(Regex(*kalite_deseni)) : std::nullopt,
       .cubuk = cubuk,
       .tur = json::if_not_null(kural, "tur").text_or(cubuk ? "Profil" : "Sac"),
-      .yogunluk_kg_dm3 = json::if_present(kural, "yogunluk_kg_dm3").real_or(CELIK_YOGUNLUGU),
+      .yogunluk_kg_dm3 = json::if_present(kural, "yogunluk_kg_dm3").real(),
       .ad_kalibi = json::if_not_null(kural, "ad_kalibi").text_or(cubuk ? VARSAYILAN_CUBUK_ADI : VARSAYILAN_LEVHA_ADI),
   };
 }

@@ -9,6 +9,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "intake/profil/profil.h"
+#include "model/kalite/kalite.h"
 
 namespace morvel::turetme {
 namespace {
@@ -62,13 +63,18 @@ std::optional<Kalem> cubuk(const Kalem& parca, const Isabet& isabet) {
                .notlar = "türetilmiş hammadde"};
 }
 
+/// The rule's density, or else that of the part's grade.
+double yogunluk(const Isabet& isabet) {
+  return isabet.kural.yogunluk_kg_dm3.value_or(kalite::yogunluk_kg_dm3(isabet.kalite));
+}
+
 Kalem mil(const Isabet& isabet, double cap, double boy) {
   const std::string kesit = "ø" + num::general_comma(cap);
   return {.objekt_id = fmt::format("RM-PRF-{}-{}", kesit, isabet.kalite),
           .ad = fmt::format("Round bar {} - {}", kesit, isabet.kalite),
           .miktar = boy / MM_BOLU_M,
           .birim = "M",
-          .net_kg = daire_alani(cap) * isabet.kural.yogunluk_kg_dm3 / MM_BOLU_M,
+          .net_kg = daire_alani(cap) * yogunluk(isabet) / MM_BOLU_M,
           .notlar = "türetilmiş hammadde: mil (işlenir)"};
 }
 
@@ -86,7 +92,7 @@ std::optional<Kalem> levha_ya_da_mil(Kalem& parca, const Isabet& isabet) {
 
   const double parca_kg = parca.net_kg.value_or(0);
   if (parca_kg == 0 && cap == 0 && !ebatli) return std::nullopt;
-  const double kg_m2 = kalinlik * kural.yogunluk_kg_dm3;
+  const double kg_m2 = kalinlik * yogunluk(isabet);
   const double brut_mm2 = cap != 0 ? daire_alani(cap) : en * boy;
   const std::string tur_kodu = text::upper(text::left(kural.tur, 3));
   return Kalem{

@@ -11,6 +11,9 @@ inline constexpr char YAPI_CELIGI[] = "Yapı çeliği";
 /// The density of steel in kg/dm³; a square metre of 1 mm sheet weighs as many kg.
 inline constexpr double CELIK_YOGUNLUGU = 7.85;
 
+/// Cubic millimetres in a cubic decimetre: a density in kg/dm³ divided by it is one in kg/mm³.
+inline constexpr double DM3_BASINA_MM3 = 1e6;
+
 enum class KaliteAilesi {
   kYapi,       ///< structural and mild steel
   kAsinma,     ///< wear-resistant steel

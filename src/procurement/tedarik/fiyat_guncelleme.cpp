@@ -17,7 +17,8 @@ double olcu(const IhtiyacKalemi& kalem, std::string_view ad) { return json::if_t
 void levha_ekle(FiyatGuncellemesi& sonuc, const IhtiyacKalemi& kalem, double fiyat, double yogunluk) {
   const std::string kalite = json::text_or_empty(kalem.meta, "kalite");
   const double kalinlik = olcu(kalem, "kalinlik");
-  const double kg = olcu(kalem, "en") * olcu(kalem, "boy") * kalinlik * yogunluk / DM3_BASINA_MM3;
+  const double kg =
+      olcu(kalem, "en") * olcu(kalem, "boy") * kalinlik * kalite::yogunluk_kg_dm3(kalite, yogunluk) / DM3_BASINA_MM3;
   if (kalite == YAPI_CELIGI) {
     sonuc.atlanan.push_back(
         {kalem.anahtar, "birleşik kalite (Yapı çeliği): fiyat listesine tür/kalite bazında elle girin"});

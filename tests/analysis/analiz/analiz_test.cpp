@@ -88,6 +88,28 @@ TEST_F(Analiz, AreasAndWeightsThatCannotBeRightAreReported) {
                           "AGIRLIK H: kg/m² 26, teorik 24.0 (kalınlık 3 mm × 8)"));
 }
 
+TEST_F(Analiz, ASheetIsWeighedByItsGradeAndALineWithoutWeightTakesIt) {
+  const struct {
+    const char* ad;
+    std::optional<double> kg_m2;
+    double beklenen;
+  } ornekler[] = {
+      {"Sac 3 mm", nullopt, 24},
+      {"Sac 3 mm - 6061", 0, 8.1},
+      {"Sac 3 mm - 6061", 8.1, 8.1},
+      {"Sac 3 mm - EN AW-5754", 23.55, 23.55},
+      {"Sac 2 mm - 1.4301", nullopt, 15.8},
+  };
+  for (const auto& ornek : ornekler) urun.sac(urun.kok(), {.objekt_id = "P"}, ornek.ad, 0.5, ornek.kg_m2);
+  const HammaddeAnalizi ha = analiz_et(urun.bom, profil, nullopt, json::parse(R"({"yogunluk_kg_dm3": 8})"));
+  for (std::size_t i = 0; i < std::size(ornekler); ++i) {
+    const SacParca& sac = ha.sac_parcalar.at(i);
+    EXPECT_NEAR(sac.hammadde->net_kg.value(), ornekler[i].beklenen, 1e-9) << ornekler[i].ad;
+    EXPECT_NEAR(sac.hammadde->toplam_kg().value(), ornekler[i].beklenen / 2, 1e-9) << ornekler[i].ad;
+  }
+  EXPECT_THAT(uyarilar(), ElementsAre("AGIRLIK H: kg/m² 23.55, teorik 8.1 (kalınlık 3 mm × 2.7)"));
+}
+
 TEST_F(Analiz, AReadersFlatPatternStandsInForTheContour) {
   const fs::path acinim = dir / "acinim.dxf";
   dxffile::save(test::plate(300, 200), acinim);

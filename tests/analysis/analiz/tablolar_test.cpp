@@ -34,7 +34,7 @@ TEST_F(Tablolar, TheSummaryAddsUpEachMaterialUnrounded) {
   EXPECT_THAT(
       hammadde_ozeti(urun.bom, analiz()),
       ElementsAre(Row{"Lama", "40x10", "", "", "", "M", 3, 9.4, 3.14, 1, 1, "", "Lama 40x10 mm"},
-                  Row{"Sac", "2 mm", "S235JR", "", "", "M2", 1.75, nullopt, 15.7, 2, 2, "", "Sac 2 mm - S235JR"},
+                  Row{"Sac", "2 mm", "S235JR", "", "", "M2", 1.75, 27.5, 15.7, 2, 2, "", "Sac 2 mm - S235JR"},
                   Row{"Sac", "10 mm", "S235JR", "", "", "M2", 0.004, 0.3, 78.5, 2, 10, "", "Sac 10 mm - S235JR"}));
   EXPECT_THROW(hammadde_ozeti(urun.bom, HammaddeAnalizi()), InvalidValue);
 }
@@ -47,9 +47,10 @@ TEST_F(Tablolar, APartIsListedOnceForEachRevisionWhateverItsMaterials) {
   urun.sac(urun.kok(), {.objekt_id = "A", .rev = "1", .miktar = 1.5}, "Sac 2 mm", 0.25);
 
   constexpr auto _ = nullopt;
-  EXPECT_THAT(sac_parcalari(analiz()),
-              ElementsAre(Row{"A", "1", "", 2, "", 5.5, _, _, _, 0.25, _, _, _, _, _, _, 1.375, "", "-", "(kök); Şase"},
-                          Row{"A", "2", "", 10, "", 2, _, _, _, 0.5, _, _, _, _, _, _, 1, "", "-", "Şase"}));
+  EXPECT_THAT(
+      sac_parcalari(analiz()),
+      ElementsAre(Row{"A", "1", "", 2, "", 5.5, _, _, _, 0.25, _, _, 3.92, _, _, _, 1.375, "", "-", "(kök); Şase"},
+                  Row{"A", "2", "", 10, "", 2, _, _, _, 0.5, _, _, 39.25, _, _, _, 1, "", "-", "Şase"}));
 }
 
 TEST_F(Tablolar, PlateNeedCountsEachSheetSizeByItself) {

@@ -70,6 +70,18 @@ TEST_F(StepOku, ThePartsOfAnAssemblyTakeTheirMaterialFromTheSideFile) {
   EXPECT_THAT(civata.cocuklar, testing::IsEmpty());
 }
 
+TEST_F(StepOku, APlateWeighsWhatItsGradeWeighs) {
+  const fs::path step = step_yaz({"Plaka", kutu({200, 100, 10})}, dir / "plaka.step");
+  for (const auto& [kalite, yogunluk] : {std::pair{"S235JR", 7.85}, {"6061", 2.7}, {"1.4301", 7.9}, {"CuZn37", 8.5}}) {
+    write("plaka.morvel.json",
+          fmt::format(R"({{"kok": "1001", "ad": "Plaka", "kalite": "{}", "parcalar": {{}}}})", kalite));
+    const Bom bom = oku::oku(step);
+    const Kalem& sac = bul(bom, fmt::format("Sac 10 mm - {}", kalite));
+    EXPECT_NEAR(sac.ebeveyn->net_kg.value(), 200 * 100 * 10 * yogunluk * 1e-6, 1e-9) << kalite;
+    EXPECT_NEAR(sac.net_kg.value(), 10 * yogunluk, 1e-9) << kalite;
+  }
+}
+
 TEST_F(StepOku, APartWithoutSideFileIsMeasuredFromItsFaces) {
   const fs::path step = step_yaz({"Plaka", kutu({200, 100, 4})}, dir / "plaka.step");
   write("bozuk/plaka.morvel.json", "{");
