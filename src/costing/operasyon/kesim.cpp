@@ -1,8 +1,8 @@
-// Measures a contour DXF entity by entity, and reads the table of cutting speeds.
+// Measures what is cut of a contour DXF, and reads the table of cutting speeds.
 #include "costing/operasyon/kesim.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <numbers>
 #include <tuple>
 #include <vector>
 
@@ -12,6 +12,8 @@
 #include "base/number.h"
 #include "base/order.h"
 #include "formats/dxffile/dxffile.h"
+#include "formats/dxffile/geometry.h"
+#include "model/bukumkayit/katman.h"
 
 namespace morvel::operasyon {
 namespace {
@@ -19,40 +21,19 @@ namespace {
 constexpr std::size_t kSaklananKonturlar = 65536;
 constexpr double kTablosuzHizMmDk = 1500;
 constexpr double kKalinlikToleransiMm = 1e-9;
-
-void cok_cizgi_ekle(KonturBilgisi& kontur, const dxffile::Polyline& cizgi) {
-  Points2 koseler;
-  for (const auto& kose : cizgi.vertices) koseler.push_back(kose.point);
-  if (cizgi.closed && !koseler.empty()) {
-    koseler.push_back(cizgi.vertices.front().point);
-    ++kontur.kapali_kontur;
-  }
-  kontur.uzunluk_mm += geom::length(koseler);
-}
-
-void varlik_ekle(KonturBilgisi& kontur, const dxffile::Entity& varlik) {
-  if (const auto* cizgi = varlik.as<dxffile::Line>()) {
-    kontur.uzunluk_mm += cizgi->length();
-  } else if (const auto* cember = varlik.as<dxffile::Circle>()) {
-    kontur.uzunluk_mm += 2 * std::numbers::pi * cember->radius;
-    ++kontur.delik;
-  } else if (const auto* yay = varlik.as<dxffile::Arc>()) {
-    kontur.uzunluk_mm += yay->radius * num::radians(num::mod(yay->end_angle - yay->start_angle, 360));
-  } else if (const auto* egri = varlik.as<dxffile::Spline>()) {
-    kontur.uzunluk_mm += geom::length(egri->control_points);
-  } else if (const auto* cok_cizgi = varlik.as<dxffile::Polyline>(); cok_cizgi && varlik.type == "LWPOLYLINE") {
-    cok_cizgi_ekle(kontur, *cok_cizgi);
-  }
-}
+/// How far the chords by which a curve is measured may stray from it: close enough that a hole of 10 mm measures
+/// within a thousandth of a millimetre of its circumference.
+constexpr double kAkorPayiMm = 1e-4;
 
 std::optional<KonturBilgisi> olc(const std::filesystem::path& dosya) {
   const auto cizim = dxffile::read_shared(dosya);
   if (!cizim) return std::nullopt;
-  std::vector<const dxffile::Entity*> varliklar;
-  for (const dxffile::Entity& varlik : cizim->entities) varliklar.push_back(&varlik);
-  // A path drawn twice is cut once.
+  const bukumkayit::KesimYollari yollar = bukumkayit::kesim_yollari(cizim->entities);
   KonturBilgisi kontur;
-  for (const dxffile::Entity* varlik : dxffile::drawn_once(varliklar)) varlik_ekle(kontur, *varlik);
+  for (const dxffile::Entity* yol : yollar.kesilen) {
+    kontur.uzunluk_mm += geom::length(dxffile::flatten(*yol, kAkorPayiMm));
+  }
+  kontur.delik = kontur.uzunluk_mm > 0 ? std::max(yollar.kapali, 1) : 0;
   return kontur;
 }
 

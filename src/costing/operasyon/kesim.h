@@ -10,16 +10,14 @@ namespace morvel::operasyon {
 
 struct KonturBilgisi {
   double uzunluk_mm = 0;
-  int delik = 0;          ///< Circles.
-  int kapali_kontur = 0;  ///< Closed light polylines.
+  int delik = 0;  ///< Pierces: one for each closed path, the outline's among them.
 
   bool operator==(const KonturBilgisi&) const = default;
 };
 
-/// Measures the lines, circles, arcs, light polylines and splines of a DXF, on every layer. It is an estimate for
-/// pricing: a bulge counts as its chord, a spline as its control polygon, and any other entity as nothing. A path that
-/// only runs along paths before it is not counted again.
-/// No value for a file that cannot be read.
+/// Measures what the cutting files cut of a contour DXF: the paths that `bukumkayit::kesim_yollari` chooses, along
+/// their curves. Bend lines, annotations and open leader lines are not cut, so they cost nothing. A drawing whose
+/// outline does not close is still cut, with one pierce. No value for a file that cannot be read.
 std::optional<KonturBilgisi> dxf_kontur(const std::filesystem::path& dosya);
 
 /// The speed in mm/min from a table of thickness texts and speeds: that of the thinnest row at least as thick as the

@@ -12,6 +12,8 @@
 #include "cutting/cutgeom/parca.h"
 #include "cutting/cutverify/cutverify.h"
 #include "cutting/nesting/kalite.h"
+#include "formats/dxffile/dxffile.h"
+#include "model/bukumkayit/katman.h"
 
 namespace morvel::cutverify {
 namespace {
@@ -166,6 +168,18 @@ void ebadi_dogrula(const SacParca& sac, const cutgeom::ParcaGeometri& geometri, 
       kUyari, sac, "EBAT", fmt::format("açıklama {:g}×{:g}, DXF {:.1f}×{:.1f}", liste_kisa, liste_uzun, kisa, uzun)));
 }
 
+/// The open paths of a contour that close nothing and are not cut, such as leader lines, by layer; empty for none.
+std::string acik_yollar(const std::filesystem::path& dxf) {
+  const auto cizim = dxffile::read_shared(dxf);
+  if (!cizim) return "";
+  OrderedMap<std::string, int> katmanlar;
+  for (const dxffile::Entity* yol : bukumkayit::kesim_yollari(cizim->entities).acik) ++katmanlar[yol->layer];
+  if (katmanlar.empty()) return "";
+  const std::string sayilar = text::join(
+      katmanlar, ", ", [](const auto& katman) { return fmt::format("{} ({})", katman.second, katman.first); });
+  return fmt::format("dış hatla kapanmayan açık çizgiler kesilmedi: {}", sayilar);
+}
+
 void konturu_dogrula(const SacParca& sac, double agirlik_esigi, Satirlar& satirlar) {
   if (!sac.dxf_yolu || sac.dxf_yolu->empty()) return;
   const auto geometri = cutgeom::parca_geometri(*sac.dxf_yolu);
@@ -175,9 +189,12 @@ void konturu_dogrula(const SacParca& sac, double agirlik_esigi, Satirlar& satirl
     return;
   }
   if (geometri->zarf) {
+    // A laser cuts closed paths only, so the part cannot be cut as drawn.
     satirlar.push_back(parca_satiri(
-        kUyari, sac, "KONTUR",
+        kHata, sac, "KONTUR",
         "dış hat kapalı zincir oluşturmuyor; dışbükey zarfla yerleştirildi (fire biraz artar, çakışma olmaz)"));
+  } else if (const std::string acik = acik_yollar(*sac.dxf_yolu); !acik.empty()) {
+    satirlar.push_back(parca_satiri(kUyari, sac, "KONTUR", acik));
   }
   agirligi_dogrula(sac, *geometri, agirlik_esigi, satirlar);
   ebadi_dogrula(sac, *geometri, satirlar);

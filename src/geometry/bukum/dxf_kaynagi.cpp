@@ -1,4 +1,5 @@
 // Bend lines from a contour DXF: those on bend layers, and construction lines that cross the part.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -27,24 +28,34 @@ constexpr double kGecisOrani = 0.8;
 constexpr double kKenarPayiMm = 0.5;
 constexpr double kEksenSapmasi = 1e-6;
 
-std::optional<std::string> en_dolu_kontur_katmani(std::span<const Entity> varliklar) {
-  OrderedMap<std::string, int> sayilar;
-  for (const Entity& varlik : varliklar) {
-    if (katman_turu(varlik.layer) == KatmanTuru::kontur) ++sayilar[varlik.layer];
-  }
-  const auto* en_dolu = order::first_max(sayilar, [](const auto& katman) { return katman.second; });
-  return en_dolu ? std::optional(en_dolu->first) : std::nullopt;
-}
-
+/// The box of what is cut, or of the layer that the caller names.
 std::optional<Box2> kontur_kutusu(const dxffile::Document& cizim, const std::string& istenen_katman) try {
-  const auto katman = istenen_katman.empty() ? en_dolu_kontur_katmani(cizim.entities) : istenen_katman;
+  if (istenen_katman.empty()) return dxffile::bounding_box(cizim, bukumkayit::kontur_varliklari(cizim.entities));
   std::vector<const Entity*> varliklar;
   for (const Entity& varlik : cizim.entities) {
-    if (!katman || varlik.layer == *katman) varliklar.push_back(&varlik);
+    if (varlik.layer == istenen_katman) varliklar.push_back(&varlik);
   }
   return dxffile::bounding_box(cizim, varliklar);
 } catch (const InvalidValue&) {
   return std::nullopt;
+}
+
+/// The length of the line's piece within the box.
+double kutudaki_uzunluk(const dxffile::Line& cizgi, const Box2& kutu) {
+  const Vec2 fark = cizgi.end - cizgi.start;
+  double bas = 0;
+  double son = 1;
+  for (std::size_t eksen = 0; eksen < 2; ++eksen) {
+    if (std::abs(fark[eksen]) < kEksenSapmasi) {
+      if (cizgi.start[eksen] < kutu.min[eksen] || cizgi.start[eksen] > kutu.max[eksen]) return 0;
+      continue;
+    }
+    const auto [t1, t2] = std::minmax(
+        {(kutu.min[eksen] - cizgi.start[eksen]) / fark[eksen], (kutu.max[eksen] - cizgi.start[eksen]) / fark[eksen]});
+    bas = std::max(bas, t1);
+    son = std::min(son, t2);
+  }
+  return son > bas ? (son - bas) * cizgi.length() : 0;
 }
 
 /// Takes over one "aci=90;r=2;yon=UP;ba=4.712". Throws InvalidValue where it is malformed, and keeps what came before.
@@ -80,9 +91,10 @@ bool kesikli(const Entity& varlik) {
   return text::is_one_of(text::upper(varlik.linetype), {"DASHDOT", "CENTER", "HIDDEN", "PHANTOM", "DASHED"});
 }
 
+/// Whether the line runs across the part, and not beside it as a title block's frame does.
 bool parcayi_geciyor(const dxffile::Line& cizgi, const Box2& kutu) {
-  const double uzunluk = cizgi.length();
-  const Vec2 yon = (cizgi.end - cizgi.start) / uzunluk;
+  const double uzunluk = kutudaki_uzunluk(cizgi, kutu);
+  const Vec2 yon = (cizgi.end - cizgi.start) / cizgi.length();
   const auto kenarda = [&](std::size_t eksen) {
     const double yer = cizgi.start[eksen];
     return std::abs(yon[eksen]) < kEksenSapmasi &&

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <unordered_map>
 
 #include "base/order.h"
 #include "base/point_grid.h"
@@ -93,6 +95,104 @@ class Adaylar {
   PointGrid<Vec2> uclar_{kHucreMm};
 };
 
+/// How far apart two ends may be and still meet: as far as the chaining of an outline's rings reaches.
+constexpr double kKapanmaPayiMm = 0.5;
+
+/// Which paths close, found by stripping every open path with a loose end until none is left: what remains runs in
+/// rings. A path whose two ends meet closes by itself.
+class Halkalar {
+ public:
+  explicit Halkalar(std::span<const Entity* const> varliklar) : acik_(varliklar.size()) {
+    std::vector<std::size_t> yollar;
+    for (std::size_t i = 0; i < varliklar.size(); ++i) {
+      const auto uc = dxffile::ends(*varliklar[i]);
+      if (!uc) continue;
+      if (uc->front().distance(uc->back()) > kKapanmaPayiMm) {
+        yollar.push_back(i);
+        for (const Vec2 nokta : *uc) uclar_.add(nokta);
+      } else if (varliklar[i]->type == "LINE") {
+        acik_[i] = true;  // A line of no length cuts nothing.
+      } else {
+        ++kendiliginden_kapali_;
+      }
+    }
+    dugumleri_bul();
+    yollar_ = yollar;
+    ayikla();
+  }
+
+  bool acik(std::size_t i) const { return acik_[i]; }
+
+  int kapali_sayisi() const {
+    // Each ring of the remaining paths is pierced once, as is each path that closes by itself.
+    std::vector<std::size_t> halka(dugum_.size());
+    std::iota(halka.begin(), halka.end(), std::size_t{0});
+    const auto kok = [&](std::size_t d) {
+      while (halka[d] != d) d = halka[d] = halka[halka[d]];
+      return d;
+    };
+    for (std::size_t k = 0; k < yollar_.size(); ++k) {
+      if (!acik_[yollar_[k]]) halka[kok(dugum_[2 * k])] = kok(dugum_[2 * k + 1]);
+    }
+    std::unordered_set<std::size_t> halkalar;
+    for (std::size_t k = 0; k < yollar_.size(); ++k) {
+      if (!acik_[yollar_[k]]) halkalar.insert(kok(dugum_[2 * k]));
+    }
+    return kendiliginden_kapali_ + static_cast<int>(halkalar.size());
+  }
+
+ private:
+  /// Joins ends that meet into nodes; end 2k and 2k + 1 are those of path k.
+  void dugumleri_bul() {
+    dugum_.resize(uclar_.size());
+    std::iota(dugum_.begin(), dugum_.end(), std::size_t{0});
+    for (std::size_t uc = 0; uc < dugum_.size(); ++uc) {
+      for (const std::size_t diger : uclar_.within(uclar_[uc], kKapanmaPayiMm)) birlestir(uc, diger);
+    }
+    for (std::size_t uc = 0; uc < dugum_.size(); ++uc) dugum_[uc] = kok(uc);
+  }
+
+  std::size_t kok(std::size_t uc) {
+    while (dugum_[uc] != uc) uc = dugum_[uc] = dugum_[dugum_[uc]];
+    return uc;
+  }
+
+  void birlestir(std::size_t a, std::size_t b) { dugum_[kok(a)] = kok(b); }
+
+  /// Strips the paths with a loose end, and then those that this leaves loose.
+  void ayikla() {
+    std::unordered_map<std::size_t, std::vector<std::size_t>> dugumdekiler;
+    for (std::size_t uc = 0; uc < dugum_.size(); ++uc) dugumdekiler[dugum_[uc]].push_back(uc / 2);
+    std::unordered_map<std::size_t, std::size_t> derece;
+    for (const auto& [dugum, yollar] : dugumdekiler) derece[dugum] = yollar.size();
+
+    std::vector<std::size_t> bekleyen(yollar_.size());
+    std::iota(bekleyen.begin(), bekleyen.end(), std::size_t{0});
+    while (!bekleyen.empty()) {
+      const std::size_t k = bekleyen.back();
+      bekleyen.pop_back();
+      const std::size_t a = dugum_[2 * k];
+      const std::size_t b = dugum_[2 * k + 1];
+      // A path whose ends meet each other is a ring of its own.
+      if (acik_[yollar_[k]] || a == b || (derece[a] > 1 && derece[b] > 1)) continue;
+      acik_[yollar_[k]] = true;
+      for (const std::size_t dugum : {a, b}) {
+        // The one path left at a node has become loose.
+        if (--derece[dugum] != 1) continue;
+        for (const std::size_t komsu : dugumdekiler[dugum]) {
+          if (!acik_[yollar_[komsu]]) bekleyen.push_back(komsu);
+        }
+      }
+    }
+  }
+
+  std::vector<bool> acik_;
+  std::vector<std::size_t> yollar_;  ///< The paths with two ends apart, as indices of the entities.
+  PointGrid<Vec2> uclar_{kKapanmaPayiMm};
+  std::vector<std::size_t> dugum_;
+  int kendiliginden_kapali_ = 0;
+};
+
 }  // namespace
 
 KatmanTuru katman_turu(std::string_view ad) {
@@ -124,13 +224,25 @@ std::unordered_set<const Entity*> kontur_disi_ama_baglanti(std::span<const Entit
   return baglantilar;
 }
 
-std::vector<const Entity*> kontur_varliklari(std::span<const Entity> varliklar) {
+KesimYollari kesim_yollari(std::span<const Entity> varliklar) {
   const auto baglantilar = kontur_disi_ama_baglanti(varliklar);
-  std::vector<const Entity*> sonuc;
+  std::vector<const Entity*> adaylar;
   for (const Entity& varlik : varliklar) {
-    if (katman_turu(varlik.layer) == KatmanTuru::kontur || baglantilar.contains(&varlik)) sonuc.push_back(&varlik);
+    if (katman_turu(varlik.layer) == KatmanTuru::kontur || baglantilar.contains(&varlik)) adaylar.push_back(&varlik);
   }
-  return dxffile::drawn_once(sonuc);
+  adaylar = dxffile::drawn_once(adaylar);
+
+  const Halkalar halkalar(adaylar);
+  KesimYollari sonuc{.kapali = halkalar.kapali_sayisi()};
+  for (std::size_t i = 0; i < adaylar.size(); ++i) {
+    if (halkalar.acik(i)) sonuc.acik.push_back(adaylar[i]);
+    if (sonuc.kapali == 0 || !halkalar.acik(i)) sonuc.kesilen.push_back(adaylar[i]);
+  }
+  return sonuc;
+}
+
+std::vector<const Entity*> kontur_varliklari(std::span<const Entity> varliklar) {
+  return kesim_yollari(varliklar).kesilen;
 }
 
 }  // namespace morvel::bukumkayit

@@ -25,8 +25,19 @@ KatmanTuru katman_turu(std::string_view ad);
 /// non-contour layers whose two free ends both touch ends of contour entities.
 std::unordered_set<const dxffile::Entity*> kontur_disi_ama_baglanti(std::span<const dxffile::Entity> varliklar);
 
-/// The entities on contour layers together with those pieces, in drawing order and of every type. A path that only
-/// runs along paths before it is cut once, so it is left out.
+/// What a laser cuts of a contour drawing: the closed paths on contour layers, with the pieces above.
+struct KesimYollari {
+  /// In drawing order and of every type; where no path closes, every entity on a contour layer.
+  std::vector<const dxffile::Entity*> kesilen;
+  /// Open paths that close nothing with the others, such as leader lines: they are not cut.
+  std::vector<const dxffile::Entity*> acik;
+  int kapali = 0;  ///< Closed paths, each of which the laser pierces once.
+};
+
+/// The paths that are cut. A path that only runs along paths before it is cut once, so it is left out.
+KesimYollari kesim_yollari(std::span<const dxffile::Entity> varliklar);
+
+/// `kesim_yollari(varliklar).kesilen`.
 std::vector<const dxffile::Entity*> kontur_varliklari(std::span<const dxffile::Entity> varliklar);
 
 }  // namespace morvel::bukumkayit

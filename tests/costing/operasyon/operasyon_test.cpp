@@ -23,35 +23,43 @@ Json ayarlar(std::string_view degisen = "{}") { return depo::ayar_blogu("operasy
 
 using Kontur = test::DxfFiles;
 
-TEST_F(Kontur, EachKindOfEntityHasItsMeasure) {
+TEST_F(Kontur, EachKindOfEntityIsMeasuredAlongItsCurve) {
   using namespace dxffile;
   const struct {
     Shape sekil;
     KonturBilgisi beklenen;
   } kOrnekler[] = {
-      {Line{{0, 0}, {3, 4}, 0, 12}, {13}},
+      {Line{{0, 0}, {3, 4}}, {5, 1}},
       {Circle{{0, 0}, 5}, {10 * pi, 1}},
-      {Arc{{0, 0}, 9, 350, 10}, {pi}},
-      {Polyline{{{{0, 0}, 1}, {{3, 0}}, {{3, 4}}}, /*closed=*/true}, {12, 0, 1}},
-      {Polyline{{{{0, 0}}, {{3, 0}}, {{3, 4}}}}, {7}},
-      {Spline{2, {{0, 0}, {3, 4}, {6, 0}}, {0, 0, 0, 1, 1, 1}, {}, {}}, {10}},
-      {Ellipse{{0, 0}, {10, 0}, 0.5}, {}},
+      {Arc{{0, 0}, 9, 350, 10}, {pi, 1}},
+      {Polyline{{{{0, 0}, 1}, {{3, 0}}, {{3, 4}}}, /*closed=*/true}, {1.5 * pi + 9, 1}},
+      {Spline{2, {{0, 0}, {3, 4}, {6, 0}}, {0, 0, 0, 1, 1, 1}, {}, {}}, {5 + 2.25 * std::log(3), 1}},
+      {Ellipse{{0, 0}, {10, 0}, 0.5}, {48.4422, 1}},
   };
   for (const auto& [sekil, beklenen] : kOrnekler) {
     Document cizim;
-    SCOPED_TRACE(cizim.add(sekil, "BUKUM").type);
+    SCOPED_TRACE(cizim.add(sekil).type);
     const KonturBilgisi kontur = dxf_kontur(save(cizim)).value();
-    EXPECT_NEAR(kontur.uzunluk_mm, beklenen.uzunluk_mm, 1e-9);
+    EXPECT_NEAR(kontur.uzunluk_mm, beklenen.uzunluk_mm, 1e-3);
     EXPECT_EQ(kontur.delik, beklenen.delik);
-    EXPECT_EQ(kontur.kapali_kontur, beklenen.kapali_kontur);
   }
 }
 
-TEST_F(Kontur, APathDrawnTwiceIsCutOnce) {
+TEST_F(Kontur, OnlyWhatTheLaserCutsCostsTimeAndEachClosedPathIsPiercedOnce) {
   const KonturBilgisi kontur = dxf_kontur(save(test::drawn_twice())).value();
-  EXPECT_NEAR(kontur.uzunluk_mm, 320 + 16 * pi + 60, 1e-9);
-  EXPECT_EQ(kontur.delik, 1);
-  EXPECT_EQ(kontur.kapali_kontur, 2);
+  EXPECT_NEAR(kontur.uzunluk_mm, 320 + 16 * pi + 60, 1e-3);
+  EXPECT_EQ(kontur.delik, 3);
+
+  // A bend line, a title frame and leader lines, none of which the cutting file cuts.
+  dxffile::Document cizim = test::plate(100, 50);
+  cizim.add(dxffile::Circle{{20, 25}, 5});
+  cizim.add(dxffile::Line{{50, 0}, {50, 50}}, "BUKUM");
+  cizim.add_polyline(Box2{{-20, -20}, {200, 100}}.corners(), true, "TITLE");
+  cizim.add(dxffile::Line{{25, 25}, {150, 80}}, "diry a zavity");
+  cizim.add(dxffile::Line{{150, 80}, {180, 80}}, "diry a zavity");
+  const KonturBilgisi kesilen = dxf_kontur(save(cizim)).value();
+  EXPECT_NEAR(kesilen.uzunluk_mm, 300 + 10 * pi, 1e-3);
+  EXPECT_EQ(kesilen.delik, 2);
 }
 
 TEST_F(Kontur, AReplacedFileIsMeasuredAgain) {
@@ -60,9 +68,9 @@ TEST_F(Kontur, AReplacedFileIsMeasuredAgain) {
   write("a.dxf", "no drawing");
   EXPECT_EQ(dxf_kontur(dosya), nullopt);
   dxffile::save(test::plate(100, 50), dosya);
-  EXPECT_EQ(dxf_kontur(dosya), (KonturBilgisi{300, 0, 1}));
+  EXPECT_EQ(dxf_kontur(dosya), (KonturBilgisi{300, 1}));
   dxffile::save(test::plate(1000, 50), dosya);
-  EXPECT_EQ(dxf_kontur(dosya), (KonturBilgisi{2100, 0, 1}));
+  EXPECT_EQ(dxf_kontur(dosya), (KonturBilgisi{2100, 1}));
 }
 
 TEST(KesimHizi, APartBetweenTwoRowsIsCutAtTheThickerRowsSpeed) {
@@ -96,7 +104,7 @@ TEST_F(Operasyon, AHundredPlatesAreCutPiercedAndPainted) {
   const OperasyonSonucu sonuc = hesapla(ayarlar(), {{3, "Yapı çeliği", 6}});
 
   ASSERT_EQ(sonuc.parcalar.size(), 1u);
-  EXPECT_EQ(sonuc.parcalar[0].satir(), (Row{"P", "Plaka", 3, 100, 1.13, 1, 0.31, 0.51, 0, 12, 1, ""}));
+  EXPECT_EQ(sonuc.parcalar[0].satir(), (Row{"P", "Plaka", 3, 100, 1.13, 2, 0.33, 0.55, 0, 12, 1, ""}));
   // The two lines of the part share its hours by their pieces, and the six sheets take five minutes each.
   ASSERT_EQ(sonuc.sac_saatleri.size(), 2u);
   EXPECT_NEAR(sonuc.sac_saatleri[0].kesim / sonuc.sac_saatleri[1].kesim, 1.5, 1e-12);
@@ -105,10 +113,10 @@ TEST_F(Operasyon, AHundredPlatesAreCutPiercedAndPainted) {
   EXPECT_NEAR(sonuc.levha_hazirliklari[0].saat, 0.5, 1e-12);
   EXPECT_NEAR(sonuc.sac_saatleri[0].kesim + sonuc.sac_saatleri[1].kesim + 0.5, sonuc.saatler.kesim, 0.005);
   EXPECT_THAT(operasyon_ozeti(sonuc, ayarlar(), "EUR"),
-              ElementsAre(Row{"Kesim (lazer)", 1.01, 40, 40.43}, Row{"Büküm", 0, 35, 0}, Row{"Kaynak", 0, 30, 0},
-                          Row{"Boya", 1, 25, 25}, Row{"Montaj", 0, 30, 0}, Row{"TOPLAM", 2.01, nullopt, 65.43}, Row{},
-                          Row{"Toplam işçilik (EUR)", 65.43, nullopt, nullopt},
-                          Row{"Adam-gün eşdeğeri (8 saat)", 0.25, nullopt, nullopt}));
+              ElementsAre(Row{"Kesim (lazer)", 1.05, 40, 42.09}, Row{"Büküm", 0, 35, 0}, Row{"Kaynak", 0, 30, 0},
+                          Row{"Boya", 1, 25, 25}, Row{"Montaj", 0, 30, 0}, Row{"TOPLAM", 2.05, nullopt, 67.09}, Row{},
+                          Row{"Toplam işçilik (EUR)", 67.09, nullopt, nullopt},
+                          Row{"Adam-gün eşdeğeri (8 saat)", 0.26, nullopt, nullopt}));
 }
 
 TEST_F(Operasyon, WithoutAContourTheCutIsEstimatedFromTheArea) {

@@ -1,6 +1,8 @@
 // The checks of sheets, parts and stock.
 #include "cutting/cutverify/cutverify.h"
 
+#include "cutting/cutgeom/parca.h"
+
 #include "support/common/expect.h"
 #include "support/dxf/drawings.h"
 #include "support/nesting/is.h"
@@ -144,10 +146,20 @@ TEST_F(ParcaDogrula, ContourAndBendsAreComparedWithTheList) {
               ElementsAre(StartsWith("UYARI||A|BÜKÜM|1 büküm çizgisi çizildi ama çizgi seçimi belirsiz (çizimde 2 not"),
                           "UYARI||A|DXF|bozuk.dxf okunamadı; dikdörtgenle çizildi"));
 
+  // An outline that does not close cannot be cut; leader lines beside a closed one are not cut, and are named.
   dxffile::Document acik;
   acik.add_polyline(Box2{{0, 0}, {200, 1003}}.corners(), false);
   sac = {.parca = &kalem, .dxf_yolu = save(acik)};
-  EXPECT_THAT(bulgular(), ElementsAre(StartsWith("UYARI||A|KONTUR")));
+  EXPECT_THAT(bulgular(), ElementsAre(StartsWith("HATA||A|KONTUR|dış hat kapalı zincir oluşturmuyor")));
+  dxffile::Document oklu = test::plate(200, 1000);
+  for (int i = 0; i < 3; ++i) oklu.add(dxffile::Line{{50.0 * i, 500}, {300, 1100}}, "diry a zavity");
+  oklu.add(dxffile::Line{{300, 1100}, {400, 1100}}, "diry a zavity");
+  oklu.add(dxffile::Line{{0, 0}, {-30, -30}}, "0");
+  sac.dxf_yolu = save(oklu);
+  EXPECT_THAT(bulgular(), ElementsAre("UYARI||A|KONTUR|dış hatla kapanmayan açık çizgiler kesilmedi: 4 (diry a "
+                                      "zavity), 1 (0)",
+                                      "UYARI||A|EBAT|açıklama 200×1003, DXF 200.0×1000.0"));
+  EXPECT_EQ(cutgeom::parca_geometri(*sac.dxf_yolu)->kutu, (Box2{{0, 0}, {200, 1000}}));
 
   // A flat pattern that its reader could not vouch for is no blank to cut as drawn, however well it is drawn.
   kalem.acinim_yaklasik = true;

@@ -62,9 +62,15 @@ TEST_F(Bukum, AConstructionLineMustCrossThePart) {
     bool bukum;
     double boy = 50;
   };
-  const Case cases[] = {{{{10, 0}, {10, 50}}, "0", "dashed", true},     {{{10, 0}, {10, 50}}, "0", "DASHED2", false},
-                        {{{0, 0.3}, {100, 0.3}}, "0", "DASHED", false}, {{{10, 25}, {90, 25}}, "AXIS", "", true},
-                        {{{10, 25}, {89.9, 25}}, "AXIS", "", false},    {{{50, 0}, {50, 18}}, "AXIS", "", false, 18}};
+  const Case cases[] = {{{{10, 0}, {10, 50}}, "0", "dashed", true},
+                        {{{10, 0}, {10, 50}}, "0", "DASHED2", false},
+                        {{{0, 0.3}, {100, 0.3}}, "0", "DASHED", false},
+                        {{{10, 25}, {90, 25}}, "AXIS", "", true},
+                        {{{10, 25}, {89.9, 25}}, "AXIS", "", false},
+                        {{{50, 0}, {50, 18}}, "AXIS", "", false, 18},
+                        // A title block's frame runs beside the part; a centre line may run past its edges.
+                        {{{-20, -10}, {120, -10}}, "TITLE", "", false},
+                        {{{10, -30}, {10, 80}}, "AXIS", "", true}};
   for (const auto& [cizgi, katman, tip, bukum, boy] : cases) {
     auto cizim = test::plate(100, boy);
     cizim.add(dxffile::Circle{{0, 0}, 900}, "FRAME");

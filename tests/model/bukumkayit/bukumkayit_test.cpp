@@ -1,5 +1,6 @@
 #include "model/bukumkayit/bukumkayit.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "formats/dxffile/dxffile.h"
@@ -68,6 +69,50 @@ TEST(Katman, OnlyShortChainsThatCloseTheOutlineAreKept) {
     for (const Shape& parca : parcalar) cizim.add(parca, katman);
     EXPECT_EQ(kontur_varliklari(cizim.entities).size(), 1 + tutulan) << ad;
   }
+}
+
+/// The layers that each path of the result lies on, in drawing order.
+std::vector<std::string> katmanlari(const std::vector<const Entity*>& varliklar) {
+  std::vector<std::string> katmanlar;
+  for (const Entity* varlik : varliklar) katmanlar.push_back(varlik->layer);
+  return katmanlar;
+}
+
+TEST(Katman, OnlyClosedPathsAreCutAndOpenOnesAreNamed) {
+  using testing::ElementsAre;
+  using testing::IsEmpty;
+  const Points2 kare{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+
+  Document oklu;  // Leader lines on an annotation layer, one from a corner of the outline, two joined to each other.
+  oklu.add_polyline(kare, true);
+  oklu.add(Circle{{50, 50}, 5}, "0");
+  oklu.add(Line{{100, 100}, {140, 130}}, "diry a zavity");
+  oklu.add(Line{{55, 50}, {90, 160}}, "diry a zavity");
+  oklu.add(Line{{90, 160}, {120, 160}}, "diry a zavity");
+  const KesimYollari yollar = kesim_yollari(oklu.entities);
+  EXPECT_THAT(katmanlari(yollar.kesilen), ElementsAre("0", "0"));
+  EXPECT_EQ(yollar.acik.size(), 3U);
+  EXPECT_EQ(yollar.kapali, 2);
+
+  Document cizgili;  // An outline of lines with gaps that the chaining closes, and a spur on its own layer.
+  for (std::size_t i = 0; i < kare.size(); ++i) {
+    cizgili.add(Line{kare[i], kare[(i + 1) % kare.size()] + Vec2{0.3, 0}}, "KONTUR");
+  }
+  cizgili.add(Line{{0, 50}, {-20, 50}}, "KONTUR");
+  cizgili.add(Line{{30, 30}, {30, 30}}, "KONTUR");
+  const KesimYollari cizgiler = kesim_yollari(cizgili.entities);
+  EXPECT_EQ(cizgiler.kesilen.size(), 4U);
+  EXPECT_EQ(cizgiler.acik.size(), 2U);
+  EXPECT_EQ(cizgiler.kapali, 1);
+
+  Document acik;  // An outline that cannot be closed is kept whole, and is all open.
+  acik.add_polyline(Points2{{0, 0}, {0, 50}, {100, 50}, {100, 0}}, false);
+  acik.add(Line{{0, 0}, {40, 0}});
+  const KesimYollari kapanmayan = kesim_yollari(acik.entities);
+  EXPECT_EQ(kapanmayan.kesilen.size(), 2U);
+  EXPECT_EQ(kapanmayan.acik.size(), 2U);
+  EXPECT_EQ(kapanmayan.kapali, 0);
+  EXPECT_THAT(kesim_yollari(Document{}.entities).kesilen, IsEmpty());
 }
 
 }  // namespace
