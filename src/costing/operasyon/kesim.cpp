@@ -33,7 +33,7 @@ std::optional<KonturBilgisi> olc(const std::filesystem::path& dosya) {
   for (const dxffile::Entity* yol : yollar.kesilen) {
     kontur.uzunluk_mm += geom::length(dxffile::flatten(*yol, kAkorPayiMm));
   }
-  kontur.delik = kontur.uzunluk_mm > 0 ? std::max(yollar.kapali, 1) : 0;
+  kontur.delik = kontur.uzunluk_mm > 0 ? std::max(yollar.delme, 1) : 0;
   return kontur;
 }
 

@@ -10,7 +10,7 @@ namespace morvel::operasyon {
 
 struct KonturBilgisi {
   double uzunluk_mm = 0;
-  int delik = 0;  ///< Pierces: one for each closed path, the outline's among them.
+  int delik = 0;  ///< Pierces: one for each closed path, the outline's among them, and each open cut.
 
   bool operator==(const KonturBilgisi&) const = default;
 };

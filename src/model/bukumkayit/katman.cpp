@@ -102,7 +102,7 @@ constexpr double kKapanmaPayiMm = 0.5;
 /// rings. A path whose two ends meet closes by itself.
 class Halkalar {
  public:
-  explicit Halkalar(std::span<const Entity* const> varliklar) : acik_(varliklar.size()) {
+  explicit Halkalar(std::span<const Entity* const> varliklar) : acik_(varliklar.size()), bos_(varliklar.size()) {
     std::vector<std::size_t> yollar;
     for (std::size_t i = 0; i < varliklar.size(); ++i) {
       const auto uc = dxffile::ends(*varliklar[i]);
@@ -111,7 +111,7 @@ class Halkalar {
         yollar.push_back(i);
         for (const Vec2 nokta : *uc) uclar_.add(nokta);
       } else if (varliklar[i]->type == "LINE") {
-        acik_[i] = true;  // A line of no length cuts nothing.
+        bos_[i] = true;
       } else {
         ++kendiliginden_kapali_;
       }
@@ -122,23 +122,31 @@ class Halkalar {
   }
 
   bool acik(std::size_t i) const { return acik_[i]; }
+  /// A line of no length, which cuts nothing.
+  bool bos(std::size_t i) const { return bos_[i]; }
 
+  /// The rings of the paths that close: those that remain, and those that close by themselves.
   int kapali_sayisi() const {
-    // Each ring of the remaining paths is pierced once, as is each path that closes by itself.
-    std::vector<std::size_t> halka(dugum_.size());
-    std::iota(halka.begin(), halka.end(), std::size_t{0});
+    return kendiliginden_kapali_ + zincir_sayisi([&](std::size_t i) { return !acik_[i]; });
+  }
+
+  /// How many chains the chosen paths with two ends apart make.
+  template <typename Secim>
+  int zincir_sayisi(Secim secilen) const {
+    std::vector<std::size_t> zincir(dugum_.size());
+    std::iota(zincir.begin(), zincir.end(), std::size_t{0});
     const auto kok = [&](std::size_t d) {
-      while (halka[d] != d) d = halka[d] = halka[halka[d]];
+      while (zincir[d] != d) d = zincir[d] = zincir[zincir[d]];
       return d;
     };
     for (std::size_t k = 0; k < yollar_.size(); ++k) {
-      if (!acik_[yollar_[k]]) halka[kok(dugum_[2 * k])] = kok(dugum_[2 * k + 1]);
+      if (secilen(yollar_[k])) zincir[kok(dugum_[2 * k])] = kok(dugum_[2 * k + 1]);
     }
-    std::unordered_set<std::size_t> halkalar;
+    std::unordered_set<std::size_t> zincirler;
     for (std::size_t k = 0; k < yollar_.size(); ++k) {
-      if (!acik_[yollar_[k]]) halkalar.insert(kok(dugum_[2 * k]));
+      if (secilen(yollar_[k])) zincirler.insert(kok(dugum_[2 * k]));
     }
-    return kendiliginden_kapali_ + static_cast<int>(halkalar.size());
+    return static_cast<int>(zincirler.size());
   }
 
  private:
@@ -187,6 +195,7 @@ class Halkalar {
   }
 
   std::vector<bool> acik_;
+  std::vector<bool> bos_;
   std::vector<std::size_t> yollar_;  ///< The paths with two ends apart, as indices of the entities.
   PointGrid<Vec2> uclar_{kKapanmaPayiMm};
   std::vector<std::size_t> dugum_;
@@ -232,11 +241,21 @@ KesimYollari kesim_yollari(std::span<const Entity> varliklar) {
   }
   adaylar = dxffile::drawn_once(adaylar);
 
+  // An open path on a layer that holds closed paths is taken for a cut of the part, as a slit is; one on a layer that
+  // holds none, beside a part that closes, annotates it.
   const Halkalar halkalar(adaylar);
-  KesimYollari sonuc{.kapali = halkalar.kapali_sayisi()};
+  std::unordered_set<std::string_view> kapali_katmanlar;
   for (std::size_t i = 0; i < adaylar.size(); ++i) {
-    if (halkalar.acik(i)) sonuc.acik.push_back(adaylar[i]);
-    if (sonuc.kapali == 0 || !halkalar.acik(i)) sonuc.kesilen.push_back(adaylar[i]);
+    if (!halkalar.acik(i) && !halkalar.bos(i) && dxffile::ends(*adaylar[i])) kapali_katmanlar.insert(adaylar[i]->layer);
+  }
+  const auto kesilir = [&](std::size_t i) {
+    return !halkalar.acik(i) || kapali_katmanlar.empty() || kapali_katmanlar.contains(adaylar[i]->layer);
+  };
+  KesimYollari sonuc{.kapali = halkalar.kapali_sayisi()};
+  sonuc.delme = sonuc.kapali + halkalar.zincir_sayisi([&](std::size_t i) { return halkalar.acik(i) && kesilir(i); });
+  for (std::size_t i = 0; i < adaylar.size(); ++i) {
+    if (halkalar.bos(i)) continue;
+    (kesilir(i) ? sonuc.kesilen : sonuc.acik).push_back(adaylar[i]);
   }
   return sonuc;
 }

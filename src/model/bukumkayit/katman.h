@@ -25,13 +25,16 @@ KatmanTuru katman_turu(std::string_view ad);
 /// non-contour layers whose two free ends both touch ends of contour entities.
 std::unordered_set<const dxffile::Entity*> kontur_disi_ama_baglanti(std::span<const dxffile::Entity> varliklar);
 
-/// What a laser cuts of a contour drawing: the closed paths on contour layers, with the pieces above.
+/// What a laser cuts of a contour drawing: the paths on contour layers, with the pieces above, less the open paths that
+/// annotate a part that closes.
 struct KesimYollari {
-  /// In drawing order and of every type; where no path closes, every entity on a contour layer.
+  /// In drawing order and of every type. Where no path closes, every path on a contour layer.
   std::vector<const dxffile::Entity*> kesilen;
-  /// Open paths that close nothing with the others, such as leader lines: they are not cut.
+  /// Open paths that close nothing with the others, on a layer that holds no closed path while another does, such
+  /// as leader lines on a layer of notes: they are not cut.
   std::vector<const dxffile::Entity*> acik;
-  int kapali = 0;  ///< Closed paths, each of which the laser pierces once.
+  int kapali = 0;  ///< Closed paths. None means that the outline does not close.
+  int delme = 0;   ///< Pierces: one for each closed path and each open chain that is cut.
 };
 
 /// The paths that are cut. A path that only runs along paths before it is cut once, so it is left out.

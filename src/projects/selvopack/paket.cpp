@@ -39,19 +39,27 @@ struct Sureler {
   std::unordered_map<std::string, ParcaSureleri> parca;  ///< Per piece.
   std::unordered_map<std::string, double> kaynak;        ///< Per unit of a welded group.
   double montaj = 0;
+  double levha_hazirligi = 0;  ///< Loading the sheets into the laser, which belongs to the job and to no part.
 };
 
-Sureler sureler(const operasyon::OperasyonSonucu& op) {
+/// The hours that the costing charges, unrounded, so that the package plans what the work orders plan.
+Sureler sureler(const analiz::HammaddeAnalizi& ha, const operasyon::OperasyonSonucu& op) {
   Sureler s;
-  for (const operasyon::ParcaSatiri& satir : op.parcalar) {
-    if (satir.adet > 0)
-      s.parca[satir.objekt_id] = {satir.kesim_saat / satir.adet, satir.bukum_saat / satir.adet,
-                                  satir.boya_saat / satir.adet};
+  for (std::size_t i = 0; i < ha.sac_parcalar.size() && i < op.sac_saatleri.size(); ++i) {
+    const double adet = ha.sac_parcalar[i].adet();
+    const operasyon::Operasyonlar& saat = op.sac_saatleri[i];
+    if (adet > 0) {
+      s.parca.try_emplace(ha.sac_parcalar[i].parca->objekt_id,
+                          ParcaSureleri{saat.kesim / adet, saat.bukum / adet, saat.boya / adet});
+    }
   }
+  for (const operasyon::LevhaHazirligi& hazirlik : op.levha_hazirliklari) s.levha_hazirligi += hazirlik.saat;
   bool montaj_bulundu = false;
-  for (const operasyon::GrupSatiri& grup : op.gruplar) {
-    if (grup.islem == operasyon::GrupIslemi::kaynak && grup.adet != 0) s.kaynak[grup.objekt_id] = grup.saat / grup.adet;
-    if (grup.islem == operasyon::GrupIslemi::montaj && !std::exchange(montaj_bulundu, true)) s.montaj = grup.saat;
+  for (std::size_t i = 0; i < op.gruplar.size(); ++i) {
+    const operasyon::GrupSatiri& grup = op.gruplar[i];
+    const double saat = i < op.grup_saatleri.size() ? op.grup_saatleri[i] : grup.saat;
+    if (grup.islem == operasyon::GrupIslemi::kaynak && grup.adet != 0) s.kaynak[grup.objekt_id] = saat / grup.adet;
+    if (grup.islem == operasyon::GrupIslemi::montaj && !std::exchange(montaj_bulundu, true)) s.montaj = saat;
   }
   return s;
 }
@@ -131,7 +139,7 @@ void profil_bilgisi(Json& giris, const Kalem& k, const analiz::ProfilKesim& c) {
 Json paket_olustur(const Bom& bom, const analiz::HammaddeAnalizi& ha, const operasyon::OperasyonSonucu& op,
                    const CizimHaritasi& cizim, const PaketBilgisi& bilgi) {
   if (!bom.kok) throw InvalidValue("Parça listesinde hiç kalem yok.");
-  const Sureler s = sureler(op);
+  const Sureler s = sureler(ha, op);
   Girdiler g;
   for (const analiz::SacParca& sac : ha.sac_parcalar) g.sac.try_emplace(sac.parca, &sac);
   for (const analiz::ProfilKesim& kesim : ha.kesimler) g.prof.try_emplace(kesim.parca, &kesim);
@@ -156,7 +164,10 @@ Json paket_olustur(const Bom& bom, const analiz::HammaddeAnalizi& ha, const oper
       const auto yer = s.kaynak.find(k->objekt_id);
       saat["kaynak"] = yer == s.kaynak.end() ? 0.0 : num::round(yer->second, 5);
     }
-    if (!k->ebeveyn) saat["montaj"] = num::round(s.montaj, 4);
+    if (!k->ebeveyn) {
+      saat["kesim"] = num::round(s.levha_hazirligi, 5);
+      saat["montaj"] = num::round(s.montaj, 5);
+    }
     giris["cizim"] = cizimleri(cizim, k->objekt_id);
     parcalar.push_back(std::move(giris));
   }

@@ -154,10 +154,9 @@ TEST_F(ParcaDogrula, ContourAndBendsAreComparedWithTheList) {
   dxffile::Document oklu = test::plate(200, 1000);
   for (int i = 0; i < 3; ++i) oklu.add(dxffile::Line{{50.0 * i, 500}, {300, 1100}}, "diry a zavity");
   oklu.add(dxffile::Line{{300, 1100}, {400, 1100}}, "diry a zavity");
-  oklu.add(dxffile::Line{{0, 0}, {-30, -30}}, "0");
   sac.dxf_yolu = save(oklu);
   EXPECT_THAT(bulgular(), ElementsAre("UYARI||A|KONTUR|dış hatla kapanmayan açık çizgiler kesilmedi: 4 (diry a "
-                                      "zavity), 1 (0)",
+                                      "zavity)",
                                       "UYARI||A|EBAT|açıklama 200×1003, DXF 200.0×1000.0"));
   EXPECT_EQ(cutgeom::parca_geometri(*sac.dxf_yolu)->kutu, (Box2{{0, 0}, {200, 1000}}));
 

@@ -93,24 +93,29 @@ TEST(Katman, OnlyClosedPathsAreCutAndOpenOnesAreNamed) {
   EXPECT_THAT(katmanlari(yollar.kesilen), ElementsAre("0", "0"));
   EXPECT_EQ(yollar.acik.size(), 3U);
   EXPECT_EQ(yollar.kapali, 2);
+  EXPECT_EQ(yollar.delme, 2);
 
-  Document cizgili;  // An outline of lines with gaps that the chaining closes, and a spur on its own layer.
+  // An outline of lines with gaps that the chaining closes. A slit on its layer is cut, a note's line is not, and a
+  // line of no length is nothing.
+  Document cizgili;
   for (std::size_t i = 0; i < kare.size(); ++i) {
     cizgili.add(Line{kare[i], kare[(i + 1) % kare.size()] + Vec2{0.3, 0}}, "KONTUR");
   }
-  cizgili.add(Line{{0, 50}, {-20, 50}}, "KONTUR");
+  cizgili.add(Line{{0, 50}, {20, 50}}, "KONTUR");
+  cizgili.add(Line{{0, 50}, {-20, 50}}, "NOTLAR");
   cizgili.add(Line{{30, 30}, {30, 30}}, "KONTUR");
   const KesimYollari cizgiler = kesim_yollari(cizgili.entities);
-  EXPECT_EQ(cizgiler.kesilen.size(), 4U);
-  EXPECT_EQ(cizgiler.acik.size(), 2U);
+  EXPECT_THAT(katmanlari(cizgiler.kesilen), ElementsAre("KONTUR", "KONTUR", "KONTUR", "KONTUR", "KONTUR"));
+  EXPECT_THAT(katmanlari(cizgiler.acik), ElementsAre("NOTLAR"));
   EXPECT_EQ(cizgiler.kapali, 1);
+  EXPECT_EQ(cizgiler.delme, 2);
 
-  Document acik;  // An outline that cannot be closed is kept whole, and is all open.
+  Document acik;  // An outline that cannot be closed is cut whole.
   acik.add_polyline(Points2{{0, 0}, {0, 50}, {100, 50}, {100, 0}}, false);
   acik.add(Line{{0, 0}, {40, 0}});
   const KesimYollari kapanmayan = kesim_yollari(acik.entities);
   EXPECT_EQ(kapanmayan.kesilen.size(), 2U);
-  EXPECT_EQ(kapanmayan.acik.size(), 2U);
+  EXPECT_THAT(kapanmayan.acik, IsEmpty());
   EXPECT_EQ(kapanmayan.kapali, 0);
   EXPECT_THAT(kesim_yollari(Document{}.entities).kesilen, IsEmpty());
 }

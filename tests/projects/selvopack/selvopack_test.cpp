@@ -47,9 +47,13 @@ class Paket : public test::FreshData {
     ha.sac_parcalar = {{.parca = &c, .malzeme = sac3, .bukum = BukumBilgisi{.var = true, .tahmini_sayi = 1}},
                        {.parca = &e, .malzeme = sac3}};
     ha.kesimler = {{.parca = &d, .malzeme = {.tur = "Boru", .kesit = "40x40x3", .kalite = "S235JR"}, .boy_mm = 1250}};
-    op.parcalar = {{.objekt_id = "E", .adet = 4, .kesim_saat = 2.0}};
+    op.parcalar = {{.objekt_id = "E", .adet = 3, .kesim_saat = 1.5}};
     op.gruplar = {{.objekt_id = "110", .adet = 2, .islem = operasyon::GrupIslemi::kaynak, .saat = 3.0},
-                  {.objekt_id = "100", .adet = 1, .islem = operasyon::GrupIslemi::montaj, .saat = 1.23456}};
+                  {.objekt_id = "100", .adet = 1, .islem = operasyon::GrupIslemi::montaj, .saat = 1.23}};
+    // The hours as charged, unrounded, and the loading of two sheets, which is no part's.
+    op.sac_saatleri = {{}, {.kesim = 1.500003}};
+    op.grup_saatleri = {3.0, 1.23456};
+    op.levha_hazirliklari = {{{3, "Yapı çeliği", 2}, 1.0 / 6}};
   }
 
   test::UrunAgaci urun;
@@ -62,7 +66,8 @@ TEST_F(Paket, EntriesPointToEarlierOnesAndCarryTheirHours) {
   const Json& p = paket["parcalar"];
   ASSERT_EQ(p.size(), 6u);
   EXPECT_EQ(p[0]["ust"], nullptr);
-  EXPECT_EQ(p[0]["sureler_saat"]["montaj"], 1.2346);
+  EXPECT_EQ(p[0]["sureler_saat"]["montaj"], 1.23456);
+  EXPECT_EQ(p[0]["sureler_saat"]["kesim"], 0.16667);
   EXPECT_EQ(p[1]["sureler_saat"]["kaynak"], 1.5);
   EXPECT_EQ(p[2]["ust"], "n1");
   EXPECT_EQ(p[2]["stok_kod"], "SAC-S235JR-3");
@@ -70,6 +75,7 @@ TEST_F(Paket, EntriesPointToEarlierOnesAndCarryTheirHours) {
   EXPECT_EQ(p[3]["tur"], "profil");
   EXPECT_EQ(p[3]["m_adet"], 1.25);
   EXPECT_EQ(p[4]["sureler_saat"]["kesim"], 0.5);
+  EXPECT_EQ(p[4]["etkin"], 3);
   EXPECT_EQ(p[4]["cizim"], Json({{"DRW", "E.pdf"}}));
   EXPECT_EQ(p[5]["sinif"], "satinalma");
   EXPECT_EQ(paket["proje"]["kod"], "100");
