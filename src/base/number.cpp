@@ -209,22 +209,28 @@ int ceil_int(double value) { return narrow<int>(std::ceil(value)); }
 bool is_whole(double value) { return std::isfinite(value) && std::trunc(value) == value; }
 
 std::vector<double> round_to_sum(std::span<const double> values, int decimals) {
+  double sum = 0;
+  for (const double value : values) sum += value;
+  return round_to_total(values, sum, decimals);
+}
+
+std::vector<double> round_to_total(std::span<const double> values, double total, int decimals) {
   const double unit = std::pow(10.0, decimals);
   std::vector<double> down;
   std::vector<double> remainders;
-  double sum = 0;
   for (const double value : values) {
     down.push_back(std::floor(value * unit));
     remainders.push_back(value * unit - down.back());
-    sum += value;
   }
-  double left = std::round(round(sum, decimals) * unit);
+  double left = std::round(round(total, decimals) * unit);
   for (const double units : down) left -= units;
 
   std::vector<std::size_t> order(values.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return remainders[i]; });
-  for (std::size_t k = 0; k < order.size() && left >= 1; ++k, --left) down[order[k]] += 1;
+  // Units are given to the largest remainders first, and taken back from the smallest first.
+  for (std::size_t k = 0; !order.empty() && left >= 1 && k < order.size(); ++k, --left) down[order[k]] += 1;
+  for (std::size_t k = order.size(); k > 0 && left <= -1; --k, ++left) down[order[k - 1]] -= 1;
 
   std::vector<double> rounded;
   for (const double units : down) rounded.push_back(round(units / unit, decimals));

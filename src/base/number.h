@@ -72,6 +72,9 @@ bool is_whole(double value);
 /// units left over go to those with the largest remainders, the first of equals first. 23.75, 23.75 and 52.5 give
 /// 23.8, 23.7 and 52.5, where rounding each alone would give 100.1.
 std::vector<double> round_to_sum(std::span<const double> values, int decimals);
+/// The same, so that they add up to `total` rounded alike, which lies within a unit per share of their sum: a total
+/// already rounded from the same figures. Units are taken back from the smallest remainders first.
+std::vector<double> round_to_total(std::span<const double> values, double total, int decimals);
 
 // Arithmetic. A zero divisor throws DivisionByZero.
 

@@ -99,6 +99,10 @@ TEST(Number, SharesRoundedTogetherKeepTheirSum) {
   EXPECT_EQ(round_to_sum(V{120.04, -20.04}, 1), (V{120.0, -20.0}));
   EXPECT_EQ(round_to_sum(V{0.0, 0.0}, 1), (V{0.0, 0.0}));
   EXPECT_EQ(round_to_sum(V{}, 1), V{});
+  // Rounded alone, 35.906 and 4.3061 give 35.91 + 4.31 = 40.22 under a total of 40.21.
+  EXPECT_EQ(round_to_total(V{35.906, 4.3061}, 40.21, 2), (V{35.90, 4.31}));
+  EXPECT_EQ(round_to_total(V{35.906, 4.3061}, 40.20, 2), (V{35.90, 4.30}));
+  EXPECT_EQ(round_to_total(V{1.0 / 12, 1.0 / 12}, 1.0 / 6, 2), (V{0.09, 0.08}));
 }
 
 TEST(Number, IntegersOutOfRangeAreErrors) {

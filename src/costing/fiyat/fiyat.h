@@ -45,7 +45,8 @@ struct HammaddeGrubu {
 /// The note on a line without a price.
 inline constexpr char FIYAT_YOK[] = "fiyat yok";
 
-/// A priced material. All figures but the unit price are rounded as they are shown.
+/// A priced material. All figures but the unit price and the amount are rounded as they are shown; the table rounds
+/// the amounts together with their total.
 struct HammaddeTutari {
   std::string tur;
   std::string olcu;
@@ -62,7 +63,7 @@ struct HammaddeTutari {
   std::string ad() const;
 };
 
-/// A priced purchased part or manual line, rounded likewise.
+/// A priced purchased part or manual line, rounded likewise, and its amount not.
 struct SatinalmaTutari {
   std::string objekt_id;
   std::string ad;

@@ -33,7 +33,7 @@ void hammadde_ekle(TeklifSonucu& sonuc, const HammaddeGrubu& grup, const Json& f
                             .kalite = grup.m.kalite,
                             .miktar = metreyle ? metre : kg,
                             .birim_fiyat = fiyat,
-                            .tutar = num::round(tutar, 2),
+                            .tutar = tutar,
                             .kaynak = kaynak.empty() ? FIYAT_YOK : kaynak,
                             .birim = metreyle ? "m" : "kg",
                             .kg = kg,
@@ -45,7 +45,7 @@ void hammadde_ekle(TeklifSonucu& sonuc, const HammaddeGrubu& grup, const Json& f
 void satinalma_ekle(TeklifSonucu& sonuc, const std::string& objekt_id, const std::string& ad, double adet,
                     std::optional<double> fiyat) {
   const double tutar = adet * fiyat.value_or(0);
-  sonuc.satinalma.push_back({objekt_id, ad, num::round(adet, 3), fiyat.value_or(0), num::round(tutar, 2)});
+  sonuc.satinalma.push_back({objekt_id, ad, num::round(adet, 3), fiyat.value_or(0), tutar});
   sonuc.satinalma_tutar += tutar;
   if (!fiyat) sonuc.fiyatsiz_satinalma.push_back(objekt_id + " " + ad);
 }

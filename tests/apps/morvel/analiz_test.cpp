@@ -53,11 +53,11 @@ TEST_F(AnalizKomutu, TheShredderIsNestedPieceForPiece) {
   SKIP_WITHOUT_SAMPLES();
   const os::RunResult sonuc = analiz(test::sample("shredder/parts-list.xlsx"),
                                      {"--profil", os::to_text(test::sample("shredder/profile.json"))});
-  // A rolled mesh sieve has a bend note and no flat-pattern view to place it: the cutting check stops it. Its twin is
-  // cut from its own solid, which its contour does not match.
+  // A rolled mesh sieve has a bend note and no flat-pattern view to place it, and the control panel's outline does not
+  // close: the cutting check stops them. The sieve's twin is cut from its own solid, which its contour does not match.
   EXPECT_EQ(sonuc.exit_code, 3) << sonuc.err;
   EXPECT_THAT(sonuc.out, AllOf(HasSubstr("52 sac parçası"), HasSubstr("levhada 251 parça"), HasSubstr("120,9 kg"),
-                               HasSubstr("KONTROL: 1 hata")));
+                               HasSubstr("KONTROL: 2 hata")));
   EXPECT_THAT(sonuc.err, AllOf(HasSubstr("1140.05-A"), Not(HasSubstr("1140.06-A"))));
 
   // One list of findings and one count: the summary's, the report's sheet and that of the file of all groups.
