@@ -208,6 +208,15 @@ int floor_int(double value) { return narrow<int>(std::floor(value)); }
 int ceil_int(double value) { return narrow<int>(std::ceil(value)); }
 bool is_whole(double value) { return std::isfinite(value) && std::trunc(value) == value; }
 
+double rounding_margin(double value) {
+  constexpr int kMostDecimals = 15;
+  if (!std::isfinite(value)) return 0;
+  for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
+    if (round(value, decimals) == value) return 0.5 * std::pow(10.0, -decimals);
+  }
+  return 0;
+}
+
 std::vector<double> round_to_sum(std::span<const double> values, int decimals) {
   double sum = 0;
   for (const double value : values) sum += value;

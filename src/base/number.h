@@ -68,6 +68,9 @@ int floor_int(double value);
 int ceil_int(double value);
 /// Whether `value` is finite and has no fraction.
 bool is_whole(double value);
+/// Half a unit in the last decimal place that `value` is written to, for a figure that was rounded before it was
+/// written: 0.0072 gives 0.00005 and 3 gives 0.5. Zero for a value of more than 15 decimals, or not finite.
+double rounding_margin(double value);
 /// Rounds shares to `decimals` places so that they add up to their sum rounded alike: each is rounded down, and the
 /// units left over go to those with the largest remainders, the first of equals first. 23.75, 23.75 and 52.5 give
 /// 23.8, 23.7 and 52.5, where rounding each alone would give 100.1.

@@ -92,6 +92,11 @@ TEST(Number, RoundingAlwaysAgreesWithPrinting) {
   }
 }
 
+TEST(Number, AFigureRoundedBeforeItWasWrittenIsKnownToHalfItsLastDigit) {
+  const std::pair<double, double> ornekler[] = {{0.0072, 0.00005}, {3, 0.5}, {-12.5, 0.05}, {1e-20, 0}, {0.1 + 0.2, 0}};
+  for (const auto& [deger, pay] : ornekler) EXPECT_DOUBLE_EQ(rounding_margin(deger), pay) << deger;
+}
+
 TEST(Number, SharesRoundedTogetherKeepTheirSum) {
   using V = std::vector<double>;
   EXPECT_EQ(round_to_sum(V{23.75, 23.75, 52.5}, 1), (V{23.8, 23.7, 52.5}));

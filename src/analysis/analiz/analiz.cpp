@@ -320,8 +320,11 @@ class SacOkuyucu {
     if (hammadde.net_kg.value_or(0) == 0 && teorik_kg_m2 > 0) hammadde.net_kg = teorik_kg_m2;
   }
 
+  /// The list's area may be rounded to a few decimals, so the blank is only doubted beyond what that allows.
   void alani_denetle(const SacParca& sac) {
-    if (sac.fire_orani().value_or(0) < -kAlanToleransi) {
+    const double brut = sac.brut_m2().value_or(0);
+    const double en_az_net = sac.net_m2 - num::rounding_margin(sac.net_m2);
+    if (brut > 0 && en_az_net > 0 && 1 - en_az_net / brut < -kAlanToleransi) {
       bom_.uyar("DXF", *sac.parca,
                 fmt::format("DXF brüt alanı ({:.3f} m²) BOM net alanından ({:g} m²) küçük; DXF kontrol edilmeli",
                             sac.ebat->alan_m2(), sac.net_m2));

@@ -22,8 +22,12 @@ struct Birlesik {
   std::string yerler;               ///< Their distinct places in the tree, joined by "; ".
 };
 
-/// The key under which sheet parts merge: part number and revision, whatever the material.
-inline auto parca_anahtari(const SacParca& sac) { return std::tuple(sac.parca->objekt_id, sac.parca->rev); }
+/// The key under which sheet parts merge: part number and revision, the sheet's thickness and grade, and the size.
+/// Lines of one number and revision that differ in any of them are different parts.
+inline auto parca_anahtari(const SacParca& sac) {
+  return std::tuple(sac.parca->objekt_id, sac.parca->rev, sac.malzeme.kalinlik.value_or(0), sac.malzeme.kalite,
+                    sac.parca->ebat_mm);
+}
 
 /// The key under which the cuts of one material merge: part number, revision and length.
 inline auto kesim_anahtari(const ProfilKesim& kesim) {

@@ -68,8 +68,8 @@ BulunanFiyat hammadde_fiyat_m(const Json& fiyatlar, const Malzeme& m) {
   return kesit_fiyati(hammadde_satirlari(fiyatlar), m, "fiyat_m").value_or(BulunanFiyat{});
 }
 
-std::optional<double> satinalma_fiyat(const satinalma::FiyatDizini& fiyatlar, std::string_view objekt_id) {
-  const Json& kayit = fiyatlar.fiyat_kaydi(objekt_id);
+std::optional<double> satinalma_fiyat(const satinalma::FiyatDizini& fiyatlar, const Kalem& kalem) {
+  const Json& kayit = fiyatlar.fiyat_kaydi(kalem);
   if (kayit.empty()) return std::nullopt;
   return fiyat_oku(kayit, "fiyat_adet");
 }

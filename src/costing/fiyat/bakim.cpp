@@ -55,7 +55,7 @@ Json satinalma_onerisi(const Bom& bom, const Json& fiyatlar) {
   const satinalma::FiyatDizini dizin(fiyatlar);
   for (const satinalma::SatinalmaGrubu& grup : satinalma::satinalma_gruplari(bom)) {
     const Kalem& kalem = *grup.kalemler.front();
-    if (!dizin.fiyat_kaydi(kalem.objekt_id).empty()) continue;
+    if (!dizin.fiyat_kaydi(kalem).empty()) continue;
     satirlar.push_back({{"objekt_id", kalem.objekt_id},
                         {"ad", kalem.ad},
                         {"fiyat_adet", 0.0},

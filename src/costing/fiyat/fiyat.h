@@ -86,6 +86,8 @@ struct TeklifSonucu {
   double teklif = 0;
   std::vector<std::string> fiyatsiz_hammadde = {};   ///< The materials without a price row.
   std::vector<std::string> fiyatsiz_satinalma = {};  ///< The parts without a record, and unpriced manual lines.
+  /// For each part whose number the price list gives to a part of another name, a line that names both.
+  std::vector<std::string> baska_parcanin_fiyati = {};
   double ambalaj_tutar = 0;
   double nakliye_tutar = 0;
   double toplam_kg = 0;  ///< What packaging and freight are charged on.

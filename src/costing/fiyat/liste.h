@@ -36,7 +36,7 @@ BulunanFiyat hammadde_fiyat(const Json& fiyatlar, const malzeme::Malzeme& m);
 BulunanFiyat hammadde_fiyat_m(const Json& fiyatlar, const malzeme::Malzeme& m);
 
 /// The price of a piece: 0 for a record without one, no value without a record.
-std::optional<double> satinalma_fiyat(const satinalma::FiyatDizini& fiyatlar, std::string_view objekt_id);
+std::optional<double> satinalma_fiyat(const satinalma::FiyatDizini& fiyatlar, const Kalem& kalem);
 
 /// The two row lists, with a row priced 0 added for each material and purchased part of `bom` that they do not cover.
 Json fiyat_listesi_onerisi(const Bom& bom, const analiz::HammaddeAnalizi& ha, const Json& fiyatlar);

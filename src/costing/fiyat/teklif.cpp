@@ -1,5 +1,8 @@
 // Builds the quotation up from material, purchased parts and labour to the price.
+#include <fmt/core.h>
+
 #include <map>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "base/number.h"
@@ -54,7 +57,12 @@ void satinalmalari_ekle(TeklifSonucu& sonuc, const Bom& bom, const Json& fiyatla
   const satinalma::FiyatDizini dizin(fiyatlar);
   for (const satinalma::SatinalmaGrubu& grup : satinalma::satinalma_gruplari(bom)) {
     const Kalem& kalem = *grup.kalemler.front();
-    satinalma_ekle(sonuc, kalem.objekt_id, kalem.ad, grup.adet, satinalma_fiyat(dizin, kalem.objekt_id));
+    satinalma_ekle(sonuc, kalem.objekt_id, kalem.ad, grup.adet, satinalma_fiyat(dizin, kalem));
+    if (const Json* baska = dizin.baska_parcanin(kalem)) {
+      sonuc.baska_parcanin_fiyati.push_back(
+          fmt::format("{} '{}': fiyat listesinde bu numara başka bir parçanın ('{}'); fiyatı alınmadı", kalem.objekt_id,
+                      kalem.ad, json::if_truthy(*baska, "ad").text_or("")));
+    }
   }
   for (const SatinalmaEk& ek : bom.satinalma_ek) {
     const auto fiyat = ek.fiyat_adet != 0 ? std::optional(ek.fiyat_adet) : std::nullopt;

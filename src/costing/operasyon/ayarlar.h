@@ -25,7 +25,7 @@ inline constexpr std::array<Operasyon, 5> kOperasyonlar{{
 
 /// The initial values are those for a key that the block lacks; the shipped settings differ in the two zeros.
 struct Ayarlar {
-  /// Points into `ayar`. Throws InvalidValue for a setting that is no number.
+  /// Points into `ayar`. Throws InvalidValue for a setting that is no number, negative or not finite.
   explicit Ayarlar(const Json& ayar);
 
   const Json& kesim_hizi_mm_dk;
@@ -40,7 +40,10 @@ struct Ayarlar {
   double montaj_kg_saat = 60;
 };
 
-/// The hourly rates; 0 for an operation without one.
+/// The hourly rates; 0 for an operation without one. Throws InvalidValue for one that is negative or not finite.
 Operasyonlar saat_ucretleri(const Json& ayar);
+
+/// Throws InvalidValue, naming the setting, for a rate that is negative or not finite.
+void oran_denetle(std::string_view ayar, double deger);
 
 }  // namespace morvel::operasyon

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "analysis/analiz/birlesik.h"
 #include "base/number.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr double kEnKucukAlanM2 = 1e-6;
 /// How much longer a real cut, with its holes and corners, is taken to be than the square of the same area.
 constexpr double kTahminiKonturCarpani = 1.5;
+/// More hours than any shop books on one line of a job: a hundred thousand, some fifty years of one shift.
+constexpr double kAzamiSaat = 1e5;
 
 /// By part number, in mm.
 using Cevreler = OrderedMap<std::string, double>;
@@ -60,7 +63,7 @@ double kaynak_kg(const Kalem& grup) {
 }
 
 /// The hours of one piece of each part, by part number and revision.
-using ParcaBasina = OrderedMap<std::tuple<std::string, std::string>, Operasyonlar>;
+using ParcaBasina = OrderedMap<decltype(analiz::parca_anahtari(std::declval<const analiz::SacParca&>())), Operasyonlar>;
 
 /// Collects the rows, and beside them the hours unrounded.
 class Hesap {
@@ -173,13 +176,22 @@ class Hesap {
                       kalinlik));
       return 0;
     }
-    if (!kontur) return kare_cevresi_mm(sac) * kTahminiKonturCarpani / hiz;
-    return kontur->uzunluk_mm / hiz + kontur->delik * ayar_.delme_sn / 60;
+    oran_denetle(fmt::format("kesim_hizi_mm_dk {:g} mm", kalinlik), hiz);
+    const double dakika = kontur ? kontur->uzunluk_mm / hiz + kontur->delik * ayar_.delme_sn / 60
+                                 : kare_cevresi_mm(sac) * kTahminiKonturCarpani / hiz;
+    return makul_saat(dakika / 60, "kesim_hizi_mm_dk", hiz, "kesim") * 60;
+  }
+
+  /// Hours beyond any job come of a rate beyond sense, which is refused by name.
+  static double makul_saat(double saat, std::string_view ayar, double oran, std::string_view islem) {
+    if (std::isfinite(saat) && saat <= kAzamiSaat) return saat;
+    throw InvalidValue("operasyon_ayarlari: {} {:g} ile {} süresi {:.3g} saat çıkıyor; ayar gerçekçi değil", ayar, oran,
+                       islem, saat);
   }
 
   /// The hours for an amount of work at a rate per hour; none, and a warning naming the setting, at a rate of 0.
   double oranla(double miktar, double oran, std::string_view ayar, std::string_view islem) {
-    if (oran != 0) return miktar / oran;
+    if (oran != 0) return makul_saat(miktar / oran, ayar, oran, islem);
     if (miktar != 0) uyarilar_.insert(fmt::format("operasyon_ayarlari: {} 0; {} süresi hesaplanmadı", ayar, islem));
     return 0;
   }

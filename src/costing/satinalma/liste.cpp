@@ -45,7 +45,7 @@ SatinalmaSatiri elle_satir(const SatinalmaEk& ek) {
 
 SatinalmaSatiri grup_satiri(const SatinalmaGrubu& grup, const FiyatDizini& fiyatlar) {
   const Kalem& ilk = *grup.kalemler.front();
-  const Json& kayit = fiyatlar.fiyat_kaydi(ilk.objekt_id);
+  const Json& kayit = fiyatlar.fiyat_kaydi(ilk);
   const double kg = order::sum(grup.kalemler, [](const Kalem* kalem) { return kalem->toplam_kg().value_or(0); });
   SatinalmaSatiri satir{.objekt_id = ilk.objekt_id,
                         .rev = ilk.rev,
@@ -75,13 +75,33 @@ auto liste_sirasi(const SatinalmaSatiri& satir) {
 FiyatDizini::FiyatDizini(const Json& fiyatlar) {
   for (const Json& kayit : json::if_present(fiyatlar, "satinalma").list()) {
     const Json& objekt_id = json::get(json::as_object(kayit), "objekt_id");
-    if (objekt_id.is_string()) kayitlar_.try_emplace(json::as_text(objekt_id), &kayit);
+    if (objekt_id.is_string()) kayitlar_[json::as_text(objekt_id)].push_back(&kayit);
   }
 }
 
-const Json& FiyatDizini::fiyat_kaydi(std::string_view objekt_id) const {
-  const auto kayit = kayitlar_.find(objekt_id);
-  return kayit == kayitlar_.end() ? json::empty_object() : *kayit->second;
+namespace {
+
+/// Whether the record is of the item's part: a record without a name is of every part of its number.
+bool ayni_parca(const Json& kayit, const Kalem& kalem) {
+  const std::string ad = json::if_truthy(kayit, "ad").text_or("");
+  return text::is_blank(ad) || text::casefold(text::collapse_spaces(ad)) == parca_anahtari(kalem).second;
+}
+
+}  // namespace
+
+const Json& FiyatDizini::fiyat_kaydi(const Kalem& kalem) const {
+  const auto kayitlar = kayitlar_.find(kalem.objekt_id);
+  if (kayitlar == kayitlar_.end()) return json::empty_object();
+  for (const Json* kayit : kayitlar->second) {
+    if (ayni_parca(*kayit, kalem)) return *kayit;
+  }
+  return json::empty_object();
+}
+
+const Json* FiyatDizini::baska_parcanin(const Kalem& kalem) const {
+  const auto kayitlar = kayitlar_.find(kalem.objekt_id);
+  if (kayitlar == kayitlar_.end() || !fiyat_kaydi(kalem).empty()) return nullptr;
+  return kayitlar->second.front();
 }
 
 std::string ek_kimligi(const SatinalmaEk& e) { return text::is_blank(e.kod) ? e.id : text::trim(e.kod); }

@@ -37,11 +37,14 @@ class FiyatDizini {
   explicit FiyatDizini(const Json& fiyatlar);
   explicit FiyatDizini(Json&&) = delete;
 
-  /// The first record with exactly this number, or an empty object.
-  const Json& fiyat_kaydi(std::string_view objekt_id) const;
+  /// The first record of the same part as the item (`parca_anahtari`): of exactly its number, and of its name where
+  /// the record gives one. An empty object where there is none.
+  const Json& fiyat_kaydi(const Kalem& kalem) const;
+  /// Where the item has no record: the first one of its number that names another part, or null.
+  const Json* baska_parcanin(const Kalem& kalem) const;
 
  private:
-  std::unordered_map<std::string_view, const Json*> kayitlar_;
+  std::unordered_map<std::string_view, std::vector<const Json*>> kayitlar_;
 };
 
 /// The number that a manual line goes by: its trimmed code, or else its own identity.

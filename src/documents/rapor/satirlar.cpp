@@ -34,7 +34,7 @@ Row ayrinti_satiri(const Kalem& k, const malzeme::Malzeme& m) {
           r(parca.net_kg), r(sapma_yuzde, 1), r(k.etkin_miktar), r(k.toplam_kg(), 1)};
 }
 
-/// The items of one part number. The first of them describes the part.
+/// The items of one made part (`uretim_anahtari`). The first of them describes the part.
 struct UretimParcasi {
   const Kalem* kalem = nullptr;
   double adet = 0;
@@ -42,10 +42,10 @@ struct UretimParcasi {
 };
 
 std::vector<UretimParcasi> uretim_parcalari(const Bom& bom) {
-  OrderedMap<std::string, UretimParcasi> parcalar;
+  OrderedMap<UretimAnahtari, UretimParcasi> parcalar;
   for (const Kalem* k : bom.kalemler()) {
     if (k->seviye == 0 || !text::is_one_of(k->sinif, {URETIM, MONTAJ})) continue;
-    UretimParcasi& parca = parcalar[k->objekt_id];
+    UretimParcasi& parca = parcalar[uretim_anahtari(*k)];
     if (!parca.kalem) parca.kalem = k;
     parca.adet += k->etkin_miktar;
     const std::string yol = k->yol();

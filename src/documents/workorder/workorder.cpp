@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 #include <unordered_set>
 
 #include "base/error.h"
@@ -68,15 +69,25 @@ class ParcaListesi {
     double adet = 0;
   };
 
-  void ekle(const Kalem& kalem) {
-    parcalar_.try_emplace(kalem.objekt_id, Parca{&kalem}).first->second.adet += kalem.etkin_miktar;
+  /// Items of one key are one part: by default that of the made part.
+  void ekle(const Kalem& kalem) { ekle(kalem, uretim_anahtari(kalem)); }
+  void ekle(const Kalem& kalem, const UretimAnahtari& anahtar) {
+    parcalar_.try_emplace(anahtar, Parca{&kalem}).first->second.adet += kalem.etkin_miktar;
   }
-  double adet(const Kalem& kalem) const { return parcalar_.at(kalem.objekt_id).adet; }
+  double adet(const UretimAnahtari& anahtar) const { return parcalar_.at(anahtar).adet; }
   std::vector<Parca> parcalar() const { return parcalar_.values(); }
 
  private:
-  OrderedMap<std::string, Parca> parcalar_;
+  OrderedMap<UretimAnahtari, Parca> parcalar_;
 };
+
+/// Within the order of one sheet group, the pieces of a number are one part.
+UretimAnahtari grupta(const Kalem& parca) { return {parca.objekt_id, "", parca.ebat_mm}; }
+
+/// A sheet line: its part's number, its own thickness and grade, and its size.
+UretimAnahtari sac_anahtari(const SacParca& sac) {
+  return {sac.parca->objekt_id, sac_metni(sac.malzeme.kalinlik.value_or(0), sac.malzeme.kalite), sac.parca->ebat_mm};
+}
 
 /// Appends the rows of one kind of order after another.
 class EmirYazici {
@@ -103,7 +114,7 @@ class EmirYazici {
   void kaynak_emri(const std::string& no, const GrupSatiri& grup, double saat, const Kalem* kalem);
   void levha_hazirligi(const std::string& no, const std::string& sac, const operasyon::LevhaHazirligi& hazirlik);
   void boya_emri(const std::string& no, const std::string& kaplama, const ParcaListesi& liste,
-                 const std::unordered_map<std::string, Saat>& saatler);
+                 const std::map<UretimAnahtari, Saat>& saatler);
 
   std::string emir_no(char harf, int sira) const {
     return fmt::format("{}-{}{:02}", kok_.objekt_id.empty() ? "BOM" : kok_.objekt_id, harf, sira);
@@ -125,12 +136,12 @@ class EmirYazici {
 void EmirYazici::kesim(const NestingAyari& ayar) {
   using GrupAnahtari = std::pair<double, std::string>;
   std::map<GrupAnahtari, ParcaListesi> gruplar;
-  std::map<GrupAnahtari, std::unordered_map<std::string, Saat>> saatler;
+  std::map<GrupAnahtari, std::map<UretimAnahtari, Saat>> saatler;
   for (std::size_t i = 0; i < saclar_.size(); ++i) {
     const SacParca& sac = saclar_[i];
     const GrupAnahtari anahtar{sac.malzeme.kalinlik.value_or(0), nesting::grup_kalitesi(sac.malzeme.kalite, ayar)};
-    gruplar[anahtar].ekle(*sac.parca);
-    saatler[anahtar][sac.parca->objekt_id].ekle(op_.sac_saatleri[i].kesim);
+    gruplar[anahtar].ekle(*sac.parca, grupta(*sac.parca));
+    saatler[anahtar][grupta(*sac.parca)].ekle(op_.sac_saatleri[i].kesim);
   }
 
   int sira = 0;
@@ -147,7 +158,7 @@ void EmirYazici::kesim(const NestingAyari& ayar) {
                            .ad = parca->ad,
                            .adet = num::round(adet, kAdetBasamagi),
                            .malzeme = sac,
-                           .saat = saatler[anahtar][id].toplam(),
+                           .saat = saatler[anahtar][grupta(*parca)].toplam(),
                            .belge = kontur.empty() ? belge(id, "DXF") : kontur,
                            .not_ = "Kesim DXF: Kesim listesi klasörü"});
     }
@@ -171,26 +182,26 @@ void EmirYazici::levha_hazirligi(const std::string& no, const std::string& sac,
 
 void EmirYazici::bukum() {
   ParcaListesi liste;
-  std::unordered_map<std::string, Saat> saatler;
+  std::map<UretimAnahtari, Saat> saatler;
   for (std::size_t i = 0; i < saclar_.size(); ++i) {
-    liste.ekle(*saclar_[i].parca);
-    saatler[saclar_[i].parca->objekt_id].ekle(op_.sac_saatleri[i].bukum);
+    liste.ekle(*saclar_[i].parca, sac_anahtari(saclar_[i]));
+    saatler[sac_anahtari(saclar_[i])].ekle(op_.sac_saatleri[i].bukum);
   }
 
-  std::unordered_set<std::string_view> yazilanlar;
+  std::set<UretimAnahtari> yazilanlar;
   int sira = 0;
   for (const SacParca& sac : saclar_) {
     const Kalem& parca = *sac.parca;
-    if (!sac.bukumlu() || !yazilanlar.insert(parca.objekt_id).second) continue;
+    if (!sac.bukumlu() || !yazilanlar.insert(sac_anahtari(sac)).second) continue;
     const std::string ozet = sac.bukum->ozet();
     satirlar_.push_back({.is_emri = emir_no('B', ++sira),
                          .operasyon = "Büküm",
                          .grup = ozet,
                          .objekt_id = parca.objekt_id,
                          .ad = parca.ad,
-                         .adet = num::round(liste.adet(parca), kAdetBasamagi),
+                         .adet = num::round(liste.adet(sac_anahtari(sac)), kAdetBasamagi),
                          .malzeme = sac_metni(sac.malzeme.kalinlik.value_or(0), sac.malzeme.kalite),
-                         .saat = saatler[parca.objekt_id].toplam(),
+                         .saat = saatler[sac_anahtari(sac)].toplam(),
                          .belge = belge(parca.objekt_id, "DRW"),
                          .not_ = ozet});
   }
@@ -255,7 +266,7 @@ void EmirYazici::boya() {
   // A sheet line is painted with the item that it belongs to. One that belongs to no coated item takes the product's
   // coating, and without one it was charged all the same and goes on an order of its own.
   const std::string urun_kaplamasi(text::trim_view(kok_.kaplama));
-  std::unordered_map<std::string, std::unordered_map<std::string, Saat>> saatler;
+  std::unordered_map<std::string, std::map<UretimAnahtari, Saat>> saatler;
   ParcaListesi kaplamasizlar;
   std::unordered_set<const Kalem*> eklenenler;
   double kaplamasiz_saat = 0;
@@ -265,7 +276,7 @@ void EmirYazici::boya() {
     const Kalem* kalem = boyanan(&parca);
     const std::string kaplama = kalem ? std::string(text::trim_view(kalem->kaplama)) : urun_kaplamasi;
     if (!kalem && eklenenler.insert(&parca).second) (kaplama.empty() ? kaplamasizlar : kaplamalar[kaplama]).ekle(parca);
-    saatler[kaplama][(kalem ? *kalem : parca).objekt_id].ekle(saat);
+    saatler[kaplama][uretim_anahtari(kalem ? *kalem : parca)].ekle(saat);
     if (kaplama.empty()) kaplamasiz_saat += saat;
   }
 
@@ -275,9 +286,9 @@ void EmirYazici::boya() {
 }
 
 void EmirYazici::boya_emri(const std::string& no, const std::string& kaplama, const ParcaListesi& liste,
-                           const std::unordered_map<std::string, Saat>& saatler) {
+                           const std::map<UretimAnahtari, Saat>& saatler) {
   for (const auto& [parca, adet] : liste.parcalar()) {
-    const auto saat = saatler.find(parca->objekt_id);
+    const auto saat = saatler.find(uretim_anahtari(*parca));
     satirlar_.push_back({.is_emri = no,
                          .operasyon = "Boya / Kaplama",
                          .grup = kaplama.empty() ? "Kaplama belirtilmemiş" : "Kaplama " + kaplama,

@@ -15,7 +15,14 @@ inline constexpr int AZAMI_SEVIYE = 1000;
 /// beyond AZAMI_SEVIYE.
 Kalem& agac_kur(std::span<Kalem* const> kalemler);
 
+/// The most that one line of a job may need, in its unit, and weigh, in kg: no shop makes more, and a figure beyond
+/// them is a damaged cell, not an order.
+inline constexpr double AZAMI_MIKTAR = 1e7;
+inline constexpr double AZAMI_KG = 1e7;
+
 /// Sets `etkin_miktar` throughout: `kok_adet` on the root, and below it the item's `miktar` times its parent's figure.
+/// Throws InvalidValue, naming the item, for a figure that is not finite or lies beyond AZAMI_MIKTAR, and for a weight
+/// beyond AZAMI_KG.
 void etkin_miktar_hesapla(Kalem& kok, double kok_adet = 1.0);
 
 }  // namespace morvel::agac

@@ -39,7 +39,11 @@ void hammaddesiyle_karsilastir(Bom& bom, const Kalem& parca, const Kalem& hammad
   const double sapma = *parca.net_kg / hammadde_kg - 1;
   // A shaft is rightly lighter than the bar it is turned from.
   if (sapma < 0 && text::contains(hammadde.notlar, "mil (işlenir)")) return;
-  if (std::abs(sapma) <= esik) return;
+  // Lists round a small part's quantity to a few decimals, which may be all the difference: it is measured from the
+  // nearest weight that the quantity as written allows.
+  const double pay_kg = num::rounding_margin(hammadde.miktar) * *hammadde.net_kg;
+  const double en_yakin = std::clamp(*parca.net_kg, hammadde_kg - pay_kg, hammadde_kg + pay_kg);
+  if (std::abs(*parca.net_kg / en_yakin - 1) <= esik) return;
   bom.uyar("AGIRLIK", parca,
            fmt::format("Parça net kg {:g}, hammadde {:g} {} × {:g} kg = {:.2f} kg (%{:+.1f})", *parca.net_kg,
                        hammadde.miktar, hammadde.birim, *hammadde.net_kg, hammadde_kg, sapma * 100));

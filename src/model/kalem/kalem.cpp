@@ -31,6 +31,17 @@ ParcaAnahtari parca_anahtari(const Kalem& kalem) {
   return {kalem.objekt_id, text::casefold(text::collapse_spaces(kalem.ad))};
 }
 
+UretimAnahtari uretim_anahtari(const Kalem& kalem) {
+  std::vector<std::string> saclar;
+  for (const Kalem* cocuk : kalem.cocuklar) {
+    if (cocuk->sinif == HAMMADDE && cocuk->birim == "M2") {
+      saclar.push_back(text::casefold(text::collapse_spaces(cocuk->ad)));
+    }
+  }
+  if (saclar.empty()) return {kalem.objekt_id, "", std::nullopt};
+  return {kalem.objekt_id, text::join(saclar, "; "), kalem.ebat_mm};
+}
+
 std::string Dokuman::metin() const { return tip + '/' + no + '/' + rev; }
 
 std::optional<double> Kalem::toplam_kg() const {

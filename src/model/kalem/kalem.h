@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,14 @@ using ParcaAnahtari = std::pair<std::string, std::string>;
 /// Items are one part when their numbers and names agree. Lists give placeholders ("NA") and one number to several
 /// parts, so a number alone tells nothing.
 ParcaAnahtari parca_anahtari(const Kalem& kalem);
+
+/// A made part: its number, and for a sheet part the descriptions of its sheet lines in one letter case and spacing,
+/// which give thickness and grade, and its cut size.
+using UretimAnahtari = std::tuple<std::string, std::string, std::optional<std::pair<double, double>>>;
+
+/// Made items that lists and orders merge by their number are one part only when they agree in all of UretimAnahtari:
+/// rows of one number that differ in thickness, grade or size are different parts.
+UretimAnahtari uretim_anahtari(const Kalem& kalem);
 
 /// A problem in the data that does not stop the analysis.
 struct Uyari {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "base/clock.h"
+#include "base/hash.h"
 #include "base/number.h"
 #include "base/os/files.h"
 #include "base/text.h"
@@ -36,8 +37,8 @@ struct ParcaSureleri {
 };
 
 struct Sureler {
-  std::unordered_map<std::string, ParcaSureleri> parca;  ///< Per piece.
-  std::unordered_map<std::string, double> kaynak;        ///< Per unit of a welded group.
+  std::unordered_map<UretimAnahtari, ParcaSureleri, Hash> parca;  ///< Per piece.
+  std::unordered_map<std::string, double> kaynak;                 ///< Per unit of a welded group.
   double montaj = 0;
   double levha_hazirligi = 0;  ///< Loading the sheets into the laser, which belongs to the job and to no part.
 };
@@ -49,7 +50,7 @@ Sureler sureler(const analiz::HammaddeAnalizi& ha, const operasyon::OperasyonSon
     const double adet = ha.sac_parcalar[i].adet();
     const operasyon::Operasyonlar& saat = op.sac_saatleri[i];
     if (adet > 0) {
-      s.parca.try_emplace(ha.sac_parcalar[i].parca->objekt_id,
+      s.parca.try_emplace(uretim_anahtari(*ha.sac_parcalar[i].parca),
                           ParcaSureleri{saat.kesim / adet, saat.bukum / adet, saat.boya / adet});
     }
   }
@@ -155,7 +156,7 @@ Json paket_olustur(const Bom& bom, const analiz::HammaddeAnalizi& ha, const oper
     if (const auto yer = g.prof.find(k); yer != g.prof.end()) profil_bilgisi(giris, *k, *yer->second);
 
     Json& saat = giris["sureler_saat"];
-    if (const auto yer = s.parca.find(k->objekt_id); k->sinif == URETIM && yer != s.parca.end()) {
+    if (const auto yer = s.parca.find(uretim_anahtari(*k)); k->sinif == URETIM && yer != s.parca.end()) {
       saat["kesim"] = num::round(yer->second.kesim, 5);
       saat["bukum"] = num::round(yer->second.bukum, 5);
       saat["boya"] = num::round(yer->second.boya, 5);

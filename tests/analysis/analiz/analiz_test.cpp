@@ -82,6 +82,8 @@ TEST_F(Analiz, TheContourGivesTheSizeEvenUnderAnotherRevision) {
 TEST_F(Analiz, AreasAndWeightsThatCannotBeRightAreReported) {
   urun.sac(urun.kok(), {.objekt_id = "A", .ebat_mm = {{1000, 2000}}}, "Sac 3 mm", 2.03, 24.5);
   urun.sac(urun.kok(), {.objekt_id = "B", .ebat_mm = {{1000, 2000}}}, "Sac 3 mm", 2.05, 26);
+  // A small part's 0.00066 m², which the list rounds to 0.0007, fits its blank of 0.000672 m².
+  urun.sac(urun.kok(), {.objekt_id = "C", .ebat_mm = {{26, 25.85}}}, "Sac 3 mm", 0.0007, 24);
   analiz(R"({"yogunluk_kg_dm3": 8})");
   EXPECT_THAT(uyarilar(),
               ElementsAre("DXF B: DXF brüt alanı (2.000 m²) BOM net alanından (2.05 m²) küçük; DXF kontrol edilmeli",

@@ -39,7 +39,7 @@ TEST_F(Tablolar, TheSummaryAddsUpEachMaterialUnrounded) {
   EXPECT_THROW(hammadde_ozeti(urun.bom, HammaddeAnalizi()), InvalidValue);
 }
 
-TEST_F(Tablolar, APartIsListedOnceForEachRevisionWhateverItsMaterials) {
+TEST_F(Tablolar, APartIsListedOnceForEachRevisionAndMaterial) {
   Kalem& sase = urun.montaj(urun.kok(), {.ad = "Şase", .miktar = 2});
   urun.sac(sase, {.objekt_id = "A", .rev = "1"}, "Sac 10 mm", 0.5);
   urun.sac(sase, {.objekt_id = "A", .rev = "2"}, "Sac 10 mm", 0.5);
@@ -47,10 +47,10 @@ TEST_F(Tablolar, APartIsListedOnceForEachRevisionWhateverItsMaterials) {
   urun.sac(urun.kok(), {.objekt_id = "A", .rev = "1", .miktar = 1.5}, "Sac 2 mm", 0.25);
 
   constexpr auto _ = nullopt;
-  EXPECT_THAT(
-      sac_parcalari(analiz()),
-      ElementsAre(Row{"A", "1", "", 2, "", 5.5, _, _, _, 0.25, _, _, 3.92, _, _, _, 1.375, "", "-", "(kök); Şase"},
-                  Row{"A", "2", "", 10, "", 2, _, _, _, 0.5, _, _, 39.25, _, _, _, 1, "", "-", "Şase"}));
+  EXPECT_THAT(sac_parcalari(analiz()),
+              ElementsAre(Row{"A", "1", "", 2, "", 1.5, _, _, _, 0.25, _, _, 3.92, _, _, _, 0.375, "", "-", "(kök)"},
+                          Row{"A", "1", "", 10, "", 4, _, _, _, 0.5, _, _, 39.25, _, _, _, 2, "", "-", "Şase"},
+                          Row{"A", "2", "", 10, "", 2, _, _, _, 0.5, _, _, 39.25, _, _, _, 1, "", "-", "Şase"}));
 }
 
 TEST_F(Tablolar, PlateNeedCountsEachSheetSizeByItself) {

@@ -59,6 +59,23 @@ TEST(Teklif, OverheadGoesOnTheDirectCostAndMarginOnBoth) {
             }));
 }
 
+TEST(Teklif, APriceIsOfThePartOfItsNumberAndName) {
+  test::UrunAgaci urun;
+  urun.satinalma(urun.kok(), {.objekt_id = "M-1", .ad = "Motor  3 kW"});
+  urun.satinalma(urun.kok(), {.objekt_id = "M-1", .ad = "Motor 2,2 kW (Alternative)"});
+  urun.satinalma(urun.kok(), {.objekt_id = "M-2", .ad = "Motor 4 kW"});
+  const auto sonuc = teklif(urun.bom, R"({"satinalma": [{"objekt_id": "M-1", "ad": "motor 3 kW", "fiyat_adet": 480},
+      {"objekt_id": "M-2", "ad": "Motor 5,5 kW", "fiyat_adet": 610}, {"objekt_id": "M-2", "fiyat_adet": 590}]})");
+  ASSERT_EQ(sonuc.satinalma.size(), 3U);
+  EXPECT_EQ(sonuc.satinalma[0].birim_fiyat, 480);
+  EXPECT_EQ(sonuc.satinalma[1].birim_fiyat, 0);
+  EXPECT_EQ(sonuc.satinalma[2].birim_fiyat, 590) << "a record without a name is of every part of its number";
+  EXPECT_THAT(sonuc.baska_parcanin_fiyati,
+              testing::ElementsAre("M-1 'Motor 2,2 kW (Alternative)': fiyat listesinde bu numara başka bir parçanın "
+                                   "('motor 3 kW'); fiyatı alınmadı"));
+  EXPECT_THAT(sonuc.fiyatsiz_satinalma, testing::ElementsAre("M-1 Motor 2,2 kW (Alternative)"));
+}
+
 TEST(Teklif, WhatHasNoPriceRowIsNamedButAStoredZeroIsAPrice) {
   test::UrunAgaci urun;
   urun.sac(urun.kok(), {.net_kg = 10}, "Sac 2 mm", 1, 2.34);

@@ -196,5 +196,21 @@ TEST_F(Operasyon, ARateOfZeroLeavesItsOperationWithoutHoursAndNamesTheSetting) {
   EXPECT_EQ(hesapla(json::empty_object()).toplam_tutar, 0);
 }
 
+TEST_F(Operasyon, ARateBeyondSenseIsRefusedByName) {
+  urun.sac(urun.montaj(urun.kok(), {.net_kg = 10}), {}, "Sac 3 mm", 1);
+  const std::pair<const char*, const char*> durumlar[] = {
+      {R"({"kaynak_kg_saat": -20})",
+       "operasyon_ayarlari: kaynak_kg_saat -20 olamaz; sıfır ya da pozitif bir sayı girin"},
+      {R"({"saat_ucreti": {"boya": -25}})", "operasyon_ayarlari: saat_ucreti.boya -25 olamaz"},
+      {R"({"kesim_hizi_mm_dk": {"3": -4000}})", "operasyon_ayarlari: kesim_hizi_mm_dk 3 mm -4000 olamaz"},
+      {R"({"boya_m2_saat": 1e-300})",
+       "operasyon_ayarlari: boya_m2_saat 1e-300 ile boya süresi 2e+300 saat çıkıyor; ayar gerçekçi değil"},
+      {R"({"kesim_hizi_mm_dk": {"3": 1e-9}})", "operasyon_ayarlari: kesim_hizi_mm_dk 1e-09 ile kesim süresi"},
+  };
+  for (const auto& [ayar, mesaj] : durumlar) {
+    EXPECT_ERROR(hesapla(ayarlar(ayar)), InvalidValue, testing::StartsWith(mesaj)) << ayar;
+  }
+}
+
 }  // namespace
 }  // namespace morvel::operasyon

@@ -35,12 +35,17 @@ TEST(Kategori, KeywordsAreFoundInAnyCaseAndTheFirstCategoryWins) {
   for (const auto& [ad, norm, beklenen] : kOrnekler) EXPECT_EQ(kategori(ad, norm), beklenen) << ad;
 }
 
-TEST(FiyatDizini, TheFirstRecordOfExactlyThatTextWins) {
+TEST(FiyatDizini, TheFirstRecordOfExactlyThatNumberAndOfTheNameItGivesWins) {
   const Json fiyatlar = json::parse(R"({"satinalma": [{"objekt_id": 7}, {"objekt_id": "7 "},
-                                                      {"objekt_id": "8", "ad": "ilk"}, {"objekt_id": "8"}]})");
+                                                      {"objekt_id": "8", "ad": "Ilk"}, {"objekt_id": "8"},
+                                                      {"objekt_id": "9", "ad": "Motor"}]})");
   const FiyatDizini dizin(fiyatlar);
-  EXPECT_TRUE(dizin.fiyat_kaydi("7").empty());
-  EXPECT_EQ(json::text(dizin.fiyat_kaydi("8"), "ad"), "ilk");
+  EXPECT_TRUE(dizin.fiyat_kaydi(Kalem{.objekt_id = "7"}).empty());
+  EXPECT_EQ(json::text(dizin.fiyat_kaydi(Kalem{.objekt_id = "8", .ad = "ilk"}), "ad"), "Ilk");
+  EXPECT_EQ(dizin.fiyat_kaydi(Kalem{.objekt_id = "8", .ad = "Başka"}), Json({{"objekt_id", "8"}}));
+  EXPECT_EQ(dizin.baska_parcanin(Kalem{.objekt_id = "8", .ad = "Başka"}), nullptr);
+  EXPECT_TRUE(dizin.fiyat_kaydi(Kalem{.objekt_id = "9", .ad = "Pompa"}).empty());
+  EXPECT_EQ(json::text(*dizin.baska_parcanin(Kalem{.objekt_id = "9", .ad = "Pompa"}), "ad"), "Motor");
 }
 
 class Liste : public testing::Test {

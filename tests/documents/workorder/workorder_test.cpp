@@ -133,6 +133,20 @@ TEST_F(IsEmirleri, OrdersPlanTheHoursThatTheCostingCharges) {
   EXPECT_EQ(emirler("Boya / Kaplama")[1].grup, "Kaplama RAL 7016");
 }
 
+TEST_F(IsEmirleri, RowsOfOneNumberInTwoThicknessesAreTwoPartsInEveryOrder) {
+  kok.kaplama = "RAL 5010";
+  urun.sac(kok, {.objekt_id = "P-1", .rev = "A", .miktar = 2}, "Sac 3 mm - S235JR", 0.3);
+  urun.sac(kok, {.objekt_id = "P-1", .rev = "A"}, "Sac 10 mm - S235JR", 0.3);
+  hesapla();
+  ASSERT_EQ(op.parcalar.size(), 2U);
+  EXPECT_EQ(op.parcalar[0].kalinlik, 3);
+  EXPECT_EQ(op.parcalar[1].kalinlik, 10);
+  EXPECT_THAT(dokum("Kesim"), ElementsAre("K-K01 P-1 2.0 3 mm Yapı çeliği", "K-K02 P-1 1.0 10 mm Yapı çeliği"));
+  EXPECT_THAT(dokum("Boya / Kaplama"),
+              ElementsAre(testing::StartsWith("K-P01 P-1 2.0"), testing::StartsWith("K-P01 P-1 1.0")));
+  EXPECT_NEAR(saat("Boya / Kaplama"), op.saatler.boya, 0.005);
+}
+
 TEST_F(IsEmirleri, ABentPartIsOrderedOnceWithAllItsPieces) {
   for (const double miktar : {2, 3, 4})
     urun.sac(kok, {.objekt_id = "P1", .ad = "Braket", .miktar = miktar}, "Sac 3 mm - S235JR", 0.1);

@@ -57,6 +57,15 @@ TEST(Kontrol, AShaftMayBeLighterThanItsBarButNotHeavier) {
                                                 "YAPI E: Üretim parçasının alt kalemleri var ama hammadde yok"));
 }
 
+TEST(Kontrol, AnAreaThatTheListRoundedIsNoFaultOfTheWeight) {
+  // 0.00065 m² of 2 mm sheet weighs 0.0102 kg, and the list writes its area as 0.0007.
+  const Kalem sac{.seviye = 2, .miktar = 0.0007, .birim = "M2", .net_kg = 15.7, .sinif = HAMMADDE};
+  Bom bom = test::bom_yap({{}, kalem(1, "P", URETIM, 1, 0.0102), sac, kalem(1, "Q", URETIM, 1, 0.0125), sac});
+  hammadde_kontrol(bom);
+  EXPECT_THAT(uyari_metinleri(bom),
+              ElementsAre(testing::StartsWith("AGIRLIK Q: Parça net kg 0.0125, hammadde 0.0007")));
+}
+
 TEST(Kontrol, CompletesWeightsFromTheBottomUp) {
   Bom bom = test::bom_yap({
       kalem(0, "K", MONTAJ, 1, nullopt),
