@@ -130,7 +130,7 @@ class HammaddeYazici {
 
   void sac(const SacOlculeri& s) {
     parca_.ebat_mm = std::pair{std::min(s.en, s.boy), std::max(s.en, s.boy)};
-    parca_.net_kg = s.hacim_mm3.value_or(s.alan_mm2 * s.kalinlik) * yogunluk_ / kalite::DM3_BASINA_MM3;
+    parca_.net_kg = s.hacim_mm3.value_or(s.alan_mm2 * s.kalinlik) * yogunluk_ * KG_DM3_BASINA_KG_MM3;
     if (s.bukum > 0) not_ekle(fmt::format("{} büküm", s.bukum));
     parca_.dxf_yolu = s.dxf;
     parca_.acinim_yaklasik = s.yaklasik;
@@ -143,7 +143,7 @@ class HammaddeYazici {
   void boru(const sheetgeom::SacGeometri& g) {
     const double metre = g.uzunluk / 1000;
     ekle(parca_.seviye, parca_.objekt_id, "Boru " + g.kesit + " mm", "M", metre,
-         metre > 0 ? std::optional(g.kg(yogunluk_ / kalite::DM3_BASINA_MM3) / metre) : std::nullopt);
+         metre > 0 ? std::optional(g.kg(yogunluk_ * KG_DM3_BASINA_KG_MM3) / metre) : std::nullopt);
   }
 
   /// The members of a welded group, each with its bar.
