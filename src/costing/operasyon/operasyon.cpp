@@ -241,8 +241,11 @@ OperasyonSonucu operasyon_hesapla(const Bom& bom, const analiz::HammaddeAnalizi&
   const cizim::Klasor klasor(cizim_klasoru);
   ParcaBasina parca_basina;
   for (const auto& [sac, adet, yerler] : analiz::birlesik(ha.sac_parcalar, analiz::parca_anahtari)) {
-    parca_basina.set(analiz::parca_anahtari(*sac),
-                     hesap.parca_ekle(*sac, adet, cizim_klasoru ? konturu(*sac->parca, klasor, profil) : std::nullopt));
+    // The laser cuts the drawing that the analysis chose for the part, which may be its own solid's flat pattern.
+    const auto kontur = sac->dxf_yolu && !sac->dxf_yolu->empty() ? dxf_kontur(*sac->dxf_yolu)
+                        : cizim_klasoru                          ? konturu(*sac->parca, klasor, profil)
+                                                                 : std::nullopt;
+    parca_basina.set(analiz::parca_anahtari(*sac), hesap.parca_ekle(*sac, adet, kontur));
   }
   hesap.satirlara_dagit(ha, parca_basina);
   hesap.levha_hazirla(levhalar);
