@@ -4,9 +4,11 @@
 // then calls whole.
 #include "cad/kernel/kovexcore/stepio/metin_denetimi.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -50,14 +52,23 @@ std::size_t sayi_sonu(std::string_view metin, std::size_t bas) {
   return son;
 }
 
+std::string gosterilen_sayi(std::string_view sayi) {
+  return sayi.size() > GOSTERILEN_HANE ? std::string(sayi.substr(0, GOSTERILEN_HANE)) + "…" : std::string(sayi);
+}
+
 }  // namespace
 
 void metni_denetle(std::string_view metin, std::string_view dosya_adi) {
-  // No text of the format holds one; the kernel ends a line there and reads on as if nothing were lost.
-  if (const std::size_t nul = metin.find('\0'); nul != metin.npos) {
-    const std::size_t onceki = metin.rfind(';', nul);
-    throw KovexHata("STEP dosyası bozuk: {} kaydında NUL baytı var: {}",
-                    kayit_adi(metin, onceki == metin.npos ? 0 : onceki + 1), dosya_adi);
+  // The format holds no control character but line ends and tabs, not even in a text, which writes them escaped; the
+  // kernel ends a line at a NUL and reads on as if nothing were lost.
+  const auto denetim_karakteri = [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r' && c != '\t';
+  };
+  if (const auto yer = std::ranges::find_if(metin, denetim_karakteri); yer != metin.end()) {
+    const std::size_t onceki = metin.rfind(';', static_cast<std::size_t>(yer - metin.begin()));
+    throw KovexHata("STEP dosyası bozuk: {} kaydında {} baytı var: {}",
+                    kayit_adi(metin, onceki == metin.npos ? 0 : onceki + 1),
+                    *yer == '\0' ? std::string("NUL") : fmt::format("0x{:02X}", *yer), dosya_adi);
   }
   std::size_t kayit_basi = 0;
   std::unordered_set<std::uint64_t> kayitlar;
@@ -90,13 +101,18 @@ void metni_denetle(std::string_view metin, std::string_view dosya_adi) {
       i = son - 1;
     } else if ((rakam(c) || ((c == '-' || c == '+' || c == '.') && i + 1 < metin.size() && rakam(metin[i + 1]))) &&
                (i == 0 || !ad_harfi(metin[i - 1]))) {
-      const std::size_t son = sayi_sonu(metin, i);
+      std::size_t son = sayi_sonu(metin, i);
+      const bool bitisik = son < metin.size() && ad_harfi(metin[son]);
+      while (son < metin.size() && ad_harfi(metin[son])) ++son;
       const std::string_view sayi = metin.substr(i, son - i);
+      // A number runs into a name only where a byte of either was changed.
+      if (bitisik) {
+        throw KovexHata("STEP dosyası bozuk: {} kaydında okunamayan bir sayı var ({}): {}",
+                        kayit_adi(metin, kayit_basi), gosterilen_sayi(sayi), dosya_adi);
+      }
       if (const std::optional<double> deger = num::parse_real(sayi); deger && !std::isfinite(*deger)) {
-        const std::string gosterilen =
-            sayi.size() > GOSTERILEN_HANE ? std::string(sayi.substr(0, GOSTERILEN_HANE)) + "…" : std::string(sayi);
         throw KovexHata("STEP dosyası bozuk: {} kaydında bir sayı taşıyor ({}): {}", kayit_adi(metin, kayit_basi),
-                        gosterilen, dosya_adi);
+                        gosterilen_sayi(sayi), dosya_adi);
       }
       i = son - 1;
     }

@@ -103,6 +103,11 @@ TEST_F(StepOkuma, ANumberBeyondADoubleOrAReferenceToNothingIsRefusedBeforeTheKer
                            text::trim(metin.substr(yuz, metin.find('=', yuz) - yuz))));
   EXPECT_ERROR(step_oku(write("ice/nul.step", std::string(metin).insert(bas, 1, '\0'))), KovexHata,
                fmt::format("STEP dosyası bozuk: {} kaydında NUL baytı var: nul.step", kayit));
+  EXPECT_ERROR(step_oku(write("ice/vt.step", std::string(metin).insert(bas, 1, '\x0b'))), KovexHata,
+               fmt::format("STEP dosyası bozuk: {} kaydında 0x0B baytı var: vt.step", kayit));
+  // A bit flipped in a digit may give a letter, which the kernel drops with all after it.
+  EXPECT_ERROR(step_oku(write("ice/harf.step", yerine("1x.5"))), KovexHata,
+               fmt::format("STEP dosyası bozuk: {} kaydında okunamayan bir sayı var (1x.5): harf.step", kayit));
   // In a text or a comment it is no number, and one too small for a double is zero.
   const std::string zararsiz = text::replace(yerine("1.E-400"), "FILE_NAME('", "FILE_NAME('1.E999 /* 1.E999 */");
   EXPECT_NO_THROW(step_oku(write("ice/zararsiz.step", zararsiz)));
