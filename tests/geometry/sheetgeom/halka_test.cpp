@@ -104,21 +104,23 @@ TEST(Halka, EdgesOnSurfacesAndWhatIsNotReadAreSaid) {
         "#9=ORIENTED_EDGE('',*,*,#8,.T.);#10=EDGE_LOOP('',(#9));",
         egri)));
     const Okuyucu ok(tablo);
-    Halka halka_ = halka(ok, 10);
-    return std::pair(halka_.at(0), ok.kusurlari_al());
+    HalkaKenari kenar = halka(ok, 10).at(0);
+    // The type is a view into the table, which ends here.
+    return std::tuple(kenar, std::string(kenar.tip), ok.kusurlari_al());
   };
-  const auto [yuzeyde, temiz] = okunan("#20=SURFACE_CURVE('',#7,(#30,#31),.CURVE_3D.);");
+  const auto [yuzeyde, tipi, temiz] = okunan("#20=SURFACE_CURVE('',#7,(#30,#31),.CURVE_3D.);");
   EXPECT_EQ(yuzeyde.noktalar.size(), 37U);
-  EXPECT_EQ(yuzeyde.tip, "CIRCLE");
+  EXPECT_EQ(tipi, "CIRCLE");
   EXPECT_TRUE(temiz.empty());
-  EXPECT_EQ(okunan("#20=SEAM_CURVE('',#21,(#30),.CURVE_3D.);#21=SURFACE_CURVE('',#7,(),.CURVE_3D.);").first.tip,
+  EXPECT_EQ(std::get<1>(okunan("#20=SEAM_CURVE('',#21,(#30),.CURVE_3D.);#21=SURFACE_CURVE('',#7,(),.CURVE_3D.);")),
             "CIRCLE");
 
-  const auto [kiris, nedeni] = okunan("#20=SURFACE_CURVE('',#21,(),.CURVE_3D.);#21=OFFSET_CURVE_3D('',#7,1.,.F.,#1);");
+  const auto [kiris, kiris_tipi, nedeni] =
+      okunan("#20=SURFACE_CURVE('',#21,(),.CURVE_3D.);#21=OFFSET_CURVE_3D('',#7,1.,.F.,#1);");
   EXPECT_TRUE(kiris.kiris);
   EXPECT_THAT(nedeni.nedenler, ElementsAre("#21 OFFSET_CURVE_3D eğrisi okunmadı, kirişi alındı"));
   EXPECT_FALSE(nedeni.hasar);
-  const auto [yok, yoklugu] = okunan("#20=SURFACE_CURVE('',#99,(),.CURVE_3D.);");
+  const auto [yok, yok_tipi, yoklugu] = okunan("#20=SURFACE_CURVE('',#99,(),.CURVE_3D.);");
   EXPECT_TRUE(yok.kiris);
   EXPECT_THAT(yoklugu.nedenler, ElementsAre("#99 kaydı dosyada yok"));
   EXPECT_TRUE(yoklugu.hasar);
