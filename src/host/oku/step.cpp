@@ -43,8 +43,9 @@ std::string anahtar(std::string_view ad) { return text::lower(text::trim(ad)); }
 /// What the CAD bridge knows of a file's parts, by the lower-cased name.
 struct YanBilgi {
   std::string kok, kok_no, ad, kalite;
-  OrderedMap<std::string, Json> parcalar;
-  fs::path acinim_klasoru;  ///< Where its DXF files lie.
+  OrderedMap<std::string, Json> parcalar;          ///< What describes each part, where anything does.
+  OrderedMap<std::string, std::string> numaralar;  ///< The numbers that the model gives parts, where it gives one.
+  fs::path acinim_klasoru;                         ///< Where its DXF files lie.
 };
 
 fs::path yan_dosya(const fs::path& step) {
@@ -63,8 +64,15 @@ std::optional<YanBilgi> yan_bilgi_oku(const fs::path& step, std::vector<std::str
                    .ad = json::if_truthy(belge, "ad").text_or(""),
                    .kalite = text::trim(json::if_truthy(belge, "kalite").text_or("")),
                    .acinim_klasoru = step.parent_path() / (os::to_text(step.stem()) + "-acinim")};
-    for (const auto& [ad, parca] : json::if_truthy(belge, "parcalar").object().items()) {
-      if (parca.is_object()) bilgi.parcalar.try_emplace(anahtar(ad), parca);
+    for (const auto& [ad, girdi] : json::if_truthy(belge, "parcalar").object().items()) {
+      if (!girdi.is_object()) continue;
+      Json parca = girdi;
+      if (std::string no = step::ad_temizle(json::if_truthy(parca, "no").text_or("")); !no.empty()) {
+        bilgi.numaralar.try_emplace(anahtar(ad), std::move(no));
+      }
+      // A number alone describes nothing: the faces then tell what the part is.
+      parca.erase("no");
+      if (!parca.empty()) bilgi.parcalar.try_emplace(anahtar(ad), std::move(parca));
     }
     return bilgi;
   } catch (const std::exception& hata) {
@@ -564,6 +572,16 @@ class Malzemeci {
   std::set<std::string> soylenen_;
 };
 
+/// The model's own numbers stand for those that the names would give, before anything is looked up by number.
+void numarala(std::vector<Kalem>& kalemler, const YanBilgi& yan) {
+  for (Kalem& kalem : kalemler) {
+    if (const std::string* no = yan.numaralar.find(anahtar(kalem.ad))) {
+      kalem.objekt_id = kalem.cizim_no = *no;
+      kalem.rev = kalem.cizim_rev = "";
+    }
+  }
+}
+
 /// A file whose faces cannot be read gives its parts no geometry, so none of them is cut: that is no mere note.
 Uyari bozuk_dosya_uyarisi(const fs::path& step, std::span<const Kalem> kalemler, std::string_view hata) {
   std::size_t parcalar = 0;
@@ -607,6 +625,7 @@ Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& iste
   OkumaSonucu sonuc = step::step_oku(step);
   std::ranges::move(sonuc.notlar, std::back_inserter(notlar));
 
+  if (dosya.yan) numarala(sonuc.kalemler, *dosya.yan);
   std::vector<Uyari> uyarilar;
   if (geometri) {
     try {

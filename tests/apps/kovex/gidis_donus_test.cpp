@@ -162,7 +162,12 @@ class GidisDonus : public test::FreshData {
       });
       if (iskelet) continue;
       const std::string ad = text::trim(kayit.ic.empty() ? kayit.ad : kayit.ic);
-      EXPECT_TRUE(satir(sayfa(rapor, "BOM Ağacı"), "Ad", ad)) << ad;
+      const auto* kalem = satir(sayfa(rapor, "BOM Ağacı"), "Ad", ad);
+      EXPECT_TRUE(kalem) << ad;
+      // A part placed from the library goes by its number there, not by a word of its name.
+      if (kalem && !kayit.no.empty()) {
+        EXPECT_EQ(hucre(*kalem, "ObjektId"), kayit.no) << ad;
+      }
     }
   }
 };

@@ -82,6 +82,33 @@ TEST_F(StepOku, APlateWeighsWhatItsGradeWeighs) {
   }
 }
 
+TEST_F(StepOku, APartIsNumberedAsTheModelNumbersIt) {
+  // Names that share their first word would otherwise give "Tepsi" and the whole name.
+  const fs::path step =
+      step_yaz({"KT", {}, {{"Tepsi", kutu({200, 100, 2})}, {"Tepsi kapağı", kutu({200, 100, 3}, {0, 200, 0})}}},
+               dir / "kt.step");
+  write("kt.morvel.json", R"({
+    "kok": "KT", "ad": "Kapaklı tepsi", "kalite": "", "kaynak": "Kovex", "kok_no": "", "uretilen": [], "gruplar": [],
+    "parcalar": {
+      "Tepsi kapağı": {"no": "tepsi-kapagi", "aciklama": "Sac 3 mm",
+                       "sac": {"kalinlik": 3.0, "en": 100.0, "boy": 200.0, "alan_mm2": 20000.0, "bukum": 0}}
+    }})");
+  const Bom bom = oku::oku(step);
+  const Kalem& kapak = bul(bom, "Tepsi kapağı");
+  EXPECT_EQ(std::tie(kapak.objekt_id, kapak.cizim_no, kapak.notlar),
+            std::tuple("tepsi-kapagi", "tepsi-kapagi", "Sac 3 mm"));
+  EXPECT_EQ(bul(bom, "Sac 3 mm").objekt_id, "RM-tepsi-kapagi");
+  EXPECT_EQ(bul(bom, "Tepsi").objekt_id, "Tepsi");
+
+  // A number alone describes nothing, so the faces tell what the part is.
+  write("flans/M.morvel.json", R"({"kok": "M", "parcalar": {"Bağlantı flanşı": {"no": "flans"}}})");
+  const fs::path flans = step_yaz({"Bağlantı flanşı", kutu({200, 100, 5})}, dir / "flans" / "M.step");
+  const Bom tek = oku::oku(flans);
+  const Kalem& sac = bul(tek, "Sac 5 mm");
+  EXPECT_EQ(std::tie(sac.objekt_id, sac.ebeveyn->objekt_id, sac.ebeveyn->ad),
+            std::tuple("RM-flans", "flans", "Bağlantı flanşı"));
+}
+
 TEST_F(StepOku, APartWithoutSideFileIsMeasuredFromItsFaces) {
   const fs::path step = step_yaz({"Plaka", kutu({200, 100, 4})}, dir / "plaka.step");
   write("bozuk/plaka.morvel.json", "{");

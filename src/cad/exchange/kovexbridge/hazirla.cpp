@@ -78,6 +78,7 @@ struct Kati {
   std::optional<std::string> kayit_adi;
   int ornek = 0;
   bool standart = false;  ///< A fastener that the shop buys.
+  std::string no;         ///< The number that the model gives it, where its name is not that.
   std::optional<GovdeImzasi> imza;
   std::string ad;
   std::string grup;
@@ -142,6 +143,7 @@ class Hazirlik {
     digerleri();
     levhadan_kesimler();
     sac_olmayanlari_isaretle();
+    numaralari_yaz();
 
     yan_.ad = model_.ad;
     yan_.kalite = text::trim(kalite);
@@ -183,6 +185,7 @@ class Hazirlik {
       if (kayit == ilk.end()) continue;
       kati.ornek = kayit->second->ornek;
       kati.standart = kayit->second->standart;
+      kati.no = temiz_ad(kayit->second->no);
       const std::string ad = temiz_ad(kayit->second->ic.empty() ? kayit->second->ad : kayit->second->ic);
       if (!ad.empty()) {
         kati.kayit_adi = ad;
@@ -212,7 +215,8 @@ class Hazirlik {
       }
       if (gruplar.size() == 1) continue;
       ornekleri_ayikla(ad, gruplar);
-      const std::string no = step::parca_no(ad).no;
+      const std::string& model_no = katilar_[uyeler.front()].no;
+      const std::string no = model_no.empty() ? step::parca_no(ad).no : model_no;
       const std::string parca_no = no.empty() ? ad : no;
       for (std::size_t k = 0; k < gruplar.size(); ++k) {
         const std::string yeni = uret(iki_hane(parca_no, 'P', static_cast<int>(k + 1)));
@@ -552,6 +556,20 @@ class Hazirlik {
     for (const Aday& aday : adaylar_) {
       if (!aday.sayildi || yan_.parcalar.contains(aday.ad)) continue;
       yan_.parcalar.set(aday.ad, sac_degil_kaydi(TANINMAYAN, hacimler_.at(aday.ad)));
+    }
+  }
+
+  /// The analysis numbers a part by its name's first word, which for a part placed from the library is a word of its
+  /// name, not its number: where the model gives a number, the part's entry carries it, ahead of what describes it.
+  void numaralari_yaz() {
+    for (const Kati& kati : katilar_) {
+      if (kati.no.empty() || !kati.uyeler.empty() || !kati.grup.empty() || kati.ad == kati.no) continue;
+      Json parca = {{"no", kati.no}};
+      if (const Json* tarif = yan_.parcalar.find(kati.ad)) {
+        if (json::find(*tarif, "no")) continue;
+        for (const auto& [anahtar, deger] : tarif->items()) parca[anahtar] = deger;
+      }
+      yan_.parcalar.set(kati.ad, std::move(parca));
     }
   }
 

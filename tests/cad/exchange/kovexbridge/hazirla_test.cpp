@@ -71,6 +71,27 @@ TEST(Hazirla, ARecordNameOverDifferentSolidsBecomesANumberedGroup) {
   EXPECT_EQ(h.yan["uretilen"], json::parse(R"(["A-P01x", "A-P02", "AB-120-A-P01"])"));
 }
 
+TEST(Hazirla, APartPlacedFromTheLibraryKeepsItsNumber) {
+  const os::TempDir dizin;
+  const TopoDS_Shape flans = kutu_kati({120, 120, 16});
+  const TopoDS_Shape kopya = kutu_kati({120, 120, 16}, {500, 0, 0});
+  const TopoDS_Shape kol = kutu_kati({100, 50, 30}, {0, 300, 0});
+  const TopoDS_Shape kol_ucu = kutu_kati({80, 50, 30}, {200, 300, 0});
+  const TopoDS_Shape kapak = kutu_kati({200, 100, 3}, {0, 600, 0});
+  YanSonuclar cikti;
+  cikti.govdeler = {{.ad = "flans", .ic = "Bağlantı flanşı", .sekil = flans, .no = "flans"},
+                    {.ad = "flans", .ic = "Bağlantı flanşı", .sekil = kopya, .no = "flans"},
+                    {.ad = "kol", .ic = "Kol takımı", .sekil = kol, .no = "kol"},
+                    {.ad = "kol", .ic = "Kol takımı", .sekil = kol_ucu, .no = "kol"},
+                    {.ad = "kapak", .ic = "kapak", .sekil = kapak, .no = "kapak"}};
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "M"}, {flans, kopya, kol, kol_ucu, kapak}, cikti);
+  // The faces describe the plate; its number goes ahead of whatever else is said of it.
+  EXPECT_THAT(h.adlar, ElementsAre("Bağlantı flanşı", "Bağlantı flanşı", "kol-P01", "kol-P02", "kapak"));
+  EXPECT_EQ(h.yan["parcalar"]["Bağlantı flanşı"], json::parse(R"({"no": "flans"})"));
+  EXPECT_FALSE(h.yan["parcalar"].contains("kapak"));
+  EXPECT_EQ(h.yan["parcalar"]["kol-P01"].begin().key(), "sac_degil");
+}
+
 TEST(Hazirla, AGroupPlacedTwiceIsWrittenOnceAndPlacedTwice) {
   const os::TempDir dizin;
   Sekiller katilar;

@@ -37,7 +37,7 @@ std::vector<GovdeKaydi> govde_kayitlari(const TopoDS_Shape& kopya, const std::ve
   std::vector<GovdeKaydi> kayitlar;
   for (const TopoDS_Shape& kati : katilar(kopya)) {
     const auto kendi = sekle_gore.find(kati);
-    GovdeKaydi kayit = kendi != sekle_gore.end() ? *kendi->second : GovdeKaydi{.ad = no, .ic = ad};
+    GovdeKaydi kayit = kendi != sekle_gore.end() ? *kendi->second : GovdeKaydi{.ad = no, .ic = ad, .no = no};
     kayit.sekil = kati;
     kayit.oz = id;  // the motion of a component finds its bodies by it
     kayitlar.push_back(std::move(kayit));

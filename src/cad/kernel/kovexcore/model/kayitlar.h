@@ -31,6 +31,9 @@ struct GovdeKaydi {
   int ornek = 0;                    ///< For an imported solid, which placement of a product it belongs to; else 0.
   bool standart = false;            ///< A standard fastener.
   std::optional<double> sac_levha;  ///< The thickness of a gusset or end cap.
+  /// The part number that the model gives the body where it is not its name: a library part's number, on the solids
+  /// that are the part itself.
+  std::string no;
 };
 
 /// A surface body under the id of the feature that made it.
