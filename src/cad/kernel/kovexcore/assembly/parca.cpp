@@ -85,6 +85,7 @@ TopoDS_Shape parca(const TopoDS_Shape& govde, Deger oz, const Eskizler& /*eskizl
   const KutuphaneParcasi kaynak = kutuphane_parcasi(no, o);
 
   gp_Trsf poz = donusum_yap(yerlesim_oku(oz));
+  olcek_payini_at(poz);
   // A placement that scales the part would leave its fasteners and sections their old names.
   if (kaynak.kayitlar) olceklenebilir_mi(*kaynak.kayitlar, std::abs(poz.ScaleFactor()));
   if (oz.bayrak("sabit")) {

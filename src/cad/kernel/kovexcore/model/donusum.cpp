@@ -12,8 +12,9 @@ namespace {
 
 /// Sawing lengths are given to one decimal.
 constexpr int KESIM_BASAMAGI = 1;
-/// Scales closer to 1 than this are none.
-constexpr double OLCEK_TOLERANSI = 1e-9;
+/// Scales closer to 1 than this are none. A turn written with six or seven decimals scales by 1 only to as many places,
+/// and a millionth changes no size that a name gives.
+constexpr double OLCEK_TOLERANSI = 1e-6;
 
 Vec2 olcekle(Vec2 nokta, double olcek) { return nokta * olcek; }
 
@@ -185,6 +186,11 @@ std::string olceklenemeyenler(const YanSonuclar& o) {
 }
 
 }  // namespace
+
+void olcek_payini_at(gp_Trsf& donusum) {
+  if (std::abs(std::abs(donusum.ScaleFactor()) - 1) < OLCEK_TOLERANSI)
+    donusum.SetScaleFactor(std::copysign(1.0, donusum.ScaleFactor()));
+}
 
 void olceklenebilir_mi(const YanSonuclar& kayitlar, double olcek) {
   if (std::abs(olcek - 1) < OLCEK_TOLERANSI) return;

@@ -43,6 +43,10 @@ using SekilGoruntusu = std::function<TopoDS_Shape(const TopoDS_Shape&)>;
 /// copy of its own, as for a tool, a surface or a member before it was fused.
 SekilGoruntusu kopya_goruntusu(const BRepBuilderAPI_Transform& kopya, const gp_Trsf& donusum);
 
+/// A placement written to six or seven decimals scales by 1 only to as many places, which would split the copies of a
+/// part into parts of their own and give its sheet a thickness of 1.5000002: such a scale is taken as none.
+void olcek_payini_at(gp_Trsf& donusum);
+
 /// Throws KovexHata, naming them, where the records hold what a scaling by `olcek` other than 1 would leave under a
 /// name that no longer fits: fasteners and threads of a standard size, and frame sections from a catalogue.
 void olceklenebilir_mi(const YanSonuclar& kayitlar, double olcek);

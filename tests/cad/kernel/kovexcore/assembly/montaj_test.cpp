@@ -91,6 +91,15 @@ TEST_F(Montaj, APartThatHoldsAFastenerIsNotPlacedScaled) {
               ElementsAre("Ölçek 2 uygulanamaz: gövdede standart parça ISO 4762 M10×30 var; ölçeklenince ölçüleri "
                           "adlarıyla uyuşmaz"));
   EXPECT_NEAR(hacim(montaj(olcekli("KUP")).govde), 8000, 1e-6);
+  // A turn of 45° written with seven decimals is a turn, though its scale is 1 only to seven places: the copy is the
+  // part's own size, so that copies placed otherwise stay one part.
+  const KurCiktisi donuk = montaj(
+      R"({"id": "a", "tur": "parca", "no": "CIVATALI", "m": [1, 0, 0, 0, 0, 0.7071068, -0.7071068, 0, 0, 0.7071068, )"
+      R"(0.7071068, 0]})");
+  EXPECT_THAT(donuk.hatalar, IsEmpty());
+  ASSERT_EQ(donuk.govdeler.size(), 2u);
+  EXPECT_TRUE(donuk.govdeler[1].standart);
+  EXPECT_NEAR(hacim(donuk.govdeler[0].sekil), 16000, 1e-6);
 }
 
 TEST_F(Montaj, AComponentThatCannotBeBuiltSaysWhy) {
