@@ -4,6 +4,8 @@
 
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <cmath>
+#include <numbers>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -172,6 +174,92 @@ class GidisDonus : public test::FreshData {
   }
 };
 
+/// Assemblies of the example models drawn at random: moved and turned, placed twice, and placed within an assembly
+/// that is itself placed. The seed is fixed, so a failure comes again; MORVEL_MONTAJ_SAYISI draws more of them, and
+/// MORVEL_MONTAJ_TOHUMU others.
+class Derleyici {
+ public:
+  explicit Derleyici(std::uint32_t tohum) : uretec_(tohum) {}
+
+  /// The first `adet` assemblies of the draw, as model files beside the example models.
+  std::vector<fs::path> yaz(const fs::path& klasor, int adet) {
+    std::vector<fs::path> montajlar;
+    for (int i = 1; i <= adet; ++i) montajlar.push_back(montaj(klasor, i));
+    return montajlar;
+  }
+
+ private:
+  static constexpr std::array PARCALAR = {"sehpa", "flans", "tepsi", "tepsi-kapagi", "plaka", "yatak", "kapakli-tepsi"};
+  /// In mm: no part of the examples reaches this far from its origin, turned however, so placed parts never meet.
+  static constexpr double ARALIK = 3000;
+
+  // The engine's output is fixed by the standard; that of its distributions is not.
+  std::uint32_t sec(std::uint32_t n) { return uretec_() % n; }
+
+  /// Turned about z, then about x where `devir`, each by a whole degree; set at x along the row. The numbers are
+  /// written to as many decimals as a user, the placement solver or a joint writes them, or exactly.
+  Json yerlesim(double x, double z, bool devir) {
+    const double a = sec(360) * std::numbers::pi / 180;
+    const double b = devir ? sec(360) * std::numbers::pi / 180 : 0;
+    const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b);
+    static constexpr std::array BASAMAKLAR = {6, 7, 9, 12, 17};
+    const int basamak = BASAMAKLAR[sec(BASAMAKLAR.size())];
+    Json m = Json::array();
+    for (const double deger : {ca, -sa, 0.0, x, cb * sa, cb * ca, -sb, 0.0, sb * sa, sb * ca, cb, z}) {
+      m.push_back(num::round(deger, basamak));
+    }
+    return m;
+  }
+
+  static Json bilesen(const std::string& id, const std::string& no, Json m) {
+    return {{"id", id}, {"tur", "parca"}, {"ad", no}, {"no", no}, {"sabit", true}, {"m", std::move(m)}};
+  }
+
+  /// A frame, a sheet part and a bolted part in every assembly, and one to three more of anything.
+  fs::path montaj(const fs::path& klasor, int i) {
+    std::vector<std::string> secilen = {"sehpa", "flans", sec(2) ? "tepsi-kapagi" : "plaka"};
+    for (std::uint32_t n = 1 + sec(3); n > 0; --n) secilen.emplace_back(PARCALAR[sec(PARCALAR.size())]);
+    Json ozellikler = Json::array();
+    std::string onceki;
+    bool onceki_alt = false;
+    for (std::size_t j = 0; j < secilen.size(); ++j) {
+      std::string no = secilen[j];
+      // Now and then the part goes in through an assembly of its own, beside another part or a copy of itself; and
+      // now and then what went in before goes in once more.
+      bool alt = sec(4) == 0;
+      if (!onceki.empty() && sec(4) == 0) {
+        no = onceki;
+        alt = onceki_alt;
+      } else if (alt) {
+        no = alt_montaj(klasor, fmt::format("alt-{}-{}", i, j), {no, PARCALAR[sec(PARCALAR.size())]});
+      }
+      ozellikler.push_back(bilesen(fmt::format("p{}", j + 1), no, yerlesim(ARALIK * j, 0, !alt)));
+      onceki = no;
+      onceki_alt = alt;
+    }
+    const std::string no = fmt::format("MT-{}", i);
+    const Json model = {{"ad", fmt::format("Deneme montajı {}", i)}, {"no", no}, {"ozellikler", ozellikler}};
+    return yaz(klasor / (no + ".kovex"), model);
+  }
+
+  /// Its parts stand one above the other, so that a turn about z keeps them apart from the rest.
+  std::string alt_montaj(const fs::path& klasor, const std::string& no, std::array<std::string, 2> parcalar) {
+    Json ozellikler = Json::array();
+    for (std::size_t j = 0; j < parcalar.size(); ++j) {
+      ozellikler.push_back(bilesen(fmt::format("a{}", j + 1), parcalar[j], yerlesim(0, ARALIK * j, true)));
+    }
+    yaz(klasor / (no + ".kovex"), {{"ad", "Alt montaj " + no}, {"no", no}, {"ozellikler", ozellikler}});
+    return no;
+  }
+
+  static fs::path yaz(const fs::path& yol, const Json& model) {
+    os::write_file(yol, json::write(model));
+    return yol;
+  }
+
+  std::mt19937 uretec_;
+};
+
 TEST_F(GidisDonus, EveryExample) {
   for (const fs::path& model : os::list_dir(test::examples_dir())) {
     if (os::lower_extension(model) == ".kovex") dene(model);
@@ -187,6 +275,18 @@ TEST_F(GidisDonus, AnAssemblyOfLibraryParts) {
     {"id": "p2", "tur": "parca", "ad": "Flanş", "no": "flans", "sabit": true, "yerlesim": {"d": [1000, 0, 0]}},
     {"id": "p3", "tur": "parca", "ad": "Kapak", "no": "tepsi-kapagi", "sabit": true, "yerlesim": {"d": [0, 500, 0]}},
     {"id": "p4", "tur": "parca", "ad": "Flanş", "no": "flans", "m": [1, 0, 0, 1000, 0, 1, 0, 300, 0, 0, 1, 0]}]})"));
+}
+
+TEST_F(GidisDonus, AssembliesDrawnAtRandom) {
+  for (const fs::path& model : os::list_dir(test::examples_dir())) {
+    if (os::lower_extension(model) == ".kovex") write(model.filename(), os::read_file(model));
+  }
+  const int adet = num::parse_int(os::env("MORVEL_MONTAJ_SAYISI").value_or("")).value_or(6);
+  const int tohum = num::parse_int(os::env("MORVEL_MONTAJ_TOHUMU").value_or("")).value_or(34);
+  for (const fs::path& montaj : Derleyici(static_cast<std::uint32_t>(tohum)).yaz(dir.path(), adet)) {
+    SCOPED_TRACE(os::read_file(montaj));
+    dene(montaj);
+  }
 }
 
 }  // namespace

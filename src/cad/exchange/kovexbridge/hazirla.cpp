@@ -561,15 +561,17 @@ class Hazirlik {
 
   /// The analysis numbers a part by its name's first word, which for a part placed from the library is a word of its
   /// name, not its number: where the model gives a number, the part's entry carries it, ahead of what describes it.
+  /// A part split into numbered solids is a sub-assembly of its name, which the entry under that name numbers.
   void numaralari_yaz() {
     for (const Kati& kati : katilar_) {
-      if (kati.no.empty() || !kati.uyeler.empty() || !kati.grup.empty() || kati.ad == kati.no) continue;
+      const std::string& ad = kati.grup.empty() ? kati.ad : kati.grup;
+      if (kati.no.empty() || !kati.uyeler.empty() || ad == kati.no) continue;
       Json parca = {{"no", kati.no}};
-      if (const Json* tarif = yan_.parcalar.find(kati.ad)) {
+      if (const Json* tarif = yan_.parcalar.find(ad)) {
         if (json::find(*tarif, "no")) continue;
         for (const auto& [anahtar, deger] : tarif->items()) parca[anahtar] = deger;
       }
-      yan_.parcalar.set(kati.ad, std::move(parca));
+      yan_.parcalar.set(ad, std::move(parca));
     }
   }
 

@@ -89,6 +89,8 @@ TEST(Hazirla, APartPlacedFromTheLibraryKeepsItsNumber) {
   EXPECT_THAT(h.adlar, ElementsAre("Bağlantı flanşı", "Bağlantı flanşı", "kol-P01", "kol-P02", "kapak"));
   EXPECT_EQ(h.yan["parcalar"]["Bağlantı flanşı"], json::parse(R"({"no": "flans"})"));
   EXPECT_FALSE(h.yan["parcalar"].contains("kapak"));
+  // Split into numbered solids, the part is a sub-assembly of its name.
+  EXPECT_EQ(h.yan["parcalar"]["Kol takımı"], json::parse(R"({"no": "kol"})"));
   EXPECT_EQ(h.yan["parcalar"]["kol-P01"].begin().key(), "sac_degil");
 }
 
