@@ -1,23 +1,34 @@
 // The flux of p·n through single faces, from which the volume of a solid adds up.
 #include "geometry/sheetgeom/hacim.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace morvel::sheetgeom {
+namespace {
 
-double duzlem_akisi(const Yuz& yuz) { return yuz.konum.dot(yuz.normal) * yuz.alan; }
+/// How far the points of a circle on a cone may stray from one height and one radius about its axis.
+constexpr double KONI_SAPMA_MM = 1e-4;
+/// How far apart two circles of a cone must lie along its axis for its slope to be read from them.
+constexpr double KONI_YUKSEKLIK_MM = 1e-3;
 
-// On the cylinder p = c + s·a + r·ρ(θ), with ρ = cos θ·u + sin θ·v, the outward normal is ρ and dA = r dθ ds, so the
-// flux is r ∬ (c·ρ + r) dθ ds over the face's domain in (θ, s). Green's theorem turns that into ∮ −s (c·ρ + r) dθ
-// along its loops, which needs no seam: a circle across the axis simply runs through 2π. Since the integrand depends
-// on θ alone, each step along a loop is integrated exactly in θ at the mean of its two s. The sign of the domain's own
+// On a surface turned about an axis, p = c + s·a + r(s)·ρ(θ) with ρ = cos θ·u + sin θ·v and r(s) = r₀ + e·s (a
+// cylinder where e = 0, a cone otherwise), the outward normal is (ρ − e·a)/√(1 + e²) and dA = r √(1 + e²) dθ ds.
+// The terms in s cancel, so the flux is ∬ r(s) (c·ρ + k) dθ ds with k = r₀ − e·(c·a). Green's theorem turns that into
+// ∮ −R(s) (c·ρ + k) dθ along its loops, R(s) = r₀·s + e·s²/2, which needs no seam: a circle across the axis simply
+// runs through 2π. Each step along a loop is integrated exactly in θ at the mean of its two s, which is exact on a
+// circle across the axis, where s stays, and on a line along the surface, where θ does. The sign of the domain's own
 // area, ∮ −s dθ, tells which way the loops run.
-double silindir_akisi(const Cerceve& eksen, double r, bool ters, std::span<const Halka> halkalar) {
+double donel_akis(const Cerceve& eksen, double r0, double e, bool ters, std::span<const Halka> halkalar) {
   const Vec3 u = eksen.x;
   const Vec3 v = eksen.y();
   const double cu = eksen.konum.dot(u);
   const double cv = eksen.konum.dot(v);
+  const double k = r0 - e * eksen.konum.dot(eksen.z);
   const auto teta = [&](Vec3 p) { return std::atan2((p - eksen.konum).dot(v), (p - eksen.konum).dot(u)); };
   const auto boyuna = [&](Vec3 p) { return (p - eksen.konum).dot(eksen.z); };
 
@@ -32,12 +43,61 @@ double silindir_akisi(const Cerceve& eksen, double r, bool ters, std::span<const
       const double adim = std::remainder(teta(q) - t0, 2 * std::numbers::pi);
       const double t1 = t0 + adim;
       const double s = (boyuna(p) + boyuna(q)) / 2;
-      akis -= s * (cu * (std::sin(t1) - std::sin(t0)) - cv * (std::cos(t1) - std::cos(t0)) + r * adim);
+      const double tam = r0 * s + e * s * s / 2;
+      akis -= tam * (cu * (std::sin(t1) - std::sin(t0)) - cv * (std::cos(t1) - std::cos(t0)) + k * adim);
       alan -= s * adim;
     }
   }
   const double yon = (alan < 0 ? -1.0 : 1.0) * (ters ? -1.0 : 1.0);
-  return yon * r * akis;
+  return yon * akis;
+}
+
+/// A circle's height along the axis and its radius about it; none for one off the axis.
+std::optional<std::pair<double, double>> eksendeki_daire(const Cerceve& eksen, const HalkaKenari& kenar) {
+  constexpr double SONSUZ = std::numeric_limits<double>::infinity();
+  double s_alt = SONSUZ, s_ust = -SONSUZ, r_alt = SONSUZ, r_ust = -SONSUZ;
+  for (const Vec3 p : kenar.noktalar) {
+    const Vec3 d = p - eksen.konum;
+    const double s = d.dot(eksen.z);
+    const double r = (d - s * eksen.z).length();
+    s_alt = std::min(s_alt, s);
+    s_ust = std::max(s_ust, s);
+    r_alt = std::min(r_alt, r);
+    r_ust = std::max(r_ust, r);
+  }
+  if (!(s_ust - s_alt <= KONI_SAPMA_MM && r_ust - r_alt <= KONI_SAPMA_MM)) return std::nullopt;
+  return std::pair{(s_alt + s_ust) / 2, (r_alt + r_ust) / 2};
+}
+
+}  // namespace
+
+double duzlem_akisi(const Yuz& yuz) { return yuz.konum.dot(yuz.normal) * yuz.alan; }
+
+double silindir_akisi(const Cerceve& eksen, double r, bool ters, std::span<const Halka> halkalar) {
+  return donel_akis(eksen, r, 0, ters, halkalar);
+}
+
+std::optional<double> koni_akisi(const Cerceve& eksen, bool ters, std::span<const Halka> halkalar) {
+  std::vector<std::pair<double, double>> daireler;  // Height along the axis, radius.
+  for (const Halka& halka : halkalar) {
+    for (const HalkaKenari& kenar : halka) {
+      if (kenar.kiris) return std::nullopt;
+      if (kenar.tip == "LINE") continue;
+      if (kenar.tip != "CIRCLE") return std::nullopt;
+      const auto daire = eksendeki_daire(eksen, kenar);
+      if (!daire) return std::nullopt;
+      daireler.push_back(*daire);
+    }
+  }
+  if (daireler.empty()) return std::nullopt;
+  const auto [alt, ust] = std::ranges::minmax(daireler);
+  if (!(ust.first - alt.first > KONI_YUKSEKLIK_MM)) return std::nullopt;
+  const double e = (ust.second - alt.second) / (ust.first - alt.first);
+  const double r0 = alt.second - e * alt.first;
+  const bool konide = std::ranges::all_of(
+      daireler, [&](const auto& daire) { return std::abs(r0 + e * daire.first - daire.second) <= KONI_SAPMA_MM; });
+  if (!konide) return std::nullopt;
+  return donel_akis(eksen, r0, e, ters, halkalar);
 }
 
 }  // namespace morvel::sheetgeom

@@ -2,6 +2,7 @@
 // face adds its flux, the integral of p·n over it, with n pointing out of the material.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "geometry/sheetgeom/yuzler.h"
@@ -14,5 +15,9 @@ double duzlem_akisi(const Yuz& yuz);
 /// Exact on a cylinder face bounded by lines along its axis, circles across it and sampled curves. `ters` is the face's
 /// sense: its material lies outside the cylinder.
 double silindir_akisi(const Cerceve& eksen, double r, bool ters, std::span<const Halka> halkalar);
+
+/// Exact on a cone face whose edges are circles about its axis, at two heights or more, and lines along it; no value
+/// for any other. The cone is the one through those circles, so the file's angle and its unit are not needed.
+std::optional<double> koni_akisi(const Cerceve& eksen, bool ters, std::span<const Halka> halkalar);
 
 }  // namespace morvel::sheetgeom

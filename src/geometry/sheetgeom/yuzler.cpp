@@ -255,9 +255,13 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
         ok.kusur(fmt::format("#{} düzlem yüzünün sınırı çokgen değil", id));
         sonuc.hacim.reset();
       }
+    } else if (tip == "CONICAL_SURFACE") {
+      // A countersink or a chamfer round a hole; its share is exact between circles about its axis, and unknown else.
+      if (sonuc.hacim)
+        ekle(sonuc.hacim, koni_akisi(ok.eksen(ok.ilk_ref(yuzey)), ok.ters(id), yonlu(ok, id, halkalar(ok, id))));
     } else {
-      // A fan over the face's edges only estimates what a cone, a torus or a spline patch encloses, and an estimate
-      // is no witness.
+      // A fan over the face's edges only estimates what a torus or a spline patch encloses, and an estimate is no
+      // witness.
       sonuc.hacim.reset();
     }
   }

@@ -51,9 +51,9 @@ struct Silindir {
 struct Yuzler {
   std::vector<Yuz> duzlem;
   std::vector<Silindir> silindir;
-  /// Enclosed by all the faces read, in mm³: exact for planes and cylinders but for the sampling of curved edges. No
-  /// value when a face lies on any other surface, whose share could only be estimated, or an edge stands as its
-  /// chord: a witness that cannot be exact says nothing.
+  /// Enclosed by all the faces read, in mm³: exact for planes, cylinders and cones between circles about their axis
+  /// but for the sampling of curved edges. No value when a face lies on any other surface or is otherwise bounded,
+  /// whose share could only be estimated, or an edge stands as its chord: a witness that cannot be exact says nothing.
   std::optional<double> hacim = 0.0;
 };
 

@@ -168,12 +168,14 @@ TEST_F(Katilari, ACutFaceBesideAFlangeIsNoSharpBend) {
     kati = BRepAlgoAPI_Fuse(kati, test::kutu({4, 2, 10}, {50, 0, z})).Shape();
   }
   for (const double z : {10.0, 88.0}) kati = BRepAlgoAPI_Cut(kati, test::kutu({6, 8, 2}, {49, -1, z})).Shape();
-  // A countersunk hole, whose cone leaves the volume unknown, so that no volume check can catch a wrong outline.
+  // A hole sunk askew, whose cone leaves the volume unknown, so that no volume check can catch a wrong outline.
   kati = test::delik_ac(kati, {25, 0, 50}, {0, 1, 0}, 6);
-  kati = BRepAlgoAPI_Cut(kati, BRepPrimAPI_MakeCone(gp_Ax2(gp_Pnt(25, 1, 50), gp::DY()), 3, 5, 2).Shape()).Shape();
+  kati = BRepAlgoAPI_Cut(kati, BRepPrimAPI_MakeCone(gp_Ax2(gp_Pnt(25, 1, 50), gp_Dir(0.3, 1, 0)), 3, 5, 2).Shape())
+             .Shape();
   ShapeUpgrade_UnifySameDomain birlesik(kati);
   birlesik.Build();
   const SacGeometri sac = olc(birlesik.Shape(), 0.5).value();
+  EXPECT_FALSE(sac.hacim_mm3);
   EXPECT_EQ(std::tuple(sac.bukum, sac.yaklasik, sac.boy, sac.delikler.size()), std::tuple(1, false, 100.0, 1));
 }
 
@@ -451,14 +453,36 @@ TEST_F(Katilari, AStripBentOnEdgeIsUnfoldedFromItsSkinNotItsSide) {
   EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik / test::hacim(klips), 1, 0.005);
 }
 
-TEST_F(Katilari, AVolumeThatCouldOnlyBeEstimatedIsNone) {
-  // A countersink is a cone, whose share of the volume a fan over its edges only estimates.
+TEST_F(Katilari, ACountersinkOrChamferAddsItsExactShareOfTheVolume) {
+  // Ø10 through 4 mm, sunk 90° to Ø16 on one face, on both, and chamfered 1 mm both sides with each cone in halves.
   const TopoDS_Shape plaka = test::delikli_plaka({100, 60, 4}, {{50, 30}}, 10);
-  const TopoDS_Shape havsa = BRepPrimAPI_MakeCone(gp_Ax2({50, 30, 0.5}, gp::DZ()), 4.5, 8.5, 4).Shape();
-  const KatiOkumasi okunan = katilari_oku(yaz({"P", BRepAlgoAPI_Cut(plaka, havsa).Shape()}));
+  const auto havsa = [](double z, gp_Dir yon, double r_dip, double r_agiz, gp_Dir x = gp::DX(),
+                        double aci = 2 * std::numbers::pi) {
+    return BRepPrimAPI_MakeCone(gp_Ax2({50, 30, z}, yon, x), r_dip, r_agiz, r_agiz - r_dip, aci).Shape();
+  };
+  const auto kes = [](TopoDS_Shape kati, std::initializer_list<TopoDS_Shape> aletler) {
+    for (const TopoDS_Shape& alet : aletler) kati = BRepAlgoAPI_Cut(kati, alet).Shape();
+    return kati;
+  };
+  const double yarim = std::numbers::pi;
+  const TopoDS_Shape katilar[] = {
+      kes(plaka, {havsa(1, gp::DZ(), 5, 8)}),
+      kes(plaka, {havsa(1, gp::DZ(), 5, 8), havsa(3, -gp::DZ(), 5, 8)}),
+      kes(plaka, {havsa(3, gp::DZ(), 5, 6, gp::DX(), yarim), havsa(3, gp::DZ(), 5, 6, -gp::DX(), yarim),
+                  havsa(1, -gp::DZ(), 5, 6, gp::DX(), yarim), havsa(1, -gp::DZ(), 5, 6, -gp::DX(), yarim)}),
+  };
+  for (const TopoDS_Shape& kati : katilar) {
+    SCOPED_TRACE(&kati - katilar);
+    const KatiOkumasi okunan = katilari_oku(yaz({"P", kati}));
+    // The holes' circles are sampled in the plane faces, as everywhere.
+    EXPECT_NEAR(okunan.katilar.at("").value().hacim_mm3.value() / test::hacim(kati), 1, 2e-4);
+    EXPECT_FALSE(okunan.kefilsiz.contains(""));
+  }
+  // A cone sunk askew meets the faces in curves that are no circles about its axis: its share could only be guessed.
+  const TopoDS_Shape egri = kes(plaka, {havsa(1, gp_Dir(0.3, 0, 1), 5, 8)});
+  const KatiOkumasi okunan = katilari_oku(yaz({"P", egri}));
   EXPECT_FALSE(okunan.katilar.at("").value().hacim_mm3);
   EXPECT_THAT(okunan.kefilsiz.at("").neden, HasSubstr("hacim bulunamadı"));
-  EXPECT_FALSE(katilari_oku(yaz({"P", plaka})).kefilsiz.contains(""));
 }
 
 TEST_F(Katilari, FirstRecognisedSolidOfANameCounts) {

@@ -189,6 +189,18 @@ fs::path okunmayan_kenarli(const fs::path& step) {
   return step;
 }
 
+TEST_F(StepOku, APlateSunkOnBothFacesIsVouchedByItsFaces) {
+  // Ø10 through 4 mm, countersunk to Ø16 on both faces: its cones lie between circles about their axis.
+  TopoDS_Shape plaka = delikli_plaka({100, 60, 4}, {{50, 30}}, 10);
+  for (const auto& [z, yon] : {std::pair{1.0, gp::DZ()}, {3.0, -gp::DZ()}})
+    plaka = BRepAlgoAPI_Cut(plaka, BRepPrimAPI_MakeCone(gp_Ax2({50, 30, z}, yon), 5, 8, 3).Shape()).Shape();
+  const Bom bom = oku::oku(step_yaz({"Havsali", plaka}, dir / "havsali.step"));
+  const Kalem& parca = *bom.kok->cocuklar.at(0);
+  EXPECT_NEAR(parca.net_kg.value() / (hacim(plaka) * 7.85e-6), 1, 0.005);
+  EXPECT_THAT(parca.notlar, Not(testing::HasSubstr("çekirdeğiyle okundu")));
+  EXPECT_FALSE(parca.acinim_yaklasik);
+}
+
 TEST_F(StepOku, WhatTheFacesCannotSettleTheKernelReads) {
   // A bar is no sheet part, and only the kernel tells which bar to buy.
   const Bom lama = oku::oku(step_yaz({"Lug", kutu({200, 40, 25})}, dir / "lug.step"));
@@ -197,10 +209,12 @@ TEST_F(StepOku, WhatTheFacesCannotSettleTheKernelReads) {
   EXPECT_EQ(std::tie(lug.cocuklar[0]->ad, lug.cocuklar[0]->miktar), std::tuple("Lama 40x25 mm", 0.2));
   EXPECT_THAT(lug.notlar, testing::HasSubstr("geometri çekirdeğiyle okundu"));
 
-  // A countersink is a cone, whose volume the faces cannot work out: the kernel's volume weighs the plate.
+  // A hole sunk askew meets the faces in curves that are no circles about the cone's axis, so the faces cannot work
+  // out its volume: the kernel's volume weighs the plate.
   const TopoDS_Shape plaka = delikli_plaka({100, 60, 4}, {{50, 30}}, 10);
   const TopoDS_Shape havsali =
-      BRepAlgoAPI_Cut(plaka, BRepPrimAPI_MakeCone(gp_Ax2({50, 30, 0.5}, gp::DZ()), 4.5, 8.5, 4).Shape()).Shape();
+      BRepAlgoAPI_Cut(plaka, BRepPrimAPI_MakeCone(gp_Ax2({50, 30, 0.5}, gp_Dir(0.3, 0, 1)), 4.5, 8.5, 4).Shape())
+          .Shape();
   const Bom bom = oku::oku(step_yaz({"Havsali", havsali}, dir / "havsali.step"));
   const Kalem& parca = *bom.kok->cocuklar.at(0);
   EXPECT_NEAR(parca.net_kg.value() / (hacim(havsali) * 7.85e-6), 1, 0.005);
@@ -209,7 +223,7 @@ TEST_F(StepOku, WhatTheFacesCannotSettleTheKernelReads) {
   // A bent part that no plate or bar test of the kernel settles keeps its unfolding, with the kernel's area.
   const TopoDS_Shape braket = delik_ac(bukulu_sac({.kollar = {50, 30}, .acilar = {90}}), {25, 0, 50}, {0, 1, 0}, 6);
   const TopoDS_Shape havsali_braket =
-      BRepAlgoAPI_Cut(braket, BRepPrimAPI_MakeCone(gp_Ax2({25, -3, 50}, gp::DY()), 3, 9, 6).Shape()).Shape();
+      BRepAlgoAPI_Cut(braket, BRepPrimAPI_MakeCone(gp_Ax2({25, -3, 50}, gp_Dir(0.3, 1, 0)), 3, 9, 6).Shape()).Shape();
   const Bom bukulu = oku::oku(step_yaz({"Braket", havsali_braket}, dir / "braket.step"));
   const Kalem& b = *bukulu.kok->cocuklar.at(0);
   EXPECT_THAT(b.notlar, testing::AllOf(testing::HasSubstr("1 büküm"), testing::HasSubstr("açınım yaklaşık")));
