@@ -26,13 +26,15 @@ std::string temsil_adi(const step::Varlik& temsil) {
   return text::trim(std::string_view(ad.front()).substr(0, ad.front().rfind('-')));
 }
 
+constexpr std::string_view HACIM_BULUNAMADI = "yüzlerinin sardığı hacim bulunamadı";
+
 /// One solid: its facts where it is a tube or a plate, with what its reading could not vouch for noted in `ok`. One
 /// that cannot be measured does not cost the others their facts.
 std::optional<SacGeometri> tani(const Okuyucu& ok, VarlikNo kati, const std::string& ad, std::optional<double> k) try {
   const Yuzler okunan = yuzler(ok, kati_yuzleri(ok, kati));
   std::optional<SacGeometri> sac = boru(ad, okunan);
   if (!sac) sac = levha(ad, okunan, k);
-  if (!okunan.hacim) ok.kusur("yüzlerinin sardığı hacim bulunamadı");
+  if (!okunan.hacim) ok.kusur(std::string(HACIM_BULUNAMADI));
   if (sac && sac->tur == KatiTuru::sac && !(sac->alan_mm2 > 0))
     ok.kusur(fmt::format("açınım alanı {:.0f} mm², pozitif değil", sac->alan_mm2));
   return sac;
@@ -112,7 +114,9 @@ KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<doubl
     }
   }
   for (const auto& [ad, adin] : kusurlar) {
-    if (!adin.empty()) sonuc.kefilsiz[ad] = {.neden = kusur_metni(adin), .hasar = adin.hasar};
+    if (adin.empty()) continue;
+    const bool yalniz_hacim = adin.fazla == 0 && adin.nedenler.size() == 1 && adin.nedenler[0] == HACIM_BULUNAMADI;
+    sonuc.kefilsiz[ad] = {.neden = kusur_metni(adin), .hasar = adin.hasar, .yalniz_hacim = yalniz_hacim};
   }
   for (const step::Hasar& hasar : tablo->hasarlar()) sonuc.hasarlar.push_back(hasar_metni(hasar));
   std::ranges::move(okunmayan_katilar(*tablo, okunan_katilar), std::back_inserter(sonuc.hasarlar));

@@ -78,6 +78,9 @@ struct Kefilsiz {
   /// The file is damaged where they rest (a record missing, unparsed or holding a stray byte, a number that
   /// overflows), rather than written in a form that is not read.
   bool hasar = false;
+  /// Their volume alone is unknown, for a face on a surface whose share is not exact: every entity was read and every
+  /// edge followed.
+  bool yalniz_hacim = false;
 };
 
 /// The solids of a file, and what their reading cannot vouch for.

@@ -6,6 +6,7 @@
 // that they show. A file whose structure cannot be trusted goes through the bridge first, in a cache folder.
 #include <fmt/core.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -233,6 +234,25 @@ SacOlculeri yuz_sac(const sheetgeom::SacGeometri& g, const fs::path& step, std::
           .dxf = dxf,
           .hacim_mm3 = g.hacim_mm3,
           .yaklasik = g.yaklasik};
+}
+
+/// How far the faces' area may stray from the kernel's and still be the same blank: the steel that countersinks and
+/// chamfers take off is in the one and not in the other.
+constexpr double AYNI_ALAN_PAYI = 0.05;
+/// How far apart two readings of one sheet's thickness may be.
+constexpr double AYNI_KALINLIK_MM = 0.01;
+/// How far apart two readings of one blank's sides may be, which are written to one decimal.
+constexpr double AYNI_KENAR_MM = 0.15;
+
+/// Whether faces that followed every edge show the same blank as the kernel's sheet: the same thickness, sides and
+/// bends, and about its area.
+bool ayni_sac(const sheetgeom::SacGeometri& g, const SacOlculeri& cekirdek) {
+  const auto yakin = [](double a, double b, double pay) { return std::abs(a - b) <= pay; };
+  return g.tur == sheetgeom::KatiTuru::sac && !g.yaklasik && g.bukum == cekirdek.bukum &&
+         yakin(g.kalinlik, cekirdek.kalinlik, AYNI_KALINLIK_MM) &&
+         yakin(std::min(g.en, g.boy), std::min(cekirdek.en, cekirdek.boy), AYNI_KENAR_MM) &&
+         yakin(std::max(g.en, g.boy), std::max(cekirdek.en, cekirdek.boy), AYNI_KENAR_MM) &&
+         yakin(g.alan_mm2, cekirdek.alan_mm2, AYNI_ALAN_PAYI * cekirdek.alan_mm2);
 }
 
 /// The flat pattern's outline stays what it was, so the user has to know that its area is not the outline's.
@@ -470,7 +490,7 @@ class Malzemeci {
     const Json* bilgi = cekirdek_ ? cekirdek_->bilgi(parca, tek_parca_) : nullptr;
     const auto* geometri = cekirdek_ ? cekirdek_->geometri(parca, tek_parca_) : nullptr;
     if (bilgi) {
-      yan_bilgiyle_yaz(parca, alt, *bilgi, *cekirdek_->yan);
+      yan_bilgiyle_yaz(parca, alt, *bilgi, *cekirdek_->yan, izlenen_hat(parca));
     } else if (geometri && *geometri && !cekirdek_->kefilsiz(parca, tek_parca_)) {
       yuzlerle_yaz(parca, alt, **geometri, cekirdek_->step);
     } else {
@@ -501,14 +521,34 @@ class Malzemeci {
     if (soylenen_.insert(uyari.tur + uyari.aciklama).second) uyarilar_.push_back(std::move(uyari));
   }
 
-  void yan_bilgiyle_yaz(Kalem& parca, std::vector<Kalem>& alt, const Json& bilgi, const YanBilgi& yan) {
+  /// The part's own faces where they followed every edge and only their volume was unknown; none else.
+  const sheetgeom::SacGeometri* izlenen_hat(const Kalem& parca) {
+    const sheetgeom::Kefilsiz* kefilsiz = dosya_.kefilsiz(parca, tek_parca_);
+    const auto* geometri = dosya_.geometri(parca, tek_parca_);
+    if (!kefilsiz || !kefilsiz->yalniz_hacim || !geometri || !*geometri) return nullptr;
+    return &**geometri;
+  }
+
+  /// `hat` is what the part's own faces drew, taken where it is the blank of the side file's sheet: a hole
+  /// countersunk on both faces is there cut at its bore, where the kernel's flat pattern cuts it at a skin.
+  void yan_bilgiyle_yaz(Kalem& parca, std::vector<Kalem>& alt, const Json& bilgi, const YanBilgi& yan,
+                        const sheetgeom::SacGeometri* hat = nullptr) {
     HammaddeYazici yazici(parca, yan.kalite, alt);
     yazici.not_ekle(json::if_truthy(bilgi, "aciklama").text_or(""));
     if (json::find(bilgi, "sac_degil")) {
       hammaddesiz(parca, yazici, json::if_truthy(bilgi, "sac_degil").text_or(""),
                   json::if_truthy(bilgi, "hacim_mm3").real(), yan.kalite);
     } else if (const Json* sac = json::find(bilgi, "sac"); sac && sac->is_object()) {
-      yazici.sac(yan_sac(*sac, yan));
+      SacOlculeri olculer = yan_sac(*sac, yan);
+      if (hat && ayni_sac(*hat, olculer)) {
+        // The kernel still weighs it: the faces could not.
+        SacOlculeri yuzlerin = yuz_sac(*hat, dosya_.step, parca_adi(parca));
+        yuzlerin.alan_mm2 = olculer.alan_mm2;
+        yuzlerin.hacim_mm3 = olculer.hacim_mm3;
+        yuzlerin.yaklasik = olculer.yaklasik;
+        olculer = std::move(yuzlerin);
+      }
+      yazici.sac(olculer);
     } else if (const Json* profil = json::find(bilgi, "profil"); profil && profil->is_object()) {
       yazici.profil(*profil);
     } else if (!json::if_truthy(bilgi, "alt").list().empty()) {

@@ -9,6 +9,8 @@
 #include "base/os/files.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "formats/dxffile/dxffile.h"
+#include "formats/dxffile/geometry.h"
 #include "host/oku/oku.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -190,10 +192,10 @@ fs::path okunmayan_kenarli(const fs::path& step) {
 }
 
 TEST_F(StepOku, APlateSunkOnBothFacesIsVouchedByItsFaces) {
-  // Ø10 through 4 mm, countersunk to Ø16 on both faces: its cones lie between circles about their axis.
+  // Ø10 through 4 mm, countersunk to Ø13 on both faces: its cones lie between circles about their axis.
   TopoDS_Shape plaka = delikli_plaka({100, 60, 4}, {{50, 30}}, 10);
-  for (const auto& [z, yon] : {std::pair{1.0, gp::DZ()}, {3.0, -gp::DZ()}})
-    plaka = BRepAlgoAPI_Cut(plaka, BRepPrimAPI_MakeCone(gp_Ax2({50, 30, z}, yon), 5, 8, 3).Shape()).Shape();
+  for (const auto& [z, yon] : {std::pair{2.5, gp::DZ()}, {1.5, -gp::DZ()}})
+    plaka = BRepAlgoAPI_Cut(plaka, BRepPrimAPI_MakeCone(gp_Ax2({50, 30, z}, yon), 5, 6.5, 1.5).Shape()).Shape();
   const Bom bom = oku::oku(step_yaz({"Havsali", plaka}, dir / "havsali.step"));
   const Kalem& parca = *bom.kok->cocuklar.at(0);
   EXPECT_NEAR(parca.net_kg.value() / (hacim(plaka) * 7.85e-6), 1, 0.005);
@@ -230,6 +232,27 @@ TEST_F(StepOku, WhatTheFacesCannotSettleTheKernelReads) {
   EXPECT_TRUE(b.acinim_yaklasik) << "so that the cutting check stops it";
   ASSERT_EQ(b.cocuklar.size(), 1U);
   EXPECT_NEAR(b.cocuklar[0]->miktar * 1e6 * 2 / hacim(havsali_braket), 1, 1e-3);
+}
+
+TEST_F(StepOku, APlateThatTheKernelWeighsIsCutAsItsFacesDrawIt) {
+  // Ø10 through 4 mm countersunk to Ø13 on both faces, and Ø10 sunk askew, whose cone leaves the faces' volume
+  // unknown.
+  TopoDS_Shape plaka = delikli_plaka({100, 60, 4}, {{30, 30}, {75, 30}}, 10);
+  for (const auto& [z, yon] : {std::pair{2.5, gp::DZ()}, {1.5, -gp::DZ()}})
+    plaka = BRepAlgoAPI_Cut(plaka, BRepPrimAPI_MakeCone(gp_Ax2({30, 30, z}, yon), 5, 6.5, 1.5).Shape()).Shape();
+  plaka = BRepAlgoAPI_Cut(plaka, BRepPrimAPI_MakeCone(gp_Ax2({75, 30, 1}, gp_Dir(0.3, 0, 1)), 5, 8, 3).Shape()).Shape();
+  const Bom bom = oku::oku(step_yaz({"Plaka", plaka}, dir / "plaka.step"));
+  const Kalem& parca = *bom.kok->cocuklar.at(0);
+  EXPECT_THAT(parca.notlar, testing::HasSubstr("geometri çekirdeğiyle okundu"));
+  EXPECT_NEAR(parca.net_kg.value() / (hacim(plaka) * 7.85e-6), 1, 0.005);
+  // The laser cuts the countersunk hole at its bore, as it would a plate whose faces vouch for it.
+  std::vector<double> genislikler;
+  for (const dxffile::Entity& varlik : dxffile::read(parca.dxf_yolu).entities) {
+    const std::optional<Box2> kutu = dxffile::bounding_box(dxffile::Document{}, std::span(&varlik, 1));
+    if (kutu && kutu->width() < 50) genislikler.push_back(std::round(kutu->width()));
+  }
+  EXPECT_THAT(genislikler, testing::Contains(10.0));
+  EXPECT_THAT(genislikler, Not(testing::Contains(13.0)));
 }
 
 TEST_F(StepOku, APartOnDamageOrThatTheKernelCannotReadEitherIsLostToADamagedFile) {
