@@ -32,7 +32,9 @@ constexpr std::string_view HACIM_BULUNAMADI = "yüzlerinin sardığı hacim bulu
 /// that cannot be measured does not cost the others their facts.
 std::optional<SacGeometri> tani(const Okuyucu& ok, VarlikNo kati, const std::string& ad, std::optional<double> k) try {
   const Yuzler okunan = yuzler(ok, kati_yuzleri(ok, kati));
-  std::optional<SacGeometri> sac = boru(ad, okunan);
+  // A shell rolled through part of a turn has a tube's two long walls.
+  std::optional<SacGeometri> sac = kabuk(ad, okunan, k);
+  if (!sac) sac = boru(ad, okunan);
   if (!sac) sac = levha(ad, okunan, k);
   if (!okunan.hacim) ok.kusur(std::string(HACIM_BULUNAMADI));
   if (sac && sac->tur == KatiTuru::sac && !(sac->alan_mm2 > 0))

@@ -13,6 +13,11 @@ namespace morvel::sheetgeom {
 /// The facts of a round tube; no value for any other solid.
 std::optional<SacGeometri> boru(const std::string& ad, const Yuzler& yuzler);
 
+/// A sheet rolled to a radius, unbent: its blank is the arc at the neutral radius (K as for a bend) times its width;
+/// no value for any other solid.
+std::optional<SacGeometri> kabuk(const std::string& ad, const Yuzler& yuzler,
+                                 std::optional<double> k_sabit = std::nullopt);
+
 /// The flat pattern of a plate of constant thickness, flat or bent; no value for any other solid.
 std::optional<SacGeometri> levha(const std::string& ad, const Yuzler& yuzler,
                                  std::optional<double> k_sabit = std::nullopt);

@@ -15,6 +15,7 @@
 #include <numbers>
 
 #include "base/geometry.h"
+#include "base/number.h"
 #include "base/regex.h"
 #include "base/text.h"
 #include "geometry/sheetgeom/acinim.h"
@@ -483,6 +484,35 @@ TEST_F(Katilari, ACountersinkOrChamferAddsItsExactShareOfTheVolume) {
   const KatiOkumasi okunan = katilari_oku(yaz({"P", egri}));
   EXPECT_FALSE(okunan.katilar.at("").value().hacim_mm3);
   EXPECT_THAT(okunan.kefilsiz.at("").neden, HasSubstr("hacim bulunamadı"));
+}
+
+TEST_F(Katilari, ARolledShellIsCutAsItsArcAtTheNeutralRadius) {
+  // Sheet of 1.5 mm rolled to an inner R100 through 60°, 200° and 350°, 200 wide; and through 90°, 400 wide, which
+  // has a tube's two long walls. Its blank is the arc at mid-thickness.
+  for (const auto& [derece, en] : {std::pair{60.0, 200.0}, {200.0, 200.0}, {350.0, 200.0}, {90.0, 400.0}}) {
+    const double aci = derece * std::numbers::pi / 180;
+    const TopoDS_Shape dis = BRepPrimAPI_MakeCylinder(gp_Ax2({0, 0, 0}, gp::DZ()), 101.5, en, aci).Shape();
+    const TopoDS_Shape kabuk =
+        BRepAlgoAPI_Cut(dis, BRepPrimAPI_MakeCylinder(gp_Ax2({0, 0, -1}, gp::DZ()), 100, en + 2).Shape()).Shape();
+    const KatiOkumasi okunan = katilari_oku(yaz({"P", kabuk}), 0.5);
+    const SacGeometri& sac = okunan.katilar.at("").value();
+    const double boy = aci * 100.75;
+    EXPECT_EQ(std::tuple(sac.tur, sac.kalinlik, sac.bukum, sac.yaklasik), std::tuple(KatiTuru::sac, 1.5, 0, false))
+        << derece;
+    EXPECT_EQ(std::pair(sac.en, sac.boy), std::pair(std::min(num::round(boy, 1), en), std::max(num::round(boy, 1), en)))
+        << derece;
+    EXPECT_NEAR(sac.alan_mm2 * 1.5 / test::hacim(kabuk), 1, 1e-9) << derece;
+    EXPECT_NEAR(sac.hacim_mm3.value() / test::hacim(kabuk), 1, 1e-9) << derece;
+    EXPECT_EQ(sac_degil(sac, sac.hacim_mm3), "") << derece;
+    EXPECT_FALSE(okunan.kefilsiz.contains("")) << derece;
+  }
+  // A thick ring's sector, which is no sheet rolled, is still judged as a block.
+  const TopoDS_Shape dolu = BRepAlgoAPI_Cut(BRepPrimAPI_MakeCylinder(gp_Ax2({0, 0, 0}, gp::DZ()), 60, 20, 1).Shape(),
+                                            BRepPrimAPI_MakeCylinder(gp_Ax2({0, 0, -1}, gp::DZ()), 20, 22).Shape())
+                                .Shape();
+  if (const std::optional<SacGeometri> blok = olc(dolu)) {
+    EXPECT_THAT(blok->notlar, testing::Not(testing::Contains(testing::StartsWith("silindirik kıvrım"))));
+  }
 }
 
 TEST_F(Katilari, FirstRecognisedSolidOfANameCounts) {
