@@ -585,7 +585,8 @@ class Malzemeci {
     if (hacim) parca.net_kg = *hacim * kalite::yogunluk_kg_dm3(kalite) * KG_DM3_BASINA_KG_MM3;
   }
 
-  /// A part for which nothing is cut or bought still weighs its solid, and is named where the user looks.
+  /// A part for which nothing is cut or bought still weighs its solid, and is named where the user looks, with the
+  /// file that holds it, since a list's parts come from many files and a lone file's part from a word of its name.
   void hammaddesiz(Kalem& parca, HammaddeYazici& yazici, std::string_view neden, std::optional<double> hacim_mm3,
                    std::string_view kalite) {
     yazici.not_ekle(neden);
@@ -594,9 +595,9 @@ class Malzemeci {
           .objekt_id = parca.objekt_id,
           .ad = parca.ad,
           .aciklama =
-              fmt::format("{}: sac parçası değil ({}); hammaddesi yok, ne kesilir ne satın "
+              fmt::format("{} ({}): sac parçası değil ({}); hammaddesi yok, ne kesilir ne satın "
                           "alınır{}",
-                          parca_adi(parca), neden,
+                          parca_adi(parca), os::to_text(asil_.filename()), neden,
                           parca.net_kg ? fmt::format(", katısı {} kg", num::grouped_tr(*parca.net_kg, 3)) : "")});
   }
 

@@ -148,8 +148,9 @@ TEST_F(AnalizKomutu, StepPartsThatCannotBeCutAreSaidWithTheirStatus) {
   const fs::path kama = test::step_yaz({"Kama", test::prizma({{0, 0}, {100, 0}, {0, 60}}, 200)}, dir / "kama.step");
   const os::RunResult sac_degil = analiz(kama);
   EXPECT_EQ(sac_degil.exit_code, 0) << sac_degil.err;
-  EXPECT_THAT(sac_degil.err, HasSubstr("UYARI Kama: sac parçası değil (levha, boru ya da çubuk olarak tanınmadı); "
-                                       "hammaddesi yok, ne kesilir ne satın alınır, katısı 4,710 kg"));
+  EXPECT_THAT(sac_degil.err,
+              HasSubstr("UYARI Kama (kama.step): sac parçası değil (levha, boru ya da çubuk olarak tanınmadı); "
+                        "hammaddesi yok, ne kesilir ne satın alınır, katısı 4,710 kg"));
   EXPECT_THAT(sac_degil.out, HasSubstr("Ağırlık  4,7 kg"));
 
   const fs::path plaka = test::step_yaz({"Plaka", test::delikli_plaka({100, 60, 4}, {{50, 30}}, 10)}, dir / "p.step");
