@@ -1,4 +1,5 @@
 // Views, sections, hatching and circles.
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
@@ -172,12 +173,37 @@ TEST(Dilimler, TilesOfAFaceOfManyHolesDrawAsTheWholeFaceDoes) {
   EXPECT_GT(yuz_sayisi(karolu.govde), yuz_sayisi(plaka));
   EXPECT_NEAR(hacim(karolu.govde), hacim(plaka), 1e-6);
   for (const StandartGorunus& satir : GORUNUSLER) {
-    const std::vector<double> butun = cizgi_boylari(kesin_hlr(plaka, satir.bakis, /*karolara_bol=*/false));
-    EXPECT_THAT(cizgi_boylari(kesin_hlr(plaka, satir.bakis, /*karolara_bol=*/true)), Pointwise(DoubleNear(1e-6), butun))
+    const std::vector<double> butun = cizgi_boylari(kesin_hlr(plaka, satir.bakis, /*parcalara_bol=*/false));
+    EXPECT_THAT(cizgi_boylari(kesin_hlr(plaka, satir.bakis, /*parcalara_bol=*/true)),
+                Pointwise(DoubleNear(1e-6), butun))
         << satir.ad;
   }
   const TopoDS_Shape blok = delikli_blok();
   EXPECT_EQ(hlr_girdisi(blok).govde.TShape(), blok.TShape());
+}
+
+TEST(Dilimler, PartsOfAPlateOfManyHolesDrawAsTheWholePlateDoes) {
+  std::string sekiller = R"({"t": "dikdortgen", "a": [0, 0], "b": [260, 200]})";
+  for (int i = 0; i < 300; ++i) {
+    sekiller += fmt::format(R"(, {{"t": "daire", "c": [{}, {}], "r": 4}})", 16 + 12 * (i % 20), 16 + 12 * (i / 20));
+  }
+  const TopoDS_Shape plaka =
+      test::govde_kur(test::eskiz("e", sekiller) + R"(, {"tur": "ekstruzyon", "eskiz": "e", "mesafe": 3})");
+  // Seen along Z, the plate is cut both ways, and each hole goes whole into one part.
+  const std::vector<HlrGirdisi> parcalar = hlr_parcalari(plaka);
+  EXPECT_EQ(parcalar.size(), 4U);
+  std::size_t egri = 0;
+  for (const HlrGirdisi& parca : parcalar) {
+    EXPECT_FALSE(parca.kesimler.empty());
+    for (const TopoDS_Face& yuz : yuzler(parca.govde)) egri += BRepAdaptor_Surface(yuz).GetType() != GeomAbs_Plane;
+  }
+  EXPECT_EQ(egri, yuzler(plaka).size() - 6);
+  for (const StandartGorunus& satir : GORUNUSLER) {
+    const std::vector<double> butun = cizgi_boylari(kesin_hlr(plaka, satir.bakis, /*parcalara_bol=*/false));
+    EXPECT_THAT(cizgi_boylari(kesin_hlr(plaka, satir.bakis, /*parcalara_bol=*/true)),
+                Pointwise(DoubleNear(1e-6), butun))
+        << satir.ad;
+  }
 }
 
 TEST(TamDaireler, JoinsArcsAndListsEachCircleOnce) {

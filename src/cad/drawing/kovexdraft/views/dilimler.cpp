@@ -4,18 +4,27 @@
 // each tile holds about the same number of holes. The face without its holes is cut by the kernel, which gives tiles
 // that share their cut edges, and pieces of the outline edges that the faces beside it then share too; each hole goes
 // back into the tile that holds it.
+//
+// For one direction of view, the body is first cut into parts along planes that contain the direction and cross no
+// curved face. Their projections meet only along the cuts, so no part can hide another, and each is removed alone:
+// the kernel's removal keeps a table over all pairs of the edges that it is given, and a part has a bounded share.
 #include "cad/drawing/kovexdraft/views/dilimler.h"
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Splitter.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <Geom_Surface.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -35,6 +44,8 @@ using namespace kovexbase;
 
 /// Holes that a tile holds, on average: few enough that each edge meets few, enough that the cuts stay few.
 constexpr double KARO_DELIGI = 16;
+/// Curved faces that a part of the body holds, on average, when it is cut for one view.
+constexpr double PARCA_YUZU = 256;
 /// How far a cut keeps from every hole's box, and how far it reaches beyond the face, in mm.
 constexpr double KESIM_PAYI_MM = 1e-3;
 
@@ -207,10 +218,45 @@ void kesimleri_topla(const TopoDS_Compound& karolar, std::vector<TopoDS_Edge>& k
   }
 }
 
-}  // namespace
+/// The intervals along X and along Y that the body's curved faces take.
+std::pair<std::vector<Aralik>, std::vector<Aralik>> egri_yuz_araliklari(const TopoDS_Shape& govde) {
+  std::vector<Aralik> xs, ys;
+  for (const TopoDS_Face& yuz : yuzler(govde)) {
+    if (BRepAdaptor_Surface(yuz, /*R=*/false).GetType() == GeomAbs_Plane) continue;
+    Bnd_Box kutu;
+    BRepBndLib::AddOptimal(yuz, kutu, /*useTriangulation=*/false, /*useShapeTolerance=*/true);
+    if (kutu.IsVoid()) continue;
+    double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+    kutu.Get(x0, y0, z0, x1, y1, z1);
+    xs.push_back({x0, x1});
+    ys.push_back({y0, y1});
+  }
+  return {xs, ys};
+}
 
-HlrGirdisi hlr_girdisi(const TopoDS_Shape& govde) {
-  if (!cok_telli_yuzu_var(govde)) return {govde};
+/// A square face on the plane X = yer (or Y = yer) that reaches beyond the box on every side.
+TopoDS_Face kesim_duzlemi(bool x_sabit, double yer, const Bnd_Box& kutu) {
+  double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+  kutu.Get(x0, y0, z0, x1, y1, z1);
+  const auto nokta = [&](double t, double z) { return x_sabit ? gp_Pnt(yer, t, z) : gp_Pnt(t, yer, z); };
+  const double t0 = x_sabit ? y0 : x0, t1 = x_sabit ? y1 : x1;
+  BRepBuilderAPI_MakePolygon cevre(nokta(t0, z0), nokta(t1, z0), nokta(t1, z1), nokta(t0, z1), /*Close=*/true);
+  return BRepBuilderAPI_MakeFace(cevre.Wire(), /*OnlyPlane=*/true).Face();
+}
+
+/// The cuts along each axis that leave about `PARCA_YUZU` curved faces in each part.
+std::pair<std::vector<double>, std::vector<double>> parca_kesimleri(const TopoDS_Shape& govde) {
+  const auto [xs, ys] = egri_yuz_araliklari(govde);
+  const double parca = static_cast<double>(xs.size()) / PARCA_YUZU;
+  if (parca <= 1) return {};
+  const bool ikisi = !kesimler(xs, 2).empty() && !kesimler(ys, 2).empty();
+  const auto dilim = static_cast<std::size_t>(std::ceil(ikisi ? std::sqrt(parca) : parca));
+  return {kesimler(xs, dilim), kesimler(ys, dilim)};
+}
+
+HlrGirdisi karolara_bol(const HlrGirdisi& girdi) {
+  const TopoDS_Shape& govde = girdi.govde;
+  if (!cok_telli_yuzu_var(govde)) return girdi;
   try {
     std::vector<TopoDS_Edge> kesimler;
     TopTools_IndexedMapOfShape tum_yuzler;
@@ -229,10 +275,57 @@ HlrGirdisi hlr_girdisi(const TopoDS_Shape& govde) {
       for (const auto& [kenar, parca] : parcalari) degisim->Replace(kenar, kap(parca));
       degisti = true;
     }
-    if (!degisti) return {govde};
+    if (!degisti) return girdi;
+    // A cut given with the body may have been cut again where it meets a tile.
+    for (const TopoDS_Edge& kesim : girdi.kesimler) {
+      for (TopExp_Explorer yeni(degisim->Value(kesim), TopAbs_EDGE); yeni.More(); yeni.Next()) {
+        kesimler.push_back(TopoDS::Edge(yeni.Current()));
+      }
+    }
     return {degisim->Apply(govde), std::move(kesimler)};
   } catch (const Standard_Failure&) {
-    return {govde};
+    return girdi;
+  }
+}
+
+}  // namespace
+
+HlrGirdisi hlr_girdisi(const TopoDS_Shape& govde) { return karolara_bol({govde}); }
+
+std::vector<HlrGirdisi> hlr_parcalari(const TopoDS_Shape& govde) {
+  if (!cok_telli_yuzu_var(govde)) return {{govde}};
+  try {
+    const auto [xler, yler] = parca_kesimleri(govde);
+    if (xler.empty() && yler.empty()) return {hlr_girdisi(govde)};
+    Bnd_Box kutu;
+    BRepBndLib::Add(govde, kutu);
+    kutu.Enlarge(1);
+    TopTools_ListOfShape nesne, araclar;
+    nesne.Append(govde);
+    for (const double x : xler) araclar.Append(kesim_duzlemi(true, x, kutu));
+    for (const double y : yler) araclar.Append(kesim_duzlemi(false, y, kutu));
+    BRepAlgoAPI_Splitter bolucu;
+    bolucu.SetArguments(nesne);
+    bolucu.SetTools(araclar);
+    bolucu.Build();
+    if (bolucu.HasErrors()) return {hlr_girdisi(govde)};
+
+    TopTools_IndexedMapOfShape kesim_kenarlari;
+    for (const TopoDS_Shape& arac : araclar) {
+      for (const TopoDS_Shape& parca : bolucu.Modified(arac)) TopExp::MapShapes(parca, TopAbs_EDGE, kesim_kenarlari);
+    }
+    std::vector<HlrGirdisi> parcalar;
+    for (const TopoDS_Shape& kati : katilar(bolucu.Shape())) {
+      HlrGirdisi parca{kati};
+      for (const TopoDS_Shape& kenar : alt_sekiller(kati, TopAbs_EDGE)) {
+        if (kesim_kenarlari.Contains(kenar)) parca.kesimler.push_back(TopoDS::Edge(kenar));
+      }
+      parcalar.push_back(karolara_bol(parca));
+    }
+    if (parcalar.empty()) return {hlr_girdisi(govde)};
+    return parcalar;
+  } catch (const Standard_Failure&) {
+    return {hlr_girdisi(govde)};
   }
 }
 

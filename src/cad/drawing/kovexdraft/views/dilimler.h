@@ -23,4 +23,9 @@ struct HlrGirdisi {
 /// where a cut meets a face's outline.
 HlrGirdisi hlr_girdisi(const TopoDS_Shape& govde);
 
+/// For a view along Z: the body cut along planes X = c and Y = c that cross no curved face, into parts of a bounded
+/// number of curved faces whose views cannot hide one another, each as `hlr_girdisi` gives it and with the cuts among
+/// its `kesimler`. The body alone, as `hlr_girdisi` gives it, when no face has many holes or it cannot be cut.
+std::vector<HlrGirdisi> hlr_parcalari(const TopoDS_Shape& govde);
+
 }  // namespace morvel::kovexdraft

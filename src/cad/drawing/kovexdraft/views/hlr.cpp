@@ -1,8 +1,12 @@
 // The kernel's two hidden-line algorithms, and the choice between them.
 #include "cad/drawing/kovexdraft/views/hlr.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepLib.hxx>
 #include <BRep_Tool.hxx>
 #include <HLRAlgo_Projector.hxx>
 #include <HLRBRep_Algo.hxx>
@@ -13,15 +17,22 @@
 #include <OSD_Parallel.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <gp_Ax2.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Trsf.hxx>
+#include <map>
+#include <set>
 
 #include "base/order.h"
 #include "cad/drawing/kovexdraft/views/dilimler.h"
 #include "cad/drawing/kovexdraft/views/isler.h"
 #include "cad/kernel/kovexbase/ag_kilidi.h"
 #include "cad/kernel/kovexbase/kovexbase.h"
+#include "cad/kernel/kovexbase/parcali_denetim.h"
 #include "cad/kernel/kovexcore/solid/yuz_sekilleri.h"
 
 namespace morvel::kovexdraft {
@@ -84,12 +95,114 @@ HlrGirdisi kopyasi(const HlrGirdisi& girdi) {
   return sonuc;
 }
 
-TopoDS_Shape bakis_gorunusu(const TopoDS_Shape& govde, const HlrGirdisi& girdi, bool serbest, const Bakis& yon) {
+/// A point of the view plane to within `TOL`, as a key. Points a hair either side of a step count as two.
+using NoktaAnahtari = std::pair<long long, long long>;
+NoktaAnahtari anahtar(const gp_Pnt& p) { return {std::llround(p.X() / TOL), std::llround(p.Y() / TOL)}; }
+
+/// The projections of the body's vertices. A line that passes through one is left as the kernel drew it.
+std::set<NoktaAnahtari> kose_izleri(const TopoDS_Shape& govde) {
+  std::set<NoktaAnahtari> izler;
+  for (const TopoDS_Shape& kose : alt_sekiller(govde, TopAbs_VERTEX)) {
+    const gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(kose));
+    izler.insert(anahtar(gp_Pnt(p.X(), p.Y(), 0)));
+  }
+  return izler;
+}
+
+struct DogruParca {
+  gp_Pnt a, b;
+};
+
+/// The straight edges of the view that meet end to end in line where a cut between parts or tiles split an edge of
+/// the body, each joined again into one; every other edge as it is.
+Sekiller birlestir(const Sekiller& kenarlar, const std::set<NoktaAnahtari>& koseler) {
+  Sekiller sonuc;
+  std::vector<DogruParca> dogrular;
+  for (const TopoDS_Shape& sekil : kenarlar) {
+    const TopoDS_Edge kenar = TopoDS::Edge(sekil);
+    const std::optional<DogruParca> dogru =
+        dene([&]() -> std::optional<DogruParca> {
+          BRepLib::BuildCurves3d(kenar);
+          const BRepAdaptor_Curve egri(kenar);
+          if (egri.GetType() != GeomAbs_Line) return std::nullopt;
+          const DogruParca d{egri.Value(egri.FirstParameter()), egri.Value(egri.LastParameter())};
+          if (d.a.Distance(d.b) <= TOL) return std::nullopt;
+          return d;
+        }).value_or(std::nullopt);
+    if (dogru) {
+      dogrular.push_back(*dogru);
+    } else {
+      sonuc.push_back(kenar);
+    }
+  }
+  std::map<NoktaAnahtari, std::vector<std::size_t>> uclar;
+  for (std::size_t i = 0; i < dogrular.size(); ++i) {
+    uclar[anahtar(dogrular[i].a)].push_back(i);
+    uclar[anahtar(dogrular[i].b)].push_back(i);
+  }
+  // The other line that goes on from `i` through its end `p` in the same direction, if one does.
+  const auto devami = [&](std::size_t i, const gp_Pnt& p) -> std::optional<std::size_t> {
+    const NoktaAnahtari k = anahtar(p);
+    const std::vector<std::size_t>& olanlar = uclar[k];
+    if (olanlar.size() != 2 || koseler.contains(k)) return std::nullopt;
+    const std::size_t j = olanlar[0] == i ? olanlar[1] : olanlar[0];
+    if (j == i) return std::nullopt;
+    const gp_Vec u(dogrular[i].a, dogrular[i].b), v(dogrular[j].a, dogrular[j].b);
+    if (u.Magnitude() <= TOL || v.Magnitude() <= TOL || u.CrossMagnitude(v) > TOL * u.Magnitude() * v.Magnitude()) {
+      return std::nullopt;
+    }
+    return j;
+  };
+  std::vector<bool> alindi(dogrular.size(), false);
+  const auto oteki_ucu = [&](std::size_t i, const gp_Pnt& p) {
+    return dogrular[i].a.Distance(p) < dogrular[i].b.Distance(p) ? dogrular[i].b : dogrular[i].a;
+  };
+  // Walks from line `i` away from its end `geri` to the far end of the run.
+  const auto uc = [&](std::size_t i, const gp_Pnt& geri) {
+    gp_Pnt p = oteki_ucu(i, geri);
+    for (std::optional<std::size_t> j = devami(i, p); j && !alindi[*j]; j = devami(i, p)) {
+      alindi[*j] = true;
+      p = oteki_ucu(*j, p);
+      i = *j;
+    }
+    return p;
+  };
+  for (std::size_t i = 0; i < dogrular.size(); ++i) {
+    if (alindi[i]) continue;
+    alindi[i] = true;
+    const gp_Pnt a = uc(i, dogrular[i].b), b = uc(i, dogrular[i].a);
+    if (a.Distance(b) > TOL) sonuc.push_back(BRepBuilderAPI_MakeEdge(a, b).Edge());
+  }
+  return sonuc;
+}
+
+/// The exact view of a body whose faces have many holes, part by part. The body is turned so that the view looks
+/// along Z, which keeps the cuts square to the axes; the projection is the same.
+TopoDS_Shape parcali_gorunus(const TopoDS_Shape& govde, const Bakis& yon) {
+  gp_Trsf bakisa;
+  bakisa.SetTransformation(gp_Ax3(gp_Pnt(), dir(yon.n), dir(yon.x)));
+  const TopoDS_Shape donmus = BRepBuilderAPI_Transform(govde, bakisa, /*Copy=*/true).Shape();
+  const HLRAlgo_Projector izdusum(gp_Ax2(gp_Pnt(), gp::DZ(), gp::DX()));
+  std::array<Sekiller, 5> turler;
+  for (const HlrGirdisi& parca : hlr_parcalari(donmus)) {
+    const Sekiller sonuc = cocuklar(kesin_gorunus(parca, izdusum));
+    for (std::size_t i = 0; i < turler.size(); ++i) {
+      for (const TopoDS_Shape& kenar : alt_sekiller(sonuc.at(i), TopAbs_EDGE)) turler[i].push_back(kenar);
+    }
+  }
+  const std::set<NoktaAnahtari> koseler = kose_izleri(donmus);
+  Sekiller paket;
+  for (const Sekiller& tur : turler) paket.push_back(kap(birlestir(tur, koseler)));
+  return sonuclari_paketle(paket);
+}
+
+TopoDS_Shape bakis_gorunusu(const TopoDS_Shape& govde, bool serbest, const Bakis& yon) {
   const HLRAlgo_Projector izdusum(gp_Ax2(gp_Pnt(), dir(yon.n), dir(yon.x)));
   if (serbest) {
     if (const auto sonuc = dene([&] { return ag_gorunusu(govde, izdusum); })) return *sonuc;
   }
-  return kesin_gorunus(girdi, izdusum);
+  if (cok_telli_yuzu_var(govde)) return parcali_gorunus(govde, yon);
+  return kesin_gorunus(kopyasi({govde}), izdusum);
 }
 
 Bakis adli_bakis(const std::string& ad) {
@@ -107,13 +220,12 @@ Bakis bakis_oku(Deger oz) {
 /// first failure, in that order, is the job's.
 TopoDS_Shape yan_yana(const TopoDS_Shape& govde, const std::vector<Bakis>& yonler) {
   const bool serbest = serbest_yuzeyli(govde);
-  const HlrGirdisi girdi = hlr_girdisi(govde);
   Sekiller sonuclar(yonler.size());
   std::vector<std::exception_ptr> hatalar(yonler.size());
   OSD_Parallel::For(0, static_cast<int>(yonler.size()), [&](int sira) {
     const auto i = static_cast<std::size_t>(sira);
     try {
-      sonuclar[i] = bakis_gorunusu(govde, kopyasi(girdi), serbest, yonler[i]);
+      sonuclar[i] = bakis_gorunusu(govde, serbest, yonler[i]);
     } catch (...) {
       hatalar[i] = std::current_exception();
     }
@@ -130,7 +242,7 @@ IsSonucu hlr_ic(const TopoDS_Shape& govde, const Json& oz) {
     for (const Deger ad : adlar.liste()) yonler.push_back(adli_bakis(ad.metin()));
     return yan_yana(govde, yonler);
   }
-  return bakis_gorunusu(govde, hlr_girdisi(govde), serbest_yuzeyli(govde), bakis_oku(oz));
+  return bakis_gorunusu(govde, serbest_yuzeyli(govde), bakis_oku(oz));
 }
 
 HlrKenarlari kenarlari(const Sekiller& sonuc) {
@@ -167,9 +279,10 @@ std::vector<HlrKenarlari> hlr_izole(const TopoDS_Shape& govde, std::span<const G
 
 IsKaydi hlr_isi() { return {"hlr", hlr_ic}; }
 
-HlrKenarlari kesin_hlr(const TopoDS_Shape& govde, const Bakis& yon, bool karolara_bol) {
+HlrKenarlari kesin_hlr(const TopoDS_Shape& govde, const Bakis& yon, bool parcalara_bol) {
+  if (parcalara_bol) return kenarlari(cocuklar(bakis_gorunusu(govde, /*serbest=*/false, yon)));
   const HLRAlgo_Projector izdusum(gp_Ax2(gp_Pnt(), dir(yon.n), dir(yon.x)));
-  return kenarlari(cocuklar(kesin_gorunus(karolara_bol ? hlr_girdisi(govde) : HlrGirdisi{govde}, izdusum)));
+  return kenarlari(cocuklar(kesin_gorunus({govde}, izdusum)));
 }
 
 bool serbest_yuzeyli(const TopoDS_Shape& govde) {

@@ -29,9 +29,9 @@ std::vector<HlrKenarlari> hlr_izole(const TopoDS_Shape& govde, std::span<const G
 /// views: then it gives a compound of one result for each, in their order.
 kovexbase::IsKaydi hlr_isi();
 
-/// The exact removal that the job runs, here and without the mesh's way. With `karolara_bol`, as in the job, a plane
-/// face of many holes is first cut into tiles.
-HlrKenarlari kesin_hlr(const TopoDS_Shape& govde, const Bakis& yon, bool karolara_bol);
+/// The exact removal that the job runs, here and without the mesh's way. With `parcalara_bol`, as in the job, a body
+/// with a face of many holes is first cut into parts and tiles.
+HlrKenarlari kesin_hlr(const TopoDS_Shape& govde, const Bakis& yon, bool parcalara_bol);
 
 /// Whether the body has so much free-form surface that its hidden lines are found on a mesh: the exact method would
 /// take seconds for each view.
