@@ -103,8 +103,11 @@ class Okuyucu {
 
  private:
   std::vector<VarlikNo> dolu_refs(VarlikNo no) const;
+  /// Notes a record whose parameters do not fit its kind (step::bicime_uyar).
+  void bicimi_denetle(const step::Varlik& varlik) const;
 
   const step::VarlikTablosu& v_;
+  mutable std::vector<bool> uyanlar_;  // By place in the table: records whose parameters were found to fit their kind.
   mutable std::unordered_map<VarlikNo, Vec3> noktalar_;
   mutable Kusurlar kusurlar_;
   mutable std::unordered_map<VarlikNo, Cerceve> eksenler_;

@@ -51,8 +51,23 @@ const step::Varlik* Okuyucu::varlik(VarlikNo no) const {
     kusur(fmt::format("#{}: {}", no, hasar->neden), true);
   } else if (!bulunan) {
     kusur(fmt::format("#{} kaydı dosyada yok", no), true);
+  } else if (bulunan->tip != "CARTESIAN_POINT" && bulunan->tip != "DIRECTION") {  // Points: where they are read.
+    bicimi_denetle(*bulunan);
   }
   return bulunan;
+}
+
+void Okuyucu::bicimi_denetle(const step::Varlik& varlik) const {
+  // By the record's place in the table. A damaged record is looked at again by every solid that reaches it, so that
+  // each of them notes it.
+  if (uyanlar_.empty()) uyanlar_.resize(v_.size());
+  const auto sira = static_cast<std::size_t>(&varlik - &*v_.begin());
+  if (uyanlar_[sira]) return;
+  if (step::bicime_uyar(varlik)) {
+    uyanlar_[sira] = true;
+  } else {
+    kusur(fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", varlik.no, varlik.tip), true);
+  }
 }
 
 std::string_view Okuyucu::tip(VarlikNo no) const {
@@ -104,8 +119,12 @@ Vec3 Okuyucu::nokta(VarlikNo no) const {
   if (okunan->tip != "CARTESIAN_POINT" && okunan->tip != "DIRECTION")
     kusur(fmt::format("#{} nokta değil, {}", no, okunan->tip), true);
   const auto nitelikler = step::nitelikler(okunan->param);
+  if (nitelikler.size() != 2 || !nitelikler[1].starts_with('('))
+    kusur(fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", no, okunan->tip), true);
   std::vector<double> koordinatlar;
   if (nitelikler.size() > 1 && nitelikler[1].starts_with('(')) koordinatlar = step::sayilar(nitelikler[1]);
+  // No point has more than three: one that has took another record's numbers.
+  if (koordinatlar.size() > 3) kusur(fmt::format("#{} noktasında {} koordinat var", no, koordinatlar.size()), true);
   koordinatlar.resize(3);
   if (std::ranges::any_of(koordinatlar, [](double x) { return std::abs(x) > EN_BUYUK_KOORDINAT_MM; }))
     kusur(fmt::format("#{} noktası hesaplanamayacak kadar uzakta", no), true);

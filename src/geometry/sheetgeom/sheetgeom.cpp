@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "geometry/sheetgeom/tanima.h"
 #include "okuyucu/step/parametre.h"
+#include "okuyucu/step/step.h"
 
 namespace morvel::sheetgeom {
 namespace {
@@ -122,6 +123,7 @@ KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<doubl
   }
   for (const step::Hasar& hasar : tablo->hasarlar()) sonuc.hasarlar.push_back(hasar_metni(hasar));
   std::ranges::move(okunmayan_katilar(*tablo, okunan_katilar), std::back_inserter(sonuc.hasarlar));
+  std::ranges::move(step::sekilsiz_parcalar(*tablo), std::back_inserter(sonuc.hasarlar));
   return sonuc;
 }
 
@@ -130,6 +132,8 @@ std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya) {
   const Okuyucu ok(*tablo);
   Kusurlar kusurlar;
   for (const step::Varlik& varlik : *tablo) {
+    if (!step::bicime_uyar(varlik))
+      ok.kusur(fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", varlik.no, varlik.tip), true);
     if (const std::string_view sayi = step::tasan_sayi(varlik.param); !sayi.empty())
       ok.kusur(fmt::format("#{}: {} sayısı taşıyor", varlik.no, sayi), true);
     for (const VarlikNo ref : step::refler(varlik.param)) {
@@ -143,6 +147,7 @@ std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya) {
     }
     kusurlar.ekle(ok.kusurlari_al());
   }
+  kusurlar.ekle(ok.kusurlari_al());  // What was noted after the last point.
   std::vector<std::string> sonuc = std::move(kusurlar.nedenler);
   if (kusurlar.fazla > 0) sonuc.push_back(fmt::format("ve {} kusur daha", kusurlar.fazla));
   return sonuc;

@@ -100,8 +100,9 @@ struct KatiOkumasi {
 KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
 
 /// What the kernel would meet in a file besides the faces: every reference to a record that is not there, every number
-/// that overflows, and in a point or a direction one that does not end as a number does or lies beyond 10⁹ mm, whether
-/// a solid's faces rest on it or not. Throws when the file cannot be read.
+/// that overflows, every record whose parameters do not fit its kind (step::bicime_uyar), and in a point or a direction
+/// one that does not end as a number does or lies beyond 10⁹ mm, whether a solid's faces rest on it or not. Throws when
+/// the file cannot be read.
 std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya);
 
 /// The facts alone of katilari_oku.

@@ -171,4 +171,87 @@ std::vector<std::string_view> nitelikler(std::string_view param) {
   return sonuc;
 }
 
+namespace {
+
+/// The attributes of each kind of record that a solid's faces are read through, one letter each: a string (s), a
+/// reference (r), a reference or none (R), a number (n), a list (l), an enumeration (e), anything (*). A record of
+/// another count, or with a list where a number stands, had its parameters cut or swapped with another's.
+struct Bicim {
+  std::string_view tip, nitelikler;
+};
+constexpr Bicim BICIMLER[] = {
+    {"ADVANCED_FACE", "slre"},
+    {"AXIS2_PLACEMENT_3D", "srRR"},
+    {"B_SPLINE_CURVE_WITH_KNOTS", "snleeelle"},
+    {"B_SPLINE_SURFACE_WITH_KNOTS", "snnleeeelllle"},
+    {"CARTESIAN_POINT", "sl"},
+    {"CIRCLE", "srn"},
+    {"CLOSED_SHELL", "sl"},
+    {"CONICAL_SURFACE", "srnn"},
+    {"CYLINDRICAL_SURFACE", "srn"},
+    {"DIRECTION", "sl"},
+    {"EDGE_CURVE", "srrre"},
+    {"EDGE_LOOP", "sl"},
+    {"ELLIPSE", "srnn"},
+    {"FACE_BOUND", "sre"},
+    {"FACE_OUTER_BOUND", "sre"},
+    {"LINE", "srr"},
+    {"MANIFOLD_SOLID_BREP", "sr"},
+    {"OPEN_SHELL", "sl"},
+    {"ORIENTED_EDGE", "s**re"},
+    {"PLANE", "sr"},
+    {"SEAM_CURVE", "srle"},
+    {"SPHERICAL_SURFACE", "srn"},
+    {"SURFACE_CURVE", "srle"},
+    {"TOROIDAL_SURFACE", "srnn"},
+    {"VECTOR", "srn"},
+    {"VERTEX_LOOP", "sr"},
+    {"VERTEX_POINT", "sr"},
+};
+
+bool nitelik_uyar(char beklenen, std::string_view nitelik) {
+  const char c = nitelik.empty() ? ' ' : nitelik.front();
+  switch (beklenen) {
+    case 's':
+      return c == '\'' || c == '$';
+    case 'r':
+      return c == '#';
+    case 'R':
+      return c == '#' || c == '$';
+    case 'n':
+      return (c >= '0' && c <= '9') || c == '-' || c == '+';
+    case 'l':
+      return c == '(';
+    case 'e':
+      return c == '.';
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+bool bicime_uyar(const Varlik& varlik) {
+  const auto bicim = std::ranges::find(BICIMLER, varlik.tip, &Bicim::tip);
+  if (bicim == std::end(BICIMLER)) return true;
+  // As nitelikler() splits the text, but without keeping the pieces: every record that a solid's faces reach is
+  // looked at once.
+  const std::string_view param = varlik.param;
+  std::size_t sira = 0;
+  const auto uyar_mi = [&](std::size_t bas, std::size_t son) {
+    return sira < bicim->nitelikler.size() && nitelik_uyar(bicim->nitelikler[sira], kirp(param.substr(bas, son - bas)));
+  };
+  std::size_t bas = 0;
+  std::ptrdiff_t derinlik = 0;
+  for (std::size_t yer = 0; yer < param.size(); yer = oge_sonu(param, yer) + 1) {
+    if (param[yer] == '(') ++derinlik;
+    if (param[yer] == ')') --derinlik;
+    if (param[yer] != ',' || derinlik != 0) continue;
+    if (!uyar_mi(bas, yer)) return false;
+    ++sira;
+    bas = yer + 1;
+  }
+  return uyar_mi(bas, param.size()) && sira + 1 == bicim->nitelikler.size();
+}
+
 }  // namespace morvel::step

@@ -39,4 +39,9 @@ std::vector<std::string_view> kisim_adlari(std::string_view liste);
 /// The attributes: the pieces between the commas that stand outside strings and nested lists, trimmed.
 std::vector<std::string_view> nitelikler(std::string_view param);
 
+/// Whether the parameters of a record fit its kind, for the kinds that a solid's faces are read through: the count of
+/// its attributes, and a string, a reference, a number, a list or an enumeration each where one stands. A damaged file
+/// shows a record cut short or given another's tail. True for any other kind and for a complex instance.
+bool bicime_uyar(const Varlik& varlik);
+
 }  // namespace morvel::step

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/kalem/kalem.h"
+#include "okuyucu/step/varliklar.h"
 
 namespace morvel::step {
 
@@ -35,6 +37,12 @@ ParcaNo dosya_adindan(std::string_view dosya_koku, ParcaNo urun = {});
 /// Why step_oku would miss parts of this file (a product with several solids, a relation that leads nowhere), as a
 /// short text for the user; empty when it would not. Throws when the file cannot be read.
 std::string yapi_eksik(const std::filesystem::path& dosya);
+
+/// The products that a damaged file lost their shapes for, as "#17 ürünü (Braket) hiçbir şekle bağlı değil": every
+/// product definition that no shape representation is given for, where it is a part (no assembly relation makes it a
+/// parent) or an assembly whose shape is defined. A writer gives every part it writes a shape, so only a deleted or
+/// damaged record leaves one without.
+std::vector<std::string> sekilsiz_parcalar(const VarlikTablosu& tablo);
 
 /// Whether the file has several solids and names none of their shapes, so that no reader can tell its parts apart.
 bool katilar_adsiz(const std::filesystem::path& dosya);

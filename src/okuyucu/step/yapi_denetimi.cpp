@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/os/files.h"
 #include "base/text.h"
@@ -28,6 +30,74 @@ std::string yapi_eksik(const std::filesystem::path& dosya) {
   });
   if (cozulemeyen > 0) return fmt::format("{} montaj ilişkisi çözülemedi", cozulemeyen);
   return "";
+}
+
+namespace {
+
+/// The relations by which a product definition is used in another, its parent being their fourth attribute.
+bool montaj_iliskisi(std::string_view tip) {
+  return text::is_one_of(
+      tip, {"NEXT_ASSEMBLY_USAGE_OCCURRENCE", "ASSEMBLY_COMPONENT_USAGE", "QUANTIFIED_ASSEMBLY_COMPONENT_USAGE",
+            "PROMISSORY_USAGE_OCCURRENCE", "SPECIFIED_HIGHER_USAGE_OCCURRENCE"});
+}
+
+bool urun_tanimi(std::string_view tip) {
+  return tip == "PRODUCT_DEFINITION" || tip == "PRODUCT_DEFINITION_WITH_ASSOCIATED_DOCUMENTS";
+}
+
+/// The references of one attribute; none where the record has fewer.
+std::vector<VarlikNo> niteligin_refleri(const Varlik& varlik, std::size_t sira) {
+  const std::vector<std::string_view> nitelik = nitelikler(varlik.param);
+  return sira < nitelik.size() ? refler(nitelik[sira]) : std::vector<VarlikNo>{};
+}
+
+/// The product's name through its formation, as far as the records lead; empty where they do not.
+std::string urun_adi(const VarlikTablosu& tablo, const Varlik& tanim) {
+  for (const VarlikNo surum : niteligin_refleri(tanim, 2)) {
+    const Varlik* formasyon = tablo.bul(surum);
+    if (!formasyon) continue;
+    for (const VarlikNo urun : refler(formasyon->param)) {
+      if (tablo.tip(urun) != "PRODUCT") continue;
+      const std::vector<std::string> adlar = dizeler(tablo.param(urun));
+      if (adlar.size() > 1) return adlar[1];
+      if (!adlar.empty()) return adlar[0];
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+std::vector<std::string> sekilsiz_parcalar(const VarlikTablosu& tablo) {
+  std::unordered_set<VarlikNo> ebeveynler;
+  std::unordered_map<VarlikNo, VarlikNo> sekil_tanimlari;  // Product definition shape → what it is the shape of.
+  std::unordered_set<VarlikNo> sekilli;                    // Product definition shapes that a representation gives.
+  for (const Varlik& varlik : tablo) {
+    if (montaj_iliskisi(varlik.tip)) {
+      for (const VarlikNo ebeveyn : niteligin_refleri(varlik, 3)) ebeveynler.insert(ebeveyn);
+    } else if (varlik.tip == "PRODUCT_DEFINITION_SHAPE") {
+      for (const VarlikNo tanim : niteligin_refleri(varlik, 2)) sekil_tanimlari.emplace(varlik.no, tanim);
+    } else if (varlik.tip == "SHAPE_DEFINITION_REPRESENTATION") {
+      for (const VarlikNo sekil : niteligin_refleri(varlik, 0)) sekilli.insert(sekil);
+    }
+  }
+  std::unordered_set<VarlikNo> sekli_olan;
+  std::unordered_set<VarlikNo> sekli_tanimli;
+  for (const auto& [sekil, tanim] : sekil_tanimlari) {
+    sekli_tanimli.insert(tanim);
+    if (sekilli.contains(sekil)) sekli_olan.insert(tanim);
+  }
+  std::vector<std::string> sonuc;
+  for (const Varlik& varlik : tablo) {
+    if (!urun_tanimi(varlik.tip) || sekli_olan.contains(varlik.no)) continue;
+    // An assembly may be written without a shape of its own; one whose shape is defined and given by nothing has lost
+    // it, and with it the placements of its parts.
+    if (ebeveynler.contains(varlik.no) && !sekli_tanimli.contains(varlik.no)) continue;
+    const std::string ad = urun_adi(tablo, varlik);
+    sonuc.push_back(ad.empty() ? fmt::format("#{} ürünü hiçbir şekle bağlı değil", varlik.no)
+                               : fmt::format("#{} ürünü ({}) hiçbir şekle bağlı değil", varlik.no, ad));
+  }
+  return sonuc;
 }
 
 namespace {

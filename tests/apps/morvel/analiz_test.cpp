@@ -187,6 +187,10 @@ TEST_F(AnalizKomutu, DamageUnderAStepPartLosesItToADamagedFile) {
       {R"(VERTEX_POINT\('',#[0-9]+)", "VERTEX_POINT('',#987654"},
       {R"(= CARTESIAN_POINT\('',\(([-0-9.E+]+),[^;]*;)", "= CARTESIAN_POINT('',(\\1;"},
       {R"(#[0-9]+ = CARTESIAN_POINT[^;]*;)", ""},
+      // Parameters that do not fit the kind: a point given another record's tail, a list where a reference stands.
+      {R"(= CARTESIAN_POINT\('',\(([^)]*)\)\))", "= CARTESIAN_POINT('',(\\1),(0.,35.),.UNSPECIFIED.)"},
+      {nokta, "= CARTESIAN_POINT('',(\\1,7.5"},
+      {R"(= ORIENTED_EDGE\('',\*,\*,(#[0-9]+),)", "= ORIENTED_EDGE('',*,*,(\\1),"},
   };
   for (const auto& [desen, yerine] : bozulmalar) {
     const std::string bozuk = metin.substr(0, kati) + Regex(desen).replace(metin.substr(kati), yerine, 1);
@@ -196,6 +200,30 @@ TEST_F(AnalizKomutu, DamageUnderAStepPartLosesItToADamagedFile) {
     EXPECT_EQ(okunan.exit_code, 1) << yerine << "\n" << okunan.out << okunan.err;
     EXPECT_THAT(okunan.err, HasSubstr("HATA STEP dosyası bozuk (bozuk.step): Braket parçası okunamadı")) << yerine;
     EXPECT_THAT(yazilanlar(), Contains("rapor.xlsx")) << yerine;
+  }
+}
+
+/// Nothing refers to the record that gives a product its shape, so deleting it leaves no reference to nothing: the
+/// part, or the parts placed in an assembly, would go missing from a file that reads as whole.
+TEST_F(AnalizKomutu, AProductThatLostItsShapeIsADamagedFile) {
+  const fs::path braket = test::step_yaz({"Braket", test::bukulu_sac({.kollar = {60, 40}, .acilar = {90}})},
+                                         dir / "braket.step", /*sarili_egriler=*/true);
+  // Two unnamed solids, so that the file goes through the bridge.
+  const fs::path montaj = test::step_yaz(
+      {"T", {}, {{"A", test::delikli_plaka({100, 50, 2}, {{30, 25}}, 10)}, {"B", test::kutu({80, 40, 3})}}},
+      dir / "montaj.step", /*sarili_egriler=*/true);
+  for (const fs::path& dosya : {braket, montaj}) {
+    const std::string metin = os::read_file(dosya);
+    ASSERT_EQ(analiz(dosya).exit_code, 0) << dosya;
+    os::write_file(dir / "bozuk.step",
+                   Regex(R"(#[0-9]+ = SHAPE_DEFINITION_REPRESENTATION[^;]*;)").replace(metin, "", 1));
+    os::discard(cikti);
+    const os::RunResult okunan = analiz(dir / "bozuk.step");
+    EXPECT_EQ(okunan.exit_code, 1) << dosya << "\n" << okunan.out << okunan.err;
+    EXPECT_THAT(okunan.err,
+                AllOf(HasSubstr("HATA STEP dosyası bozuk (bozuk.step): "), HasSubstr("hiçbir şekle bağlı değil")))
+        << dosya;
+    EXPECT_THAT(yazilanlar(), Contains("rapor.xlsx")) << dosya;
   }
 }
 

@@ -137,6 +137,22 @@ bool ayni(const std::optional<SacGeometri>& a, const std::optional<SacGeometri>&
          std::abs(a->kg() - b->kg()) <= 0.005 * std::abs(b->kg());
 }
 
+/// What is damage must never be what some writer writes: no undamaged sample is marked.
+TEST(SheetgeomSamples, NoUndamagedFileIsMarkedDamaged) {
+  SKIP_WITHOUT_SAMPLES();
+  int okunan_dosya = 0;
+  for (const char* klasor : {"bent", "shredder", "assemblies"}) {
+    for (const fs::path& dosya : test::sample_files(klasor, ".step")) {
+      const KatiOkumasi okunan = katilari_oku(dosya);
+      EXPECT_THAT(okunan.hasarlar, testing::IsEmpty()) << dosya;
+      for (const auto& [ad, kefilsiz] : okunan.kefilsiz)
+        EXPECT_FALSE(kefilsiz.hasar) << dosya << ": " << ad << ": " << kefilsiz.neden;
+      ++okunan_dosya;
+    }
+  }
+  EXPECT_GT(okunan_dosya, 70);
+}
+
 using HasarliOrnekler = test::FreshData;
 
 TEST_F(HasarliOrnekler, DamageIsEitherSaidOrLeavesTheFiguresAsTheyWere) {

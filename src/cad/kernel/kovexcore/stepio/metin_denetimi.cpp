@@ -1,7 +1,7 @@
 // The numbers and references of a STEP file, looked at before the kernel reads it. The kernel takes a number beyond
 // the range of a double as infinity and then loops without end on the geometry made of it, in its reader or in a
 // writer later; and it passes over a reference to a record that is not there, leaving a face out of a solid that it
-// then calls whole.
+// then calls whole. Nor does it see a record that took another's parameters, or a product that lost its shape.
 #include "cad/kernel/kovexcore/stepio/metin_denetimi.h"
 
 #include <algorithm>
@@ -15,6 +15,8 @@
 
 #include "base/number.h"
 #include "cad/kernel/kovexcore/temel.h"
+#include "okuyucu/step/parametre.h"
+#include "okuyucu/step/step.h"
 
 namespace morvel::kovexcore {
 namespace {
@@ -54,6 +56,19 @@ std::size_t sayi_sonu(std::string_view metin, std::size_t bas) {
 
 std::string gosterilen_sayi(std::string_view sayi) {
   return sayi.size() > GOSTERILEN_HANE ? std::string(sayi.substr(0, GOSTERILEN_HANE)) + "…" : std::string(sayi);
+}
+
+/// What the kernel takes without a word: a record given another's tail, and a product whose shape was deleted, which
+/// it reads as a product without geometry, or an assembly whose parts it then leaves out.
+void yapiyi_denetle(const step::VarlikTablosu& tablo, std::string_view dosya_adi) {
+  for (const step::Varlik& varlik : tablo) {
+    if (!step::bicime_uyar(varlik)) {
+      throw KovexHata("STEP dosyası bozuk: #{} {} kaydının nitelikleri türüne uymuyor: {}", varlik.no, varlik.tip,
+                      dosya_adi);
+    }
+  }
+  if (const std::vector<std::string> sekilsiz = step::sekilsiz_parcalar(tablo); !sekilsiz.empty())
+    throw KovexHata("STEP dosyası bozuk: {}: {}", sekilsiz.front(), dosya_adi);
 }
 
 }  // namespace
@@ -123,6 +138,7 @@ void metni_denetle(std::string_view metin, std::string_view dosya_adi) {
                       dosya_adi);
     }
   }
+  yapiyi_denetle(step::VarlikTablosu(std::string(metin)), dosya_adi);
 }
 
 }  // namespace morvel::kovexcore

@@ -10,9 +10,11 @@
 #include "base/order.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
+#include "base/regex.h"
 #include "base/text.h"
 #include "cad/kernel/kovexbase/ilerleme.h"
 #include "cad/kernel/kovexcore/stepio/disk_onbellegi.h"
+#include "cad/kernel/kovexcore/stepio/metin_denetimi.h"
 #include "cad/kernel/kovexcore/stepio/stepio.h"
 #include "support/cad/cad.h"
 #include "support/common/fixtures.h"
@@ -111,6 +113,31 @@ TEST_F(StepOkuma, ANumberBeyondADoubleOrAReferenceToNothingIsRefusedBeforeTheKer
   // In a text or a comment it is no number, and one too small for a double is zero.
   const std::string zararsiz = text::replace(yerine("1.E-400"), "FILE_NAME('", "FILE_NAME('1.E999 /* 1.E999 */");
   EXPECT_NO_THROW(step_oku(write("ice/zararsiz.step", zararsiz)));
+}
+
+/// The kernel reads a product whose shape record was deleted as one without geometry, and a record given another's
+/// tail as whatever it makes of it.
+TEST_F(StepOkuma, ARecordThatLostItsParametersOrAProductThatLostItsShapeIsRefused) {
+  const std::string metin = os::read_file(montaj_yaz("ice/a.step"));
+  const auto bozuk = [&](std::string_view desen, std::string_view yerine) {
+    return write("ice/bozuk.step", Regex(desen).replace(metin, yerine, 1));
+  };
+  EXPECT_ERROR(
+      step_oku(bozuk(R"(#[0-9]+ = SHAPE_DEFINITION_REPRESENTATION[^;]*;)", "")), KovexHata,
+      testing::MatchesRegex("STEP dosyası bozuk: #[0-9]+ ürünü \\(.*\\) hiçbir şekle bağlı değil: bozuk.step"));
+  EXPECT_ERROR(
+      step_oku(bozuk(R"(CARTESIAN_POINT\('',\(([^)]*)\)\))", "CARTESIAN_POINT('',(\\1),(0.,35.),.UNSPECIFIED.)")),
+      KovexHata, testing::HasSubstr("CARTESIAN_POINT kaydının nitelikleri türüne uymuyor: bozuk.step"));
+  EXPECT_ERROR(step_oku(bozuk(R"(VECTOR\('',(#[0-9]+),([^)]*)\))", "VECTOR('',\\1,(\\2))")), KovexHata,
+               testing::HasSubstr("VECTOR kaydının nitelikleri türüne uymuyor: bozuk.step"));
+}
+
+TEST(StepOrnekleri, NoUndamagedSampleIsRefusedAsDamaged) {
+  SKIP_WITHOUT_SAMPLES();
+  for (const char* klasor : {"bent", "shredder", "assemblies"}) {
+    for (const fs::path& dosya : test::sample_files(klasor, ".step"))
+      EXPECT_NO_THROW(metni_denetle(os::read_file(dosya), os::to_text(dosya.filename()))) << dosya;
+  }
 }
 
 TEST_F(StepOkuma, AFileThatCrashesTheKernelFailsAloneAndIsNotStored) {
