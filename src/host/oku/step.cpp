@@ -10,8 +10,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "base/digest.h"
-#include "base/file_stamp.h"
 #include "base/log.h"
 #include "base/number.h"
 #include "base/os/files.h"
@@ -22,10 +20,10 @@
 #include "geometry/sheetgeom/sheetgeom.h"
 #include "host/oku/oku.h"
 #include "host/oku/okuyucu.h"
+#include "host/oku/step_kopru.h"
 #include "intake/siniflayici/siniflayici.h"
 #include "model/kalite/kalite.h"
 #include "okuyucu/step/step.h"
-#include "services/depo/depo.h"
 
 namespace morvel::oku {
 namespace {
@@ -36,8 +34,6 @@ constexpr Logger kLog("oku");
 constexpr double KG_DM3_BASINA_KG_MM3 = 1e-6;
 /// Where the closing keyword of a STEP file is looked for, in bytes from its end.
 constexpr std::size_t SON_BOLUM = 4096;
-/// The bridge builds every solid of an assembly, which takes a while for a large one.
-constexpr double KOPRU_SURESI_S = 600;
 
 std::string anahtar(std::string_view ad) { return text::lower(text::trim(ad)); }
 
@@ -48,11 +44,6 @@ struct YanBilgi {
   OrderedMap<std::string, std::string> numaralar;  ///< The numbers that the model gives parts, where it gives one.
   fs::path acinim_klasoru;                         ///< Where its DXF files lie.
 };
-
-fs::path yan_dosya(const fs::path& step) {
-  fs::path yan = step;
-  return yan.replace_extension(".morvel.json");
-}
 
 std::optional<YanBilgi> yan_bilgi_oku(const fs::path& step, std::vector<std::string>& notlar) {
   const fs::path yol = yan_dosya(step);
@@ -213,14 +204,6 @@ SacOlculeri yan_sac(const Json& sac, const YanBilgi& yan) {
           .yaklasik = json::flag(sac, "yaklasik")};
 }
 
-/// The folder of what the reader makes of one file, which changes when the file does.
-fs::path onbellek(const fs::path& step, std::string_view tur) {
-  const FileStamp damga = FileStamp::require(step);
-  const std::string ad = digest::cache_name(
-      fmt::format("{}|{}|{}|{}", tur, os::to_text(fs::absolute(step)), damga.size, damga.modified_ns));
-  return depo::veri_dizini() / "onbellek" / "step" / ad;
-}
-
 /// The flat pattern is written on every reading: one left from an earlier reading of the same file would keep the
 /// outline of whatever reader made it.
 SacOlculeri yuz_sac(const sheetgeom::SacGeometri& g, const fs::path& step, std::string_view ad) {
@@ -274,62 +257,6 @@ void satin_alinan(Kalem& parca, const Json& standart) {
 
 bool yaprak_mi(std::span<const Kalem> kalemler, std::size_t i) {
   return i + 1 == kalemler.size() || kalemler[i + 1].seviye <= kalemler[i].seviye;
-}
-
-/// Why the plain reading of a file without a side file would go wrong; empty when it would not.
-std::string koprunun_nedeni(const fs::path& step) {
-  if (std::string eksik = step::yapi_eksik(step); !eksik.empty()) return eksik;
-  if (step::katilar_adsiz(step)) return "katıların adı yok";
-  if (!step::uzunluklar_mm(step)) return "uzunluklar mm değil";
-  return "";
-}
-
-/// The prepared STEP in a folder of the bridge, with its side file beside it.
-std::optional<fs::path> hazir_step(const fs::path& klasor) {
-  if (!os::exists(klasor)) return std::nullopt;
-  for (const fs::path& dosya : os::list_dir(klasor)) {
-    if (os::lower_extension(dosya) == ".step" && os::exists(yan_dosya(dosya))) return dosya;
-  }
-  return std::nullopt;
-}
-
-/// Why the bridge failed, and whether it was stopped or died rather than refused the file.
-struct KopruHatasi {
-  std::string metin;
-  bool yarida = false;
-};
-
-std::string yarim_kalma_nedeni(const os::RunResult& sonuc) {
-  if (sonuc.outcome == os::Outcome::kTimedOut) {
-    return fmt::format("CAD köprüsü {:.0f} saniyede bitmedi ve durduruldu", KOPRU_SURESI_S);
-  }
-  if (sonuc.outcome == os::Outcome::kCrashed) return fmt::format("CAD köprüsü çöktü (sinyal {})", -sonuc.exit_code);
-  return "CAD köprüsü başlatılamadı";
-}
-
-/// The file as the CAD bridge prepares it, with its side file; no value when that failed. The bridge writes aside, so
-/// the cache holds only what it finished.
-std::optional<fs::path> kopruden_gecir(const fs::path& step, KopruHatasi& hata) {
-  const fs::path klasor = onbellek(step, "kopru");
-  if (auto dosya = hazir_step(klasor)) return dosya;
-
-  const os::TempDir gecici(".kopru-", os::make_dirs(klasor.parent_path()));
-  const fs::path cikti = gecici / "hazir";
-  const os::RunResult sonuc =
-      os::run({os::sibling_program("kovex"), {"kopru", os::to_text(fs::absolute(step)), "-o", os::to_text(cikti)}},
-              {.time_limit_s = KOPRU_SURESI_S, .max_output_bytes = 1 << 20});
-  if (sonuc.succeeded() && hazir_step(cikti)) {
-    os::discard(klasor);
-    os::rename(cikti, klasor);
-    return hazir_step(klasor);
-  }
-  if (sonuc.outcome != os::Outcome::kExited) {
-    hata = {yarim_kalma_nedeni(sonuc), true};
-    return std::nullopt;
-  }
-  hata.metin = text::collapse_spaces(text::trim(sonuc.err.empty() ? sonuc.out : sonuc.err));
-  if (hata.metin.empty()) hata.metin = fmt::format("çıkış kodu {}", sonuc.exit_code);
-  return std::nullopt;
 }
 
 /// What describes the parts of one STEP file: its side file, and the faces of its solids.

@@ -1,0 +1,82 @@
+// The CAD bridge as the STEP reader uses it: which files need it, and the bridge's run on one file, kept in a cache
+// folder of the data directory that changes when the file does.
+#include "host/oku/step_kopru.h"
+
+#include <fmt/core.h>
+
+#include "base/digest.h"
+#include "base/file_stamp.h"
+#include "base/os/files.h"
+#include "base/os/process.h"
+#include "base/os/system.h"
+#include "base/text.h"
+#include "okuyucu/step/step.h"
+#include "services/depo/depo.h"
+
+namespace morvel::oku {
+namespace {
+
+/// The bridge builds every solid of an assembly, which takes a while for a large one.
+constexpr double KOPRU_SURESI_S = 600;
+
+std::string yarim_kalma_nedeni(const os::RunResult& sonuc) {
+  if (sonuc.outcome == os::Outcome::kTimedOut) {
+    return fmt::format("CAD köprüsü {:.0f} saniyede bitmedi ve durduruldu", KOPRU_SURESI_S);
+  }
+  if (sonuc.outcome == os::Outcome::kCrashed) return fmt::format("CAD köprüsü çöktü (sinyal {})", -sonuc.exit_code);
+  return "CAD köprüsü başlatılamadı";
+}
+
+}  // namespace
+
+fs::path yan_dosya(const fs::path& step) {
+  fs::path yan = step;
+  return yan.replace_extension(".morvel.json");
+}
+
+fs::path onbellek(const fs::path& step, std::string_view tur) {
+  const FileStamp damga = FileStamp::require(step);
+  const std::string ad = digest::cache_name(
+      fmt::format("{}|{}|{}|{}", tur, os::to_text(fs::absolute(step)), damga.size, damga.modified_ns));
+  return depo::veri_dizini() / "onbellek" / "step" / ad;
+}
+
+std::string koprunun_nedeni(const fs::path& step) {
+  if (std::string eksik = step::yapi_eksik(step); !eksik.empty()) return eksik;
+  if (step::katilar_adsiz(step)) return "katıların adı yok";
+  if (!step::uzunluklar_mm(step)) return "uzunluklar mm değil";
+  return "";
+}
+
+std::optional<fs::path> hazir_step(const fs::path& klasor) {
+  if (!os::exists(klasor)) return std::nullopt;
+  for (const fs::path& dosya : os::list_dir(klasor)) {
+    if (os::lower_extension(dosya) == ".step" && os::exists(yan_dosya(dosya))) return dosya;
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> kopruden_gecir(const fs::path& step, KopruHatasi& hata) {
+  const fs::path klasor = onbellek(step, "kopru");
+  if (auto dosya = hazir_step(klasor)) return dosya;
+
+  const os::TempDir gecici(".kopru-", os::make_dirs(klasor.parent_path()));
+  const fs::path cikti = gecici / "hazir";
+  const os::RunResult sonuc =
+      os::run({os::sibling_program("kovex"), {"kopru", os::to_text(fs::absolute(step)), "-o", os::to_text(cikti)}},
+              {.time_limit_s = KOPRU_SURESI_S, .max_output_bytes = 1 << 20});
+  if (sonuc.succeeded() && hazir_step(cikti)) {
+    os::discard(klasor);
+    os::rename(cikti, klasor);
+    return hazir_step(klasor);
+  }
+  if (sonuc.outcome != os::Outcome::kExited) {
+    hata = {yarim_kalma_nedeni(sonuc), true};
+    return std::nullopt;
+  }
+  hata.metin = text::collapse_spaces(text::trim(sonuc.err.empty() ? sonuc.out : sonuc.err));
+  if (hata.metin.empty()) hata.metin = fmt::format("çıkış kodu {}", sonuc.exit_code);
+  return std::nullopt;
+}
+
+}  // namespace morvel::oku

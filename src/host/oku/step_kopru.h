@@ -1,0 +1,35 @@
+// The CAD bridge as the STEP reader uses it. Internal to the library.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvel::oku {
+
+namespace fs = std::filesystem;
+
+/// The side file that the bridge writes beside a STEP file.
+fs::path yan_dosya(const fs::path& step);
+
+/// The folder of what the reader makes of one file, which changes when the file does.
+fs::path onbellek(const fs::path& step, std::string_view tur);
+
+/// Why the plain reading of a file without a side file would go wrong; empty when it would not.
+std::string koprunun_nedeni(const fs::path& step);
+
+/// The prepared STEP in a folder of the bridge, with its side file beside it.
+std::optional<fs::path> hazir_step(const fs::path& klasor);
+
+/// Why the bridge failed, and whether it was stopped or died rather than refused the file.
+struct KopruHatasi {
+  std::string metin;
+  bool yarida = false;
+};
+
+/// The file as the CAD bridge prepares it, with its side file; no value when that failed. The bridge writes aside, so
+/// the cache holds only what it finished.
+std::optional<fs::path> kopruden_gecir(const fs::path& step, KopruHatasi& hata);
+
+}  // namespace morvel::oku
