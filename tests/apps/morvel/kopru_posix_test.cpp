@@ -21,10 +21,19 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
+/// A file of a process in /proc; empty once the process is gone, which it may be between the opening and the reading.
+std::string proc_dosyasi(int surec, std::string_view ad) {
+  try {
+    std::ifstream dosya(fmt::format("/proc/{}/{}", surec, ad));
+    return {std::istreambuf_iterator<char>(dosya), std::istreambuf_iterator<char>()};
+  } catch (const std::exception&) {  // The reading of a process that has just ended fails.
+    return {};
+  }
+}
+
 /// The state letter and the parent of a process, from its line in /proc; no value once it is gone or a zombie.
 std::optional<int> ebeveyni(int surec) {
-  std::ifstream dosya(fmt::format("/proc/{}/stat", surec));
-  const std::string satir((std::istreambuf_iterator<char>(dosya)), std::istreambuf_iterator<char>());
+  const std::string satir = proc_dosyasi(surec, "stat");
   const std::size_t son = satir.rfind(')');
   if (son == satir.npos || son + 2 >= satir.size() || satir[son + 2] == 'Z') return std::nullopt;
   const std::vector<std::string> alanlar = text::words(satir.substr(son + 2));
@@ -32,10 +41,7 @@ std::optional<int> ebeveyni(int surec) {
 }
 
 /// The arguments of a process, each ended by a NUL.
-std::string komutu(int surec) {
-  std::ifstream dosya(fmt::format("/proc/{}/cmdline", surec));
-  return {std::istreambuf_iterator<char>(dosya), std::istreambuf_iterator<char>()};
-}
+std::string komutu(int surec) { return proc_dosyasi(surec, "cmdline"); }
 
 /// The child of `surec` that runs "kovex kopru", waiting for it up to `sure`.
 std::optional<int> koprusu(int surec, std::chrono::seconds sure) {

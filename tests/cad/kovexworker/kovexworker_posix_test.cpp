@@ -24,8 +24,13 @@ using namespace std::chrono_literals;
 
 /// Whether the process is there and not merely waiting to be reaped.
 bool calisiyor(int surec) {
-  std::ifstream dosya(fmt::format("/proc/{}/stat", surec));
-  const std::string durum((std::istreambuf_iterator<char>(dosya)), std::istreambuf_iterator<char>());
+  std::string durum;
+  try {
+    std::ifstream dosya(fmt::format("/proc/{}/stat", surec));
+    durum.assign(std::istreambuf_iterator<char>(dosya), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {  // The reading of a process that has just ended fails.
+    return false;
+  }
   const std::size_t son = durum.rfind(')');
   return son != durum.npos && son + 2 < durum.size() && durum[son + 2] != 'Z';
 }
