@@ -125,6 +125,22 @@ void kisimlari_gez(std::string_view liste, Gorev gorev) {
   }
 }
 
+/// Hands each attribute of a parameter text, trimmed, to `gorev` in turn, and stops where it returns false. Whether
+/// every attribute was handed on.
+template <typename Gorev>
+bool her_nitelik(std::string_view param, Gorev gorev) {
+  std::size_t bas = 0;
+  std::ptrdiff_t derinlik = 0;
+  for (std::size_t yer = 0; yer < param.size(); yer = oge_sonu(param, yer) + 1) {
+    if (param[yer] == '(') ++derinlik;
+    if (param[yer] == ')') --derinlik;
+    if (param[yer] != ',' || derinlik != 0) continue;
+    if (!gorev(kirp(param.substr(bas, yer - bas)))) return false;
+    bas = yer + 1;
+  }
+  return gorev(kirp(param.substr(bas)));
+}
+
 }  // namespace
 
 std::string_view tasan_sayi(std::string_view param) {
@@ -158,16 +174,10 @@ std::vector<std::string_view> kisim_adlari(std::string_view liste) {
 
 std::vector<std::string_view> nitelikler(std::string_view param) {
   std::vector<std::string_view> sonuc;
-  std::size_t bas = 0;
-  std::ptrdiff_t derinlik = 0;
-  for (std::size_t yer = 0; yer < param.size(); yer = oge_sonu(param, yer) + 1) {
-    if (param[yer] == '(') ++derinlik;
-    if (param[yer] == ')') --derinlik;
-    if (param[yer] != ',' || derinlik != 0) continue;
-    sonuc.push_back(kirp(param.substr(bas, yer - bas)));
-    bas = yer + 1;
-  }
-  sonuc.push_back(kirp(param.substr(bas)));
+  her_nitelik(param, [&sonuc](std::string_view nitelik) {
+    sonuc.push_back(nitelik);
+    return true;
+  });
   return sonuc;
 }
 
@@ -234,24 +244,12 @@ bool nitelik_uyar(char beklenen, std::string_view nitelik) {
 bool bicime_uyar(const Varlik& varlik) {
   const auto bicim = std::ranges::find(BICIMLER, varlik.tip, &Bicim::tip);
   if (bicim == std::end(BICIMLER)) return true;
-  // As nitelikler() splits the text, but without keeping the pieces: every record that a solid's faces reach is
-  // looked at once.
-  const std::string_view param = varlik.param;
+  // The pieces are not kept: every record that a solid's faces reach is looked at once.
   std::size_t sira = 0;
-  const auto uyar_mi = [&](std::size_t bas, std::size_t son) {
-    return sira < bicim->nitelikler.size() && nitelik_uyar(bicim->nitelikler[sira], kirp(param.substr(bas, son - bas)));
-  };
-  std::size_t bas = 0;
-  std::ptrdiff_t derinlik = 0;
-  for (std::size_t yer = 0; yer < param.size(); yer = oge_sonu(param, yer) + 1) {
-    if (param[yer] == '(') ++derinlik;
-    if (param[yer] == ')') --derinlik;
-    if (param[yer] != ',' || derinlik != 0) continue;
-    if (!uyar_mi(bas, yer)) return false;
-    ++sira;
-    bas = yer + 1;
-  }
-  return uyar_mi(bas, param.size()) && sira + 1 == bicim->nitelikler.size();
+  const bool uyar = her_nitelik(varlik.param, [&](std::string_view nitelik) {
+    return sira < bicim->nitelikler.size() && nitelik_uyar(bicim->nitelikler[sira++], nitelik);
+  });
+  return uyar && sira == bicim->nitelikler.size();
 }
 
 }  // namespace morvel::step
