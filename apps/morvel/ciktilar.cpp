@@ -28,9 +28,12 @@ cutsheet::KesimCiktisi kesim_dosyalarini_yaz(const api::Api& is, const fs::path&
   const rapor::LevhaSonucu& levhalar = is.sonuclar.levhalar;
   barfit::barfit_dxf(is.sonuclar.cubuklar, klasor, kok_adi(is));
   if (levhalar.gruplar.empty()) return {.kontrol = levhalar.kontrol};
-  return cutsheet::cutsheet_uret(
-      levhalar.gruplar, is.ha.sac_parcalar, *is.profil, is.cizim_klasoru(), klasor, kok_adi(is),
-      {.ayar = levhalar.ayar, .stok = is.stok, .agirlik_esigi = analiz::agirlik_sapma_esigi(is.ha.ayar())});
+  return cutsheet::cutsheet_uret(levhalar.gruplar, is.ha.sac_parcalar, *is.profil, is.cizim_klasoru(), klasor,
+                                 kok_adi(is),
+                                 {.ayar = levhalar.ayar,
+                                  .stok = is.stok,
+                                  .agirlik_esigi = analiz::agirlik_sapma_esigi(is.ha.ayar()),
+                                  .is_bulgulari = levhalar.hesap});
 }
 
 void teklifi_yaz(const api::Api& is, const fs::path& dosya) {

@@ -199,6 +199,10 @@ class SacOkuyucu {
       }
       konturu_olc(sac, dosyalar);
       bukumleri_bul(sac, dosyalar);
+      if (hammadde.miktar <= 0 && sac.dxf_yolu) {
+        sifir_miktar_konturdan(bom_, parca, hammadde, malzeme, *sac.dxf_yolu,
+                               kalite::yogunluk_kg_dm3(malzeme.kalite, yogunluk_));
+      }
     }
     if (!sac.dxf_yolu) acinimi_kullan(sac);
 

@@ -1,14 +1,18 @@
-// Finds the one sheet body of a part's model and writes its area and weight into the parts list.
+// A sheet line without its area, which the list rounds to 0 m² or never gave, takes it from the part's model or its
+// contour drawing.
 #include "analysis/analiz/sifir_miktar.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <string_view>
 
 #include "analysis/analiz/ayarlar.h"
 #include "base/number.h"
+#include "base/os/files.h"
 #include "base/text.h"
+#include "cutting/cutgeom/parca.h"
 #include "geometry/sheetgeom/sheetgeom.h"
 
 namespace morvel::analiz {
@@ -39,6 +43,19 @@ void sifir_uyarisini_kaldir(Bom& bom, const Kalem& hammadde) {
   if (uyari != bom.uyarilar.end()) bom.uyarilar.erase(uyari);
 }
 
+/// Writes a sheet line's area, and the part's weight where the list gives none, from what its drawing or model cut.
+void alani_yaz(Bom& bom, Kalem& parca, Kalem& hammadde, double alan_m2, double kg, std::string_view kaynak) {
+  hammadde.miktar = num::round(alan_m2, 6);
+  hammadde.etkin_miktar = hammadde.miktar * (parca.etkin_miktar != 0 ? parca.etkin_miktar : 1);
+  if (parca.net_kg.value_or(0) == 0) parca.net_kg = num::round(kg, 4);
+
+  sifir_uyarisini_kaldir(bom, hammadde);
+  // A list rounds a very small part to 0 m², and a derived line may know its thickness alone.
+  bom.uyar("BILGI", parca,
+           fmt::format("BOM'da sac alanı 0 ya da yok; {} {:.0f} mm² ve {:.1f} g hesaplandı", kaynak,
+                       alan_m2 * kKareMetreMm2, kg * 1000));
+}
+
 }  // namespace
 
 void sifir_miktar_tamamla(Bom& bom, Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme,
@@ -46,19 +63,20 @@ void sifir_miktar_tamamla(Bom& bom, Kalem& parca, Kalem& hammadde, const malzeme
   const double kalinlik = malzeme.kalinlik.value_or(0);
   const auto govde = tek_sac_govde(model, kalinlik);
   if (!govde) return;
-
   const double alan_m2 = govde->alan_mm2 / kKareMetreMm2;
-  hammadde.miktar = num::round(alan_m2, 6);
-  hammadde.etkin_miktar = hammadde.miktar * (parca.etkin_miktar != 0 ? parca.etkin_miktar : 1);
+  alani_yaz(bom, parca, hammadde, alan_m2, alan_m2 * (kalinlik != 0 ? kalinlik : govde->kalinlik) * yogunluk,
+            "STEP modelinden");
+}
 
-  const double kg = alan_m2 * (kalinlik != 0 ? kalinlik : govde->kalinlik) * yogunluk;
-  if (parca.net_kg.value_or(0) == 0) parca.net_kg = num::round(kg, 4);
-
-  sifir_uyarisini_kaldir(bom, hammadde);
-  bom.uyar(
-      "BILGI", parca,
-      fmt::format("BOM'da sac miktarı 0 yazıyor (çok küçük parça); STEP modelinden {:.0f} mm² ve {:.1f} g hesaplandı",
-                  alan_m2 * kKareMetreMm2, kg * 1000));
+void sifir_miktar_konturdan(Bom& bom, Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme,
+                            const std::filesystem::path& kontur, double yogunluk) {
+  const double kalinlik = malzeme.kalinlik.value_or(0);
+  const auto geometri = cutgeom::parca_geometri(kontur);
+  // A hull stands for an outline that does not close, whose area is not the part's.
+  if (kalinlik == 0 || !geometri || geometri->zarf) return;
+  const double alan_m2 = geometri->net_alan() / kKareMetreMm2;
+  alani_yaz(bom, parca, hammadde, alan_m2, alan_m2 * kalinlik * yogunluk,
+            fmt::format("kontur çiziminden ({})", os::to_text(kontur.filename())));
 }
 
 }  // namespace morvel::analiz

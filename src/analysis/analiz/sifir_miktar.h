@@ -1,4 +1,5 @@
-// The area of a very small sheet part, which the parts list rounds to 0 m², taken from its STEP model.
+// The area of a sheet part whose line gives none, which the parts list rounds to 0 m² or derivation could not know,
+// taken from its STEP model or its contour drawing.
 #pragma once
 
 #include <filesystem>
@@ -13,5 +14,10 @@ namespace morvel::analiz {
 /// the model cannot be read, changes nothing.
 void sifir_miktar_tamamla(Bom& bom, Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme,
                           const std::filesystem::path& model, double yogunluk);
+
+/// The same from the part's contour DXF: the net area of its closed outline less its holes, at the material's
+/// thickness. Changes nothing without a thickness, or where the outline does not close.
+void sifir_miktar_konturdan(Bom& bom, Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme,
+                            const std::filesystem::path& kontur, double yogunluk);
 
 }  // namespace morvel::analiz

@@ -211,7 +211,8 @@ KesimCiktisi cutsheet_uret(std::span<const GrupSonucu> sonuclar, std::span<const
     return ayar.acinim ? acinim_dxf_uret(sac_parcalar, kaynaklar, hedef_klasor / "Acinim", ayar.acinim_klasorle)
                        : Yazilanlar{};
   });
-  KesimCiktisi cikti{.kontrol = cutverify::parca_dogrula(sac_parcalar, sonuclar, ayar, secenekler.agirlik_esigi)};
+  KesimCiktisi cikti{.kontrol = secenekler.is_bulgulari};
+  append(cikti.kontrol, cutverify::parca_dogrula(sac_parcalar, sonuclar, ayar, secenekler.agirlik_esigi));
   dosyalari_yaz(is, cikti, secenekler.stok);
   cikti.notlar.push_back(kontrol_notu(cutverify::ozet(cikti.kontrol)));
 

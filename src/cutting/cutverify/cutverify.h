@@ -47,6 +47,11 @@ Satirlar parca_dogrula(std::span<const analiz::SacParca> sac_parcalar, std::span
 /// Reports the faults of each stock row and what became of it. `stok` is the list that nesting was given.
 Satirlar stok_dogrula(std::span<const StokLevhaKaydi> stok, std::span<const GrupSonucu> sonuclar);
 
+/// Each leaf row of the tree must end as cut, bought, an assembly or a part that a warning names as made of nothing
+/// (HAMMADDESIZ): a made part without a raw-material line would be quoted and planned with nothing cut for it, so
+/// each is an error row "HESAP" that names it. Run on every job, before the sheets are drawn.
+Satirlar hesap_dogrula(const Bom& bom);
+
 /// All three checks without drawing anything, so without labels and bend notes; sorted.
 /// cutsheet::kesim_kontrol checks those too.
 Satirlar kesim_kontrol_hizli(std::span<const GrupSonucu> sonuclar, std::span<const analiz::SacParca> sac_parcalar,

@@ -72,6 +72,9 @@ LevhaSonucu levhalari_hesapla(const Girdi& g) {
   sonuc.gruplar = yerlestir(g, sonuc.ayar);
   sonuc.kontrol = cutverify::kesim_kontrol_hizli(sonuc.gruplar, g.ha.sac_parcalar, sonuc.ayar, g.secenekler.stok,
                                                  analiz::agirlik_sapma_esigi(g.ha.ayar()));
+  sonuc.hesap = cutverify::hesap_dogrula(g.bom);
+  sonuc.kontrol.insert(sonuc.kontrol.end(), sonuc.hesap.begin(), sonuc.hesap.end());
+  cutverify::sirala(sonuc.kontrol);
   kesim_hatalarini_uyar(g, sonuc.kontrol);
   sonuc.karsilastirma = kutuyla_karsilastir(g, sonuc);
   nesting_notlarini_uyar(g.bom, sonuc.gruplar);

@@ -23,6 +23,7 @@ struct LevhaSonucu {
   NestingAyari ayar;  ///< What nesting ran with.
   std::vector<GrupSonucu> gruplar;
   cutverify::Satirlar kontrol;
+  cutverify::Satirlar hesap;       ///< The made parts that nothing accounts for; among `kontrol` too.
   std::vector<Row> karsilastirma;  ///< True shape against boxes; empty when that was not tried, or failed.
 };
 

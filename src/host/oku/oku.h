@@ -6,6 +6,7 @@
 
 #include "intake/profil/profil.h"
 #include "model/kalem/kalem.h"
+#include "model/kalem/uyari_turleri.h"
 
 namespace morvel::otomatik {
 struct DosyaTahmini;
@@ -13,17 +14,10 @@ struct DosyaTahmini;
 
 namespace morvel::oku {
 
-/// The kind of warning for a file so damaged that parts it lists were lost: none of them is analysed or cut. A run
-/// with one has not done its job, though the rest is written.
-inline constexpr std::string_view BOZUK_DOSYA = "BOZUK";
-
-/// The kind of warning for a made part that has no raw material, being no sheet part, tube or bar: nothing is cut or
-/// bought for it, though it weighs its solid. The summary names each.
-inline constexpr std::string_view HAMMADDESIZ = "HAMMADDE";
-
-/// The kind of note for a part whose figures the kernel gave, since its faces could not vouch for their own. The
-/// summary names each.
-inline constexpr std::string_view CEKIRDEKLE = "CEKIRDEK";
+/// The kinds of warning that the readers leave for the steps after them.
+using morvel::BOZUK_DOSYA;
+using morvel::CEKIRDEKLE;
+using morvel::HAMMADDESIZ;
 
 /// Reads a parts list with the reader that its extension calls for. The items come back linked, with derived raw
 /// material, effective quantities, classes and completed weights; what is doubtful in the data is among the warnings.

@@ -78,7 +78,8 @@ Kalem mil(const Isabet& isabet, double cap, double boy) {
           .notlar = "türetilmiş hammadde: mil (işlenir)"};
 }
 
-std::optional<Kalem> levha_ya_da_mil(Kalem& parca, const Isabet& isabet) {
+/// With `alansiz`, a plate rule that reads a thickness alone gives a line of 0 m².
+std::optional<Kalem> levha_ya_da_mil(Kalem& parca, const Isabet& isabet, bool alansiz = false) {
   const profil::TuretmeKurali& kural = isabet.kural;
   const double kalinlik = isabet.olcu("kalinlik");
   if (kalinlik == 0) return std::nullopt;
@@ -91,7 +92,7 @@ std::optional<Kalem> levha_ya_da_mil(Kalem& parca, const Isabet& isabet) {
   if (ebatli) parca.ebat_mm = std::minmax(en, boy);
 
   const double parca_kg = parca.net_kg.value_or(0);
-  if (parca_kg == 0 && cap == 0 && !ebatli) return std::nullopt;
+  if (parca_kg == 0 && cap == 0 && !ebatli && !alansiz) return std::nullopt;
   const double kg_m2 = kalinlik * yogunluk(isabet);
   const double brut_mm2 = cap != 0 ? daire_alani(cap) : en * boy;
   const std::string tur_kodu = text::upper(text::left(kural.tur, 3));
@@ -104,22 +105,30 @@ std::optional<Kalem> levha_ya_da_mil(Kalem& parca, const Isabet& isabet) {
       .notlar = "türetilmiş hammadde"};
 }
 
+Kalem& tamamla(Kalem& hammadde, const Kalem& parca, const Isabet& isabet) {
+  hammadde.pos = "0001";
+  hammadde.norm = isabet.kalite;
+  hammadde.kaynak_satir = parca.kaynak_satir;
+  hammadde.miktar = num::round(hammadde.miktar, MIKTAR_BASAMAGI);
+  hammadde.net_kg = num::round(hammadde.net_kg, KG_BASAMAGI);
+  return hammadde;
+}
+
 std::optional<Kalem> hammaddesi(Kalem& parca, const profil::Profil& profil) {
+  std::optional<Isabet> yalniz_kalinlik;
   for (const auto& kural : profil.hammadde_turetme) {
     Match eslesme = kural->eslestir(parca.ad, parca.norm);
     if (!eslesme) continue;
-    const Isabet isabet{*kural, std::move(eslesme), text::trim(parca.norm)};
+    Isabet isabet{*kural, std::move(eslesme), text::trim(parca.norm)};
     auto hammadde = kural->cubuk ? cubuk(parca, isabet) : levha_ya_da_mil(parca, isabet);
-    if (!hammadde) continue;
-
-    hammadde->pos = "0001";
-    hammadde->norm = isabet.kalite;
-    hammadde->kaynak_satir = parca.kaynak_satir;
-    hammadde->miktar = num::round(hammadde->miktar, MIKTAR_BASAMAGI);
-    hammadde->net_kg = num::round(hammadde->net_kg, KG_BASAMAGI);
-    return hammadde;
+    if (hammadde) return tamamla(*hammadde, parca, isabet);
+    if (!kural->cubuk && !yalniz_kalinlik && isabet.olcu("kalinlik") != 0) yalniz_kalinlik.emplace(std::move(isabet));
   }
-  return std::nullopt;
+  // A thickness alone still says what the part is cut from, where no rule gives more: the analysis takes its area
+  // from the part's contour or model, and without either the cutting check names the part.
+  if (!yalniz_kalinlik) return std::nullopt;
+  auto hammadde = levha_ya_da_mil(parca, *yalniz_kalinlik, /*alansiz=*/true);
+  return hammadde ? std::optional(tamamla(*hammadde, parca, *yalniz_kalinlik)) : std::nullopt;
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 namespace morvel::turetme {
 
 /// Gives each childless part that a rule of the profile fits one raw-material child: a plate in m², a bar in m, or the
-/// round bar of a turned part. A plate part also gets its `ebat_mm`. Returns the number of items added.
+/// round bar of a turned part. A plate part also gets its `ebat_mm`. Where no rule gives more, a plate rule that reads
+/// a thickness alone gives a line of 0 m², whose area the analysis takes from the part's contour or model. Returns the
+/// number of items added.
 ///
 /// Runs on the linked tree, before quantities and classes are set. Throws for a faulty rule.
 int hammadde_turet(Bom& bom, const profil::Profil& profil);

@@ -190,12 +190,10 @@ TEST_F(Analiz, AnAreaRoundedToZeroIsTakenFromTheModel) {
   EXPECT_EQ(saclar.at(2).net_m2, 0.0012);
   EXPECT_EQ(parca.cocuklar[0]->etkin_miktar, 0.0024);
   EXPECT_EQ(parca.net_kg, 0.0283);
-  EXPECT_THAT(
-      uyarilar(),
-      ElementsAre(
-          "OKUMA H-KALIN: Miktar sıfır", "OKUMA H-BOZUK: Miktar sıfır",
-          "MALZEME KALIN: listede 4 mm, STEP modelinde 3 mm kalınlık; liste kalınlığı kullanıldı",
-          "BILGI P: BOM'da sac miktarı 0 yazıyor (çok küçük parça); STEP modelinden 1200 mm² ve 28.3 g hesaplandı"));
+  EXPECT_THAT(uyarilar(),
+              ElementsAre("OKUMA H-KALIN: Miktar sıfır", "OKUMA H-BOZUK: Miktar sıfır",
+                          "MALZEME KALIN: listede 4 mm, STEP modelinde 3 mm kalınlık; liste kalınlığı kullanıldı",
+                          "BILGI P: BOM'da sac alanı 0 ya da yok; STEP modelinden 1200 mm² ve 28.3 g hesaplandı"));
 }
 
 TEST_F(Analiz, AMadePartWithoutWeightOrMaterialIsToldWhatItsModelWeighs) {

@@ -12,6 +12,7 @@
 #include "support/common/fixtures.h"
 #include "support/common/places.h"
 #include "support/common/samples.h"
+#include "support/dxf/drawings.h"
 #include "support/liste/liste.h"
 #include "support/stepfile/stepfile.h"
 
@@ -140,6 +141,32 @@ TEST_F(AnalizKomutu, WhatMustNotBeCutIsPrintedAndGivesStatus3) {
   EXPECT_EQ(sonuc.exit_code, 3);
   EXPECT_THAT(sonuc.err, AllOf(HasSubstr("HATA SINIR, 8 mm, P1: "), HasSubstr("eski.dxf")));
   EXPECT_THAT(yazilanlar(), Contains("rapor.xlsx"));
+}
+
+/// Each made part of a list ends as cut, or stops the cutting by name: one that the list gives a thickness alone is cut
+/// from its contour and weighs it, one without a contour cannot be nested, and one with nothing at all to cut from is
+/// no silent gap in the quotation.
+TEST_F(AnalizKomutu, EveryMadePartIsCutOrNamedByTheCuttingCheck) {
+  write("kasa.json", R"({"ad": "kasa",
+      "excel": {"tanima": ["Level", "Part No", "Description", "Qty", "Unit", "Material", "Make/Buy"],
+                "kolonlar": {"seviye": "Level", "objekt_id": "Part No", "ad": "Description", "miktar": "Qty",
+                             "birim": "Unit", "norm": "Material", "kategori": "Make/Buy"}},
+      "birimler": {"pcs": "PC"},
+      "cizim_kaliplari": {"CON": "{objekt_id}.dxf"},
+      "hammadde_turetme": [{"desen": "(?P<kalinlik>\\d+(?:,\\d+)?) ?mm", "ad_kalibi": "Sac {kalinlik} mm - {kalite}"}]})");
+  const fs::path liste =
+      test::liste_yaz(dir / "kasa.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit", "Material", "Make/Buy"},
+                                          {0, "KASA", "Case", 1, "pcs"},
+                                          {1, "P1", "Side Plate 4 mm", 2, "pcs", "S235JR"},
+                                          {1, "P2", "Bracket 2 mm", 1, "pcs", "S235JR"},
+                                          {1, "P3", "Clip", 1, "pcs", "", "Make"}});
+  dxffile::save(test::plate(200, 100), dir / "P1.dxf");
+  const os::RunResult sonuc = analiz(liste, {"--profil", os::to_text(dir / "kasa.json")});
+  EXPECT_EQ(sonuc.exit_code, 3) << sonuc.out << sonuc.err;
+  // 2 × 0.02 m² of 4 mm steel.
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("2 sac parçası"), HasSubstr("Ağırlık  1,3 kg"), HasSubstr("KONTROL: 2 hata")));
+  EXPECT_THAT(sonuc.err, AllOf(HasSubstr("HATA ADET, 2 mm, P2: ebatı bilinmiyor"),
+                               HasSubstr("HATA HESAP, P3: üretim parçası 'Clip', listenin 5. satırı")));
 }
 
 /// A STEP part that neither the faces nor the kernel can read is lost to a damaged file; one that is no sheet part,

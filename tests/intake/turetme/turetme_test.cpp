@@ -85,5 +85,25 @@ TEST(Turetme, ATurnedPartGetsRoundBarAndAnyOtherDiscGetsPlate) {
   EXPECT_EQ(conta.kalemler().at(2)->miktar, 0.002);
 }
 
+/// A list that writes the thickness alone ("Side Plate", "4mmAL5052") and no weight still names a made sheet part: it
+/// gets its plate line, whose area its drawing gives, unless a later rule knows more.
+TEST(Turetme, AThicknessAloneGivesAPlateLineWithoutArea) {
+  const auto profil = test::profil_yap(R"j({"hammadde_turetme": [
+      {"desen": "^(?P<kalinlik>\\d+(?:,\\d+)?) ?mm"},
+      {"desen": "^(?P<kalinlik>\\d+) ?mm (?P<en>\\d+)x(?P<boy>\\d+)"}]})j");
+  const Bom sac = tek_parca("4 mm", nullopt, profil, "AL5052");
+  ASSERT_EQ(sac.kalemler().size(), 3u);
+  const Kalem& levha = *sac.kalemler().at(2);
+  EXPECT_EQ(levha.objekt_id, "RM-SAC-4-AL5052");
+  EXPECT_EQ(levha.birim, "M2");
+  EXPECT_EQ(levha.miktar, 0);
+  EXPECT_FALSE(levha.ebeveyn->ebat_mm);
+
+  // The second rule knows the size, so it wins over the first, which knows a thickness alone.
+  const Bom ebatli = tek_parca("4 mm 200x300", nullopt, profil);
+  EXPECT_EQ(ebatli.kalemler().at(2)->miktar, 0.06);
+  EXPECT_EQ(tek_parca("Kapak", nullopt, profil).kalemler().size(), 2u);
+}
+
 }  // namespace
 }  // namespace morvel::turetme
