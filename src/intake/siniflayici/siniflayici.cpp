@@ -63,8 +63,7 @@ class Siniflayici {
   }
 
   std::string_view satinalma_gorunenin_sinifi(const Kalem& kalem, bool cizimli) {
-    static const Regex NORM_KOD(R"(\b(DIN|ISO|EN|ANSI|ASTM)\s?-?\s?\d{2,})", Regex::kIgnoreCase);
-    if (!NORM_KOD.contains(kalem.ad + " " + kalem.norm) && kesim_dosyasi_var(kalem)) {
+    if (!norm_kodu_var(kalem.ad + " " + kalem.norm) && kesim_dosyasi_var(kalem)) {
       bom_.uyar("SINIF", kalem, "Satınalma deseni (malzeme/ad) ama klasörde kesim dosyası (DXF) var; üretim sayıldı");
       return URETIM;
     }

@@ -85,6 +85,108 @@ TEST(SatinalmaAdi, PlainWordsNameABoughtPartUnlessAMadePartFollows) {
     EXPECT_FALSE(satinalma_adi_mi(ad)) << ad;
 }
 
+/// Lists name what they buy in the shop's three languages, and the made part that carries or covers a bought one by its
+/// word after it: a fan guard is cut, a fan is bought.
+TEST(SatinalmaAdi, BoughtAndMadeNamesInTheThreeLanguages) {
+  const struct {
+    std::string_view ad;
+    bool satinalma;
+  } durumlar[] = {
+      // English, as the lists of printers, machines and cases name their parts.
+      {"4025Fan", true},
+      {"Nozzle fan", true},
+      {"Extrusion Spring", true},
+      {"Bed level springs", true},
+      {"Heater cartridge 40W", true},
+      {"Nozzle thermistor", true},
+      {"Red silicone wire", true},
+      {"Door hinges", true},
+      {"Swivel caster 50", true},
+      {"O-ring 20x2", true},
+      {"Lid gasket", true},
+      {"Z shaft coupler", true},
+      {"2GT-pulley", true},
+      {"Door handle", true},
+      {"lcd Knob", true},
+      {"Cable grommet", true},
+      {"Drawer slide 400", true},
+      {"LED strip 12V", true},
+      {"Padlock", true},
+      {"M5 washer1", true},
+      {"625ZZ Pillow", true},
+      {"F624 pillow", true},
+      {"M3X40-P", true},
+      {"Hot bed control module", true},
+      {"aviation connector-8", true},
+      {"Pneumatic joint", true},
+      {"D4 Teflon tube", true},
+      {"Foot Cushion", true},
+      {"Display line", true},
+      {"Power supply socket", true},
+      {"Fan guard", false},
+      {"Spring plate", false},
+      {"Hinge plate", false},
+      {"Power supply cover", false},
+      {"Bearing housing", false},
+      {"PSU Brace V2.1", false},
+      {"Motor Brace", false},
+      {"LCD Bezel", false},
+      {"Sensor Arm", false},
+      {"Belt Tensioner Arm", false},
+      {"Switch Lever", false},
+      {"Fan holder", false},
+      {"Heated Bed Cable Clip", false},
+      {"Side Plate", false},
+      {"Support tube", false},
+      // German.
+      {"Axiallüfter 120 mm", true},
+      {"Druckfeder 1,5x12", true},
+      {"Heizpatrone 230V", true},
+      {"Scharnier 40x40", true},
+      {"Lenkrolle 75", true},
+      {"Dichtung EPDM", true},
+      {"Kupplung 5x8", true},
+      {"Zahnriemenscheibe GT2", true},
+      {"Drehknopf", true},
+      {"Kabeltülle", true},
+      {"Teleskopschiene 300", true},
+      {"Vorhängeschloss", true},
+      {"Unterlegscheibe M8", true},
+      {"Lüfterhalter", false},
+      {"Federblech", false},
+      {"Scharnierplatte", false},
+      {"Netzteilabdeckung", false},
+      {"Lagergehäuse", false},
+      {"Motorhalterung", false},
+      // Turkish.
+      {"Fan 120x120", true},
+      {"Basma yayı", true},
+      {"Isıtıcı rezistans", true},
+      {"Kapı menteşesi", true},
+      {"Oynak tekerlek", true},
+      {"Conta", true},
+      {"Kaplin 5x8", true},
+      {"Kasnak", true},
+      {"Kapı kulpu", true},
+      {"Kablo rakoru", true},
+      {"Teleskopik ray 400", true},
+      {"Asma kilit", true},
+      {"LED şerit", true},
+      {"Fan muhafazası", false},
+      {"Yay plakası", false},
+      {"Menteşe sacı", false},
+      {"Güç kaynağı kapağı", false},
+      {"Rulman yatağı", false},
+      {"Motor braketi", false},
+  };
+  for (const auto& durum : durumlar) EXPECT_EQ(satinalma_adi_mi(durum.ad), durum.satinalma) << durum.ad;
+  // A standard part is bought whatever its solid looks like; any other bought word can be outweighed by the solid.
+  for (const std::string_view ad : {"M5 washer1", "625ZZ Pillow", "Lock plate DIN 6799", "Scheibe ISO 7089"})
+    EXPECT_TRUE(standart_parca_adi_mi(ad)) << ad;
+  for (const std::string_view ad : {"PSU Brace V2.1", "4025Fan", "LED strip 12V", "Door hinges"})
+    EXPECT_FALSE(standart_parca_adi_mi(ad)) << ad;
+}
+
 TEST_F(Siniflama, ABoughtPartNamedInPlainWordsIsBoughtUnderAnyProfile) {
   Bom bom = test::bom_yap({{},
                            {.seviye = 1, .objekt_id = "P", .ad = "24V Power Supply"},
