@@ -386,8 +386,10 @@ class Malzemeci {
       satin_alinan(parca, *standart);
       return;
     }
-    // A bought part's solid is no blank to cut, however flat it is: a belt, a switch, a screw.
+    // A bought part's solid is no blank to cut, however flat it is: a belt, a switch, a screw. A word of the name is
+    // no standard, though: what the side file or the part's own faces vouch for as a sheet part or tube is made.
     if (siniflayici::satinalma_adi_mi(parca.ad)) {
+      if (!siniflayici::standart_parca_adi_mi(parca.ad) && adina_karsin_yapilir(parca, alt, bilgi)) return;
       parca.kategori = "Buy";
       parca.notlar =
           text::join_non_empty({parca.notlar, "adı satınalma parçası; katısından malzeme çıkarılmadı"}, "; ");
@@ -408,6 +410,39 @@ class Malzemeci {
     } else if (geometri && *geometri) {
       yuzlerle_yaz(parca, alt, **geometri, dosya_.step);
     }
+  }
+
+  /// Makes a part whose name reads as a bought one from a solid that is plainly a sheet part, bent as the side file or
+  /// its own faces vouch, and says that the two disagree; false where nothing does. A flat plate or a tube may be what
+  /// the model drew for a display, a belt or a hose, so there the name decides.
+  bool adina_karsin_yapilir(Kalem& parca, std::vector<Kalem>& alt, const Json* bilgi) {
+    const Json* sac = bilgi && !json::find(*bilgi, "sac_degil") ? json::find(*bilgi, "sac") : nullptr;
+    double kalinlik = 0;
+    if (sac && sac->is_object() && json::if_truthy(*sac, "bukum").integer_or(0) > 0) {
+      kalinlik = json::if_truthy(*sac, "kalinlik").real_or(0);
+      yan_bilgiyle_yaz(parca, alt, *bilgi, *dosya_.yan);
+    } else if (const sheetgeom::SacGeometri* g = kefilli_bukumlu_sac(parca)) {
+      kalinlik = g->kalinlik;
+      yuzlerle_yaz(parca, alt, *g, dosya_.step);
+    } else {
+      return false;
+    }
+    uyar({.tur = "SINIF",
+          .objekt_id = parca.objekt_id,
+          .ad = parca.ad,
+          .aciklama = fmt::format("{}: adı satınalma parçası gibi ama katısı {} mm bükümlü sac parçası; üretim "
+                                  "parçası sayıldı",
+                                  parca_adi(parca), num::general(kalinlik))});
+    return true;
+  }
+
+  /// The part's solid where its own faces vouch for it as a bent sheet part; none else.
+  const sheetgeom::SacGeometri* kefilli_bukumlu_sac(const Kalem& parca) {
+    const auto* geometri = dosya_.geometri(parca, tek_parca_);
+    if (!geometri || !*geometri || dosya_.kefilsiz(parca, tek_parca_)) return nullptr;
+    const sheetgeom::SacGeometri& g = **geometri;
+    const bool sac = g.tur == sheetgeom::KatiTuru::sac && g.bukum > 0 && sheetgeom::sac_degil(g, g.hacim_mm3).empty();
+    return sac ? &g : nullptr;
   }
 
   /// What the kernel made of a part; where it could not read it either, the part is lost to a damaged file.

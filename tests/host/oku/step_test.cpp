@@ -164,25 +164,34 @@ TEST_F(StepOku, ASolidThatIsNoSheetPartIsNotCutFromPlate) {
   }
 }
 
-TEST_F(StepOku, ABoughtPartIsNoBlankHoweverFlatItsSolid) {
+/// A standard part is no blank however flat its solid: a washer is bought. A bought part's word yields only to a solid
+/// that its faces vouch for as a bent sheet part, which is made and named with both: a flat strip may be what the model
+/// drew for a belt.
+TEST_F(StepOku, AStandardPartIsNoBlankAndANameWordYieldsToABentSheet) {
+  const TopoDS_Shape braket = bukulu_sac({.kalinlik = 1.6, .radyus = 1.6, .kollar = {50, 30}, .acilar = {90}});
   const fs::path step = step_yaz({"Makine",
                                   {},
                                   {{"GT2 timing belt", kutu({600, 6, 1.4})},
                                    {"24V Power Supply", kutu({200, 100, 50}, {0, 50, 0})},
                                    {"M5X25 Socket Head Screw", kutu({25, 5, 5}, {0, 200, 0})},
+                                   {"Washer M5", kutu({10, 10, 1}, {0, 250, 0})},
+                                   {"PSU", braket},
                                    {"Belt cover", kutu({300, 100, 2}, {0, 300, 0})}}},
                                  dir / "makine.step");
   const Bom bom = oku::oku(step);
-  for (const char* ad : {"GT2 timing belt", "24V Power Supply", "M5X25 Socket Head Screw"}) {
+  for (const char* ad : {"GT2 timing belt", "24V Power Supply", "M5X25 Socket Head Screw", "Washer M5"}) {
     EXPECT_TRUE(bul(bom, ad).cocuklar.empty()) << ad;
     EXPECT_EQ(bul(bom, ad).sinif, SATINALMA) << ad;
   }
+  for (const char* ad : {"PSU", "Belt cover"}) EXPECT_EQ(bul(bom, ad).sinif, URETIM) << ad;
   // A screw is steel through and weighs its solid; a belt or a power supply is no block of steel.
   EXPECT_NEAR(bul(bom, "M5X25 Socket Head Screw").net_kg.value(), 25 * 5 * 5 * 7.85e-6, 1e-9);
   EXPECT_FALSE(bul(bom, "GT2 timing belt").net_kg);
   EXPECT_FALSE(bul(bom, "24V Power Supply").net_kg);
-  EXPECT_EQ(bul(bom, "Belt cover").sinif, URETIM);
-  EXPECT_NO_THROW(bul(bom, "Sac 2 mm"));
+  EXPECT_NEAR(bul(bom, "PSU").net_kg.value(), hacim(braket) * 7.85e-6, 1e-4);
+  EXPECT_THAT(test::uyari_metinleri(bom),
+              testing::Contains("SINIF PSU: PSU: adı satınalma parçası gibi ama katısı 1.6 mm bükümlü sac parçası; "
+                                "üretim parçası sayıldı"));
 }
 
 /// The hole of a plate as an edge of a curve that no reader follows.
