@@ -641,8 +641,11 @@ Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& iste
   std::vector<Kalem> kalemler = Malzemeci(dosya, asil, notlar, uyarilar).malzemeli(std::move(sonuc.kalemler), geometri);
   if (dosya.yan && !kalemler.empty() && kalemler.front().seviye == 0) {
     Kalem& kok = kalemler.front();
-    if (const std::string no = dosya.yan->kok_no.empty() ? dosya.yan->kok : dosya.yan->kok_no; !no.empty())
+    // The model's own number is whole: no revision is read out of it.
+    if (const std::string no = dosya.yan->kok_no.empty() ? dosya.yan->kok : dosya.yan->kok_no; !no.empty()) {
       kok.objekt_id = no;
+      kok.rev = "";
+    }
     if (!dosya.yan->ad.empty()) kok.ad = dosya.yan->ad;
   }
   if (step != asil) kLog.info("{} köprüden geçirildi: {}", os::to_text(asil), os::to_text(step));

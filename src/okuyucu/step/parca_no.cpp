@@ -13,9 +13,11 @@ std::string ad_temizle(std::string_view ad) {
 }
 
 std::optional<ParcaNo> revizyonlu_ad(std::string_view ad) {
-  // The shortest part number, an optional document tag, and two digits that are not the start of a longer figure.
+  // The shortest part number, an optional document tag, and two digits that are not the start of a longer figure,
+  // nor followed by a numbered segment of their own number: "DP-21-P01" is a part of DP-21, not revision 21 of DP.
   static const Regex AD(
-      R"(^\s*([A-Za-z0-9][A-Za-z0-9.\-]*?)(?:ugm\d*|_MODEL|_MOD)?[~_\-](\d{2})(?![0-9])(?![\-.][0-9]))",
+      R"(^\s*([A-Za-z0-9][A-Za-z0-9.\-]*?)(?:ugm\d*|_MODEL|_MOD)?[~_\-](\d{2})(?![0-9])(?![\-.][0-9]))"
+      R"((?![~_\-][A-Za-z]+[0-9]))",
       Regex::kIgnoreCase);
   const Match eslesme = AD.match(ad);
   if (!eslesme) return std::nullopt;

@@ -92,16 +92,17 @@ class Gezgin {
 };
 
 /// A name without a revision gives its first word as the part number, which parts of different sizes often share
-/// ("Tube 34x26", "Tube 26x2"). Such parts are numbered by their whole names, so that no later step takes them for one;
-/// a name that no other shares keeps the number it gives.
+/// ("Tube 34x26", "Tube 26x2"), and a revision split off a name may leave the number of another part ("Plate_02" and
+/// "Plate 5"). Parts of different names that would share a number are numbered by their whole names, so that no
+/// later step takes them for one; a name that no other shares keeps the number it gives.
 void paylasilan_numaralari_ayir(std::vector<Kalem>& kalemler, std::span<const std::string> urun_adlari) {
-  const auto revizyonsuz = [&](std::size_t i) { return !urun_adlari[i].empty() && kalemler[i].rev.empty(); };
+  const auto urunlu = [&](std::size_t i) { return !urun_adlari[i].empty(); };
   std::unordered_map<std::string, std::set<std::string>> adlar;
   for (std::size_t i = 0; i < kalemler.size(); ++i) {
-    if (revizyonsuz(i)) adlar[kalemler[i].objekt_id].insert(ad_temizle(urun_adlari[i]));
+    if (urunlu(i)) adlar[kalemler[i].objekt_id].insert(ad_temizle(urun_adlari[i]));
   }
   for (std::size_t i = 0; i < kalemler.size(); ++i) {
-    if (revizyonsuz(i) && adlar.at(kalemler[i].objekt_id).size() > 1) {
+    if (urunlu(i) && adlar.at(kalemler[i].objekt_id).size() > 1) {
       numarala(kalemler[i], {ad_temizle(urun_adlari[i]), ""});
     }
   }

@@ -20,6 +20,11 @@ TEST(ParcaNo, ReadsNumberAndRevisionOutOfProductNames) {
       {"7750031ugm000~01_MODEL", "7750031", "01"},
       {"  HX-2210_MOD-03", "HX-2210", "03"},
       {"PN-2023-01-15", "PN-2023-01", "15"},
+      {"DP-21-P01", "DP-21-P01", ""},
+      {"SA-31_F2", "SA-31", ""},
+      {"DP-21", "DP", "21"},
+      {"DP-210", "DP-210", ""},
+      {"Konsol-07-Default", "Konsol", "07"},
       {"X_12_34", "X", "12"},
       {"Konsol-07 VarsayÄ±lan", "Konsol", "07"},
       {"Kılıf-01", "Kılıf", "01"},
@@ -130,7 +135,7 @@ TEST_F(StepOku, PartsThatShareOnlyTheirFirstWordKeepTheirNames) {
   EXPECT_THAT(satirlar(step_oku(dosya())),
               ElementsAre("0||T||T|1|", "1|0100|Tube 34x26||Tube 34x26|1|", "1|0200|Tube frame||Tube frame|1|",
                           "2|020001|Tube 26x2||Tube 26x2|1|", "2|020002|Tube 34x26||Tube 34x26 Default|1|",
-                          "1|0300|Bolt||Bolt M8|1|", "1|0400|Plate|02|Plate_02|1|", "1|0500|Plate||Plate 5|1|"));
+                          "1|0300|Bolt||Bolt M8|1|", "1|0400|Plate_02||Plate_02|1|", "1|0500|Plate 5||Plate 5|1|"));
 }
 
 TEST_F(StepOku, FileNameNumbersTheRoot) {
