@@ -162,6 +162,7 @@ void dosyalari_yaz(const KesimIsi& is, KesimCiktisi& cikti, std::span<const Stok
   append(cikti.kontrol, kaydet_ve_denetle(is, birlesik, yol));
   if (!cikti.dosyalar.empty()) cikti.birlesik = yol ? *yol : cutdoc::kaydet(birlesik.doc, is.klasor, birlesik.ad);
   append(cikti.kontrol, cutverify::stok_dogrula(stok, is.sonuclar));
+  cutverify::birlestir(cikti.kontrol);
   cutverify::sirala(cikti.kontrol);
   kontrolleri_ciz(is, dosyalar, cikti.kontrol);
 }
@@ -240,6 +241,7 @@ Satirlar kesim_kontrol(std::span<const GrupSonucu> sonuclar, std::span<const Sac
       append(satirlar, levhayi_doldur(karalama, grup, no, parcalar, {0, 0}, &ayar));
     }
   }
+  cutverify::birlestir(satirlar);
   cutverify::sirala(satirlar, cutverify::KalinlikSirasi::kSayi);
   return satirlar;
 }

@@ -45,7 +45,6 @@ constexpr double kListeYazisi = 35;
 constexpr double kAciklamaYazisi = 28;
 constexpr double kBulguYazisi = 26;
 
-constexpr int kCizilenBulgular = 30;
 constexpr std::size_t kBulguUzunlugu = 160;
 
 constexpr std::string_view kKatmanAciklamasi =
@@ -211,7 +210,8 @@ void kontrolu_ciz(Document& doc, const GrupCizimi& bant, Satirlar satirlar) {
 
   std::ranges::stable_partition(satirlar, [](const auto& satir) { return satir.seviye == Seviye::kHata; });
   Vec2 konum = bant.cerceve.min + kIlkBulgu;
-  for (const cutverify::KontrolSatiri& satir : satirlar | std::views::take(kCizilenBulgular)) {
+  // Every finding that the verdict counts is listed.
+  for (const cutverify::KontrolSatiri& satir : satirlar) {
     const std::string metin = fmt::format("{} {} {} levha {}: {}", cutverify::seviye_adi(satir.seviye), satir.kontrol,
                                           satir.objekt_id, satir.levha_metni(), satir.aciklama);
     yazi(doc, text::left(metin, kBulguUzunlugu), kBulguYazisi, konum, {Hiza::kSol, katman::KONTROL});

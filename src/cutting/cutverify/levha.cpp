@@ -129,6 +129,7 @@ Satirlar kesim_kontrol_hizli(std::span<const GrupSonucu> sonuclar, std::span<con
     }
   }
   append(satirlar, stok_dogrula(stok, sonuclar));
+  birlestir(satirlar);
   sirala(satirlar);
   return satirlar;
 }

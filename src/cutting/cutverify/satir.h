@@ -54,6 +54,11 @@ struct Ozet {
 /// Counts the errors and the warnings.
 Ozet ozet(std::span<const KontrolSatiri> satirlar);
 
+/// One finding per problem per part: rows of a part that differ only in their sheet become one, whose text counts the
+/// pieces it touches and names their sheets, and a row of the audit that repeats what the drawing found on the same
+/// part goes. Rows on a sheet as such stay as they are. Keeps the order of the first of each.
+void birlestir(Satirlar& satirlar);
+
 /// How `sirala` compares thicknesses: as texts, "10.0" comes before "2.0".
 enum class KalinlikSirasi { kMetin, kSayi };
 

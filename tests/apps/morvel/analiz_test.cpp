@@ -1,5 +1,6 @@
 // The command "morvel analiz", run as a user would.
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "base/json.h"
@@ -73,6 +74,37 @@ TEST_F(AnalizKomutu, TheShredderIsNestedPieceForPiece) {
   EXPECT_EQ(satirlar["UYARI"], std::stoi(sayilar[2]));
   EXPECT_THAT(os::read_file(cikti / "kesim/SHREDDER_Kesim_Listesi.dxf"),
               HasSubstr(fmt::format("TUM IS KONTROL: {} HATA - KESIME GONDERMEYIN, {} uyari", sayilar[1], sayilar[2])));
+}
+
+/// Twenty-five shredders put hundreds of pieces whose labels do not fit on their sheets: each part's problem is one
+/// finding, which counts its pieces, and the summary, the report and the file of all groups count and list the same.
+TEST_F(AnalizKomutu, ManyProductsGiveEachPartsFindingOnce) {
+  SKIP_WITHOUT_SAMPLES();
+  const os::RunResult sonuc = analiz(test::sample("shredder/parts-list.xlsx"),
+                                     {"--profil", os::to_text(test::sample("shredder/profile.json")), "--adet", "25"});
+  EXPECT_EQ(sonuc.exit_code, 3) << sonuc.err;
+  const Match sayilar = Regex(R"(KONTROL: (\d+) hata, (\d+) uyarı)").search(sonuc.out);
+  ASSERT_TRUE(sayilar);
+  std::map<std::string, int> satirlar;
+  std::set<std::string> bulgular;
+  for (const xlsx::Sheet& sayfa : xlsx::read(cikti / "rapor.xlsx")) {
+    if (sayfa.name != "Kesim Kontrol") continue;
+    for (const Row& satir : sayfa.table()) {
+      ++satirlar[cell_at(satir, 0).to_text()];
+      const std::string parca = cell_at(satir, 4).text_or_empty();
+      if (!parca.empty()) {
+        EXPECT_TRUE(bulgular.insert(parca + " " + cell_at(satir, 5).to_text()).second) << parca;
+        EXPECT_NE(cell_at(satir, 5).to_text(), "DXF YAZI") << parca << ": the drawing's own YAZI says it";
+      }
+    }
+  }
+  EXPECT_EQ(satirlar["HATA"], std::stoi(sayilar[1]));
+  EXPECT_EQ(satirlar["UYARI"], std::stoi(sayilar[2]));
+  EXPECT_LT(satirlar["UYARI"], 30);
+  const std::string dxf = os::read_file(cikti / "kesim/SHREDDER_Kesim_Listesi.dxf");
+  EXPECT_THAT(dxf,
+              HasSubstr(fmt::format("TUM IS KONTROL: {} HATA - KESIME GONDERMEYIN, {} uyari", sayilar[1], sayilar[2])));
+  EXPECT_THAT(dxf, HasSubstr("etiket parcaya sigmadi (parca no tablo/katalogdan okunmali) (100 parca"));
 }
 
 TEST_F(AnalizKomutu, RatesOfZeroAndAStockSheetWithoutACountStopNothing) {

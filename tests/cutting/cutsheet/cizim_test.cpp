@@ -197,8 +197,9 @@ TEST_F(Cizim, BandWrapsItsSheetsAndListsWhatWasNotNested) {
   cutverify::Satirlar satirlar(44, {.seviye = cutverify::Seviye::kUyari});
   satirlar.push_back({cutverify::Seviye::kHata, 3.0, "304", 2, "K", "SINIR", "taşıyor"});
   kontrolu_ciz(doc, bant, satirlar);
+  // The verdict, and every finding that it counts.
   const auto kontrol = yazilar(doc, "KONTROL");
-  ASSERT_EQ(kontrol.size(), 31u);
+  ASSERT_EQ(kontrol.size(), 1 + satirlar.size());
   EXPECT_EQ(kontrol[0], "KONTROL: 1 HATA - KESIME GONDERMEYIN, 44 uyari");
   EXPECT_EQ(kontrol[1], "HATA SINIR K levha 2: tasiyor");
 }

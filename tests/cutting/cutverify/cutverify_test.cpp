@@ -217,6 +217,24 @@ TEST(Sirala, ThicknessesAndSheetsCompareAsTexts) {
   EXPECT_EQ(sirayla(KalinlikSirasi::kSayi), "acdbe");
 }
 
+/// A label that fits no piece of a part is one finding, however many pieces lie on however many sheets, and the audit
+/// that reads back no text on them says the same again.
+TEST(Birlestir, OneFindingPerProblemPerPartWithThePiecesItTouches) {
+  const auto satir = [](int levha, std::string id, std::string kontrol, std::string aciklama) {
+    return KontrolSatiri{Seviye::kUyari, 2.0, "S235JR", levha, std::move(id), std::move(kontrol), std::move(aciklama)};
+  };
+  Satirlar satirlar{
+      satir(1, "P", "YAZI", "sığmadı"),      satir(1, "P", "YAZI", "sığmadı"),      satir(2, "P", "YAZI", "sığmadı"),
+      satir(1, "P", "DXF YAZI", "yazı yok"), satir(1, "R", "DXF YAZI", "yazı yok"), satir(1, "Q", "YAZI", "sığmadı"),
+      satir(3, "Q", "YAZI", "sığmadı"),      satir(1, "", "DOLULUK", "%40"),        satir(2, "", "DOLULUK", "%40")};
+  satirlar.insert(satirlar.begin() + 1, satir(1, "Q", "YAZI", "sığmadı"));
+  birlestir(satirlar);
+  EXPECT_THAT(metinler(satirlar),
+              ElementsAre("UYARI||P|YAZI|sığmadı (3 parça, levha 1, 2)", "UYARI||Q|YAZI|sığmadı (3 parça, levha 1, 3)",
+                          "UYARI|1|R|DXF YAZI|yazı yok", "UYARI|1||DOLULUK|%40", "UYARI|2||DOLULUK|%40"));
+  EXPECT_EQ(ozet(satirlar), (Ozet{0, 5}));
+}
+
 using HizliKontrol = test::DxfFiles;
 
 TEST_F(HizliKontrol, JudgesOutlinesRatherThanBoxes) {
