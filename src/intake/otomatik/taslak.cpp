@@ -8,9 +8,12 @@
 namespace morvel::otomatik {
 namespace {
 
-constexpr char CELIK_KALITE[] =
-    R"(^(S\d{3}|1\.\d{4}|E\d{3}|St\s?\d{2}|Hardox|XAR|Domex|Strenx|Weldox|DD1|DC0|P\d{3}|C\d{2}|42Cr|16Mn|Q\d{3}|)"
-    R"(SS\d{3}|A36|A572|St37|St52|AISI|304|316))";
+/// The grades that plates and bars are cut from: steels, coated steels, stainless steels, aluminium by name, by its
+/// four-digit series with or without EN AW, AA and temper, and by material number, copper and brass.
+constexpr char METAL_KALITE[] =
+    R"(^(S\d{3}|1\.\d{4}|E\d{3}|St\s?\d{2}|Hardox|XAR|Domex|Strenx|Weldox|DD1|DC0|DX5\d|P\d{3}|C\d{2}|42Cr|16Mn|)"
+    R"(Q\d{3}|SS\d{3}|A36|A572|St37|St52|AISI|304|316|Al|EN\s?AW|AW-|AA\s?\d{4}|[1-8]\d{3}[A-Z]?(-[HTO]\d*)?$|)"
+    R"(3\.\d{4}|Cu|CW\d{3}|2\.[01]\d{3}|Ms\s?\d{2}))";
 
 /// "5 ... 200 x 300 mm"
 constexpr char UC_NOKTALI_LEVHA[] =
@@ -84,9 +87,9 @@ Json genel_turetme() {
   static const Regex ADLI_GRUP(R"(\(\?P<\w+>)");
   const std::string cubuk_olmayan_levha = "^(?!" + ADLI_GRUP.replace(CUBUK, "(?:") + ")(?s:.*?)" + UC_OLCULU_LEVHA;
   return {
-      {{"desen", UC_NOKTALI_LEVHA}, {"kalite_deseni", CELIK_KALITE}, {"tur", "Sac"}},
-      {{"desen", CUBUK}, {"kalite_deseni", CELIK_KALITE}, {"birim", "M"}, {"tur", "Profil"}},
-      {{"desen", cubuk_olmayan_levha}, {"kalite_deseni", CELIK_KALITE}, {"tur", "Sac"}},
+      {{"desen", UC_NOKTALI_LEVHA}, {"kalite_deseni", METAL_KALITE}, {"tur", "Sac"}},
+      {{"desen", CUBUK}, {"kalite_deseni", METAL_KALITE}, {"birim", "M"}, {"tur", "Profil"}},
+      {{"desen", cubuk_olmayan_levha}, {"kalite_deseni", METAL_KALITE}, {"tur", "Sac"}},
   };
 }
 

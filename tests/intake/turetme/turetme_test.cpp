@@ -48,6 +48,23 @@ TEST(Turetme, TheGenericRulesFindPlatesAndBars) {
   EXPECT_EQ(tek_parca("PL 5x200x300", nullopt, *genel, "PA6").kalemler().size(), 2u);
 }
 
+/// A plate is cut from whatever metal its grade names: coated steel, aluminium and copper as well as steel, each
+/// weighed at its own density. A plastic is no plate that the shop cuts.
+TEST(Turetme, TheGradeDecidesThatAPlateIsCut) {
+  const std::pair<const char*, double> durumlar[] = {
+      {"S235JR", 23.55},  {"DX51D+Z275", 23.55}, {"AlMg3", 8.1},   {"EN AW-5754", 8.1},
+      {"5754-H111", 8.1}, {"Cu-ETP", 26.7},      {"1.4301", 23.7},
+  };
+  const auto genel = profil::profil_bul("genel");
+  for (const auto& [kalite, kg_m2] : durumlar) {
+    const Bom bom = tek_parca("PL 3x500x1000", nullopt, *genel, kalite);
+    ASSERT_EQ(bom.kalemler().size(), 3u) << kalite;
+    EXPECT_EQ(bom.kalemler().at(2)->net_kg, kg_m2) << kalite;
+    EXPECT_TRUE(genel->hammadde_kesimi_mi("PL 3x500x1000", kalite)) << kalite;
+  }
+  EXPECT_EQ(tek_parca("PL 3x500x1000", nullopt, *genel, "PA6").kalemler().size(), 2u);
+}
+
 TEST(Turetme, EveryDerivedBarNameReadsBackAsAMaterial) {
   const auto genel = profil::profil_bul("genel");
   for (const std::string tip : {"Square tube", "Rectangular tube",
