@@ -67,8 +67,15 @@ class Siniflayici {
       bom_.uyar("SINIF", kalem, "Satınalma deseni (malzeme/ad) ama klasörde kesim dosyası (DXF) var; üretim sayıldı");
       return URETIM;
     }
-    if (cizimli) bom_.uyar("SINIF", kalem, "Hem norm (ISO/DIN) hem çizim belgesi var; satınalma varsayıldı");
+    if (cizimli) bom_.uyar("SINIF", kalem, fmt::format("{} hem çizim belgesi var; satınalma varsayıldı", neden(kalem)));
     return SATINALMA;
+  }
+
+  /// What says that a drawn part is bought: the warning must not claim a norm for a power supply or a cable.
+  std::string_view neden(const Kalem& kalem) const {
+    if (norm_kodu_var(kalem.ad + " " + kalem.norm)) return "Hem norm (ISO/DIN)";
+    if (profil_.satinalma_mi(kalem.ad, kalem.norm)) return "Hem satınalma deseni (malzeme/ad)";
+    return "Hem adı satınalma parçası";
   }
 
   bool cizimi_var(const Kalem& kalem) const {

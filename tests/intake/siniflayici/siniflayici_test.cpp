@@ -190,11 +190,15 @@ TEST(SatinalmaAdi, BoughtAndMadeNamesInTheThreeLanguages) {
 TEST_F(Siniflama, ABoughtPartNamedInPlainWordsIsBoughtUnderAnyProfile) {
   Bom bom = test::bom_yap({{},
                            {.seviye = 1, .objekt_id = "P", .ad = "24V Power Supply"},
-                           {.seviye = 1, .objekt_id = "C", .ad = "Belt cover", .cizim_no = "C-1"}});
+                           {.seviye = 1, .objekt_id = "C", .ad = "Belt cover", .cizim_no = "C-1"},
+                           {.seviye = 1, .objekt_id = "L", .ad = "LCD 12864", .cizim_no = "200102008"}});
   sinifla(bom, *profil::profil_bul("genel"), dir.path());
   EXPECT_EQ(bom.kalemler()[1]->sinif, SATINALMA);
   EXPECT_EQ(bom.kalemler()[2]->sinif, URETIM);
-  EXPECT_THAT(test::uyari_metinleri(bom), testing::IsEmpty());
+  EXPECT_EQ(bom.kalemler()[3]->sinif, SATINALMA);
+  // A display with a drawing number is bought for its name, not for a norm it does not have.
+  EXPECT_THAT(test::uyari_metinleri(bom),
+              testing::ElementsAre("SINIF L: Hem adı satınalma parçası hem çizim belgesi var; satınalma varsayıldı"));
 }
 
 TEST_F(Siniflama, ACutFileOfAnotherRevisionOrABrokenTemplateCountsAsMissing) {
