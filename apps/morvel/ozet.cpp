@@ -103,6 +103,12 @@ std::string hata_satiri(const cutverify::KontrolSatiri& hata) {
                      hata.aciklama);
 }
 
+std::vector<std::string> kayit_satirlari(const api::Api& is) {
+  std::vector<std::string> satirlar = is.depo_uyarilari;
+  if (!is.arsiv_notu.empty()) satirlar.push_back(is.arsiv_notu);
+  return satirlar;
+}
+
 }  // namespace
 
 std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar) {
@@ -110,7 +116,7 @@ std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar) {
          satir("Ağırlık", num::grouped_tr(maliyet::toplam_kg(*is.bom.kok), 1) + " kg") +
          satir("Levha", levhalar(is.sonuclar.levhalar.gruplar)) + satir("Teklif", fiyat(is)) +
          satir("Uyarı", uyarilar(is.bom)) + satirlar("Çekirdek", kisaltilmis(turdekiler(is.bom, oku::CEKIRDEKLE))) +
-         satirlar("Kesim", ciktilar.kesim_notlari) + satirlar("Kayıtlar", is.depo_uyarilari) +
+         satirlar("Kesim", ciktilar.kesim_notlari) + satirlar("Kayıtlar", kayit_satirlari(is)) +
          satirlar("Yazıldı", dosyalar(ciktilar));
 }
 

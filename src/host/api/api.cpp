@@ -128,6 +128,7 @@ AnalizSonucu Api::analiz(const fs::path& yol) {
   sayfalar.clear();
   depo_uyarilari.clear();
   varsayilan_ayarlar.clear();
+  arsiv_notu.clear();
   const DepoDinleyici dinleyici(depo_uyarilari);
   try {
     if (!(adet > 0 && std::isfinite(adet))) throw InvalidValue("Adet sıfırdan büyük olmalı.");
@@ -182,18 +183,24 @@ void Api::raporu_kur() {
 std::string Api::arsive_yaz() {
   const Kalem& kok = *bom.kok;
   try {
-    projeler::kaydet({.objekt_id = kok.objekt_id,
-                      .rev = kok.rev,
-                      .ad = kok.ad,
-                      .dosya = os::to_text(dosya),
-                      .kalem = static_cast<int>(bom.kalemler().size()),
-                      .uyari = static_cast<int>(bom.uyarilar.size()),
-                      .adet = num::round_int(adet),
-                      .profil = bom.profil_adi,
-                      .para = json::text(ayarlar, "para_birimi"),
-                      .malzeme = malzeme_karisimi(ha, adet),
-                      .musteri = json::if_truthy(json::get(ayarlar, "teklif"), "musteri").text_or("")},
-                     sayfalar);
+    const Json kayit =
+        projeler::kaydet({.objekt_id = kok.objekt_id,
+                          .rev = kok.rev,
+                          .ad = kok.ad,
+                          .dosya = os::to_text(dosya),
+                          .kalem = static_cast<int>(bom.kalemler().size()),
+                          .uyari = static_cast<int>(bom.uyarilar.size()),
+                          .adet = num::round_int(adet),
+                          .profil = bom.profil_adi,
+                          .para = json::text(ayarlar, "para_birimi"),
+                          .malzeme = malzeme_karisimi(ha, adet),
+                          .musteri = json::if_truthy(json::get(ayarlar, "teklif"), "musteri").text_or("")},
+                         sayfalar);
+    if (projeler::rakamlari_korunur(kayit)) {
+      arsiv_notu = fmt::format(
+          "Proje kaydı {} '{}' durumunda: rakamları korundu, bu analiz kaydın geçmişine eklendi (geçmişinde {} analiz)",
+          json::text(kayit, "id"), json::text(kayit, "durum"), json::list(kayit, "gecmis").size());
+    }
     derlem::ekle(dosya, derlem::ozet_cikar(sayfalar, bom), bom.profil_adi);
     return "";
   } catch (const std::exception& hata) {

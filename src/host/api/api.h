@@ -53,6 +53,8 @@ class Api {
   std::vector<std::string> depo_uyarilari;
   /// The settings and price files that were broken and read as their defaults, so that the prices are not the shop's.
   std::vector<std::filesystem::path> varsayilan_ayarlar;
+  /// Why the project archive kept its record's figures: the shop has answered for them. Empty otherwise.
+  std::string arsiv_notu;
   std::vector<StokLevhaKaydi> stok;  ///< The sheets and remnants that nesting was offered.
   std::vector<Sayfa> sayfalar;
   rapor::Sonuclar sonuclar;

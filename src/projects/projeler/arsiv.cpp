@@ -53,6 +53,13 @@ Json taze_alanlar(const AnalizBilgisi& bilgi, std::span<const Sayfa> sayfalar, c
   return alanlar;
 }
 
+/// What a later analysis of a record whose figures stand leaves in its history: its own figures and when it ran, but
+/// not what names the record.
+Json gecmis_girdisi(Json alanlar) {
+  for (const char* anahtar : {"id", "objekt_id", "rev", "ad", "dosya", "klasor", "malzeme"}) alanlar.erase(anahtar);
+  return alanlar;
+}
+
 /// The first record of the id. A record without one is an error, as the file was not written by us.
 Json* kaydi_bul(Json& liste, std::string_view pid) {
   for (Json& kayit : liste) {
@@ -80,7 +87,9 @@ Json kaydet(const AnalizBilgisi& bilgi, std::span<const Sayfa> sayfalar) {
   return depo::degistir(dosya(), [&] {
     Json liste = yukle();
     Json* kayit = kaydi_bul(liste, pid);
-    if (kayit) {
+    if (kayit && rakamlari_korunur(*kayit)) {
+      json::set_default(*kayit, "gecmis", Json::array()).push_back(gecmis_girdisi(std::move(alanlar)));
+    } else if (kayit) {
       for (auto& [anahtar, deger] : alanlar.items()) (*kayit)[anahtar] = std::move(deger);
     } else {
       alanlar["tarih"] = simdi;
@@ -95,6 +104,13 @@ Json kaydet(const AnalizBilgisi& bilgi, std::span<const Sayfa> sayfalar) {
     yaz(liste);
     return sonuc;
   });
+}
+
+bool rakamlari_korunur(const Json& kayit) {
+  const Json& durum = json::get(kayit, "durum");
+  if (!durum.is_string()) return false;
+  const auto sira = std::ranges::find(DURUMLAR, durum.get<std::string>());
+  return sira != DURUMLAR.end() && sira > std::ranges::find(DURUMLAR, "teklif");
 }
 
 std::optional<Json> guncelle(std::string_view pid, const Json& alanlar) {

@@ -56,8 +56,13 @@ std::string proje_id(std::string_view objekt_id, std::string_view rev, std::stri
 Json yukle();
 
 /// Records an analysis, or refreshes the record of the same root, revision and file, which keeps its place, state,
-/// customer, notes and actual figures. Gives the stored record.
+/// customer, notes and actual figures. A record past its quotation keeps its figures too, as the customer was given
+/// them: the new analysis goes to the end of its `gecmis` list instead. Gives the stored record.
 Json kaydet(const AnalizBilgisi& bilgi, std::span<const Sayfa> sayfalar);
+
+/// Whether the record's state is past quotation (won, lost, ordered or completed), so that a new analysis of its file
+/// does not change its figures.
+bool rakamlari_korunur(const Json& kayit);
 
 /// Sets `musteri`, `durum`, `notlar` and `gercek` from `alanlar`; a state outside DURUMLAR becomes "analiz". No value
 /// when no record has the id.

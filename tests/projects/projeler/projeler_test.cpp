@@ -69,6 +69,29 @@ TEST_F(Arsiv, ARecordingAgainRefreshesTheFiguresAndKeepsWhatTheUserSet) {
   EXPECT_EQ(yukle().size(), 1u);
 }
 
+TEST_F(Arsiv, AnOrderedProjectKeepsTheFiguresItWasOrderedAtAndARerunGoesToItsHistory) {
+  const AnalizBilgisi uc_adet{.objekt_id = "MS-100", .rev = "A", .dosya = "/is/liste.xlsx", .adet = 3};
+  const std::string pid = kaydet(uc_adet, rapor(2186.48))["id"];
+  for (const std::string_view durum : {"siparis", "kazanildi", "kaybedildi", "tamamlandi"}) {
+    SCOPED_TRACE(durum);
+    guncelle(pid, {{"durum", durum}});
+    const Json kayit = kaydet({.objekt_id = "MS-100", .rev = "A", .dosya = "/is/liste.xlsx"}, rapor(728.83));
+    EXPECT_TRUE(rakamlari_korunur(kayit));
+    EXPECT_EQ(kayit["teklif"], 2186.48);
+    EXPECT_EQ(kayit["adet"], 3);
+    EXPECT_EQ(kayit["gecmis"].back()["teklif"], 728.83);
+    EXPECT_EQ(kayit["gecmis"].back()["adet"], 1);
+    EXPECT_EQ(yukle()[0], kayit);
+  }
+  EXPECT_EQ(yukle()[0]["gecmis"].size(), 4u);
+
+  // A quotation not yet answered is the shop's own to revise.
+  guncelle(pid, {{"durum", "teklif"}});
+  const Json teklif = kaydet({.objekt_id = "MS-100", .rev = "A", .dosya = "/is/liste.xlsx"}, rapor(728.83));
+  EXPECT_FALSE(rakamlari_korunur(teklif));
+  EXPECT_EQ(teklif["teklif"], 728.83);
+}
+
 TEST_F(Arsiv, ABrokenFileReadsAsEmptyAndIsSetAsideBeforeTheNextRecording) {
   os::write_file(depo::veri_dizini() / "projeler.json", "[{\"id\": ");
   EXPECT_EQ(yukle(), Json::array());
