@@ -137,6 +137,11 @@ std::optional<GrupArtigi> artigi(const GrupSonucu& grup, const Json& hammadde_ay
   }
 }
 
+/// A remnant is of the steel of the sheet it is cut from, so it keeps that sheet's certificate.
+std::string levhanin_sertifikasi(const Levha& levha, std::span<const StokLevhaKaydi> stok) {
+  return levha.stok_no && *levha.stok_no < stok.size() ? stok[*levha.stok_no].sertifika_id : "";
+}
+
 }  // namespace
 
 std::vector<GrupSonucu> nesting_hesapla(const analiz::HammaddeAnalizi& ha, std::span<const StokLevhaKaydi> stok,
@@ -159,6 +164,7 @@ std::vector<GrupSonucu> nesting_hesapla(const analiz::HammaddeAnalizi& ha, std::
                       sonuc.grup_etiketi(), ayar.sure_butcesi_sn));
     }
     sonuc.artik = artigi(sonuc, ha.ayar(), ayar);
+    if (sonuc.artik) sonuc.artik->sertifika_id = levhanin_sertifikasi(sonuc.levhalar.back(), stok);
     sonuclar.push_back(std::move(sonuc));
   }
   order::sort(sonuclar, [](const GrupSonucu& sonuc) { return std::tie(sonuc.kalinlik, sonuc.kalite); });

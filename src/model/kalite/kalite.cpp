@@ -66,4 +66,16 @@ double yogunluk_kg_dm3(std::string_view kalite, double varsayilan) {
   return varsayilan;
 }
 
+bool kalite_uyar(std::string_view belge, std::string_view malzeme) {
+  if (belge == YAPI_CELIGI) return kalite_ailesi(malzeme) == KaliteAilesi::kYapi;
+  if (malzeme == YAPI_CELIGI) return kalite_ailesi(belge) == KaliteAilesi::kYapi;
+  const std::string a = sade(belge), b = sade(malzeme);
+  if (a.empty() || b.empty()) return true;
+  const std::string& kisa = a.size() <= b.size() ? a : b;
+  const std::string& uzun = a.size() <= b.size() ? b : a;
+  // "S235" is "S235JR" written short, but "1.43" is no grade that "1.4301" belongs to.
+  if (!uzun.starts_with(kisa)) return false;
+  return uzun.size() == kisa.size() || !(uzun[kisa.size()] >= '0' && uzun[kisa.size()] <= '9');
+}
+
 }  // namespace morvel::kalite

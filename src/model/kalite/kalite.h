@@ -31,4 +31,9 @@ KaliteAilesi kalite_ailesi(std::string_view kalite);
 /// density, grades without a family and no grade at all weigh `varsayilan`, the shop's own figure for its steel.
 double yogunluk_kg_dm3(std::string_view kalite, double varsayilan = CELIK_YOGUNLUGU);
 
+/// Whether a document of grade `belge`, such as a certificate, can speak for material of grade `malzeme`: one grade,
+/// the one perhaps written more fully ("S235" and "S235JR", "S235JR" and "S235JR+AR"), or any structural steel for
+/// material nested as YAPI_CELIGI. A grade left empty claims nothing, and fits.
+bool kalite_uyar(std::string_view belge, std::string_view malzeme);
+
 }  // namespace morvel::kalite

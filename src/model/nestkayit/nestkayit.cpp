@@ -41,6 +41,7 @@ void to_json(Json& cikti, const GrupArtigi& artik) {
            {"y", artik.y},
            {"levha_no", artik.levha_no},
            {"levha", artik.levha}};
+  if (!artik.sertifika_id.empty()) cikti["sertifika_id"] = artik.sertifika_id;
 }
 
 std::vector<std::string> GrupSonucu::sigmayan_idler() const {

@@ -82,8 +82,9 @@ struct GrupArtigi {
   double kg = 0;  ///< To one decimal.
   int x = 0;
   int y = 0;
-  int levha_no = 0;        ///< From 1.
-  std::string levha = {};  ///< That sheet's size text.
+  int levha_no = 0;               ///< From 1.
+  std::string levha = {};         ///< That sheet's size text.
+  std::string sertifika_id = {};  ///< The certificate of that sheet's stock row, or none.
 
   bool operator==(const GrupArtigi&) const = default;
 };

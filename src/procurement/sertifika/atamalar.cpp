@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "procurement/sertifika/sertifika.h"
+#include "procurement/sertifikadepo/uygunluk.h"
 #include "services/depo/depo.h"
 
 namespace morvel::sertifika {
@@ -57,6 +58,7 @@ Json levha_ata(std::string_view proje, std::span<const LevhaKaydi> levhalar, std
   sertifikadepo::baglanti_denetle(sid);
   const auto levha = std::ranges::find(levhalar, anahtar, &LevhaKaydi::anahtar);
   if (levha == levhalar.end()) throw InvalidValue("Levha bu analizde yok");
+  sertifikadepo::malzemeye_uyar(sid, {.ne = "levha", .kalite = levha->kalite, .kalinlik = levha->kalinlik});
   return ata(proje, "levha", levha->anahtar, {{"sertifika_id", sid}, {"iz", parmak_izi(*levha)}});
 }
 

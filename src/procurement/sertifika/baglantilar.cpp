@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "base/json_records.h"
 #include "base/order.h"
 #include "cutting/artik/artik.h"
 #include "procurement/sertifika/atamalar.h"
 #include "procurement/sertifika/ekler.h"
 #include "procurement/sertifika/sertifika.h"
+#include "procurement/sertifikadepo/uygunluk.h"
 #include "services/depo/depo.h"
 
 namespace morvel::sertifika {
@@ -101,6 +103,13 @@ class Referanslar {
   SertifikaKullanimi kullanim_;
 };
 
+/// A stock row as material: a plate has a grade and thickness, a bar only the grade.
+sertifikadepo::BagliMalzeme stok_malzemesi(std::string_view tur, const Json& kayit) {
+  const std::string kalite = json::text_or_empty(kayit, "kalite");
+  if (tur == "cubuklar") return {.ne = "stok çubuğu", .kalite = kalite};
+  return {.ne = "stok levhası", .kalite = kalite, .kalinlik = to_cell(json::get(kayit, "kalinlik")).try_real()};
+}
+
 }  // namespace
 
 Json stok_bagla(std::string_view tur, const Cell& indeks, std::string_view sid) {
@@ -112,6 +121,7 @@ Json stok_bagla(std::string_view tur, const Cell& indeks, std::string_view sid) 
   if (sira < 0 || sira >= std::ssize(kayitlar) || !kayitlar[sira].is_object())
     throw InvalidValue("Stok kaydı bulunamadı");
   sertifikadepo::baglanti_denetle(sid);
+  sertifikadepo::malzemeye_uyar(sid, stok_malzemesi(tur, kayitlar[sira]));
 
   Json& kayit = kayitlar[sira];
   if (sid.empty()) {
@@ -125,6 +135,12 @@ Json stok_bagla(std::string_view tur, const Cell& indeks, std::string_view sid) 
 
 bool artik_bagla(const Json& artik_id, std::string_view sid) {
   sertifikadepo::baglanti_denetle(sid);
+  for (const Json& kayit : artik::liste()) {
+    if (!json::equal(json::get(kayit, "id"), artik_id)) continue;
+    sertifikadepo::malzemeye_uyar(sid, {.ne = "artık",
+                                        .kalite = json::text_or_empty(kayit, "kalite"),
+                                        .kalinlik = to_cell(json::get(kayit, "kalinlik")).try_real()});
+  }
   return artik::sertifika_bagla(artik_id, sid);
 }
 

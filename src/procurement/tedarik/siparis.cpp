@@ -8,6 +8,7 @@
 #include "base/order.h"
 #include "base/random.h"
 #include "procurement/sertifikadepo/sertifikadepo.h"
+#include "procurement/sertifikadepo/uygunluk.h"
 #include "procurement/tedarik/kayit_deposu.h"
 #include "procurement/tedarik/talep.h"
 #include "procurement/tedarik/tedarikci.h"
@@ -93,6 +94,16 @@ SiparisKalemi* kalem_bul(SiparisKaydi& siparis, std::string_view anahtar) {
 void teslimleri_topla(SiparisKaydi& siparis, SiparisKalemi& kalem) {
   kalem.teslim_alinan = num::round(order::sum(kalem.teslimler, &TeslimGirisi::miktar), MIKTAR_BASAMAGI);
   durum_yeniden(siparis);
+}
+
+/// The steel that a delivery of the line brings, as its requirement line described it: a sheet by its grade and
+/// thickness, a bar by its grade.
+sertifikadepo::BagliMalzeme teslim_malzemesi(const SiparisKalemi& kalem) {
+  const Cell kalite = to_cell(json::get(kalem.meta, "kalite"));
+  if (json::get(kalem.meta, "tur") != "Sac") return {.ne = "sipariş kalemi", .kalite = kalite.text_or_empty()};
+  return {.ne = "sipariş kalemi",
+          .kalite = kalite.text_or_empty(),
+          .kalinlik = to_cell(json::get(kalem.meta, "kalinlik")).try_real()};
 }
 
 }  // namespace
@@ -202,6 +213,7 @@ SiparisKaydi siparis_teslim(std::string_view sid, std::string_view anahtar, cons
   if (gelen <= 0) throw InvalidValue("Teslim miktarı sıfırdan büyük olmalı");
   const std::string gun = tarih_veya(teslim_tarihi, TESLIM_TARIHI, bugun.gun().iso());
   sertifikadepo::baglanti_denetle(sertifika_id);
+  sertifikadepo::malzemeye_uyar(sertifika_id, teslim_malzemesi(*kalem));
 
   kalem->teslimler.push_back({.tarih = gun, .miktar = gelen, .sertifika_id = std::string(sertifika_id)});
   teslimleri_topla(siparis, *kalem);
@@ -216,6 +228,7 @@ SiparisKaydi siparis_teslim_sertifika(std::string_view sid, std::string_view ana
   const int sira = indeks.to_int();
   if (!kalem || sira < 0 || sira >= std::ssize(kalem->teslimler)) throw InvalidValue("Teslim girişi bulunamadı");
   sertifikadepo::baglanti_denetle(sertifika_id);
+  sertifikadepo::malzemeye_uyar(sertifika_id, teslim_malzemesi(*kalem));
   kalem->teslimler[sira].sertifika_id = sertifika_id;
   return siparis_kaydet(std::move(siparis));
 }

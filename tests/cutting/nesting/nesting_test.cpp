@@ -133,6 +133,16 @@ TEST(Stok, GradedAndSmallSheetsGoFirst) {
   EXPECT_THROW(nesting_hesapla(KesimIsi().sac({.en = 9, .boy = 9, .kalinlik = 6}).ha, stok, kTekEbat), InvalidValue);
 }
 
+TEST(Stok, ARemnantKeepsTheCertificateOfTheSheetItIsCutFrom) {
+  const std::vector<StokLevhaKaydi> stok{{"raf", 5, "S235JR", 1000, 1000, Cell(1), {}, "c3f1"}};
+  const GrupSonucu grup = tek_grup(KesimIsi().sac({.en = 300, .boy = 300, .adet = 1}), kTekEbat, kSuresiz, stok);
+  ASSERT_EQ(grup.levhalar.at(0).stok_no, 0u);
+  ASSERT_TRUE(grup.artik);
+  EXPECT_EQ(Json(*grup.artik)["sertifika_id"], "c3f1");
+  EXPECT_FALSE(
+      Json(tek_grup(KesimIsi().sac({.en = 300, .boy = 300, .adet = 1})).artik.value()).contains("sertifika_id"));
+}
+
 TEST(Stok, GoesToTheGroupThatNoStandardSheetServes) {
   KesimIsi is;
   is.sac({.en = 100, .boy = 100}).sac({.en = 1800, .boy = 3500, .kalite = "S355J2"});

@@ -27,5 +27,15 @@ TEST(Kalite, FamiliesOfCopperAndAluminiumAreNotSteel) {
   EXPECT_EQ(kalite_ailesi("S355J2"), KaliteAilesi::kYapi);
 }
 
+TEST(Kalite, ADocumentFitsItsOwnGradeWrittenShortOrInFull) {
+  const std::tuple<const char*, const char*, bool> durumlar[] = {
+      {"S235JR", "S235JR", true},    {"S235", "s235jr", true},       {"S235JR+AR", "S235JR", true},
+      {"S355J2", "S235JR", false},   {"1.43", "1.4301", false},      {"", "S355J2", true},
+      {"S355J2", YAPI_CELIGI, true}, {"1.4301", YAPI_CELIGI, false}, {"Hardox 450", "HARDOX450", true},
+  };
+  for (const auto& [belge, malzeme, uyar] : durumlar)
+    EXPECT_EQ(kalite_uyar(belge, malzeme), uyar) << belge << " / " << malzeme;
+}
+
 }  // namespace
 }  // namespace morvel::kalite

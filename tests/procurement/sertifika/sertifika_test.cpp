@@ -154,6 +154,42 @@ TEST_F(Sertifika, AForcedDeletionLeavesTheIdInNoStore) {
   EXPECT_FALSE(sil(id));
 }
 
+TEST_F(Sertifika, ACertificateOfAnotherGradeOrThicknessIsRefusedByNameEverywhere) {
+  const std::string baska =
+      kaydet({{"no", "C-7"}, {"tur", "3.1"}, {"kalite", "S355J2"}, {"kalinlik", "3 mm"}, {"dokum", "H2"}}).id;
+  const std::string ayni = kaydet({{"no", "C-8"}, {"tur", "3.1"}, {"kalite", "S235"}, {"kalinlik", "10,0"}}).id;
+  const std::string kalinliksiz = kaydet({{"no", "C-9"}, {"tur", "3.1"}, {"kalite", "S355J2+N"}}).id;
+  depo::stok_kaydet(json::parse(R"({"levhalar": [{"kalinlik": "10", "kalite": "S235JR", "en": 1000, "boy": 2000}],
+                                    "cubuklar": [{"kesit": "NPU 80", "kalite": "S235JR"}]})"));
+  const Json artik_id = artik::ekle({{"kalinlik", 10}, {"kalite", "S235JR"}, {"en", 500}, {"boy", 500}})["id"];
+  const std::string onceki = depolar();
+
+  EXPECT_RET(stok_bagla("levhalar", 0, baska),
+             "Sertifika C-7 (S355J2, 3 mm, döküm H2) bu stok levhası ile uyuşmuyor (S235JR, 10 mm): kalite ve "
+             "kalınlık farklı");
+  EXPECT_RET(stok_bagla("cubuklar", 0, baska), HasSubstr("bu stok çubuğu ile uyuşmuyor (S235JR): kalite farklı"));
+  EXPECT_RET(artik_bagla(artik_id, baska), HasSubstr("bu artık ile uyuşmuyor (S235JR, 10 mm)"));
+  EXPECT_RET(levha_ata("P1", levhalar(), "3|S355|1", ayni), HasSubstr("bu levha ile uyuşmuyor (S355, 3 mm)"));
+  EXPECT_EQ(depolar(), onceki);
+
+  const std::string siparis = tedarik::siparis_olustur(PROJE, a.id, tedarik::ornek_ihtiyac()).id;
+  tedarik::siparis_durum(siparis, "verildi");
+  EXPECT_RET(tedarik::siparis_teslim(siparis, tedarik::LEVHA, 1, {}, {}, baska),
+             HasSubstr("bu sipariş kalemi ile uyuşmuyor (S235JR, 10 mm)"));
+  tedarik::siparis_teslim(siparis, tedarik::LEVHA, 1, {}, {}, ayni);
+
+  EXPECT_EQ(stok_bagla("levhalar", 0, ayni)["sertifika_id"], ayni);
+  EXPECT_TRUE(artik_bagla(artik_id, ayni));
+  levha_ata("P1", levhalar(), "3|S355|1", baska);  // S355J2 is S355 written in full.
+  levha_ata("P1", levhalar(), "3|S355|2", kalinliksiz);
+
+  // A remnant that nesting leaves on the sheet goes to the store with the sheet's certificate.
+  const GrupArtigi kalan{.kalinlik = 10, .kalite = "S235JR", .en = 400, .boy = 400, .sertifika_id = ayni};
+  const Json eklenen = artik::toplu_ekle(Json::array({kalan}), "MS-100");
+  EXPECT_EQ(kullanim(ayni).artik, 2);
+  EXPECT_EQ(eklenen.at(0)["sertifika_id"], ayni);
+}
+
 TEST_F(Sertifika, AnAssignmentLapsesWhenItsPlateChanges) {
   using Durum = LevhaDurumu::Durum;
   const std::string id = yeni("A").id;
