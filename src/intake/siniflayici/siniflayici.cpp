@@ -58,12 +58,14 @@ class Siniflayici {
     }
     if (cizimli) return URETIM;
     if (profil_.montaj_mi(kalem.ad)) return MONTAJ;
+    // The list names no drawing, but the folder holds the part's own: a CAD file's name is its drawing's too.
+    if (dosyasi_var(kalem, {"DRW", "CON", "DXF"})) return URETIM;
     bom_.uyar("SINIF", kalem, "Alt kalemi, çizimi ve normu yok; satınalma varsayıldı");
     return SATINALMA;
   }
 
   std::string_view satinalma_gorunenin_sinifi(const Kalem& kalem, bool cizimli) {
-    if (!norm_kodu_var(kalem.ad + " " + kalem.norm) && kesim_dosyasi_var(kalem)) {
+    if (!norm_kodu_var(kalem.ad + " " + kalem.norm) && dosyasi_var(kalem, {"CON", "DXF"})) {
       bom_.uyar("SINIF", kalem, "Satınalma deseni (malzeme/ad) ama klasörde kesim dosyası (DXF) var; üretim sayıldı");
       return URETIM;
     }
@@ -92,12 +94,13 @@ class Siniflayici {
            text::trim_view(kalem.cizim_no) != text::trim_view(kalem.ad) && !NORM.contains(kalem.cizim_no);
   }
 
-  /// Only a file of the item's own revision counts.
-  bool kesim_dosyasi_var(const Kalem& kalem) {
+  /// Whether the folder holds a file of one of the drawing kinds `turler` for the item. Only a file of the item's own
+  /// revision counts.
+  bool dosyasi_var(const Kalem& kalem, std::initializer_list<std::string_view> turler) {
     try {
       if (!liste_) liste_.emplace(klasor_);
       const auto dosyalar = cizim::cizim_dosyalari(kalem, *liste_, profil_);
-      return std::ranges::any_of(std::array{"CON", "DXF"}, [&](std::string_view tur) {
+      return std::ranges::any_of(turler, [&](std::string_view tur) {
         const std::string dosya = dosyalar.value_or(tur, "");
         return !dosya.empty() && !cizim::baska_rev_mi(dosya);
       });

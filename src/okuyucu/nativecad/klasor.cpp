@@ -18,7 +18,7 @@ std::string yol_adi(std::string_view kayitli_yol) {
 Klasor::Klasor(const fs::path& yol) {
   for (const fs::path& girdi : os::list_dir(yol.empty() ? "." : yol)) {
     const std::string ad = text::lower(os::to_text(girdi.filename()));
-    if (uzantisi(girdi, ".dxf")) cizimler_.insert(ad);
+    if (uzantisi(girdi, ".dxf") || uzantisi(girdi, CIZIM_UZANTISI)) cizimler_.insert(ad);
     if (os::is_file(girdi)) dosyalar_[ad] = girdi;
   }
 }
@@ -39,7 +39,8 @@ bool Klasor::cizim_var(std::string_view ad) const {
   const std::string kucuk = text::lower(ad);
   const std::string on_ek = kucuk + "_";
   const auto ekli = cizimler_.lower_bound(on_ek);
-  return cizimler_.contains(kucuk + ".dxf") || (ekli != cizimler_.end() && ekli->starts_with(on_ek));
+  return cizimler_.contains(kucuk + ".dxf") || cizimler_.contains(kucuk + std::string(CIZIM_UZANTISI)) ||
+         (ekli != cizimler_.end() && ekli->starts_with(on_ek));
 }
 
 }  // namespace morvel::nativecad

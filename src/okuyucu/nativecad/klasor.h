@@ -13,6 +13,8 @@ namespace morvel::nativecad {
 
 inline constexpr std::string_view PARCA_UZANTISI = ".sldprt";
 inline constexpr std::string_view MONTAJ_UZANTISI = ".sldasm";
+/// The CAD program's own drawing of a part.
+inline constexpr std::string_view CIZIM_UZANTISI = ".slddrw";
 
 /// Whether the file has that extension, given in lower case.
 bool uzantisi(const std::filesystem::path& dosya, std::string_view uzanti);
@@ -29,7 +31,8 @@ class Klasor {
   std::optional<std::filesystem::path> bul(std::initializer_list<std::string_view> adaylar,
                                            std::initializer_list<std::string_view> uzantilar) const;
 
-  /// Whether there is a cutting drawing `ad`.dxf or `ad`_*.dxf.
+  /// Whether there is a drawing of the part: the CAD program's `ad`.slddrw, or a cutting drawing `ad`.dxf or
+  /// `ad`_*.dxf (or `ad`_*.slddrw).
   bool cizim_var(std::string_view ad) const;
 
  private:

@@ -265,7 +265,7 @@ class Okuyucu {
     }
   }
 
-  /// A cutting drawing is the only sign that a part is made in the shop.
+  /// A drawing of the part beside it is the reader's sign that the shop makes it, whatever its properties say.
   std::string parca_kategorisi(std::string_view ad) const { return klasor_.cizim_var(ad) ? "Make" : ""; }
 
   std::optional<fs::path> montaj_dosyasi(const Satir& satir) const {

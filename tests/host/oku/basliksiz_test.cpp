@@ -20,6 +20,29 @@ TEST_F(Basliksiz, QuantitiesOfACadAssemblyAreMultipliedOut) {
   EXPECT_THAT(bom.uyarilar.at(0).aciklama, testing::StartsWith("Nativecad dosyasından BOM"));
 }
 
+TEST_F(Basliksiz, ACadPartWithoutPropertiesIsMadeByItsDrawingAndBoughtByItsName) {
+  // None of the parts has a description; only their drawings and names tell them apart.
+  for (const char* parca : {"Yan_Plaka", "Taban", "Kapak", "Rulman_6204", "Tapa"})
+    write(fmt::format("{}.SLDPRT", parca), "");
+  write("Yan_Plaka.SLDDRW", "");
+  write("Taban.PDF", "");
+  write("Kapak_flat.dxf", "");
+  const std::string parcalar = cad_modeli("Yan_Plaka", "Part") + cad_modeli("Taban", "Part") +
+                               cad_modeli("Kapak", "Part") + cad_modeli("Rulman_6204", "Part") +
+                               cad_modeli("Tapa", "Part");
+  const std::string ornekler = cad_ornekleri("Yan_Plaka", 2) + cad_ornekleri("Taban") + cad_ornekleri("Kapak") +
+                               cad_ornekleri("Rulman_6204", 4) + cad_ornekleri("Tapa");
+  const Bom bom = oku(write("Kutu.SLDASM", cad_agaci(cad_modeli("Kutu", "Assembly", ornekler) + parcalar)));
+  EXPECT_EQ(text::join(bom.kalemler(), " ", [](const Kalem* kalem) { return kalem->objekt_id + ":" + kalem->sinif; }),
+            "Kutu:MONTAJ Yan_Plaka:URETIM Taban:URETIM Kapak:URETIM Rulman_6204:SATINALMA Tapa:SATINALMA");
+  // Only the part that nothing describes is named for it.
+  std::vector<std::string> siniflar;
+  for (const Uyari& uyari : bom.uyarilar) {
+    if (uyari.tur == "SINIF") siniflar.push_back(uyari.objekt_id);
+  }
+  EXPECT_THAT(siniflar, testing::ElementsAre("Tapa"));
+}
+
 TEST_F(Basliksiz, APackageGivesItsPlateNeed) {
   const fs::path ana =
       paket_cizimi({"TOP ASA A", "ASSEM 283 kg", "- -", {"1 ASB A SUB 141.4 kg 2"}}).save(dir / "ASA_A.pdf");
