@@ -58,8 +58,15 @@ double brut_kg(const Kalem& hammadde, const profil::Profil& profil, double yogun
 }
 
 void parcayi_tamamla(Bom& bom, Kalem& parca, const profil::Profil& profil, double yogunluk_kg_dm3) {
-  const double toplam = order::sum(cocuklari(parca, {HAMMADDE}),
-                                   [&](const Kalem* hammadde) { return brut_kg(*hammadde, profil, yogunluk_kg_dm3); });
+  const std::vector<const Kalem*> hammaddeler = cocuklari(parca, {HAMMADDE});
+  // A raw material of no stated quantity may still be measured from the part's model in the analysis; without any,
+  // the part would add nothing to the weight and the price unseen.
+  if (hammaddeler.empty()) {
+    bom.uyar("KG", parca, "Üretim parçasının kg'si yok ve hammaddesi verilmemiş; ağırlığa ve malzeme fiyatına girmedi");
+    return;
+  }
+  const double toplam =
+      order::sum(hammaddeler, [&](const Kalem* hammadde) { return brut_kg(*hammadde, profil, yogunluk_kg_dm3); });
   if (toplam == 0) return;
   parca.net_kg = num::round(toplam, KG_BASAMAGI);
   bom.uyar("KG", parca, fmt::format("BOM'da kg yok; hammaddeden {:g} kg hesaplandı (brüt)", *parca.net_kg));

@@ -75,11 +75,14 @@ TEST(Kontrol, CompletesWeightsFromTheBottomUp) {
       kalem(1, "H", MONTAJ, 1, 10),
       kalem(2, "S", SATINALMA, 4, 3),
       kalem(1, "T", SATINALMA, 1, nullopt),
+      kalem(1, "U", URETIM, 6, 0),
   });
   kg_tamamla(bom, test::profil_yap(R"({"hammadde_ayarlari": {"yogunluk_kg_dm3": "8.0"}})"));
   EXPECT_EQ(bom.kok->net_kg, 34);
   EXPECT_THAT(uyari_metinleri(bom),
               ElementsAre("KG P: BOM'da kg yok; hammaddeden 12 kg hesaplandı (brüt)",
+                          "KG U: Üretim parçasının kg'si yok ve hammaddesi verilmemiş; ağırlığa ve malzeme fiyatına "
+                          "girmedi",
                           "KG G: Grup kg BOM'da yok; alt kalemlerden 24.0 kg hesaplandı",
                           "KG H: Grup kg 10 ile alt kalem toplamı 12.0 kg arasında %+20 fark",
                           testing::EndsWith("34.0 kg hesaplandı (bazı alt kalemlerin kg'si yok, eksik olabilir)")));
