@@ -9,6 +9,7 @@
 #include "base/os/files.h"
 #include "base/text.h"
 #include "geometry/cizim/cizim.h"
+#include "intake/siniflayici/siniflayici.h"
 #include "okuyucu/drawpack/cizim.h"
 #include "okuyucu/drawpack/hammadde.h"
 
@@ -22,6 +23,7 @@ constexpr std::size_t EN_COK_KALEM = 1'000'000;
 constexpr double AGIRLIK_PAYI_KG = 0.5;
 constexpr double AGIRLIK_PAYI_ORANI = 0.02;
 constexpr std::size_t ANILAN_REVIZYON_FARKI = 20;
+constexpr std::size_t ANILAN_SAHIPSIZ = 5;
 
 // File names end in ".pdf" in any letter case, as drawings come from Windows.
 constexpr std::string_view PDF_DESENI = ".[pP][dD][fF]";
@@ -100,11 +102,18 @@ class Paket {
 
   OkumaSonucu oku() && {
     const auto kok = cizim_oku(ana_);
+    // Without the main table there is nothing of the product but its name, which would pass for a job of one part.
+    if (kok->satirlar.empty()) {
+      throw InvalidValue("{}: ana montaj çiziminin parça listesi okunamadı; çizim paketinden BOM çıkarılamadı",
+                         os::to_text(ana_.filename()));
+    }
     kalemler_.push_back(kok_kalemi(*kok));
     klasoru_oku();
+    ulasilanlar_.insert(kok->id);
     // The main drawing was taken for one with a parts table, whatever its title block says.
     listeyi_say(*kok, os::to_text(ana_.filename()));
     ekle(*kok, 1);
+    cizimsizleri_say();
     for (const auto& [ad, cizim] : cizimler_) {
       if (auto not_ = agirlik_notu(*cizim)) notlar_.push_back(*std::move(not_));
     }
@@ -152,7 +161,11 @@ class Paket {
     const std::optional<std::string_view> dosya_adi = dosya_bul(satir);
     const CizimBilgisi* alt = dosya_adi ? cizimler_.at(*dosya_adi).get() : nullptr;
     kalemler_.push_back(satir_kalemi(satir, alt, seviye));
-    if (!alt) return;
+    if (!alt) {
+      cizimsizler_.push_back(kalemler_.size() - 1);
+      return;
+    }
+    ulasilanlar_.insert(alt->id);
     if (alt->tur == "ASSEM") listeyi_say(*alt, *dosya_adi);
 
     const bool baska_rev = !satir.rev.empty() && !alt->rev.empty() && satir.rev != alt->rev;
@@ -176,6 +189,30 @@ class Paket {
     uyarilar_.push_back(
         {"OKUMA", montaj.id, montaj.ad,
          fmt::format("{} montaj çiziminin parça listesi okunamadı; altındaki parçalar BOM'da yok", dosya_adi)});
+  }
+
+  /// A row without a drawing is a bought part, unless the package has drawings of parts that no table reaches: then a
+  /// sub-assembly's or a part's drawing may be missing, and what it lists with it. Such a row keeps what its parent's
+  /// table says but is not bought, unless its name says so, and is named.
+  void cizimsizleri_say() {
+    std::vector<std::string_view> sahipsizler;
+    for (const auto& [ad, cizim] : cizimler_) {
+      if (!ulasilanlar_.contains(cizim->id)) sahipsizler.push_back(ad);
+    }
+    if (sahipsizler.empty()) return;
+    const std::size_t anilan = std::min(sahipsizler.size(), ANILAN_SAHIPSIZ);
+    const std::string ornekler =
+        text::join(std::span(sahipsizler).first(anilan), ", ") + (sahipsizler.size() > anilan ? ", …" : "");
+    for (const std::size_t sira : cizimsizler_) {
+      Kalem& kalem = kalemler_[sira];
+      if (siniflayici::satinalma_adi_mi(kalem.ad)) continue;
+      kalem.kategori.clear();
+      uyarilar_.push_back(
+          {"OKUMA", kalem.objekt_id, kalem.ad,
+           fmt::format("{} ×{:g}: çizimi pakette yok, satınalma sayılmadı; klasörde hiçbir parça listesinin "
+                       "ulaşmadığı {} çizim var ({}): bir alt montajın çizimi eksikse altındaki parçalar BOM'da yok",
+                       kalem.objekt_id, kalem.miktar, sahipsizler.size(), ornekler)});
+    }
   }
 
   /// Below the last item, whose drawing this is.
@@ -208,6 +245,8 @@ class Paket {
   std::vector<Uyari> uyarilar_;
   std::vector<std::string> revizyon_farklari_;
   std::set<std::string> montaj_cizimleri_;  ///< The file names of the assembly drawings met.
+  std::set<std::string> ulasilanlar_;       ///< The part numbers whose drawing a table leads to, in any revision.
+  std::vector<std::size_t> cizimsizler_;    ///< The rows, by index, that have no drawing.
   std::size_t okunan_liste_ = 0;            ///< Of those, how many had a table that could be read.
 };
 

@@ -12,9 +12,11 @@ namespace morvel::drawpack {
 bool paket_mi(const std::filesystem::path& dosya);
 
 /// The items below the drawing `ana`, each parent before its children and with quantities per parent. An item whose
-/// drawing lies in the same folder is made, and any other bought. Cycles, other revisions than the listed ones and
-/// weights that do not add up become notes; an assembly drawing whose table cannot be read is a warning. Throws for a
-/// folder that cannot be listed and a list of absurd size.
+/// drawing lies in the same folder is made, and any other bought, unless drawings of the folder are reached by no
+/// table: then an item without a drawing whose name does not say it is bought is named as perhaps one whose drawing
+/// is missing. Cycles, other revisions than the listed ones and weights that do not add up become notes; an assembly
+/// drawing whose table cannot be read is a warning. Throws for a main drawing whose table cannot be read, a folder
+/// that cannot be listed and a list of absurd size.
 OkumaSonucu paket_oku(const std::filesystem::path& ana);
 
 }  // namespace morvel::drawpack

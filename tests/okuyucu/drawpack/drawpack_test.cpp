@@ -123,11 +123,27 @@ TEST_F(Paket, AnAssemblyTableThatIsNotReadIsAWarningNamingItsDrawing) {
   EXPECT_THAT(notlar.at(0), testing::EndsWith("klasörde 3 PDF / 1 DXF. Parça listeleri 1 montaj çiziminden, "
                                               "malzeme/hammadde parça çizimlerinin antetinden okundu. 1 montaj "
                                               "çiziminin parça listesi okunamadı."));
+}
 
-  const OkumaSonucu yalniz_kok = paket_oku(ciz("K_A.pdf", {"TOP K A", "ASSEM 1 kg", "- -"}));
-  EXPECT_EQ(yalniz_kok.kalemler.size(), 1u);
-  EXPECT_THAT(yalniz_kok.notlar.at(0), testing::HasSubstr("Parça listeleri 0 montaj çiziminden"));
-  EXPECT_THAT(yalniz_kok.uyarilar, ElementsAre(testing::Field(&Uyari::aciklama, StartsWith("K_A.pdf montaj"))));
+TEST_F(Paket, ARowWhoseDrawingIsMissingIsNamedAndNotBoughtAndAMainTableThatIsNotReadFails) {
+  const fs::path ana =
+      ciz("TOP_A.pdf", {"TOP TOP A", "ASSEM 30 kg", "- -", {"10 SUB1 A FRAME 5 kg 4", "20 M12 BOLT 0.1 kg 8"}});
+  // The drawing of SUB1, which lists PL1, is missing; that of PL1 is not.
+  ciz("PL1_A.pdf", {"PLATE PL1 A", "PART 1 kg", "S235 PLT_1MM"});
+  const auto [kalemler, notlar, uyarilar] = paket_oku(ana);
+  EXPECT_EQ(text::join(kalemler, " ",
+                       [](const Kalem& kalem) {
+                         return fmt::format("{}:{}×{:g}", kalem.objekt_id, kalem.kategori, kalem.miktar);
+                       }),
+            "TOP:Make×1 SUB1:×4 M12:Buy×8");
+  EXPECT_THAT(uyarilar,
+              ElementsAre(Uyari{"OKUMA", "SUB1", "FRAME",
+                                "SUB1 ×4: çizimi pakette yok, satınalma sayılmadı; klasörde hiçbir parça listesinin "
+                                "ulaşmadığı 1 çizim var (PL1_A.pdf): bir alt montajın çizimi eksikse altındaki "
+                                "parçalar BOM'da yok"}));
+
+  EXPECT_ERROR(paket_oku(ciz("K_A.pdf", {"TOP K A", "ASSEM 1 kg", "- -"})), InvalidValue,
+               "K_A.pdf: ana montaj çiziminin parça listesi okunamadı; çizim paketinden BOM çıkarılamadı");
 }
 
 TEST_F(Paket, OnlyAnAssemblyDrawingWithATableIsAPackage) {
@@ -143,11 +159,11 @@ TEST_F(Paket, OnlyAnAssemblyDrawingWithATableIsAPackage) {
   sina();
 }
 
-TEST(Samples, DrawingsWithAnotherTitleBlockGiveOnlyTheirRoot) {
+TEST(Samples, DrawingsWithAnotherTitleBlockAreNoPackage) {
   SKIP_WITHOUT_SAMPLES();
   for (const fs::path& cizim : test::sample_files("shredder", ".pdf")) {
     EXPECT_FALSE(paket_mi(cizim)) << cizim;
-    EXPECT_EQ(paket_oku(cizim).kalemler.size(), 1) << cizim;
+    EXPECT_THROW(paket_oku(cizim), InvalidValue) << cizim;
   }
 }
 
