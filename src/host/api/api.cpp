@@ -201,7 +201,8 @@ std::string Api::arsive_yaz() {
           "Proje kaydı {} '{}' durumunda: rakamları korundu, bu analiz kaydın geçmişine eklendi (geçmişinde {} analiz)",
           json::text(kayit, "id"), json::text(kayit, "durum"), json::list(kayit, "gecmis").size());
     }
-    derlem::ekle(dosya, derlem::ozet_cikar(sayfalar, bom), bom.profil_adi);
+    derlem::ekle(dosya, derlem::ozet_cikar(sayfalar, bom), bom.profil_adi,
+                 {.profil_belgesi = secilen_profil ? secilen_profil->veri() : Json(), .adet = adet});
     return "";
   } catch (const std::exception& hata) {
     const std::string mesaj = fmt::format("Analiz arşive yazılamadı: {}", hata.what());
@@ -219,7 +220,15 @@ class DerlemAnalizcisi : public derlem::Analizci {
     is_.arsivle = false;
   }
 
-  Sonuc analiz(const fs::path& yol) override {
+  Sonuc analiz(const fs::path& yol, const derlem::Kosullar& kosullar) override {
+    is_.adet = kosullar.adet;
+    try {
+      is_.secilen_profil = kosullar.profil_belgesi.is_object()
+                               ? std::make_shared<const profil::Profil>(kosullar.profil_belgesi)
+                               : nullptr;
+    } catch (const InvalidValue& hata) {
+      return {.hata = fmt::format("Kayıtlı profil okunamadı: {}", hata.what())};
+    }
     const AnalizSonucu sonuc = is_.analiz(yol);
     return {.ok = sonuc.ok, .taninmadi = sonuc.taninmadi, .hata = sonuc.hata};
   }

@@ -33,8 +33,21 @@ Json yukle() {
   return {{"kayitlar", Json::object()}};
 }
 
-Json ekle(const fs::path& yol, const Json& ozet, const std::string& profil) {
+Kosullar kosullari(const Json& kayit) {
+  const Json& belge = json::get(kayit, "profil_belgesi");
+  return {.profil_belgesi = belge.is_object() ? belge : Json(), .adet = json::if_truthy(kayit, "adet").real_or(1)};
+}
+
+Json ekle(const fs::path& yol, const Json& ozet, const std::string& profil, const Kosullar& kosullar) {
+  if (!os::exists(yol)) throw SystemError("Dosya bulunamadı: {}", os::to_text(yol));
   const std::string ad = anahtar(yol);
+  const auto kosullari_yaz = [&](Json& kayit) {
+    // Only what differs from a plain analysis is kept, so that records stay as older programs wrote them.
+    kayit.erase("profil_belgesi");
+    kayit.erase("adet");
+    if (kosullar.profil_belgesi.is_object()) kayit["profil_belgesi"] = kosullar.profil_belgesi;
+    if (kosullar.adet != 1) kayit["adet"] = kosullar.adet;
+  };
   return detail::degistir([&] {
     Json derlem = yukle();
     const std::string simdi = clock::now().iso();
@@ -46,10 +59,12 @@ Json ekle(const fs::path& yol, const Json& ozet, const std::string& profil) {
                       {"son", ozet},      {"son_kontrol", detail::bos(&ozet) ? "" : simdi},
                       {"profil", profil}, {"durum", ""}};
       kayit = json::find(kayitlar, ad);
+      kosullari_yaz(*kayit);
     } else if (!ozet.is_null()) {
       (*kayit)["son"] = ozet;
       if (detail::bos(json::find(*kayit, "taban"))) (*kayit)["taban"] = ozet;
       if (!profil.empty() || !json::find(*kayit, "profil")) (*kayit)["profil"] = profil;
+      kosullari_yaz(*kayit);
     }
     const Json sonuc = *kayit;
     detail::yaz(derlem);

@@ -21,11 +21,19 @@ namespace morvel::derlem {
 
 // The store: `derlem.json` in the data directory, {"kayitlar": {path: record}}.
 
+/// How a list was analysed, so that it is checked again the same way.
+struct Kosullar {
+  /// The profile that the user chose, as a document; null where the profile was recognised from the file.
+  Json profil_belgesi = nullptr;
+  double adet = 1;  ///< The products made.
+};
+
 /// The corpus; with no records when the file is missing or broken.
 Json yukle();
-/// Adds the file, or gives its record a new latest summary. A stored baseline is replaced only while empty.
-/// Gives the record.
-Json ekle(const std::filesystem::path& yol, const Json& ozet = json::null(), const std::string& profil = "");
+/// Adds the file, or gives its record a new latest summary and the way it was analysed. A stored baseline is
+/// replaced only while empty. Gives the record. Throws SystemError for a file that is not there.
+Json ekle(const std::filesystem::path& yol, const Json& ozet = json::null(), const std::string& profil = "",
+          const Kosullar& kosullar = {});
 void sil(const std::filesystem::path& yol);
 /// Makes the latest summary the baseline, of one file or of all; gives how many changed.
 int taban_guncelle(const std::optional<std::filesystem::path>& yol = std::nullopt);
@@ -50,7 +58,8 @@ class Analizci {
   };
 
   virtual ~Analizci() = default;
-  virtual Sonuc analiz(const std::filesystem::path& yol) = 0;
+  /// Analyses the file as it was analysed before.
+  virtual Sonuc analiz(const std::filesystem::path& yol, const Kosullar& kosullar) = 0;
 
   virtual const std::vector<Sayfa>& sayfalar() const = 0;
   /// The sheets as the workbook has them.
@@ -74,7 +83,11 @@ struct Bulgu {
 /// The summary of one re-run, none when the analysis failed, and its findings. Outputs go into `gecici`.
 std::pair<std::optional<Json>, std::vector<Bulgu>> bir_dosya(const std::filesystem::path& yol, bool tam,
                                                              const std::filesystem::path& gecici,
-                                                             const AnalizciFabrikasi& fabrika);
+                                                             const AnalizciFabrikasi& fabrika,
+                                                             const Kosullar& kosullar = {});
+
+/// The way a record's list was analysed; that of a record of an older program is a recognised profile and one product.
+Kosullar kosullari(const Json& kayit);
 
 /// Key, level ("HATA", "VERİ", "DEĞİŞTİ", "OK", "EKSİK"), kind, text and seconds.
 struct DerlemSatiri {

@@ -1,6 +1,7 @@
 // The batch check over the whole corpus, and the command line's run of it.
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <typeinfo>
 
 #include "base/clock.h"
@@ -20,11 +21,27 @@ constexpr std::size_t SEVIYE_GENISLIGI = 8;
 
 bool bos(const Json& deger) { return detail::bos(&deger); }
 
+/// Members that only a full check writes.
+constexpr std::array<const char*, 1> TAM_ALANLARI{"cutsheet_hata"};
+
 Json sure_siz(const Json& ozet) {
   if (!ozet.is_object()) return Json::object();
   Json kopya = ozet;
   kopya.erase("sure_s");
   return kopya;
+}
+
+/// The two summaries with only what both checks looked at: a baseline of a plain check says nothing of the cutting
+/// files that a full check writes, and the other way round.
+std::pair<Json, Json> karsilastirilabilir(const Json& taban, const Json& son) {
+  std::pair<Json, Json> ikisi{sure_siz(taban), sure_siz(son)};
+  for (const char* alan : TAM_ALANLARI) {
+    if (ikisi.first.contains(alan) != ikisi.second.contains(alan)) {
+      ikisi.first.erase(alan);
+      ikisi.second.erase(alan);
+    }
+  }
+  return ikisi;
 }
 
 /// Writes back what the check changed of one record, into the corpus as it is on disk now. Its baseline only where
@@ -43,11 +60,11 @@ void kaydet(const std::string& anahtar, const Json& kayit) {
   });
 }
 
-std::pair<std::optional<Json>, std::vector<Bulgu>> guvenle(const std::string& anahtar, bool tam,
+std::pair<std::optional<Json>, std::vector<Bulgu>> guvenle(const std::string& anahtar, const Json& kayit, bool tam,
                                                            const AnalizciFabrikasi& fabrika) {
   try {
     const os::TempDir gecici("derlem-");
-    return bir_dosya(os::to_path(anahtar), tam, gecici.path(), fabrika);
+    return bir_dosya(os::to_path(anahtar), tam, gecici.path(), fabrika, kosullari(kayit));
   } catch (const std::exception& hata) {
     // Only the trace is cut: the message is what the user reads first.
     const std::string iz = text::right(typeid(hata).name(), AZAMI_IZ);
@@ -58,10 +75,11 @@ std::pair<std::optional<Json>, std::vector<Bulgu>> guvenle(const std::string& an
 std::vector<DerlemSatiri> dosyayi_denetle(const std::string& anahtar, Json& kayit, bool tam,
                                           const AnalizciFabrikasi& fabrika) {
   const clock::Stopwatch kronometre;
-  auto [ozet, bulgular] = guvenle(anahtar, tam, fabrika);
+  auto [ozet, bulgular] = guvenle(anahtar, kayit, tam, fabrika);
   const double sure = num::round(kronometre.seconds(), 1);
   const Json taban = bos(json::get(kayit, "taban")) ? Json::object() : json::get(kayit, "taban");
-  const std::vector<std::string> degisenler = farklar(sure_siz(taban), sure_siz(ozet.value_or(Json::object())));
+  const auto [eski, yeni] = karsilastirilabilir(taban, ozet.value_or(Json::object()));
+  const std::vector<std::string> degisenler = farklar(eski, yeni);
   if (ozet) {
     kayit["son"] = *ozet;
     if (bos(json::get(kayit, "taban"))) kayit["taban"] = *ozet;

@@ -133,10 +133,11 @@ std::vector<Bulgu> detail::veri_ayir(const std::vector<Bulgu>& bulgular) {
 }
 
 std::pair<std::optional<Json>, std::vector<Bulgu>> bir_dosya(const fs::path& yol, bool tam, const fs::path& gecici,
-                                                             const AnalizciFabrikasi& fabrika) {
+                                                             const AnalizciFabrikasi& fabrika,
+                                                             const Kosullar& kosullar) {
   const std::unique_ptr<Analizci> is = fabrika();
   const clock::Stopwatch kronometre;
-  const Analizci::Sonuc sonuc = is->analiz(yol);
+  const Analizci::Sonuc sonuc = is->analiz(yol, kosullar);
   if (!sonuc.ok) {
     const std::string metin = sonuc.taninmadi      ? "format tanınmadı (sihirbazla profil kaydedilmeli)"
                               : sonuc.hata.empty() ? "analiz başarısız"

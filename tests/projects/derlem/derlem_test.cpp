@@ -65,10 +65,12 @@ TEST(OzetCikar, ReadsTheSummaryInEitherLanguageAndCountsTheChecks) {
 /// Analyses nothing: each file's list holds as many items as its text says.
 class SahteAnalizci : public Analizci {
  public:
-  explicit SahteAnalizci(std::function<void()> sirasinda) : sirasinda_(std::move(sirasinda)) {}
+  SahteAnalizci(std::function<void()> sirasinda, std::vector<Kosullar>* verilenler)
+      : sirasinda_(std::move(sirasinda)), verilenler_(verilenler) {}
 
-  Sonuc analiz(const fs::path& yol) override {
+  Sonuc analiz(const fs::path& yol, const Kosullar& kosullar) override {
     if (sirasinda_) sirasinda_();
+    if (verilenler_) verilenler_->push_back(kosullar);
     const std::string metin = os::read_file(yol);
     if (metin == "bozuk") return {.hata = ""};
     urun_ = test::UrunAgaci();
@@ -88,6 +90,7 @@ class SahteAnalizci : public Analizci {
 
  private:
   std::function<void()> sirasinda_;
+  std::vector<Kosullar>* verilenler_;
   test::UrunAgaci urun_;
   std::vector<Sayfa> sayfalar_;
   analiz::HammaddeAnalizi ha_;
@@ -97,10 +100,34 @@ class SahteAnalizci : public Analizci {
 
 class Toplu : public test::FreshData {
  protected:
-  AnalizciFabrikasi fabrika(std::function<void()> sirasinda = {}) const {
-    return [sirasinda] { return std::make_unique<SahteAnalizci>(sirasinda); };
+  AnalizciFabrikasi fabrika(std::function<void()> sirasinda = {}, std::vector<Kosullar>* verilenler = nullptr) const {
+    return [sirasinda, verilenler] { return std::make_unique<SahteAnalizci>(sirasinda, verilenler); };
   }
 };
+
+TEST_F(Toplu, AListIsCheckedAgainAsItWasAnalysedAndOnlyWhereItIs) {
+  EXPECT_ERROR(ekle(dir / "yok.xlsx"), SystemError, HasSubstr("Dosya bulunamadı: "));
+  EXPECT_TRUE(yukle()["kayitlar"].empty());
+
+  const fs::path ozel = write("ozel.xlsx", "2"), duz = write("duz.xlsx", "2");
+  const Json profil = {{"ad", "Müşteri"}, {"seviye_kolonu", "Seviye"}};
+  ekle(ozel, nullptr, "Müşteri", {.profil_belgesi = profil, .adet = 3});
+  ekle(duz);
+  toplu_kontrol(fabrika());
+  // The baseline of a full check.
+  Json derlem = yukle();
+  derlem["kayitlar"][anahtar(duz)]["taban"]["cutsheet_hata"] = 0;
+  os::write_file(depo::veri_dizini() / "derlem.json", derlem.dump());
+
+  std::vector<Kosullar> verilenler;
+  const std::vector<DerlemSatiri> satirlar = toplu_kontrol(fabrika({}, &verilenler));
+  ASSERT_EQ(verilenler.size(), 2u);
+  EXPECT_EQ(std::tie(verilenler[0].profil_belgesi, verilenler[0].adet), std::tuple(profil, 3.0));
+  EXPECT_EQ(std::tie(verilenler[1].profil_belgesi, verilenler[1].adet), std::tuple(Json(), 1.0));
+  // A plain check against a baseline of a full one differs in nothing that both looked at.
+  EXPECT_THAT(satirlar, Each(Field(&DerlemSatiri::seviye, "OK")));
+  EXPECT_FALSE(yukle()["kayitlar"][anahtar(duz)].contains("profil_belgesi"));
+}
 
 TEST_F(Toplu, AFileAddedWithoutSummaryTakesItsFirstCheckAsBaseline) {
   const fs::path liste = write("a.xlsx", "2");
