@@ -226,8 +226,13 @@ class Acici {
     for (std::queue<const Yuz*> kuyruk({&taban}); !kuyruk.empty(); kuyruk.pop()) {
       for (const Silindir& silindir : silindirler_) {
         std::optional<Serit> serit = bukum_bul(*kuyruk.front(), silindir);
-        if (!serit || !kullanilan.insert(silindir.id).second) continue;
-        kuyruk.push(serit->flans);
+        if (!serit || kullanilan.contains(silindir.id)) continue;
+        // A flange may hang on several bends along one line, with slots between them: each is a strip of its own.
+        // A bend that would put a face where it does not already lie closes a ring, as a box section's seam does.
+        const bool yerlesik = sonuc_.don.contains(serit->flans);
+        if (yerlesik && !ayni_yere_koyar(*serit)) continue;
+        kullanilan.insert(silindir.id);
+        if (!yerlesik) kuyruk.push(serit->flans);
         bukumu_ac(*serit);
       }
       for (const HalkaKenari& kenar : kuyruk.front()->dis) {
@@ -258,11 +263,14 @@ class Acici {
                                             [&](const auto& kenar) { return yuz.kenarlar.contains(kenar.first); });
     if (ortak == silindir.dogru_kenarlar.end()) return std::nullopt;
 
+    // A face not yet placed comes first; one already placed may be reached again over a second bend.
+    std::optional<Serit> yerlesige;
     for (const auto& [kenar, teget] : silindir.dogru_kenarlar) {
       const auto komsular = kenarin_yuzleri_.find(kenar);
       if (kenar == ortak->first || komsular == kenarin_yuzleri_.end()) continue;
       for (const Yuz* komsu : komsular->second) {
-        if (!yeni_flans_mi(*komsu, teget, yuz, ortak->second, silindir)) continue;
+        if (komsu == &yuz || (yerlesige && sonuc_.don.contains(komsu))) continue;
+        if (!flans_mi(*komsu, teget, yuz, ortak->second, silindir)) continue;
         const Dogru eksen{silindir.loc, silindir.loc + silindir.yon};
         if (yuvarlatma && !karsi_kirisim(yuz, *komsu, eksen, /*ic=*/true)) continue;
         Serit serit{.onceki = &yuz,
@@ -273,10 +281,19 @@ class Acici {
                     .dis_keskin = yuvarlatma};
         serit.onceki_teget = butun_teget(silindir, ortak->second, yuz, serit.parcalar);
         serit.flans_teget = butun_teget(silindir, teget, *komsu, serit.parcalar);
-        return serit;
+        if (!sonuc_.don.contains(komsu)) return serit;
+        yerlesige = std::move(serit);
       }
     }
-    return std::nullopt;
+    return yerlesige;
+  }
+
+  /// Whether a bend to a face already placed would put the face where it lies.
+  bool ayni_yere_koyar(Serit serit) const {
+    olc(serit);
+    const Vec3 orta = agirlik(*serit.flans);
+    const Vec3 yeni = yerlestirme(serit).uygula(orta);
+    return yeni.distance(sonuc_.don.at(serit.flans).uygula(orta)) < AYNI_DOGRU_MM;
   }
 
   /// Whether a cylinder about the same axis, one thickness wider, holds the outer skin of a bend.
@@ -401,12 +418,12 @@ class Acici {
   /// A bend's cylinder touches both its flanges, whose edges it rounds. A rounded edge of a plate touches one skin
   /// only and meets the other square, however thick the round; a hem or a half turn, which brings its flange back
   /// parallel to the face, touches both.
-  bool yeni_flans_mi(const Yuz& aday, const Dogru& aday_teget, const Yuz& onceki, const Dogru& onceki_teget,
-                     const Silindir& silindir) const {
+  bool flans_mi(const Yuz& aday, const Dogru& aday_teget, const Yuz& onceki, const Dogru& onceki_teget,
+                const Silindir& silindir) const {
     // Behind a rounded edge of the sheet lies its cut face, a strip no wider than the sheet is thick; a flange as
     // short has its other skin one thickness behind it.
     const double kesim_yuzu_mm2 = std::max(kalinlik_, 1.0) * std::max(silindir.uz, 1.0);
-    if ((aday.alan < kesim_yuzu_mm2 && arkasi(aday).empty()) || sonuc_.don.contains(&aday)) return false;
+    if (aday.alan < kesim_yuzu_mm2 && arkasi(aday).empty()) return false;
     if (!teget_mi(silindir, onceki, onceki_teget) || !teget_mi(silindir, aday, aday_teget)) return false;
     const double cos = aday.normal.dot(onceki.normal);
     return std::abs(cos) < PARALEL_COS || cos < 0;
@@ -417,8 +434,8 @@ class Acici {
     return paralel(dik_bilesen(teget.bas - silindir.loc, birim(silindir.yon)), yuz.normal);
   }
 
-  /// Measures a bend and places its flange.
-  void bukumu_ac(Serit serit) {
+  /// A bend's angle, side, inner radius and allowance.
+  void olc(Serit& serit) const {
     const BukumCercevesi cerceve(serit);
     serit.aci = std::acos(std::clamp(serit.onceki->normal.dot(serit.flans->normal), -1.0, 1.0));
     // A sharp bend knows its side and its inner radius from its creases.
@@ -427,11 +444,21 @@ class Acici {
       serit.r_ic = serit.ic_mi ? serit.silindir->r : std::max(serit.silindir->r - kalinlik_, 0.0);
     }
     serit.ba = serit.aci * (serit.r_ic + k_sabit_.value_or(otomatik_k(serit.r_ic, kalinlik_)) * kalinlik_);
+  }
 
+  /// The motion that the bend gives its flange: turned about the axis, pushed out by the allowance and carried along
+  /// with the face before it.
+  Donusum yerlestirme(const Serit& serit) const {
+    const BukumCercevesi cerceve(serit);
     const Donme donme = DonmeSecici(sonuc_, serit, cerceve).sec();
     const Oteleme disari{-birim(cerceve.iceri) * serit.ba};
-    Donusum donusum = sonuc_.don.at(serit.onceki).ekle_once(disari).ekle_once(donme);
-    sonuc_.don[serit.flans] = std::move(donusum);
+    return sonuc_.don.at(serit.onceki).ekle_once(disari).ekle_once(donme);
+  }
+
+  /// Measures a bend and places its flange, unless it lies already.
+  void bukumu_ac(Serit serit) {
+    olc(serit);
+    if (!sonuc_.don.contains(serit.flans)) sonuc_.don[serit.flans] = yerlestirme(serit);
     sonuc_.seritler.push_back(serit);
   }
 

@@ -612,5 +612,23 @@ TEST_F(Katilari, WhatTheReadingCannotVouchForIsSaidOfTheSolidsItTouches) {
   EXPECT_THAT(temsilsiz.hasarlar, ElementsAre(HasSubstr("katısı okunan bir şekil temsilinde değil")));
 }
 
+TEST_F(Katilari, AFlangeJoinedByTwoBridgesKeepsTheSlotBetweenThem) {
+  // The bend of an L cut away between two bridges: exactly, or reaching into both flanges.
+  const Box2 kesikler[] = {{{50, -1}, {60, 4}}, {{46, -1}, {60, 10}}};
+  for (const Box2& kesik : kesikler) {
+    const TopoDS_Shape kati =
+        BRepAlgoAPI_Cut(test::bukulu_sac(L_BRAKET),
+                        test::kutu({kesik.width(), kesik.height(), 30}, {kesik.min.x, kesik.min.y, 35}))
+            .Shape();
+    const SacGeometri sac = olc(kati, 0.5).value();
+    EXPECT_EQ(std::tuple(sac.bukum, sac.en, sac.boy, sac.yaklasik), std::tuple(2, 84.7, 100.0, false));
+    EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, test::hacim(kati), 0.01);
+    ASSERT_EQ(sac.delikler.size(), 1);
+    const double ba = std::numbers::pi / 2 * 3;
+    EXPECT_NEAR(Box2::of(sac.delikler[0]).area(), 30 * (kesik.max.y - 4 + ba + 50 - kesik.min.x), 0.01);
+    for (const AcinimBukumu& cizgi : sac.bukum_cizgileri) EXPECT_NEAR(cizgi.bas.distance(cizgi.son), 35, 1e-6);
+  }
+}
+
 }  // namespace
 }  // namespace morvel::sheetgeom
