@@ -27,8 +27,6 @@ constexpr double ALAN_SAPMASI_ORANI = 0.15;
 /// The share of its box that the face of an unbent plate is expected to fill.
 constexpr double EN_AZ_DOLULUK = 0.3;
 constexpr double MM2_BASINA_M2 = 1e-6;
-/// How far the steel of the flat pattern may stray from the solid's, beyond what the bend allowances explain.
-constexpr double HACIM_PAYI_ORANI = 0.02;
 /// Kovex's own flat patterns hold no shorter edge.
 constexpr double EN_KISA_KENAR_MM = 0.01;
 
@@ -113,6 +111,40 @@ void yuzleri_ser(const Acinim& acilmis, const DarKesit& dar_kesit, Taslak& tasla
   }
 }
 
+/// Adds the cut edges of a bend's cylinder as its strip lies flat: the strip's two ends and whatever is cut through
+/// it. A point lies as far beyond the tangent line of the face before the bend as its turn about the axis is a share
+/// of the bend's angle, of the allowance. False where the cylinder has no such edge.
+bool seridin_kenarlari(const Acinim& acilmis, const Serit& serit, Taslak& taslak) {
+  if (!serit.silindir || serit.aci <= 0) return false;
+  const auto serili = [&](VarlikNo kenar) {
+    return std::ranges::any_of(acilmis.don, [&](const auto& yer) { return yer.first->kenarlar.contains(kenar); });
+  };
+  const Silindir& silindir = *serit.silindir;
+  const Vec3 eksen = birim(silindir.yon);
+  const Vec3 bas = serit.onceki_teget.bas;
+  const Vec3 boyuna = birim(serit.onceki_teget.son - bas);
+  const Vec3 sifir = dik_bilesen(bas - silindir.loc, eksen);
+  const Donusum& donusum = acilmis.don.at(serit.onceki);
+  const Vec2 duz_bas = acilmis.duzle(donusum, bas);
+  const Vec2 duz_boyuna = acilmis.duzle(donusum, bas + boyuna) - duz_bas;
+  // Away from the face before the bend, in the flat pattern.
+  const Vec3 iceri = dik_bilesen(geom::mean(cokgen(serit.onceki->dis)) - bas, boyuna);
+  const Vec2 duz_disari = duz_bas - acilmis.duzle(donusum, bas + birim(iceri));
+  const auto ac = [&](Vec3 p) {
+    const Vec3 yaricap = dik_bilesen(p - silindir.loc, eksen);
+    const double donus = std::atan2(sifir.cross(yaricap).length(), sifir.dot(yaricap));
+    return duz_bas + duz_boyuna * (p - bas).dot(boyuna) + duz_disari * (serit.ba * donus / serit.aci);
+  };
+  bool var = false;
+  for (const HalkaKenari& kenar : silindir.kenarlar) {
+    if (silindir.dogru_kenarlar.contains(kenar.id) || serili(kenar.id)) continue;
+    for (std::size_t i = 1; i < kenar.noktalar.size(); ++i)
+      taslak.segmentler.push_back({ac(kenar.noktalar[i - 1]), ac(kenar.noktalar[i])});
+    var = true;
+  }
+  return var;
+}
+
 /// Adds the two sides of a bend's strip and its centre line.
 void seridi_ser(const Acinim& acilmis, const Serit& serit, Taslak& taslak, SacGeometri& sac) {
   const auto duzle = [&](const Yuz* yuz, const Dogru& teget) {
@@ -125,8 +157,10 @@ void seridi_ser(const Acinim& acilmis, const Serit& serit, Taslak& taslak, SacGe
       beri.bas.distance(ote.son) + beri.son.distance(ote.bas)) {
     std::swap(ote.bas, ote.son);
   }
-  taslak.segmentler.push_back({beri.bas, ote.bas});
-  taslak.segmentler.push_back({beri.son, ote.son});
+  if (!seridin_kenarlari(acilmis, serit, taslak)) {
+    taslak.segmentler.push_back({beri.bas, ote.bas});
+    taslak.segmentler.push_back({beri.son, ote.son});
+  }
   taslak.yuz_alani += serit.ba * beri.bas.distance(beri.son);
 
   const Yuz& taban = *acilmis.taban;
@@ -251,10 +285,7 @@ void hacimle_denetle(std::optional<double> hacim, double bukum_farki, SacGeometr
     }
     return;
   }
-  const double fark = sac.alan_mm2 * sac.kalinlik - *hacim;
-  const bool eksik = -fark > bukum_farki + HACIM_PAYI_ORANI * *hacim;
-  const bool fazla = sac.bukum > 0 && fark > bukum_farki + HACIM_PAYI_ORANI * *hacim;
-  if (!eksik && !fazla && sac.alan_mm2 > 0) return;
+  if (sac.alan_mm2 > 0 && celigi_tutar(sac.alan_mm2, sac.kalinlik, *hacim, bukum_farki, sac.bukum > 0)) return;
   sac.acinim_alani_mm2 = sac.alan_mm2;
   sac.alan_mm2 = *hacim / sac.kalinlik;
   sac.yaklasik = true;
@@ -262,6 +293,18 @@ void hacimle_denetle(std::optional<double> hacim, double bukum_farki, SacGeometr
       fmt::format("açınım alanı {:.3f} m², hacim ÷ kalınlık {:.3f} m²: açınım tutmadı, alan hacimden alındı",
                   *sac.acinim_alani_mm2 * MM2_BASINA_M2, sac.alan_mm2 * MM2_BASINA_M2));
 }
+
+}  // namespace
+
+bool celigi_tutar(double alan_mm2, double kalinlik, double hacim_mm3, double bukum_farki_mm3, bool bukulu) {
+  /// How far the steel may stray beyond what the bend allowances explain.
+  constexpr double HACIM_PAYI_ORANI = 0.02;
+  const double fark = alan_mm2 * kalinlik - hacim_mm3;
+  const double pay = bukum_farki_mm3 + HACIM_PAYI_ORANI * hacim_mm3;
+  return -fark <= pay && (!bukulu || fark <= pay);
+}
+
+namespace {
 
 std::string bukum_notu(int bukum, std::optional<double> k_sabit) {
   const std::string k = k_sabit ? num::general_comma(*k_sabit) : "0,33/0,5";

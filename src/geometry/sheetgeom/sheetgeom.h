@@ -121,6 +121,11 @@ std::string sac_degil(const SacGeometri& g, std::optional<double> hacim_mm3);
 /// The volume part of sac_degil alone.
 std::string hacim_uyusmazligi(const SacGeometri& g, std::optional<double> hacim_mm3);
 
+/// Whether a flat pattern of `alan_mm2` holds the steel of its solid of `hacim_mm3`: within `bukum_farki_mm3`, what
+/// the bends' allowances explain, and 2 % of the solid. A bent one may hold neither less nor more; an unbent one may
+/// hold more, where its outline is the shadow of bevelled edges. Every road that unfolds a solid asks this.
+bool celigi_tutar(double alan_mm2, double kalinlik, double hacim_mm3, double bukum_farki_mm3, bool bukulu);
+
 /// A volume in cm³ as the reasons above write it: to whole numbers from 10 cm³ and to two figures below, so that the
 /// two volumes of a reason never read alike.
 std::string cm3_metni(double mm3);

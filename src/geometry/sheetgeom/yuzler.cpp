@@ -93,6 +93,7 @@ Silindir silindir_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey, std::span<
       const auto [alt, ust] = std::ranges::minmax(kenar.noktalar, {}, eksen_boyunca);
       silindir.uz = std::max(silindir.uz, eksen_boyunca(ust) - eksen_boyunca(alt));
       silindir.kenar_noktalari.insert(silindir.kenar_noktalari.end(), kenar.noktalar.begin(), kenar.noktalar.end());
+      silindir.kenarlar.push_back(kenar);
       const Dogru kiris{kenar.noktalar.front(), kenar.noktalar.back()};
       if (duz_mu(kenar) && paralel(kiris.son - kiris.bas, cerceve.z)) silindir.dogru_kenarlar[kenar.id] = kiris;
     }
@@ -185,6 +186,11 @@ void katil(Silindir& hedef, const Silindir& parca) {
   hedef.kenar_noktalari.insert(hedef.kenar_noktalari.end(), parca.kenar_noktalari.begin(), parca.kenar_noktalari.end());
   for (const auto& [kenar, dogru] : parca.dogru_kenarlar) {
     if (!hedef.dogru_kenarlar.erase(kenar)) hedef.dogru_kenarlar[kenar] = dogru;
+  }
+  for (const HalkaKenari& kenar : parca.kenarlar) {
+    if (std::erase_if(hedef.kenarlar, [&](const HalkaKenari& k) { return k.id == kenar.id; }) == 0) {
+      hedef.kenarlar.push_back(kenar);
+    }
   }
 }
 

@@ -46,6 +46,9 @@ struct Silindir {
   /// The straight edges along the axis. On a bend these are the tangent lines to its two flanges.
   OrderedMap<VarlikNo, Dogru> dogru_kenarlar;
   Points3 kenar_noktalari;  ///< The points of all its edges.
+  /// The edges of its loops, but those where its pieces meet: on a bend, the tangent lines, the ends of the strip and
+  /// the edges of whatever is cut through it.
+  std::vector<HalkaKenari> kenarlar;
 };
 
 struct Yuzler {

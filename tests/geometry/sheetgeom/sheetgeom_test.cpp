@@ -630,5 +630,16 @@ TEST_F(Katilari, AFlangeJoinedByTwoBridgesKeepsTheSlotBetweenThem) {
   }
 }
 
+TEST_F(Katilari, AHoleThatReachesIntoABendIsCutWhole) {
+  // Ø6 through the web of an L, 2 mm before its bend, so that a third of it is cut through the bend's round.
+  const TopoDS_Shape kati = test::delik_ac(test::bukulu_sac(L_BRAKET), {48, 0, 50}, {0, 1, 0}, 6);
+  const SacGeometri sac = olc(kati, 0.5).value();
+  EXPECT_EQ(std::tuple(sac.bukum, sac.en, sac.boy, sac.yaklasik), std::tuple(1, 84.7, 100.0, false));
+  ASSERT_EQ(sac.delikler.size(), 1);
+  const Box2 delik = Box2::of(sac.delikler[0]);
+  EXPECT_NEAR(delik.height(), 6, 0.01);
+  EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik / test::hacim(kati), 1, 0.001);
+}
+
 }  // namespace
 }  // namespace morvel::sheetgeom

@@ -50,6 +50,7 @@ AcinimDosyasi acinim_dxf(const kovexcore::SacAcinimi& acinim, std::optional<doub
   belge.applications = {UYGULAMA};
   Box2 kutu;
   int bukum = 0;
+  double bukum_boyu = 0;
   // The bend lines of a converted body stand in the order of its bends.
   const bool kendi_bukumleri = acinim.saccevir.has_value();
   for (const EskizSekli& sekil : acinim.sekiller) {
@@ -61,6 +62,7 @@ AcinimDosyasi acinim_dxf(const kovexcore::SacAcinimi& acinim, std::optional<doub
                                ";r=" + num::general(bukum_radyusu(acinim, radyus, kendi));
       belge.add(dxffile::Line{sekil.a, sekil.b}, BUKUM_KATMANI).set_xdata(UYGULAMA, {{1000, veri}});
       ++bukum;
+      bukum_boyu += sekil.a.distance(sekil.b);
       continue;
     }
     switch (sekil.t) {
@@ -98,7 +100,8 @@ AcinimDosyasi acinim_dxf(const kovexcore::SacAcinimi& acinim, std::optional<doub
   return {.yol = hedef,
           .en = num::round(std::min(kutu.width(), kutu.height()), 1),
           .boy = num::round(std::max(kutu.width(), kutu.height()), 1),
-          .bukum = bukum};
+          .bukum = bukum,
+          .bukum_boyu = bukum_boyu};
 }
 
 }  // namespace morvel::kovexbridge

@@ -358,13 +358,19 @@ class Hazirlik {
       if (!bulunan) continue;
       const Kati& kati = katilar_[*bulunan];
       AcinimDosyasi dosya;
+      const double t = acinim->kalinlik != 0 ? acinim->kalinlik : b.t;
       try {
         dosya = acinim_dxf(*acinim, kayit.veri.r, dxf_yolu(kati.ad));
       } catch (...) {
         continue;
       }
+      // A flat pattern that is not the solid's is left, and the solid is unfolded from its faces as any other.
+      if (const std::string neden = kati_tutmuyor(kati.sekil, dosya, t, kayit.veri.k); !neden.empty()) {
+        os::remove(dosya.yol);
+        yuzlerden(kati.ad, kati.sekil, kayit.veri.k, neden);
+        continue;
+      }
       dxf_yazildi(dosya.yol);
-      const double t = acinim->kalinlik != 0 ? acinim->kalinlik : b.t;
       const std::string tx = num::general(t);
       yan_.parcalar.set(kati.ad, {{"aciklama", (dosya.bukum != 0 ? "Bükümlü sac " : "Sac ") + tx + " mm"},
                                   {"sac",
@@ -383,16 +389,33 @@ class Hazirlik {
     OrderedMap<std::string, std::string> kefilsiz;
   };
 
-  SacBilgileri sac_bilgileri() const {
-    SacBilgileri bilgiler;
+  /// Read once for each K factor, when first asked; without one, by the setting's.
+  const SacBilgileri& sac_bilgileri(std::optional<double> k = std::nullopt) {
+    const auto [yer, yeni] = sac_bilgileri_.try_emplace(k);
+    SacBilgileri& bilgiler = yer->second;
+    if (!yeni) return bilgiler;
     try {
-      sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(yol_);
+      sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(yol_, k);
       for (auto& [ad, bilgi] : okunan.katilar) bilgiler.katilar.try_emplace(text::lower(text::trim(ad)), bilgi);
       for (auto& [ad, neden] : okunan.kefilsiz) bilgiler.kefilsiz.try_emplace(text::lower(text::trim(ad)), neden.neden);
     } catch (...) {
       bilgiler = {};
     }
     return bilgiler;
+  }
+
+  /// A sheet of the model whose records' flat pattern is not its solid's blank takes that of its faces at the same K
+  /// factor, marked
+  /// approximate where they cannot vouch for it. Without one it is left to the steps for every other solid.
+  void yuzlerden(const std::string& ad, const TopoDS_Shape& sekil, double k, std::string_view neden) {
+    const SacBilgileri& bilgiler = sac_bilgileri(k);
+    const std::string anahtar = text::lower(text::trim(ad));
+    const std::optional<sheetgeom::SacGeometri>* sg = bilgiler.katilar.find(anahtar);
+    if (!sg || !*sg || (*sg)->tur != sheetgeom::KatiTuru::sac) return;
+    const double v = kovexbase::hacim(sekil);
+    const bool kefilli =
+        !(*sg)->yaklasik && !bilgiler.kefilsiz.contains(anahtar) && sheetgeom::sac_degil(**sg, v).empty();
+    yuz_acinimi(ad, **sg, v, kefilli ? std::nullopt : std::optional(neden));
   }
 
   /// A plate cut from its own outline; false when it is none or its drawing cannot be written.
@@ -426,7 +449,7 @@ class Hazirlik {
   }
 
   void digerleri() {
-    const auto bilgiler = sac_bilgileri();
+    const SacBilgileri& bilgiler = sac_bilgileri();
     for (const auto& [ad, parca] : yan_.parcalar) {
       const Json* sac = json::find(parca, "sac");
       if (sac && sac->is_object() && json::truthy(json::get(*sac, "kalinlik"))) {
@@ -479,7 +502,7 @@ class Hazirlik {
       if (profil && (profil->tur == KUTU_PROFIL || haddelenmis)) {
         profil_olarak(ad, *profil);
       } else if (supheli) {
-        kernel_alaniyla(ad, *sg, v, *kefilsiz);
+        yuz_acinimi(ad, *sg, v, *kefilsiz);
       }
       return;
     }
@@ -502,7 +525,7 @@ class Hazirlik {
       return;
     }
     if (sg && supheli && sac_degil_nedeni.empty()) {
-      kernel_alaniyla(ad, *sg, v, *kefilsiz);
+      yuz_acinimi(ad, *sg, v, *kefilsiz);
       return;
     }
     if (!sg) {
@@ -514,9 +537,10 @@ class Hazirlik {
     if (sg && !sac_degil_nedeni.empty()) sac_olmayanlar_.set(ad, sac_degil_nedeni);
   }
 
-  /// The faces' flat pattern where the kernel recognised neither a plate nor a bar, with the area that the kernel's
-  /// volume gives, since the faces could not vouch for their own.
-  void kernel_alaniyla(const std::string& ad, const sheetgeom::SacGeometri& sg, double v, std::string_view neden) {
+  /// The faces' flat pattern with the area that the kernel's volume gives; approximate, for `neden`, where it is
+  /// not known to be the blank.
+  void yuz_acinimi(const std::string& ad, const sheetgeom::SacGeometri& sg, double v,
+                   std::optional<std::string_view> neden) {
     if (sg.kalinlik <= 0) return;
     std::filesystem::path yol;
     try {
@@ -525,18 +549,13 @@ class Hazirlik {
       return;
     }
     dxf_yazildi(yol);
-    const std::string t = num::general(sg.kalinlik);
-    yan_.parcalar.set(ad,
-                      {{"aciklama", (sg.bukum != 0 ? "Bükümlü sac " : "Sac ") + t +
-                                        " mm; alan çekirdeğin hacminden, açınım yaklaşık (" + std::string(neden) + ")"},
-                       {"sac",
-                        {{"kalinlik", sg.kalinlik},
-                         {"en", sg.en},
-                         {"boy", sg.boy},
-                         {"alan_mm2", num::round(v / sg.kalinlik, 1)},
-                         {"bukum", sg.bukum},
-                         {"dxf", os::to_text(yol)},
-                         {"yaklasik", true}}}});
+    std::string aciklama = (sg.bukum != 0 ? "Bükümlü sac " : "Sac ") + num::general(sg.kalinlik) + " mm";
+    if (neden) aciklama += "; alan çekirdeğin hacminden, açınım yaklaşık (" + std::string(*neden) + ")";
+    Json sac = {{"kalinlik", sg.kalinlik}, {"en", sg.en},
+                {"boy", sg.boy},           {"alan_mm2", num::round(v / sg.kalinlik, 1)},
+                {"bukum", sg.bukum},       {"dxf", os::to_text(yol)}};
+    if (neden) sac["yaklasik"] = true;
+    yan_.parcalar.set(ad, {{"aciklama", aciklama}, {"sac", std::move(sac)}});
   }
 
   /// A solid that is no sheet part, with the kernel's volume, from which the analysis weighs it.
@@ -618,7 +637,8 @@ class Hazirlik {
   std::set<double> levha_kalinliklari_;
   std::vector<Aday> adaylar_;
   OrderedMap<std::string, std::string> sac_olmayanlar_;  ///< Why each is no sheet part.
-  std::map<std::string, double> hacimler_;               ///< The kernel's volume of each part decided by its solid.
+  std::map<std::optional<double>, SacBilgileri> sac_bilgileri_;
+  std::map<std::string, double> hacimler_;  ///< The kernel's volume of each part decided by its solid.
   int profil_sayisi_ = 0;
   int sac_disi_ = 0;
   YanBilgi yan_;

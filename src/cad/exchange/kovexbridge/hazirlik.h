@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <TopoDS_Shape.hxx>
+
 #include "base/json.h"
 #include "base/ordered_map.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
@@ -36,5 +38,13 @@ Json kesim_satiri(std::string_view grup, int sira, const kovexcore::IskeletUyesi
 
 /// The `sac` member of a plate recognised from its geometry, which the analysis takes as cut from STEP.
 Json levha_bilgisi(const DuzLevha& levha, const std::filesystem::path& dxf);
+
+/// The openings through a solid, as a hole or a slot is: its genus.
+int acikliklar(const TopoDS_Shape& kati);
+
+/// Why a flat pattern drawn from the model's records is not the blank of its solid: an opening through the solid
+/// that it does not cut, or one that the solid lacks, or steel that the solid does not hold (sheetgeom::celigi_tutar)
+/// with the records' K factor `k`. Empty when it is.
+std::string kati_tutmuyor(const TopoDS_Shape& kati, const AcinimDosyasi& dosya, double kalinlik, double k);
 
 }  // namespace morvel::kovexbridge

@@ -72,9 +72,10 @@ std::filesystem::path levha_dxf(const DuzLevha& levha, const std::filesystem::pa
 
 struct AcinimDosyasi {
   std::filesystem::path yol;
-  double en = 0;   ///< The shorter extent of the drawn outline, one decimal,
-  double boy = 0;  ///< and the longer.
-  int bukum = 0;   ///< The bend lines written.
+  double en = 0;          ///< The shorter extent of the drawn outline, one decimal,
+  double boy = 0;         ///< and the longer.
+  int bukum = 0;          ///< The bend lines written.
+  double bukum_boyu = 0;  ///< Their lengths together.
 };
 
 /// Writes a flat pattern as the analysis reads it: the outline on layer "0", and bend lines on "BUKUM" carrying

@@ -6,6 +6,7 @@
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cad/kernel/kovexcore/stepio/okuma.h"
 #include "cubuklar.h"
+#include "cutting/cutgeom/parca.h"
 #include "okuyucu/step/step.h"
 #include "support/common/expect.h"
 
@@ -237,6 +238,32 @@ TEST(Hazirla, SheetsOfTheModelAreUnfoldedUnderDistinctFileNames) {
   EXPECT_EQ(os::to_path(json::to_text(parcalar["Ç1"]["sac"]["dxf"])), dizin / "S-acinim" / "-1-2.dxf");
   EXPECT_EQ(parcalar["Ç1"]["sac"]["bukum"], 2);
   for (const char* ad : {"Ş1", "Ç1"}) EXPECT_TRUE(os::is_file(os::to_path(json::to_text(parcalar[ad]["sac"]["dxf"]))));
+}
+
+TEST(Hazirla, AFlatPatternOfTheRecordsThatMissesAnOpeningIsNotCut) {
+  // A U tray whose base a 40 × 30 window is cut through from a sketch below it, where the records' flat pattern does
+  // not look.
+  const std::string pencere =
+      R"({"id": "p", "tur": "eskiz", "duzlem": {"o": [0, 0, -20], "n": [0, 0, 1], "x": [1, 0, 0]},
+          "sekiller": [{"t": "dikdortgen", "a": [40, 50], "b": [80, 80]}]},
+         {"id": "px", "tur": "ekstruzyon", "eskiz": "p", "mesafe": 40, "islem": "kes"})";
+  kovexcore::KurCiktisi cikti = kur_ozellikler(
+      dizi({eskiz("e", cizgiler({{0, 100}, {0, 0}, {120, 0}, {120, 100}}), R"({"o": [0, 0, 0], "n": [0, -1, 0]})"),
+            R"({"id": "s", "tur": "sac", "eskiz": "e", "kalinlik": 3, "mesafe": 180, "k": 0.5, "yon": -1})", pencere}));
+  ASSERT_THAT(cikti.hatalar, IsEmpty());
+  const Sekiller katilar = kovexbase::katilar(cikti.govde);
+  ASSERT_EQ(katilar.size(), 1u);
+  cikti.govdeler = {kayit(katilar[0], "Tepsi")};
+  const os::TempDir dizin;
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "T"}, katilar, cikti);
+  // The faces of the STEP then give the flat pattern, with the window, at the records' K factor.
+  const Json& sac = h.yan["parcalar"]["Tepsi"]["sac"];
+  EXPECT_EQ(std::tuple(sac["en"], sac["boy"], sac["bukum"], json::flag(sac, "yaklasik")),
+            std::tuple(180.0, 310.1, 2, false));
+  const auto cizilen = cutgeom::parca_geometri(os::to_path(json::to_text(sac["dxf"])));
+  ASSERT_TRUE(cizilen);
+  EXPECT_EQ(cizilen->delikler.size(), 1u);
+  EXPECT_NEAR(cizilen->net_alan() * 3, kovexbase::hacim(katilar[0]), 0.5);
 }
 
 TEST(Hazirla, NamesTooLongForAFileAreCutApart) {

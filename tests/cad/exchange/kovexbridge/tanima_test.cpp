@@ -1,8 +1,11 @@
 // Bars and plates told from their solids, with sizes and weights that the stock tables give.
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <nlohmann/json.hpp>
 
 #include "base/os/files.h"
+#include "cad/exchange/kovexbridge/hazirlik.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cubuklar.h"
 #include "formats/dxffile/dxffile.h"
@@ -52,6 +55,17 @@ TEST(ProfilTani, TellsTheSevenStockSections) {
     SCOPED_TRACE(durum.ad);
     EXPECT_EQ(profil_tani(durum.kati), durum.beklenen);
   }
+}
+
+TEST(Acikliklar, CountsWhatGoesThroughASolid) {
+  const auto delik = [](TopoDS_Shape sekil, double x, double derinlik) {
+    return BRepAlgoAPI_Cut(sekil, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, 20, -1), gp::DZ()), 5, derinlik).Shape())
+        .Shape();
+  };
+  const TopoDS_Shape plaka = kutu_kati({100, 40, 4});
+  EXPECT_EQ(acikliklar(plaka), 0);
+  EXPECT_EQ(acikliklar(delik(plaka, 20, 10)), 1);
+  EXPECT_EQ(acikliklar(delik(delik(delik(plaka, 20, 10), 50, 10), 80, 3)), 2) << "a blind hole is no opening";
 }
 
 TEST(ProfilTani, AHoleThroughABarKeepsTheFullSection) {
