@@ -9,19 +9,30 @@
 
 namespace morvel::sheetgeom {
 
-/// Finds, for a hole of a face, the wall that narrows it within the sheet: the bore behind a chamfer, a countersink
-/// or a counterbore, on either skin.
+/// Finds, for a hole of a face, where it is narrowest within the sheet: the bore behind a chamfer, a countersink or a
+/// counterbore, on either skin, or the circle where two cones meet without a bore between them.
 class DarKesit {
  public:
-  DarKesit(std::span<const Silindir> silindirler, double kalinlik);
+  DarKesit(const Yuzler& yuzler, double kalinlik);
 
-  /// The hole's outline at its narrowest, as points in the face's plane: the loop itself, or the bore's circle where
-  /// a round wall narrower than the loop runs through it along the face's normal.
+  /// The hole's outline at its narrowest, as points in the face's plane: the loop itself, or the circle of a bore or a
+  /// waist narrower than the loop, about the face's normal within the sheet.
   Points3 kesit(const Yuz& yuz, const Halka& delik) const;
 
  private:
-  std::vector<const Silindir*> halkalar_;  ///< The cylinders that close round their axis, as the bore of a hole.
-  PointGrid<Vec3> merkezler_;              ///< Theirs, in the same order.
+  /// A round section of a hole: a bore's wall, or a circle where cones meet.
+  struct Bogaz {
+    Vec3 merkez;
+    Vec3 eksen;
+    double r = 0;
+    const Points3* noktalar = nullptr;
+  };
+
+  bool daraltir(const Bogaz& bogaz, const Yuz& yuz, const Points2& duz) const;
+
+  std::vector<Bogaz> bogazlar_;
+  std::vector<Points3> belleri_;  ///< The points of the waists among them.
+  PointGrid<Vec3> merkezler_;     ///< Theirs, in the same order.
   double kalinlik_;
 };
 

@@ -320,7 +320,7 @@ std::optional<SacGeometri> acilmis_levha(const std::string& ad, const Yuz& taban
 
   const Acinim acilmis = acinim(taban, yuzler, kalinlik, k_sabit);
   Taslak taslak;
-  yuzleri_ser(acilmis, DarKesit(yuzler.silindir, kalinlik), taslak, sac);
+  yuzleri_ser(acilmis, DarKesit(yuzler, kalinlik), taslak, sac);
   for (const Serit& serit : acilmis.seritler) seridi_ser(acilmis, serit, taslak, sac);
   dis_hatti_kur(taban, taslak.segmentler, sac);
   if (sac.bukum == 0) duz_izdusum_birlesimi(taban, yuzler, sac);

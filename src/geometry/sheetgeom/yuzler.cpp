@@ -263,8 +263,12 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
       }
     } else if (tip == "CONICAL_SURFACE") {
       // A countersink or a chamfer round a hole; its share is exact between circles about its axis, and unknown else.
+      std::vector<Halka> okunanlar = halkalar(ok, id);
+      for (const Halka& halka : okunanlar) {
+        for (const HalkaKenari& kenar : halka) sonuc.koni_kenarlari.push_back(kenar.noktalar);
+      }
       if (sonuc.hacim)
-        ekle(sonuc.hacim, koni_akisi(ok.eksen(ok.ilk_ref(yuzey)), ok.ters(id), yonlu(ok, id, halkalar(ok, id))));
+        ekle(sonuc.hacim, koni_akisi(ok.eksen(ok.ilk_ref(yuzey)), ok.ters(id), yonlu(ok, id, std::move(okunanlar))));
     } else {
       // A fan over the face's edges only estimates what a torus or a spline patch encloses, and an estimate is no
       // witness.

@@ -54,6 +54,9 @@ struct Silindir {
 struct Yuzler {
   std::vector<Yuz> duzlem;
   std::vector<Silindir> silindir;
+  /// The edges of cone faces, each as its points: the circles of a countersink or a chamfer round a hole, one of which
+  /// is the hole's waist where two cones meet without a bore between them.
+  std::vector<Points3> koni_kenarlari;
   /// Enclosed by all the faces read, in mm³: exact for planes, cylinders and cones between circles about their axis
   /// but for the sampling of curved edges. No value when a face lies on any other surface or is otherwise bounded,
   /// whose share could only be estimated, or an edge stands as its chord: a witness that cannot be exact says nothing.

@@ -358,6 +358,10 @@ TEST_F(Katilari, AHoleIsCutAtItsNarrowestSection) {
       kes(delikli, {koni(10, 5.5, 6.5), koni(0, 6.5, 5.5)}),
       kes(delikli, {havsa_ust, havsa_alt}),
       kes(delikli, {havsa_ust, kademe}),
+      // Sunk from both skins until the cones meet at the bore, with no land between them.
+      kes(test::kutu({100, 60, 10}),
+          {BRepPrimAPI_MakeCone(gp_Ax2(gp_Pnt(50, 30, 5), gp::DZ()), 5.5, 10.5, 5.0).Shape(),
+           BRepPrimAPI_MakeCone(gp_Ax2(gp_Pnt(50, 30, 5), -gp::DZ()), 5.5, 10.5, 5.0).Shape()}),
   };
   const SacGeometri duz = olc(delikli).value();
   for (const TopoDS_Shape& kati : ornekler) {
