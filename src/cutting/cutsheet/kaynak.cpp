@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::size_t kSaklananCizimler = 128;
 constexpr double kHassasiyetMm = 0.5;
-constexpr double kDokunmaMm = 0.3;
 constexpr std::size_t kOrnekSayisi = 8;
 
 /// Annotations, references and hatches that dxffile cannot copy fall away when they are drawn.
@@ -20,13 +19,42 @@ bool kesilir(const dxffile::Entity& varlik) {
   return !varlik.as<dxffile::Text>() && !varlik.as<dxffile::Point>() && !varlik.as<dxffile::XLine>();
 }
 
+}  // namespace
+
+DelikAyirici::DelikAyirici(const cutgeom::ParcaGeometri& geometri) : geometri_(geometri) {
+  for (const Points2& delik : geometri.delikler) kutular_.push_back(Box2::of(delik));
+}
+
+bool DelikAyirici::delik_mi(const dxffile::Entity& varlik) const {
+  if (geometri_.delikler.empty()) return false;
+  const Points2 noktalar = dxffile::flatten(varlik, kHassasiyetMm);
+  const std::size_t adim = std::max<std::size_t>(1, noktalar.size() / kOrnekSayisi);
+  std::size_t deliktekiler = 0;
+  std::size_t bakilan = 0;
+  for (std::size_t sira = 0; sira < noktalar.size(); sira += adim, ++bakilan) {
+    if (delige_yakin(noktalar[sira])) ++deliktekiler;
+  }
+  return 2 * deliktekiler > bakilan;
+}
+
+bool DelikAyirici::delige_yakin(Vec2 p) const {
+  const double dis = geom::boundary_distance(p, geometri_.dis);
+  for (std::size_t i = 0; i < kutular_.size(); ++i) {
+    if (kutular_[i].grown(dis).contains(p) && geom::boundary_distance(p, geometri_.delikler[i]) < dis) return true;
+  }
+  return false;
+}
+
+namespace {
+
 std::shared_ptr<const KaynakCizim> oku(const FileStamp& damga) {
   KaynakCizim kaynak{.damga = damga, .geometri = cutgeom::parca_geometri(damga.path)};
   if (!kaynak.geometri) return nullptr;
   kaynak.doc = dxffile::read_shared(damga.path);
   if (kaynak.doc) {
+    const DelikAyirici ayirici(*kaynak.geometri);
     for (const dxffile::Entity* varlik : bukumkayit::kontur_varliklari(kaynak.doc->entities)) {
-      if (kesilir(*varlik)) kaynak.kesimler.push_back({varlik, delik_varligi_mi(*varlik, *kaynak.geometri)});
+      if (kesilir(*varlik)) kaynak.kesimler.push_back({varlik, ayirici.delik_mi(*varlik)});
     }
   }
   return std::make_shared<const KaynakCizim>(std::move(kaynak));
@@ -45,15 +73,6 @@ std::shared_ptr<const KaynakCizim> kaynak_cizim(const std::filesystem::path& dos
   static Cache<FileStamp, std::shared_ptr<const KaynakCizim>> cizimler(kSaklananCizimler);
   const auto damga = FileStamp::of(dosya);
   return damga ? cizimler.get_or_compute(*damga, [&] { return oku(*damga); }) : nullptr;
-}
-
-bool delik_varligi_mi(const dxffile::Entity& varlik, const cutgeom::ParcaGeometri& geometri) {
-  const Points2 noktalar = dxffile::flatten(varlik, kHassasiyetMm);
-  const std::size_t adim = std::max<std::size_t>(1, noktalar.size() / kOrnekSayisi);
-  for (std::size_t sira = 0; sira < noktalar.size(); sira += adim) {
-    if (geom::boundary_distance(noktalar[sira], geometri.dis) < kDokunmaMm) return false;
-  }
-  return !noktalar.empty();
 }
 
 bool ic_kontur_mu(const dxffile::Entity& varlik, const std::optional<Box2>& parca_kutusu, double oran) {

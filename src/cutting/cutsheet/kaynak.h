@@ -44,8 +44,19 @@ struct KaynakCizim {
 /// Shared by all who ask for the same file. Null when it is missing or yields no outline.
 std::shared_ptr<const KaynakCizim> kaynak_cizim(const std::filesystem::path& dosya);
 
-/// Whether the entity lies apart from the part's outline, judged by about ten of its points. False without a path.
-bool delik_varligi_mi(const dxffile::Entity& varlik, const cutgeom::ParcaGeometri& geometri);
+/// Tells the paths of a drawing's holes from those of its outline: a path is a hole's when most of about ten of its
+/// points lie nearer one of the holes than the outline, however close the hole comes to the edge.
+class DelikAyirici {
+ public:
+  explicit DelikAyirici(const cutgeom::ParcaGeometri& geometri);
+  bool delik_mi(const dxffile::Entity& varlik) const;
+
+ private:
+  bool delige_yakin(Vec2 p) const;
+
+  const cutgeom::ParcaGeometri& geometri_;
+  std::vector<Box2> kutular_;  ///< Of the holes.
+};
 
 /// The rule for holes where no outline is known: any circle, and a closed polyline whose box covers less than `oran`
 /// of the part's.

@@ -47,6 +47,17 @@ TEST_F(Cizim, OnlyTheCutIsCopied) {
   EXPECT_EQ(doc.entities.size(), 5u);
 }
 
+TEST_F(Cizim, AHoleIsAHoleHoweverCloseToTheEdge) {
+  for (const double ara : {0.5, 0.25, 0.1}) {
+    Document kaynak = test::outline(Box2{{0, 0}, {100, 60}}.corners());
+    kaynak.add(dxffile::Circle{{ara + 3, 30}, 3});
+    kaynak.add_polyline(Box2{{40, ara}, {60, 10}}.corners(), true);
+    Document doc;
+    parcayi_yerlestir(doc, {save(kaynak), "Delikli", 3}, {.konum = {0, 0}, .etiket = "1"});
+    EXPECT_EQ(std::pair(katmanda(doc, "PARCA").size(), katmanda(doc, "DELIK").size()), std::pair(1ul, 2ul)) << ara;
+  }
+}
+
 TEST_F(Cizim, APathDrawnTwiceIsCutOnce) {
   Document doc;
   parcayi_yerlestir(doc, {save(test::drawn_twice())}, {.etiket = "A", .olcu_yaz = false});
