@@ -337,7 +337,8 @@ std::optional<SacGeometri> acilmis_levha(const std::string& ad, const Yuz& taban
   alani_denetle(taslak.yuz_alani, sac);
   hacimle_denetle(yuzler.hacim, bukum_farki_mm3(acilmis, sac.kalinlik), sac);
   if (sac.bukum > 0) sac.notlar.push_back(bukum_notu(sac.bukum, k_sabit));
-  if (cubuk_kalinliginda(kalinlik, en) || (sac.bukum == 0 && taban.alan < EN_AZ_DOLULUK * en * boy)) {
+  // A bent solid is sheet metal however narrow: a strip bent on edge or through a half turn is as thick as a bar.
+  if (sac.bukum == 0 && (cubuk_kalinliginda(kalinlik, en) || taban.alan < EN_AZ_DOLULUK * en * boy)) {
     sac.yaklasik = true;
     sac.notlar.emplace_back(
         "kalınlık genişliğe yakın ya da en büyük yüz kutuyu doldurmuyor: levha değil çubuk/eğri lama olabilir; "

@@ -448,14 +448,23 @@ TEST_F(Katilari, ASheetPartIsToldByOneRule) {
 }
 
 TEST_F(Katilari, AStripBentOnEdgeIsUnfoldedFromItsSkinNotItsSide) {
-  // A clip of 2.3 mm sheet, 9.04 mm wide and bent four times, whose side is larger than any of its faces.
-  const TopoDS_Shape klips = test::bukulu_sac(
-      {.kalinlik = 2.3, .radyus = 2, .kollar = {15, 15, 15, 15, 15}, .acilar = {90, -90, 90, -90}, .en = 9.04});
-  // With the neutral axis at mid-thickness its flat pattern holds its steel.
-  const SacGeometri sac = olc(klips, 0.5).value();
-  EXPECT_EQ(std::tuple(sac.kalinlik, sac.en, sac.bukum), std::tuple(2.3, 9.0, 4));
-  EXPECT_EQ(sac_degil(sac, sac.hacim_mm3), "");
-  EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik / test::hacim(klips), 1, 0.005);
+  // Strips whose side is larger than any of their faces: a clip of 2.3 mm sheet, 9.04 mm wide and bent four times, and
+  // strips of 2 mm sheet only 1.5 and 2 times as wide as thick, bent through a right angle or a half turn.
+  const test::BukuluSac seritler[] = {
+      {.kalinlik = 2.3, .radyus = 2, .kollar = {15, 15, 15, 15, 15}, .acilar = {90, -90, 90, -90}, .en = 9.04},
+      {.kalinlik = 2, .radyus = 2, .kollar = {30, 40}, .acilar = {90}, .en = 3},
+      {.kalinlik = 2, .radyus = 3, .kollar = {50, 50}, .acilar = {180}, .en = 4},
+  };
+  for (const test::BukuluSac& serit : seritler) {
+    const TopoDS_Shape kati = test::bukulu_sac(serit);
+    // With the neutral axis at mid-thickness its flat pattern holds its steel.
+    const SacGeometri sac = olc(kati, 0.5).value();
+    EXPECT_EQ(std::tuple(sac.kalinlik, sac.en, sac.bukum, sac.yaklasik),
+              std::tuple(serit.kalinlik, num::round(serit.en, 1), std::ssize(serit.acilar), false))
+        << serit.en;
+    EXPECT_EQ(sac_degil(sac, sac.hacim_mm3), "");
+    EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik / test::hacim(kati), 1, 0.005);
+  }
 }
 
 TEST_F(Katilari, ACountersinkOrChamferAddsItsExactShareOfTheVolume) {
