@@ -84,6 +84,15 @@ std::vector<std::string> kisaltilmis(std::vector<std::string> metinler) {
   return metinler;
 }
 
+/// The defaults and the prices of 0 that the quotation rests on.
+std::vector<std::string> ayar_notlari(const api::Api& is) {
+  std::vector<std::string> notlar;
+  for (const depo::Bulgu& bulgu : is.ayar_bulgulari) {
+    if (bulgu.seviye == depo::Bulgu::Seviye::kNot) notlar.push_back(bulgu.metin);
+  }
+  return notlar;
+}
+
 /// A line for each file in the output folder itself, and one for each folder.
 std::vector<std::string> dosyalar(const Ciktilar& ciktilar) {
   std::vector<std::string> yollar;
@@ -115,7 +124,8 @@ std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar) {
   return satir("Ürün", urun(is)) + satir("Kalem", kalemler(is)) +
          satir("Ağırlık", num::grouped_tr(maliyet::toplam_kg(*is.bom.kok), 1) + " kg") +
          satir("Levha", levhalar(is.sonuclar.levhalar.gruplar)) + satir("Teklif", fiyat(is)) +
-         satir("Uyarı", uyarilar(is.bom)) + satirlar("Çekirdek", kisaltilmis(turdekiler(is.bom, oku::CEKIRDEKLE))) +
+         satirlar("Ayarlar", ayar_notlari(is)) + satir("Uyarı", uyarilar(is.bom)) +
+         satirlar("Çekirdek", kisaltilmis(turdekiler(is.bom, oku::CEKIRDEKLE))) +
          satirlar("Kesim", ciktilar.kesim_notlari) + satirlar("Kayıtlar", kayit_satirlari(is)) +
          satirlar("Yazıldı", dosyalar(ciktilar));
 }
@@ -124,7 +134,11 @@ bool parca_kaybi_var(const Bom& bom) {
   return std::ranges::any_of(bom.uyarilar, [](const Uyari& uyari) { return uyari.tur == oku::BOZUK_DOSYA; });
 }
 
-bool ayarlar_eksik(const api::Api& is) { return !is.varsayilan_ayarlar.empty(); }
+bool ayarlar_eksik(const api::Api& is) {
+  return !is.varsayilan_ayarlar.empty() || std::ranges::any_of(is.ayar_bulgulari, [](const depo::Bulgu& bulgu) {
+    return bulgu.seviye == depo::Bulgu::Seviye::kHata;
+  });
+}
 
 std::string dikkat_metni(const api::Api& is, const Ciktilar& ciktilar) {
   std::string metin;
@@ -134,6 +148,10 @@ std::string dikkat_metni(const api::Api& is, const Ciktilar& ciktilar) {
         "HATA {} bozuk, yerine varsayılanlar kullanıldı: fiyat ve süreler atölyenin ayarlarıyla "
         "hesaplanmadı ({})\n",
         os::to_text(dosya.filename()), os::to_text(dosya));
+  }
+  for (const depo::Bulgu& bulgu : is.ayar_bulgulari) {
+    if (bulgu.seviye == depo::Bulgu::Seviye::kNot) continue;  // In the summary.
+    metin += fmt::format("{} {}\n", bulgu.seviye == depo::Bulgu::Seviye::kHata ? "HATA" : "UYARI", bulgu.metin);
   }
   for (const std::string& uyari : turdekiler(is.bom, oku::HAMMADDESIZ)) metin += fmt::format("UYARI {}\n", uyari);
   for (const GrupSonucu& grup : is.sonuclar.levhalar.gruplar) {

@@ -167,6 +167,9 @@ inline constexpr int kMaxDepth = 500;
 Json parse(std::string_view bytes);
 /// No value in place of EncodingError and SyntaxError.
 std::optional<Json> try_parse(std::string_view bytes);
+/// The keys that an object of the document holds twice, each as its path: "a.b", and "a[].b" within a list. Empty
+/// for a document that does not parse.
+std::vector<std::string> repeated_keys(std::string_view bytes);
 /// Reads the value that starts at `offset`, moves `offset` past it and ignores what follows.
 Json parse_prefix(std::string_view bytes, std::size_t& offset);
 

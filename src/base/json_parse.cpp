@@ -17,13 +17,15 @@ namespace {
 /// each time it grows.
 class Members {
  public:
-  void set(std::string key, Json value) {
+  /// False when the object held `key` already, whose value is then replaced.
+  bool set(std::string key, Json value) {
     const std::size_t place = place_of(key);
     if (place < members_.size()) {
       members_[place].second = std::move(value);
-    } else {
-      members_.emplace_back(std::move(key), std::move(value));
+      return false;
     }
+    members_.emplace_back(std::move(key), std::move(value));
+    return true;
   }
 
   Json into_object() && {
@@ -53,6 +55,9 @@ class Members {
 class Parser {
  public:
   Parser(std::string_view source, std::size_t offset) : source_(source), offset_(std::min(offset, source.size())) {}
+
+  /// Has the paths of repeated keys gathered into `repeated` from now on.
+  void gather_repeats(std::vector<std::string>& repeated) { repeated_ = &repeated; }
 
   std::size_t offset() const { return offset_; }
 
@@ -121,7 +126,12 @@ class Parser {
       expect_mark('"');
       std::string key = string();
       expect_mark(':');
-      members.set(std::move(key), value(depth));
+      const std::size_t outer = path_.size();
+      if (repeated_) path_ += (outer == 0 ? "" : ".") + key;
+      const std::string path = repeated_ ? path_ : std::string();
+      Json member = value(depth);
+      if (repeated_) path_.resize(outer);
+      if (!members.set(std::move(key), std::move(member)) && repeated_) repeated_->push_back(path);
     } while (take_mark(','));
     expect_mark('}');
     return std::move(members).into_object();
@@ -131,9 +141,12 @@ class Parser {
     check_depth(depth);
     Json elements = Json::array();
     if (take_mark(']')) return elements;
+    const std::size_t outer = path_.size();
+    if (repeated_) path_ += "[]";
     do {
       elements.push_back(value(depth));
     } while (take_mark(','));
+    if (repeated_) path_.resize(outer);
     expect_mark(']');
     return elements;
   }
@@ -210,6 +223,8 @@ class Parser {
 
   std::string_view source_;
   std::size_t offset_;
+  std::vector<std::string>* repeated_ = nullptr;
+  std::string path_;  ///< Of the value being read, while repeats are gathered.
 };
 
 void require_utf8(std::string_view bytes) {
@@ -233,6 +248,18 @@ std::optional<Json> try_parse(std::string_view bytes) {
   } catch (const InvalidValue&) {
     return std::nullopt;
   }
+}
+
+std::vector<std::string> repeated_keys(std::string_view bytes) {
+  std::vector<std::string> repeated;
+  try {
+    Parser parser(bytes, 0);
+    parser.gather_repeats(repeated);
+    parser.value();
+  } catch (const InvalidValue&) {
+    return {};
+  }
+  return repeated;
 }
 
 Json parse_prefix(std::string_view bytes, std::size_t& offset) {

@@ -87,6 +87,9 @@ bool ends_with_any(std::string_view text, std::initializer_list<std::string_view
 bool is_one_of(std::string_view text, std::initializer_list<std::string_view> choices);
 /// How often `part` occurs without overlapping. An empty `part` occurs nowhere, here and in `replace`.
 std::size_t count(std::string_view text, std::string_view part);
+/// The fewest code points to insert, delete, replace or swap with their neighbour to turn `a` into `b`: how far a
+/// misspelt name lies from the one meant.
+std::size_t edit_distance(std::string_view a, std::string_view b);
 /// With the first `max_count` occurrences of `from` replaced.
 std::string replace(std::string_view text, std::string_view from, std::string_view to,
                     std::size_t max_count = kUnlimited);

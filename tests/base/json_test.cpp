@@ -74,6 +74,10 @@ TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndLastValue) {
   int expected = 100;
   for (const Json& value : parse(document)) EXPECT_EQ(value, expected++);
   EXPECT_EQ(expected, 200);
+  EXPECT_EQ(repeated_keys(document).size(), 100U);
+  EXPECT_EQ(repeated_keys(R"({"a": {"b": 1, "b": 2}, "c": [{"d": 1, "d": 1}, {"d": 2}], "e": 1})"),
+            (std::vector<std::string>{"a.b", "c[].d"}));
+  EXPECT_TRUE(repeated_keys(R"({"a": 1, "a": )").empty());
 }
 
 TEST(Json, TellsBadSyntaxFromBadEncoding) {

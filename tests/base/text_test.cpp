@@ -38,6 +38,14 @@ TEST(Text, CaseIsFullUnicodeWithoutTurkishRules) {
                     {strip_marks("İğne ılık"), "Igne ılık"}});
 }
 
+TEST(Text, EditDistanceCountsSwapsOfNeighboursAsOne) {
+  EXPECT_EQ(edit_distance("kar_marji", "kar_marji"), 0U);
+  EXPECT_EQ(edit_distance("kar_marj", "kar_marji"), 1U);
+  EXPECT_EQ(edit_distance("kar_mraji", "kar_marji"), 1U);
+  EXPECT_EQ(edit_distance("", "abc"), 3U);
+  EXPECT_EQ(edit_distance("kalınlık", "kalinlik"), 2U);  // In code points, not bytes.
+}
+
 TEST(Text, CharacterClasses) {
   EXPECT_TRUE(all_digits("12²"));
   EXPECT_FALSE(all_digits("½"));

@@ -11,9 +11,6 @@
 namespace morvel::sheetgeom {
 namespace {
 
-constexpr double EN_KUCUK_K = 0.05;
-constexpr double EN_BUYUK_K = 0.6;
-
 std::optional<double> metinden(std::string_view metin) { return num::parse_real(text::replace(metin, ",", ".")); }
 
 std::optional<double> ayarlardan() {
@@ -31,7 +28,7 @@ std::optional<double> ayarlardan() {
 std::optional<double> ayar_k() {
   const std::optional<std::string> degisken = os::env("PELMORA_BUKUM_K");
   const std::optional<double> k = degisken ? metinden(*degisken) : ayarlardan();
-  return k >= EN_KUCUK_K && k <= EN_BUYUK_K ? k : std::nullopt;
+  return k && !depo::sinir_disi(depo::sinir("hammadde_ayarlari.bukum_k"), *k) ? k : std::nullopt;
 }
 
 }  // namespace morvel::sheetgeom

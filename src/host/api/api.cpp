@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <thread>
 
 #include "base/number.h"
@@ -129,12 +130,14 @@ AnalizSonucu Api::analiz(const fs::path& yol) {
   depo_uyarilari.clear();
   varsayilan_ayarlar.clear();
   arsiv_notu.clear();
+  ayar_bulgulari.clear();
   const DepoDinleyici dinleyici(depo_uyarilari);
   try {
     if (!(adet > 0 && std::isfinite(adet))) throw InvalidValue("Adet sıfırdan büyük olmalı.");
     dosya = fs::absolute(yol).lexically_normal();
     ayarlar = depo::ayarlar_yukle();
     varsayilan_ayarlar = depo::varsayilan_okunan_ayarlar();
+    ayar_bulgulari = depo::ayarlari_denetle(ayarlar);
     dil = secilen_dil ? *secilen_dil : json::text(ayarlar, "dil");
     listeyi_oku();
     raporu_kur();
@@ -161,11 +164,15 @@ void Api::raporu_kur() {
   if (onceki) eski = dosyayi_oku(*onceki, secilen_profil, adet);
   ha = analiz::analiz_et(bom, *profil, cizim_klasoru(), json::get(ayarlar, "hammadde_ayarlari"));
   stok = artik::levha_stogu(ayarlar);
+  Json fiyatlar = depo::fiyatlar_yukle();
+  std::ranges::move(depo::fiyatlari_denetle(fiyatlar), std::back_inserter(ayar_bulgulari));
+  std::ranges::move(depo::stogu_denetle(), std::back_inserter(ayar_bulgulari));
+  std::ranges::stable_sort(ayar_bulgulari, {}, &depo::Bulgu::seviye);
 
   rapor::Rapor rapor = rapor::rapor_kur(bom, *profil, cizim_klasoru(),
                                         {.maliyet = maliyet_parametreleri(ayarlar),
                                          .gantt = {.kisi = json::integer(ayarlar, "kisi")},
-                                         .fiyatlar = depo::fiyatlar_yukle(),
+                                         .fiyatlar = fiyatlar,
                                          .teklif = teklif_parametreleri(ayarlar),
                                          .dil = dil,
                                          .ayarlar = ayarlar,

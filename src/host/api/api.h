@@ -9,6 +9,7 @@
 #include "documents/rapor/rapor.h"
 #include "intake/profil/profil.h"
 #include "projects/derlem/derlem.h"
+#include "services/depo/depo.h"
 
 namespace morvel::api {
 
@@ -55,6 +56,9 @@ class Api {
   std::vector<std::filesystem::path> varsayilan_ayarlar;
   /// Why the project archive kept its record's figures: the shop has answered for them. Empty otherwise.
   std::string arsiv_notu;
+  /// The settings, prices and stock held against their ranges: a refused value (which the analysis took as its
+  /// default, or as no price) fails the job; unknown keys, defaults taken and prices of 0 are named.
+  std::vector<depo::Bulgu> ayar_bulgulari;
   std::vector<StokLevhaKaydi> stok;  ///< The sheets and remnants that nesting was offered.
   std::vector<Sayfa> sayfalar;
   rapor::Sonuclar sonuclar;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -113,6 +114,63 @@ const Json& VARSAYILAN_STOK();
 std::filesystem::path stok_dosyasi();
 Json stok_yukle();
 Json stok_kaydet(const Json& stok);
+
+// Ranges: every value that the shop writes into the settings, the price list, the stock or a parts list, with the
+// range that a shop would set for it. A store keeps what it is handed; these are held against the values when a job
+// is about to use them.
+
+enum class DegerTuru {
+  kSayi,     ///< a finite number in the range
+  kTamSayi,  ///< a whole number in the range
+  kFiyat,    ///< a number as the price list and the stock store it: a number, a text of one, or none (null, "", false)
+  kMetin,    ///< a text
+  kSecim,    ///< one of the texts of `secenekler`
+  kEvetHayir,  ///< true or false
+  kBlok,       ///< an object of named values, each with its own row (or one row for all under "*")
+  kListe,      ///< a list, each element under the row of "[]"
+};
+
+/// One row of the table. `yol` names the value: "kar_marji", "nesting_ayarlari.kenar_payi_mm",
+/// "operasyon_ayarlari.saat_ucreti.*", "hammadde[].fiyat_kg" (in every row of the list), "liste.adet".
+struct Sinir {
+  std::string_view yol;
+  DegerTuru tur;
+  double en_az = 0;
+  double en_cok = 0;
+  bool en_az_haric = false;          ///< The least is out of the range, as 0 is for a rate that divides.
+  bool fiyati_etkiler = false;       ///< A price or a time of the quotation depends on it.
+  std::string_view secenekler = {};  ///< Of a choice, separated by "|".
+  std::string_view birim = {};       ///< Said with the range: "mm", "%", "para/kg".
+};
+
+/// The one table of ranges, for the settings, the price list, the stock and the parts lists.
+std::span<const Sinir> SINIRLAR();
+/// The row of `yol`; throws InvalidValue for a name the table lacks.
+const Sinir& sinir(std::string_view yol);
+/// Why `deger` is not a value of the row (naming what it should be), or no value when it is one.
+std::optional<std::string> sinir_disi(const Sinir& sinir, const Json& deger);
+
+/// What was found in a stored file, for the lines that call for attention.
+struct Bulgu {
+  enum class Seviye {
+    kHata,   ///< A value that could not be used: the job is not the shop's
+    kUyari,  ///< A key that nothing reads, most likely misspelt
+    kNot,    ///< A default taken or a price of 0, which the quotation rests on
+  };
+  Seviye seviye;
+  std::string metin;  ///< Names the file and the key.
+};
+
+/// The settings file held against the table. A value out of its range, of the wrong type or not finite, and a key
+/// written twice, are errors, and such a value is replaced in `ayarlar` (the settings as `ayarlar_yukle` read them) by
+/// its default. Unknown keys are named, and so are, once, the missing ones that the quotation depends on. A missing
+/// or broken file gives nothing here: `varsayilan_okunan_ayarlar` names the broken one.
+std::vector<Bulgu> ayarlari_denetle(Json& ayarlar);
+/// The price list held against the table: a price out of its range (a negative one among them) is an error, and is
+/// taken out of its row in `fiyatlar`, which then has no price. A price of 0 is named.
+std::vector<Bulgu> fiyatlari_denetle(Json& fiyatlar);
+/// The stock file held against the table: a size or count out of its range is an error.
+std::vector<Bulgu> stogu_denetle();
 
 // The user's customer profiles
 

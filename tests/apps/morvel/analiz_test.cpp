@@ -133,6 +133,40 @@ TEST_F(AnalizKomutu, DamagedSettingsOrPricesAreNamedAmongTheLinesToHeedAndFailTh
   }
 }
 
+TEST_F(AnalizKomutu, ASettingOrPriceBeyondItsRangeFailsTheRunByNameAndIsNeverQuoted) {
+  struct Ornek {
+    const char* dosya;
+    const char* metin;
+    const char* hata;
+  };
+  const Ornek ornekler[] = {
+      {"ayarlar.json", R"({"adam_gun_maliyeti": 160.0, "kar_marji": 1e308})", "HATA ayarlar.json: kar_marji 1e+308"},
+      {"ayarlar.json", R"({"adam_gun_maliyeti": 160.0, "kar_marji": -500})", "HATA ayarlar.json: kar_marji -500"},
+      {"fiyatlar.json", R"({"hammadde": [{"tur": "Sac", "kalite": "S235JR", "fiyat_kg": -0.95}]})",
+       "HATA fiyatlar.json: hammadde satırı 1 (Sac S235JR) fiyat_kg -0.95"},
+  };
+  const auto ornek_verisi = [&] {
+    for (const fs::path& kayit : os::list_dir(ornek.parent_path() / "veri"))
+      os::write_file(data_dir / kayit.filename(), os::read_file(kayit));
+  };
+  for (const auto& [dosya, metin, hata] : ornekler) {
+    ornek_verisi();
+    os::write_file(data_dir / dosya, metin);
+    const os::RunResult sonuc = analiz(ornek);
+    EXPECT_EQ(sonuc.exit_code, 1) << metin;
+    EXPECT_THAT(sonuc.err, HasSubstr(hata));
+    EXPECT_THAT(sonuc.out, AllOf(Not(HasSubstr("inf")), Not(HasSubstr("Teklif   -"))));
+    EXPECT_THAT(yazilanlar(), Contains("teklif.html"));
+  }
+  // A misspelt key is named, and so is the default that took its place.
+  ornek_verisi();
+  os::write_file(data_dir / "ayarlar.json", R"({"adam_gun_maliyet": 160.0})");
+  const os::RunResult sonuc = analiz(ornek);
+  EXPECT_EQ(sonuc.exit_code, 0);
+  EXPECT_THAT(sonuc.err, HasSubstr("UYARI ayarlar.json: bilinmeyen anahtar 'adam_gun_maliyet'"));
+  EXPECT_THAT(sonuc.out, HasSubstr("varsayılanlar kullanıldı: kg_gun 75, adam_gun_maliyeti 0"));
+}
+
 TEST_F(AnalizKomutu, AnAssemblyInCentimetresThatTheBridgeRefusesFailsTheRun) {
   SKIP_WITHOUT_SAMPLES();
   // Without the bridge its lengths cannot be read, so no part would be cut and the job would weigh nothing.
