@@ -48,5 +48,7 @@ std::vector<StokLevhaKaydi> stok_kayitlari();
 /// The stock for a nesting run: the stock file's sheets, then the unused remnants unless `artik_once` is off in the
 /// `nesting_ayarlari` of the application settings `ayar`.
 std::vector<StokLevhaKaydi> levha_stogu(const Json& ayar = json::null());
+/// The same with the stock file's content as given.
+std::vector<StokLevhaKaydi> levha_stogu(const Json& ayar, const Json& stok);
 
 }  // namespace morvel::artik

@@ -154,8 +154,10 @@ std::vector<StokLevhaKaydi> stok_kayitlari() {
   return stok;
 }
 
-std::vector<StokLevhaKaydi> levha_stogu(const Json& ayar) {
-  std::vector<StokLevhaKaydi> stok = nestkayit::stok_oku(json::get(depo::stok_yukle(), "levhalar"));
+std::vector<StokLevhaKaydi> levha_stogu(const Json& ayar) { return levha_stogu(ayar, depo::stok_yukle()); }
+
+std::vector<StokLevhaKaydi> levha_stogu(const Json& ayar, const Json& stok_dosyasi) {
+  std::vector<StokLevhaKaydi> stok = nestkayit::stok_oku(json::get(stok_dosyasi, "levhalar"));
   if (json::flag(depo::ayar_blogu("nesting_ayarlari", json::get(ayar, "nesting_ayarlari")), "artik_once")) {
     std::ranges::move(stok_kayitlari(), std::back_inserter(stok));
   }

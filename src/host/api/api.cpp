@@ -163,10 +163,11 @@ void Api::raporu_kur() {
   std::optional<Bom> eski;
   if (onceki) eski = dosyayi_oku(*onceki, secilen_profil, adet);
   ha = analiz::analiz_et(bom, *profil, cizim_klasoru(), json::get(ayarlar, "hammadde_ayarlari"));
-  stok = artik::levha_stogu(ayarlar);
   Json fiyatlar = depo::fiyatlar_yukle();
   std::ranges::move(depo::fiyatlari_denetle(fiyatlar), std::back_inserter(ayar_bulgulari));
-  std::ranges::move(depo::stogu_denetle(), std::back_inserter(ayar_bulgulari));
+  Json stok_dosyasi = depo::stok_yukle();
+  std::ranges::move(depo::stogu_denetle(stok_dosyasi), std::back_inserter(ayar_bulgulari));
+  stok = artik::levha_stogu(ayarlar, stok_dosyasi);
   std::ranges::stable_sort(ayar_bulgulari, {}, &depo::Bulgu::seviye);
 
   rapor::Rapor rapor = rapor::rapor_kur(bom, *profil, cizim_klasoru(),
@@ -179,7 +180,7 @@ void Api::raporu_kur() {
                                          .stok = stok,
                                          .karsilastirma = eski ? &*eski : nullptr,
                                          .izleme = izleme,
-                                         .stok_cubuk = barfit::stok_oku(json::get(depo::stok_yukle(), "cubuklar")),
+                                         .stok_cubuk = barfit::stok_oku(json::get(stok_dosyasi, "cubuklar")),
                                          .ha = &ha,
                                          .siparisler = tedarik::siparis_liste(proje_kimligi(bom))});
   sayfalar = std::move(rapor.sayfalar);

@@ -167,10 +167,12 @@ struct Bulgu {
 /// or broken file gives nothing here: `varsayilan_okunan_ayarlar` names the broken one.
 std::vector<Bulgu> ayarlari_denetle(Json& ayarlar);
 /// The price list held against the table: a price out of its range (a negative one among them) is an error, and is
-/// taken out of its row in `fiyatlar`, which then has no price. A price of 0 is named.
+/// taken out of its row in `fiyatlar`, which the lookups then read as a row without that price. A price of 0 is named,
+/// and so is a row without one.
 std::vector<Bulgu> fiyatlari_denetle(Json& fiyatlar);
-/// The stock file held against the table: a size or count out of its range is an error.
-std::vector<Bulgu> stogu_denetle();
+/// The stock file held against the table: a row without its size, or with a size or count out of its range, is an
+/// error, and is taken out of `stok` (the stock as `stok_yukle` read it).
+std::vector<Bulgu> stogu_denetle(Json& stok);
 
 // The user's customer profiles
 

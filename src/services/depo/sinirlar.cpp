@@ -195,7 +195,8 @@ std::optional<std::string> fiyat_disi(const Sinir& s, const Json& deger) {
   if (deger.is_null() || deger == false || deger == "") return std::nullopt;
   if (deger.is_string()) return sayi_disi(s, num::parse_real(text::trim(json::as_text(deger))));
   if (!deger.is_number()) return aralik_metni(s) + " olmalı";
-  return deger == 0 ? std::nullopt : sayi_disi(s, deger.get<double>());
+  // A price of 0 is none; a thickness of 0 is no thickness a sheet has.
+  return deger == 0 && !s.en_az_haric ? std::nullopt : sayi_disi(s, deger.get<double>());
 }
 
 /// A place in a stored document, and the row of the table that it falls under.
@@ -233,6 +234,13 @@ Yer eleman_yeri(const Yer& ust, std::size_t sira, const Json& eleman) {
           ust.isaret / sira, ust.blok};
 }
 
+/// The keys without which a row of a list is no row: a stock sheet needs its size, a stock bar its length.
+constexpr std::pair<std::string_view, std::string_view> GEREKLI[] = {
+    {"levhalar[]", "kalinlik"}, {"levhalar[]", "en"}, {"levhalar[]", "boy"}, {"cubuklar[]", "boy"}};
+/// The keys of which a row of the price list needs one to price anything.
+constexpr std::pair<std::string_view, std::string_view> FIYATLAR[] = {{"hammadde[]", "fiyat_kg|fiyat_m"},
+                                                                      {"satinalma[]", "fiyat_adet"}};
+
 /// Walks one stored document against the table.
 class Denetci {
  public:
@@ -266,6 +274,7 @@ class Denetci {
       return;
     }
     if (kural.tur == T::kBlok) {
+      if (!satir_tam_mi(deger, yer)) return;
       for (const auto& [anahtar, alt] : deger.items()) {
         Yer yeni = alt_yer(yer, anahtar);
         if (bul(yeni.kural)) {
@@ -282,6 +291,24 @@ class Denetci {
     } else if (kural.tur == T::kFiyat && text::contains(kural.yol, "fiyat") && deger == 0) {
       bulgular.push_back({Bulgu::Seviye::kNot, fmt::format("{}: {} 0; fiyatı 0 sayıldı", dosya_, yer.gosterim)});
     }
+  }
+
+  /// Whether a row of a list has the keys it needs; a row without its size is refused, one without its price named.
+  bool satir_tam_mi(const Json& satir, const Yer& yer) {
+    for (const auto& [liste, anahtar] : GEREKLI) {
+      if (liste != yer.kural || satir.contains(std::string(anahtar))) continue;
+      bulgular.push_back({Bulgu::Seviye::kHata, fmt::format("{}: {} {} yok", dosya_, yer.gosterim, anahtar)});
+      reddedilenler.push_back(yer);
+      return false;
+    }
+    for (const auto& [liste, anahtarlar] : FIYATLAR) {
+      const std::vector<std::string> adlar = text::split(anahtarlar, "|");
+      if (liste != yer.kural || std::ranges::any_of(adlar, [&](const std::string& ad) { return satir.contains(ad); }))
+        continue;
+      bulgular.push_back({Bulgu::Seviye::kNot, fmt::format("{}: {} {} yok; fiyatı 0 sayıldı", dosya_, yer.gosterim,
+                                                           text::join(adlar, " ya da "))});
+    }
+    return true;
   }
 
   /// Names an unknown key, with the known one beside it that was most likely meant.
@@ -378,6 +405,15 @@ std::vector<Bulgu> belgeyi_denetle(const fs::path& yol, bool acik_anahtarlar,
   const std::string dosya = os::to_text(yol.filename());
   Denetci denetci(dosya, acik_anahtarlar);
   denetci.kok(belge->first);
+  if (dosya != "ayarlar.json") {
+    for (const Sinir& satir : TABLO) {
+      if (satir.tur != T::kListe || dosyasi(satir.yol) != dosya || text::contains(satir.yol, "[") ||
+          belge->first.contains(std::string(satir.yol)))
+        continue;
+      denetci.bulgular.push_back(
+          {Bulgu::Seviye::kNot, fmt::format("{}: {} listesi yok; boş sayıldı", dosya, satir.yol)});
+    }
+  }
   sonra(denetci, belge->first);
   std::vector<Bulgu> bulgular = tekrarlar(dosya, belge->second);
   bulgular.insert(bulgular.end(), denetci.bulgular.begin(), denetci.bulgular.end());
@@ -469,13 +505,28 @@ std::vector<Bulgu> fiyatlari_denetle(Json& fiyatlar) {
       cikar(fiyatlar, yer->isaret);
     }
   });
-  yerine(bulgular, "; fiyatsız sayıldı");
+  yerine(bulgular, "; bu fiyat okunmadı");
   return bulgular;
 }
 
-std::vector<Bulgu> stogu_denetle() {
-  std::vector<Bulgu> bulgular = belgeyi_denetle(stok_dosyasi(), false, [](Denetci&, const Json&) {});
-  yerine(bulgular, "; stok olduğu gibi okundu");
+std::vector<Bulgu> stogu_denetle(Json& stok) {
+  std::vector<Bulgu> bulgular = belgeyi_denetle(stok_dosyasi(), false, [&](Denetci& denetci, const Json&) {
+    // A row is kept whole or not at all: a sheet of a size that could not be read is no stock.
+    std::vector<Json::json_pointer> satirlar;
+    for (const Yer& yer : denetci.reddedilenler) {
+      Json::json_pointer satir = yer.isaret;
+      while (text::count(satir.to_string(), "/") > 2) satir = satir.parent_pointer();
+      if (std::ranges::find(satirlar, satir) == satirlar.end()) satirlar.push_back(satir);
+    }
+    for (auto satir = satirlar.rbegin(); satir != satirlar.rend(); ++satir) {
+      if (text::count(satir->to_string(), "/") == 1) {
+        stok[*satir] = Json::array();
+      } else {
+        cikar(stok, *satir);
+      }
+    }
+  });
+  yerine(bulgular, "; stok satırı kullanılmadı");
   return bulgular;
 }
 

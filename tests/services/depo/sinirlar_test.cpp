@@ -129,10 +129,13 @@ TEST_F(Sinirlar, APriceOutOfItsRangeIsRefusedAndTheRowLeftUnpriced) {
 
 TEST_F(Sinirlar, AStockRowOutOfRangeIsNamed) {
   yaz("stok.json", R"({"levhalar": [{"etiket": "Raf 2", "kalinlik": 10, "en": -1000, "boy": 1500, "adet": 1}],
-                      "cubuklar": [{"boy": 2500, "adet": 0.5}]})");
-  EXPECT_THAT(metinler(stogu_denetle(), Bulgu::Seviye::kHata),
+                      "cubuklar": [{"boy": 2500, "adet": 0.5}, {"tur": "Lama"}, {"boy": 3000}]})");
+  Json stok = stok_yukle();
+  EXPECT_THAT(metinler(stogu_denetle(stok), Bulgu::Seviye::kHata),
               testing::ElementsAre(HasSubstr("levhalar satırı 1 (Raf 2 10) en -1000 olamaz"),
-                                   HasSubstr("cubuklar satırı 1 adet 0.5 olamaz")));
+                                   HasSubstr("cubuklar satırı 1 adet 0.5 olamaz"),
+                                   HasSubstr("cubuklar satırı 2 (Lama) boy yok")));
+  EXPECT_EQ(json::write(stok), R"({"levhalar": [], "cubuklar": [{"boy": 3000}]})");
 }
 
 TEST_F(Sinirlar, EveryDefaultLiesInItsRange) {
