@@ -497,6 +497,13 @@ class Malzemeci {
                         const sheetgeom::SacGeometri* hat = nullptr) {
     HammaddeYazici yazici(parca, yan.kalite, alt);
     yazici.not_ekle(json::if_truthy(bilgi, "aciklama").text_or(""));
+    // What the model's build warned of the part, such as a profile named for another section than the one drawn.
+    if (const std::string uyari = json::if_truthy(bilgi, "uyari").text_or(""); !uyari.empty()) {
+      uyar({.tur = "MALZEME",
+            .objekt_id = parca.objekt_id,
+            .ad = parca.ad,
+            .aciklama = fmt::format("{}: {}", parca_adi(parca), uyari)});
+    }
     if (json::find(bilgi, "sac_degil")) {
       hammaddesiz(parca, yazici, json::if_truthy(bilgi, "sac_degil").text_or(""),
                   json::if_truthy(bilgi, "hacim_mm3").real(), yan.kalite);

@@ -46,7 +46,8 @@ TEST_F(StepOku, ThePartsOfAnAssemblyTakeTheirMaterialFromTheSideFile) {
       "plaka": {"aciklama": "Bükümlü sac 3 mm",
                 "sac": {"kalinlik": 3.0, "en": 100.0, "boy": 210.0, "alan_mm2": 20000.0, "bukum": 1,
                         "dxf": "/etc/Plaka.dxf"}},
-      "LAMA": {"profil": {"tur": "Lama", "kesit": "40x10", "boy": 500.0, "kg_m": 3.14, "ad": "Lama 40x10"}},
+      "LAMA": {"profil": {"tur": "Lama", "kesit": "40x10", "boy": 500.0, "kg_m": 3.14, "ad": "Lama 40x10"},
+               "uyari": "Profilin adı 'Lama 30x10' 10 × 30 mm diyor, çizilen kesit 10 × 40 mm"},
       "Altı köşe başlı cıvata ISO 4017 M10x50": {"aciklama": "Standart parça", "standart": {"kg": 0.0308}}
     }})");
 
@@ -64,6 +65,10 @@ TEST_F(StepOku, ThePartsOfAnAssemblyTakeTheirMaterialFromTheSideFile) {
 
   const Kalem& lama = bul(bom, "Lama 40x10 - S235JR");
   EXPECT_EQ(std::tie(lama.ebeveyn->ad, lama.birim, lama.miktar, lama.net_kg), std::tuple("Lama", "M", 0.5, 3.14));
+  // What the model's build warned of a part reaches the job.
+  EXPECT_THAT(test::uyari_metinleri(bom),
+              testing::Contains("MALZEME Lama: Lama: Profilin adı 'Lama 30x10' 10 × 30 mm diyor, çizilen kesit 10 × 40 "
+                                "mm"));
 
   // A fastener is bought by its whole name, weighed as modelled, and of no grade.
   const Kalem& civata = bul(bom, "Altı köşe başlı cıvata ISO 4017 M10x50");

@@ -15,6 +15,7 @@
 #include <unordered_set>
 
 #include "base/number.h"
+#include "base/order.h"
 #include "base/os/files.h"
 #include "base/os/plain_name.h"
 #include "base/text.h"
@@ -287,6 +288,17 @@ class Hazirlik {
     return num::round(kovexbase::hacim(uye.sekil) * YOGUNLUK, KG_BASAMAGI);
   }
 
+  /// What the build warned of the frames that the group's members come from, such as a profile named for another
+  /// section than the one drawn: the job buys the bars by those names.
+  std::string iskelet_uyarilari(const Kati& kati) const {
+    std::vector<std::string> uyarilar;
+    for (const kovexcore::KurHatasi& hata : cikti_.hatalar) {
+      const bool grubun = std::ranges::any_of(kati.uyeler, [&](const auto* uye) { return uye->oz == hata.id; });
+      if (hata.uyari && grubun && !order::contains(uyarilar, hata.mesaj)) uyarilar.push_back(hata.mesaj);
+    }
+    return text::join(uyarilar, "; ");
+  }
+
   void kaynakli_grup(const Kati& kati) {
     struct Satir {
       const kovexcore::IskeletUyesi* ilk;
@@ -311,6 +323,7 @@ class Hazirlik {
     }
     Json grup = {{"aciklama", "Kaynaklı iskelet"}, {"alt", std::move(alt)}};
     if (!yan_.kaynaklar.empty()) grup["kaynak"] = yan_.kaynaklar;
+    if (std::string uyari = iskelet_uyarilari(kati); !uyari.empty()) grup["uyari"] = std::move(uyari);
     yan_.parcalar.set(kati.ad, std::move(grup));
   }
 

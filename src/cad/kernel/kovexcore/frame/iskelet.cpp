@@ -5,7 +5,14 @@
 #include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <gp_Pln.hxx>
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "base/number.h"
+#include "base/regex.h"
+#include "base/text.h"
 #include "cad/kernel/kovexcore/frame/aralik.h"
 #include "cad/kernel/kovexcore/frame/birlesim.h"
 #include "cad/kernel/kovexcore/frame/frame.h"
@@ -22,6 +29,10 @@ namespace {
 constexpr std::size_t EN_COK_CIZGI = 400;
 /// How far off square a cut may be and still be made by building the member shorter.
 constexpr double DIK_KESIM_PAYI = 1e-12;
+
+/// EN 10219 lets the outer size of a hollow section stray by 1 %, and by no less than 0.5 mm.
+constexpr double DIS_OLCU_PAYI_ORANI = 0.01;
+constexpr double DIS_OLCU_PAYI_MM = 0.5;
 
 constexpr OlcuAlani BOSLUK{.ad = "Kaynak boşluğu (mm)", .ust = 100, .alt_dahil = true};
 constexpr OlcuAlani UZATMA_PAYI{.ad = "T birleşim uzatma payı (mm)", .ust = 1000, .alt_dahil = true};
@@ -149,6 +160,38 @@ ProfilOzeti profil_ozeti(Deger profil, const IskeletBilgisi& bilgi) {
           .nokta = vec3(koseden.PointOnShape1(1)).xy()};
 }
 
+/// The outer sizes that a profile's name gives, "Kutu 40x40x2" 40 and 40, "Boru Ø48.3x2.6" 48.3 twice, smaller first;
+/// none for a name without them ("IPE 100").
+std::optional<std::pair<double, double>> addaki_dis_olcu(std::string_view ad) {
+  static const Regex KESIT(R"((?:^|[^\d.,])(\d+(?:[.,]\d+)?)\s*[x×*]\s*(\d+(?:[.,]\d+)?))", Regex::kIgnoreCase);
+  static const Regex CAP(R"([Øø∅]\s*(\d+(?:[.,]\d+)?))");
+  const auto sayi = [](const std::string& metin) { return num::parse_real(text::replace(metin, ",", ".")); };
+  if (const Match cap = CAP.search(ad)) {
+    if (const auto d = sayi(cap[1])) return std::pair(*d, *d);
+  }
+  if (const Match kesit = KESIT.search(ad)) {
+    const auto a = sayi(kesit[1]);
+    const auto b = sayi(kesit[2]);
+    if (a && b) return std::minmax({*a, *b});
+  }
+  return std::nullopt;
+}
+
+/// A profile named for one section and drawn as another is bought and weighed as drawn, so the user must hear of it.
+void adi_kesitle_denetle(Deger oz, std::string_view ad, const Box2& kesit_kutusu, Baglam& o) {
+  const auto adda = addaki_dis_olcu(ad);
+  if (!adda) return;
+  const auto [kisa, uzun] = std::minmax({kesit_kutusu.width(), kesit_kutusu.height()});
+  const auto uyar_mi = [](double yazilan, double cizilen) {
+    return std::abs(yazilan - cizilen) > std::max(DIS_OLCU_PAYI_MM, DIS_OLCU_PAYI_ORANI * yazilan);
+  };
+  if (!uyar_mi(adda->first, kisa) && !uyar_mi(adda->second, uzun)) return;
+  o.uyar(oz, fmt::format("Profilin adı '{}' {} × {} mm diyor, çizilen kesit {} × {} mm; ağırlık ve kesim çizilen "
+                         "kesitle yapıldı",
+                         ad, num::general(adda->first), num::general(adda->second), num::general(num::round(kisa, 1)),
+                         num::general(num::round(uzun, 1))));
+}
+
 /// Hands the frame to the build's output. `sekiller` has one solid for each member.
 void yayimla(const Kimlik& kimlik, const ProfilOzeti& profil, const Sekiller& sekiller, Baglam& o) {
   IskeletBilgisi& bilgi = o.iskelet_bilgi.at(kimlik);
@@ -183,6 +226,7 @@ TopoDS_Shape iskelet(const TopoDS_Shape& govde, Deger oz, const Eskizler& eskizl
   IskeletBilgisi& bilgi =
       o.iskelet_bilgi.set(kimlik, {.dugum = yol.dugumler(), .kesit = kesit, .kesit_kutusu = kesit_kutusu});
   const ProfilOzeti profil = profil_ozeti(oz.dolu("profil"), bilgi);
+  adi_kesitle_denetle(oz, profil.ad, kesit_kutusu, o);
   Sekiller araclar;
   Sekiller uye_sekilleri;
   for (std::size_t sira = 0; sira < cizgiler.size(); ++sira) {

@@ -57,6 +57,30 @@ TEST(Iskelet, AMitredRectangleIsOneSolidWithItsCutList) {
   EXPECT_LT(cikti.iskelet_uyeler[0].nokta.distance({500, -20, -20}), TOL);
 }
 
+/// A profile is bought by its name, so a name that says another section than the one drawn is said: the weight is the
+/// drawn section's.
+TEST(Iskelet, AProfileNamedForAnotherSectionIsSaid) {
+  const std::string kalin = R"({"t": "dikdortgen", "a": [-25, -25], "b": [25, 25]}, )"
+                            R"({"t": "dikdortgen", "a": [-20, -20], "b": [20, 20]})";
+  const auto kur = [&](std::string_view ad, const std::string& kesit) {
+    return kur_ozellikler(
+        dizi({eskiz("yol", TEK_CIZGI),
+              kayit("i", "iskelet",
+                    fmt::format(R"("eskiz": "yol", "profil": {{"ad": "{}", "sekiller": [{}]}})", ad, kesit))}));
+  };
+  const KurCiktisi yanlis = kur("Kutu 40x40x2", kalin);
+  EXPECT_EQ(yanlis.iskelet.at("i").kg_m, 7.065);
+  EXPECT_THAT(hata_metinleri(yanlis),
+              ElementsAre("Profilin adı 'Kutu 40x40x2' 40 × 40 mm diyor, çizilen kesit 50 × 50 mm; ağırlık ve kesim "
+                          "çizilen kesitle yapıldı"));
+  for (const auto& [ad, kesit] : {std::pair<std::string_view, std::string>{"Kutu 40x40x2", KUTU},
+                                  {"Boru Ø60x2", BORU},
+                                  {"IPE 100", kalin},
+                                  {"Kutu 50x50x5", kalin}}) {
+    EXPECT_THAT(hata_metinleri(kur(ad, kesit)), IsEmpty()) << ad;
+  }
+}
+
 TEST(Iskelet, EachJointGivesItsLengthsAndAngles) {
   const std::string dirsek = cizgiler({{-1000, 0}, {0, 0}, {0, 500}});
   const std::string eksik_t = dizi({cizgiler({{0, 0}, {1000, 0}}), cizgiler({{400, 300}, {400, 30}})});
