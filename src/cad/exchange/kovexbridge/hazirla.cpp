@@ -135,6 +135,7 @@ class Hazirlik {
 
     uyeleri_yerlestir();
     kayit_adlari();
+    ayni_adli_parcalari_ayir();
     ayni_adli_gruplar();
     yan_.kaynaklar = kaynak_ozeti(cikti_.kaynaklar);
     parca_adlari();
@@ -192,6 +193,24 @@ class Hazirlik {
         kati.kayit_adi = ad;
         kullanilan_.insert(ad);
       }
+    }
+  }
+
+  /// Library parts of one name and different numbers ("Delikli plaka" as delikli1 and as delikli2) are different
+  /// parts: each takes its number beside its name, so that neither the sub-assemblies below nor the analysis, which
+  /// knows parts by their names, takes them for one.
+  void ayni_adli_parcalari_ayir() {
+    std::map<std::string, std::set<std::string>> numaralar;
+    for (const Kati& kati : katilar_) {
+      if (kati.kayit_adi && !kati.no.empty()) numaralar[*kati.kayit_adi].insert(kati.no);
+    }
+    std::map<std::string, std::string> yeni_adlar;
+    for (Kati& kati : katilar_) {
+      if (!kati.kayit_adi || kati.no.empty() || numaralar[*kati.kayit_adi].size() < 2) continue;
+      const std::string anahtar = *kati.kayit_adi + '\n' + kati.no;
+      auto [yer, yeni] = yeni_adlar.try_emplace(anahtar);
+      if (yeni) yer->second = uret(fmt::format("{} ({})", *kati.kayit_adi, kati.no), /*listele=*/false);
+      kati.kayit_adi = yer->second;
     }
   }
 

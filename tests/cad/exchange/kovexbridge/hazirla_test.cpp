@@ -95,6 +95,22 @@ TEST(Hazirla, APartPlacedFromTheLibraryKeepsItsNumber) {
   EXPECT_EQ(h.yan["parcalar"]["kol-P01"].begin().key(), "sac_degil");
 }
 
+/// Two library parts that share a display name are two parts, each under its own number: neither a sub-assembly of
+/// the name nor one part to the analysis.
+TEST(Hazirla, LibraryPartsOfOneNameAndTwoNumbersStayApart) {
+  const os::TempDir dizin;
+  const TopoDS_Shape kucuk = kutu_kati({100, 60, 4});
+  const TopoDS_Shape buyuk = kutu_kati({200, 80, 6}, {0, 0, 100});
+  YanSonuclar cikti;
+  cikti.govdeler = {{.ad = "delikli1", .ic = "Delikli plaka", .sekil = kucuk, .no = "delikli1"},
+                    {.ad = "delikli2", .ic = "Delikli plaka", .sekil = buyuk, .no = "delikli2"}};
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "M-1"}, {kucuk, buyuk}, cikti);
+  EXPECT_THAT(h.adlar, ElementsAre("Delikli plaka (delikli1)", "Delikli plaka (delikli2)"));
+  EXPECT_EQ(h.yan["gruplar"], Json::array());
+  EXPECT_EQ(h.yan["parcalar"]["Delikli plaka (delikli1)"]["no"], "delikli1");
+  EXPECT_EQ(h.yan["parcalar"]["Delikli plaka (delikli2)"]["no"], "delikli2");
+}
+
 TEST(Hazirla, AGroupPlacedTwiceIsWrittenOnceAndPlacedTwice) {
   const os::TempDir dizin;
   Sekiller katilar;
