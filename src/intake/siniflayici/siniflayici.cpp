@@ -50,9 +50,16 @@ class Siniflayici {
   }
 
   std::string_view yaprak_sinifi(const Kalem& kalem) {
-    if (profil_.hammadde_kesimi_mi(kalem.ad, kalem.norm)) return URETIM;
-
     const bool cizimli = cizimi_var(kalem);
+    if (profil_.hammadde_kesimi_mi(kalem.ad, kalem.norm)) {
+      // The rule read the name, but gave no raw material: the words alone make the part, which must not pass unsaid.
+      if (!cizimli && kalem.net_kg.value_or(0) == 0) {
+        bom_.uyar("SINIF", kalem,
+                  "Adı hammadde kuralına uyuyor ama hammaddesi, ağırlığı ve çizimi yok; üretim sayıldı");
+      }
+      return URETIM;
+    }
+
     if (profil_.satinalma_mi(kalem.ad, kalem.norm) || satinalma_adi_mi(kalem.ad)) {
       return satinalma_gorunenin_sinifi(kalem, cizimli);
     }

@@ -22,7 +22,8 @@ TEST_F(Siniflama, EveryRuleOfTheChainDecidesItsCase) {
       {{.seviye = 1, .birim = "M", .kategori = "buy"}, SATINALMA},
       {{.seviye = 1, .birim = "M2", .kategori = "make"}, URETIM},
       {{.seviye = 1, .ad = "bought, but with parts", .kategori = "buy"}, MONTAJ},
-      {{.seviye = 2, .ad = "PL 5x200x300", .norm = "S235 verzinkt"}, URETIM},
+      {{.seviye = 2, .objekt_id = "D", .ad = "PL 5x200x300", .norm = "S235 verzinkt"}, URETIM},
+      {{.seviye = 2, .ad = "Flat bar 40x10 L=500", .net_kg = 1.57, .norm = "S235JR"}, URETIM},
       {{.seviye = 1, .ad = "Frame weldment"}, MONTAJ},
       {{.seviye = 1, .ad = "Frame weldment", .dokumanlar = cizim}, URETIM},
       {{.seviye = 1, .ad = "Mil", .cizim_no = "4711"}, URETIM},
@@ -40,11 +41,12 @@ TEST_F(Siniflama, EveryRuleOfTheChainDecidesItsCase) {
   for (std::size_t i = 0; i < kalemler.size(); ++i) EXPECT_EQ(bom.kalemler()[i]->sinif, durumlar[i].second) << i;
   EXPECT_THAT(test::uyari_metinleri(bom),
               testing::ElementsAre(
+                  "SINIF D: Adı hammadde kuralına uyuyor ama hammaddesi, ağırlığı ve çizimi yok; üretim sayıldı",
                   "BIRIM A: Tanınmayan birim 'TK', PC varsayıldı",
                   "SINIF A: Alt kalemi, çizimi ve normu yok; satınalma varsayıldı",
                   "SINIF B: Satınalma deseni (malzeme/ad) ama klasörde kesim dosyası (DXF) var; üretim sayıldı",
                   "SINIF C: Hem norm (ISO/DIN) hem çizim belgesi var; satınalma varsayıldı"));
-  EXPECT_EQ(bom.kalemler()[12]->birim, "PC");  // as the warning says, and so everything after it counts
+  EXPECT_EQ(bom.kalemler()[13]->birim, "PC");  // as the warning says, and so everything after it counts
 }
 
 TEST(SatinalmaAdi, PlainWordsNameABoughtPartUnlessAMadePartFollows) {
