@@ -71,8 +71,9 @@ Model model_oku(const xml::Element& oge) {
 }
 
 /// The last assembly that nothing places, by preference one named like the file; failing those, the first model of that
-/// name.
-std::optional<std::string> kok_bul(const OrderedMap<std::string, Model>& modeller, std::string_view dosya_adi) {
+/// name. `adaylar` gets every assembly that nothing places.
+std::optional<std::string> kok_bul(const OrderedMap<std::string, Model>& modeller, std::string_view dosya_adi,
+                                   std::vector<std::string>& adaylar) {
   std::unordered_set<std::string_view> hedefler;
   for (const auto& [id, model] : modeller) hedefler.insert(model.hedefler.begin(), model.hedefler.end());
 
@@ -83,6 +84,7 @@ std::optional<std::string> kok_bul(const OrderedMap<std::string, Model>& modelle
     if (adi_uyuyor && !adas) adas = id;
     if (!model.ornekli() || hedefler.contains(id)) continue;
     aday = id;
+    adaylar.push_back(id);
     if (adi_uyuyor) adas_aday = id;
   }
   if (adas_aday) return adas_aday;
@@ -115,7 +117,7 @@ Dosya agac_coz(const Bolumler& bolumler, const fs::path& yol, std::size_t dosya_
       dosya.modeller.set(nitelik(*oge, "id"), model_oku(*oge));
     }
   }
-  dosya.kok_id = kok_bul(dosya.modeller, os::to_text(yol.stem()));
+  dosya.kok_id = kok_bul(dosya.modeller, os::to_text(yol.stem()), dosya.kok_adaylari);
   return dosya;
 }
 

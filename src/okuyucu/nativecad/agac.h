@@ -53,6 +53,9 @@ struct Dosya {
   OrderedMap<std::string, Model> modeller;
   OrderedMap<std::string, Belge> dosyalar;
   std::optional<std::string> kok_id;
+  /// The ids of the assemblies that nothing places, in file order. A file saved with several configurations may hold
+  /// one for each, and nothing in the tree tells which of them is active.
+  std::vector<std::string> kok_adaylari;
 
   /// The model that stands for the file itself, or null.
   const Model* kok() const { return kok_id ? modeller.find(*kok_id) : nullptr; }

@@ -52,16 +52,25 @@ std::string ad_coz(std::string_view ham) {
   return text::decode(ad, text::Charset::kLatin1);
 }
 
+/// The name of the section whose header `veri` begins with, when the header and the name are whole and sound.
+std::optional<std::string> bolum_adi(std::string_view veri) {
+  if (veri.size() < BASLIK_BOYU) return std::nullopt;
+  const std::size_t sik_boy = sozcuk(veri, SIK_BOY_YERI), ad_boyu = sozcuk(veri, AD_BOYU_YERI);
+  if (ad_boyu == 0 || ad_boyu > EN_UZUN_AD || sik_boy == 0 || ad_boyu > veri.size() - BASLIK_BOYU) return std::nullopt;
+  std::string ad = ad_coz(veri.substr(BASLIK_BOYU, ad_boyu));
+  if (!std::ranges::all_of(text::code_points(ad), text::is_printable)) return std::nullopt;
+  return ad;
+}
+
 /// The section that `veri` begins with. The marker also turns up by chance in compressed data; few of those get past
 /// here.
 std::optional<HamBolum> ham_bolum(std::string_view veri) {
-  if (veri.size() < BASLIK_BOYU) return std::nullopt;
+  std::optional<std::string> ad = bolum_adi(veri);
+  if (!ad) return std::nullopt;
   const std::size_t sik_boy = sozcuk(veri, SIK_BOY_YERI), ad_boyu = sozcuk(veri, AD_BOYU_YERI);
   const std::string_view govde = veri.substr(BASLIK_BOYU);
-  if (ad_boyu == 0 || ad_boyu > EN_UZUN_AD || sik_boy == 0 || ad_boyu + sik_boy > govde.size()) return std::nullopt;
-  std::string ad = ad_coz(govde.substr(0, ad_boyu));
-  if (!std::ranges::all_of(text::code_points(ad), text::is_printable)) return std::nullopt;
-  return HamBolum{std::move(ad), govde.substr(ad_boyu, sik_boy), sozcuk(veri, ACIK_BOY_YERI)};
+  if (ad_boyu + sik_boy > govde.size()) return std::nullopt;
+  return HamBolum{*std::move(ad), govde.substr(ad_boyu, sik_boy), sozcuk(veri, ACIK_BOY_YERI)};
 }
 
 bool saglam(const HamBolum& bolum) {
@@ -103,9 +112,22 @@ Bolumler bolumler(std::string_view veri, bool (*gerekli)(std::string_view)) {
   return sonuc;
 }
 
-Bolumler bolumleri_oku(const fs::path& dosya) {
+std::optional<std::string> kesik_bolum(std::string_view veri) {
+  // Only the last header decides: a marker that turned up by chance earlier has whole sections after it.
+  for (std::size_t yer = veri.rfind(ISARET); yer != veri.npos;
+       yer = yer == 0 ? veri.npos : veri.rfind(ISARET, yer - 1)) {
+    std::optional<std::string> ad = bolum_adi(veri.substr(yer));
+    if (!ad) continue;
+    if (ham_bolum(veri.substr(yer))) return std::nullopt;
+    return ad;
+  }
+  return std::nullopt;
+}
+
+Bolumler bolumleri_oku(const fs::path& dosya, std::optional<std::string>* hasar) {
   const std::string ad = os::to_text(dosya.filename());
   const std::string veri = dosyayi_oku(dosya);
+  if (hasar) *hasar = kesik_bolum(veri);
   if (veri.starts_with(OLE_IMZA)) {
     throw NativecadHatasi(
         "{} eski Nativecad biçiminde (2015 öncesi, OLE2); doğrudan okunamaz. Nativecad'te Dosya → Farklı Kaydet → "
@@ -113,7 +135,8 @@ Bolumler bolumleri_oku(const fs::path& dosya) {
         ad);
   }
   Bolumler sonuc = bolumler(veri, okunan_bolum);
-  if (sonuc.empty()) {
+  // A file cut short in its first section is still damage to name, not a file of another kind.
+  if (sonuc.empty() && !(hasar && *hasar)) {
     throw NativecadHatasi("{} geçerli bir Nativecad dosyası gibi görünmüyor ya da bozuk (okunabilir bölüm bulunamadı).",
                           ad);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,12 @@ std::size_t acilabilir(std::size_t dosya_boyu);
 /// size of `veri`: a section that would go beyond is left out.
 Bolumler bolumler(std::string_view veri, bool (*gerekli)(std::string_view ad) = nullptr);
 
-/// The sections of a file, with the bytes of the three above. Throws NativecadHatasi when there are none.
-Bolumler bolumleri_oku(const std::filesystem::path& dosya);
+/// The name of the section that the data ends in: the last section, whose header is whole but whose packed bytes run
+/// past the end, as in a file cut short. None for whole data.
+std::optional<std::string> kesik_bolum(std::string_view veri);
+
+/// The sections of a file, with the bytes of the three above. Throws NativecadHatasi when there are none. `hasar`, when
+/// given, gets the section that a file cut short ends in, and such a file is read even when none is left.
+Bolumler bolumleri_oku(const std::filesystem::path& dosya, std::optional<std::string>* hasar = nullptr);
 
 }  // namespace morvel::nativecad

@@ -9,6 +9,7 @@
 #include "base/os/files.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "model/kalem/uyari_turleri.h"
 #include "okuyucu/nativecad/agac.h"
 #include "okuyucu/nativecad/klasor.h"
 #include "okuyucu/nativecad/ozellik.h"
@@ -31,6 +32,7 @@ struct Kap {
   Bolumler bolumler;
   Ozellik ozellik;
   std::size_t boy = 0;
+  std::optional<std::string> kesik_bolum = {};  ///< The section that a file cut short ends in.
   std::optional<Dosya> cozulmus_agac = {};
 
   std::string ad() const { return os::to_text(yol.filename()); }
@@ -88,6 +90,7 @@ std::string ebat_notu(const Model* model, bool parca) {
 
 std::string_view ozellik_notu(const Kap* kap) {
   if (!kap) return "özellikler okunamadı: eş adlı dosya klasörde yok";
+  if (kap->kesik_bolum) return "dosya bozuk (kesik): özellikleri eksik okunmuş olabilir";
   return kap->ozellik.bos() ? "dosyada ağırlık/malzeme/tanım özelliği tanımlı değil" : "";
 }
 
@@ -135,20 +138,39 @@ class Okuyucu {
     }
     if (!eksik_.empty()) notlar_.insert(notlar_.begin(), eksik_notu());
     notlar_.insert(notlar_.begin(), ozet_notu());
-    return {std::move(kalemler_), std::move(notlar_)};
+    return {std::move(kalemler_), std::move(notlar_), std::move(uyarilar_)};
   }
 
  private:
   /// Each file is read once. One that fails is not kept, and fails again.
   Kap& yukle(const fs::path& yol) {
     if (const auto yuklu = kaplar_.find(yol); yuklu != kaplar_.end()) return yuklu->second;
-    Bolumler icerik = bolumleri_oku(yol);
+    std::optional<std::string> kesik;
+    Bolumler icerik = bolumleri_oku(yol, &kesik);
     Ozellik ozellik = ozellik_oku(icerik);
     // Just read whole, so its size is known; a file that changed since is bounded by its new size.
     std::error_code hata;
     const std::uintmax_t boy = fs::file_size(yol, hata);
-    return kaplar_[yol] = {yol, os::resolve(yol), std::move(icerik), std::move(ozellik),
-                           hata ? std::size_t{0} : static_cast<std::size_t>(boy)};
+    Kap& kap = kaplar_[yol] = {yol,
+                               os::resolve(yol),
+                               std::move(icerik),
+                               std::move(ozellik),
+                               hata ? std::size_t{0} : static_cast<std::size_t>(boy),
+                               std::move(kesik)};
+    if (kap.kesik_bolum) hasar_bildir(kap);
+    return kap;
+  }
+
+  /// A file cut short has lost what it held after the cut, and nothing tells what that was: the run has not done its
+  /// job, as with a damaged STEP file.
+  void hasar_bildir(const Kap& kap) {
+    uyarilar_.push_back({.tur = std::string(BOZUK_DOSYA),
+                         .objekt_id = os::to_text(kap.yol.stem()),
+                         .ad = kap.ad(),
+                         .aciklama = fmt::format("Nativecad dosyası bozuk ({}): '{}' bölümünün ortasında bitiyor, "
+                                                 "dosya kesik; ağırlığı, malzemesi, tanımı ve bileşenleri eksik "
+                                                 "okunmuş olabilir",
+                                                 kap.ad(), *kap.kesik_bolum)});
   }
 
   /// Throws for a file that is neither a part nor an assembly with components.
@@ -180,9 +202,10 @@ class Okuyucu {
     const Model& kok = *ana_.agac().kok();
     kalemler_.push_back(kok_kalemi(kok, ana_.ozellik));
     alt({&ana_, &kok});
+    kok_notu(kok);
     if (atlananlar_.bastirilmis > 0) {
-      notlar_.push_back(
-          fmt::format("{} bastırılmış (suppressed) bileşen örneği BOM'a alınmadı", atlananlar_.bastirilmis));
+      notlar_.push_back(fmt::format("{} bastırılmış (suppressed) bileşen örneği BOM'a alınmadı ({} içinde)",
+                                    atlananlar_.bastirilmis, kok.ad));
     }
     if (atlananlar_.haric > 0) {
       notlar_.push_back(
@@ -309,6 +332,22 @@ class Okuyucu {
     return std::nullopt;
   }
 
+  /// A file saved in several configurations may hold a root for each, with other components and counts; the tree
+  /// does not say which one is active, so the one read is named beside the others.
+  void kok_notu(const Model& kok) {
+    const std::vector<std::string>& adaylar = ana_.agac().kok_adaylari;
+    if (adaylar.size() < 2) return;
+    std::vector<std::string> digerleri;
+    for (const std::string& id : adaylar) {
+      const Model* model = ana_.agac().modeller.find(id);
+      if (model && model != &kok) digerleri.push_back("'" + model->ad + "'");
+    }
+    notlar_.push_back(fmt::format(
+        "{} içinde {} kök montaj var; '{}' okundu, diğerleri okunmadı: {}. Dosya birkaç konfigürasyonla kaydedildiyse "
+        "etkin konfigürasyonun okunan olduğunu çizimdeki parça listesiyle karşılaştırın.",
+        ana_.ad(), adaylar.size(), kok.ad, text::join(digerleri, ", ")));
+  }
+
   void dongu_notu(std::string_view ad) {
     notlar_.push_back(fmt::format("Alt montaj {} kendi içinde döngü oluşturuyor; tekrar açılmadı", ad));
   }
@@ -332,6 +371,7 @@ class Okuyucu {
 
   Klasor klasor_;
   std::map<fs::path, Kap> kaplar_;
+  std::vector<Uyari> uyarilar_;  ///< Made while the main file loads, so before `ana_`.
   Kap& ana_;
   std::vector<Montaj> yigin_;  ///< The open assemblies, from the main one inward.
   Atlananlar atlananlar_;

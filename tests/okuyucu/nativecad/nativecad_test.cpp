@@ -3,7 +3,9 @@
 
 #include <fmt/core.h>
 
+#include "model/kalem/uyari_turleri.h"
 #include "okuyucu/nativecad/agac.h"
+#include "okuyucu/nativecad/bolumler.h"
 #include "okuyucu/nativecad/ozellik.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -137,6 +139,39 @@ TEST_F(Nativecad, ListsComponentsOncePerParent) {
   EXPECT_THAT(notlar, ElementsAre(StartsWith("Nativecad dosyasından BOM (Stand.sldasm): 4 satır."),
                                   EndsWith("klasörde yok (?)"), StartsWith("1 bastırılmış"),
                                   StartsWith("2 'BOM'dan hariç tut'")));
+}
+
+TEST_F(Nativecad, OfSeveralRootsTheOneReadIsNamedBesideTheOthers) {
+  const std::string agac =
+      cad_agaci(montaj("10mm Sieve", cad_ornekleri("Elek10") + cad_ornekleri("Cerceve", 2)) +
+                montaj("7mm Sieve", cad_ornekleri("Elek7") + cad_ornekleri("Cerceve", 2, "swSuppressed='YES'")) +
+                parca("Elek10") + parca("Elek7") + parca("Cerceve"));
+  const auto [kalemler, notlar, uyarilar] = nativecad_oku(write("Sieve.sldasm", agac));
+  EXPECT_EQ(seviye_listesi(kalemler), "0::7mm Sieve×1 1:0100:Elek7×1");
+  EXPECT_THAT(notlar, testing::Contains("Sieve.sldasm içinde 2 kök montaj var; '7mm Sieve' okundu, diğerleri "
+                                        "okunmadı: '10mm Sieve'. Dosya birkaç konfigürasyonla kaydedildiyse etkin "
+                                        "konfigürasyonun okunan olduğunu çizimdeki parça listesiyle karşılaştırın."));
+  EXPECT_THAT(notlar, testing::Contains("2 bastırılmış (suppressed) bileşen örneği BOM'a alınmadı (7mm Sieve içinde)"));
+}
+
+TEST_F(Nativecad, AFileCutShortIsNamedAsDamaged) {
+  std::string gurultu;  // Packs to about its own size, as a section of geometry does.
+  for (std::uint32_t x = 1; gurultu.size() < 6'000;) gurultu += static_cast<char>((x = x * 1103515245 + 12345) >> 24);
+  const std::string tam =
+      cad_bolumu("Contents/Geometri", gurultu) + cad_ozellikleri({{"Description", "Barrel tube"}, {"Weight", "2,47"}});
+  write("Barrel.sldprt", tam.substr(0, tam.size() / 3));
+  write("Tube.sldprt", tam);
+  const auto [kalemler, notlar, uyarilar] = nativecad_oku(
+      write("Extruder.sldasm", cad_agaci(montaj("Extruder", cad_ornekleri("Barrel") + cad_ornekleri("Tube")) +
+                                         parca("Barrel") + parca("Tube"))));
+  EXPECT_THAT(uyarilar, ElementsAre(Uyari{std::string(BOZUK_DOSYA), "Barrel", "Barrel.sldprt",
+                                          "Nativecad dosyası bozuk (Barrel.sldprt): 'Contents/Geometri' bölümünün "
+                                          "ortasında bitiyor, dosya kesik; ağırlığı, malzemesi, tanımı ve bileşenleri "
+                                          "eksik okunmuş olabilir"}));
+  EXPECT_EQ(kalemler[1].notlar, "dosya bozuk (kesik): özellikleri eksik okunmuş olabilir");
+  EXPECT_EQ(std::tie(kalemler[2].ad, kalemler[2].net_kg), std::tuple("Barrel tube", 2.47));
+  EXPECT_EQ(kesik_bolum(tam), std::nullopt);
+  for (const std::size_t boy : {tam.size() / 3, tam.size() - 1}) EXPECT_TRUE(kesik_bolum(tam.substr(0, boy)));
 }
 
 TEST_F(Nativecad, PartsOfOneNameAreToldApartByTheirConfigurationOrSize) {
