@@ -68,10 +68,16 @@ Sayfa uyari_sayfasi(const Bom& bom) {
           })};
 }
 
-Sayfa revizyon_sayfasi(Bom& eski, Bom& yeni) {
+Sayfa revizyon_sayfasi(Bom& eski, Bom& yeni, std::vector<Row> etki_satirlari) {
+  if (const auto uyari = fark::baska_urun(eski, yeni)) yeni.uyar("REVIZYON", *yeni.kok, *uyari);
   const std::vector<fark::FarkSatiri> farklar = fark::karsilastir(eski, yeni);
   fark::EtkiAnalizi etki = fark::etki_analizi(eski, yeni, farklar);
   std::vector<Row> ozet = fark::fark_ozeti(eski, yeni, farklar, etki);
+  if (!etki_satirlari.empty()) {
+    ozet.push_back({});
+    ozet.push_back({"Fiyat ve levha etkisi (eski → yeni → fark)", ""});
+    std::ranges::move(etki_satirlari, std::back_inserter(ozet));
+  }
   return {.ad = "Revizyon Farkı",
           .basliklar = {"Alan", "Değer"},
           .satirlar = std::move(ozet),

@@ -2,6 +2,9 @@
 #include "documents/rapor/rapor.h"
 
 #include "analysis/analiz/analiz.h"
+#include "base/number.h"
+#include "base/order.h"
+#include "documents/rapor/hesap.h"
 #include "documents/rapor/sayfalar.h"
 #include "procurement/tedarik/belgeler.h"
 #include "services/ceviri/ceviri.h"
@@ -37,6 +40,39 @@ std::vector<Sayfa> standart_sayfalar(const Girdi& g, const Sonuclar& s) {
   return sayfalar;
 }
 
+std::string ok_metni(double eski, double yeni, int basamak) {
+  return fmt::format("{} → {} ({})", num::general(num::round(eski, basamak)), num::general(num::round(yeni, basamak)),
+                     num::general_signed(num::round(yeni - eski, basamak)));
+}
+
+int levha_sayisi(const Sonuclar& s) {
+  return order::sum(s.levhalar.gruplar, [](const GrupSonucu& grup) { return static_cast<int>(grup.levhalar.size()); });
+}
+
+/// The older revision priced and nested as this one is, from its own folder, so that the revision's effect on the
+/// price and the sheets is stated beside its changes. What that finds in the older list is not its warnings to keep.
+std::vector<Row> revizyon_etkisi(Bom& eski, const Sonuclar& yeni, const RaporSecenekleri& secenekler) {
+  if (!eski.profil) return {};
+  const std::vector<Uyari> uyarilar = eski.uyarilar;
+  try {
+    RaporSecenekleri eski_secenekler = secenekler;
+    eski_secenekler.karsilastirma = nullptr;
+    eski_secenekler.ha = nullptr;
+    eski_secenekler.siparisler = {};
+    const std::optional<std::filesystem::path> klasor =
+        eski.kaynak_dosya.has_parent_path() ? std::optional(eski.kaynak_dosya.parent_path()) : std::nullopt;
+    const analiz::HammaddeAnalizi ha = analiz::analiz_et(eski, *eski.profil, klasor, eski_secenekler.hammadde_ayarlari);
+    const Sonuclar onceki = hesapla({eski, ha, *eski.profil, klasor, eski_secenekler});
+    eski.uyarilar = uyarilar;
+    return {{"Teklif fiyatı", ok_metni(onceki.teklif.teklif, yeni.teklif.teklif, 2)},
+            {"Toplam maliyet", ok_metni(onceki.teklif.toplam_maliyet, yeni.teklif.toplam_maliyet, 2)},
+            {"Levha sayısı", ok_metni(levha_sayisi(onceki), levha_sayisi(yeni), 0)}};
+  } catch (const std::exception& hata) {
+    eski.uyarilar = uyarilar;
+    return {{"Eski revizyon fiyatlanamadı", hata.what()}};
+  }
+}
+
 void basliklari_cevir(Sayfa& sayfa, std::string_view dil) {
   const auto tabloyu_cevir = [dil](std::string& ad, std::vector<std::string>& basliklar) {
     ad = ceviri::cevir(ad, dil);
@@ -60,7 +96,10 @@ Rapor rapor_kur(Bom& bom, const profil::Profil& profil, const std::optional<std:
   Sonuclar sonuclar = hesapla(girdi);
   std::vector<Sayfa> sayfalar = standart_sayfalar(girdi, sonuclar);
   // The optional sheets go before the warnings.
-  if (secenekler.karsilastirma) sayfalar.insert(sayfalar.end() - 1, revizyon_sayfasi(*secenekler.karsilastirma, bom));
+  if (secenekler.karsilastirma) {
+    std::vector<Row> etki = revizyon_etkisi(*secenekler.karsilastirma, sonuclar, secenekler);
+    sayfalar.insert(sayfalar.end() - 1, revizyon_sayfasi(*secenekler.karsilastirma, bom, std::move(etki)));
+  }
   if (auto siparisler = tedarik::siparis_sayfasi(secenekler.siparisler))
     sayfalar.insert(sayfalar.end() - 1, std::move(*siparisler));
   for (Sayfa& sayfa : sayfalar) basliklari_cevir(sayfa, secenekler.dil);

@@ -39,8 +39,9 @@ Sayfa gantt_sayfasi(std::span<const gantt::Gorev> gorevler, const RaporSecenekle
 /// Counts the rows of the other sheets, which still have their Turkish names.
 Sayfa ozet_sayfasi(const Bom& bom, std::span<const Sayfa> sayfalar);
 Sayfa uyari_sayfasi(const Bom& bom);
-/// What changed from `eski` to `yeni`, with the drawings to check again.
-Sayfa revizyon_sayfasi(Bom& eski, Bom& yeni);
+/// What changed from `eski` to `yeni`, with the drawings to check again. `etki` are label and value rows of what the
+/// change does to the price and the sheets, shown after the summary.
+Sayfa revizyon_sayfasi(Bom& eski, Bom& yeni, std::vector<Row> etki = {});
 
 /// Copies of another library's constant headings and number formats.
 inline std::vector<std::string> basliklari(std::span<const std::string_view> tablo) {

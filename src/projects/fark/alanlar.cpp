@@ -37,7 +37,9 @@ void alan_farklari(const Kalem& a, const Kalem& b, std::vector<FarkSatiri>& sati
     satirlar.push_back(baglam.satir(tur, std::move(eski), std::move(yeni), delta_kg));
   };
   const bool ayni_parca = a.objekt_id == b.objekt_id;
-  const double w = dolu(b.net_kg) ? *b.net_kg : a.net_kg.value_or(0);
+  // An item whose children are weighed carries no weight of its own: its changes show in their rows.
+  const double tartilir = agirligi_kendinde(b) ? 1 : 0;
+  const double w = tartilir * (dolu(b.net_kg) ? *b.net_kg : a.net_kg.value_or(0));
 
   if (ayni_parca && a.pos != b.pos) ekle("POS", a.pos, b.pos);
   if (std::abs(a.miktar - b.miktar) > MIKTAR_TOLERANSI) {
@@ -56,7 +58,8 @@ void alan_farklari(const Kalem& a, const Kalem& b, std::vector<FarkSatiri>& sati
   if (a.net_kg || b.net_kg) {
     const double eski = a.net_kg.value_or(0), yeni = b.net_kg.value_or(0);
     const double tolerans = std::max(AGIRLIK_PAYI * std::max(eski, yeni), ASGARI_AGIRLIK_TOLERANSI);
-    if (std::abs(yeni - eski) > tolerans) ekle("AĞIRLIK", a.net_kg, b.net_kg, (yeni - eski) * b.etkin_miktar);
+    if (std::abs(yeni - eski) > tolerans)
+      ekle("AĞIRLIK", a.net_kg, b.net_kg, (yeni - eski) * b.etkin_miktar * tartilir);
   }
   if (a.ebat_mm != b.ebat_mm) ekle("EBAT", ebat_metni(a), ebat_metni(b));
   if (const auto eski = belgeler(a), yeni = belgeler(b); eski != yeni)

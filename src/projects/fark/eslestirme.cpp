@@ -20,12 +20,22 @@ namespace detail {
 
 double kg(const Kalem& k) { return k.toplam_kg().value_or(0); }
 
-double alt_kg(const Kalem& k) {
-  if (const double kendi = kg(k); kendi != 0) return kendi;
+namespace {
+
+double cocuklarin_kg(const Kalem& k) {
   double toplam = 0;
-  for (const Kalem* cocuk : k.cocuklar) toplam += alt_kg(*cocuk);
+  for (const Kalem* cocuk : k.cocuklar) toplam += yaprak_kg(*cocuk);
   return toplam;
 }
+
+}  // namespace
+
+double yaprak_kg(const Kalem& k) {
+  const double cocuklar = cocuklarin_kg(k);
+  return cocuklar != 0 ? cocuklar : kg(k);
+}
+
+bool agirligi_kendinde(const Kalem& k) { return cocuklarin_kg(k) == 0; }
 
 int alt_sayi(const Kalem& k) {
   int sayi = 0;
@@ -245,14 +255,14 @@ std::vector<FarkSatiri> karsilastir(const Bom& eski_bom, const Bom& yeni_bom) {
   std::vector<FarkSatiri> satirlar;
   for (const Giris* giris : eski.en_ustler()) {
     const Kalem& k = *giris->kalem;
-    satirlar.push_back(Baglam(k).satir("ÇIKTI", miktar_metni(k), "", -alt_kg(k)));
+    satirlar.push_back(Baglam(k).satir("ÇIKTI", miktar_metni(k), "", -yaprak_kg(k)));
   }
   for (const Giris* giris : yeni.en_ustler()) {
     const Kalem& k = *giris->kalem;
-    satirlar.push_back(Baglam(k).satir("EKLENDİ", "", miktar_metni(k), alt_kg(k)));
+    satirlar.push_back(Baglam(k).satir("EKLENDİ", "", miktar_metni(k), yaprak_kg(k)));
   }
   for (const auto& [a, b] : parca_no) {
-    satirlar.push_back(Baglam(*b).satir("PARÇA NO", parca_metni(*a), parca_metni(*b), alt_kg(*b) - alt_kg(*a)));
+    satirlar.push_back(Baglam(*b).satir("PARÇA NO", parca_metni(*a), parca_metni(*b), yaprak_kg(*b) - yaprak_kg(*a)));
     ciftler.emplace_back(a, b);
   }
   for (const auto& [a, b] : tasinan) {
@@ -260,6 +270,7 @@ std::vector<FarkSatiri> karsilastir(const Bom& eski_bom, const Bom& yeni_bom) {
     ciftler.emplace_back(a, b);
   }
   for (const auto& [a, b] : ciftler) alan_farklari(*a, *b, satirlar);
+  cizim_farklari(eski_bom, yeni_bom, ciftler, satirlar);
   sirala(satirlar);
   return satirlar;
 }

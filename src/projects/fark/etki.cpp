@@ -108,7 +108,7 @@ std::vector<Row> cizimler(const std::vector<FarkSatiri>& satirlar) {
   for (const FarkSatiri& s : satirlar) {
     const std::string sinif = s[kSinif].text_or_empty(), tur = s[kTur].text_or_empty();
     if ((sinif == uretim || sinif == montaj) &&
-        text::is_one_of(tur, {"REV", "PARÇA NO", "EKLENDİ", "MALZEME", "EBAT", "AĞIRLIK"}) &&
+        text::is_one_of(tur, {"REV", "PARÇA NO", "EKLENDİ", "MALZEME", "EBAT", "AĞIRLIK", "ÇİZİM"}) &&
         gorulen.insert(s[kObjektId].text_or_empty()).second) {
       cizim.push_back({s[kObjektId], s[kAd], tur, goster(s[kEski]), goster(s[kYeni])});
     }

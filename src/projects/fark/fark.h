@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,9 @@
 namespace morvel::fark {
 
 /// The change kinds, in the order of the rows.
-inline constexpr std::array<std::string_view, 15> TURLER{
+inline constexpr std::array<std::string_view, 16> TURLER{
     "ÇIKTI",   "EKLENDİ", "PARÇA NO", "TAŞINDI",  "MİKTAR", "ETKİN MİKTAR", "REV",   "MALZEME",
-    "KAPLAMA", "AĞIRLIK", "EBAT",     "AÇIKLAMA", "BİRİM",  "POS",          "BELGE",
+    "KAPLAMA", "AĞIRLIK", "EBAT",     "AÇIKLAMA", "BİRİM",  "POS",          "BELGE", "ÇİZİM",
 };
 
 /// The cells of a change row, by position: the analysis report shows a row as it is.
@@ -26,8 +27,14 @@ enum Hucre : std::size_t { kTur, kPos, kObjektId, kAd, kEski, kYeni, kEbeveyn, k
 /// other row the new one.
 using FarkSatiri = Row;
 
+/// That the two lists are of different products, naming both roots by their part numbers; none when the roots are
+/// one part. Their differences then compare one product with another, not two revisions.
+std::optional<std::string> baska_urun(const Bom& eski, const Bom& yeni);
+
 /// The differences of `yeni` from `eski`, ordered by kind, path and position; empty when nothing compared differs.
-/// The roots take no part. Neither list is changed.
+/// The roots take no part. Neither list is changed. A part of the same number and revision whose drawing in its list's
+/// folder (by the list's profile) has other content is a change of the kind "ÇİZİM", which names the files and the
+/// first digits of their digests.
 std::vector<FarkSatiri> karsilastir(const Bom& eski, const Bom& yeni);
 
 /// What the changes mean for the shop. Weights are in kg.

@@ -3,6 +3,7 @@
 
 #include "base/number.h"
 #include "base/os/files.h"
+#include "base/text.h"
 #include "projects/fark/eslestirme.h"
 
 namespace morvel::fark {
@@ -23,6 +24,15 @@ std::string ok_metni(const Row& satir) {
 }
 
 }  // namespace
+
+std::optional<std::string> baska_urun(const Bom& eski, const Bom& yeni) {
+  const Kalem &a = detail::kok(eski), &b = detail::kok(yeni);
+  if (text::casefold(text::trim(a.objekt_id)) == text::casefold(text::trim(b.objekt_id))) return std::nullopt;
+  return fmt::format(
+      "Eski liste başka bir ürünün: eski kök {} {} ({}), yeni kök {} {}; farklar iki ürün arasındadır, "
+      "iki revizyon arasında değil",
+      a.objekt_id, a.ad, detail::dosya_adi(eski), b.objekt_id, b.ad);
+}
 
 std::string goster(const Cell& deger) {
   if (deger.is_empty()) return "—";
@@ -49,6 +59,7 @@ std::vector<Row> fark_ozeti(const Bom& eski, const Bom& yeni, const std::vector<
       {"Yeniden kontrol edilecek çizim", std::ssize(etki.cizim)},
       {},
   };
+  if (const auto uyari = baska_urun(eski, yeni)) ozet.insert(ozet.begin() + 2, {"Farklı ürün", *uyari});
   for (const std::string_view tur : TURLER) {
     if (const auto sayi = turler.find(std::string(tur)); sayi != turler.end()) ozet.push_back({tur, sayi->second});
   }

@@ -74,7 +74,7 @@ constexpr Etiketler INGILIZCE{"en",
 constexpr std::pair<std::string_view, std::string_view> RENK[] = {
     {"ÇIKTI", "#B91C1C"},   {"EKLENDİ", "#15803D"},      {"PARÇA NO", "#B45309"}, {"TAŞINDI", "#6D28D9"},
     {"MİKTAR", "#B45309"},  {"ETKİN MİKTAR", "#B45309"}, {"REV", "#1D4ED8"},      {"MALZEME", "#B45309"},
-    {"KAPLAMA", "#B45309"}, {"AĞIRLIK", "#B45309"},      {"EBAT", "#B45309"},
+    {"KAPLAMA", "#B45309"}, {"AĞIRLIK", "#B45309"},      {"EBAT", "#B45309"},     {"ÇİZİM", "#1D4ED8"},
 };
 constexpr std::string_view ARDUVAZ = "#475569";
 

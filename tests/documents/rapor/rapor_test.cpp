@@ -1,6 +1,7 @@
 // The report as a whole: its sheets, what it warns of, and the inputs that change it.
 #include "documents/rapor/rapor.h"
 
+#include "base/number.h"
 #include "documents/rapor/satirlar.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -90,18 +91,28 @@ TEST_F(RaporTesti, AListOfOnlyItsRootStillGivesEverySheet) {
 TEST_F(RaporTesti, AnOlderRevisionAndOrdersComeBeforeTheWarnings) {
   test::UrunAgaci eski = saseler(4);
   const std::size_t eski_uyarilari = eski.bom.uyarilar.size();
+  eski.bom.profil = std::make_shared<const profil::Profil>(profil);
+  const double eski_teklif = rapor_kur(eski.bom, profil, std::nullopt, {}).sonuclar.teklif.teklif;
+  eski.bom.uyarilar.resize(eski_uyarilari);
   kur({.karsilastirma = &eski.bom, .siparisler = {{.no = "PO-0001", .proje = {.id = "P"}}}});
   EXPECT_THAT(sayfalar, SizeIs(23));
   const std::vector<std::string> hepsi = adlar();
   EXPECT_THAT(std::vector(hepsi.end() - 4, hepsi.end()),
               ElementsAre("Gantt", "Revizyon Farkı", "Sipariş Takibi", "Uyarılar"));
-  // The plate's own quantity changed, and with it its sheet's effective quantity.
+  // The plate's own quantity changed, and with it its sheet's effective quantity: one change of 31.4 kg, which the
+  // sheet that is bought carries.
   EXPECT_EQ(deger("Revizyon Farkı", "Toplam fark"), 2);
   EXPECT_THAT(
       sayfa("Revizyon Farkı").ek_satirlar,
-      ElementsAre(ElementsAre("MİKTAR", "1", "P1", "Plaka", "4 PC", "5 PC", "Şase", "Şase", "Üretim parçası", 31.4),
+      ElementsAre(ElementsAre("MİKTAR", "1", "P1", "Plaka", "4 PC", "5 PC", "Şase", "Şase", "Üretim parçası", 0.0),
                   ElementsAre("ETKİN MİKTAR", "1", "H", _, "4", "5", "Plaka", "Şase > Plaka", "Hammadde", 31.4)));
   EXPECT_THAT(sayfa("Revizyon Farkı").ek2_satirlar, IsEmpty());  // A count needs no new drawing.
+  // The older revision is priced and nested too, so that the sheet says what the change costs.
+  EXPECT_EQ(
+      deger("Revizyon Farkı", "Teklif fiyatı"),
+      Cell(fmt::format("{} → {} ({})", num::general(eski_teklif), num::general(deger("Teklif", "TEKLİF", 4).to_real()),
+                       num::general_signed(deger("Teklif", "TEKLİF", 4).to_real() - eski_teklif))));
+  EXPECT_EQ(deger("Revizyon Farkı", "Levha sayısı"), "2 → 2 (+0)");  // Eight plates of 500×1000 or ten.
   EXPECT_EQ(eski.bom.uyarilar.size(), eski_uyarilari);
 }
 

@@ -1,7 +1,10 @@
 // Revision comparison: matching, change rows, impact and summary.
 #include "projects/fark/fark.h"
 
+#include "intake/profil/profil.h"
 #include "support/common/expect.h"
+#include "support/common/fixtures.h"
+#include "support/liste/liste.h"
 #include "support/urun/urun.h"
 
 namespace morvel::fark {
@@ -120,6 +123,32 @@ TEST(Karsilastir, FieldsAreComparedWithTheirTolerances) {
   EXPECT_EQ(satirlar[1][kEski], "1500×3000");
 }
 
+using Cizimli = test::FreshData;
+
+TEST_F(Cizimli, ADrawingThatChangedAtTheSameRevisionIsAChangeAndADrawingToCheck) {
+  const auto liste = [&](const char* klasor, std::string_view kontur) {
+    write(fmt::format("{}/P-1_A_CON.dxf", klasor), kontur);
+    write(fmt::format("{}/P-2_A_CON.dxf", klasor), "aynı");
+    UrunAgaci urun;
+    urun.parca(urun.kok(), {.objekt_id = "P-1", .rev = "A", .ad = "Flanş", .cizim_no = "P-1"});
+    urun.parca(urun.kok(), {.objekt_id = "P-2", .rev = "A", .ad = "Kapak", .cizim_no = "P-2"});
+    urun.bom.kaynak_dosya = dir / klasor / "liste.xlsx";
+    urun.bom.profil = std::make_shared<const profil::Profil>(
+        test::profil_yap(R"({"cizim_kaliplari": {"CON": "{cizim_no}_{rev}_CON.dxf"}})"));
+    return urun;
+  };
+  UrunAgaci eski = liste("eski", "daire 10"), yeni = liste("yeni", "daire 18");
+  const std::vector<FarkSatiri> satirlar = karsilastir(eski.bom, yeni.bom);
+  ASSERT_THAT(turler(satirlar), ElementsAre("ÇİZİM"));
+  EXPECT_EQ(satirlar[0][kObjektId], "P-1");
+  EXPECT_THAT(satirlar[0][kEski].text_or_empty(), testing::MatchesRegex(R"(P-1_A_CON\.dxf \([0-9a-f]{8}\))"));
+  EXPECT_NE(satirlar[0][kEski], satirlar[0][kYeni]);
+  const EtkiAnalizi etki = etki_analizi(eski.bom, yeni.bom, satirlar);
+  ASSERT_EQ(etki.cizim.size(), 1u);
+  EXPECT_EQ(etki.cizim[0][2], "ÇİZİM");
+  EXPECT_THAT(karsilastir(yeni.bom, yeni.bom), IsEmpty());  // One file is no change.
+}
+
 TEST(Ozet, CountsKindsAndShowsClassWeightsAsArrows) {
   UrunAgaci eski = cerceve(2), yeni = cerceve(3);
   eski.bom.kaynak_dosya = "/a/eski.xlsx";
@@ -132,6 +161,19 @@ TEST(Ozet, CountsKindsAndShowsClassWeightsAsArrows) {
   EXPECT_EQ(ozet[10], Row{});
   EXPECT_EQ(ozet[11], (Row{"MİKTAR", 1}));
   EXPECT_EQ(ozet[16], (Row{"Satınalma", "4 → 6 (+2)"}));
+}
+
+TEST(Ozet, NamesBothRootsWhenTheListsAreOfDifferentProducts) {
+  UrunAgaci eski = cerceve(2), yeni = cerceve(2);
+  eski.bom.kaynak_dosya = "/a/parts-list.xlsx";
+  EXPECT_EQ(baska_urun(eski.bom, yeni.bom), std::nullopt);
+  eski.bom.kok->objekt_id = "SHREDDER";
+  eski.bom.kok->ad = "Shredder";
+  const std::vector<Row> ozet = fark_ozeti(eski.bom, yeni.bom, {}, etki_analizi(eski.bom, yeni.bom, {}));
+  EXPECT_EQ(ozet[2], (Row{"Farklı ürün",
+                          "Eski liste başka bir ürünün: eski kök SHREDDER Shredder (parts-list.xlsx), "
+                          "yeni kök K " +
+                              yeni.bom.kok->ad + "; farklar iki ürün arasındadır, iki revizyon arasında değil"}));
 }
 
 TEST(RevizyonRaporu, ShowsEveryChangeByKindInEitherLanguage) {
