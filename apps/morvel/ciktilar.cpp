@@ -56,11 +56,16 @@ fabtrack::Gorseller unite_gorselleri(const api::Api& is) {
   OrderedMap<std::string, const Kalem*> kalemler;
   for (const Kalem* kalem : is.bom.kalemler()) kalemler.try_emplace(kalem->objekt_id, kalem);
 
+  std::vector<std::string> yabanci;  // The drawings that the drawing check found to name another part.
+  for (const drawcheck::CizimKontrol& kontrol : is.sonuclar.cizimler) {
+    if (!kontrol.id_bulundu) yabanci.push_back(kontrol.dosya);
+  }
+
   const std::vector<fabtrack::FabtrackSatiri>& uniteler = is.sonuclar.weld_log;
   const auto sonuclar = os::map_parallel(uniteler.size(), os::worker_count(), [&](std::size_t i) {
     std::pair<partpicture::Gorsel, std::string> sonuc;
     try {
-      sonuc.first = partpicture::partpicturei(*kalemler.at(uniteler[i].objekt_id), klasor, *is.profil);
+      sonuc.first = partpicture::partpicturei(*kalemler.at(uniteler[i].objekt_id), klasor, *is.profil, 0, yabanci);
     } catch (const std::exception& hata) {
       sonuc.second = hata.what();
     }

@@ -63,12 +63,13 @@ Image izgaraya_diz(const std::vector<Resim>& resimler) {
 
 }  // namespace
 
-Gorsel kolaj(const Kalem& kalem, const cizim::Klasor& klasor, const profil::Profil& profil, int derinlik) {
+Gorsel kolaj(const Kalem& kalem, const cizim::Klasor& klasor, const profil::Profil& profil, int derinlik,
+             YabanciCizimler yabanci) {
   std::vector<Resim> resimler;
   for (const Kalem* cocuk : kalem.cocuklar | std::views::take(BAKILAN_COCUK)) {
     if (resimler.size() == AZAMI_RESIM) break;
     if (text::is_one_of(cocuk->sinif, {HAMMADDE, ALT_HAMMADDE, SATINALMA})) continue;
-    if (Gorsel gorsel = partpicturei(*cocuk, klasor, profil, derinlik + 1))
+    if (Gorsel gorsel = partpicturei(*cocuk, klasor, profil, derinlik + 1, yabanci))
       resimler.push_back({cocuk->objekt_id, *gorsel});
   }
   if (resimler.empty()) return std::nullopt;

@@ -1,6 +1,8 @@
 // Finds an item's drawing and model, and asks the producers of pictures in turn.
 #include "visuals/partpicture/partpicture.h"
 
+#include <algorithm>
+
 #include "base/encoding.h"
 #include "base/error.h"
 #include "base/order.h"
@@ -44,20 +46,23 @@ Kaynaklar kaynaklar(const Kalem& kalem, const cizim::Klasor& klasor, const cizim
 
 }  // namespace
 
-Gorsel partpicturei(const Kalem& kalem, const cizim::Klasor& klasor, const profil::Profil& profil, int derinlik) {
+Gorsel partpicturei(const Kalem& kalem, const cizim::Klasor& klasor, const profil::Profil& profil, int derinlik,
+                    YabanciCizimler yabanci) {
   cizim::CizimDosyaListesi bulunanlar;
   try {
     bulunanlar = cizim::cizim_dosyalari(kalem, klasor, profil);
   } catch (const Error&) {
     return std::nullopt;  // A faulty template costs the pictures, not the document that shows them.
   }
-  const auto [pdf, stp] = kaynaklar(kalem, klasor, bulunanlar);
+  auto [pdf, stp] = kaynaklar(kalem, klasor, bulunanlar);
+  // Another part's drawing would show the shop the wrong part.
+  if (pdf && std::ranges::find(yabanci, os::to_text(pdf->filename())) != yabanci.end()) pdf.reset();
 
   Gorsel gorsel;
   if (pdf) gorsel = pdf_izometrik_png(*pdf);
   if (!gorsel && stp) gorsel = step_izometrik_png(*stp);
   if (!gorsel && pdf) gorsel = pdf_izometrik_png(*pdf, {.ana_gorunus = true});
-  if (!gorsel && derinlik < 1) gorsel = kolaj(kalem, klasor, profil, derinlik);
+  if (!gorsel && derinlik < 1) gorsel = kolaj(kalem, klasor, profil, derinlik, yabanci);
   return gorsel;
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "geometry/cizim/cizim.h"
@@ -18,12 +19,19 @@ inline constexpr int GORSEL_BOY = 460;
 /// The path of a picture file, if there is one.
 using Gorsel = std::optional<std::filesystem::path>;
 
+/// Drawing files, by name without folder, that the drawing check found to name another part: no picture is cut from
+/// them.
+using YabanciCizimler = std::span<const std::string>;
+
 /// The first of these that exists: the isometric view of the item's drawing, a rendering of its STEP model, the main
-/// view of its drawing and, at depth 0 only, a collage of its children. A file of another revision serves too.
-Gorsel partpicturei(const Kalem& kalem, const cizim::Klasor& klasor, const profil::Profil& profil, int derinlik = 0);
+/// view of its drawing and, at depth 0 only, a collage of its children. A file of another revision serves too; one of
+/// `yabanci` does not.
+Gorsel partpicturei(const Kalem& kalem, const cizim::Klasor& klasor, const profil::Profil& profil, int derinlik = 0,
+                    YabanciCizimler yabanci = {});
 
 /// The pictures of up to four manufactured children among the first twelve, in a grid with their part numbers.
-Gorsel kolaj(const Kalem& kalem, const cizim::Klasor& klasor, const profil::Profil& profil, int derinlik = 0);
+Gorsel kolaj(const Kalem& kalem, const cizim::Klasor& klasor, const profil::Profil& profil, int derinlik = 0,
+             YabanciCizimler yabanci = {});
 
 struct KirpmaAyari {
   Gorsel hedef = std::nullopt;  ///< By default a file of the cache. One that exists is given back as it is.

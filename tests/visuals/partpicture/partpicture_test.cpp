@@ -46,6 +46,7 @@ class ParcaGorseli : public test::FreshData {
     return partpicturei(kalem, cizim::Klasor(dir.path()), profil_, derinlik);
   }
   fs::path model(const fs::path& ad) const { return test::step_yaz({"K", test::kutu({9, 9, 9})}, dir / ad); }
+  const profil::Profil& profil() const { return profil_; }
 
  private:
   profil::Profil profil_{json::parse(R"({"ad": "t", "cizim_kaliplari": {"DRW": "cizim {cizim_no}.pdf"}})")};
@@ -86,6 +87,16 @@ TEST_F(ParcaGorseli, IsometricViewThenModelThenMainView) {
   EXPECT_EQ(gorsel(kalem), onbellek(stp, "stpiso"));
   const fs::path profilinki = cizim_sayfasi(true).save(dir / "cizim Z9.pdf");
   EXPECT_EQ(gorsel(kalem), onbellek(profilinki, "pdfiso"));
+}
+
+TEST_F(ParcaGorseli, ADrawingOfAnotherPartGivesNoPicture) {
+  const Kalem kalem{.objekt_id = "4711", .cizim_no = "Z9"};
+  const fs::path cizim = cizim_sayfasi(true).save(dir / "cizim Z9.pdf");
+  const std::vector<std::string> yabanci{"cizim Z9.pdf"};
+  EXPECT_FALSE(partpicturei(kalem, cizim::Klasor(dir.path()), profil(), 0, yabanci));
+  const fs::path stp = model("4711_x.step");
+  EXPECT_EQ(partpicturei(kalem, cizim::Klasor(dir.path()), profil(), 0, yabanci), onbellek(stp, "stpiso"));
+  EXPECT_EQ(gorsel(kalem), onbellek(cizim, "pdfiso"));
 }
 
 TEST_F(ParcaGorseli, PartNumbersAreNoWildcards) {
