@@ -1,6 +1,8 @@
 // Walks and derived values of the item tree.
 #include "model/kalem/kalem.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "model/kalem/gezinti.h"
 
@@ -82,7 +84,11 @@ std::vector<Kalem*> Bom::kalemler() { return once_ebeveyn(kok); }
 std::vector<const Kalem*> Bom::kalemler() const { return once_ebeveyn<const Kalem>(kok); }
 
 void Bom::uyar(std::string_view tur, const Kalem& kalem, std::string aciklama) {
-  uyarilar.push_back({std::string(tur), kalem.objekt_id, kalem.ad, std::move(aciklama)});
+  // One finding per problem per part: a part listed in several places, or a step run once for each of them, says
+  // the same once.
+  Uyari uyari{std::string(tur), kalem.objekt_id, kalem.ad, std::move(aciklama)};
+  if (std::ranges::find(uyarilar, uyari) != uyarilar.end()) return;
+  uyarilar.push_back(std::move(uyari));
 }
 
 }  // namespace morvel

@@ -77,7 +77,7 @@ TEST_F(Sihirbaz, ATrialReadSumsUpTheBomOrSaysWhyItFailed) {
     Bom bom = test::bom_yap({{.ad = "Kök", .sinif = MONTAJ},
                              {.seviye = 1, .ad = "Sac", .miktar = 1.23456, .sinif = URETIM},
                              {.seviye = 1, .sinif = URETIM}});
-    for (int i = 0; i < 80; ++i) bom.uyar(i % 2 ? "YAPI" : "KG", *bom.kok, "");
+    for (int i = 0; i < 80; ++i) bom.uyar(i % 2 ? "YAPI" : "KG", *bom.kok, std::to_string(i));
     return bom;
   };
   const Dogrulama ozet = dogrula("a.xlsx", taslak, okuyan, 2);

@@ -48,6 +48,14 @@ TEST_F(Konveyor, ItemsOutliveACutAndAMove) {
   EXPECT_THAT(tasinan.uyarilar, ElementsAre(Uyari{"KG", "4711", "Taban", "Ağırlık tutmuyor"}));
 }
 
+/// A part listed in several places, or a step that runs for each of its places, says a problem once.
+TEST_F(Konveyor, AWarningIsGivenOncePerPartAndProblem) {
+  for (int kez = 0; kez < 3; ++kez) bom.uyar("KG", taban, "Ağırlık tutmuyor");
+  bom.uyar("KG", taban, "Ağırlık yok");
+  bom.uyar("DXF", taban, "Ağırlık tutmuyor");
+  EXPECT_EQ(bom.uyarilar.size(), 3u);
+}
+
 TEST_F(Konveyor, AnyDepthIsSafe) {
   Kalem* son = &motor;
   for (int i = 0; i < 100'000; ++i) son = &bom.ekle(*son, {});
