@@ -62,8 +62,11 @@ class Okuyucu {
   std::string_view tip(VarlikNo no) const;
   std::string_view param(VarlikNo no) const;
 
-  /// Notes what the reading so far cannot vouch for.
-  void kusur(std::string neden, bool hasar = false) const { kusurlar_.ekle(std::move(neden), hasar); }
+  /// Notes a flaw: what the reading so far cannot vouch for, in a file written in a form that it does not read.
+  void kusur(std::string neden) const { kusurlar_.ekle(std::move(neden), false); }
+  /// Notes damage: the file is broken where the reading rests (a record missing, unparsed or holding a stray byte, one
+  /// whose parameters do not fit its kind, a number that overflows), so that no reader can trust what stands on it.
+  void hasar(std::string neden) const { kusurlar_.ekle(std::move(neden), true); }
   /// Hands over the flaws noted so far and starts afresh. Placements and edges are read anew, so that each solid
   /// that rests on a damaged one notes it.
   Kusurlar kusurlari_al() const {

@@ -210,7 +210,7 @@ const step::Varlik* uzay_egrisi(const Okuyucu& ok, VarlikNo no) {
     const auto nitelikler = step::nitelikler(egri->param);
     const std::vector<VarlikNo> ic = nitelikler.size() > 1 ? step::refler(nitelikler[1]) : std::vector<VarlikNo>{};
     if (sarmal == EN_COK_SARMAL || ic.empty()) {
-      ok.kusur(fmt::format("#{} {} eğrisinin uzaydaki eğrisi okunamadı", egri->no, egri->tip), true);
+      ok.hasar(fmt::format("#{} {} eğrisinin uzaydaki eğrisi okunamadı", egri->no, egri->tip));
       return nullptr;
     }
     egri = ok.varlik(ic.front());
@@ -228,7 +228,7 @@ std::string_view egri_tipi(const step::Varlik& egri) {
 std::optional<HalkaKenari> kenar(const Okuyucu& ok, VarlikNo id) {
   const std::vector<VarlikNo> ref = ok.refs(id);
   if (ref.size() < 3) {
-    ok.kusur(fmt::format("#{} kenarının köşeleri ya da eğrisi yok", id), true);
+    ok.hasar(fmt::format("#{} kenarının köşeleri ya da eğrisi yok", id));
     return std::nullopt;
   }
   const Vec3 bas = ok.tepe(ref[0]);
@@ -259,13 +259,12 @@ Halka halka(const Okuyucu& ok, VarlikNo loop_id) {
   for (const VarlikNo yonlu : ok.refs(loop_id)) {
     if (const std::string_view yonlu_tipi = ok.tip(yonlu); yonlu_tipi != "ORIENTED_EDGE") {
       if (!yonlu_tipi.empty())
-        ok.kusur(fmt::format("#{} halkasında kenar yerine {} var", loop_id, tip_adi(yonlu_tipi)), true);
+        ok.hasar(fmt::format("#{} halkasında kenar yerine {} var", loop_id, tip_adi(yonlu_tipi)));
       continue;
     }
     const VarlikNo kenar_no = ok.son_ref(yonlu);
     if (const std::string_view kenar_tipi = ok.tip(kenar_no); kenar_tipi != "EDGE_CURVE") {
-      if (!kenar_tipi.empty())
-        ok.kusur(fmt::format("#{} kenarı EDGE_CURVE değil, {}", kenar_no, tip_adi(kenar_tipi)), true);
+      if (!kenar_tipi.empty()) ok.hasar(fmt::format("#{} kenarı EDGE_CURVE değil, {}", kenar_no, tip_adi(kenar_tipi)));
       continue;
     }
     std::optional<HalkaKenari> okunan = ok.kenar(kenar_no, [&] { return kenar(ok, kenar_no); });

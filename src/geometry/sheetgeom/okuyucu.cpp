@@ -47,10 +47,10 @@ std::string kusur_metni(const Kusurlar& kusurlar) {
 
 const step::Varlik* Okuyucu::varlik(VarlikNo no) const {
   const step::Varlik* bulunan = v_.bul(no);
-  if (const step::Hasar* hasar = v_.hasar(no)) {
-    kusur(fmt::format("#{}: {}", no, hasar->neden), true);
+  if (const step::Hasar* kayit_hasari = v_.hasar(no)) {
+    hasar(fmt::format("#{}: {}", no, kayit_hasari->neden));
   } else if (!bulunan) {
-    kusur(fmt::format("#{} kaydı dosyada yok", no), true);
+    hasar(fmt::format("#{} kaydı dosyada yok", no));
   } else if (bulunan->tip != "CARTESIAN_POINT" && bulunan->tip != "DIRECTION") {  // Points: where they are read.
     bicimi_denetle(*bulunan);
   }
@@ -66,7 +66,7 @@ void Okuyucu::bicimi_denetle(const step::Varlik& varlik) const {
   if (step::bicime_uyar(varlik)) {
     uyanlar_[sira] = true;
   } else {
-    kusur(fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", varlik.no, varlik.tip), true);
+    hasar(fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", varlik.no, varlik.tip));
   }
 }
 
@@ -103,7 +103,7 @@ bool Okuyucu::ters(VarlikNo no) const {
   const std::string_view metin = param(no);
   const std::size_t virgul = metin.rfind(',');
   const std::string_view yon = text::trim_view(virgul == std::string_view::npos ? metin : metin.substr(virgul + 1));
-  if (yon != ".T." && yon != ".F.") kusur(fmt::format("#{} kaydının yönü okunamadı: {}", no, yon), true);
+  if (yon != ".T." && yon != ".F.") hasar(fmt::format("#{} kaydının yönü okunamadı: {}", no, yon));
   return yon == ".F.";
 }
 
@@ -117,17 +117,17 @@ Vec3 Okuyucu::nokta(VarlikNo no) const {
   const step::Varlik* okunan = varlik(no);
   if (!okunan) return {};
   if (okunan->tip != "CARTESIAN_POINT" && okunan->tip != "DIRECTION")
-    kusur(fmt::format("#{} nokta değil, {}", no, okunan->tip), true);
+    hasar(fmt::format("#{} nokta değil, {}", no, okunan->tip));
   const auto nitelikler = step::nitelikler(okunan->param);
   if (nitelikler.size() != 2 || !nitelikler[1].starts_with('('))
-    kusur(fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", no, okunan->tip), true);
+    hasar(fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", no, okunan->tip));
   std::vector<double> koordinatlar;
   if (nitelikler.size() > 1 && nitelikler[1].starts_with('(')) koordinatlar = step::sayilar(nitelikler[1]);
   // No point has more than three: one that has took another record's numbers.
-  if (koordinatlar.size() > 3) kusur(fmt::format("#{} noktasında {} koordinat var", no, koordinatlar.size()), true);
+  if (koordinatlar.size() > 3) hasar(fmt::format("#{} noktasında {} koordinat var", no, koordinatlar.size()));
   koordinatlar.resize(3);
   if (std::ranges::any_of(koordinatlar, [](double x) { return std::abs(x) > EN_BUYUK_KOORDINAT_MM; }))
-    kusur(fmt::format("#{} noktası hesaplanamayacak kadar uzakta", no), true);
+    hasar(fmt::format("#{} noktası hesaplanamayacak kadar uzakta", no));
   const Vec3 p{koordinatlar[0], koordinatlar[1], koordinatlar[2]};
   // A damaged point is read again by every solid that uses it, so that each of them notes it.
   if (!v_.hasar(no)) noktalar_[no] = p;
@@ -143,7 +143,7 @@ Cerceve Okuyucu::eksen(VarlikNo no) const {
     return ref.empty() ? std::nullopt : std::optional(nokta(ref.front()));
   };
   const std::optional<Vec3> konum = vektor(1);
-  if (!konum) kusur(fmt::format("#{} yerleşiminin noktası yok", no), true);
+  if (!konum) hasar(fmt::format("#{} yerleşiminin noktası yok", no));
   const Vec3 yazilan_z = vektor(2).value_or(Vec3{0, 0, 1});
   const Vec3 z = birim(yazilan_z);
   const Vec3 x = birim(dik_bilesen(vektor(3).value_or(dik(yazilan_z)), z));
@@ -154,7 +154,7 @@ Cerceve Okuyucu::eksen(VarlikNo no) const {
 Vec3 Okuyucu::tepe(VarlikNo no) const {
   const std::vector<VarlikNo> ref = refs(no);
   if (ref.empty()) {
-    if (v_.bul(no)) kusur(fmt::format("#{} köşesinin noktası yok", no), true);
+    if (v_.bul(no)) hasar(fmt::format("#{} köşesinin noktası yok", no));
     return {};
   }
   return nokta(ref.front());

@@ -42,7 +42,7 @@ std::optional<SacGeometri> tani(const Okuyucu& ok, VarlikNo kati, const std::str
     ok.kusur(fmt::format("açınım alanı {:.0f} mm², pozitif değil", sac->alan_mm2));
   return sac;
 } catch (const Error& hata) {
-  ok.kusur(hata.what(), true);
+  ok.hasar(hata.what());
   return std::nullopt;
 }
 
@@ -60,7 +60,7 @@ std::vector<VarlikNo> kati_kayitlari(const Okuyucu& ok, const step::Varlik& tems
         text::is_one_of(tip, {"", "MANIFOLD_SOLID_BREP", "BREP_WITH_VOIDS", "MAPPED_ITEM", "AXIS2_PLACEMENT_3D"}) ||
         tip.find('(') != std::string_view::npos;
     if (temsil.tip == "ADVANCED_BREP_SHAPE_REPRESENTATION" && !gecerli)
-      ok.kusur(fmt::format("#{} temsilinde bilinmeyen öğe: {}", temsil.no, tip), true);
+      ok.hasar(fmt::format("#{} temsilinde bilinmeyen öğe: {}", temsil.no, tip));
   }
   return sonuc;
 }
@@ -133,17 +133,17 @@ std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya) {
   Kusurlar kusurlar;
   for (const step::Varlik& varlik : *tablo) {
     if (!step::bicime_uyar(varlik))
-      ok.kusur(fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", varlik.no, varlik.tip), true);
+      ok.hasar(fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", varlik.no, varlik.tip));
     if (const std::string_view sayi = step::tasan_sayi(varlik.param); !sayi.empty())
-      ok.kusur(fmt::format("#{}: {} sayısı taşıyor", varlik.no, sayi), true);
+      ok.hasar(fmt::format("#{}: {} sayısı taşıyor", varlik.no, sayi));
     for (const VarlikNo ref : step::refler(varlik.param)) {
-      if (!tablo->bul(ref)) ok.kusur(fmt::format("#{} kaydının başvurduğu #{} dosyada yok", varlik.no, ref), true);
+      if (!tablo->bul(ref)) ok.hasar(fmt::format("#{} kaydının başvurduğu #{} dosyada yok", varlik.no, ref));
     }
     if (varlik.tip != "CARTESIAN_POINT" && varlik.tip != "DIRECTION") continue;
     try {
       ok.nokta(varlik.no);
     } catch (const Error& hata) {
-      ok.kusur(fmt::format("#{}: {}", varlik.no, hata.what()), true);
+      ok.hasar(fmt::format("#{}: {}", varlik.no, hata.what()));
     }
     kusurlar.ekle(ok.kusurlari_al());
   }

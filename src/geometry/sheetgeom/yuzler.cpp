@@ -146,7 +146,7 @@ constexpr double YUZEYDEN_SAPMA_MM = 0.01;
 
 void yuzeyinde_mi(const Okuyucu& ok, VarlikNo yuz, double sapma) {
   if (!(sapma <= YUZEYDEN_SAPMA_MM))
-    ok.kusur(fmt::format("#{} yüzünün kenarları yüzeyinden {} mm uzakta", yuz, num::general(sapma, 3)), true);
+    ok.hasar(fmt::format("#{} yüzünün kenarları yüzeyinden {} mm uzakta", yuz, num::general(sapma, 3)));
 }
 
 /// Whether a volume fits the box of the faces' edges, grown for the arcs that bulge between their samples. A number
@@ -239,7 +239,7 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
   for (const VarlikNo id : yuz_idler) {
     const std::vector<VarlikNo> ref = ok.refs(id);
     if (ref.size() < 2) {
-      ok.kusur(fmt::format("#{} yüzünün sınırı ya da yüzeyi yok", id), true);
+      ok.hasar(fmt::format("#{} yüzünün sınırı ya da yüzeyi yok", id));
       sonuc.hacim.reset();
       continue;
     }

@@ -1,0 +1,172 @@
+// What each part of a STEP file is made of, written below it.
+#include "host/oku/step_parca.h"
+
+#include <fmt/core.h>
+
+#include "base/number.h"
+#include "base/os/files.h"
+#include "base/text.h"
+#include "host/oku/step_hammadde.h"
+#include "intake/siniflayici/siniflayici.h"
+#include "model/kalite/kalite.h"
+
+namespace morvel::oku {
+
+std::vector<Kalem> ParcaOkuyucu::malzemeli(std::vector<Kalem> kalemler, bool geometri) {
+  std::size_t yapraklar = 0;
+  for (std::size_t i = 0; i < kalemler.size(); ++i) yapraklar += yaprak_mi(kalemler, i) && kalemler[i].seviye > 0;
+  tek_parca_ = yapraklar <= 1;
+  if (geometri) taniklari_bul(kalemler);
+
+  std::vector<Kalem> sonuc;
+  sonuc.reserve(kalemler.size());
+  for (std::size_t i = 0; i < kalemler.size(); ++i) {
+    const bool yaprak = yaprak_mi(kalemler, i) && (kalemler[i].seviye > 0 || tek_parca_);
+    sonuc.push_back(std::move(kalemler[i]));
+    if (!yaprak) continue;
+    std::vector<Kalem> alt;
+    parcayi_yaz(sonuc.back(), alt);
+    std::ranges::move(alt, std::back_inserter(sonuc));
+  }
+  return sonuc;
+}
+
+void ParcaOkuyucu::parcayi_yaz(Kalem& parca, std::vector<Kalem>& alt) {
+  const Json* bilgi = dosya_.bilgi(parca, tek_parca_);
+  // What the model itself says it bought comes with its weight.
+  if (const Json* standart = bilgi ? json::find(*bilgi, "standart") : nullptr; standart && standart->is_object()) {
+    satin_alinan(parca, *standart);
+    return;
+  }
+  // A bought part's solid is no blank to cut, however flat it is: a belt, a switch, a screw. A word of the name is
+  // no standard, though: what the side file or the part's own faces vouch for as a sheet part or tube is made.
+  if (siniflayici::satinalma_adi_mi(parca.ad)) {
+    if (!siniflayici::standart_parca_adi_mi(parca.ad) && adina_karsin_yapilir(parca, alt, bilgi)) return;
+    parca.kategori = "Buy";
+    parca.notlar = text::join_non_empty({parca.notlar, "adı satınalma parçası; katısından malzeme çıkarılmadı"}, "; ");
+    satin_alinanin_agirligi(parca, bilgi);
+    return;
+  }
+  if (const std::string* neden = kayiplar_.find(parca_adi(parca))) {
+    kayip(parca, *neden);
+    return;
+  }
+  if (const auto* tanik = taniklar_.find(parca_adi(parca))) {
+    tanikla_yaz(parca, alt, *tanik);
+    return;
+  }
+  const auto* geometri = dosya_.geometri(parca, tek_parca_);
+  if (bilgi) {
+    yan_bilgiyle_yaz(parca, alt, *bilgi, *dosya_.yan);
+  } else if (geometri && *geometri) {
+    yuzlerle_yaz(parca, alt, **geometri, dosya_.step);
+  }
+}
+
+bool ParcaOkuyucu::adina_karsin_yapilir(Kalem& parca, std::vector<Kalem>& alt, const Json* bilgi) {
+  const Json* sac = bilgi && !json::find(*bilgi, "sac_degil") ? json::find(*bilgi, "sac") : nullptr;
+  double kalinlik = 0;
+  if (sac && sac->is_object() && json::if_truthy(*sac, "bukum").integer_or(0) > 0) {
+    kalinlik = json::if_truthy(*sac, "kalinlik").real_or(0);
+    yan_bilgiyle_yaz(parca, alt, *bilgi, *dosya_.yan);
+  } else if (const sheetgeom::SacGeometri* g = kefilli_bukumlu_sac(parca)) {
+    kalinlik = g->kalinlik;
+    yuzlerle_yaz(parca, alt, *g, dosya_.step);
+  } else {
+    return false;
+  }
+  uyar({.tur = "SINIF",
+        .objekt_id = parca.objekt_id,
+        .ad = parca.ad,
+        .aciklama = fmt::format("{}: adı satınalma parçası gibi ama katısı {} mm bükümlü sac parçası; üretim "
+                                "parçası sayıldı",
+                                parca_adi(parca), num::general(kalinlik))});
+  return true;
+}
+
+const sheetgeom::SacGeometri* ParcaOkuyucu::kefilli_bukumlu_sac(const Kalem& parca) {
+  const auto* geometri = dosya_.geometri(parca, tek_parca_);
+  if (!geometri || !*geometri || dosya_.kefilsiz(parca, tek_parca_)) return nullptr;
+  const sheetgeom::SacGeometri& g = **geometri;
+  const bool sac = g.tur == sheetgeom::KatiTuru::sac && g.bukum > 0 && sheetgeom::sac_degil(g, g.hacim_mm3).empty();
+  return sac ? &g : nullptr;
+}
+
+void ParcaOkuyucu::uyar(Uyari uyari) {
+  if (soylenen_.insert(uyari.tur + uyari.aciklama).second) uyarilar_.push_back(std::move(uyari));
+}
+
+void ParcaOkuyucu::yan_bilgiyle_yaz(Kalem& parca, std::vector<Kalem>& alt, const Json& bilgi, const YanBilgi& yan,
+                                    const sheetgeom::SacGeometri* hat) {
+  HammaddeYazici yazici(parca, yan.kalite, alt);
+  yazici.not_ekle(json::if_truthy(bilgi, "aciklama").text_or(""));
+  // What the model's build warned of the part, such as a profile named for another section than the one drawn.
+  if (const std::string uyari = json::if_truthy(bilgi, "uyari").text_or(""); !uyari.empty()) {
+    uyar({.tur = "MALZEME",
+          .objekt_id = parca.objekt_id,
+          .ad = parca.ad,
+          .aciklama = fmt::format("{}: {}", parca_adi(parca), uyari)});
+  }
+  if (json::find(bilgi, "sac_degil")) {
+    hammaddesiz(parca, yazici, json::if_truthy(bilgi, "sac_degil").text_or(""),
+                json::if_truthy(bilgi, "hacim_mm3").real(), yan.kalite);
+  } else if (const Json* sac = json::find(bilgi, "sac"); sac && sac->is_object()) {
+    SacOlculeri olculer = yan_sac(*sac, yan);
+    if (hat && ayni_sac(*hat, olculer)) {
+      // The kernel still weighs it: the faces could not.
+      SacOlculeri yuzlerin = yuz_sac(*hat, dosya_.step, parca_adi(parca));
+      yuzlerin.alan_mm2 = olculer.alan_mm2;
+      yuzlerin.hacim_mm3 = olculer.hacim_mm3;
+      yuzlerin.yaklasik = olculer.yaklasik;
+      olculer = std::move(yuzlerin);
+    }
+    yazici.sac(olculer);
+  } else if (const Json* profil = json::find(bilgi, "profil"); profil && profil->is_object()) {
+    yazici.profil(*profil);
+  } else if (!json::if_truthy(bilgi, "alt").list().empty()) {
+    yazici.kesimler(json::if_truthy(bilgi, "alt").list());
+  }
+}
+
+void ParcaOkuyucu::yuzlerle_yaz(Kalem& parca, std::vector<Kalem>& alt, const sheetgeom::SacGeometri& g,
+                                const fs::path& step) {
+  const std::string kalite = dosya_.yan ? dosya_.yan->kalite : "";
+  HammaddeYazici yazici(parca, kalite, alt);
+  const std::string ad = parca_adi(parca);
+  if (g.tur == sheetgeom::KatiTuru::boru) {
+    yazici.boru(g);
+  } else if (const std::string neden = sheetgeom::sac_degil(g, g.hacim_mm3); !neden.empty()) {
+    hammaddesiz(parca, yazici, neden, g.hacim_mm3, kalite);
+  } else {
+    yazici.sac(yuz_sac(g, step, ad));
+    // What the unfolder made of the outline is told beside the part, as a blank grown to its shadow; its bends are.
+    for (const std::string& not_ : g.notlar) {
+      if (!text::contains(not_, "büküm açıldı")) yazici.not_ekle(not_);
+    }
+    if (g.acinim_alani_mm2) notlar_.push_back(hacimden_alan_notu(ad, g));
+  }
+}
+
+void ParcaOkuyucu::satin_alinanin_agirligi(Kalem& parca, const Json* bilgi) {
+  if (!siniflayici::celik_satinalma_adi_mi(parca.ad)) return;
+  std::optional<double> hacim = bilgi ? json::if_truthy(*bilgi, "hacim_mm3").real() : std::nullopt;
+  const auto* geometri = dosya_.geometri(parca, tek_parca_);
+  if (!hacim && geometri && *geometri && !dosya_.kefilsiz(parca, tek_parca_)) hacim = (*geometri)->hacim_mm3;
+  const std::string kalite = dosya_.yan ? dosya_.yan->kalite : "";
+  if (hacim) parca.net_kg = *hacim * kalite::yogunluk_kg_dm3(kalite) * KG_DM3_BASINA_KG_MM3;
+}
+
+void ParcaOkuyucu::hammaddesiz(Kalem& parca, HammaddeYazici& yazici, std::string_view neden,
+                               std::optional<double> hacim_mm3, std::string_view kalite) {
+  yazici.not_ekle(neden);
+  if (hacim_mm3) parca.net_kg = *hacim_mm3 * kalite::yogunluk_kg_dm3(kalite) * KG_DM3_BASINA_KG_MM3;
+  uyar({.tur = std::string(HAMMADDESIZ),
+        .objekt_id = parca.objekt_id,
+        .ad = parca.ad,
+        .aciklama = fmt::format("{} ({}): sac parçası değil ({}); hammaddesi yok, ne kesilir ne satın "
+                                "alınır{}",
+                                parca_adi(parca), os::to_text(asil_.filename()), neden,
+                                parca.net_kg ? fmt::format(", katısı {} kg", num::grouped_tr(*parca.net_kg, 3)) : "")});
+}
+
+}  // namespace morvel::oku

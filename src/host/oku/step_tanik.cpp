@@ -1,0 +1,119 @@
+// Which parts of a STEP file the kernel is asked for, and what its answer makes of them.
+#include "host/oku/step_tanik.h"
+
+#include <fmt/core.h>
+
+#include "base/log.h"
+#include "base/os/files.h"
+#include "base/text.h"
+#include "host/oku/step_hasar.h"
+#include "host/oku/step_kopru.h"
+#include "host/oku/step_parca.h"
+#include "intake/siniflayici/siniflayici.h"
+
+namespace morvel::oku {
+namespace {
+
+constexpr Logger kLog("oku");
+
+}  // namespace
+
+Okunan geometriler(const fs::path& step) {
+  sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(step);
+  Okunan sonuc{.hasarlar = std::move(okunan.hasarlar)};
+  for (auto& [ad, geometri] : okunan.katilar) sonuc.katilar.try_emplace(anahtar(ad), std::move(geometri));
+  for (auto& [ad, kefilsiz] : okunan.kefilsiz) sonuc.kefilsiz.try_emplace(anahtar(ad), std::move(kefilsiz));
+  return sonuc;
+}
+
+std::vector<std::string> tanik_nedenleri(Tanimlar& dosya, const Kalem& parca, bool tek_parca) {
+  std::vector<std::string> nedenler;
+  if (const sheetgeom::Kefilsiz* kefilsiz = dosya.kefilsiz(parca, tek_parca)) nedenler.push_back(kefilsiz->neden);
+  const auto* geometri = dosya.geometri(parca, tek_parca);
+  if (!geometri) {
+    nedenler.emplace_back("katısı bulunamadı");
+  } else if (!*geometri) {
+    nedenler.emplace_back("yüzlerinden levha ya da boru olarak tanınmadı");
+  } else if (nedenler.empty() && (*geometri)->tur == sheetgeom::KatiTuru::sac) {
+    if (std::string neden = sheetgeom::sac_degil(**geometri, (*geometri)->hacim_mm3); !neden.empty()) {
+      nedenler.push_back("sac parçası değil: " + neden);
+    }
+  }
+  return nedenler;
+}
+
+void ParcaOkuyucu::taniklari_bul(std::span<const Kalem> kalemler) {
+  std::set<const sheetgeom::Kefilsiz*> eslenen;
+  for (std::size_t i = 0; i < kalemler.size(); ++i) {
+    const Kalem& parca = kalemler[i];
+    const bool yaprak = yaprak_mi(kalemler, i) && (parca.seviye > 0 || tek_parca_);
+    if (!yaprak || siniflayici::satinalma_adi_mi(parca.ad) || dosya_.bilgi(parca, tek_parca_)) continue;
+    // A product that the structure gives no solid is no more than a name, unless its faces were found.
+    if (!dosya_.geometri(parca, tek_parca_) && parca.kategori != "Make") continue;
+    // Where the file is damaged, the kernel may read a part as something else: an 8 mm flange 472 mm tall.
+    const sheetgeom::Kefilsiz* kefilsiz = dosya_.kefilsiz(parca, tek_parca_);
+    eslenen.insert(kefilsiz);
+    if (kefilsiz && kefilsiz->hasar) {
+      kayiplar_.try_emplace(parca_adi(parca), kefilsiz->neden);
+      continue;
+    }
+    std::vector<std::string> nedenler = tanik_nedenleri(dosya_, parca, tek_parca_);
+    if (!nedenler.empty()) taniklar_.try_emplace(parca_adi(parca), std::move(nedenler));
+  }
+  for (Uyari& uyari : yuz_hasari_uyarilari(dosya_.yuzler, eslenen, asil_)) uyar(std::move(uyari));
+  if (taniklar_.empty()) return;
+  kLog.info("{}: {} parça geometri çekirdeğine soruluyor", os::to_text(asil_), taniklar_.size());
+  KopruHatasi hata{.metin = dosya_.kopru_hatasi.value_or("")};
+  if (dosya_.kopru_hatasi) {
+    cekirdek_hatasi_ = hata.metin;
+  } else if (const auto hazir = kopruden_gecir(dosya_.step, hata)) {
+    std::vector<std::string> okunmadi;
+    cekirdek_ = Tanimlar{.yan = yan_bilgi_oku(*hazir, okunmadi), .step = *hazir};
+    try {
+      cekirdek_->yuzler = geometriler(*hazir);
+    } catch (const std::exception&) {  // Then only its side file tells.
+    }
+  } else {
+    cekirdek_hatasi_ = hata.metin;
+  }
+}
+
+void ParcaOkuyucu::tanikla_yaz(Kalem& parca, std::vector<Kalem>& alt, std::span<const std::string> nedenler) {
+  const std::string ad = parca_adi(parca);
+  const std::string neden = text::join(nedenler, "; ");
+  const Json* bilgi = cekirdek_ ? cekirdek_->bilgi(parca, tek_parca_) : nullptr;
+  const auto* geometri = cekirdek_ ? cekirdek_->geometri(parca, tek_parca_) : nullptr;
+  if (bilgi) {
+    yan_bilgiyle_yaz(parca, alt, *bilgi, *cekirdek_->yan, izlenen_hat(parca));
+  } else if (geometri && *geometri && !cekirdek_->kefilsiz(parca, tek_parca_)) {
+    yuzlerle_yaz(parca, alt, **geometri, cekirdek_->step);
+  } else {
+    kayip(parca, neden + "; " +
+                     (cekirdek_ ? "geometri çekirdeği de bu parçayı vermedi"
+                                : "geometri çekirdeği de okuyamadı: " + cekirdek_hatasi_));
+    return;
+  }
+  const std::string not_ = "yüzlerinden okunamadı (" + neden + "), geometri çekirdeğiyle okundu";
+  parca.notlar = parca.notlar.empty() ? not_ : parca.notlar + "; " + not_;
+  uyar({.tur = std::string(CEKIRDEKLE),
+        .objekt_id = parca.objekt_id,
+        .ad = parca.ad,
+        .aciklama = fmt::format("{}: {}", ad, not_)});
+}
+
+void ParcaOkuyucu::kayip(const Kalem& parca, std::string_view neden) {
+  uyar({.tur = std::string(BOZUK_DOSYA),
+        .objekt_id = parca.objekt_id,
+        .ad = parca.ad,
+        .aciklama = fmt::format("STEP dosyası bozuk ({}): {} parçası okunamadı ({}); kesime alınmadı",
+                                os::to_text(asil_.filename()), parca_adi(parca), neden)});
+}
+
+const sheetgeom::SacGeometri* ParcaOkuyucu::izlenen_hat(const Kalem& parca) {
+  const sheetgeom::Kefilsiz* kefilsiz = dosya_.kefilsiz(parca, tek_parca_);
+  const auto* geometri = dosya_.geometri(parca, tek_parca_);
+  if (!kefilsiz || !kefilsiz->yalniz_hacim || !geometri || !*geometri) return nullptr;
+  return &**geometri;
+}
+
+}  // namespace morvel::oku

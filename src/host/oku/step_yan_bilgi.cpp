@@ -1,0 +1,51 @@
+// Reads the side file of a STEP file, and gives the parts the numbers that the model gives them.
+#include "host/oku/step_yan_bilgi.h"
+
+#include <fmt/core.h>
+
+#include "base/error.h"
+#include "base/os/files.h"
+#include "base/text.h"
+#include "host/oku/step_kopru.h"
+
+namespace morvel::oku {
+
+std::string anahtar(std::string_view ad) { return text::lower(text::trim(ad)); }
+
+std::optional<YanBilgi> yan_bilgi_oku(const fs::path& step, std::vector<std::string>& notlar) {
+  const fs::path yol = yan_dosya(step);
+  if (!os::exists(yol)) return std::nullopt;
+  try {
+    const Json belge = json::parse(os::read_file(yol));
+    if (!belge.is_object()) throw InvalidValue("bir JSON nesnesi değil");
+    YanBilgi bilgi{.kok = json::if_truthy(belge, "kok").text_or(""),
+                   .kok_no = json::if_truthy(belge, "kok_no").text_or(""),
+                   .ad = json::if_truthy(belge, "ad").text_or(""),
+                   .kalite = text::trim(json::if_truthy(belge, "kalite").text_or("")),
+                   .acinim_klasoru = step.parent_path() / (os::to_text(step.stem()) + "-acinim")};
+    for (const auto& [ad, girdi] : json::if_truthy(belge, "parcalar").object().items()) {
+      if (!girdi.is_object()) continue;
+      Json parca = girdi;
+      if (std::string no = step::ad_temizle(json::if_truthy(parca, "no").text_or("")); !no.empty()) {
+        bilgi.numaralar.try_emplace(anahtar(ad), std::move(no));
+      }
+      // A number alone describes nothing: the faces then tell what the part is.
+      parca.erase("no");
+      if (!parca.empty()) bilgi.parcalar.try_emplace(anahtar(ad), std::move(parca));
+    }
+    return bilgi;
+  } catch (const std::exception& hata) {
+    notlar.push_back(fmt::format("Yan bilgi dosyası okunamadı ({}): {}", os::to_text(yol.filename()), hata.what()));
+    return std::nullopt;
+  }
+}
+void numarala(std::vector<Kalem>& kalemler, const YanBilgi& yan) {
+  for (Kalem& kalem : kalemler) {
+    if (const std::string* no = yan.numaralar.find(anahtar(kalem.ad))) {
+      kalem.objekt_id = kalem.cizim_no = *no;
+      kalem.rev = kalem.cizim_rev = "";
+    }
+  }
+}
+
+}  // namespace morvel::oku
