@@ -9,6 +9,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "geometry/sheetgeom/tanima.h"
+#include "okuyucu/step/okuma.h"
 #include "okuyucu/step/parametre.h"
 #include "okuyucu/step/step.h"
 
@@ -77,11 +78,6 @@ std::vector<std::string> okunmayan_katilar(const step::VarlikTablosu& tablo,
   return sonuc;
 }
 
-std::string hasar_metni(const step::Hasar& hasar) {
-  const std::string yer = fmt::format("bayt {}", hasar.konum);
-  return hasar.no ? fmt::format("#{}: {} ({})", *hasar.no, hasar.neden, yer) : fmt::format("{} ({})", hasar.neden, yer);
-}
-
 }  // namespace
 
 std::string_view yon_metni(BukumYonu yon) { return yon == BukumYonu::yukari ? "UP" : "DOWN"; }
@@ -121,35 +117,17 @@ KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<doubl
     const bool yalniz_hacim = adin.fazla == 0 && adin.nedenler.size() == 1 && adin.nedenler[0] == HACIM_BULUNAMADI;
     sonuc.kefilsiz[ad] = {.neden = kusur_metni(adin), .hasar = adin.hasar, .yalniz_hacim = yalniz_hacim};
   }
-  for (const step::Hasar& hasar : tablo->hasarlar()) sonuc.hasarlar.push_back(hasar_metni(hasar));
+  sonuc.hasarlar = kayit_hasarlari(dosya);
   std::ranges::move(okunmayan_katilar(*tablo, okunan_katilar), std::back_inserter(sonuc.hasarlar));
-  std::ranges::move(step::sekilsiz_parcalar(*tablo), std::back_inserter(sonuc.hasarlar));
   return sonuc;
 }
 
 std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya) {
-  const auto tablo = step::varliklar_oku(dosya);
-  const Okuyucu ok(*tablo);
-  Kusurlar kusurlar;
-  for (const step::Varlik& varlik : *tablo) {
-    if (!step::bicime_uyar(varlik))
-      ok.hasar(fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", varlik.no, varlik.tip));
-    if (const std::string_view sayi = step::tasan_sayi(varlik.param); !sayi.empty())
-      ok.hasar(fmt::format("#{}: {} sayısı taşıyor", varlik.no, sayi));
-    for (const VarlikNo ref : step::refler(varlik.param)) {
-      if (!tablo->bul(ref)) ok.hasar(fmt::format("#{} kaydının başvurduğu #{} dosyada yok", varlik.no, ref));
-    }
-    if (varlik.tip != "CARTESIAN_POINT" && varlik.tip != "DIRECTION") continue;
-    try {
-      ok.nokta(varlik.no);
-    } catch (const Error& hata) {
-      ok.hasar(fmt::format("#{}: {}", varlik.no, hata.what()));
-    }
-    kusurlar.ekle(ok.kusurlari_al());
-  }
-  kusurlar.ekle(ok.kusurlari_al());  // What was noted after the last point.
-  std::vector<std::string> sonuc = std::move(kusurlar.nedenler);
-  if (kusurlar.fazla > 0) sonuc.push_back(fmt::format("ve {} kusur daha", kusurlar.fazla));
+  constexpr std::size_t GOSTERILEN = 6;
+  const step::Hasarlar hasarlar = step::hasarlar(*step::varliklar_oku(dosya), GOSTERILEN);
+  std::vector<std::string> sonuc;
+  for (const step::DosyaHasari& hasar : hasarlar.ilkler) sonuc.push_back(hasar.metin);
+  if (hasarlar.toplam > sonuc.size()) sonuc.push_back(fmt::format("ve {} kusur daha", hasarlar.toplam - sonuc.size()));
   return sonuc;
 }
 

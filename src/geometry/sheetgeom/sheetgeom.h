@@ -90,7 +90,8 @@ struct KatiOkumasi {
   /// read, an edge it had to take as its chord, a volume it could not work out, or, in a plate, an area that is not
   /// positive. A name that is absent is vouched for.
   OrderedMap<std::string, Kefilsiz> kefilsiz;
-  /// Every damaged record of the file, whether a solid rests on it or not, as "#929 okunamayan kayıt (bayt 52,110)".
+  /// Every damaged record of the file, whether a solid rests on it or not, as "#929: okunamayan kayıt (bayt 52110)"
+  /// (kayit_hasarlari), and every solid that no representation that is read holds.
   std::vector<std::string> hasarlar;
 };
 
@@ -99,10 +100,8 @@ struct KatiOkumasi {
 /// ayar_k(). A solid that cannot be measured gives no facts and is said to be. Throws when the file cannot be read.
 KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
 
-/// What the kernel would meet in a file besides the faces: every reference to a record that is not there, every number
-/// that overflows, every record whose parameters do not fit its kind (step::bicime_uyar), and in a point or a direction
-/// one that does not end as a number does or lies beyond 10⁹ mm, whether a solid's faces rest on it or not. Throws when
-/// the file cannot be read.
+/// The damage of the file as every road into it sees it (step::hasarlar), whether a solid's faces rest on it or not: a
+/// handful of texts, and one that counts the rest. Throws when the file cannot be read.
 std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya);
 
 /// The facts alone of katilari_oku.

@@ -31,6 +31,8 @@ std::optional<Uyari> asil_dosyanin_hasari(const fs::path& asil, bool yuzleri_oku
       if (kefilsiz.hasar) nedenler.push_back(fmt::format("{}: {}", ad.empty() ? "adsız katı" : ad, kefilsiz.neden));
     }
   }
+  std::set<std::string> gorulen;
+  std::erase_if(nedenler, [&](const std::string& neden) { return !gorulen.insert(neden).second; });
   if (nedenler.empty()) return std::nullopt;
   const std::string ad = os::to_text(asil.filename());
   return Uyari{.tur = std::string(BOZUK_DOSYA),

@@ -47,7 +47,7 @@ std::vector<std::string> sekilsiz_parcalar(const VarlikTablosu& tablo);
 /// Whether the file has several solids and names none of their shapes, so that no reader can tell its parts apart.
 bool katilar_adsiz(const std::filesystem::path& dosya);
 
-/// Whether the file's lengths are millimetres: no length unit is declared other than that.
+/// Whether the file's lengths are millimetres: no length unit is declared other than that (birimler in okuma.h).
 bool uzunluklar_mm(const std::filesystem::path& dosya);
 
 /// The assembly as a level list, each parent before its children and quantities per parent, with notes for the user.

@@ -42,12 +42,14 @@ struct Deyim {
   std::size_t son = 0;
 };
 
-/// A byte that may have no place in a STEP file: a control character other than white space, or one beyond ASCII,
-/// which only a string may hold.
-constexpr bool kuskulu(char c) {
-  const auto bayt = static_cast<unsigned char>(c);
-  return static_cast<unsigned char>(bayt - 0x20) >= 0x5F && static_cast<unsigned char>(bayt - '\t') > '\r' - '\t';
+/// A control character other than a line end or a tab, which the format holds nowhere, not even in a text.
+constexpr bool denetim_karakteri(char c) {
+  return static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r' && c != '\t';
 }
+
+/// A byte that may have no place in a STEP file: a control character, or one beyond ASCII, which only a string may
+/// hold.
+constexpr bool kuskulu(char c) { return denetim_karakteri(c) || static_cast<unsigned char>(c) >= 0x7F; }
 
 /// What one look at every byte tells: how many instances there may be, and where the doubtful bytes are.
 struct OnBakis {
@@ -166,14 +168,16 @@ bool bolum_siniri(std::string_view deyim) {
 constexpr std::uint32_t YOK_YERI = std::numeric_limits<std::uint32_t>::max();
 constexpr std::string_view DOSYA_SONU = "END-ISO-10303-21";
 constexpr std::string_view OKUNAMAYAN = "okunamayan kayıt";
-constexpr std::string_view YERSIZ_BAYT = "STEP dosyasında yeri olmayan bir bayt";
-constexpr std::string_view IKINCI_KEZ = "numarası ikinci kez verilmiş";
 
 }  // namespace
 
 VarlikTablosu::VarlikTablosu(std::string metin) : metin_(std::make_unique<std::string>(std::move(metin))) {
   // Growing the list step by step would for a moment hold it twice.
   const std::size_t bas = govde_basi(*metin_);
+  // The kernel ends a line of the header at a NUL as well, and reads on as if nothing were lost.
+  const std::string_view baslik = std::string_view(*metin_).substr(0, bas);
+  if (const auto yer = std::ranges::find_if(baslik, denetim_karakteri); yer != baslik.end())
+    hasarlar_.push_back({.konum = static_cast<std::size_t>(yer - baslik.begin()), .neden = YERSIZ_BAYT});
   const OnBakis bakis = on_bakis(std::string_view(*metin_).substr(bas));
   constexpr std::size_t EN_KISA_VARLIK = std::string_view("#1=A();").size();
   varliklar_.reserve(std::min<std::size_t>(bakis.esittirler, metin_->size() / EN_KISA_VARLIK + 1));
@@ -227,8 +231,9 @@ void VarlikTablosu::tekrarlari_birlestir() {
     Varlik& sonraki = varliklar_[dizin_[i]];
     if (onceki.no != sonraki.no) continue;
     // Offsets into the text tell where each record began.
-    hasarlar_.push_back(
-        {.konum = static_cast<std::size_t>(onceki.tip.data() - metin_->data()), .no = onceki.no, .neden = IKINCI_KEZ});
+    hasarlar_.push_back({.konum = static_cast<std::size_t>(onceki.tip.data() - metin_->data()),
+                         .no = onceki.no,
+                         .neden = IKINCI_KEZ_VERILMIS});
     onceki = std::exchange(sonraki, Varlik{});
   }
   if (std::erase_if(varliklar_, [](const Varlik& varlik) { return varlik.tip.empty(); }) > 0) dizinle();

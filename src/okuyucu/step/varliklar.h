@@ -29,6 +29,11 @@ struct Varlik {
   bool karma() const { return tip.find('(') != std::string_view::npos; }
 };
 
+/// Why a record whose number was given again is damaged, as Hasar::neden says it.
+inline constexpr std::string_view IKINCI_KEZ_VERILMIS = "numarası ikinci kez verilmiş";
+/// Why a record that holds a byte with no place in the format is damaged.
+inline constexpr std::string_view YERSIZ_BAYT = "STEP dosyasında yeri olmayan bir bayt";
+
 /// A record of a file that no reader can trust: it does not parse, it holds a byte that has no place in a STEP file,
 /// or its number was given twice.
 struct Hasar {

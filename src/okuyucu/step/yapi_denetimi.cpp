@@ -7,6 +7,7 @@
 
 #include "base/os/files.h"
 #include "base/text.h"
+#include "okuyucu/step/okuma.h"
 #include "okuyucu/step/parametre.h"
 #include "okuyucu/step/step.h"
 #include "okuyucu/step/varliklar.h"
@@ -122,35 +123,6 @@ bool katilar_adsiz(const std::filesystem::path& dosya) {
   return katili > 1;
 }
 
-namespace {
-
-/// The text of the instance with this number, white space removed; empty when there is none.
-std::string varlik_metni(std::string_view metin, VarlikNo no) {
-  const std::string etiket = fmt::format("#{}=", no);
-  const std::size_t bas = metin.find(etiket);
-  if (bas == std::string_view::npos) return "";
-  std::string varlik(metin.substr(bas, metin.find(';', bas) - bas));
-  std::erase_if(varlik, [](unsigned char c) { return std::isspace(c); });
-  return varlik;
-}
-
-}  // namespace
-
-bool uzunluklar_mm(const std::filesystem::path& dosya) {
-  // Units and contexts are complex instances, which the entity table leaves out, so they are read from the text.
-  // Keywords of the exchange format are upper case.
-  const std::string metin = os::read_file(dosya);
-  for (std::size_t yer = metin.find("GLOBAL_UNIT_ASSIGNED_CONTEXT"); yer != std::string::npos;
-       yer = metin.find("GLOBAL_UNIT_ASSIGNED_CONTEXT", yer + 1)) {
-    const std::size_t bas = metin.find('(', yer);
-    const std::size_t son = metin.find(';', yer);
-    if (bas == std::string::npos || son == std::string::npos || son < bas) continue;
-    for (const VarlikNo no : refler(std::string_view(metin).substr(bas, son - bas))) {
-      const std::string birim = varlik_metni(metin, no);
-      if (text::contains(birim, "LENGTH_UNIT") && !text::contains(birim, "SI_UNIT(.MILLI.,.METRE.)")) return false;
-    }
-  }
-  return true;
-}
+bool uzunluklar_mm(const std::filesystem::path& dosya) { return birimler(*varliklar_oku(dosya)).uzunluk_mm == 1.0; }
 
 }  // namespace morvel::step

@@ -304,6 +304,40 @@ TEST_F(StepOku, APartOnDamageOrThatTheKernelCannotReadEitherIsLostToADamagedFile
   }
 }
 
+/// The file with its lengths in inches or metres, with the records spaced as the kernel writes them or packed.
+std::string birimli(std::string metin, std::string_view birim, bool bitisik) {
+  const Regex mm(
+      R"(\(\s*LENGTH_UNIT\s*\(\s*\)\s*NAMED_UNIT\s*\(\s*\*\s*\)\s*SI_UNIT\s*\(\s*\.MILLI\.\s*,\s*\.METRE\.\s*\)\s*\))");
+  if (birim == "INCH") {
+    metin = mm.replace(metin, "( CONVERSION_BASED_UNIT ( 'INCH', #9001 ) LENGTH_UNIT ( ) NAMED_UNIT ( #9003 ) )");
+    const std::size_t son = metin.rfind("ENDSEC;");
+    metin.insert(son,
+                 "#9001 = LENGTH_MEASURE_WITH_UNIT ( LENGTH_MEASURE ( 25.4 ), #9002 );\n"
+                 "#9002 = ( LENGTH_UNIT ( ) NAMED_UNIT ( * ) SI_UNIT ( .MILLI., .METRE. ) );\n"
+                 "#9003 = DIMENSIONAL_EXPONENTS ( 1., 0., 0., 0., 0., 0., 0. );\n");
+  } else {
+    metin = mm.replace(metin, "( LENGTH_UNIT ( ) NAMED_UNIT ( * ) SI_UNIT ( $, .METRE. ) )");
+  }
+  return bitisik ? Regex(R"((?m)^(#[0-9]+)\s*=\s*)").replace(metin, "\\1=")
+                 : Regex(R"((?m)^(#[0-9]+)\s*=\s*)").replace(metin, "\\1 = ");
+}
+
+TEST_F(StepOku, APlateInInchesOrMetresWeighsWhatTheKernelWeighsWhateverItsRecordSpacing) {
+  // 101.6 × 50.8 × 2.54 mm, written in the file's unit.
+  const double kg = 101.6 * 50.8 * 2.54 * 7.85e-6;
+  for (const auto& [birim, olcu] : {std::pair{"INCH", Vec3{4, 2, 0.1}}, {"METRE", Vec3{0.1016, 0.0508, 0.00254}}}) {
+    const std::string mm = os::read_file(step_yaz({"Plaka", kutu(olcu)}, dir / "mm.step"));
+    for (const bool bitisik : {false, true}) {
+      const std::string ad = fmt::format("{}-{}.step", birim, bitisik ? "bitisik" : "aralikli");
+      const Bom bom = oku::oku(write(ad, birimli(mm, birim, bitisik)));
+      const Kalem& plaka = bul(bom, "Plaka");
+      ASSERT_TRUE(plaka.net_kg && plaka.ebat_mm) << ad;
+      EXPECT_NEAR(*plaka.net_kg, kg, 1e-3 * kg) << ad;
+      EXPECT_NEAR(plaka.ebat_mm->second, 101.6, 0.1) << ad;
+    }
+  }
+}
+
 TEST_F(StepOku, AnEmptyCutOrForeignFileIsAnError) {
   const std::string butun = os::read_file(step_yaz({"Plaka", kutu({200, 100, 4})}, dir / "plaka.step"));
   for (const auto& [ad, metin] : {std::pair{"bos.step", std::string()},

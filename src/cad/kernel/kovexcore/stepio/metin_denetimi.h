@@ -5,10 +5,9 @@
 
 namespace morvel::kovexcore {
 
-/// Throws KovexHata, naming the record and the file, when a number of the file's text is beyond the range of a double,
-/// as 1.E999 is, a record refers to one that the file does not hold, or a NUL byte stands anywhere: the kernel would
-/// never end on the first, and pass over the others without a word. Texts and comments are passed over. So is refused a
-/// record whose parameters do not fit its kind, and a product that lost its shape (step::sekilsiz_parcalar).
+/// Throws KovexHata, naming the first damaged record and the file, for any damage that step::hasarlar finds: a number
+/// beyond a double or a word in its place, a reference to nothing, a stray byte, a record that does not parse or does
+/// not fit its kind, a product that lost its shape.
 void metni_denetle(std::string_view metin, std::string_view dosya_adi);
 
 }  // namespace morvel::kovexcore

@@ -113,6 +113,11 @@ TEST_F(StepOkuma, ANumberBeyondADoubleOrAReferenceToNothingIsRefusedBeforeTheKer
   // In a text or a comment it is no number, and one too small for a double is zero.
   const std::string zararsiz = text::replace(yerine("1.E-400"), "FILE_NAME('", "FILE_NAME('1.E999 /* 1.E999 */");
   EXPECT_NO_THROW(step_oku(write("ice/zararsiz.step", zararsiz)));
+  // Nor is a comment before a record, a record number beyond 2^31 or a line ended by CR LF any damage.
+  const std::string yazimlar = text::replace(
+      Regex("(?m)^#([0-9]+)").replace(Regex("#([0-9]+)").replace(metin, "#2147483648\\1"), "/* kayıt */ #\\1"), "\n",
+      "\r\n");
+  EXPECT_NO_THROW(step_oku(write("ice/yazimlar.step", yazimlar)));
 }
 
 /// The kernel reads a product whose shape record was deleted as one without geometry, and a record given another's

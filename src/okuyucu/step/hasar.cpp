@@ -1,0 +1,189 @@
+// The damage of a STEP file, found once for every road into it. The kernel takes a number beyond a double or a word
+// such as NaN for infinity and then loops without end on the geometry made of it; it passes over a reference to a
+// record that is not there, leaving a face out of a solid that it then calls whole; and it reads a record given
+// another's tail, or a product that lost its shape, as whatever it makes of them.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "base/error.h"
+#include "base/number.h"
+#include "okuyucu/step/okuma.h"
+#include "okuyucu/step/parametre.h"
+#include "okuyucu/step/step.h"
+#include "okuyucu/step/tarama.h"
+
+namespace morvel::step {
+namespace {
+
+using namespace tarama;
+
+/// Of a damaged number or word, the message shows this many characters.
+constexpr std::size_t GOSTERILEN_HANE = 21;
+
+/// Beyond a thousand kilometres a double no longer holds a point to a millionth of a millimetre, and the volume that
+/// faces placed there enclose is noise. No part is drawn so far from its origin, so such a number is damage.
+constexpr double EN_BUYUK_KOORDINAT = 1e9;
+
+constexpr bool harf(char c) { return buyuk_harf(c) || (c >= 'a' && c <= 'z') || c == '_'; }
+constexpr bool ad_harfi(char c) { return harf(c) || rakam(c) || c == '#' || c == '.'; }
+constexpr bool isaret(char c) { return c == '+' || c == '-'; }
+
+std::string gosterilen(std::string_view yazilan) {
+  return yazilan.size() > GOSTERILEN_HANE ? std::string(yazilan.substr(0, GOSTERILEN_HANE)) + "…"
+                                          : std::string(yazilan);
+}
+
+/// The length of the number that begins the text: digits, a point and digits, an exponent.
+std::size_t sayi_boyu(std::string_view metin) {
+  std::size_t son = isaret(metin.front()) ? 1 : 0;
+  while (son < metin.size() && (rakam(metin[son]) || metin[son] == '.')) ++son;
+  if (son < metin.size() && (metin[son] == 'E' || metin[son] == 'e')) {
+    std::size_t us = son + 1;
+    if (us < metin.size() && isaret(metin[us])) ++us;
+    if (us < metin.size() && rakam(metin[us])) {
+      son = us;
+      while (son < metin.size() && rakam(metin[son])) ++son;
+    }
+  }
+  return son;
+}
+
+/// Collects the damage of a file, keeping the first few and counting all.
+class Toplayici {
+ public:
+  explicit Toplayici(std::size_t azami) : azami_(azami) {}
+
+  void ekle(HasarTuru tur, std::optional<VarlikNo> no, std::string metin) {
+    ++sonuc_.toplam;
+    if (sonuc_.ilkler.size() < azami_) sonuc_.ilkler.push_back({tur, no, std::move(metin)});
+  }
+  Hasarlar al() { return std::move(sonuc_); }
+
+ private:
+  std::size_t azami_;
+  Hasarlar sonuc_;
+};
+
+/// One walk over a record's parameters: its references, its numbers and any word that stands where a value does.
+/// Strings, binaries and enumerations are stepped over whole; a type name is a word followed by its parenthesis.
+void parametreleri_tara(const VarlikTablosu& tablo, const Varlik& varlik, Toplayici& toplayici) {
+  const std::string_view p = varlik.param;
+  for (std::size_t i = 0; i < p.size();) {
+    const char c = p[i];
+    if (c == '\'' || c == '"') {
+      std::size_t son = i + 1;
+      while (son < p.size() && !(p[son] == c && (son + 1 >= p.size() || p[son + 1] != c))) son += p[son] == c ? 2 : 1;
+      i = son + 1;
+    } else if (c == '.' && i + 1 < p.size() && harf(p[i + 1])) {
+      const std::size_t son = p.find('.', i + 1);
+      i = son == std::string_view::npos ? p.size() : son + 1;
+    } else if (c == '#') {
+      std::string_view kalan = p.substr(i + 1);
+      const std::size_t once = kalan.size();
+      const std::optional<VarlikNo> no = numara_al(kalan);
+      const std::size_t boy = once - kalan.size();
+      if (boy > 0 && (!no || !tablo.bul(*no))) {
+        toplayici.ekle(
+            HasarTuru::olmayan_kayit, varlik.no,
+            fmt::format("#{} kaydı olmayan #{} kaydına başvuruyor", varlik.no, gosterilen(p.substr(i + 1, boy))));
+      }
+      i += 1 + boy;
+    } else if (rakam(c) || ((isaret(c) || c == '.') && i + 1 < p.size() && (rakam(p[i + 1]) || p[i + 1] == '.'))) {
+      std::size_t son = i + sayi_boyu(p.substr(i));
+      const bool bitisik = son < p.size() && ad_harfi(p[son]);
+      while (son < p.size() && ad_harfi(p[son])) ++son;
+      const std::string_view yazilan = p.substr(i, son - i);
+      if (bitisik) {
+        toplayici.ekle(HasarTuru::bitisik_sayi, varlik.no,
+                       fmt::format("#{} kaydında okunamayan bir sayı var ({})", varlik.no, gosterilen(yazilan)));
+      } else if (const std::optional<double> deger = num::parse_real(yazilan); deger && !std::isfinite(*deger)) {
+        toplayici.ekle(HasarTuru::tasan_sayi, varlik.no,
+                       fmt::format("#{} kaydında bir sayı taşıyor ({})", varlik.no, gosterilen(yazilan)));
+      }
+      i = son;
+    } else if (harf(c)) {
+      std::size_t son = i;
+      while (son < p.size() && (harf(p[son]) || rakam(p[son]))) ++son;
+      std::size_t sonra = son;
+      while (sonra < p.size() && bosluk(p[sonra])) ++sonra;
+      if (sonra >= p.size() || p[sonra] != '(') {
+        while (son < p.size() && ad_harfi(p[son])) ++son;  // As 1.#INF is written, or NaN(ind).
+        toplayici.ekle(
+            HasarTuru::sayi_degil, varlik.no,
+            fmt::format("#{} kaydında sayı yerine {} yazılmış", varlik.no, gosterilen(p.substr(i, son - i))));
+      }
+      i = son;
+    } else {
+      ++i;
+    }
+  }
+}
+
+/// A point or a direction with more than three coordinates took another record's numbers.
+void noktayi_denetle(const Varlik& varlik, Toplayici& toplayici) {
+  if (varlik.tip != "CARTESIAN_POINT" && varlik.tip != "DIRECTION") return;
+  const std::vector<std::string_view> nitelik = nitelikler(varlik.param);
+  if (nitelik.size() != 2 || !nitelik[1].starts_with('(')) return;  // bicime_uyar tells.
+  std::vector<double> koordinatlar;
+  try {
+    koordinatlar = sayilar(nitelik[1]);
+  } catch (const Error&) {  // The scan of its parameters tells.
+    return;
+  }
+  if (koordinatlar.size() > 3) {
+    toplayici.ekle(HasarTuru::uzak_nokta, varlik.no,
+                   fmt::format("#{} noktasında {} koordinat var", varlik.no, koordinatlar.size()));
+  } else if (std::ranges::any_of(koordinatlar, [](double x) { return std::abs(x) > EN_BUYUK_KOORDINAT; })) {
+    toplayici.ekle(HasarTuru::uzak_nokta, varlik.no,
+                   fmt::format("#{} noktası hesaplanamayacak kadar uzakta", varlik.no));
+  }
+}
+
+/// A control character, or beyond ASCII a byte outside a string.
+const char* yersiz_bayt(std::string_view kayit) {
+  bool dizede = false;
+  for (const char& c : kayit) {
+    dizede ^= c == '\'';
+    const auto bayt = static_cast<unsigned char>(c);
+    if ((bayt < 0x20 && c != '\t') || bayt == 0x7F || (bayt > 0x7F && !dizede)) return &c;
+  }
+  return nullptr;
+}
+
+std::string kayit_hasari_metni(const VarlikTablosu& tablo, const Hasar& hasar) {
+  // A record that holds a stray byte stays in the table, so the byte can be named.
+  const Varlik* varlik = hasar.no && hasar.neden == YERSIZ_BAYT ? tablo.bul(*hasar.no) : nullptr;
+  if (const char* bayt =
+          varlik ? yersiz_bayt({varlik->tip.data(), varlik->param.data() + varlik->param.size()}) : nullptr)
+    return fmt::format("#{} kaydında {} baytı var", *hasar.no,
+                       *bayt == '\0' ? std::string("NUL") : fmt::format("0x{:02X}", static_cast<unsigned char>(*bayt)));
+  const std::string yer = fmt::format("bayt {}", hasar.konum);
+  return hasar.no ? fmt::format("#{}: {} ({})", *hasar.no, hasar.neden, yer) : fmt::format("{} ({})", hasar.neden, yer);
+}
+
+}  // namespace
+
+Hasarlar hasarlar(const VarlikTablosu& tablo, std::size_t azami) {
+  Toplayici toplayici(azami);
+  for (const Hasar& hasar : tablo.hasarlar()) {
+    toplayici.ekle(hasar.neden == IKINCI_KEZ_VERILMIS ? HasarTuru::ikinci_kez : HasarTuru::okunamayan, hasar.no,
+                   kayit_hasari_metni(tablo, hasar));
+  }
+  for (const Varlik& varlik : tablo) {
+    parametreleri_tara(tablo, varlik, toplayici);
+    if (!bicime_uyar(varlik)) {
+      toplayici.ekle(HasarTuru::bicimsiz, varlik.no,
+                     fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", varlik.no, varlik.tip));
+    }
+    noktayi_denetle(varlik, toplayici);
+  }
+  for (std::string& sekilsiz : sekilsiz_parcalar(tablo)) {
+    toplayici.ekle(HasarTuru::sekilsiz_urun, std::nullopt, std::move(sekilsiz));
+  }
+  return toplayici.al();
+}
+
+}  // namespace morvel::step

@@ -1,0 +1,58 @@
+// What every road into a STEP file asks of it before its geometry: the unit its lengths are written in, the
+// uncertainty it declares for them, and whether it is damaged. The analysis, the CAD bridge, the import and the check
+// before the kernel all take their answers from here.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "okuyucu/step/varliklar.h"
+
+namespace morvel::step {
+
+/// The units of a file's geometry, from the contexts of its representations.
+struct Birimler {
+  /// How many millimetres one length unit of the file is; no value where a context's length unit cannot be read or
+  /// two contexts disagree. A file that declares none is in millimetres.
+  std::optional<double> uzunluk_mm = 1;
+  /// The largest uncertainty of lengths that the file declares for its own geometry, in mm; none where it declares
+  /// none or it cannot be read.
+  std::optional<double> belirsizlik_mm;
+};
+
+Birimler birimler(const VarlikTablosu& tablo);
+
+/// The kinds of damage. Each is a record that no reader can trust, whatever it goes on to make of the file.
+enum class HasarTuru {
+  okunamayan,     ///< A record that does not parse, or holds a byte that has no place in the format.
+  ikinci_kez,     ///< A number given twice.
+  olmayan_kayit,  ///< A reference to a record that the file does not hold.
+  tasan_sayi,     ///< A number beyond a double, such as 1.E999.
+  sayi_degil,     ///< A word where a value stands, such as NaN or inf, which no writer of the format puts there.
+  bitisik_sayi,   ///< A number run into letters, such as 1x.5.
+  bicimsiz,       ///< Parameters that do not fit the record's kind (bicime_uyar).
+  uzak_nokta,     ///< A point with more than three coordinates, or beyond any drawing's reach.
+  sekilsiz_urun,  ///< A product left without its shape (sekilsiz_parcalar).
+};
+
+struct DosyaHasari {
+  HasarTuru tur;
+  std::optional<VarlikNo> no;  ///< The damaged record, where its number could be read.
+  std::string metin;           ///< For the user, as "#12 kaydında bir sayı taşıyor (1.E999)".
+};
+
+/// The damage of a file, in file order, with the count of all where there was more than was kept.
+struct Hasarlar {
+  std::vector<DosyaHasari> ilkler;
+  std::size_t toplam = 0;
+
+  bool empty() const { return toplam == 0; }
+};
+
+/// Every kind of damage of HasarTuru, found with the one tokenizer of the entity table, so that a comment, a large
+/// entity number, a line ending or the spacing of the records changes nothing. Keeps the first `azami` of them.
+Hasarlar hasarlar(const VarlikTablosu& tablo, std::size_t azami = 100);
+
+}  // namespace morvel::step

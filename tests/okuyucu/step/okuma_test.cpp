@@ -1,0 +1,121 @@
+// What every road asks of a STEP file before its geometry: its length unit, its declared uncertainty, its damage.
+#include "okuyucu/step/okuma.h"
+
+#include "base/text.h"
+#include "support/common/expect.h"
+
+namespace morvel::step {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A context of one length unit with its uncertainty, and a point in it, written in a style of record.
+struct Yazim {
+  std::string_view ad;
+  std::string_view esittir;  ///< Between the number and the record.
+  std::string_view satir;    ///< What ends a line.
+  std::string_view yorum;    ///< What stands between records.
+  std::uint64_t ilk_no = 1;  ///< Where the numbering starts.
+};
+
+std::string metin(const Yazim& y, std::string_view birim, double belirsizlik = 0.01) {
+  const auto no = [&](int n) { return y.ilk_no + n - 1; };
+  std::string s = fmt::format(
+      "ISO-10303-21;{0}HEADER;{0}FILE_SCHEMA(('AP242_MANAGED_MODEL_BASED_3D_ENGINEERING_MIM_LF "
+      "{{ 1 0 10303 442 1 1 4 }}'));{0}ENDSEC;{0}DATA;{0}",
+      y.satir);
+  const auto kayit = [&](int n, std::string govde) {
+    s += fmt::format("{}#{}{}{};{}", y.yorum, no(n), y.esittir, govde, y.satir);
+  };
+  kayit(1, fmt::format("( LENGTH_UNIT ( ) NAMED_UNIT ( * ) SI_UNIT ( .MILLI., .METRE. ) )"));
+  if (birim == "INCH") {
+    kayit(2, fmt::format("LENGTH_MEASURE_WITH_UNIT ( LENGTH_MEASURE ( 25.4 ), #{} )", no(1)));
+    kayit(3, fmt::format("( CONVERSION_BASED_UNIT ( 'INCH', #{} ) LENGTH_UNIT ( ) NAMED_UNIT ( #{} ) )", no(2), no(4)));
+    kayit(4, "DIMENSIONAL_EXPONENTS ( 1., 0., 0., 0., 0., 0., 0. )");
+  } else if (birim == "METRE") {
+    kayit(3, "( LENGTH_UNIT ( ) NAMED_UNIT ( * ) SI_UNIT ( $, .METRE. ) )");
+  } else {
+    kayit(3, "( LENGTH_UNIT ( ) NAMED_UNIT ( * ) SI_UNIT ( .MILLI., .METRE. ) )");
+  }
+  kayit(5, "( NAMED_UNIT ( * ) PLANE_ANGLE_UNIT ( ) SI_UNIT ( $, .RADIAN. ) )");
+  kayit(6, fmt::format("UNCERTAINTY_MEASURE_WITH_UNIT ( LENGTH_MEASURE ( {} ), #{}, 'distance_accuracy_value', 'x' )",
+                       belirsizlik, no(3)));
+  kayit(7, fmt::format("( GEOMETRIC_REPRESENTATION_CONTEXT ( 3 ) GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT ( ( #{} ) ) "
+                       "GLOBAL_UNIT_ASSIGNED_CONTEXT ( ( #{}, #{} ) ) REPRESENTATION_CONTEXT ( 'NONE', 'WORKSPACE' ) )",
+                       no(6), no(3), no(5)));
+  kayit(8, "CARTESIAN_POINT ( 'NONE', ( 1.5, -2.E-3, 0. ) )");
+  kayit(9, fmt::format("SHAPE_REPRESENTATION ( '', ( #{} ), #{} )", no(8), no(7)));
+  s += fmt::format("ENDSEC;{0}END-ISO-10303-21;{0}", y.satir);
+  return s;
+}
+
+constexpr Yazim YAZIMLAR[] = {
+    {"compact", "=", "\n", ""},
+    {"spaced", " = ", "\n", ""},
+    {"CRLF", " =", "\r\n", ""},
+    {"comments", "=", "\n", "/* a comment; #1=X(); */ "},
+    {"numbers beyond 2^31", " = ", "\n", "", 2'147'483'648ULL},
+};
+
+TEST(StepOkuma, ALengthUnitAndItsUncertaintyAreReadWhateverTheRecordsLookLike) {
+  for (const Yazim& yazim : YAZIMLAR) {
+    for (const auto& [birim, mm] : {std::pair{"MM", 1.0}, {"INCH", 25.4}, {"METRE", 1000.0}}) {
+      const Birimler okunan = birimler(VarlikTablosu(metin(yazim, birim, 0.001)));
+      EXPECT_EQ(okunan.uzunluk_mm, mm) << yazim.ad << " " << birim;
+      ASSERT_TRUE(okunan.belirsizlik_mm) << yazim.ad << " " << birim;
+      EXPECT_NEAR(*okunan.belirsizlik_mm, 0.001 * mm, 1e-12) << yazim.ad << " " << birim;
+    }
+  }
+  // A file that declares no unit is in millimetres; two contexts that disagree leave the unit unknown.
+  EXPECT_EQ(birimler(VarlikTablosu("DATA;#1=CARTESIAN_POINT('',(0.,0.,0.));ENDSEC;")).uzunluk_mm, 1.0);
+  const std::string ikisi = text::replace(metin(YAZIMLAR[0], "INCH"), "ENDSEC;\nEND",
+                                          "#20=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));\n"
+                                          "#21=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNIT_ASSIGNED_CONTEXT((#20))"
+                                          "REPRESENTATION_CONTEXT('',''));\nENDSEC;\nEND");
+  EXPECT_EQ(birimler(VarlikTablosu(ikisi)).uzunluk_mm, std::nullopt);
+}
+
+std::vector<std::string> hasar_metinleri(std::string_view s) {
+  std::vector<std::string> sonuc;
+  for (const DosyaHasari& hasar : hasarlar(VarlikTablosu(std::string(s))).ilkler) sonuc.push_back(hasar.metin);
+  return sonuc;
+}
+
+TEST(StepOkuma, NoStyleOfWritingIsDamage) {
+  for (const Yazim& yazim : YAZIMLAR) {
+    for (const char* birim : {"MM", "INCH", "METRE"})
+      EXPECT_THAT(hasar_metinleri(metin(yazim, birim)), IsEmpty()) << yazim.ad << " " << birim;
+  }
+}
+
+TEST(StepOkuma, EveryKindOfDamageIsNamedWithItsRecord) {
+  const std::string saglam = metin(YAZIMLAR[1], "MM");
+  const auto bozuk = [&](std::string_view eski, std::string_view yeni) {
+    EXPECT_TRUE(text::contains(saglam, eski)) << eski;
+    return hasar_metinleri(text::replace(saglam, eski, yeni));
+  };
+  const std::pair<std::string_view, std::string_view> sayilar[] = {
+      {"1.E999", "#8 kaydında bir sayı taşıyor (1.E999)"},
+      {"-1.E400", "#8 kaydında bir sayı taşıyor (-1.E400)"},
+      {"NaN", "#8 kaydında sayı yerine NaN yazılmış"},
+      {"inf", "#8 kaydında sayı yerine inf yazılmış"},
+      {"-INF", "#8 kaydında sayı yerine INF yazılmış"},
+      {"1.#INF", "#8 kaydında okunamayan bir sayı var (1.#INF)"},
+      {"1x.5", "#8 kaydında okunamayan bir sayı var (1x.5)"},
+  };
+  for (const auto& [sayi, neden] : sayilar) EXPECT_THAT(bozuk("1.5,", std::string(sayi) + ","), ElementsAre(neden));
+
+  EXPECT_THAT(bozuk("( #8 )", "( #80 )"), ElementsAre("#9 kaydı olmayan #80 kaydına başvuruyor"));
+  EXPECT_THAT(bozuk("( 1.5, -2.E-3, 0. )", "( 1.5, -2.E-3, 0., 4. )"), ElementsAre("#8 noktasında 4 koordinat var"));
+  EXPECT_THAT(bozuk("( 1.5, -2.E-3, 0. )", "( 1.5, -2.E12, 0. )"),
+              ElementsAre("#8 noktası hesaplanamayacak kadar uzakta"));
+  EXPECT_THAT(bozuk("'NONE', ( 1.5", "( 1.5"), ElementsAre("#8 CARTESIAN_POINT kaydının nitelikleri türüne uymuyor"));
+  EXPECT_THAT(bozuk("( 1.5,", std::string("( 1.5\0,", 7)), ElementsAre("#8 kaydında NUL baytı var"));
+  EXPECT_THAT(bozuk("HEADER;", std::string("HEADER;\x01", 8)),
+              ElementsAre(testing::StartsWith("STEP dosyasında yeri olmayan bir bayt")));
+  EXPECT_THAT(bozuk("#9 = ", "#8 = "), ElementsAre(testing::StartsWith("#8: numarası ikinci kez verilmiş")));
+}
+
+}  // namespace
+}  // namespace morvel::step
