@@ -1,10 +1,16 @@
 // File stamps from the system's file records.
 #include "base/file_stamp.h"
 
+#include "base/digest.h"
 #include "base/hash.h"
+#include "base/os/files.h"
 #include "base/os/native.h"
 
 namespace morvel {
+
+std::string content_digest(const std::filesystem::path& path) { return content_digest_of(os::read_file(path)); }
+
+std::string content_digest_of(std::string_view bytes) { return digest::sha256(bytes); }
 
 std::optional<FileStamp> FileStamp::of(const std::filesystem::path& path) {
   FileStamp stamp{path};

@@ -5,10 +5,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace morvel {
 
-/// A cache key that changes when the file does.
+/// The SHA-256 of a file's bytes, or of bytes read from it: the key of every cache of what a file says. A stamp of
+/// size and time is not enough for that, since a same-size edit whose time was put back, as `cp -p` or unpacking an
+/// archive gives, is another file all the same. Throws when the file cannot be read.
+std::string content_digest(const std::filesystem::path& path);
+std::string content_digest_of(std::string_view bytes);
+
+/// A cache key that changes when the file does, as its system records tell; for what the file says, see
+/// content_digest.
 struct FileStamp {
   std::filesystem::path path;    ///< As the caller gave it.
   std::uint64_t size = 0;        ///< Bytes.

@@ -183,11 +183,17 @@ BukumBilgisi acinimdan_aktar(const ParcaGeometri& parca, std::span<const SacGeom
 BukumBilgisi step_bukum_aktar(const std::filesystem::path& dxf_dosyasi, const std::filesystem::path& stp_dosyasi,
                               BukumBilgisi bukum, double tol_mm) {
   using Saclar = std::shared_ptr<const std::vector<SacGeometri>>;
-  static Cache<std::pair<std::optional<FileStamp>, std::optional<double>>, Saclar> modeller(kSaklananModeller);
+  static Cache<std::pair<std::string, std::optional<double>>, Saclar> modeller(kSaklananModeller);
   const auto parca = cutgeom::parca_geometri(dxf_dosyasi);
   if (!parca) return bukum;
   const auto k = sheetgeom::ayar_k();
-  const Saclar saclar = modeller.get_or_compute({FileStamp::of(stp_dosyasi), k}, [&] {
+  std::string ozet;
+  try {
+    ozet = content_digest(stp_dosyasi);
+  } catch (const std::exception&) {  // A model that cannot be read transfers nothing.
+    return bukum;
+  }
+  const Saclar saclar = modeller.get_or_compute({std::move(ozet), k}, [&] {
     return std::make_shared<const std::vector<SacGeometri>>(bukumlu_saclar(stp_dosyasi, k));
   });
   return acinimdan_aktar(*parca, *saclar, std::move(bukum), tol_mm);

@@ -39,6 +39,8 @@ Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& iste
   std::vector<Uyari> uyarilar;
   if (geometri) {
     try {
+      for (step::KatisizParca& parca : step::katisiz_parcalar(*step::varliklar_oku(step)))
+        dosya.katisiz.try_emplace(anahtar(parca.urun_adi), std::move(parca.neden));
       dosya.yuzler = geometriler(step);
     } catch (const std::exception& hata) {
       uyarilar.push_back(bozuk_dosya_uyarisi(asil, sonuc.kalemler, hata.what()));

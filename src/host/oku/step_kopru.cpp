@@ -35,9 +35,9 @@ fs::path yan_dosya(const fs::path& step) {
 }
 
 fs::path onbellek(const fs::path& step, std::string_view tur) {
-  const FileStamp damga = FileStamp::require(step);
-  const std::string ad = digest::cache_name(
-      fmt::format("{}|{}|{}|{}", tur, os::to_text(fs::absolute(step)), damga.size, damga.modified_ns));
+  // The file's name is in the key too: the bridge names what it writes after it, and the root is numbered by it.
+  const std::string ad =
+      digest::cache_name(fmt::format("{}|{}|{}", tur, os::to_text(step.filename()), content_digest(step)));
   return depo::veri_dizini() / "onbellek" / "step" / ad;
 }
 

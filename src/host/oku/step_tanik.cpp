@@ -48,6 +48,12 @@ void ParcaOkuyucu::taniklari_bul(std::span<const Kalem> kalemler) {
     const Kalem& parca = kalemler[i];
     const bool yaprak = yaprak_mi(kalemler, i) && (parca.seviye > 0 || tek_parca_);
     if (!yaprak || siniflayici::satinalma_adi_mi(parca.ad) || dosya_.bilgi(parca, tek_parca_)) continue;
+    // Nothing is cut or weighed for a part whose shape holds no solid, and the run has not done its job.
+    if (const std::string* neden = eslesen(dosya_.katisiz, parca, tek_parca_);
+        neden && !dosya_.geometri(parca, tek_parca_)) {
+      kayiplar_.try_emplace(parca_adi(parca), *neden);
+      continue;
+    }
     // A product that the structure gives no solid is no more than a name, unless its faces were found.
     if (!dosya_.geometri(parca, tek_parca_) && parca.kategori != "Make") continue;
     // Where the file is damaged, the kernel may read a part as something else: an 8 mm flange 472 mm tall.

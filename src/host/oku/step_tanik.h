@@ -31,6 +31,8 @@ struct Tanimlar {
   std::optional<YanBilgi> yan;
   Okunan yuzler;
   fs::path step;  ///< Whose faces `yuzler` holds, for the flat patterns drawn from them.
+  /// The parts whose shape holds no solid, by the lower-cased name, with why.
+  OrderedMap<std::string, std::string> katisiz = {};
   /// Why the bridge could not prepare this file, where that is known already.
   std::optional<std::string> kopru_hatasi = {};
 

@@ -2,6 +2,7 @@
 #include "okuyucu/step/step.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <span>
 #include <unordered_map>
@@ -157,6 +158,20 @@ std::vector<Kalem> cok_koklu(const UrunYapisi& yapi, const std::string& dosya_ko
   return kalemler;
 }
 
+/// Several products and no relation between them, as an exporter writes copies of a part or the parts of a job side
+/// by side: each is a part of its own under a root for the file, as the kernel reads a solid for each. Parts of one
+/// name are one part, counted.
+std::vector<Kalem> yan_yana(const UrunYapisi& yapi, const std::string& dosya_koku) {
+  UrunYapisi ortak = yapi;
+  VarlikNo kok = std::numeric_limits<VarlikNo>::max();
+  while (ortak.tanimlar.contains(kok)) --kok;
+  Tanim dosya{.urun_adi = dosya_koku};
+  for (const auto& [no, tanim] : yapi.tanimlar) dosya.cocuklar[no] = 1;
+  ortak.tanimlar[kok] = std::move(dosya);
+  ortak.kokler = {kok};
+  return tek_koklu(ortak, dosya_koku);
+}
+
 }  // namespace
 
 ParcaNo dosya_adindan(std::string_view dosya_koku, ParcaNo urun) {
@@ -173,6 +188,11 @@ OkumaSonucu step_oku(const std::filesystem::path& dosya) {
       "STEP ürün yapısından BOM ({} ürün, {} ilişki). Ağırlık, malzeme ve norm bilgisi STEP'te yoktur; "
       "sınıflandırma ad ile yapılır.",
       yapi.urunler.size(), yapi.iliski_sayisi);
+  if (yapi.iliski_sayisi == 0 && yapi.tanimlar.size() > 1) {
+    return {yan_yana(yapi, dosya_koku),
+            {ozet,
+             fmt::format("STEP montaj yapısı yok: {} üst ürün ayrı parçalar olarak listelendi", yapi.tanimlar.size())}};
+  }
   if (yapi.iliski_sayisi == 0) {
     return {tek_parca(yapi, dosya), {ozet, "STEP tek parça: montaj yapısı yok; parça seviye-1 olarak listelendi"}};
   }

@@ -44,6 +44,15 @@ std::string yapi_eksik(const std::filesystem::path& dosya);
 /// damaged record leaves one without.
 std::vector<std::string> sekilsiz_parcalar(const VarlikTablosu& tablo);
 
+/// A part whose shape holds no solid: a product given a shape of a placement or of curves alone, in which the kernel
+/// finds no solid either. Nothing can be cut or weighed for it.
+struct KatisizParca {
+  std::string urun_adi;
+  std::string neden;  ///< For the user, as "#17 ürününün (Braket) şeklinde katı yok".
+};
+
+std::vector<KatisizParca> katisiz_parcalar(const VarlikTablosu& tablo);
+
 /// Whether the file has several solids and names none of their shapes, so that no reader can tell its parts apart.
 bool katilar_adsiz(const std::filesystem::path& dosya);
 

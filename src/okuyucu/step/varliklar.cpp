@@ -276,9 +276,9 @@ std::string_view VarlikTablosu::param(VarlikNo no) const {
 VarlikTablosu varliklar(std::string metin) { return VarlikTablosu(std::move(metin)); }
 
 std::shared_ptr<const VarlikTablosu> varliklar_oku(const std::filesystem::path& dosya) {
-  static Cache<FileStamp, std::shared_ptr<const VarlikTablosu>> son_okunan(1);
-  return son_okunan.get_or_compute(FileStamp::require(dosya), [&] {
-    std::string metin = os::read_file(dosya);
+  static Cache<std::string, std::shared_ptr<const VarlikTablosu>> son_okunan(1);
+  std::string metin = os::read_file(dosya);
+  return son_okunan.get_or_compute(content_digest_of(metin), [&] {
     if (!text::is_valid_utf8(metin)) metin = text::decode(metin, text::Charset::kUtf8, text::OnError::kReplace);
     return std::make_shared<const VarlikTablosu>(std::move(metin));
   });

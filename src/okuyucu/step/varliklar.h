@@ -83,8 +83,8 @@ class VarlikTablosu {
 /// The entity table of a STEP text.
 VarlikTablosu varliklar(std::string metin);
 
-/// The entity table of a file, whose invalid UTF-8 reads as U+FFFD. The last table is kept while its file is
-/// unchanged, so that all readers of one file share one parse. Throws when the file cannot be read.
+/// The entity table of a file, whose invalid UTF-8 reads as U+FFFD. The last table is kept under the digest of its
+/// file's bytes, so that all readers of one file share one parse. Throws when the file cannot be read.
 std::shared_ptr<const VarlikTablosu> varliklar_oku(const std::filesystem::path& dosya);
 
 }  // namespace morvel::step

@@ -6,6 +6,7 @@
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <gp_Ax2.hxx>
 
+#include "base/number.h"
 #include "base/os/files.h"
 #include "base/regex.h"
 #include "base/text.h"
@@ -336,6 +337,61 @@ TEST_F(StepOku, APlateInInchesOrMetresWeighsWhatTheKernelWeighsWhateverItsRecord
       EXPECT_NEAR(plaka.ebat_mm->second, 101.6, 0.1) << ad;
     }
   }
+}
+
+/// The data of a file `kez` times over, each copy numbered after the one before: products side by side with no relation
+/// between them, as an exporter writes copies of a part.
+std::string yan_yana(const std::string& metin, int kez) {
+  const std::size_t bas = metin.find("DATA;") + 5;
+  const std::size_t son = metin.rfind("ENDSEC;");
+  const std::string veri = metin.substr(bas, son - bas);
+  std::string sonuc = metin.substr(0, son);
+  for (int k = 1; k < kez; ++k) {
+    sonuc += Regex("#([0-9]+)").replace(veri, [&](const Match& m) {
+      return fmt::format("#{}", num::parse_int64(m[1]).value() + k * 1'000'000);
+    });
+  }
+  return sonuc + metin.substr(son);
+}
+
+TEST_F(StepOku, SeveralProductsAtTheTopAreSeveralParts) {
+  const std::string plaka = text::replace(os::read_file(step_yaz({"Plaka", kutu({200, 100, 5})}, dir / "tek.step")),
+                                          "SHAPE_REPRESENTATION('',", "SHAPE_REPRESENTATION('Plaka',");
+  const Bom bom = oku::oku(write("uc.step", yan_yana(plaka, 3)));
+  const Kalem& parca = bul(bom, "Plaka");
+  EXPECT_EQ(parca.etkin_miktar, 3);
+  ASSERT_TRUE(parca.net_kg);
+  EXPECT_NEAR(*parca.net_kg * parca.etkin_miktar, 3 * 200 * 100 * 5 * 7.85e-6, 1e-6);
+}
+
+TEST_F(StepOku, AFileEditedWithItsTimePutBackIsReadAfresh) {
+  // In inches, so that the bridge reads it into its cache.
+  const std::string ince =
+      birimli(os::read_file(step_yaz({"Plaka", kutu({4, 2, 0.1})}, dir / "a.step")), "INCH", false);
+  const std::string kalin =
+      birimli(os::read_file(step_yaz({"Plaka", kutu({4, 2, 0.2})}, dir / "b.step")), "INCH", false);
+  ASSERT_EQ(ince.size(), kalin.size());
+  const fs::path step = write("plaka.step", ince);
+  const auto zaman = fs::last_write_time(step);
+  const Bom ilk = oku::oku(step);
+  os::write_file(step, kalin);
+  fs::last_write_time(step, zaman);
+  const Bom ikinci = oku::oku(step);
+  ASSERT_TRUE(bul(ilk, "Plaka").net_kg && bul(ikinci, "Plaka").net_kg);
+  EXPECT_NEAR(*bul(ikinci, "Plaka").net_kg, 2 * *bul(ilk, "Plaka").net_kg, 1e-6);
+}
+
+TEST_F(StepOku, APartWhoseShapeHoldsNoSolidIsLost) {
+  // Its shape is a placement alone, as an exporter writes a part whose body it left out.
+  std::string metin = os::read_file(step_yaz({"Plaka", kutu({200, 100, 4})}, dir / "kati.step"));
+  metin = Regex(R"(#[0-9]+ = MANIFOLD_SOLID_BREP\([^;]*;)").replace(metin, "");
+  metin = Regex(R"(ADVANCED_BREP_SHAPE_REPRESENTATION\(('[^']*'),\((#[0-9]+),#[0-9]+\))")
+              .replace(metin, "SHAPE_REPRESENTATION(\\1,(\\2)");
+  const Bom bom = oku::oku(write("katisiz.step", metin));
+  EXPECT_THAT(bom.uyarilar,
+              Contains(testing::AllOf(testing::Field(&Uyari::tur, "BOZUK"),
+                                      testing::Field(&Uyari::aciklama, testing::HasSubstr("şeklinde katı yok")))));
+  EXPECT_THAT(bom.kok->cocuklar.at(0)->cocuklar, testing::IsEmpty());
 }
 
 TEST_F(StepOku, AnEmptyCutOrForeignFileIsAnError) {
