@@ -54,8 +54,11 @@ struct HalkaKenari {
 /// thread at a time.
 class Okuyucu {
  public:
-  explicit Okuyucu(const step::VarlikTablosu& v) : v_(v) {}
+  explicit Okuyucu(const step::VarlikTablosu& v);
   explicit Okuyucu(step::VarlikTablosu&&) = delete;
+
+  /// How far, in mm, the file's geometry may stray from itself (step::Birimler::tolerans_mm).
+  double tolerans_mm() const { return tolerans_mm_; }
 
   /// The entity with this number; null, and noted, where there is none.
   const step::Varlik* varlik(VarlikNo no) const;
@@ -113,6 +116,7 @@ class Okuyucu {
   mutable std::vector<bool> uyanlar_;  // By place in the table: records whose parameters were found to fit their kind.
   mutable std::unordered_map<VarlikNo, Vec3> noktalar_;
   mutable Kusurlar kusurlar_;
+  double tolerans_mm_;
   mutable std::unordered_map<VarlikNo, Cerceve> eksenler_;
   mutable std::unordered_map<VarlikNo, std::optional<HalkaKenari>> kenarlar_;
 };

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "geometry/sheetgeom/brep.h"
 #include "geometry/sheetgeom/vektor.h"
+#include "okuyucu/step/okuma.h"
 #include "okuyucu/step/parametre.h"
 
 namespace morvel::sheetgeom {
@@ -22,6 +23,8 @@ constexpr std::size_t EN_COK_NEDEN = 6;
 constexpr double EN_BUYUK_KOORDINAT_MM = 1e9;
 
 }  // namespace
+
+Okuyucu::Okuyucu(const step::VarlikTablosu& v) : v_(v), tolerans_mm_(step::birimler(v).tolerans_mm()) {}
 
 void Kusurlar::ekle(std::string neden, bool hasar_mi) {
   hasar |= hasar_mi;

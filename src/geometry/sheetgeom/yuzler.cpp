@@ -140,12 +140,9 @@ double silindirden_sapma(const Silindir& silindir) {
   return sapma;
 }
 
-/// The edges of a face lie on its surface. Real files keep them within 0.0005 mm of it, where a spline edge only
-/// approximates its place on a cylinder; a damaged number (a placement, a radius, a point) moves them far more.
-constexpr double YUZEYDEN_SAPMA_MM = 0.01;
-
+/// The edges of a face lie on its surface, within the file's tolerance (Okuyucu::tolerans_mm).
 void yuzeyinde_mi(const Okuyucu& ok, VarlikNo yuz, double sapma) {
-  if (!(sapma <= YUZEYDEN_SAPMA_MM))
+  if (!(sapma <= ok.tolerans_mm()))
     ok.hasar(fmt::format("#{} yüzünün kenarları yüzeyinden {} mm uzakta", yuz, num::general(sapma, 3)));
 }
 

@@ -56,10 +56,12 @@ void ParcaOkuyucu::taniklari_bul(std::span<const Kalem> kalemler) {
     }
     // A product that the structure gives no solid is no more than a name, unless its faces were found.
     if (!dosya_.geometri(parca, tek_parca_) && parca.kategori != "Make") continue;
-    // Where the file is damaged, the kernel may read a part as something else: an 8 mm flange 472 mm tall.
+    // Where the file's records are damaged, the kernel may read a part as something else: an 8 mm flange 472 mm
+    // tall. Damage that only the faces show, as an edge off its surface, the kernel is asked about, and its import
+    // takes the part only where it holds together within the file's own tolerance.
     const sheetgeom::Kefilsiz* kefilsiz = dosya_.kefilsiz(parca, tek_parca_);
     eslenen.insert(kefilsiz);
-    if (kefilsiz && kefilsiz->hasar) {
+    if (kefilsiz && kefilsiz->hasar && !dosya_.yuzler.hasarlar.empty()) {
       kayiplar_.try_emplace(parca_adi(parca), kefilsiz->neden);
       continue;
     }

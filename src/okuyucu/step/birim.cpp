@@ -96,7 +96,13 @@ std::optional<double> belirsizlik_mm(const VarlikTablosu& tablo, VarlikNo no) {
   return mm && std::isfinite(*mm) && *mm > 0 ? mm : std::nullopt;
 }
 
+/// Real files keep an edge within 0.0005 mm of its surface, where a spline only approximates its place on a
+/// cylinder; a damaged number (a placement, a radius, a point) moves it far more.
+constexpr double EN_AZ_TOLERANS_MM = 0.01;
+
 }  // namespace
+
+double Birimler::tolerans_mm() const { return std::max(EN_AZ_TOLERANS_MM, belirsizlik_mm.value_or(0)); }
 
 Birimler birimler(const VarlikTablosu& tablo) {
   Birimler sonuc;

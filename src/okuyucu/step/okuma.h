@@ -20,6 +20,10 @@ struct Birimler {
   /// The largest uncertainty of lengths that the file declares for its own geometry, in mm; none where it declares
   /// none or it cannot be read.
   std::optional<double> belirsizlik_mm;
+
+  /// How far, in mm, the file's geometry may stray from itself, an edge from its surface or a vertex from its edge:
+  /// the uncertainty that it declares, and never less than what real files keep to without declaring it.
+  double tolerans_mm() const;
 };
 
 Birimler birimler(const VarlikTablosu& tablo);

@@ -189,8 +189,10 @@ VarlikTablosu::VarlikTablosu(std::string metin) : metin_(std::make_unique<std::s
     bool kuskulu_bayt = false;
     for (; sonraki_kuskulu != kuskulu.end() && bas + *sonraki_kuskulu < deyim.son; ++sonraki_kuskulu)
       kuskulu_bayt = true;
-    if (deyim.metin.empty() || bolum_siniri(deyim.metin)) continue;
-    if (deyim.metin == DOSYA_SONU) break;
+    // A comment before a keyword leaves the white space that followed it.
+    const std::string_view govde = kirp(deyim.metin);
+    if (govde.empty() || bolum_siniri(govde)) continue;
+    if (govde == DOSYA_SONU) break;
     const std::optional<Varlik> varlik = varlik_coz(deyim.metin);
     if (varlik) varliklar_.push_back(*varlik);
     const bool yersiz_bayt = kuskulu_bayt && yersiz_bayt_var(deyim.metin);

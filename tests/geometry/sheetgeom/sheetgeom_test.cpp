@@ -654,5 +654,19 @@ TEST_F(Katilari, AHoleThatReachesIntoABendIsCutWhole) {
   EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik / test::hacim(kati), 1, 0.001);
 }
 
+TEST_F(Katilari, EdgesOffTheirSurfaceWithinTheFilesOwnUncertaintyAreNoDamage) {
+  // A radius 0.02 mm larger than its hole: within a commercial program's declared 0.05 mm, beyond the kernel's 1e-7.
+  const std::string metin = Regex(R"(= CIRCLE\('',(#[0-9]+),5\.\))")
+                                .replace(os::read_file(yaz({"A", test::delikli_plaka({100, 50, 2}, {{30, 25}}, 10)})),
+                                         "= CIRCLE('',\\1,5.02)", 1);
+  for (const auto& [belirsizlik, hasar] : {std::pair{"0.001", true}, {"0.05", false}}) {
+    const std::string yazilan = Regex(R"(LENGTH_MEASURE\([-0-9.E+]+\)(,#[0-9]+,\s*'distance_accuracy_value'))")
+                                    .replace(metin, fmt::format("LENGTH_MEASURE({})\\1", belirsizlik));
+    ASSERT_TRUE(text::contains(yazilan, fmt::format("LENGTH_MEASURE({})", belirsizlik)));
+    const KatiOkumasi okunan = katilari_oku(write("kayik.stp", yazilan));
+    EXPECT_EQ(std::ranges::any_of(okunan.kefilsiz, [](const auto& k) { return k.second.hasar; }), hasar) << belirsizlik;
+  }
+}
+
 }  // namespace
 }  // namespace morvel::sheetgeom

@@ -2,6 +2,8 @@
 #include "cad/kernel/kovexcore/stepio/cozumleme.h"
 #include "cad/kernel/kovexcore/stepio/metin_denetimi.h"
 
+#include <BRepCheck_Analyzer.hxx>
+#include <BRep_Tool.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TDF_LabelSequence.hxx>
@@ -10,9 +12,13 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <algorithm>
+
 #include "base/os/files.h"
 #include "cad/kernel/kovexaktarim/kovexaktarim.h"
 #include "cad/kernel/kovexcore/temel.h"
+#include "geometry/sheetgeom/sheetgeom.h"
+#include "okuyucu/step/okuma.h"
 
 namespace morvel::kovexcore {
 namespace {
@@ -91,10 +97,23 @@ StepIcerigi step_duz_oku(const fs::path& yol) {
   return {sekil, {{"", sekil}}};
 }
 
-}  // namespace
+/// Where the faces show damage that the text does not, as an edge that stands off its surface or a vertex moved to
+/// another point, the kernel's reading is taken only where it holds together within the file's own tolerance: the
+/// kernel widens the tolerance of whatever does not meet, and so gives a damaged part another volume without a word.
+void yuzleri_denetle(const fs::path& yol, const StepIcerigi& icerik) {
+  const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(yol);
+  const auto hasarli = std::ranges::find_if(okunan.kefilsiz, [](const auto& kati) { return kati.second.hasar; });
+  if (hasarli == okunan.kefilsiz.end()) return;
+  const double tolerans = step::birimler(*step::varliklar_oku(yol)).tolerans_mm();
+  const double sapma = std::max(BRep_Tool::MaxTolerance(icerik.sekil, TopAbs_VERTEX),
+                                BRep_Tool::MaxTolerance(icerik.sekil, TopAbs_EDGE));
+  if (sapma <= tolerans && BRepCheck_Analyzer(icerik.sekil).IsValid()) return;
+  const std::string& ad = hasarli->first;
+  throw KovexHata("STEP dosyası bozuk: {}{}: {}", ad.empty() ? "" : ad + ": ", hasarli->second.neden,
+                  os::to_text(yol.filename()));
+}
 
-StepIcerigi step_cozumle(const fs::path& yol) {
-  if (os::is_file(yol)) metni_denetle(os::read_file(yol), os::to_text(yol.filename()));
+StepIcerigi cekirdekle_oku(const fs::path& yol) {
   const kovexaktarim::AktarimKilidi kilit;
   try {
     return step_adli_oku(yol);
@@ -103,6 +122,16 @@ StepIcerigi step_cozumle(const fs::path& yol) {
   } catch (...) {
     return step_duz_oku(yol);
   }
+}
+
+}  // namespace
+
+StepIcerigi step_cozumle(const fs::path& yol) {
+  if (!os::is_file(yol)) return cekirdekle_oku(yol);
+  metni_denetle(os::read_file(yol), os::to_text(yol.filename()));
+  StepIcerigi icerik = cekirdekle_oku(yol);
+  yuzleri_denetle(yol, icerik);
+  return icerik;
 }
 
 }  // namespace morvel::kovexcore

@@ -28,16 +28,16 @@ struct Aktarim {
   std::optional<DiskYeri> agsiz_kayit;  ///< Its disk record, for as long as that has no triangulation.
 };
 
-/// The files read last; the first in is the first out.
+/// The files read last, by the digest of their bytes; the first in is the first out.
 class StepOnbellegi {
  public:
-  std::shared_ptr<const StepIcerigi> bul(const FileStamp& dosya) {
+  std::shared_ptr<const StepIcerigi> bul(const std::string& dosya) {
     const std::lock_guard kilit(kilit_);
     return aktarimlar_.value_or(dosya, {}).icerik;
   }
 
   /// Gives what is held for the file from now on, which is another thread's import if that came first.
-  std::shared_ptr<const StepIcerigi> koy(const FileStamp& dosya, Aktarim aktarim) {
+  std::shared_ptr<const StepIcerigi> koy(const std::string& dosya, Aktarim aktarim) {
     const std::lock_guard kilit(kilit_);
     auto icerik = aktarimlar_.try_emplace(dosya, std::move(aktarim)).first->second.icerik;
     if (aktarimlar_.size() > STEP_ONBELLEK_SINIRI) aktarimlar_.erase(aktarimlar_.begin()->first);
@@ -58,7 +58,7 @@ class StepOnbellegi {
 
  private:
   std::mutex kilit_;
-  OrderedMap<FileStamp, Aktarim> aktarimlar_;
+  OrderedMap<std::string, Aktarim> aktarimlar_;  // By the digest of the file's bytes.
 };
 
 StepOnbellegi& step_onbellegi() {
@@ -87,7 +87,8 @@ Aktarim aktar(const fs::path& yol, const std::optional<DiskYeri>& disk) {
 std::shared_ptr<const StepIcerigi> step_oku(const fs::path& yol, const DiskSecimi& onbellek) {
   const std::string ad = os::to_text(yol.filename());
   if (!os::is_file(yol)) throw KovexHata("STEP dosyası bulunamadı: {}", ad);
-  const FileStamp dosya = FileStamp::require(yol);
+  // By what the file holds: a same-size edit whose time was put back is another file all the same.
+  const std::string dosya = content_digest(yol);
   if (auto icerik = step_onbellegi().bul(dosya)) return icerik;
 
   const AsamaDurumu onceki = ilerleme_al();

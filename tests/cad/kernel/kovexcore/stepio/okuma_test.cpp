@@ -51,12 +51,23 @@ class StepOkuma : public test::FreshData {
   /// The same content under a name that the memory cache has not seen.
   fs::path kopya(const fs::path& yol) { return write(fmt::format("ice/kopya{}.step", ++kopyalar), os::read_file(yol)); }
 
+  /// Reads eight other files, which push every earlier import out of memory but not off the disk, as a fresh process
+  /// starts.
+  void bellegi_doldur() {
+    for (int i = 0; i < 8; ++i) {
+      const fs::path dolgu = dir / fmt::format("dolgu/{}.step", ++dolgular);  // Outside ice/: not on disk.
+      step_yaz(test::kutu_kati({1, 1, 1.0 + dolgular}), dolgu);
+      step_oku(dolgu);
+    }
+  }
+
   fs::path kayit(const fs::path& yol, std::string_view uzanti) const {
     return os::with_appended(onbellek / step_diskte_anahtar(yol), uzanti);
   }
 
   const fs::path onbellek = dir / "ice/onbellek";
   int kopyalar = 0;
+  int dolgular = 0;
 };
 
 TEST_F(StepOkuma, SolidsKeepTheirProductsNameAndPlacementNumber) {
@@ -137,6 +148,20 @@ TEST_F(StepOkuma, ARecordThatLostItsParametersOrAProductThatLostItsShapeIsRefuse
                testing::HasSubstr("VECTOR kaydının nitelikleri türüne uymuyor: bozuk.step"));
 }
 
+/// A vertex moved to another point of the file, or two points that traded their numbers, leave every record well
+/// formed; the kernel widens its tolerance to make the edges meet, and would weigh the solid wrong without a word.
+TEST_F(StepOkuma, AVertexMovedToAnotherPointIsRefused) {
+  const fs::path kutu = dir / "kutu.step";
+  step_yaz(test::kutu_kati({10, 20, 30}), kutu);
+  const std::string metin = os::read_file(kutu);
+  const std::vector<Match> noktalar = Regex(R"(VERTEX_POINT\('',(#[0-9]+)\))").find_all(metin);
+  ASSERT_GE(noktalar.size(), 2U);
+  std::string tasinmis = metin;
+  tasinmis.replace(noktalar[0].start(1), noktalar[0][1].size(), noktalar[1][1]);
+  EXPECT_ERROR(step_oku(write("ice/tasinmis.step", tasinmis)), KovexHata,
+               testing::AllOf(testing::StartsWith("STEP dosyası bozuk: "), testing::EndsWith(": tasinmis.step")));
+}
+
 TEST(StepOrnekleri, NoUndamagedSampleIsRefusedAsDamaged) {
   SKIP_WITHOUT_SAMPLES();
   for (const char* klasor : {"bent", "shredder", "assemblies"}) {
@@ -158,14 +183,25 @@ TEST_F(StepOkuma, TheLastEightFilesStayInMemoryUntilTheyChange) {
   const fs::path yol = dir / "ice/a.step";
   step_yaz(test::kutu_kati({1, 1, 1}), yol);
   const auto ilk = step_oku(yol);
+  // A copy of the same bytes is the same import.
+  EXPECT_EQ(step_oku(kopya(yol)), ilk);
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(step_oku(yol), ilk);
-    step_oku(kopya(yol));
+    const fs::path baska = dir / fmt::format("ice/b{}.step", i);
+    step_yaz(test::kutu_kati({1, 1, 2.0 + i}), baska);
+    step_oku(baska);
   }
   EXPECT_NE(step_oku(yol), ilk);
 
   step_yaz(test::kutu_kati({10, 10, 10}), yol);
   EXPECT_NEAR(hacim(step_oku(yol)->sekil), 1000, 1e-6);
+  // An edit of the same size whose time was put back, as `cp -p` or an archive gives, is another file all the same.
+  const std::string onceki = os::read_file(yol);
+  const auto zaman = fs::last_write_time(yol);
+  step_yaz(test::kutu_kati({10, 10, 20}), yol);
+  ASSERT_EQ(os::read_file(yol).size(), onceki.size());
+  fs::last_write_time(yol, zaman);
+  EXPECT_NEAR(hacim(step_oku(yol)->sekil), 2000, 1e-6);
 }
 
 TEST_F(StepOkuma, ThreadsReadingOneFileShareOneImport) {
@@ -194,12 +230,15 @@ TEST_F(StepOkuma, WhatAnotherProcessImportedComesFromTheDisk) {
 
   // A name that only the record has shows where the import came from.
   os::write_file(kayit(yol, ".json"), text::replace(os::read_file(kayit(yol, ".json")), "Pim", "Diskten"));
+  bellegi_doldur();
   EXPECT_EQ(step_oku(kopya(yol))->parcalar.back().ad, "Diskten");
+  bellegi_doldur();
   EXPECT_EQ(step_oku(kopya(yol), {.acik = false})->parcalar.back().ad, "Pim");
 
   std::string brep = os::read_file(kayit(yol, ".brep"));
   brep[brep.size() / 2] ^= 1;
   os::write_file(kayit(yol, ".brep"), brep);
+  bellegi_doldur();
   expect_montaj(*step_oku(kopya(yol)));
   EXPECT_TRUE(step_diskten_oku(onbellek, step_diskte_anahtar(yol)));
 }
