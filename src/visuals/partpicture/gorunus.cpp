@@ -42,6 +42,9 @@ constexpr std::size_t IZO_EN_AZ_EGIK = 4;
 constexpr double IZO_EN_AZ_YON_PAYI = 0.12;
 /// Around the oblique line work, as a share of its longer side.
 constexpr double IZO_KENAR_PAYI = 0.06;
+/// A group of oblique lines at least this share of the longest one's length is of the same isometric view: the top and
+/// the foot of a box, which its upright edges join.
+constexpr double IZO_ES_GRUP_PAYI = 0.25;
 
 /// An open range of directions in degrees.
 struct AciAraligi {
@@ -131,7 +134,8 @@ std::optional<double> izometrik_puan(const Kume& kume, const pdf::Page& sayfa) {
   return pay * std::sqrt(yer.area());
 }
 
-/// The box of what lies around the longest group of oblique lines, which drops a flat view that stands too close.
+/// The box of what lies around the long groups of oblique lines, which drops a flat view that stands too close: such a
+/// view has no oblique line work of any length.
 Box2 egiklere_daralt(const Kume& kume) {
   Kume egikler = kume;
   std::erase_if(egikler, [](const SayfaNesnesi* nesne) {
@@ -142,7 +146,11 @@ Box2 egiklere_daralt(const Kume& kume) {
   if (egikler.size() < IZO_EN_AZ_EGIK) return kutu(kume);
 
   const std::vector<Kume> gruplar = kumele(egikler, EGIK_KUME_PAYI_PT);
-  const Box2 cekirdek = kutu(*order::first_max(gruplar, cizgi_uzunlugu));
+  const double en_uzun = cizgi_uzunlugu(*order::first_max(gruplar, cizgi_uzunlugu));
+  Box2 cekirdek;
+  for (const Kume& grup : gruplar) {
+    if (cizgi_uzunlugu(grup) >= IZO_ES_GRUP_PAYI * en_uzun) cekirdek.add(kutu(grup));
+  }
   const Box2 bolge = cekirdek.grown(IZO_KENAR_PAYI * std::max(cekirdek.width(), cekirdek.height()));
   Kume icindekiler = kume;
   std::erase_if(icindekiler, [&](const SayfaNesnesi* nesne) { return !bolge.contains(kutu(*nesne)); });

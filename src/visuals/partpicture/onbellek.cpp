@@ -14,7 +14,7 @@ fs::path onbellek_dizini() { return os::make_dirs(depo::veri_dizini() / "onbelle
 std::string gorsel_anahtari(const FileStamp& kaynak, std::string_view tur) {
   // Raise the tag when pictures are drawn differently.
   return digest::cache_name(
-      fmt::format("v8|{}|{}|{}|{}", tur, os::to_text(kaynak.path), kaynak.modified_ns, kaynak.size));
+      fmt::format("v9|{}|{}|{}|{}", tur, os::to_text(kaynak.path), kaynak.modified_ns, kaynak.size));
 }
 
 fs::path onbellek(const fs::path& kaynak, std::string_view tur) {

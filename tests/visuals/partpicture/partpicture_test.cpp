@@ -63,6 +63,25 @@ TEST_F(ParcaGorseli, ViewsAreFoundInThickAndInThinDrawings) {
   EXPECT_FALSE(pdf_ana_gorunus_kutu(write("bozuk.pdf", "%PDF")));
 }
 
+TEST_F(ParcaGorseli, AnIsometricViewIsWholeFromItsTopToItsFoot) {
+  // A tall box seen isometrically: its top and its foot are oblique, its edges between them upright.
+  test::PdfBuilder sayfa = cizim_sayfasi(false);
+  const auto cizgi = [&](Vec2 a, Vec2 b) { sayfa.line(a, b, {.width = 0.5}); };
+  for (const auto& [a, b] : std::initializer_list<std::pair<Vec2, Vec2>>{{{500, 120}, {570, 80}},
+                                                                         {{570, 80}, {640, 120}},
+                                                                         {{640, 120}, {570, 160}},
+                                                                         {{570, 160}, {500, 120}},
+                                                                         {{500, 120}, {500, 300}},
+                                                                         {{570, 160}, {570, 340}},
+                                                                         {{640, 120}, {640, 300}},
+                                                                         {{500, 300}, {570, 340}},
+                                                                         {{570, 340}, {640, 300}},
+                                                                         {{570, 80}, {570, 260}}}) {
+    cizgi(a, b);
+  }
+  EXPECT_EQ(pdf_izometrik_kutu(sayfa.save(dir / "kutu.pdf")), (Box2{{500, 80}, {640, 340}}));
+}
+
 TEST_F(ParcaGorseli, CropIsTrimmedFramedAndFreeOfColouredMarks) {
   const fs::path pdf = cizim_sayfasi(false).save(dir / "a.pdf");
   const fs::path komsu = write("x.png", "another file");

@@ -95,7 +95,7 @@ TEST_F(StepGorseli, CubeShowsItsThreeNearFaces) {
 }
 
 TEST_F(StepGorseli, PictureIsKeptUntilItsSourceChanges) {
-  EXPECT_EQ(gorsel_anahtari({"/d/1.pdf", 7, 5}, "pdfiso"), "e0fb1637480c3c93516e");
+  EXPECT_EQ(gorsel_anahtari({"/d/1.pdf", 7, 5}, "pdfiso"), "467400c4795143cb9397");
   const fs::path stp = write("u.stp", ucgen_kati());
   const fs::path ilk = step_izometrik_png(stp).value();
   os::write_file(ilk, "not drawn again");
