@@ -65,6 +65,9 @@ Sureler sureler(const analiz::HammaddeAnalizi& ha, const operasyon::OperasyonSon
   return s;
 }
 
+/// How many of the item the whole job needs; an item without that count stands once.
+double etkin(const Kalem& k) { return k.etkin_miktar == 0 ? 1.0 : k.etkin_miktar; }
+
 Json cizimleri(const CizimHaritasi& cizim, const std::string& objekt_id) {
   Json sonuc = Json::object();
   if (const auto* turler = cizim.find(objekt_id)) {
@@ -91,7 +94,7 @@ Json parca_girisi(const Kalem& k, std::string_view sinif, const std::string& id,
           {"seviye", k.seviye},
           {"ust", ust ? Json(kimlik.at(ust)) : Json()},
           {"adet", k.ebeveyn ? num::round(k.miktar, 4) : 1.0},
-          {"etkin", k.etkin_miktar == 0 ? 1.0 : num::round(k.etkin_miktar, 4)},
+          {"etkin", num::round(etkin(k), 4)},
           {"tur", "diger"},
           {"malzeme", ""},
           {"kalite", ""},
@@ -166,8 +169,10 @@ Json paket_olustur(const Bom& bom, const analiz::HammaddeAnalizi& ha, const oper
       saat["kaynak"] = yer == s.kaynak.end() ? 0.0 : num::round(yer->second, 5);
     }
     if (!k->ebeveyn) {
-      saat["kesim"] = num::round(s.levha_hazirligi, 5);
-      saat["montaj"] = num::round(s.montaj, 5);
+      // Every entry's hours are for one of it, and the job makes `etkin` of the root: the sheet loading and the final
+      // assembly, which belong to the whole job, are shared out over its products.
+      saat["kesim"] = num::round(s.levha_hazirligi / etkin(*k), 5);
+      saat["montaj"] = num::round(s.montaj / etkin(*k), 5);
     }
     giris["cizim"] = cizimleri(cizim, k->objekt_id);
     parcalar.push_back(std::move(giris));

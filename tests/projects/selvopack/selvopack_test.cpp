@@ -1,6 +1,7 @@
 // The production package: part entries, proposed groups, raw material and stock codes, and the file.
 #include "projects/selvopack/selvopack.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -79,6 +80,39 @@ TEST_F(Paket, EntriesPointToEarlierOnesAndCarryTheirHours) {
   EXPECT_EQ(p[4]["cizim"], Json({{"DRW", "E.pdf"}}));
   EXPECT_EQ(p[5]["sinif"], "satinalma");
   EXPECT_EQ(paket["proje"]["kod"], "100");
+}
+
+/// What Selvo plans: each entry's hours for one of it, times how many of it the job makes.
+std::map<std::string, double> geplante_saatler(const Json& paket) {
+  std::map<std::string, double> saatler;
+  for (const Json& p : paket["parcalar"]) {
+    for (const auto& [islem, saat] : p["sureler_saat"].items())
+      saatler[islem] += saat.get<double>() * p["etkin"].get<double>();
+  }
+  return saatler;
+}
+
+TEST(PaketSaatleri, PlanTheHoursThatTheCostingChargesForAnyNumberOfProducts) {
+  for (const double urun_adedi : {1.0, 3.0, 5.0}) {
+    // A welded frame with a plate of two pieces in each product; the costing's figures are for the whole job.
+    test::UrunAgaci urun(urun_adedi);
+    Kalem& cerceve = urun.montaj(urun.kok(), {.objekt_id = "110", .ad = "Frame"});
+    Kalem& plaka = urun.parca(cerceve, {.objekt_id = "P", .miktar = 2});
+    analiz::HammaddeAnalizi ha;
+    ha.sac_parcalar = {{.parca = &plaka, .malzeme = {.tur = "Sac", .kalinlik = 3.0, .kalite = "S235JR"}}};
+    operasyon::OperasyonSonucu op;
+    op.gruplar = {{.objekt_id = "110", .adet = urun_adedi, .islem = operasyon::GrupIslemi::kaynak},
+                  {.objekt_id = "K", .adet = urun_adedi, .islem = operasyon::GrupIslemi::montaj}};
+    op.sac_saatleri = {{.kesim = 0.2 * urun_adedi, .bukum = 0.1 * urun_adedi}};
+    op.grup_saatleri = {1.5 * urun_adedi, 2.7 * urun_adedi};
+    op.levha_hazirliklari = {{{3, "Yapı çeliği", 2}, 1.0 / 6}};
+
+    const std::map<std::string, double> saat = geplante_saatler(paket_olustur(urun.bom, ha, op));
+    EXPECT_NEAR(saat.at("kesim"), 0.2 * urun_adedi + 1.0 / 6, 1e-4) << urun_adedi;
+    EXPECT_NEAR(saat.at("bukum"), 0.1 * urun_adedi, 1e-4) << urun_adedi;
+    EXPECT_NEAR(saat.at("kaynak"), 1.5 * urun_adedi, 1e-4) << urun_adedi;
+    EXPECT_NEAR(saat.at("montaj"), 2.7 * urun_adedi, 1e-4) << urun_adedi;
+  }
 }
 
 TEST_F(Paket, GroupsFollowTheWorkedExample) {
