@@ -31,9 +31,13 @@ struct TeklifParametreleri {
   double kar_marji = 0;          ///< Margin, on the cost with overhead.
   AgirlikEsasi agirlik_esasi = AgirlikEsasi::net;
   std::string para_birimi = "EUR";
-  double ambalaj_fiyat_kg = 0;  ///< Packaging.
-  double nakliye_fiyat_kg = 0;  ///< Freight.
+  double ambalaj_fiyat_kg = 0;                                ///< Packaging.
+  double nakliye_fiyat_kg = 0;                                ///< Freight.
+  std::string iscilik_notu = "adam-gün × adam-gün maliyeti";  ///< How the labour was worked out.
 };
+
+/// The note on labour that is timed by operation.
+inline constexpr char OPERASYON_ISCILIGI[] = "operasyon saatleri × saat ücretleri";
 
 /// All that the product needs of one material.
 struct HammaddeGrubu {

@@ -76,7 +76,7 @@ void satinalma_bolumu(std::vector<Row>& tablo, const TeklifSonucu& s, const Yuva
 }
 
 void fiyat_bolumu(std::vector<Row>& tablo, const TeklifSonucu& s, const TeklifParametreleri& p, const Yuvarlanmis& y) {
-  tablo.push_back(tutar_satiri("İşçilik", y.iscilik, "adam-gün × adam-gün maliyeti"));
+  tablo.push_back(tutar_satiri("İşçilik", y.iscilik, p.iscilik_notu));
   const auto kiloyla = [&](std::string_view ad, double fiyat_kg, double tutar) {
     if (fiyat_kg != 0) tablo.push_back({ad, s.toplam_kg, "kg", fiyat_kg, tutar, "toplam ağırlık × para/kg"});
   };

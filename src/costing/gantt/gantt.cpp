@@ -52,14 +52,18 @@ Date is_gunu_ekle(Date baslangic, double n) {
   return baslangic.plus_days(num::trunc_int64(gunler));
 }
 
-std::vector<Gorev> gantt_planla(const Bom& bom, const maliyet::MaliyetParametreleri& mp, const GanttParametreleri& gp) {
+std::vector<Gorev> gantt_planla(const Bom& bom, const maliyet::MaliyetParametreleri& mp, const GanttParametreleri& gp,
+                                const maliyet::IsEmegi* emek) {
+  const maliyet::IsEmegi agirlikla = emek ? maliyet::IsEmegi{} : maliyet::agirlikla_emek(bom, mp);
+  const std::vector<maliyet::Emek>& sureler = emek ? emek->gruplar : agirlikla.gruplar;
   std::vector<Gorev> gorevler;
   Hatlar hatlar = bos_hatlar(gp.kisi, bom.kok->cocuklar.size());
-  for (const Kalem* kalem : bom.kok->cocuklar) {
+  for (std::size_t i = 0; i < bom.kok->cocuklar.size(); ++i) {
+    const Kalem* kalem = bom.kok->cocuklar[i];
     const double kg = maliyet::uretim_kg(*kalem);
-    if (kg <= 0) continue;
+    const double sure = i < sureler.size() ? sureler[i].adam_gun : 0;
+    if (kg <= 0 && !(emek && sure > 0)) continue;
 
-    const double sure = mp.adam_gun(kg);
     const auto [bas, hat] = hatlar.top();
     const double bit = bas + sure;
     const double ilk_gun = std::floor(bas + kGunToleransi);

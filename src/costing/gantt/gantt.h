@@ -37,9 +37,11 @@ struct Gorev {
 /// count as 0. Throws InvalidValue beyond the year 9999.
 Date is_gunu_ekle(Date baslangic, double n);
 
-/// Puts each level-1 item with a production weight, in list order, on the lane that is free first.
-/// Throws InvalidValue when the plan would end after the year 9999.
-std::vector<Gorev> gantt_planla(const Bom& bom, const maliyet::MaliyetParametreleri& mp, const GanttParametreleri& gp);
+/// Puts each level-1 item with a production weight, in list order, on the lane that is free first. It takes the
+/// man-days of `emek` where the job's labour is worked out otherwise than by weight (an item with hours but no weight
+/// is then planned too), else those of its weight. Throws InvalidValue when the plan would end after the year 9999.
+std::vector<Gorev> gantt_planla(const Bom& bom, const maliyet::MaliyetParametreleri& mp, const GanttParametreleri& gp,
+                                const maliyet::IsEmegi* emek = nullptr);
 
 /// Label and value: seven rows about the plan, then the load of each lane in use. Dates are ISO texts.
 std::vector<Row> gantt_ozeti(std::span<const Gorev> gorevler, const GanttParametreleri& gp,

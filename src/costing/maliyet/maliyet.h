@@ -1,6 +1,7 @@
 // Labour cost from weight alone: one person makes so many kilograms a day.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,25 @@ struct MaliyetTablolari {
   std::vector<Row> dagilim;
 };
 
+/// The labour of one child of the root: the man-days it takes and what they cost.
+struct Emek {
+  double adam_gun = 0;
+  double tutar = 0;
+};
+
+/// The labour of a job, by whichever method it is quoted: each child of the root in its order, and the whole.
+struct IsEmegi {
+  std::vector<Emek> gruplar;
+  Emek toplam;
+};
+
+/// The labour by weight: each child's production weight over `kg_gun`, at `adam_gun_maliyeti`.
+IsEmegi agirlikla_emek(const Bom& bom, const MaliyetParametreleri& p);
+
+/// The tables of labour by weight.
 MaliyetTablolari maliyet_hesapla(const Bom& bom, const MaliyetParametreleri& p);
+/// The same tables for labour worked out otherwise, whose man-days and cost they show in place of those by weight.
+MaliyetTablolari maliyet_hesapla(const Bom& bom, const MaliyetParametreleri& p, const IsEmegi& emek);
 
 /// The item's own total weight, even 0; without one, that of its children.
 double toplam_kg(const Kalem& k);

@@ -207,7 +207,7 @@ class Hesap {
                         std::optional<double> dikis_m = std::nullopt) {
     sonuc_.grup_saatleri.push_back(saat);
     sonuc_.gruplar.push_back({grup.objekt_id, grup.ad, num::round(grup.etkin_miktar, 3), num::round(kutle, 1), islem,
-                              num::round(saat, 2), num::round(dikis_m, 1)});
+                              num::round(saat, 2), num::round(dikis_m, 1), &grup});
   }
 
   Ayarlar ayar_;

@@ -11,10 +11,14 @@
 #include "analysis/analiz/kayit.h"
 #include "base/cell.h"
 #include "base/json.h"
+#include "costing/maliyet/maliyet.h"
 #include "costing/operasyon/kesim.h"
 #include "model/kalem/kalem.h"
 
 namespace morvel::operasyon {
+
+/// The hours of a man-day.
+inline constexpr double IS_GUNU_SAATI = 8;
 
 /// One figure for each operation.
 struct Operasyonlar {
@@ -64,6 +68,7 @@ struct GrupSatiri {
   GrupIslemi islem = GrupIslemi::kaynak;
   double saat = 0;
   std::optional<double> dikis_m = {};  ///< The seam length, when welding is timed by it.
+  const Kalem* kalem = nullptr;        ///< The group's place in the tree.
 
   /// The fields as cells, in this order.
   Row satir() const;
@@ -106,6 +111,12 @@ struct OperasyonSonucu {
 OperasyonSonucu operasyon_hesapla(const Bom& bom, const analiz::HammaddeAnalizi& ha, const profil::Profil& profil,
                                   const std::optional<std::filesystem::path>& cizim_klasoru, const Json& ayar,
                                   std::span<const LevhaGrubu> levhalar = {});
+
+/// The labour by operation of each child of the root, in its order, and of the whole: the hours charged for its sheet
+/// parts and groups, with a share of the job's own (loading the sheets, the final assembly) by the weight that is
+/// assembled, as man-days of IS_GUNU_SAATI hours at the rates of `ayar`. The whole costs `toplam_tutar`.
+maliyet::IsEmegi is_emegi(const Bom& bom, const analiz::HammaddeAnalizi& ha, const OperasyonSonucu& s,
+                          const Json& ayar);
 
 /// Rows of label, hours, hourly rate and amount: the operations, their total, an empty row and the key figures.
 std::vector<Row> operasyon_ozeti(const OperasyonSonucu& s, const Json& ayar, std::string_view para);

@@ -6,8 +6,6 @@
 namespace morvel::operasyon {
 namespace {
 
-constexpr double kIsGunuSaati = 8;
-
 Row gosterge(std::string ad, Cell deger) { return {std::move(ad), std::move(deger), std::nullopt, std::nullopt}; }
 
 }  // namespace
@@ -39,7 +37,7 @@ std::vector<Row> operasyon_ozeti(const OperasyonSonucu& s, const Json& ayar, std
   tablo.push_back({"TOPLAM", s.toplam_saat, std::nullopt, s.toplam_tutar});
   tablo.emplace_back();
   tablo.push_back(gosterge(fmt::format("Toplam işçilik ({})", para), s.toplam_tutar));
-  tablo.push_back(gosterge("Adam-gün eşdeğeri (8 saat)", num::round(s.toplam_saat / kIsGunuSaati, 2)));
+  tablo.push_back(gosterge("Adam-gün eşdeğeri (8 saat)", num::round(s.toplam_saat / IS_GUNU_SAATI, 2)));
   if (s.dxfsiz_kesim != 0) tablo.push_back(gosterge("DXF'siz parça (kesim süresi tahmini)", s.dxfsiz_kesim));
   return tablo;
 }

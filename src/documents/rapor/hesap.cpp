@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "base/order.h"
 #include "base/text.h"
 #include "cutting/cutverify/cutverify.h"
 #include "cutting/nesting/nesting.h"
@@ -100,10 +99,29 @@ workorder::CizimHaritasi cizim_haritasi(const Girdi& g) {
   return harita;
 }
 
+/// The labour is worked out both ways, and the one that the settings quote is the one that every sheet, the plan and
+/// the quotation state.
+void iscilik_hesapla(const Girdi& g, const Json& operasyon_ayari, Sonuclar& s) {
+  const maliyet::MaliyetParametreleri& mp = g.secenekler.maliyet;
+  const maliyet::IsEmegi agirlikla = maliyet::agirlikla_emek(g.bom, mp);
+  s.iscilik = {.kg_gun = agirlikla.toplam.tutar,
+               .operasyon = s.operasyon.toplam_tutar,
+               .operasyon_bazli = json::get(operasyon_ayari, "yontem") == "operasyon"};
+  if (s.iscilik.operasyon_bazli) {
+    const maliyet::IsEmegi emek = operasyon::is_emegi(g.bom, g.ha, s.operasyon, operasyon_ayari);
+    s.maliyet = maliyet::maliyet_hesapla(g.bom, mp, emek);
+    s.gorevler = gantt::gantt_planla(g.bom, mp, g.secenekler.gantt, &emek);
+  } else {
+    s.maliyet = maliyet::maliyet_hesapla(g.bom, mp);
+    s.gorevler = gantt::gantt_planla(g.bom, mp, g.secenekler.gantt);
+  }
+}
+
 void teklifi_hesapla(const Girdi& g, Sonuclar& s) {
   const RaporSecenekleri& secenekler = g.secenekler;
-  const fiyat::TeklifParametreleri parametreler =
+  fiyat::TeklifParametreleri parametreler =
       secenekler.teklif.value_or(fiyat::TeklifParametreleri{.para_birimi = secenekler.maliyet.para_birimi});
+  if (s.iscilik.operasyon_bazli) parametreler.iscilik_notu = fiyat::OPERASYON_ISCILIGI;
   const Json& fiyatlar = json::truthy(secenekler.fiyatlar) ? secenekler.fiyatlar : depo::VARSAYILAN_FIYATLAR();
   const Kalem& kok = *g.bom.kok;
 
@@ -127,9 +145,6 @@ Sonuclar hesapla(const Girdi& g) {
   s.satinalma = satinalma_listesi(g.bom, secenekler.fiyatlar);
   s.civatalar = baglanti::civata_listesi(g.bom, g.profil);
   s.uretim = uretim_listesi(g.bom, g.profil, g.cizim_klasoru);
-  s.maliyet = maliyet::maliyet_hesapla(g.bom, secenekler.maliyet);
-  s.gorevler = gantt::gantt_planla(g.bom, secenekler.maliyet, secenekler.gantt);
-
   ilerleme::bildir("Levha nesting");
   s.levhalar = levhalari_hesapla(g);
 
@@ -138,15 +153,13 @@ Sonuclar hesapla(const Girdi& g) {
                                              yuklenen_levhalar(s.levhalar.gruplar));
   for (const std::string& uyari : s.operasyon.uyarilar) g.bom.uyar("BILGI", *g.bom.kok, uyari);
   s.operasyon_ozeti = operasyon::operasyon_ozeti(s.operasyon, operasyon_ayari, secenekler.maliyet.para_birimi);
+  iscilik_hesapla(g, operasyon_ayari, s);
   s.is_emirleri = workorder::is_emirleri(g.bom, g.ha, s.operasyon, cizim_haritasi(g), s.levhalar.ayar);
 
   ilerleme::bildir("Weld Log ve çizim kontrolü");
   s.weld_log = fabtrack::fabtrack_satirlari(g.bom, &g.ha, json::get(secenekler.izleme, "fabtrack"));
   s.cizimler = drawcheck::cizim_kontrol(g.bom, g.ha, g.profil, g.cizim_klasoru);
 
-  s.iscilik = {.kg_gun = order::sum(s.gorevler, &gantt::Gorev::adam_gun) * secenekler.maliyet.adam_gun_maliyeti,
-               .operasyon = s.operasyon.toplam_tutar,
-               .operasyon_bazli = json::get(operasyon_ayari, "yontem") == "operasyon"};
   teklifi_hesapla(g, s);
   return s;
 }

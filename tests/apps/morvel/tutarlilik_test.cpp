@@ -2,6 +2,8 @@
 // costing charges, and the costing times the laser on what the cutting files cut.
 #include <nlohmann/json.hpp>
 
+#include <fmt/core.h>
+
 #include <map>
 
 #include "base/geometry.h"
@@ -39,6 +41,7 @@ const xlsx::Sheet& sayfa(const std::vector<xlsx::Sheet>& sayfalar, std::string_v
 class Tutarlilik : public test::FreshData {
  protected:
   void calistir(const fs::path& liste, std::vector<std::string> secenekler = {}) {
+    os::discard(cikti);  // Each package is named by the second it was written in, so the folder would keep them all.
     secenekler.insert(secenekler.begin(), {"analiz", os::to_text(liste), "-o", os::to_text(cikti)});
     os::run({os::sibling_program("morvel"), secenekler}, {.time_limit_s = 300});
     rapor = xlsx::read(cikti / "rapor.xlsx");
@@ -123,15 +126,56 @@ class Tutarlilik : public test::FreshData {
     EXPECT_GT(karsilastirilan, 0);
   }
 
+  /// The value beside the first label of the sheet that starts with `etiket`.
+  double degeri(std::string_view sayfa_adi, std::string_view etiket) const {
+    for (const Row& satir : sayfa(rapor, sayfa_adi).table()) {
+      if (satir.size() > 1 && satir[0].to_text().starts_with(etiket) && satir[1].is_number()) return satir[1].to_real();
+    }
+    ADD_FAILURE() << sayfa_adi << ": no row " << etiket;
+    return 0;
+  }
+
+  /// Every document states the one labour that is quoted: the cost sheet's man-days are those that the plan and the
+  /// quotation show, and its amount is the quotation's.
+  void emek_uyar(bool operasyonla) const {
+    const double adam_gun = degeri("Maliyet", "Gereken adam-gün");
+    const double iscilik = degeri("Maliyet", "İşçilik maliyeti (");
+    EXPECT_NEAR(degeri("Gantt", "Toplam adam-gün"), adam_gun, 0.011);
+    EXPECT_NEAR(degeri("Maliyet", operasyonla ? "İşçilik — operasyon" : "İşçilik — kg/gün"), iscilik, 0.005);
+    for (const Row& satir : sayfa(rapor, "Teklif").table()) {
+      if (satir.size() > 4 && satir[0].to_text() == "İşçilik") {
+        EXPECT_NEAR(satir[4].to_real(), iscilik, 0.005);
+      }
+    }
+    if (operasyonla) {
+      EXPECT_NEAR(degeri("Operasyonlar", "Adam-gün eşdeğeri"), adam_gun, 0.005);
+      EXPECT_NEAR(degeri("Operasyonlar", "Toplam işçilik"), iscilik, 0.005);
+    }
+    const std::string teklif = os::read_file(cikti / "teklif.html");
+    const std::string gosterilen = text::replace(fmt::format("{:.1f}", adam_gun), ".", ",");
+    EXPECT_TRUE(text::contains(teklif, "Gereken adam-gün</th><td>" + gosterilen + "<")) << gosterilen;
+  }
+
   const fs::path cikti = dir / "out";
   std::vector<xlsx::Sheet> rapor;
 };
 
-TEST_F(Tutarlilik, TheExampleJobPlansWhatItChargesAndChargesWhatItCuts) {
+TEST_F(Tutarlilik, TheExampleJobStatesOneLabourForAnyNumberOfProductsAndEitherMethod) {
   const fs::path ornek = test::examples_dir() / "sehpa_isi/MS-100_A.xlsx";
   os::copy(ornek.parent_path() / "veri", data_dir.path());
-  calistir(ornek);
-  hepsi_uyar();
+  const fs::path ayar_dosyasi = data_dir.path() / "ayarlar.json";
+  const Json ayarlar = json::parse(os::read_file(ayar_dosyasi));
+  for (const bool operasyonla : {false, true}) {
+    Json ayar = ayarlar;
+    ayar["operasyon_ayarlari"]["yontem"] = operasyonla ? "operasyon" : "kg_gun";
+    os::write_file(ayar_dosyasi, ayar.dump());
+    for (const char* adet : {"1", "3", "5"}) {
+      SCOPED_TRACE(fmt::format("--adet {}, yontem {}", adet, operasyonla ? "operasyon" : "kg_gun"));
+      calistir(ornek, {"--adet", adet});
+      hepsi_uyar();
+      emek_uyar(operasyonla);
+    }
+  }
 }
 
 TEST_F(Tutarlilik, TheShredderPlansWhatItChargesAndChargesWhatItCuts) {

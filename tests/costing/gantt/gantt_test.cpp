@@ -67,6 +67,17 @@ TEST(Gantt, LanesAreAtLeastOneAndTheLowestOfEqualsWins) {
   EXPECT_THAT(hatlar(3, 0), testing::ElementsAre(1, 1, 1)) << "tasks without a duration";
 }
 
+TEST(Gantt, LabourTimedByOperationPlansItsOwnManDaysAlsoForAGroupWithoutWeight) {
+  // The groups of 150, 0 and 37.5 kg and the bought part take 0.5, 0.25, 0 and 0 man-days by their operations.
+  const maliyet::IsEmegi emek{.gruplar = {{0.5, 0}, {0.25, 0}, {0, 0}, {0, 0}}, .toplam = {0.75, 0}};
+  const auto plan = gantt_planla(gruplar({150, 0, 37.5}), {}, {1, kCuma}, &emek);
+  ASSERT_EQ(plan.size(), 3u);
+  EXPECT_EQ(plan[0].adam_gun, 0.5);
+  EXPECT_EQ(plan[1].adam_gun, 0.25);
+  EXPECT_EQ(plan[2].adam_gun, 0);
+  EXPECT_EQ(plan[2].bit_gun, 0.75);
+}
+
 TEST(Gantt, TenTenthsAreOneDay) {
   const auto plan = gantt_planla(gruplar({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 10}), {.kg_gun = 10}, {1, kCuma});
   ASSERT_LT(plan[10].bas_gun, 1);

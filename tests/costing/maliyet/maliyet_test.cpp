@@ -38,6 +38,22 @@ TEST(Maliyet, PurchasedWeightCostsNoLabour) {
                                     {"İşçilik maliyeti / adet (TL)", 700}}));
 }
 
+TEST(Maliyet, LabourWorkedOutOtherwiseIsShownInPlaceOfThatByWeightAndItsRowsAddUpToIt) {
+  test::UrunAgaci urun;
+  for (int i = 0; i < 3; ++i) urun.montaj(urun.kok(), {.net_kg = 75});
+  const IsEmegi emek{.gruplar = {{0.5 / 3, 100.0 / 3}, {0.5 / 3, 100.0 / 3}, {0.5 / 3, 100.0 / 3}},
+                     .toplam = {0.5, 100}};
+
+  const auto [ozet, dagilim] = maliyet_hesapla(urun.bom, {}, emek);
+
+  EXPECT_EQ(dagilim[0], (Row{"1", "", "", "Üretim", 1, 75, 0, 75, 0.17, 33.34}));
+  EXPECT_EQ(dagilim[2], (Row{"3", "", "", "Üretim", 1, 75, 0, 75, 0.16, 33.33}));
+  EXPECT_EQ(dagilim[3], (Row{"", "", "TOPLAM", "", "", 225, 0, 225, 0.5, 100}));
+  EXPECT_EQ(ozet[7], (Row{"Gereken adam-gün", 0.5}));
+  EXPECT_EQ(ozet[10], (Row{"İşçilik maliyeti (EUR)", 100}));
+  EXPECT_EQ(ozet.size(), 13u) << "no note on a man-day cost that this labour does not use";
+}
+
 TEST(Maliyet, AnItemWithoutAWeightWeighsWhatItsChildrenDo) {
   test::UrunAgaci urun;
   Kalem& grup = urun.montaj(urun.kok(), {});

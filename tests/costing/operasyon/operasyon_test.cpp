@@ -154,6 +154,26 @@ TEST_F(Operasyon, EveryKilogramIsWeldedInOneGroupOnly) {
                           Row{"K", "Ürün", 1, 120, "Montaj", 2, nullopt}));
 }
 
+TEST_F(Operasyon, EachLevelOneItemCarriesItsOwnHoursAndItsShareOfTheFinalAssembly) {
+  Kalem& govde = urun.montaj(urun.kok(), {.objekt_id = "G", .net_kg = 100});
+  urun.parca(urun.montaj(govde, {.objekt_id = "A", .net_kg = 30}), {});
+  urun.parca(urun.montaj(urun.kok(), {.objekt_id = "B", .net_kg = 20}), {});
+  urun.satinalma(urun.kok(), {.net_kg = 500});
+  const auto ha = analiz::analiz_et(urun.bom, profil, dir.path());
+  const OperasyonSonucu sonuc = operasyon_hesapla(urun.bom, ha, profil, dir.path(), ayarlar());
+  // G welds 70 kg and A 30 kg, B 20 kg, at 20 kg an hour; the root assembles 120 kg at 60 kg an hour.
+  ASSERT_NEAR(sonuc.toplam_saat, 3.5 + 1.5 + 1 + 2, 1e-9);
+
+  const maliyet::IsEmegi emek = is_emegi(urun.bom, ha, sonuc, ayarlar());
+  ASSERT_EQ(emek.gruplar.size(), 3u);
+  EXPECT_NEAR(emek.gruplar[0].adam_gun * IS_GUNU_SAATI, 5 + 2 * 100.0 / 120, 1e-9);
+  EXPECT_NEAR(emek.gruplar[1].adam_gun * IS_GUNU_SAATI, 1 + 2 * 20.0 / 120, 1e-9);
+  EXPECT_EQ(emek.gruplar[2].adam_gun, 0);
+  EXPECT_NEAR(emek.gruplar[0].tutar, 5 * 30 + 2 * 100.0 / 120 * 30, 1e-9);
+  EXPECT_NEAR(emek.toplam.adam_gun, 1, 1e-9);
+  EXPECT_EQ(emek.toplam.tutar, sonuc.toplam_tutar);
+}
+
 TEST_F(Operasyon, ASeamIsAShareOfTheContoursOfTheGroupsOwnParts) {
   dxffile::save(test::plate(302, 200), dir / "P_A.dxf");
   Kalem& grup = urun.montaj(urun.kok(), {.miktar = 3});
