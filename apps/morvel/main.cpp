@@ -37,8 +37,21 @@ int komutu_calistir(int argc, char** argv) {
   } catch (const CLI::ParseError& hata) {
     return program.exit(hata) == 0 ? BASARILI : YANLIS_KULLANIM;
   }
-  depo::gunluk_kur();
-  return calistiricilar.at(program.get_subcommands().front())();
+  // A user who may only read the data directory still gets the documents, and is told what the log lost.
+  std::string gunluk_hatasi;
+  try {
+    depo::gunluk_kur();
+  } catch (const SystemError& hata) {
+    gunluk_hatasi = hata.what();
+  }
+  // A run that waits for another's lock says so, with the holder, at once and not only in the log.
+  const logging::Listener kilit_bildirimi([](LogLevel, std::string_view gunluk, std::string_view mesaj) {
+    if (gunluk == os::LOCK_LOG) std::cerr << "morvel: " << mesaj << '\n';
+  });
+  const int sonuc = calistiricilar.at(program.get_subcommands().front())();
+  if (gunluk_hatasi.empty()) return sonuc;
+  std::cerr << "morvel: Günlük tutulamadı: " << gunluk_hatasi << '\n';
+  return sonuc == YANLIS_KULLANIM ? sonuc : BASARISIZ;
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ File open(const fs::path& path, native::Access access) {
     check(make_error_code(std::errc::invalid_argument), action, path);
   }
   File file(native::open_file(path, access), [](std::FILE* stream) { std::fclose(stream); });
+  if (!file && access == native::Access::kRead && is_special(path)) {
+    throw SystemError("{}: {} (normal bir dosya değil)", action, to_text(path));
+  }
   check_errno(file != nullptr, action, path);
   return file;
 }
@@ -83,6 +86,10 @@ fs::path resolve(const fs::path& path) {
 bool exists(const fs::path& path) { return fs::exists(status_of(path)); }
 bool is_file(const fs::path& path) { return fs::is_regular_file(status_of(path)); }
 bool is_dir(const fs::path& path) { return fs::is_directory(status_of(path)); }
+bool is_special(const fs::path& path) {
+  const fs::file_status status = status_of(path);
+  return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
+}
 
 std::vector<fs::path> list_dir(const fs::path& folder) { return sorted_entries<fs::directory_iterator>(folder); }
 

@@ -31,6 +31,9 @@ fs::path resolve(const fs::path& path);
 bool exists(const fs::path& path);
 bool is_file(const fs::path& path);
 bool is_dir(const fs::path& path);
+/// Whether the path is there as something that is neither a regular file nor a folder: a pipe, a device or a socket,
+/// which a reader could wait on for ever. Such a file is never opened for reading.
+bool is_special(const fs::path& path);
 
 /// The entries of a folder, sorted by name; none when it is missing or unreadable.
 std::vector<fs::path> list_dir(const fs::path& folder);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,10 +32,14 @@ std::error_code replace_file(const std::filesystem::path& from, const std::files
 /// Creates a folder that only this user can enter, and fails when the name is taken.
 std::error_code make_private_dir(const std::filesystem::path& path);
 
-/// Opens the file, creating it when missing, and waits for an exclusive lock on all of it. The lock is another
-/// process's or another handle's of this one alike, and ends with `unlock_file`, or when the process ends.
-std::error_code lock_file(const std::filesystem::path& path, std::intptr_t& handle);
+/// Opens the file, creating it when missing, and takes an exclusive lock on all of it. The lock is another process's
+/// or another handle's of this one alike, and ends with `unlock_file`, or when the process ends. While another holds
+/// it, `wait` is called with the seconds waited so far, until it returns false: then the result is `timed_out`.
+std::error_code lock_file(const std::filesystem::path& path, std::intptr_t& handle,
+                          const std::function<bool(double seconds)>& wait);
 void unlock_file(std::intptr_t handle) noexcept;
+/// The process that holds a lock on the file, as its number and name ("4521 (morvel)"), where the system tells.
+std::optional<std::string> lock_holder(const std::filesystem::path& path);
 
 std::tm local_time(std::time_t time);
 

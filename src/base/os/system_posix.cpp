@@ -4,14 +4,22 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
 #ifdef __APPLE__
 #include <mach-o/dyld.h>
 #endif
 
 #include "base/error.h"
+#include "base/number.h"
 #include "base/os/files.h"
 #include "base/os/native.h"
 #include "base/os/system.h"
@@ -24,8 +32,27 @@ std::error_code error_of(int status) { return status == 0 ? std::error_code() : 
 
 }  // namespace
 
+// A reader opens without waiting, so that a pipe or a device whose other end nobody holds cannot hold it, and takes
+// only a regular file.
 std::FILE* open_file(const fs::path& path, Access access) {
-  return std::fopen(path.c_str(), access == Access::kRead ? "rbe" : access == Access::kAppend ? "abe" : "wbe");
+  if (access != Access::kRead) return std::fopen(path.c_str(), access == Access::kAppend ? "abe" : "wbe");
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file < 0) return nullptr;
+  struct stat record {};
+  if (::fstat(file, &record) != 0 || !S_ISREG(record.st_mode) ||
+      ::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK) != 0) {
+    const int error = S_ISREG(record.st_mode) ? errno : EINVAL;
+    ::close(file);
+    errno = error;
+    return nullptr;
+  }
+  std::FILE* stream = ::fdopen(file, "rb");
+  if (!stream) {
+    const int error = errno;
+    ::close(file);
+    errno = error;
+  }
+  return stream;
 }
 
 std::error_code stat_file(const fs::path& path, std::uint64_t& size, std::int64_t& modified_ns) {
@@ -61,22 +88,56 @@ std::error_code make_private_dir(const fs::path& path) { return error_of(::mkdir
 // flock, not fcntl: a lock of fcntl belongs to the process, so a second thread would pass it, and closing any other
 // descriptor of the file would drop it. flock needs no write access, so the lock file of a data directory shared by
 // several users serves one who may only read it; it is made with the mode that the umask gives the stores beside it.
-std::error_code lock_file(const fs::path& path, std::intptr_t& handle) {
+std::error_code lock_file(const fs::path& path, std::intptr_t& handle, const std::function<bool(double)>& wait) {
   constexpr mode_t kAsStores = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
   int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kAsStores);
   if (file < 0 && (errno == EACCES || errno == EROFS)) file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (file < 0) return last_errno();
-  int status = 0;
-  do {
-    status = ::flock(file, LOCK_EX);
-  } while (status != 0 && errno == EINTR);
-  if (status != 0) {
-    const std::error_code error = last_errno();
+  const auto start = std::chrono::steady_clock::now();
+  // Short naps at first, for the lock that is held for a moment; longer ones for a holder that has stopped.
+  auto nap = std::chrono::milliseconds(2);
+  constexpr auto kLongestNap = std::chrono::milliseconds(100);
+  std::error_code error;
+  while (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) {
+      error = last_errno();
+      break;
+    }
+    if (!wait(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count())) {
+      error = make_error_code(std::errc::timed_out);
+      break;
+    }
+    std::this_thread::sleep_for(nap);
+    nap = std::min(nap * 2, kLongestNap);
+  }
+  if (error) {
     ::close(file);
     return error;
   }
   handle = file;
   return {};
+}
+
+// Linux lists every lock in /proc/locks, by the device and inode of its file: "1: FLOCK ADVISORY WRITE 4521
+// fd:01:1318463 0 EOF". A line with "->" is a process that waits for it.
+std::optional<std::string> lock_holder(const fs::path& path) {
+  struct stat record {};
+  if (::stat(path.c_str(), &record) != 0) return std::nullopt;
+  std::ifstream locks("/proc/locks");
+  const std::string file = fmt::format("{:02x}:{:02x}:{}", major(record.st_dev), minor(record.st_dev), record.st_ino);
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string number, kind, mode, access, pid, id;
+    fields >> number >> kind;
+    if (kind == "->") continue;
+    fields >> mode >> access >> pid >> id;
+    if (id != file || !num::parse_int64(pid)) continue;
+    std::string name;
+    std::getline(std::ifstream("/proc/" + pid + "/comm"), name);
+    return name.empty() ? pid : fmt::format("{} ({})", pid, name);
+  }
+  return std::nullopt;
 }
 
 void unlock_file(std::intptr_t handle) noexcept { ::close(static_cast<int>(handle)); }

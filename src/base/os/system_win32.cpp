@@ -7,6 +7,9 @@
 #include <psapi.h>
 #include <share.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "base/error.h"
 #include "base/os/native.h"
 #include "base/os/system.h"
@@ -52,17 +55,32 @@ std::error_code replace_file(const fs::path& from, const fs::path& to) {
 // The folder takes its access rules from its parent, and the temporary folder is the user's own.
 std::error_code make_private_dir(const fs::path& path) { return error_of(::CreateDirectoryW(path.c_str(), nullptr)); }
 
-std::error_code lock_file(const fs::path& path, std::intptr_t& handle) {
+std::error_code lock_file(const fs::path& path, std::intptr_t& handle, const std::function<bool(double)>& wait) {
   Handle file(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.is_open()) return last_error();
-  OVERLAPPED from_start{};
-  if (!::LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &from_start)) return last_error();
+  const auto start = std::chrono::steady_clock::now();
+  DWORD nap_ms = 2;
+  constexpr DWORD kLongestNapMs = 100;
+  for (;;) {
+    OVERLAPPED from_start{};
+    if (::LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
+                     &from_start))
+      break;
+    if (::GetLastError() != ERROR_LOCK_VIOLATION) return last_error();
+    if (!wait(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()))
+      return make_error_code(std::errc::timed_out);
+    ::Sleep(nap_ms);
+    nap_ms = std::min(nap_ms * 2, kLongestNapMs);
+  }
   handle = reinterpret_cast<std::intptr_t>(file.get());
   file.release();
   return {};
 }
+
+// Windows does not tell who holds a lock.
+std::optional<std::string> lock_holder(const fs::path&) { return std::nullopt; }
 
 // Closing the handle ends its lock.
 void unlock_file(std::intptr_t handle) noexcept { ::CloseHandle(reinterpret_cast<HANDLE>(handle)); }

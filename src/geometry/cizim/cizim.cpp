@@ -47,6 +47,7 @@ Klasor::Klasor(const std::optional<fs::path>& yol) {
   if (!yol || !os::is_dir(*yol)) return;
   yol_ = *yol;
   for (const fs::path& girdi : os::list_dir(yol_)) {
+    if (os::is_special(girdi)) continue;  // The analysis names it.
     std::string ad = os::to_text(girdi.filename());
     girdiler_.push_back({karsilastirma_anahtari(ad), std::move(ad)});
   }

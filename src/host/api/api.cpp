@@ -75,6 +75,7 @@ Bom tani_ve_oku(const fs::path& yol, const profil::ProfilPtr& profil) try {
 
 Bom dosyayi_oku(const fs::path& yol, const profil::ProfilPtr& profil, double adet) {
   if (!os::exists(yol)) throw SystemError("Dosya bulunamadı: {}", os::to_text(yol));
+  if (!os::is_file(yol)) throw SystemError("Normal bir dosya değil: {}", os::to_text(yol));
   Bom bom = tani_ve_oku(yol, profil);
   if (adet != 1) agac::etkin_miktar_hesapla(*bom.kok, adet);
   return bom;
@@ -154,6 +155,11 @@ fs::path Api::cizim_klasoru() const { return dosya.parent_path(); }
 void Api::listeyi_oku() {
   ilerleme::bildir("Dosya okunuyor");
   bom = dosyayi_oku(dosya, secilen_profil, adet);
+  // A pipe or a device among the drawings would hold whoever reads it; none is read.
+  for (const fs::path& girdi : os::list_dir(cizim_klasoru())) {
+    if (os::is_special(girdi))
+      bom.uyar("CIZIM", *bom.kok, fmt::format("{}: normal bir dosya değil, okunmadı", os::to_text(girdi.filename())));
+  }
   profil = bom.profil;
   izleme = depo::iz_al(proje_kimligi(bom));
   for (const Json& ek : json::list(izleme, "satinal_ek")) bom.satinalma_ek.push_back(satinalma_eki(ek));
@@ -187,10 +193,20 @@ void Api::raporu_kur() {
   sonuclar = std::move(rapor.sonuclar);
 }
 
-/// A record that cannot be written does not undo the analysis that the user has in front of him, but he is told.
+/// A record that cannot be written does not undo the analysis that the user has in front of him, but he is told. The
+/// archive and the corpus are two records, and each that fails is named.
 std::string Api::arsive_yaz() {
   const Kalem& kok = *bom.kok;
-  try {
+  std::vector<std::string> hatalar;
+  const auto kaydet = [&](std::string_view kayit, const auto& yaz) {
+    try {
+      yaz();
+    } catch (const std::exception& hata) {
+      hatalar.push_back(fmt::format("Analiz {} yazılamadı: {}", kayit, hata.what()));
+      kLog.error("{}", hatalar.back());
+    }
+  };
+  kaydet("arşive", [&] {
     const Json kayit =
         projeler::kaydet({.objekt_id = kok.objekt_id,
                           .rev = kok.rev,
@@ -209,14 +225,12 @@ std::string Api::arsive_yaz() {
           "Proje kaydı {} '{}' durumunda: rakamları korundu, bu analiz kaydın geçmişine eklendi (geçmişinde {} analiz)",
           json::text(kayit, "id"), json::text(kayit, "durum"), json::list(kayit, "gecmis").size());
     }
+  });
+  kaydet("derleme", [&] {
     derlem::ekle(dosya, derlem::ozet_cikar(sayfalar, bom), bom.profil_adi,
                  {.profil_belgesi = secilen_profil ? secilen_profil->veri() : Json(), .adet = adet});
-    return "";
-  } catch (const std::exception& hata) {
-    const std::string mesaj = fmt::format("Analiz arşive yazılamadı: {}", hata.what());
-    kLog.error("{}", mesaj);
-    return mesaj;
-  }
+  });
+  return text::join(hatalar, "; ");
 }
 
 namespace {

@@ -23,7 +23,8 @@ namespace morvel::depo {
 inline constexpr std::string_view UYGULAMA_ADI = "Brevit Morvel";
 
 /// The data directory: PELMORA_VERI, or the platform's place. It exists on return, with its `profiller` and `log`
-/// folders. On first use the folder of an older version of the application is copied there.
+/// folders where it may be written: a user who may only read it still reads it. On first use the folder of an older
+/// version of the application is copied there.
 std::filesystem::path veri_dizini();
 
 /// Sends the log to a rotating file in the data directory and gives its path. Only the first call has an effect.
@@ -52,10 +53,18 @@ void yaz_json(const std::filesystem::path& yol, const Json& veri, const std::fun
 /// The copies of a broken store that `yaz_json` set aside, the oldest first.
 std::vector<std::filesystem::path> bozuk_kopyalar(const std::filesystem::path& yol);
 
-/// The lock of the store at `yol` across threads and programs, held while the result lives. Every write of the store
-/// takes it, and a change that reads the store and writes it back holds it from the read to the write, so that changes
-/// made at once all arrive, one after the other. A thread may take it again while it holds it. Its file lies beside
-/// the store.
+/// The environment variable that sets how long a store's lock is waited for, in seconds (30 by default).
+inline constexpr std::string_view KILIT_BEKLEME_DEGISKENI = "PELMORA_KILIT_SN";
+/// A day: a longer wait is no limit.
+inline constexpr double AZAMI_KILIT_BEKLEME_SN = 86'400;
+/// What KILIT_BEKLEME_DEGISKENI sets; InvalidValue, naming it, for a value that is no such number.
+double kilit_bekleme_sn();
+
+/// The lock of the store at `yol` across threads and programs, held while the result lives. Another holder is
+/// waited for kilit_bekleme_sn() at most, and then the lock fails with an os::LockTimeout that names it. Every write of
+/// the store takes it, and a change that reads the store and writes it back holds it from the read to the write, so
+/// that changes made at once all arrive, one after the other. A thread may take it again while it holds it. Its file
+/// lies beside the store.
 os::FileLock kilit(const std::filesystem::path& yol);
 /// The file of that lock.
 std::filesystem::path kilit_dosyasi(const std::filesystem::path& yol);

@@ -41,8 +41,13 @@ fs::path veri_dizini() {
   const std::string secilen = os::env("PELMORA_VERI").value_or("");
   const fs::path dizin = secilen.empty() ? platform_dizini() : os::to_path(secilen);
   if (secilen.empty() && !os::exists(dizin)) eski_dizinden_kopyala(dizin);
-  os::make_dirs(dizin / "profiller");
-  os::make_dirs(dizin / "log");
+  for (const char* klasor : {"profiller", "log"}) {
+    try {
+      os::make_dirs(dizin / klasor);
+    } catch (const SystemError&) {
+      if (!os::is_dir(dizin)) throw;  // A folder that may only be read is read as it is; one that is not there fails.
+    }
+  }
   return dizin;
 }
 

@@ -1,6 +1,7 @@
 // Reading a JSON store over its defaults, and replacing it without ever losing what it held.
 #include <nlohmann/json.hpp>
 
+#include "base/number.h"
 #include "base/os/files.h"
 #include "base/os/system.h"
 #include "base/text.h"
@@ -77,11 +78,24 @@ std::vector<fs::path> bozuk_kopyalar(const fs::path& yol) {
 
 fs::path kilit_dosyasi(const fs::path& yol) { return os::with_appended(yol, ".kilit"); }
 
-os::FileLock kilit(const fs::path& yol) { return os::FileLock(kilit_dosyasi(yol)); }
+double kilit_bekleme_sn() {
+  const std::optional<std::string> ayar = os::env(KILIT_BEKLEME_DEGISKENI);
+  if (!ayar || ayar->empty()) return os::FileLock::kTimeLimitS;
+  const std::optional<double> sn = num::parse_finite(*ayar);
+  if (!sn || *sn < 0 || *sn > AZAMI_KILIT_BEKLEME_SN) {
+    throw InvalidValue("{} 0 ile {:g} arasında bir saniye sayısı olmalı: {}", KILIT_BEKLEME_DEGISKENI,
+                       AZAMI_KILIT_BEKLEME_SN, *ayar);
+  }
+  return *sn;
+}
+
+os::FileLock kilit(const fs::path& yol) { return os::FileLock(kilit_dosyasi(yol), kilit_bekleme_sn()); }
 
 OkumaKilidi::OkumaKilidi(const fs::path& yol) {
   try {
-    kilit_.emplace(kilit_dosyasi(yol));
+    kilit_.emplace(kilit_dosyasi(yol), kilit_bekleme_sn());
+  } catch (const os::LockTimeout&) {
+    throw;  // A holder that does not let go may be in the middle of a change.
   } catch (const SystemError& hata) {
     GUNLUK.info("Kilitsiz okundu: {}", hata.what());
   }

@@ -3,8 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "base/os/file_lock.h"
 #include "base/os/files.h"
+#include "support/common/expect.h"
 #include "support/common/fixtures.h"
 
 namespace morvel {
@@ -55,6 +58,49 @@ TEST_F(SharedLock, TakesTheUmaskAsAStoreDoesAndLocksForWhoMayOnlyRead) {
   }
   ::chmod((dir / "store.json.kilit").c_str(), 0444);
   EXPECT_TRUE(others_can_lock(dir / "store.json.kilit"));
+}
+
+/// A child process that takes the lock and stops, as a run does on Ctrl-Z; killed when this ends.
+class StoppedHolder {
+ public:
+  explicit StoppedHolder(const fs::path& file) : pid_(::fork()) {
+    if (pid_ == 0) {
+      [&]() noexcept {
+        const os::FileLock lock(file);
+        ::raise(SIGSTOP);
+        ::_exit(0);
+      }();
+    }
+    int status = 0;
+    ::waitpid(pid_, &status, WUNTRACED);
+    stopped_ = WIFSTOPPED(status);
+  }
+  ~StoppedHolder() {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  StoppedHolder(const StoppedHolder&) = delete;
+  StoppedHolder& operator=(const StoppedHolder&) = delete;
+
+  pid_t pid() const { return pid_; }
+  bool stopped() const { return stopped_; }
+
+ private:
+  pid_t pid_;
+  bool stopped_ = false;
+};
+
+TEST_F(SharedLock, AStoppedHolderIsWaitedForOnlyUpToTheLimitAndNamed) {
+  const fs::path file = dir / "store.json.kilit";
+  {
+    const StoppedHolder holder(file);
+    ASSERT_TRUE(holder.stopped());
+    EXPECT_ERROR(os::FileLock(file, 0.2), os::LockTimeout,
+                 testing::AllOf(testing::HasSubstr("store.json.kilit"),
+                                testing::HasSubstr(fmt::format("tutan süreç {} (", holder.pid()))));
+  }
+  // A holder that is gone has let go.
+  const os::FileLock lock(file, 0.2);
 }
 
 }  // namespace
