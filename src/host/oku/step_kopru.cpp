@@ -4,8 +4,11 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+
 #include "base/digest.h"
 #include "base/file_stamp.h"
+#include "base/os/file_lock.h"
 #include "base/os/files.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
@@ -27,7 +30,36 @@ std::string yarim_kalma_nedeni(const os::RunResult& sonuc) {
   return "CAD köprüsü başlatılamadı";
 }
 
+/// The file in a staging folder that its run holds locked while it lives.
+constexpr std::string_view HAZIRLIK_KILIDI = ".kilit";
+/// A staging folder is made a moment before its lock, so one younger than this is left alone, in seconds.
+constexpr double YENI_HAZIRLIK_S = 60;
+
+bool yeni_mi(const fs::path& klasor) {
+  std::error_code hata;
+  const auto degisim = fs::last_write_time(klasor, hata);
+  return !hata && fs::file_time_type::clock::now() - degisim < std::chrono::duration<double>(YENI_HAZIRLIK_S);
+}
+
+/// Whether a live run holds the staging folder: then its lock cannot be had at once.
+bool tutuluyor(const fs::path& klasor) {
+  try {
+    const os::FileLock bos(klasor / HAZIRLIK_KILIDI, 0);
+    return false;
+  } catch (const SystemError&) {
+    return true;  // Held, or not ours to take: left alone either way.
+  }
+}
+
 }  // namespace
+
+void kalan_hazirliklari_sil(const fs::path& klasor) {
+  if (!os::is_dir(klasor)) return;
+  for (const fs::path& girdi : os::list_dir(klasor)) {
+    if (!os::to_text(girdi.filename()).starts_with(HAZIRLIK_ONEKI) || !os::is_dir(girdi)) continue;
+    if (!yeni_mi(girdi) && !tutuluyor(girdi)) os::discard(girdi);
+  }
+}
 
 fs::path yan_dosya(const fs::path& step) {
   fs::path yan = step;
@@ -58,9 +90,11 @@ std::optional<fs::path> hazir_step(const fs::path& klasor) {
 
 std::optional<fs::path> kopruden_gecir(const fs::path& step, KopruHatasi& hata) {
   const fs::path klasor = onbellek(step, "kopru");
+  kalan_hazirliklari_sil(klasor.parent_path());
   if (auto dosya = hazir_step(klasor)) return dosya;
 
-  const os::TempDir gecici(".kopru-", os::make_dirs(klasor.parent_path()));
+  const os::TempDir gecici(HAZIRLIK_ONEKI, os::make_dirs(klasor.parent_path()));
+  const os::FileLock hazirlik(gecici / HAZIRLIK_KILIDI, 0);
   const fs::path cikti = gecici / "hazir";
   const os::RunResult sonuc =
       os::run({os::sibling_program("kovex"), {"kopru", os::to_text(fs::absolute(step)), "-o", os::to_text(cikti)}},

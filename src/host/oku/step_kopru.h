@@ -28,6 +28,13 @@ struct KopruHatasi {
   bool yarida = false;
 };
 
+/// The prefix of the folders in which runs of the bridge write aside, beside the cache's folders.
+inline constexpr std::string_view HAZIRLIK_ONEKI = ".kopru-";
+
+/// Removes from `klasor` the staging folders that no live run holds, those of runs that were killed. A run holds
+/// the lock in its folder while it writes there, and one whose folder is younger than a minute may not have it yet.
+void kalan_hazirliklari_sil(const fs::path& klasor);
+
 /// The file as the CAD bridge prepares it, with its side file; no value when that failed. The bridge writes aside, so
 /// the cache holds only what it finished.
 std::optional<fs::path> kopruden_gecir(const fs::path& step, KopruHatasi& hata);
