@@ -1,6 +1,7 @@
 // Lays the quotation out, section by section.
 #include "documents/quotedoc/quotedoc.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/clock.h"
@@ -91,7 +92,11 @@ struct Belge {
   Markup altbilgi() const;
 
   std::string_view yazi(const Metin& metin) const { return ingilizce ? metin.en : metin.tr; }
-  std::string tutar(double miktar) const { return para(miktar, para_birimi); }
+  SayiBicimi bicim() const { return ingilizce ? SayiBicimi::en : SayiBicimi::tr; }
+  std::string tutar(double miktar) const { return para(miktar, para_birimi, bicim()); }
+  std::string sayisi(const Cell& hucre, int ondalik) const { return sayi(hucre, ondalik, bicim()); }
+  /// The rows with the engine's own words of their first cell in the quotation's language.
+  std::vector<Row> kendi_sozcukleriyle(std::vector<Row> satirlar) const;
   Markup ara_baslik(const Metin& metin) const { return html::format("<h2>{}</h2>", yazi(metin)); }
   Markup cift(const Metin& etiket, const Markup& deger) const {
     return html::format("<b>{}</b><span>{}</span>", yazi(etiket), deger);
@@ -100,6 +105,17 @@ struct Belge {
     return html::format("<tr><th>{}</th><td>{}</td></tr>", yazi(etiket), deger);
   }
 };
+
+std::vector<Row> Belge::kendi_sozcukleriyle(std::vector<Row> satirlar) const {
+  if (!ingilizce) return satirlar;
+  for (Row& satir : satirlar) {
+    if (satir.empty() || !satir.front().is_text()) continue;
+    const std::string ilk = satir.front().to_text();
+    const auto kelime = std::ranges::find(KELIMELER, std::string_view(ilk), &Metin::tr);
+    if (kelime != KELIMELER.end()) satir.front() = Cell(std::string(kelime->en));
+  }
+  return satirlar;
+}
 
 Markup Belge::butun() const {
   const Markup bolumler = html::join(
@@ -135,10 +151,10 @@ Markup Belge::urun_bilgisi() const {
   const Markup urun = satir(METIN.parca_no, kok.objekt_id) + satir(METIN.rev, html::first_filled({kok.rev, "—"})) +
                       satir(METIN.aciklama, kok.ad) + satir(METIN.adet, num::general(adet));
   const Markup agirliklar =
-      satir(METIN.net_kg, sayi(deger(ozet, {"Kök net ağırlık", "Root net weight"}), 1)) +
-      satir(METIN.ham_kg, sayi(deger(ozet, {"Hammadde + satınalma", "Raw material + purchased"}), 1)) +
-      satir(METIN.uretim_kg, sayi(deger(maliyet, {"Üretim ağırlığı", "Production weight"}), 1)) +
-      satir(METIN.adam_gun, sayi(deger(maliyet, {"Gereken adam-gün", "Required man-days"}), 1));
+      satir(METIN.net_kg, sayisi(deger(ozet, {"Kök net ağırlık", "Root net weight"}), 1)) +
+      satir(METIN.ham_kg, sayisi(deger(ozet, {"Hammadde + satınalma", "Raw material + purchased"}), 1)) +
+      satir(METIN.uretim_kg, sayisi(deger(maliyet, {"Üretim ağırlığı", "Production weight"}), 1)) +
+      satir(METIN.adam_gun, sayisi(deger(maliyet, {"Gereken adam-gün", "Required man-days"}), 1));
   return html::format("{}<div class=\"iki\"><table class=\"kv\">{}</table><table class=\"kv\">{}</table></div>",
                       ara_baslik(METIN.urun), urun, agirliklar);
 }
@@ -182,13 +198,13 @@ Markup Belge::maliyet_dagilimi() const {
       cubuk += html::format("<span style=\"width:{:.1f}%;background:{}\" title=\"{}\"></span>", pay, renk, yazi(ad));
     satirlar += html::format(
         "<tr><td><i class=\"nokta\" style=\"background:{}\"></i>{}</td><td class=\"sayi\">{}</td>"
-        "<td class=\"sayi\">%{:.1f}</td></tr>",
-        renk, yazi(ad), tutar(miktar), pay);
+        "<td class=\"sayi\">{}</td></tr>",
+        renk, yazi(ad), tutar(miktar), yuzde(pay, bicim()));
   }
   satirlar += html::format("<tr class=\"toplam\"><td>{}</td><td class=\"sayi\">{}</td><td></td></tr>",
                            yazi(METIN.toplam_maliyet), tutar(toplamlar.toplam_maliyet));
-  satirlar += html::format("<tr class=\"toplam vurgu\"><td>{}</td><td class=\"sayi\">{}</td><td>%100</td></tr>",
-                           yazi(METIN.fiyat_baslik), tutar(toplamlar.teklif));
+  satirlar += html::format("<tr class=\"toplam vurgu\"><td>{}</td><td class=\"sayi\">{}</td><td>{}</td></tr>",
+                           yazi(METIN.fiyat_baslik), tutar(toplamlar.teklif), ingilizce ? "100%" : "%100");
   return html::format(
       "{}<div class=\"cubuk\">{}</div><table><thead><tr><th>{}</th><th style=\"text-align:right\">{}</th>"
       "<th style=\"text-align:right\">{}</th></tr></thead><tbody>{}</tbody></table>",
@@ -200,7 +216,7 @@ Markup Belge::hammadde_ihtiyaci() const {
   const auto satirlar = hammadde ? sutunlari_sec(hammadde->satirlar, kHammaddeSutunlari) : std::vector<Row>();
   return ara_baslik(METIN.ham_ihtiyac) + tablo({yazi(METIN.tur), yazi(METIN.olcu), yazi(METIN.kalite),
                                                 yazi(METIN.birim), yazi(METIN.miktar), yazi(METIN.kg)},
-                                               satirlar, {{4, 3}, {5, 1}});
+                                               kendi_sozcukleriyle(satirlar), {{4, 3}, {5, 1}}, {}, bicim());
 }
 
 Markup Belge::satinalma_kalemleri() const {
@@ -209,7 +225,8 @@ Markup Belge::satinalma_kalemleri() const {
   const std::string tutar_basligi = fmt::format("{} ({})", yazi(METIN.tutar), para_birimi);
   return ara_baslik(METIN.satin_kat) +
          tablo({yazi(METIN.kategori), yazi(METIN.kalem_sayisi), yazi(METIN.adet), yazi(METIN.kg), tutar_basligi},
-               sutunlari_sec(satinalma->ek_satirlar, kKategoriSutunlari), {{2, 0}, {3, 1}, {4, 2}});
+               kendi_sozcukleriyle(sutunlari_sec(satinalma->ek_satirlar, kKategoriSutunlari)), {{2, 0}, {3, 1}, {4, 2}},
+               {}, bicim());
 }
 
 Markup Belge::uretim_plani() const {

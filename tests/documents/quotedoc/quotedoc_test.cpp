@@ -105,12 +105,24 @@ TEST_F(Teklif, EveryPartOfThePriceHasARowAndTheSharesAreOfThePrice) {
   EXPECT_NEAR(paylar, 100, 1e-9);
 }
 
-TEST_F(Teklif, ReadsAnEnglishReportAndKeepsItsNumberStyleInEnglish) {
-  const std::vector<Sayfa> sayfalar{{.ad = "Quotation", .satirlar = {toplam("QUOTATION PRICE", 1234.5)}}};
+TEST_F(Teklif, AnEnglishQuotationWritesEveryNumberAndItsOwnWordsInEnglish) {
+  const std::vector<Sayfa> sayfalar{
+      {.ad = "Quotation", .satirlar = {toplam("Labour", 1234.5), toplam("QUOTATION PRICE", 1234.5)}},
+      {.ad = "Raw Material Summary",
+       .satirlar = {{"Kutu profil", "60x60x3", "S235JR", "", "", "m", 10.58, 54.9},
+                    {"Sac özel", "3 mm", "S235JR", "", "", "kg", 1250.5, 1250.5}}},
+      {.ad = "Purchasing", .ek_satirlar = {{"Bağlantı elemanı", 4, 20, 0.5, 3.88}, {"TOPLAM", 4, 20, 0.5, 3.88}}}};
+  const std::string belge = teklif_html(sayfalar, {}, {.adet = 0}, "", "USD", {}, "en");
+  EXPECT_THAT(belge, AllOf(HasSubstr("lang=\"en\""), HasSubstr("PDF / Print"),
+                           HasSubstr("Unit price: <b>1,234.50 USD</b> × 1 "),
+                           HasSubstr("1,234.50 USD</td><td class=\"sayi\">100.0%<"), HasSubstr("<td>100%</td>"),
+                           HasSubstr("<td>Box section</td>"), HasSubstr("<td>Sac özel</td>"), HasSubstr("1,250.500"),
+                           HasSubstr("<td>Fasteners</td>"), HasSubstr("<tr class=\"toplam\"><td>TOTAL</td>"),
+                           Not(HasSubstr("Bağlantı"))));
+  // A language that is not English is Turkish, with its own number style.
   EXPECT_THAT(
-      teklif_html(sayfalar, {}, {.adet = 0}, "", "USD", {}, "en"),
-      AllOf(HasSubstr("lang=\"en\""), HasSubstr("PDF / Print"), HasSubstr("Unit price: <b>1.234,50 USD</b> × 1 ")));
-  EXPECT_THAT(teklif_html(sayfalar, {}, {}, "", "USD", {}, "EN"), HasSubstr("Birim fiyat: <b>1.234,50 USD"));
+      teklif_html(sayfalar, {}, {}, "", "USD", {}, "EN"),
+      AllOf(HasSubstr("Birim fiyat: <b>1.234,50 USD"), HasSubstr("%100.0<"), HasSubstr("<td>Kutu profil</td>")));
 }
 
 TEST_F(Teklif, MissingSheetsAndALossLeaveTheirPartsOut) {
