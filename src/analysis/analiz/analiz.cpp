@@ -130,6 +130,7 @@ class SacOkuyucu {
   SacOkuyucu(Bom& bom, const profil::Profil& profil, const std::optional<fs::path>& cizim_klasoru, const Json& ayar)
       : bom_(bom),
         profil_(profil),
+        ayar_(ayar),
         yogunluk_(yogunluk(ayar)),
         yogunluk_metni_(json::if_present(ayar, "yogunluk_kg_dm3").text_or(num::shortest(yogunluk_))),
         sapma_esigi_(agirlik_sapma_esigi(ayar)) {
@@ -194,20 +195,18 @@ class SacOkuyucu {
       const cizim::CizimDosyaListesi dosyalar = baskalarinin_disinda(sac, bulunan.liste, bulunan.model);
       if (bulunan.model && !kontur_var(dosyalar)) modeli_kullan(sac, parca, *bulunan.model);
       if (const auto model = dosya(dosyalar, "STP"); model && hammadde.miktar <= 0) {
-        sifir_miktar_tamamla(bom_, parca, hammadde, malzeme, *model,
-                             kalite::yogunluk_kg_dm3(malzeme.kalite, yogunluk_));
+        sifir_miktar_tamamla(bom_, parca, hammadde, malzeme, *model, yogunluk(ayar_, malzeme.kalite));
       }
       konturu_olc(sac, dosyalar);
       bukumleri_bul(sac, dosyalar);
       if (hammadde.miktar <= 0 && sac.dxf_yolu) {
-        sifir_miktar_konturdan(bom_, parca, hammadde, malzeme, *sac.dxf_yolu,
-                               kalite::yogunluk_kg_dm3(malzeme.kalite, yogunluk_));
+        sifir_miktar_konturdan(bom_, parca, hammadde, malzeme, *sac.dxf_yolu, yogunluk(ayar_, malzeme.kalite));
       }
     }
     if (!sac.dxf_yolu) acinimi_kullan(sac);
 
     sac.net_m2 = hammadde.miktar;
-    sac.teorik_kg_m2 = malzeme.kalinlik.value_or(0) * kalite::yogunluk_kg_dm3(malzeme.kalite, yogunluk_);
+    sac.teorik_kg_m2 = malzeme.kalinlik.value_or(0) * yogunluk(ayar_, malzeme.kalite);
     agirligi_tamamla(hammadde, sac.teorik_kg_m2);
     sac.kg_m2 = hammadde.net_kg;
     alani_denetle(sac);
@@ -340,16 +339,17 @@ class SacOkuyucu {
     const double kg_m2 = sac.kg_m2.value_or(0);
     if (kalinlik == 0 || kg_m2 == 0) return;
     if (std::abs(num::divide(kg_m2, sac.teorik_kg_m2) - 1) > sapma_esigi_) {
-      const double yogunluk = kalite::yogunluk_kg_dm3(sac.malzeme.kalite, yogunluk_);
+      const double kalite_yogunlugu = yogunluk(ayar_, sac.malzeme.kalite);
       bom_.uyar("AGIRLIK", *sac.hammadde,
                 fmt::format("kg/m² {:g}, teorik {:.1f} (kalınlık {:g} mm × {})", kg_m2, sac.teorik_kg_m2, kalinlik,
-                            yogunluk == yogunluk_ ? yogunluk_metni_ : num::shortest(yogunluk)));
+                            kalite_yogunlugu == yogunluk_ ? yogunluk_metni_ : num::shortest(kalite_yogunlugu)));
     }
   }
 
   Bom& bom_;
   const profil::Profil& profil_;
   std::optional<cizim::Klasor> klasor_;
+  Json ayar_;
   double yogunluk_;
   std::string yogunluk_metni_;  ///< As the settings hold it: "8" or "8.0".
   double sapma_esigi_;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "base/json.h"
-#include "intake/profil/kurallar.h"
 #include "model/kalite/kalite.h"
 
 namespace morvel::analiz {
@@ -12,13 +11,11 @@ inline constexpr double kKareMetreMm2 = 1e6;
 inline constexpr double AGIRLIK_SAPMA_ESIGI = 0.05;
 
 /// The shop's steel in kg/dm³, which is also the weight of a square metre that is 1 mm thick.
-inline double yogunluk(const Json& ayar) {
-  return json::if_present(ayar, "yogunluk_kg_dm3").real_or(profil::CELIK_YOGUNLUGU);
-}
+inline double yogunluk(const Json& ayar) { return kalite::celik_yogunlugu(ayar); }
 
 /// What a grade weighs in kg/dm³: its family's density, or the shop's steel.
 inline double yogunluk(const Json& ayar, std::string_view kalite) {
-  return kalite::yogunluk_kg_dm3(kalite, yogunluk(ayar));
+  return kalite::kalite_bilgisi(kalite, std::nullopt, ayar).yogunluk_kg_dm3;
 }
 
 /// The share by which a weight may differ before it is reported, as the settings give it.

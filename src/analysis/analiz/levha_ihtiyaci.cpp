@@ -79,7 +79,8 @@ std::vector<Row> levha_ihtiyaci(const HammaddeAnalizi& a) {
 
   std::map<std::pair<double, std::string>, Toplamlar> gruplar;
   for (const SacParca& sac : a.sac_parcalar) {
-    gruplar[{sac.malzeme.kalinlik.value_or(0), sac.malzeme.kalite}].ekle(sac, fire);
+    // One grade under two names is one material to buy.
+    gruplar[{sac.malzeme.kalinlik.value_or(0), kalite::kalite_anahtari(sac.malzeme.kalite)}].ekle(sac, fire);
   }
 
   std::vector<Row> tablo;

@@ -15,7 +15,10 @@ std::string sade(std::string_view kalite) { return text::replace(text::upper(kal
 }  // namespace
 
 std::string grup_kalitesi(std::string_view kalite, const NestingAyari& ayar) {
-  return std::string(ayar.kalite_birlestir && kalite_ailesi(kalite) == KaliteAilesi::kYapi ? YAPI_CELIGI : kalite);
+  const KaliteAilesi aile = kalite_ailesi(kalite);
+  if (aile == KaliteAilesi::kYapi) return std::string(ayar.kalite_birlestir ? YAPI_CELIGI : kalite);
+  // One grade under two names ("6061", "EN AW-6061") is one material, on one sheet.
+  return kalite::kalite_anahtari(kalite);
 }
 
 bool stok_eslesir(const StokLevhaKaydi& kayit, double kalinlik, std::string_view kalite) {
@@ -25,7 +28,8 @@ bool stok_eslesir(const StokLevhaKaydi& kayit, double kalinlik, std::string_view
   const std::string_view stok_kalitesi = text::trim_view(kayit.kalite);
   if (stok_kalitesi.empty()) return kalite_ailesi(kalite) == KaliteAilesi::kYapi;
   if (kalite == YAPI_CELIGI) return kalite_ailesi(stok_kalitesi) == KaliteAilesi::kYapi;
-  return sade(stok_kalitesi) == sade(kalite);
+  return sade(stok_kalitesi) == sade(kalite) ||
+         kalite::kalite_anahtari(stok_kalitesi) == kalite::kalite_anahtari(kalite);
 }
 
 }  // namespace morvel::nesting

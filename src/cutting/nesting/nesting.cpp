@@ -128,8 +128,7 @@ GrupSonucu grup_sonucu(const Grup& grup, KesimPlani plan) {
 
 std::optional<GrupArtigi> artigi(const GrupSonucu& grup, const Json& hammadde_ayari, const NestingAyari& ayar) {
   try {
-    const double yogunluk = kalite::yogunluk_kg_dm3(
-        grup.kalite, json::if_truthy(hammadde_ayari, "yogunluk_kg_dm3").real_or(profil::CELIK_YOGUNLUGU));
+    const double yogunluk = kalite::kalite_bilgisi(grup.kalite, std::nullopt, hammadde_ayari).yogunluk_kg_dm3;
     return artik::grup_artigi(grup, yogunluk,
                               ayar.artik_min_mm != 0 ? ayar.artik_min_mm : VARSAYILAN_NESTING.artik_min_mm);
   } catch (const std::exception&) {

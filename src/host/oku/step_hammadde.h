@@ -40,7 +40,10 @@ struct SacOlculeri {
 class HammaddeYazici {
  public:
   HammaddeYazici(Kalem& parca, std::string kalite, std::vector<Kalem>& alt)
-      : parca_(parca), kalite_(std::move(kalite)), yogunluk_(kalite::yogunluk_kg_dm3(kalite_)), alt_(alt) {
+      : parca_(parca),
+        kalite_(std::move(kalite)),
+        yogunluk_(kalite::kalite_bilgisi(kalite_, std::nullopt, json::null()).yogunluk_kg_dm3),
+        alt_(alt) {
     parca_.kategori = "Make";
     parca_.norm = kalite_;
   }

@@ -153,13 +153,17 @@ void ParcaOkuyucu::satin_alinanin_agirligi(Kalem& parca, const Json* bilgi) {
   const auto* geometri = dosya_.geometri(parca, tek_parca_);
   if (!hacim && geometri && *geometri && !dosya_.kefilsiz(parca, tek_parca_)) hacim = (*geometri)->hacim_mm3;
   const std::string kalite = dosya_.yan ? dosya_.yan->kalite : "";
-  if (hacim) parca.net_kg = *hacim * kalite::yogunluk_kg_dm3(kalite) * KG_DM3_BASINA_KG_MM3;
+  if (hacim)
+    parca.net_kg =
+        *hacim * kalite::kalite_bilgisi(kalite, std::nullopt, json::null()).yogunluk_kg_dm3 * KG_DM3_BASINA_KG_MM3;
 }
 
 void ParcaOkuyucu::hammaddesiz(Kalem& parca, HammaddeYazici& yazici, std::string_view neden,
                                std::optional<double> hacim_mm3, std::string_view kalite) {
   yazici.not_ekle(neden);
-  if (hacim_mm3) parca.net_kg = *hacim_mm3 * kalite::yogunluk_kg_dm3(kalite) * KG_DM3_BASINA_KG_MM3;
+  if (hacim_mm3)
+    parca.net_kg =
+        *hacim_mm3 * kalite::kalite_bilgisi(kalite, std::nullopt, json::null()).yogunluk_kg_dm3 * KG_DM3_BASINA_KG_MM3;
   uyar({.tur = std::string(HAMMADDESIZ),
         .objekt_id = parca.objekt_id,
         .ad = parca.ad,

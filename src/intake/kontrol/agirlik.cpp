@@ -50,14 +50,15 @@ void hammaddesiyle_karsilastir(Bom& bom, const Kalem& parca, const Kalem& hammad
 }
 
 /// Area in m² times thickness in mm is a volume in dm³, weighed at the density of the sheet's grade.
-double brut_kg(const Kalem& hammadde, const profil::Profil& profil, double yogunluk_kg_dm3) {
+double brut_kg(const Kalem& hammadde, const profil::Profil& profil, const Json& ayarlar) {
   if (tartili(&hammadde)) return payi_kg(&hammadde);
   if (hammadde.birim != "M2") return 0;
   const malzeme::Malzeme malzeme = malzeme::malzeme_ayristir(hammadde.ad, profil);
-  return hammadde.miktar * malzeme.kalinlik.value_or(0) * kalite::yogunluk_kg_dm3(malzeme.kalite, yogunluk_kg_dm3);
+  return hammadde.miktar * malzeme.kalinlik.value_or(0) *
+         kalite::kalite_bilgisi(malzeme.kalite, std::nullopt, ayarlar).yogunluk_kg_dm3;
 }
 
-void parcayi_tamamla(Bom& bom, Kalem& parca, const profil::Profil& profil, double yogunluk_kg_dm3) {
+void parcayi_tamamla(Bom& bom, Kalem& parca, const profil::Profil& profil, const Json& ayarlar) {
   const std::vector<const Kalem*> hammaddeler = cocuklari(parca, {HAMMADDE});
   // A raw material of no stated quantity may still be measured from the part's model in the analysis; without any,
   // the part would add nothing to the weight and the price unseen.
@@ -66,7 +67,7 @@ void parcayi_tamamla(Bom& bom, Kalem& parca, const profil::Profil& profil, doubl
     return;
   }
   const double toplam =
-      order::sum(hammaddeler, [&](const Kalem* hammadde) { return brut_kg(*hammadde, profil, yogunluk_kg_dm3); });
+      order::sum(hammaddeler, [&](const Kalem* hammadde) { return brut_kg(*hammadde, profil, ayarlar); });
   if (toplam == 0) return;
   parca.net_kg = num::round(toplam, KG_BASAMAGI);
   bom.uyar("KG", parca, fmt::format("BOM'da kg yok; hammaddeden {:g} kg hesaplandı (brüt)", *parca.net_kg));
@@ -122,11 +123,10 @@ void hammadde_kontrol(Bom& bom, double esik) {
 
 void kg_tamamla(Bom& bom, const profil::Profil& profil) {
   const Json& ayarlar = json::get(profil.veri(), "hammadde_ayarlari");
-  const double yogunluk_kg_dm3 = json::if_present(ayarlar, "yogunluk_kg_dm3").real_or(profil::CELIK_YOGUNLUGU);
 
   std::vector<Kalem*> gruplar;
   for (Kalem* kalem : bom.kalemler()) {
-    if (kalem->sinif == URETIM && !tartili(kalem)) parcayi_tamamla(bom, *kalem, profil, yogunluk_kg_dm3);
+    if (kalem->sinif == URETIM && !tartili(kalem)) parcayi_tamamla(bom, *kalem, profil, ayarlar);
     if (kalem->sinif == MONTAJ) gruplar.push_back(kalem);
   }
   // Deepest first, so that a completed sub-assembly counts in its parent.

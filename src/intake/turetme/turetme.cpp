@@ -65,7 +65,7 @@ std::optional<Kalem> cubuk(const Kalem& parca, const Isabet& isabet) {
 
 /// The rule's density, or else that of the part's grade.
 double yogunluk(const Isabet& isabet) {
-  return isabet.kural.yogunluk_kg_dm3.value_or(kalite::yogunluk_kg_dm3(isabet.kalite));
+  return kalite::kalite_bilgisi(isabet.kalite, isabet.kural.yogunluk_kg_dm3, json::null()).yogunluk_kg_dm3;
 }
 
 Kalem mil(const Isabet& isabet, double cap, double boy) {

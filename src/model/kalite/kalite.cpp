@@ -1,69 +1,106 @@
-// Sorts grade texts into families by their names and material numbers, and weighs each family.
+// Sorts grade texts into families by the standards' names, numbers and the shop's plain words, and weighs each.
 #include "model/kalite/kalite.h"
 
 #include <array>
 #include <string>
-#include <utility>
 
 #include "base/regex.h"
 #include "base/text.h"
+#include "model/kalite/adlar.h"
 
 namespace morvel::kalite {
 namespace {
 
-/// The grade in capitals without spaces, as patterns compare it: "en aw 6061" is "ENAW6061".
-std::string sade(std::string_view kalite) { return text::replace(text::upper(kalite), " ", ""); }
+using enum KaliteAilesi;
 
-/// Densities in kg/dm³ of the families whose weight is not that of the shop's steel.
+/// A family's pattern and its density in kg/dm³; 0 is the shop's steel.
+struct AileDeseni {
+  KaliteAilesi aile;
+  Regex desen;
+  double yogunluk_kg_dm3;
+};
+
+/// Densities of the families whose weight is not that of the shop's steel, in kg/dm³.
 constexpr double kPaslanmazYogunlugu = 7.9;
 constexpr double kAluminyumYogunlugu = 2.7;
 constexpr double kBakirYogunlugu = 8.9;
 constexpr double kPirincYogunlugu = 8.5;
 constexpr double kBronzYogunlugu = 8.8;
 
-}  // namespace
-
-KaliteAilesi kalite_ailesi(std::string_view kalite) {
-  using enum KaliteAilesi;
-  // The first pattern found decides. Material numbers: 1.4xxx stainless, 2.0xxx to 2.1xxx copper alloys, 3.xxxx
-  // aluminium.
-  static const std::array kAileler{
-      std::pair(kAsinma, Regex(R"(HARDOX|KRSW|XAR|RAEX|DILLIDUR|QUARD|ABREX|CREUSABRO|NM\d{3}|AR\d{3}|HB\d{3})")),
-      std::pair(kPaslanmaz, Regex(R"(1\.4\d{3}|AISI|^3\d{2}L?$|INOX|X\d+CR)")),
-      std::pair(kAluminyum, Regex(R"(^AL|ALMG|EN-?AW|^5\d{3}|^6\d{3}|^3\.\d{4})")),
-      std::pair(kBakir,
-                Regex(R"(^CU|^CW\d{3}|^2\.[01]\d{3}|^MS\d{2}|BAKIR|PIRINC|PIRINÇ|PİRİNÇ|BRONZ|MESSING|BRASS|COPPER)")),
-      std::pair(kYapi, Regex(R"(^S\d{3}|^ST\d{2}|^DC0\d|^DD1\d|^P\d{3}|^E\d{3}|^A36|^SS\d)")),
-  };
-  const std::string metin = sade(kalite);
-  if (metin.empty() || kalite == YAPI_CELIGI) return kYapi;
-  for (const auto& [aile, desen] : kAileler) {
-    if (desen.contains(metin)) return aile;
-  }
-  return kDiger;
+// The first pattern that matches the plain grade decides, so a narrow name stands before the wide one that would
+// swallow it: "AISI 1045" is a carbon steel before "AISI" alone is stainless, brass before copper, "Alaşımlı çelik"
+// before aluminium's "AL".
+const std::array<AileDeseni, 9>& aileler() {
+  static const std::array<AileDeseni, 9> kAileler{{
+      {kAsinma, Regex(R"(HARDOX|KRSW|XAR|RAEX|DILLIDUR|QUARD|ABREX|CREUSABRO|NM\d{3}|AR\d{3}|HB\d{3})"), 0},
+      // SAE and AISI carbon and alloy steels have four digits; AISI 2xx to 4xx are stainless.
+      {kCelik,
+       Regex(R"(^(AISI|SAE)-?(10|11|12|13|15|41|43|46|51|52|61|86|87|92)\d{2}[A-Z]?$|^4[13]\d{2}[A-Z]?$|ALA[SŞ]IMLI)"),
+       0},
+      {kPaslanmaz,
+       Regex(R"(1\.4\d{3}|AISI-?[2-4]\d{2}(?!\d)|^AISI$|^(SUS|SS)-?(3[0-24-9]\d|4[1-4]\d)|^3\d{2}(L|H|S|TI|LN)?$|)"
+             R"(INOX|X\d+CR|PASLANMAZ|STAINLESS|EDELSTAHL|^V[24]A$|^S[34]\d{4}$|^KROM)"),
+       kPaslanmazYogunlugu},
+      {kAluminyum,
+       Regex(
+           R"(^AL|ALMG|EN-?AW|^AW-?\d{4}|^AA-?\d{4}|^3\.[0-4]\d{3}|^[56]\d{3}|)"
+           R"(^(1050|1060|1070|1080|1100|1145|1199|1200|1235|1350|20\d{2}|3[01]0\d|7[01]\d{2})A?([-/]?[OFHTW]\d*)?$)"),
+       kAluminyumYogunlugu},
+      // Brass is copper with zinc (CuZn, CW5xx to CW7xx, 2.02xx to 2.05xx, UNS C2xxxx to C4xxxx), bronze with tin
+      // or aluminium (CuSn, CuAl, CW3xx to CW4xx, 2.1xxx, UNS C5xxxx and C6xxxx).
+      {kBakir, Regex(R"(CUZN|^CW[5-7]\d{2}|^2\.0[2-5]\d{2}|^MS\d{2}|^C[2-4]\d{4}$|PIRINC|PIRINÇ|PİRİNÇ|MESSING|BRASS)"),
+       kPirincYogunlugu},
+      {kBakir, Regex(R"(CUSN|CUAL|^CW[3-4]\d{2}|^2\.1\d{3}|^C[56]\d{4}$|BRONZ)"), kBronzYogunlugu},
+      {kBakir, Regex(R"(^CU|^(E|SE|SF)-?CU|^CW\d{3}|^2\.[01]\d{3}|^C[17]\d{4}$|BAKIR|COPPER|KUPFER)"), kBakirYogunlugu},
+      {kYapi,
+       Regex(R"(^S\d{3}|^ST\d{2}|^DC0\d|^DD1\d|^DX5\d|^H[CX]\d{3}|^P\d{3}|^E\d{3}|^L\d{3}|^A36|^SS\d|)"
+             R"(^1\.0(037|038|044|045|553|570|577|330|347|338|332|226)$|^(SPCC|SPHC|Q235|Q345|Q355)|)"
+             R"(ÇELIK|CELIK|STEEL|^DKP|^HRP|SIYAHSAC|GALVANIZ)"),
+       0},
+      // Steels named by EN 10027: by composition (C45, 42CrMo4, 16MnCr5) or by a material number.
+      {kCelik, Regex(R"(^C\d{2}[A-Z]?$|^\d{2}(CRMO|MNCR|CRNIMO|NICRMO|CRV|MNB|CRMOV|MNSI|SIMN)\d|^1\.[0-35-8]\d{3})"),
+       0},
+  }};
+  return kAileler;
 }
 
-double yogunluk_kg_dm3(std::string_view kalite, double varsayilan) {
-  switch (kalite_ailesi(kalite)) {
-    case KaliteAilesi::kPaslanmaz:
-      return kPaslanmazYogunlugu;
-    case KaliteAilesi::kAluminyum:
-      return kAluminyumYogunlugu;
-    case KaliteAilesi::kBakir: {
-      // Brass is copper with zinc (CuZn, CW5xx to CW7xx, 2.03xx), bronze with tin or aluminium.
-      static const Regex kPirinc(R"(CUZN|^CW[5-7]\d{2}|^2\.0[2-5]\d{2}|^MS\d{2}|PIRINC|PIRINÇ|PİRİNÇ|MESSING|BRASS)");
-      static const Regex kBronz(R"(CUSN|CUAL|^CW[3-4]\d{2}|^2\.1\d{3}|BRONZ)");
-      const std::string metin = sade(kalite);
-      if (kPirinc.contains(metin)) return kPirincYogunlugu;
-      if (kBronz.contains(metin)) return kBronzYogunlugu;
-      return kBakirYogunlugu;
-    }
-    case KaliteAilesi::kYapi:
-    case KaliteAilesi::kAsinma:
-    case KaliteAilesi::kDiger:
-      return varsayilan;
+/// The first family whose pattern the grade matches; none for a grade of no family.
+const AileDeseni* aile_deseni(std::string_view kalite) {
+  const std::string metin = sade(kalite);
+  for (const AileDeseni& aile : aileler()) {
+    if (aile.desen.contains(metin)) return &aile;
   }
-  return varsayilan;
+  return nullptr;
+}
+
+}  // namespace
+
+bool KaliteBilgisi::celik() const { return aile == kYapi || aile == kCelik || aile == kAsinma; }
+
+double celik_yogunlugu(const Json& hammadde_ayari) {
+  return json::if_truthy(hammadde_ayari, "yogunluk_kg_dm3").real_or(CELIK_YOGUNLUGU);
+}
+
+KaliteAilesi kalite_ailesi(std::string_view kalite) {
+  if (kalite == YAPI_CELIGI || text::trim_view(kalite).empty()) return kYapi;
+  const AileDeseni* aile = aile_deseni(kalite);
+  return aile ? aile->aile : kDiger;
+}
+
+KaliteBilgisi kalite_bilgisi(std::string_view kalite, std::optional<double> kendi_yogunlugu,
+                             const Json& hammadde_ayari) {
+  KaliteBilgisi bilgi{.aile = kalite_ailesi(kalite), .anahtar = kalite_anahtari(kalite)};
+  const AileDeseni* aile = kalite == YAPI_CELIGI ? nullptr : aile_deseni(kalite);
+  bilgi.tanindi = bilgi.aile != kDiger;
+  const double aile_yogunlugu = aile ? aile->yogunluk_kg_dm3 : 0;
+  if (kendi_yogunlugu && *kendi_yogunlugu > 0) {
+    bilgi.yogunluk_kg_dm3 = *kendi_yogunlugu;
+  } else if (aile_yogunlugu > 0) {
+    bilgi.yogunluk_kg_dm3 = aile_yogunlugu;
+  } else {
+    bilgi.yogunluk_kg_dm3 = celik_yogunlugu(hammadde_ayari);
+  }
+  return bilgi;
 }
 
 bool kalite_uyar(std::string_view belge, std::string_view malzeme) {

@@ -1,35 +1,67 @@
-// Material grades: the family a grade text belongs to, and what a cubic decimetre of it weighs.
+// Material grades: the family a grade text belongs to, its one name, and what a cubic decimetre of it weighs.
+//
+// Every road that weighs, nests, buys or prices a part asks `kalite_bilgisi`, so that one part gives one weight
+// whether it came from a parts list, a STEP model or a CAD model.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "base/json.h"
 
 namespace morvel::kalite {
 
 /// The grade under which structural steels are nested together.
 inline constexpr char YAPI_CELIGI[] = "Yapı çeliği";
 
-/// The density of steel in kg/dm³; a square metre of 1 mm sheet weighs as many kg.
+/// The density of steel in kg/dm³ where the shop's settings name none; a square metre of 1 mm sheet weighs as many kg.
 inline constexpr double CELIK_YOGUNLUGU = 7.85;
 
 /// Cubic millimetres in a cubic decimetre: a density in kg/dm³ divided by it is one in kg/mm³.
 inline constexpr double DM3_BASINA_MM3 = 1e6;
 
 enum class KaliteAilesi {
-  kYapi,       ///< structural and mild steel
+  kYapi,       ///< structural and mild steel, merged on one sheet
+  kCelik,      ///< other steels (quality, alloy and tool steels by EN 10027 or SAE), each nested by its own grade
   kAsinma,     ///< wear-resistant steel
   kPaslanmaz,  ///< stainless steel
   kAluminyum,
   kBakir,  ///< copper and its alloys: brass, bronze
-  kDiger,
+  kDiger,  ///< a grade of no family we know
 };
 
-/// The family of a grade text such as "S355JR", "1.4301" or "EN AW-6061". A part without a grade counts as
-/// structural steel.
+/// What the engine knows of one grade.
+struct KaliteBilgisi {
+  KaliteAilesi aile = KaliteAilesi::kYapi;
+  /// kg/dm³: the part's own density where it has one, else its grade's, else the shop's steel.
+  double yogunluk_kg_dm3 = CELIK_YOGUNLUGU;
+  /// The one name of the grade, under which it is nested, stocked, bought and priced: "EN AW-6061" for "6061",
+  /// "AA6061" and "EN AW 6061"; "1.4301" for "AISI 304" and "X5CrNi18-10". A grade of no known other name keeps
+  /// its text as written.
+  std::string anahtar;
+  /// False for a grade that names no family: it is weighed as the shop's steel, and the caller names it.
+  bool tanindi = true;
+
+  /// A steel of any kind: what a price row without a grade, the shop's steel price, may serve.
+  bool celik() const;
+};
+
+/// The shop's steel density in kg/dm³ from its raw-material settings (`yogunluk_kg_dm3`, 7.85 where missing,
+/// empty or zero).
+double celik_yogunlugu(const Json& hammadde_ayari);
+
+/// The family, the one name and the density of a grade text such as "S355JR", "1.4301", "7075-T6" or "C11000".
+/// `kendi_yogunlugu` is the part's or model's own density in kg/dm³, which wins over the grade's; steels weigh the
+/// shop's steel density of `hammadde_ayari`, other families their own. A part without a grade is structural steel.
+KaliteBilgisi kalite_bilgisi(std::string_view kalite, std::optional<double> kendi_yogunlugu,
+                             const Json& hammadde_ayari);
+
+/// The family alone, which needs no settings.
 KaliteAilesi kalite_ailesi(std::string_view kalite);
 
-/// What a grade weighs, in kg/dm³: from its family, and for brass and bronze from the alloy. Steels of no special
-/// density, grades without a family and no grade at all weigh `varsayilan`, the shop's own figure for its steel.
-double yogunluk_kg_dm3(std::string_view kalite, double varsayilan = CELIK_YOGUNLUGU);
+/// The grade's one name, as `KaliteBilgisi::anahtar`.
+std::string kalite_anahtari(std::string_view kalite);
 
 /// Whether a document of grade `belge`, such as a certificate, can speak for material of grade `malzeme`: one grade,
 /// the one perhaps written more fully ("S235" and "S235JR", "S235JR" and "S235JR+AR"), or any structural steel for

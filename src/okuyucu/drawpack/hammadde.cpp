@@ -53,7 +53,7 @@ std::optional<Hammadde> hesapla(const Kod& kod, const Match& eslesme, std::strin
   Olculer mm{};
   for (int i = 0; i < kod.desen.group_count(); ++i) mm.at(i) = num::to_real(eslesme[i + 1]);
   const std::string kalite = malzeme == "-" ? "" : text::trim(malzeme_kalitesi(malzeme));
-  const double birim_kg = kod.birim_kg(mm, kalite::yogunluk_kg_dm3(kalite));
+  const double birim_kg = kod.birim_kg(mm, kalite::kalite_bilgisi(kalite, std::nullopt, json::null()).yogunluk_kg_dm3);
   if (!std::isfinite(birim_kg) || birim_kg <= 0) return std::nullopt;
 
   const std::string tanim = fmt::format(fmt::runtime(kod.tanim), mm[0], mm[1], mm[2]);

@@ -1,6 +1,7 @@
 // The selected quotes turned into rows of the price list: by the piece, by the kilogram and by the metre.
 #include "base/json_records.h"
 #include "base/number.h"
+#include "model/kalite/kalite.h"
 #include "model/nestkayit/nestkayit.h"
 #include "procurement/tedarik/karsilastirma.h"
 #include "procurement/tedarik/tedarikci.h"
@@ -8,17 +9,17 @@
 namespace morvel::tedarik {
 namespace {
 
-constexpr double DM3_BASINA_MM3 = 1e6;
 constexpr double METRE_BASINA_MM = 1000;
 
 double birim_fiyat(double fiyat) { return num::round(fiyat, BIRIM_FIYAT_BASAMAGI); }
 double olcu(const IhtiyacKalemi& kalem, std::string_view ad) { return json::if_truthy(kalem.meta, ad).real_or(0); }
 
-void levha_ekle(FiyatGuncellemesi& sonuc, const IhtiyacKalemi& kalem, double fiyat, double yogunluk) {
+void levha_ekle(FiyatGuncellemesi& sonuc, const IhtiyacKalemi& kalem, double fiyat, const Json& hammadde_ayari) {
   const std::string kalite = json::text_or_empty(kalem.meta, "kalite");
   const double kalinlik = olcu(kalem, "kalinlik");
-  const double kg =
-      olcu(kalem, "en") * olcu(kalem, "boy") * kalinlik * kalite::yogunluk_kg_dm3(kalite, yogunluk) / DM3_BASINA_MM3;
+  const double kg = olcu(kalem, "en") * olcu(kalem, "boy") * kalinlik *
+                    kalite::kalite_bilgisi(kalite, std::nullopt, hammadde_ayari).yogunluk_kg_dm3 /
+                    kalite::DM3_BASINA_MM3;
   if (kalite == YAPI_CELIGI) {
     sonuc.atlanan.push_back(
         {kalem.anahtar, "birleşik kalite (Yapı çeliği): fiyat listesine tür/kalite bazında elle girin"});
@@ -45,7 +46,7 @@ void cubuk_ekle(FiyatGuncellemesi& sonuc, const IhtiyacKalemi& kalem, double fiy
 }  // namespace
 
 FiyatGuncellemesi maliyet_guncellemeleri(const TeklifTalebi& talep, std::string_view hedef_para,
-                                         const Json& ayar_kurlar, double yogunluk) {
+                                         const Json& ayar_kurlar, const Json& hammadde_ayari) {
   Kurlar kurlar = kur_haritasi(talep, ayar_kurlar);
   kurlar.set(para(hedef_para), 1);
   OrderedMap<std::string, std::string> adlar;
@@ -63,7 +64,7 @@ FiyatGuncellemesi maliyet_guncellemeleri(const TeklifTalebi& talep, std::string_
     } else if (kalem.anahtar.starts_with(PARCA_ON_EKI)) {
       sonuc.satinalma.push_back({kalem.kod, birim_fiyat(fiyat), adlar.value_or(secilen, ""), satir.termin});
     } else if (kalem.anahtar.starts_with(LEVHA_ON_EKI)) {
-      levha_ekle(sonuc, kalem, fiyat, yogunluk);
+      levha_ekle(sonuc, kalem, fiyat, hammadde_ayari);
     } else if (kalem.anahtar.starts_with(CUBUK_ON_EKI)) {
       cubuk_ekle(sonuc, kalem, fiyat);
     } else {

@@ -109,9 +109,9 @@ void to_json(Json& cikti, const HammaddeGuncellemesi& satir);
 void to_json(Json& cikti, const AtlananKalem& kalem);
 void to_json(Json& cikti, const FiyatGuncellemesi& guncelleme);
 
-/// The selected quotes as price-list rows in `hedef_para`, with plates of steel weighed at `yogunluk` kg/dm³ and those
-/// of other grades at their own density.
+/// The selected quotes as price-list rows in `hedef_para`, with plates weighed by their grade and the shop's
+/// raw-material settings `hammadde_ayari`.
 FiyatGuncellemesi maliyet_guncellemeleri(const TeklifTalebi& talep, std::string_view hedef_para,
-                                         const Json& ayar_kurlar = json::null(), double yogunluk = 7.85);
+                                         const Json& ayar_kurlar, const Json& hammadde_ayari);
 
 }  // namespace morvel::tedarik

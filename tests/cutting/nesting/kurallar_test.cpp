@@ -12,17 +12,30 @@ using testing::ElementsAre;
 TEST(Kalite, FallsIntoFamilies) {
   using enum KaliteAilesi;
   const std::pair<KaliteAilesi, std::vector<const char*>> ornekler[] = {
-      {kYapi, {"", "Yapı çeliği", "S235JR", "s 355 j2", "St 37-2", "DC01", "P265GH", "A36", "SS304"}},
+      {kYapi, {"", "Yapı çeliği", "S235JR", "s 355 j2", "St 37-2", "DC01", "P265GH", "A36", "SS400", "1.0038"}},
       {kAsinma, {"HARDOX 450", "Raex 400", "NM 400", "AR400", "HB500"}},
-      {kPaslanmaz, {"1.4301", "AISI 304", "304", "316 L", "inox", "X5CrNi18-10"}},
-      {kAluminyum, {"AlMg3", "EN AW-5754", "5083", "6082-T6"}},
-      {kDiger, {"1.0038", "3161", "yapı çeliği"}},
+      {kPaslanmaz, {"1.4301", "1.4404", "inox"}},
+      {kDiger, {"3161", "yapı çeliği"}},
   };
   for (const auto& [aile, kaliteler] : ornekler) {
     for (const char* kalite : kaliteler) {
       EXPECT_EQ(kalite_ailesi(kalite), aile) << kalite;
       EXPECT_EQ(grup_kalitesi(kalite), aile == kYapi ? YAPI_CELIGI : kalite);
+      if (aile == kYapi) {
+        EXPECT_EQ(grup_kalitesi(kalite, {.kalite_birlestir = false}), kalite);
+      }
     }
+  }
+}
+
+TEST(Kalite, OneGradeUnderTwoNamesIsNestedOnOneSheet) {
+  const std::pair<const char*, std::vector<const char*>> ornekler[] = {
+      {"EN AW-6061", {"6061", "EN AW-6061", "AA6061"}},
+      {"EN AW-5754", {"AlMg3", "EN AW-5754", "AW-5754"}},
+      {"1.4301", {"AISI 304", "304", "X5CrNi18-10", "SS304"}},
+  };
+  for (const auto& [grup, kaliteler] : ornekler) {
+    for (const char* kalite : kaliteler) EXPECT_EQ(grup_kalitesi(kalite), grup) << kalite;
   }
 }
 
@@ -31,7 +44,7 @@ TEST(Kalite, DecidesWithTheThicknessWhichStockServesAGroup) {
       {"5", "", YAPI_CELIGI, true},    {5.0000005, " ", "S235JR", true},     {5.00001, "", YAPI_CELIGI, false},
       {"5,0", "", YAPI_CELIGI, false}, {"nan", "", YAPI_CELIGI, false},      {{}, "", YAPI_CELIGI, false},
       {5, "", "1.4301", false},        {5, "DC01", YAPI_CELIGI, true},       {5, "1.4301", YAPI_CELIGI, false},
-      {5, "S235", "S235JR", false},    {5, "Hardox450", "HARDOX 450", true}, {5, "AISI 304", "1.4301", false},
+      {5, "S235", "S235JR", false},    {5, "Hardox450", "HARDOX 450", true}, {5, "AISI 304", "1.4301", true},
   };
   for (const auto& [kalinlik, kalite, grup, uyar] : ornekler) {
     EXPECT_EQ(stok_eslesir({.kalinlik = kalinlik, .kalite = kalite}, 5, grup), uyar) << kalinlik << kalite << grup;

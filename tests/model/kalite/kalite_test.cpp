@@ -1,30 +1,95 @@
-// What a grade weighs: each family at its own density, and the shop's steel where a grade says nothing else.
+// What a grade weighs, as shops write it: each family at its own density, its one name, and the shop's steel where
+// a grade says nothing else.
 #include "model/kalite/kalite.h"
+
+#include <nlohmann/json.hpp>
 
 #include "support/common/expect.h"
 
 namespace morvel::kalite {
 namespace {
 
-TEST(Kalite, WeighsEachFamilyAtItsOwnDensity) {
-  const std::pair<double, std::vector<const char*>> ornekler[] = {
-      {8.0, {"", "S235JR", "St 37-2", "DC01", "HARDOX 450", "1.0038", "Yapı çeliği"}},
-      {7.9, {"1.4301", "AISI 316L", "304", "inox"}},
-      {2.7, {"6061", "6082-T6", "EN AW-5754", "AlMg3", "5052 H32", "3.3547", "Alüminyum"}},
-      {8.9, {"Cu-ETP", "CW004A", "2.0060", "Bakır"}},
-      {8.5, {"CuZn37", "CW508L", "Ms58", "Pirinç", "2.0321"}},
-      {8.8, {"CuSn8", "CW453K", "Bronz"}},
+using enum KaliteAilesi;
+
+const Json kAyar = {{"yogunluk_kg_dm3", 8.0}};
+
+TEST(Kalite, WeighsEachGradeAsShopsWriteItAtItsFamilysDensity) {
+  struct Aile {
+    KaliteAilesi aile;
+    double yogunluk;
+    std::vector<const char*> kaliteler;
   };
-  for (const auto& [yogunluk, kaliteler] : ornekler) {
-    for (const char* kalite : kaliteler) EXPECT_DOUBLE_EQ(yogunluk_kg_dm3(kalite, 8.0), yogunluk) << kalite;
+  const Aile ornekler[] = {
+      {kYapi,
+       8.0,
+       {"", "S235JR", "s 355 j2", "St 37-2", "DC01", "DX51D", "P265GH", "A36", "SS400", "1.0038", "Yapı çeliği",
+        "Çelik", "DKP", "Galvanizli"}},
+      {kCelik,
+       8.0,
+       {"C45", "42CrMo4", "16MnCr5", "1.7225", "1.2379", "AISI 1045", "SAE 4140", "4140", "Alaşımlı çelik"}},
+      {kAsinma, 8.0, {"HARDOX 450", "Raex 400", "NM400"}},
+      {kPaslanmaz,
+       7.9,
+       {"1.4301", "AISI 304", "AISI 316L", "304", "316 L", "SS304", "SS 316", "SUS304", "inox", "X5CrNi18-10",
+        "Paslanmaz", "Stainless steel", "V2A", "S30400"}},
+      {kAluminyum,
+       2.7,
+       {"1050A", "1050 H14", "2024-T3", "3003", "5052 H32", "AA5052-H32", "AW-5754", "EN AW-5754", "EN AW 6061", "6061",
+        "6082-T6", "7075", "7075-T651", "AlMg3", "3.3547", "Alüminyum", "Aluminium"}},
+      {kBakir, 8.9, {"Cu-ETP", "CW004A", "2.0060", "C11000", "E-Cu", "Bakır", "Copper"}},
+      {kBakir, 8.5, {"CuZn37", "CW508L", "Ms58", "Pirinç", "Brass", "2.0321", "C26000"}},
+      {kBakir, 8.8, {"CuSn8", "CW453K", "C51000", "Bronz"}},
+  };
+  for (const auto& [aile, yogunluk, kaliteler] : ornekler) {
+    for (const char* kalite : kaliteler) {
+      const KaliteBilgisi bilgi = kalite_bilgisi(kalite, std::nullopt, kAyar);
+      EXPECT_EQ(bilgi.aile, aile) << kalite;
+      EXPECT_DOUBLE_EQ(bilgi.yogunluk_kg_dm3, yogunluk) << kalite;
+      EXPECT_TRUE(bilgi.tanindi) << kalite;
+    }
   }
-  EXPECT_DOUBLE_EQ(yogunluk_kg_dm3("S355"), CELIK_YOGUNLUGU);
 }
 
-TEST(Kalite, FamiliesOfCopperAndAluminiumAreNotSteel) {
-  EXPECT_EQ(kalite_ailesi("CuZn39Pb3"), KaliteAilesi::kBakir);
-  EXPECT_EQ(kalite_ailesi("EN AW-6061"), KaliteAilesi::kAluminyum);
-  EXPECT_EQ(kalite_ailesi("S355J2"), KaliteAilesi::kYapi);
+TEST(Kalite, AnUnknownGradeIsNamedAndANumberOfNoSeriesIsNoAluminium) {
+  for (const char* kalite : {"3161", "yapı çeliği", "Kompozit", "PVC"}) {
+    const KaliteBilgisi bilgi = kalite_bilgisi(kalite, std::nullopt, kAyar);
+    EXPECT_EQ(bilgi.aile, kDiger) << kalite;
+    EXPECT_FALSE(bilgi.tanindi) << kalite;
+    EXPECT_EQ(bilgi.anahtar, kalite);
+  }
+}
+
+TEST(Kalite, OneGradeHasOneNameHoweverItIsWritten) {
+  const std::pair<const char*, std::vector<const char*>> ornekler[] = {
+      {"EN AW-6061", {"6061", "EN AW-6061", "EN AW 6061", "AA6061", "AW-6061", "AlMg1SiCu", "3.3211"}},
+      {"EN AW-5052-H32", {"5052 H32", "AA5052-H32", "EN AW-5052 H32"}},
+      {"EN AW-1050A", {"1050A", "Al99,5"}},
+      {"1.4301", {"1.4301", "AISI 304", "304", "SS304", "X5CrNi18-10", "V2A"}},
+      {"1.4404", {"AISI 316L", "316 L", "316L"}},
+      {"CW004A", {"C11000", "Cu-ETP", "2.0060", "CW004A"}},
+      {"S235JR", {"1.0038", "St 37-2", "S235JR"}},
+  };
+  for (const auto& [anahtar, kaliteler] : ornekler) {
+    for (const char* kalite : kaliteler) EXPECT_EQ(kalite_anahtari(kalite), anahtar) << kalite;
+  }
+  EXPECT_EQ(kalite_anahtari("HARDOX 450"), "HARDOX 450");
+}
+
+TEST(Kalite, APartsOwnDensityWinsAndSteelsWeighTheShopsFigure) {
+  EXPECT_DOUBLE_EQ(kalite_bilgisi("S355", std::nullopt, json::null()).yogunluk_kg_dm3, CELIK_YOGUNLUGU);
+  EXPECT_DOUBLE_EQ(kalite_bilgisi("S355", std::nullopt, {{"yogunluk_kg_dm3", 0}}).yogunluk_kg_dm3, CELIK_YOGUNLUGU);
+  EXPECT_DOUBLE_EQ(kalite_bilgisi("", 2.7, kAyar).yogunluk_kg_dm3, 2.7);
+  EXPECT_DOUBLE_EQ(kalite_bilgisi("6061", 2.71, kAyar).yogunluk_kg_dm3, 2.71);
+  EXPECT_DOUBLE_EQ(kalite_bilgisi("Kompozit", std::nullopt, kAyar).yogunluk_kg_dm3, 8.0);
+}
+
+TEST(Kalite, OnlySteelsTakeTheSteelPrice) {
+  for (const char* kalite : {"", "S235JR", "C45", "HARDOX 450"}) {
+    EXPECT_TRUE(kalite_bilgisi(kalite, std::nullopt, kAyar).celik()) << kalite;
+  }
+  for (const char* kalite : {"AISI 304", "7075", "C11000", "Kompozit"}) {
+    EXPECT_FALSE(kalite_bilgisi(kalite, std::nullopt, kAyar).celik()) << kalite;
+  }
 }
 
 TEST(Kalite, ADocumentFitsItsOwnGradeWrittenShortOrInFull) {

@@ -93,12 +93,12 @@ TEST_F(Talep, AReturnedWorkbookBecomesPriceListRows) {
   const TeklifTalebi secili =
       talep_guncelle(talep.id, {{"secim", json::to_object(tek_tedarikci_secim(guncel(), a.id))}});
   EXPECT_EQ(
-      json::write(maliyet_guncellemeleri(secili, "€", {{"usd", "0,9"}})),
+      json::write(maliyet_guncellemeleri(secili, "€", {{"usd", "0,9"}}, json::null())),
       R"({"satinalma": [], "hammadde": [)"
       R"({"tur": "Sac", "kalite": "S235JR", "kalinlik": 10.0, "kesit": "", "fiyat_kg": 2.0}, )"
       R"({"tur": "Boru", "kalite": "S235JR", "kalinlik": null, "kesit": "60x4", "fiyat_m": 20.0, "fiyat_kg": 4.0}], )"
       R"("atlanan": [["S:4711", "TRY için kur yok"]]})");
-  EXPECT_EQ(json::write(maliyet_guncellemeleri(secili, "TRY").satinalma),
+  EXPECT_EQ(json::write(maliyet_guncellemeleri(secili, "TRY", json::null(), json::null()).satinalma),
             R"([{"kod": "4711", "fiyat_adet": 1250.0, "tedarikci": "Ada Çelik", "teslim_gun": null}])");
 }
 
@@ -131,7 +131,7 @@ TEST_F(Talep, LinesThatGiveNoPriceListRowSayWhy) {
     const TeklifTalebi tek{.kalemler = {{.anahtar = anahtar, .meta = meta}},
                            .teklifler = {{a.id, {.satirlar = {{anahtar, {10, "EUR"}}}}}},
                            .secim = {{anahtar, a.id}}};
-    EXPECT_EQ(maliyet_guncellemeleri(tek, "EUR").atlanan.at(0).neden, neden);
+    EXPECT_EQ(maliyet_guncellemeleri(tek, "EUR", json::null(), json::null()).atlanan.at(0).neden, neden);
   }
 }
 

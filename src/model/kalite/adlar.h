@@ -1,0 +1,12 @@
+// The one name of a grade that standards and shops write in several ways.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace morvel::kalite {
+
+/// The grade in capitals without spaces, as patterns compare it: "en aw 6061" is "ENAW6061".
+std::string sade(std::string_view kalite);
+
+}  // namespace morvel::kalite
