@@ -115,6 +115,7 @@ std::optional<Dogru> kose_oncesi(const Dogru& parca, const KoseSiniri& sinir) {
 /// A sharp bend's tangent line as far as the face's cut outline reaches it.
 Dogru teget_araligi(const Acinim& acinim, const Yuz& yuz, const KoseSiniri& sinir, const Dogru& teget) {
   const Vec3 yon = birim(teget.son - teget.bas);
+  const double boy = (teget.son - teget.bas).dot(yon);
   std::optional<std::pair<double, double>> aralik;
   for (const HalkaKenari& kenar : yuz.dis) {
     for (std::size_t i = 1; i < kenar.noktalar.size(); ++i) {
@@ -123,6 +124,8 @@ Dogru teget_araligi(const Acinim& acinim, const Yuz& yuz, const KoseSiniri& sini
       for (const Vec3 p : {parca->bas, parca->son}) {
         if (std::abs(sinir.otede(p)) > AYNI_DOGRU_MM) continue;
         const double u = (p - teget.bas).dot(yon);
+        // Along its own crease only: another crease on the same line, past a slot, is a bend of its own.
+        if (u < -AYNI_DOGRU_MM || u > boy + AYNI_DOGRU_MM) continue;
         aralik = aralik ? std::pair(std::min(aralik->first, u), std::max(aralik->second, u)) : std::pair(u, u);
       }
     }
@@ -223,6 +226,7 @@ class Acici {
     sonuc_.taban = &taban;
     sonuc_.don[&taban] = Donusum{};
     std::unordered_set<VarlikNo> kullanilan;
+    std::unordered_set<VarlikNo> kullanilan_kirisim;
     for (std::queue<const Yuz*> kuyruk({&taban}); !kuyruk.empty(); kuyruk.pop()) {
       for (const Silindir& silindir : silindirler_) {
         std::optional<Serit> serit = bukum_bul(*kuyruk.front(), silindir);
@@ -237,8 +241,10 @@ class Acici {
       }
       for (const HalkaKenari& kenar : kuyruk.front()->dis) {
         std::optional<Serit> serit = keskin_bukum_bul(*kuyruk.front(), kenar);
-        if (!serit) continue;
-        kuyruk.push(serit->flans);
+        if (!serit || !kullanilan_kirisim.insert(kenar.id).second) continue;
+        const bool yerlesik = sonuc_.don.contains(serit->flans);
+        if (yerlesik && !ayni_yere_koyar(*serit)) continue;
+        if (!yerlesik) kuyruk.push(serit->flans);
         bukumu_ac(*serit);
       }
     }
@@ -311,18 +317,21 @@ class Acici {
     const std::optional<Dogru> kirisim = dogru_kenar(kenar);
     const auto komsular = kenarin_yuzleri_.find(kenar.id);
     if (!kirisim || komsular == kenarin_yuzleri_.end()) return std::nullopt;
+    // A face not yet placed comes first; one already placed may be reached again across a second crease.
+    std::optional<Serit> yerlesige;
     for (const Yuz* flans : komsular->second) {
-      if (flans == &yuz || sonuc_.don.contains(flans) || std::abs(flans->normal.dot(yuz.normal)) >= PARALEL_COS ||
-          kesim_yuzu_mu(*flans, *kirisim)) {
+      if (flans == &yuz || (yerlesige && sonuc_.don.contains(flans)) ||
+          std::abs(flans->normal.dot(yuz.normal)) >= PARALEL_COS || kesim_yuzu_mu(*flans, *kirisim)) {
         continue;
       }
       const bool ic = icbukey(yuz, *flans, *kirisim);
       const std::optional<KoseEkseni> eksen = karsi_kirisim(yuz, *flans, *kirisim, ic);
-      if (eksen && yan_yana(*kirisim, eksen->eksen)) {
-        return keskin_serit(yuz, *flans, *kirisim, ic ? KoseEkseni{*kirisim} : *eksen, ic);
-      }
+      if (!eksen || !yan_yana(*kirisim, eksen->eksen)) continue;
+      Serit serit = keskin_serit(yuz, *flans, *kirisim, ic ? KoseEkseni{*kirisim} : *eksen, ic);
+      if (!sonuc_.don.contains(flans)) return serit;
+      yerlesige = std::move(serit);
     }
-    return std::nullopt;
+    return yerlesige;
   }
 
   /// Whether the creases, or the crease and the round, of a sharp bend's two skins run beside each other: the end of a

@@ -641,6 +641,12 @@ TEST_F(Katilari, AFlangeJoinedByTwoBridgesKeepsTheSlotBetweenThem) {
     EXPECT_NEAR(Box2::of(sac.delikler[0]).area(), 30 * (kesik.max.y - 4 + ba + 50 - kesik.min.x), 0.01);
     for (const AcinimBukumu& cizgi : sac.bukum_cizgileri) EXPECT_NEAR(cizgi.bas.distance(cizgi.son), 35, 1e-6);
   }
+  // The same across a sharp corner, whose flat lengths run from the tangent lines over its inner crease.
+  const TopoDS_Shape keskin =
+      BRepAlgoAPI_Cut(test::prizma(KESKIN_KOSELI, 100), test::kutu({11, 11, 30}, {-1, -1, 35})).Shape();
+  const SacGeometri sac = olc(keskin, 0.5).value();
+  EXPECT_EQ(std::tuple(sac.bukum, sac.delikler.size(), sac.yaklasik), std::tuple(2, 1u, false));
+  EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, (57 + 37 + 2.3562) * 300 - (7 + 7 + 2.3562) * 30 * 3, 0.1);
 }
 
 TEST_F(Katilari, AHoleThatReachesIntoABendIsCutWhole) {
