@@ -29,6 +29,8 @@ constexpr double EN_AZ_DOLULUK = 0.3;
 constexpr double MM2_BASINA_M2 = 1e-6;
 /// Kovex's own flat patterns hold no shorter edge.
 constexpr double EN_KISA_KENAR_MM = 0.01;
+/// How far from the line between its neighbours a point may lie and still be no corner.
+constexpr double DOGRUDA_MM = 1e-6;
 
 /// A face that may be the other skin of the sheet.
 struct KarsiYuz {
@@ -111,6 +113,36 @@ void yuzleri_ser(const Acinim& acilmis, const DarKesit& dar_kesit, Taslak& tasla
   }
 }
 
+/// A path without the points that lie on the straight line between their neighbours: the end of a strip, sampled as
+/// the arc it is on the cylinder, is one straight cut when flat.
+Points2 dogrular_birlesik(const Points2& yol) {
+  if (yol.size() < 3) return yol;
+  Points2 sonuc{yol.front()};
+  for (std::size_t i = 1; i + 1 < yol.size(); ++i) {
+    if (geom::segment_distance(yol[i], sonuc.back(), yol[i + 1]) > DOGRUDA_MM) sonuc.push_back(yol[i]);
+  }
+  sonuc.push_back(yol.back());
+  return sonuc;
+}
+
+/// The same for a closed path, whose first point may lie on a straight stretch too. Edges that meet in line, as those
+/// of a flange, of a strip and of the face beyond along one side, are one cut.
+Points2 kapali_dogrular_birlesik(const Points2& poli) {
+  if (poli.size() < 4) return poli;
+  // Start at a corner, so that the open form leaves none in line.
+  std::size_t kose = 0;
+  const std::size_t n = poli.size();
+  while (kose < n && geom::segment_distance(poli[kose], poli[(kose + n - 1) % n], poli[(kose + 1) % n]) <= DOGRUDA_MM)
+    ++kose;
+  if (kose == n) return poli;
+  Points2 acik(poli.begin() + static_cast<std::ptrdiff_t>(kose), poli.end());
+  acik.insert(acik.end(), poli.begin(), poli.begin() + static_cast<std::ptrdiff_t>(kose));
+  acik.push_back(acik.front());
+  Points2 sonuc = dogrular_birlesik(acik);
+  sonuc.pop_back();
+  return sonuc;
+}
+
 /// Adds the cut edges of a bend's cylinder as its strip lies flat: the strip's two ends and whatever is cut through
 /// it. A point lies as far beyond the tangent line of the face before the bend as its turn about the axis is a share
 /// of the bend's angle, of the allowance. False where the cylinder has no such edge.
@@ -138,8 +170,10 @@ bool seridin_kenarlari(const Acinim& acilmis, const Serit& serit, Taslak& taslak
   bool var = false;
   for (const HalkaKenari& kenar : silindir.kenarlar) {
     if (silindir.dogru_kenarlar.contains(kenar.id) || serili(kenar.id)) continue;
-    for (std::size_t i = 1; i < kenar.noktalar.size(); ++i)
-      taslak.segmentler.push_back({ac(kenar.noktalar[i - 1]), ac(kenar.noktalar[i])});
+    Points2 acik;
+    for (const Vec3 p : kenar.noktalar) acik.push_back(ac(p));
+    const Points2 yol = dogrular_birlesik(acik);
+    for (std::size_t i = 1; i < yol.size(); ++i) taslak.segmentler.push_back({yol[i - 1], yol[i]});
     var = true;
   }
   return var;
@@ -207,8 +241,9 @@ void tasi(SacGeometri& sac, Hareket hareket) {
 
 /// A laser cuts no edge this short; where faces of the file meet a hair apart, their joint leaves one.
 void kisa_kenarlari_at(SacGeometri& sac) {
-  sac.poli = geom::without_short_edges(sac.poli, EN_KISA_KENAR_MM);
-  for (Points2& delik : sac.delikler) delik = geom::without_short_edges(delik, EN_KISA_KENAR_MM);
+  sac.poli = kapali_dogrular_birlesik(geom::without_short_edges(sac.poli, EN_KISA_KENAR_MM));
+  for (Points2& delik : sac.delikler)
+    delik = kapali_dogrular_birlesik(geom::without_short_edges(delik, EN_KISA_KENAR_MM));
   std::erase_if(sac.delikler, [](const Points2& delik) { return delik.size() < 3; });
 }
 

@@ -639,6 +639,8 @@ TEST_F(Katilari, AFlangeJoinedByTwoBridgesKeepsTheSlotBetweenThem) {
     ASSERT_EQ(sac.delikler.size(), 1);
     const double ba = std::numbers::pi / 2 * 3;
     EXPECT_NEAR(Box2::of(sac.delikler[0]).area(), 30 * (kesik.max.y - 4 + ba + 50 - kesik.min.x), 0.01);
+    // Each side of the strips is one straight cut.
+    EXPECT_EQ(std::pair(sac.poli.size(), sac.delikler[0].size()), std::pair(4ul, 4ul));
     for (const AcinimBukumu& cizgi : sac.bukum_cizgileri) EXPECT_NEAR(cizgi.bas.distance(cizgi.son), 35, 1e-6);
   }
   // The same across a sharp corner, whose flat lengths run from the tangent lines over its inner crease.
