@@ -5,6 +5,7 @@
 
 #include <tuple>
 
+#include "base/append.h"
 #include "base/encoding.h"
 #include "base/number.h"
 #include "base/order.h"
@@ -12,6 +13,7 @@
 #include "base/os/plain_name.h"
 #include "base/text.h"
 #include "cutting/cutdoc/dosyalar.h"
+#include "cutting/cutsheet/hat.h"
 #include "cutting/cutsheet/parca.h"
 
 namespace morvel::cutsheet {
@@ -96,6 +98,7 @@ Yazilanlar acinim_dxf_uret(std::span<const analiz::SacParca> sac_parcalar, const
   if (girdiler.empty()) return {};
 
   std::vector<fs::path> dosyalar;
+  cutverify::Satirlar kontrol;
   cutdoc::DosyaAdlari adlar;
   std::string liste(text::kUtf8Bom);
   liste += text::csv_row(
@@ -105,6 +108,7 @@ Yazilanlar acinim_dxf_uret(std::span<const analiz::SacParca> sac_parcalar, const
     os::make_dirs(hedef_klasor / klasor);
     const fs::path ad = os::to_path(acinim_dosya_adi(girdi.adet, girdi.kalinlik(), girdi.kalite(), girdi.id()));
     if (auto doc = acinimi_ciz(*girdi.sac, kaynaklar)) {
+      append(kontrol, hatlari_denetle(*doc, HatParcasi{girdi.id(), girdi.kalinlik(), girdi.kalite()}));
       const std::string yol = adlar.ayir(os::to_text(klasor / ad));
       dosyalar.push_back(cutdoc::kaydet(*doc, hedef_klasor, yol));
       liste += liste_satiri(girdi, os::to_path(yol), true);
@@ -113,7 +117,7 @@ Yazilanlar acinim_dxf_uret(std::span<const analiz::SacParca> sac_parcalar, const
     }
   }
   os::write_atomic(hedef_klasor / "ACINIM_LISTESI.csv", liste);
-  return {dosyalar, acinim_notu(dosyalar.size(), girdiler.size() - dosyalar.size())};
+  return {dosyalar, acinim_notu(dosyalar.size(), girdiler.size() - dosyalar.size()), std::move(kontrol)};
 }
 
 }  // namespace morvel::cutsheet

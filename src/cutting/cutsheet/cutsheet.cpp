@@ -18,6 +18,7 @@
 #include "cutting/cutsheet/acinim.h"
 #include "cutting/cutsheet/dwg.h"
 #include "cutting/cutsheet/grup.h"
+#include "cutting/cutsheet/hat.h"
 #include "cutting/cutsheet/katalog.h"
 #include "cutting/cutverify/cutverify.h"
 #include "cutting/nesting/kalite.h"
@@ -109,11 +110,18 @@ std::vector<CizilenDosya> dosyalari_ciz(const KesimIsi& is, Satirlar& levha_sati
 }
 
 KontrolSatiri kontrol_satiri(const cutaudit::DenetimSatiri& satir) {
-  const auto [kalinlik, kalite] = text::split_first(satir.grup, " ").value_or(std::pair{satir.grup, ""});
-  const auto sayi = num::parse_real(kalinlik);
-  return {
-      satir.seviye,  sayi ? Cell(*sayi) : Cell(kalinlik), kalite, satir.levha, satir.objekt_id, "DXF " + satir.kontrol,
-      satir.aciklama};
+  return etiketli_satir(satir.seviye, satir.grup, satir.levha, satir.objekt_id, "DXF " + satir.kontrol, satir.aciklama);
+}
+
+/// The outline check of each file as drawn, before any is saved: on the file of each group, then on the file of all
+/// groups and the flat patterns for the parts that the groups' files did not name.
+Satirlar dosyalarin_hatlari(const std::vector<CizilenDosya>& dosyalar, Satirlar acinimlar) {
+  auto bulgular = os::map_parallel(dosyalar.size(), os::worker_count(),
+                                   [&](std::size_t sira) { return hatlari_denetle(dosyalar[sira].doc); });
+  Satirlar satirlar;
+  for (Satirlar& dosyanin : bulgular) yeni_parcalarinkini_ekle(satirlar, std::move(dosyanin));
+  yeni_parcalarinkini_ekle(satirlar, std::move(acinimlar));
+  return satirlar;
 }
 
 /// Saves the file of all groups, even an empty one, and audits the folder. An audit that cannot run is a finding.
@@ -152,8 +160,9 @@ void kontrolleri_ciz(const KesimIsi& is, std::vector<CizilenDosya>& dosyalar, co
 
 /// Writes the files, audits them, and draws into them the one list of findings that the result holds too: those on
 /// the parts (already in `cikti`), on the sheets as drawn, in the saved files, and on the stock.
-void dosyalari_yaz(const KesimIsi& is, KesimCiktisi& cikti, std::span<const StokLevhaKaydi> stok) {
+void dosyalari_yaz(const KesimIsi& is, KesimCiktisi& cikti, std::span<const StokLevhaKaydi> stok, Satirlar acinimlar) {
   std::vector<CizilenDosya> dosyalar = dosyalari_ciz(is, cikti.kontrol);
+  append(cikti.kontrol, dosyalarin_hatlari(dosyalar, std::move(acinimlar)));
   CizilenDosya& birlesik = dosyalar.back();
   cikti.dosyalar = os::map_parallel(dosyalar.size() - 1, os::worker_count(), [&](std::size_t sira) {
     return cutdoc::kaydet(dosyalar[sira].doc, is.klasor, dosyalar[sira].ad);
@@ -214,11 +223,11 @@ KesimCiktisi cutsheet_uret(std::span<const GrupSonucu> sonuclar, std::span<const
   });
   KesimCiktisi cikti{.kontrol = secenekler.is_bulgulari};
   append(cikti.kontrol, cutverify::parca_dogrula(sac_parcalar, sonuclar, ayar, secenekler.agirlik_esigi));
-  dosyalari_yaz(is, cikti, secenekler.stok);
+  Yazilanlar acinim = acinimlar.get();
+  dosyalari_yaz(is, cikti, secenekler.stok, std::move(acinim.kontrol));
   cikti.notlar.push_back(kontrol_notu(cutverify::ozet(cikti.kontrol)));
 
   append(cikti.dosyalar, katalog.get());
-  Yazilanlar acinim = acinimlar.get();
   cikti.acinim = std::move(acinim.dosyalar);
   if (!acinim.not_.empty()) cikti.notlar.push_back(std::move(acinim.not_));
   if (secenekler.dwg && !cikti.dosyalar.empty()) dwg_ekle(cikti);

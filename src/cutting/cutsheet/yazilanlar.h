@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "cutting/cutverify/satir.h"
+
 namespace morvel::cutsheet {
 
 struct Yazilanlar {
   std::vector<std::filesystem::path> dosyalar;
-  std::string not_;  ///< One line for the user.
+  std::string not_;             ///< One line for the user.
+  cutverify::Satirlar kontrol;  ///< What the checks found in the files.
 };
 
 }  // namespace morvel::cutsheet

@@ -168,16 +168,29 @@ void ebadi_dogrula(const SacParca& sac, const cutgeom::ParcaGeometri& geometri, 
       kUyari, sac, "EBAT", fmt::format("açıklama {:g}×{:g}, DXF {:.1f}×{:.1f}", liste_kisa, liste_uzun, kisa, uzun)));
 }
 
-/// The open paths of a contour that close nothing and are not cut, such as leader lines, by layer; empty for none.
-std::string acik_yollar(const std::filesystem::path& dxf) {
+std::string yer_metni(Vec2 yer) { return fmt::format("({:.2f}, {:.2f})", yer.x, yer.y); }
+
+/// The open paths of a contour that close nothing and are not cut: a chain with a gap, meant to close, stops the
+/// cutting; strays, strokes and leader lines are named, by layer.
+void acik_yollari_bildir(const SacParca& sac, const std::filesystem::path& dxf, Satirlar& satirlar) {
   const auto cizim = dxffile::read_shared(dxf);
-  if (!cizim) return "";
+  if (!cizim) return;
+  const bukumkayit::KesimYollari yollar = bukumkayit::kesim_yollari(cizim->entities);
+  const auto aralikli =
+      std::ranges::find_if(yollar.acik_zincirler, [](const auto& zincir) { return zincir.aralik_mm.has_value(); });
+  if (aralikli != yollar.acik_zincirler.end()) {
+    satirlar.push_back(parca_satiri(kHata, sac, "KONTUR",
+                                    fmt::format("kontur kapanmıyor, {:.2f} mm açıklık {}: kesilmedi",
+                                                *aralikli->aralik_mm, yer_metni(aralikli->yer))));
+  }
   OrderedMap<std::string, int> katmanlar;
-  for (const dxffile::Entity* yol : bukumkayit::kesim_yollari(cizim->entities).acik) ++katmanlar[yol->layer];
-  if (katmanlar.empty()) return "";
+  for (const dxffile::Entity* yol : yollar.acik) ++katmanlar[yol->layer];
+  if (katmanlar.empty() || aralikli != yollar.acik_zincirler.end()) return;
   const std::string sayilar = text::join(
       katmanlar, ", ", [](const auto& katman) { return fmt::format("{} ({})", katman.second, katman.first); });
-  return fmt::format("dış hatla kapanmayan açık çizgiler kesilmedi: {}", sayilar);
+  satirlar.push_back(parca_satiri(kUyari, sac, "KONTUR",
+                                  fmt::format("dış hatla kapanmayan açık çizgiler kesilmedi: {}, ilki {}", sayilar,
+                                              yer_metni(yollar.acik_zincirler.front().yer))));
 }
 
 void konturu_dogrula(const SacParca& sac, double agirlik_esigi, Satirlar& satirlar) {
@@ -193,8 +206,8 @@ void konturu_dogrula(const SacParca& sac, double agirlik_esigi, Satirlar& satirl
     satirlar.push_back(parca_satiri(
         kHata, sac, "KONTUR",
         "dış hat kapalı zincir oluşturmuyor; dışbükey zarfla yerleştirildi (fire biraz artar, çakışma olmaz)"));
-  } else if (const std::string acik = acik_yollar(*sac.dxf_yolu); !acik.empty()) {
-    satirlar.push_back(parca_satiri(kUyari, sac, "KONTUR", acik));
+  } else {
+    acik_yollari_bildir(sac, *sac.dxf_yolu, satirlar);
   }
   agirligi_dogrula(sac, *geometri, agirlik_esigi, satirlar);
   ebadi_dogrula(sac, *geometri, satirlar);

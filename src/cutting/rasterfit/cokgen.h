@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/vec.h"
+#include "model/bukumkayit/katman.h"
 
 namespace morvel::rasterfit {
 
@@ -22,8 +23,9 @@ std::optional<DisCokgen> dis_cokgen_bilgi(const std::filesystem::path& dxf_yolu)
 std::optional<Points2> dis_cokgen(const std::filesystem::path& dxf_yolu);
 
 /// Joins open pieces whose ends are less than `tol` apart into rings, which do not repeat their first point. A chain
-/// grows only at its tail, by the first piece that fits; one that never closes is dropped with all its pieces.
-std::vector<Points2> zincirle(std::span<const Points2> parcalar, double tol = 0.5);
+/// grows only at its tail, by the first piece that fits; one that never closes is dropped with all its pieces. By
+/// default ends meet as they meet for the laser: a wider gap is one that it cuts.
+std::vector<Points2> zincirle(std::span<const Points2> parcalar, double tol = bukumkayit::UC_PAYI_MM);
 
 /// The convex hull of the points rounded to 0.01 mm, counter-clockwise from the one with the smallest x.
 Points2 dis_bukey_zarf(std::span<const Vec2> noktalar);

@@ -6,7 +6,9 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "base/geometry.h"
 #include "base/order.h"
+#include "base/ordered_map.h"
 #include "base/point_grid.h"
 #include "base/regex.h"
 #include "formats/dxffile/geometry.h"
@@ -95,11 +97,6 @@ class Adaylar {
   PointGrid<Vec2> uclar_{kHucreMm};
 };
 
-/// How far apart two ends may be and still meet: as far as the chaining of an outline's rings reaches.
-constexpr double kKapanmaPayiMm = 0.5;
-
-/// Which paths close, found by stripping every open path with a loose end until none is left: what remains runs in
-/// rings. A path whose two ends meet closes by itself.
 class Halkalar {
  public:
   explicit Halkalar(std::span<const Entity* const> varliklar) : acik_(varliklar.size()), bos_(varliklar.size()) {
@@ -107,7 +104,7 @@ class Halkalar {
     for (std::size_t i = 0; i < varliklar.size(); ++i) {
       const auto uc = dxffile::ends(*varliklar[i]);
       if (!uc) continue;
-      if (uc->front().distance(uc->back()) > kKapanmaPayiMm) {
+      if (uc->front().distance(uc->back()) >= UC_PAYI_MM) {
         yollar.push_back(i);
         for (const Vec2 nokta : *uc) uclar_.add(nokta);
       } else if (varliklar[i]->type == "LINE") {
@@ -118,6 +115,7 @@ class Halkalar {
     }
     dugumleri_bul();
     yollar_ = yollar;
+    for (std::size_t k = 0; k < yollar_.size(); ++k) yol_sirasi_[yollar_[k]] = k;
     ayikla();
   }
 
@@ -133,6 +131,13 @@ class Halkalar {
   /// How many chains the chosen paths with two ends apart make.
   template <typename Secim>
   int zincir_sayisi(Secim secilen) const {
+    return static_cast<int>(zincirler(secilen).size());
+  }
+
+  /// The chains that the chosen paths with two ends apart make, as the indices of their entities, each chain in the
+  /// order of its first path.
+  template <typename Secim>
+  std::vector<std::vector<std::size_t>> zincirler(Secim secilen) const {
     std::vector<std::size_t> zincir(dugum_.size());
     std::iota(zincir.begin(), zincir.end(), std::size_t{0});
     const auto kok = [&](std::size_t d) {
@@ -142,11 +147,25 @@ class Halkalar {
     for (std::size_t k = 0; k < yollar_.size(); ++k) {
       if (secilen(yollar_[k])) zincir[kok(dugum_[2 * k])] = kok(dugum_[2 * k + 1]);
     }
-    std::unordered_set<std::size_t> zincirler;
+    OrderedMap<std::size_t, std::vector<std::size_t>> gruplar;
     for (std::size_t k = 0; k < yollar_.size(); ++k) {
-      if (secilen(yollar_[k])) zincirler.insert(kok(dugum_[2 * k]));
+      if (secilen(yollar_[k])) gruplar[kok(dugum_[2 * k])].push_back(yollar_[k]);
     }
-    return static_cast<int>(zincirler.size());
+    return std::move(gruplar).values();
+  }
+
+  /// The ends of a chain that no other end of it meets.
+  std::vector<Vec2> serbest_uclar(const std::vector<std::size_t>& zincir) const {
+    OrderedMap<std::size_t, std::vector<Vec2>> dugumler;
+    for (const std::size_t i : zincir) {
+      const std::size_t k = yol_sirasi_.at(i);
+      for (const std::size_t uc : {2 * k, 2 * k + 1}) dugumler[dugum_[uc]].push_back(uclar_[uc]);
+    }
+    std::vector<Vec2> serbest;
+    for (const auto& [dugum, uclari] : dugumler) {
+      if (uclari.size() == 1) serbest.push_back(uclari.front());
+    }
+    return serbest;
   }
 
  private:
@@ -155,7 +174,9 @@ class Halkalar {
     dugum_.resize(uclar_.size());
     std::iota(dugum_.begin(), dugum_.end(), std::size_t{0});
     for (std::size_t uc = 0; uc < dugum_.size(); ++uc) {
-      for (const std::size_t diger : uclar_.within(uclar_[uc], kKapanmaPayiMm)) birlestir(uc, diger);
+      for (const std::size_t diger : uclar_.within(uclar_[uc], UC_PAYI_MM)) {
+        if (uclar_[uc].distance(uclar_[diger]) < UC_PAYI_MM) birlestir(uc, diger);
+      }
     }
     for (std::size_t uc = 0; uc < dugum_.size(); ++uc) dugum_[uc] = kok(uc);
   }
@@ -197,10 +218,55 @@ class Halkalar {
   std::vector<bool> acik_;
   std::vector<bool> bos_;
   std::vector<std::size_t> yollar_;  ///< The paths with two ends apart, as indices of the entities.
-  PointGrid<Vec2> uclar_{kKapanmaPayiMm};
+  std::unordered_map<std::size_t, std::size_t> yol_sirasi_;  ///< The place in `yollar_` of each of them.
+  PointGrid<Vec2> uclar_{UC_PAYI_MM};
   std::vector<std::size_t> dugum_;
   int kendiliginden_kapali_ = 0;
 };
+
+/// Chords of curves at a tenth of a millimetre tell a chain's length well enough to judge a gap.
+constexpr double kUzunlukHassasiyetiMm = 0.1;
+constexpr double kAralikOrani = 0.1;
+// Beyond this many free ends the gaps are not sought, and every chain counts as one that was meant to close.
+constexpr std::size_t kEnCokSerbestUc = 4096;
+
+/// The open chains, each with the gap that it leaves where one of its free ends comes near another free end. Only the
+/// chains on layers of closed paths can have one: those on other layers annotate, as leader lines from one place do.
+std::vector<AcikZincir> acik_zincirler(const std::vector<std::vector<std::size_t>>& zincirler,
+                                       std::span<const Entity* const> adaylar, const Halkalar& halkalar,
+                                       const std::unordered_set<std::string_view>& kapali_katmanlar) {
+  struct Uc {
+    Vec2 yer;
+    std::size_t zincir;
+  };
+  std::vector<AcikZincir> sonuc;
+  std::vector<double> uzunluklar;
+  std::vector<Uc> uclar;
+  for (const auto& zincir : zincirler) {
+    sonuc.push_back({dxffile::ends(*adaylar[zincir.front()])->front(), adaylar[zincir.front()]->layer});
+    double& uzunluk = uzunluklar.emplace_back(0);
+    for (const std::size_t i : zincir) uzunluk += geom::length(dxffile::flatten(*adaylar[i], kUzunlukHassasiyetiMm));
+    if (!kapali_katmanlar.contains(sonuc.back().katman)) continue;
+    for (const Vec2 uc : halkalar.serbest_uclar(zincir)) uclar.push_back({uc, sonuc.size() - 1});
+  }
+  if (uclar.size() > kEnCokSerbestUc) {
+    for (AcikZincir& zincir : sonuc) zincir.aralik_mm = 0;
+    return sonuc;
+  }
+  for (std::size_t a = 0; a < uclar.size(); ++a) {
+    for (std::size_t b = a + 1; b < uclar.size(); ++b) {
+      const double aralik = uclar[a].yer.distance(uclar[b].yer);
+      if (aralik > kAralikOrani * std::min(uzunluklar[uclar[a].zincir], uzunluklar[uclar[b].zincir])) continue;
+      for (const Uc& uc : {uclar[a], uclar[b]}) {
+        AcikZincir& zincir = sonuc[uc.zincir];
+        if (zincir.aralik_mm && *zincir.aralik_mm <= aralik) continue;
+        zincir.aralik_mm = aralik;
+        zincir.yer = uc.yer;
+      }
+    }
+  }
+  return sonuc;
+}
 
 }  // namespace
 
@@ -241,22 +307,23 @@ KesimYollari kesim_yollari(std::span<const Entity> varliklar) {
   }
   adaylar = dxffile::drawn_once(adaylar);
 
-  // An open path on a layer that holds closed paths is taken for a cut of the part, as a slit is; one on a layer that
-  // holds none, beside a part that closes, annotates it.
+  // A laser cuts closed paths. An open path that closes nothing, beside paths that close, is no cut of the part: a
+  // leader line, an engraved stroke, a stray. Where nothing closes, all is kept, for the outline's check to refuse.
   const Halkalar halkalar(adaylar);
+  const int kapali = halkalar.kapali_sayisi();
+  const auto kesilir = [&](std::size_t i) { return !halkalar.acik(i) || kapali == 0; };
   std::unordered_set<std::string_view> kapali_katmanlar;
   for (std::size_t i = 0; i < adaylar.size(); ++i) {
     if (!halkalar.acik(i) && !halkalar.bos(i) && dxffile::ends(*adaylar[i])) kapali_katmanlar.insert(adaylar[i]->layer);
   }
-  const auto kesilir = [&](std::size_t i) {
-    return !halkalar.acik(i) || kapali_katmanlar.empty() || kapali_katmanlar.contains(adaylar[i]->layer);
-  };
-  KesimYollari sonuc{.kapali = halkalar.kapali_sayisi()};
+  KesimYollari sonuc{.kapali = kapali};
   sonuc.delme = sonuc.kapali + halkalar.zincir_sayisi([&](std::size_t i) { return halkalar.acik(i) && kesilir(i); });
   for (std::size_t i = 0; i < adaylar.size(); ++i) {
     if (halkalar.bos(i)) continue;
     (kesilir(i) ? sonuc.kesilen : sonuc.acik).push_back(adaylar[i]);
   }
+  sonuc.acik_zincirler = acik_zincirler(halkalar.zincirler([&](std::size_t i) { return !kesilir(i); }), adaylar,
+                                        halkalar, kapali_katmanlar);
   return sonuc;
 }
 

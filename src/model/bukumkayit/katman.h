@@ -1,11 +1,13 @@
 // Which entities of a contour DXF are cut, which mark bends, and which only explain.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "base/vec.h"
 #include "formats/dxffile/entity.h"
 
 namespace morvel::bukumkayit {
@@ -18,6 +20,9 @@ inline constexpr std::string_view KONTUR_DISI_KATMAN =
 
 enum class KatmanTuru { kontur, bukum, kontur_disi };
 
+/// Ends of paths nearer than this meet: the laser cannot tell them apart, and a wider gap it cuts as drawn.
+inline constexpr double UC_PAYI_MM = 0.01;
+
 /// A name that matches both patterns is a bend layer.
 KatmanTuru katman_turu(std::string_view ad);
 
@@ -25,16 +30,27 @@ KatmanTuru katman_turu(std::string_view ad);
 /// non-contour layers whose two free ends both touch ends of contour entities.
 std::unordered_set<const dxffile::Entity*> kontur_disi_ama_baglanti(std::span<const dxffile::Entity> varliklar);
 
-/// What a laser cuts of a contour drawing: the paths on contour layers, with the pieces above, less the open paths that
-/// annotate a part that closes.
+/// A chain of open paths that closes nothing.
+struct AcikZincir {
+  Vec2 yer;  ///< One of its free ends.
+  std::string_view katman;
+  /// On a layer that holds closed paths, where a free end of it lies near another free end, of it or of another such
+  /// chain, within a tenth of the length of the shorter of the two chains: it was meant to close, and is a contour
+  /// with a gap, not a stroke or a leader line. The gap in mm, at `yer`.
+  std::optional<double> aralik_mm;
+};
+
+/// What a laser cuts of a contour drawing: the paths on contour layers, with the pieces above, less the open paths
+/// beside a part that closes.
 struct KesimYollari {
   /// In drawing order and of every type. Where no path closes, every path on a contour layer.
   std::vector<const dxffile::Entity*> kesilen;
-  /// Open paths that close nothing with the others, on a layer that holds no closed path while another does, such
-  /// as leader lines on a layer of notes: they are not cut.
+  /// Open paths that close nothing with the others while other paths close, such as leader lines, engraved strokes
+  /// or strays beside the outline: a laser cuts closed paths, so they are not cut.
   std::vector<const dxffile::Entity*> acik;
-  int kapali = 0;  ///< Closed paths. None means that the outline does not close.
-  int delme = 0;   ///< Pierces: one for each closed path and each open chain that is cut.
+  std::vector<AcikZincir> acik_zincirler;  ///< The chains that `acik` makes, in the order of their first paths.
+  int kapali = 0;                          ///< Closed paths. None means that the outline does not close.
+  int delme = 0;                           ///< Pierces: one for each closed path and each open chain that is cut.
 };
 
 /// The paths that are cut. A path that only runs along paths before it is cut once, so it is left out.

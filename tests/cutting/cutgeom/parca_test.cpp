@@ -63,8 +63,8 @@ TEST(Samples, AreasAndHolesAgreeWithTheReference) {
     if (!alan) continue;
     const auto parca = parca_geometri(test::sample("shredder") / satir[0]);
     ASSERT_TRUE(parca) << satir[0];
-    // One plate has stray lines 0.36 mm beside its outline, which lead the chain astray.
-    EXPECT_EQ(parca->zarf, text::contains(satir[0], "1420.08")) << satir[0];
+    // One plate has stray lines 0.35 mm beside its outline, which close nothing and are no part of it.
+    EXPECT_FALSE(parca->zarf) << satir[0];
     EXPECT_NEAR(parca->net_alan(), *alan, 0.03 * *alan) << satir[0];
     EXPECT_EQ(std::ssize(parca->delikler), num::to_int(satir[6])) << satir[0];
   }

@@ -38,13 +38,14 @@ TEST_F(Cizim, OnlyTheCutIsCopied) {
       parcayi_yerlestir(doc, {save(kaynak), "Köşe", 3}, {.konum = {1000, 0}, .dondu = true, .etiket = "4711"});
   EXPECT_TRUE(cizim.dxf);
   EXPECT_EQ(Box2::of(cizim.dis), (Box2{{1000, 0}, {1150, 300}}));
-  EXPECT_EQ(katmanda(doc, "PARCA").size(), 2u);
+  // The slit from the outline closes nothing, and a laser cuts closed paths.
+  EXPECT_EQ(katmanda(doc, "PARCA").size(), 1u);
   const auto delikler = katmanda(doc, "DELIK");
   ASSERT_EQ(delikler.size(), 1u);
   EXPECT_EQ(delikler[0].as<dxffile::Circle>()->center, (Vec2{1130, 20}));
   EXPECT_THAT(delikler[0].xdata, IsEmpty());
   EXPECT_THAT(yazilar(doc, "YAZI"), ElementsAre("4711", "150 x 300 x 3 mm Kose"));
-  EXPECT_EQ(doc.entities.size(), 5u);
+  EXPECT_EQ(doc.entities.size(), 4u);
 }
 
 TEST_F(Cizim, AHoleIsAHoleHoweverCloseToTheEdge) {

@@ -346,10 +346,12 @@ TEST_F(KesimListesi, RealJobPassesItsOwnAudit) {
   const KesimCiktisi cikti = cutsheet_uret(sonuclar, ha.sac_parcalar, *musteri, klasor, hedef, "Shredder", secenekler);
 
   // Of the three rolled mesh sieves, one has no flat-pattern view that would place its bend, and no model; another is
-  // cut from the flat pattern of its own solid, which its contour does not match. The control panel's outline holds a
-  // sliver of 0.35 mm that no ring closes around.
-  EXPECT_THAT(hatalar(cikti.kontrol), ElementsAre(StartsWith("BÜKÜM SHRPRO-V1 1140.05-A: çizimde 1 büküm notu var"),
-                                                  StartsWith("KONTUR SHRPRO-V1 1420.08-A: dış hat kapalı zincir")));
+  // cut from the flat pattern of its own solid, which its contour does not match. The control panel's back is drawn
+  // with slivers of 0.35 mm, whose lines branch where they meet its outline; the control panel's own outline closes.
+  EXPECT_THAT(
+      hatalar(cikti.kontrol),
+      ElementsAre(StartsWith("BÜKÜM SHRPRO-V1 1140.05-A: çizimde 1 büküm notu var"),
+                  StartsWith("DXF KONTUR SHRPRO-V1 1420.07-A: kesim yolları dallanıyor ya da iki kez çizilmiş")));
   EXPECT_THAT(parca_etiketleri(dxffile::read(cikti.birlesik.value())), SizeIs(251));
   EXPECT_THAT(cikti.acinim, SizeIs(52));
 }

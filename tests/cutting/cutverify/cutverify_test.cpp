@@ -156,7 +156,7 @@ TEST_F(ParcaDogrula, ContourAndBendsAreComparedWithTheList) {
   oklu.add(dxffile::Line{{300, 1100}, {400, 1100}}, "diry a zavity");
   sac.dxf_yolu = save(oklu);
   EXPECT_THAT(bulgular(), ElementsAre("UYARI||A|KONTUR|dış hatla kapanmayan açık çizgiler kesilmedi: 4 (diry a "
-                                      "zavity)",
+                                      "zavity), ilki (0.00, 500.00)",
                                       "UYARI||A|EBAT|açıklama 200×1003, DXF 200.0×1000.0"));
   EXPECT_EQ(cutgeom::parca_geometri(*sac.dxf_yolu)->kutu, (Box2{{0, 0}, {200, 1000}}));
 

@@ -14,15 +14,15 @@ TEST(Zincirle, JoinsPiecesInEitherDirectionBelowTheTolerance) {
   const auto ucgen = [](double bosluk) {
     return std::vector<Points2>{{{0, 0}, {8, 0}}, {{0, 0}, {0, 8}}, {{8, bosluk}, {0, 8}}};
   };
-  EXPECT_THAT(zincirle(ucgen(0.49)), ElementsAre(Points2{{0, 0}, {8, 0}, {0, 8}}));
-  EXPECT_TRUE(zincirle(ucgen(0.5)).empty());
+  EXPECT_THAT(zincirle(ucgen(0.009)), ElementsAre(Points2{{0, 0}, {8, 0}, {0, 8}}));
+  EXPECT_TRUE(zincirle(ucgen(0.01)).empty());
   EXPECT_EQ(zincirle(ucgen(0.5), 0.6).size(), 1u);
   EXPECT_TRUE(zincirle(std::vector<Points2>{{{0, 0}, {8, 0}, {0, 0}}, {}}).empty());
 }
 
 TEST(Zincirle, TheFirstPieceThatFitsWinsOverTheNearest) {
   const std::vector<Points2> parcalar{{{0, 0}, {8, 0}}, {{8, 0.4}, {4, 4}, {0, 0}}, {{8, 0}, {4, -4}, {0, 0}}};
-  EXPECT_THAT(zincirle(parcalar), ElementsAre(Points2{{0, 0}, {8, 0}, {4, 4}}));
+  EXPECT_THAT(zincirle(parcalar, 0.5), ElementsAre(Points2{{0, 0}, {8, 0}, {4, 4}}));
 }
 
 TEST(DisBukeyZarf, DropsRoundedTwinsAndPointsOnEdges) {
@@ -33,10 +33,10 @@ TEST(DisBukeyZarf, DropsRoundedTwinsAndPointsOnEdges) {
 
 TEST_F(DisCokgenBilgi, IsChainedAroundAClosedHoleOrElseTheHull) {
   Document cizim;
-  cizim.add(Circle{{0, 10}, 5});
   cizim.add(Ellipse{{0, 0}, {50, 0}, 0.5, 0, std::numbers::pi});
   EXPECT_TRUE(dis_cokgen_bilgi(save(cizim))->zarf_mi);
 
+  cizim.add(Circle{{0, 10}, 5});
   cizim.add(Line{{-50, 0}, {50, 0}});
   const auto dis = dis_cokgen_bilgi(save(cizim));
   EXPECT_FALSE(dis->zarf_mi);

@@ -15,12 +15,12 @@ TEST_F(DxfKonturlari, AreTheCutCurvesInFileOrder) {
   cizim.add(Text{"A", {500, 500}});
   cizim.add(Ellipse{{50, 25}, {10, 0}, 0.5, 0, 3});
   cizim.add(Ellipse{{80, 25}, {10, 0}, 0.5});
+  // The arc of an ellipse closes nothing beside the outline, so it is no cut.
   const auto konturlar = dxf_konturlari(save(cizim));
-  ASSERT_EQ(konturlar->size(), 3u);
+  ASSERT_EQ(konturlar->size(), 2u);
   EXPECT_EQ(konturlar->at(0).uzunluk, 300);
   EXPECT_TRUE(konturlar->at(0).kapali);
-  EXPECT_FALSE(konturlar->at(1).kapali);
-  EXPECT_TRUE(konturlar->at(2).kapali);
+  EXPECT_TRUE(konturlar->at(1).kapali);
   EXPECT_EQ(bbox(*konturlar), (Box2{{0, 0}, {100, 50}}));
 }
 

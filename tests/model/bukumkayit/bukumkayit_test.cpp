@@ -95,20 +95,38 @@ TEST(Katman, OnlyClosedPathsAreCutAndOpenOnesAreNamed) {
   EXPECT_EQ(yollar.kapali, 2);
   EXPECT_EQ(yollar.delme, 2);
 
-  // An outline of lines with gaps that the chaining closes. A slit on its layer is cut, a note's line is not, and a
+  // An outline of lines that meet, one side holding an edge of 0.3 mm, a hole of two arcs with a gap of 0.2 mm, a
+  // stroke on the outline's layer and a note's line: the strokes and the hole that does not close are not cut, and a
   // line of no length is nothing.
   Document cizgili;
-  for (std::size_t i = 0; i < kare.size(); ++i) {
-    cizgili.add(Line{kare[i], kare[(i + 1) % kare.size()] + Vec2{0.3, 0}}, "KONTUR");
+  const Points2 kenarli{{0, 0}, {50, 0}, {50.3, 0}, {100, 0}, {100, 100}, {0, 100}};
+  for (std::size_t i = 0; i < kenarli.size(); ++i) {
+    cizgili.add(Line{kenarli[i], kenarli[(i + 1) % kenarli.size()]}, "KONTUR");
   }
-  cizgili.add(Line{{0, 50}, {20, 50}}, "KONTUR");
+  cizgili.add(Line{{10, 50}, {30, 50}}, "KONTUR");
   cizgili.add(Line{{0, 50}, {-20, 50}}, "NOTLAR");
   cizgili.add(Line{{30, 30}, {30, 30}}, "KONTUR");
+  cizgili.add(Arc{{70, 50}, 5, 0, 180}, "KONTUR");
+  cizgili.add(Arc{{70.2, 50}, 5, 180, 360}, "KONTUR");
   const KesimYollari cizgiler = kesim_yollari(cizgili.entities);
-  EXPECT_THAT(katmanlari(cizgiler.kesilen), ElementsAre("KONTUR", "KONTUR", "KONTUR", "KONTUR", "KONTUR"));
-  EXPECT_THAT(katmanlari(cizgiler.acik), ElementsAre("NOTLAR"));
+  EXPECT_EQ(cizgiler.kesilen.size(), 6U);
+  EXPECT_THAT(katmanlari(cizgiler.acik), ElementsAre("KONTUR", "NOTLAR", "KONTUR", "KONTUR"));
   EXPECT_EQ(cizgiler.kapali, 1);
-  EXPECT_EQ(cizgiler.delme, 2);
+  EXPECT_EQ(cizgiler.delme, 1);
+  ASSERT_EQ(cizgiler.acik_zincirler.size(), 4U);
+  EXPECT_FALSE(cizgiler.acik_zincirler[0].aralik_mm);
+  EXPECT_FALSE(cizgiler.acik_zincirler[1].aralik_mm);
+  for (const AcikZincir& yarim : std::span(cizgiler.acik_zincirler).subspan(2)) {
+    EXPECT_NEAR(yarim.aralik_mm.value_or(0), 0.2, 1e-9);
+  }
+
+  // The same outline with gaps of 0.3 mm at its corners closes nothing, so it is cut whole for the check to refuse.
+  Document aralikli;
+  for (std::size_t i = 0; i < kare.size(); ++i) {
+    aralikli.add(Line{kare[i], kare[(i + 1) % kare.size()] + Vec2{0.3, 0}}, "KONTUR");
+  }
+  EXPECT_EQ(kesim_yollari(aralikli.entities).kesilen.size(), 4U);
+  EXPECT_EQ(kesim_yollari(aralikli.entities).kapali, 0);
 
   Document acik;  // An outline that cannot be closed is cut whole.
   acik.add_polyline(Points2{{0, 0}, {0, 50}, {100, 50}, {100, 0}}, false);

@@ -1,0 +1,58 @@
+// Turns the findings of the outline check into rows of the cutting check.
+#include "cutting/cutsheet/hat.h"
+
+#include <algorithm>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "cutting/hatdenetim/hatdenetim.h"
+
+namespace morvel::cutsheet {
+namespace {
+
+constexpr char kKontrol[] = "DXF KONTUR";
+
+bool hat_satiri_mi(const cutverify::KontrolSatiri& satir) {
+  return satir.kontrol == kKontrol && satir.seviye == cutverify::Seviye::kHata;
+}
+
+}  // namespace
+
+cutverify::KontrolSatiri etiketli_satir(cutverify::Seviye seviye, std::string_view grup, std::optional<int> levha,
+                                        std::string objekt_id, std::string kontrol, std::string aciklama) {
+  const auto [kalinlik, kalite] = text::split_first(grup, " ").value_or(std::pair{std::string(grup), ""});
+  const auto sayi = num::parse_real(kalinlik);
+  return {seviye,
+          sayi ? Cell(*sayi) : Cell(kalinlik),
+          kalite,
+          levha,
+          std::move(objekt_id),
+          std::move(kontrol),
+          std::move(aciklama)};
+}
+
+cutverify::Satirlar hatlari_denetle(const dxffile::Document& doc, const std::optional<HatParcasi>& parca) {
+  cutverify::Satirlar satirlar;
+  for (const hatdenetim::Bulgu& bulgu : hatdenetim::dosya_denetle(doc)) {
+    if (parca) {
+      satirlar.push_back({cutverify::Seviye::kHata, parca->kalinlik, std::string(parca->kalite), bulgu.levha,
+                          std::string(parca->objekt_id), kKontrol, bulgu.hata.aciklama});
+    } else {
+      satirlar.push_back(etiketli_satir(cutverify::Seviye::kHata, bulgu.grup, bulgu.levha, bulgu.objekt_id, kKontrol,
+                                        bulgu.hata.aciklama));
+    }
+  }
+  return satirlar;
+}
+
+void yeni_parcalarinkini_ekle(cutverify::Satirlar& satirlar, cutverify::Satirlar ekler) {
+  const auto adlandi = [&](const cutverify::KontrolSatiri& ek) {
+    return std::ranges::any_of(satirlar, [&](const cutverify::KontrolSatiri& satir) {
+      return hat_satiri_mi(satir) && satir.objekt_id == ek.objekt_id && satir.kalinlik == ek.kalinlik;
+    });
+  };
+  std::erase_if(ekler, adlandi);
+  for (cutverify::KontrolSatiri& ek : ekler) satirlar.push_back(std::move(ek));
+}
+
+}  // namespace morvel::cutsheet

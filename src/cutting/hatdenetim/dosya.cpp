@@ -1,0 +1,57 @@
+// The check of a cutting file: its pieces found by their tags, each checked alone.
+#include <nlohmann/json.hpp>
+
+#include "base/json.h"
+#include "base/ordered_map.h"
+#include "cutting/cutdoc/cutdoc.h"
+#include "cutting/hatdenetim/hatdenetim.h"
+
+namespace morvel::hatdenetim {
+namespace {
+
+namespace katman = cutdoc::katman;
+
+/// A piece as its tag names it, and what it has on the cutting layers.
+struct Parca {
+  std::string grup;
+  std::optional<int> levha;
+  std::string objekt_id;
+  std::vector<const dxffile::Entity*> yollar;
+};
+
+bool kesim_katmani(std::string_view ad) { return ad == katman::PARCA || ad == katman::DELIK; }
+
+/// The piece's tag; an entity without one, or with a tag of a sheet, belongs to the piece of no name.
+Parca kimligi(const Json& etiket) {
+  if (!etiket.is_object() || json::get(etiket, "t") != "P") return {};
+  const auto metin = [&](std::string_view alan) {
+    const Json& deger = json::get(etiket, alan);
+    return deger.is_string() ? deger.get<std::string>() : std::string();
+  };
+  const Json& levha = json::get(etiket, "l");
+  return {metin("g"), levha.is_number_integer() ? std::optional(levha.get<int>()) : std::nullopt, metin("o"), {}};
+}
+
+}  // namespace
+
+std::vector<Bulgu> dosya_denetle(const dxffile::Document& doc) {
+  // Keyed by the whole tag, which also numbers the piece on its sheet.
+  OrderedMap<std::string, Parca> parcalar;
+  for (const dxffile::Entity& varlik : doc.entities) {
+    if (!kesim_katmani(varlik.layer)) continue;
+    const Json etiket = cutdoc::etiket_oku(varlik);
+    const std::string anahtar = etiket.is_object() && json::get(etiket, "t") == "P" ? json::write(etiket) : "";
+    auto [yer, yeni] = parcalar.try_emplace(anahtar, Parca{});
+    if (yeni) yer->second = kimligi(etiket);
+    yer->second.yollar.push_back(&varlik);
+  }
+  std::vector<Bulgu> bulgular;
+  for (const auto& [anahtar, parca] : parcalar) {
+    for (Hata& hata : parca_denetle(parca.yollar, katman::PARCA)) {
+      bulgular.push_back({parca.grup, parca.levha, parca.objekt_id, std::move(hata)});
+    }
+  }
+  return bulgular;
+}
+
+}  // namespace morvel::hatdenetim

@@ -1,0 +1,107 @@
+// Cutting files made by hand: what a laser cuts as drawn passes, and each other fault is named at its place.
+#include "cutting/hatdenetim/hatdenetim.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "cutting/cutdoc/cutdoc.h"
+
+namespace morvel::hatdenetim {
+namespace {
+
+using cutdoc::KesimEtiketi;
+using dxffile::Document;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kGrup[] = "3 S235JR";
+
+std::vector<std::string> metinler(const std::vector<Bulgu>& bulgular) {
+  std::vector<std::string> sonuc;
+  for (const Bulgu& bulgu : bulgular) {
+    sonuc.push_back(fmt::format("{}|{}|{}", bulgu.levha.value_or(0), bulgu.objekt_id, bulgu.hata.aciklama));
+  }
+  return sonuc;
+}
+
+/// A cutting file of pieces, each drawn by the lines that follow its start.
+class Dosya : public testing::Test {
+ protected:
+  void parca(std::string_view id) { kimlik = KesimEtiketi::parca(kGrup, 1, sira++, id); }
+  void ekle(dxffile::Shape sekil, const char* katman = "PARCA") {
+    cutdoc::damgala(doc.add(std::move(sekil), katman), kimlik);
+  }
+  void cizgi(Vec2 a, Vec2 b, const char* katman = "PARCA") { ekle(dxffile::Line{a, b}, katman); }
+  void cokgen(const Points2& noktalar, const char* katman = "PARCA") {
+    cutdoc::damgala(doc.add_polyline(noktalar, true, katman), kimlik);
+  }
+  /// The sides of a polygon as lines.
+  void kenarlar(const Points2& noktalar) {
+    for (std::size_t i = 0; i < noktalar.size(); ++i) cizgi(noktalar[i], noktalar[(i + 1) % noktalar.size()]);
+  }
+  void delik(Vec2 merkez, double yaricap = 5) { ekle(dxffile::Circle{merkez, yaricap}, "DELIK"); }
+
+  std::vector<std::string> denetle() const { return metinler(dosya_denetle(doc)); }
+
+  Document doc = cutdoc::yeni_doc();
+  KesimEtiketi kimlik;
+  int sira = 0;
+};
+
+TEST_F(Dosya, WhatALaserCutsAsDrawnPasses) {
+  // A plate whose side holds an edge of 0.3 mm, with a slot of lines and arcs and a hole 0.02 mm inside its edge.
+  parca("levha");
+  kenarlar({{0, 0}, {50, 0}, {50.3, 0}, {100, 0}, {100, 50}, {0, 50}});
+  cizgi({20, 20}, {40, 20}, "DELIK");
+  cizgi({40, 30}, {20, 30}, "DELIK");
+  ekle(dxffile::Arc{{40, 25}, 5, -90, 90}, "DELIK");
+  ekle(dxffile::Arc{{20, 25}, 5, 90, 270}, "DELIK");
+  delik({94.98, 25});
+  // A piece without a tag is cut too.
+  kimlik = {};
+  cokgen(Box2{{200, 0}, {250, 50}}.corners());
+  EXPECT_THAT(denetle(), IsEmpty());
+}
+
+TEST_F(Dosya, EachFaultIsNamedOnItsPieceAtItsPlace) {
+  const Points2 kare = Box2{{0, 0}, {100, 100}}.corners();
+  parca("açık");  // A gap of 0.2 mm in a side.
+  for (const auto& [a, b] : {std::pair<Vec2, Vec2>{{0, 0}, {100, 0}},
+                             {{100, 0}, {100, 100}},
+                             {{100, 100}, {0, 100}},
+                             {{0, 100}, {0, 0.2}}}) {
+    cizgi(a, b);
+  }
+  parca("papyon");
+  kenarlar({{0, 0}, {100, 100}, {100, 0}, {0, 100}});
+  parca("iki kez");  // A side drawn again as a line, before the outline that holds it.
+  cizgi({0, 0}, {100, 0});
+  cokgen(kare);
+  parca("daire iki kez");
+  cokgen(kare);
+  delik({50, 50});
+  delik({50, 50});
+  parca("dolgu");
+  cokgen(kare);
+  ekle(dxffile::Solid{{Vec2{10, 10}, {20, 10}, {10, 20}, {20, 20}}});
+  ekle(dxffile::Text{.content = "A1", .position = {30, 30}}, "DELIK");
+  parca("dışarıda");
+  cokgen(kare);
+  delik({150, 50});
+  delik({94.996, 50});
+  parca("katman");
+  cokgen(kare, "DELIK");
+  EXPECT_THAT(
+      denetle(),
+      ElementsAre("1|açık|kesim yolu kapanmıyor, açık uç: 2 yerde, ilki (0.00, 0.00)",
+                  "1|papyon|kesim yolu kendini kesiyor (50.00, 50.00)",
+                  "1|iki kez|kesim yolu kapanmıyor, açık uç: 2 yerde, ilki (0.00, 0.00)",
+                  "1|daire iki kez|iki kesim yolu birbirine değiyor ya da üst üste (iki kez kesilir) (55.00, 50.00)",
+                  "1|dolgu|kesim katmanında SOLID (10.00, 10.00)", "1|dolgu|kesim katmanında TEXT (30.00, 30.00)",
+                  "1|dışarıda|iki kesim yolu birbirine değiyor ya da üst üste (iki kez kesilir) (100.00, 50.00)",
+                  "1|dışarıda|kesim yolu dış hattın dışında (155.00, 50.00)",
+                  "1|katman|dış hat DELIK katmanında, PARCA katmanında değil (0.00, 0.00)"));
+}
+
+}  // namespace
+}  // namespace morvel::hatdenetim
