@@ -14,11 +14,6 @@ constexpr std::size_t kSaklananCizimler = 128;
 constexpr double kHassasiyetMm = 0.5;
 constexpr std::size_t kOrnekSayisi = 8;
 
-/// Annotations, references and hatches that dxffile cannot copy fall away when they are drawn.
-bool kesilir(const dxffile::Entity& varlik) {
-  return !varlik.as<dxffile::Text>() && !varlik.as<dxffile::Point>() && !varlik.as<dxffile::XLine>();
-}
-
 }  // namespace
 
 DelikAyirici::DelikAyirici(const cutgeom::ParcaGeometri& geometri) : geometri_(geometri) {
@@ -54,7 +49,7 @@ std::shared_ptr<const KaynakCizim> oku(const FileStamp& damga) {
   if (kaynak.doc) {
     const DelikAyirici ayirici(*kaynak.geometri);
     for (const dxffile::Entity* varlik : bukumkayit::kontur_varliklari(kaynak.doc->entities)) {
-      if (kesilir(*varlik)) kaynak.kesimler.push_back({varlik, ayirici.delik_mi(*varlik)});
+      kaynak.kesimler.push_back({varlik, ayirici.delik_mi(*varlik)});
     }
   }
   return std::make_shared<const KaynakCizim>(std::move(kaynak));

@@ -23,8 +23,9 @@ std::optional<std::array<Vec2, 2>> ends(const Entity& entity);
 /// pieces gain no points, and a full turn takes between 24 and 4096 chords.
 Points2 flatten(const Entity& entity, double tolerance);
 
-/// The entities less those whose path only runs along the paths of entities before them, within `tolerance` mm: a
-/// circle drawn twice, or a polyline's sides drawn again as lines. Entities without a path all stay. Order is kept.
+/// The entities less those whose path only runs along the paths of others, within `tolerance` mm: a circle drawn
+/// twice, or a polyline's sides drawn again as lines, before it or after it. Of paths that run along each other the
+/// longest stays, and of equals the first. Entities without a path all stay. Order is kept.
 std::vector<const Entity*> drawn_once(std::span<const Entity* const> entities, double tolerance = 0.05);
 
 /// The box of what the entities draw, found without flattening: exact for arcs, ellipses and

@@ -303,6 +303,8 @@ KesimYollari kesim_yollari(std::span<const Entity> varliklar) {
   const auto baglantilar = kontur_disi_ama_baglanti(varliklar);
   std::vector<const Entity*> adaylar;
   for (const Entity& varlik : varliklar) {
+    // Fills, hatches, texts and references have no path for the laser to follow.
+    if (!dxffile::ends(varlik)) continue;
     if (katman_turu(varlik.layer) == KatmanTuru::kontur || baglantilar.contains(&varlik)) adaylar.push_back(&varlik);
   }
   adaylar = dxffile::drawn_once(adaylar);

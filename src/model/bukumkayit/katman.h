@@ -43,7 +43,8 @@ struct AcikZincir {
 /// What a laser cuts of a contour drawing: the paths on contour layers, with the pieces above, less the open paths
 /// beside a part that closes.
 struct KesimYollari {
-  /// In drawing order and of every type. Where no path closes, every path on a contour layer.
+  /// In drawing order, curves only: no fill, hatch, text or reference is cut. Where no path closes, every path on a
+  /// contour layer.
   std::vector<const dxffile::Entity*> kesilen;
   /// Open paths that close nothing with the others while other paths close, such as leader lines, engraved strokes
   /// or strays beside the outline: a laser cuts closed paths, so they are not cut.

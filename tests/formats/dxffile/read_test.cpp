@@ -128,6 +128,27 @@ TEST(Flatten, ASplineOfFitPointsPassesThroughThem) {
   EXPECT_EQ(path.back(), spline.fit_points.back());
 }
 
+TEST(DrawnOnce, TheRepeatIsLeftOutWhicheverComesFirst) {
+  // A plate with a rounded corner: its outline as one polyline, a side and the corner's arc drawn again beside it.
+  Document cizim;
+  cizim.add(Line{{0, 0}, {100, 0}});
+  cizim.add(Arc{{90, 40}, 10, 0, 90});
+  Entity& dis = cizim.add_polyline(Points2{{0, 0}, {100, 0}, {100, 40}, {90, 50}, {0, 50}}, true);
+  std::get<Polyline>(dis.shape).vertices[2].bulge = std::tan(std::numbers::pi / 8);
+  cizim.add(Circle{{20, 20}, 5});
+  cizim.add(Circle{{20, 20}, 5});
+  const auto turleri = [](std::vector<Entity> varliklar) {
+    std::vector<const Entity*> isaretler;
+    for (const Entity& varlik : varliklar) isaretler.push_back(&varlik);
+    std::vector<std::string> turler;
+    for (const Entity* kalan : drawn_once(isaretler)) turler.push_back(kalan->type);
+    return turler;
+  };
+  EXPECT_THAT(turleri(cizim.entities), ElementsAre("LWPOLYLINE", "CIRCLE"));
+  std::ranges::reverse(cizim.entities);
+  EXPECT_THAT(turleri(cizim.entities), ElementsAre("CIRCLE", "LWPOLYLINE"));
+}
+
 TEST(Explode, UnevenScaleTurnsBulgesIntoEllipticalArcs) {
   const Document document = parse(file_of("0 INSERT 2 D 10 10 20 0 41 -1 42 3",
                                           "0 BLOCK 2 D 0 LWPOLYLINE 70 1 10 1 20 0 42 1 10 -1 20 0 0 ENDBLK"));

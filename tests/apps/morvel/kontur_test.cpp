@@ -1,0 +1,126 @@
+// Contour drawings as designers send them, through "morvel analiz": each is cut as drawn, or refused by name.
+#include <numbers>
+
+#include "base/os/process.h"
+#include "base/os/system.h"
+#include "formats/dxffile/dxffile.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+#include "support/liste/liste.h"
+
+namespace morvel {
+namespace {
+
+using namespace dxffile;
+using namespace testing;
+
+class KonturCizimi : public test::FreshData {
+ protected:
+  /// Analyses a list of `adet` plates of 3 mm whose contour is the drawing.
+  os::RunResult analiz(const Document& cizim, int adet = 1) {
+    const fs::path klasor = dir / std::to_string(++is_);
+    os::make_dirs(klasor);
+    save(cizim, klasor / "P1.dxf");
+    const fs::path liste = test::liste_yaz(klasor / "liste.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit"},
+                                                                   {0, "G1", "Frame", 1, "PC"},
+                                                                   {1, "P1", "Plate", adet, "PC"},
+                                                                   {2, "RM-3", "Sac 3 mm - S235JR", 0.005, "M2"}});
+    os::write_file(klasor / "profil.json", R"({"ad": "kontur", "excel": {
+      "tanima": ["Level", "Part No", "Description", "Qty", "Unit"],
+      "kolonlar": {"seviye": "Level", "objekt_id": "Part No", "ad": "Description", "miktar": "Qty", "birim": "Unit"}},
+      "birimler": {"PC": "PC", "M2": "M2"}, "cizim_kaliplari": {"CON": "{objekt_id}.dxf"}})");
+    cikti = klasor / "out";
+    return os::run(
+        {os::sibling_program("morvel"),
+         {"analiz", os::to_text(liste), "-o", os::to_text(cikti), "--profil", os::to_text(klasor / "profil.json")}},
+        {.time_limit_s = 300});
+  }
+
+  /// The entities of the cutting file of the plate's group on one cutting layer.
+  std::vector<Entity> kesilen(const char* katman) const {
+    std::vector<Entity> sonuc;
+    for (Entity& varlik : read(cikti / "kesim/G1_Kesim_3mm_Yapi_celigi.dxf").entities) {
+      if (varlik.layer == katman) sonuc.push_back(std::move(varlik));
+    }
+    return sonuc;
+  }
+
+  static Document cizgiler(const Points2& kose) {
+    Document cizim;
+    for (std::size_t i = 0; i < kose.size(); ++i) cizim.add(Line{kose[i], kose[(i + 1) % kose.size()]});
+    return cizim;
+  }
+
+  fs::path cikti;
+
+ private:
+  int is_ = 0;
+};
+
+TEST_F(KonturCizimi, ShortEdgesAreCutAndGapsStopTheCutting) {
+  // A plate whose sides hold edges of 0.3 mm, and a slot whose sides do.
+  Document kenarli = cizgiler({{0, 0}, {50, 0}, {50.3, 0}, {100, 0}, {100, 50}, {0, 50}});
+  for (const auto& [a, b] : {std::pair<Vec2, Vec2>{{20, 20}, {40, 20}},
+                             {{40, 20}, {40, 20.3}},
+                             {{40, 20.3}, {40, 30}},
+                             {{40, 30}, {20, 30}},
+                             {{20, 30}, {20, 20}}}) {
+    kenarli.add(Line{a, b});
+  }
+  const os::RunResult kesilir = analiz(kenarli);
+  EXPECT_EQ(kesilir.exit_code, 0) << kesilir.err;
+  EXPECT_THAT(kesilen("PARCA"), SizeIs(6));
+  EXPECT_THAT(kesilen("DELIK"), SizeIs(5));
+
+  Document aralikli = cizgiler({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+  std::get<Line>(aralikli.entities.back().shape).end = {0, 0.2};
+  const os::RunResult durur = analiz(aralikli);
+  EXPECT_EQ(durur.exit_code, 3);
+  EXPECT_THAT(durur.err, HasSubstr("HATA KONTUR, 3 mm, P1: dış hat kapalı zincir oluşturmuyor"));
+}
+
+TEST_F(KonturCizimi, StraysAndStrokesBesideAClosedOutlineAreNamedAndNotCut) {
+  // An outline with two tabs that closes exactly, a stray line 0.35 mm inside each tab, and a letter engraved as
+  // strokes on the outline's layer.
+  Document cizim;
+  cizim.add_polyline(Points2{{0, 0}, {100, 0}, {100, 50}, {70, 50}, {70, 60}, {30, 60}, {30, 50}, {0, 50}}, true);
+  cizim.add(Line{{30.35, 50}, {30.35, 59.65}});
+  cizim.add(Line{{69.65, 50}, {69.65, 59.65}});
+  cizim.add(Line{{10, 10}, {10, 20}});
+  cizim.add(Line{{10, 20}, {16, 20}});
+  const os::RunResult sonuc = analiz(cizim);
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+  EXPECT_THAT(kesilen("PARCA"), SizeIs(1));
+  EXPECT_THAT(kesilen("DELIK"), IsEmpty());
+  EXPECT_THAT(sonuc.out + sonuc.err, Not(HasSubstr("zarf")));
+}
+
+TEST_F(KonturCizimi, WhatIsDrawnTwiceOrFilledIsCutOnce) {
+  // A side drawn as a line before the outline that holds it, a corner's arc before it too, and two fills.
+  Document cizim;
+  cizim.add(Line{{0, 0}, {100, 0}});
+  cizim.add(Arc{{90, 40}, 10, 0, 90});
+  Entity& dis = cizim.add_polyline(Points2{{0, 0}, {100, 0}, {100, 40}, {90, 50}, {0, 50}}, true);
+  std::get<Polyline>(dis.shape).vertices[2].bulge = std::tan(std::numbers::pi / 8);
+  cizim.add(Solid{{Vec2{10, 10}, {20, 10}, {10, 20}, {20, 20}}});
+  cizim.add(Solid{{Vec2{30, 10}, {40, 10}, {30, 20}, {40, 20}}});
+  const os::RunResult sonuc = analiz(cizim);
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+  ASSERT_THAT(kesilen("PARCA"), SizeIs(1));
+  EXPECT_EQ(kesilen("PARCA").front().type, "LWPOLYLINE");
+}
+
+TEST_F(KonturCizimi, AnOutlineThatCrossesItselfStopsTheCutting) {
+  Document papyon;
+  papyon.add_polyline(Points2{{0, 0}, {100, 50}, {100, 0}, {0, 50}}, true);
+  const os::RunResult sonuc = analiz(papyon);
+  EXPECT_EQ(sonuc.exit_code, 3) << sonuc.out;
+  EXPECT_THAT(sonuc.err, HasSubstr("DXF KONTUR, 3 mm, levha 1, P1: kesim yolu kendini kesiyor"));
+
+  const os::RunResult cizgili = analiz(cizgiler({{0, 0}, {100, 50}, {100, 0}, {0, 50}}));
+  EXPECT_EQ(cizgili.exit_code, 3);
+  EXPECT_THAT(cizgili.err, HasSubstr("P1: kesim yolu kendini kesiyor"));
+}
+
+}  // namespace
+}  // namespace morvel
