@@ -14,6 +14,7 @@
 #include "formats/dxffile/dxffile.h"
 #include "formats/dxffile/geometry.h"
 #include "model/bukumkayit/katman.h"
+#include "model/bukumkayit/kontur_cizimi.h"
 
 namespace morvel::operasyon {
 namespace {
@@ -26,7 +27,7 @@ constexpr double kKalinlikToleransiMm = 1e-9;
 constexpr double kAkorPayiMm = 1e-4;
 
 std::optional<KonturBilgisi> olc(const std::filesystem::path& dosya) {
-  const auto cizim = dxffile::read_shared(dosya);
+  const auto cizim = bukumkayit::kontur_cizimi(dosya);
   if (!cizim) return std::nullopt;
   const bukumkayit::KesimYollari yollar = bukumkayit::kesim_yollari(cizim->entities);
   KonturBilgisi kontur;

@@ -6,6 +6,7 @@
 #include "base/cache.h"
 #include "base/geometry.h"
 #include "model/bukumkayit/katman.h"
+#include "model/bukumkayit/kontur_cizimi.h"
 
 namespace morvel::cutsheet {
 namespace {
@@ -45,7 +46,7 @@ namespace {
 std::shared_ptr<const KaynakCizim> oku(const FileStamp& damga) {
   KaynakCizim kaynak{.damga = damga, .geometri = cutgeom::parca_geometri(damga.path)};
   if (!kaynak.geometri) return nullptr;
-  kaynak.doc = dxffile::read_shared(damga.path);
+  kaynak.doc = bukumkayit::kontur_cizimi(damga.path);
   if (kaynak.doc) {
     const DelikAyirici ayirici(*kaynak.geometri);
     for (const dxffile::Entity* varlik : bukumkayit::kontur_varliklari(kaynak.doc->entities)) {

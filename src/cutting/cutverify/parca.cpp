@@ -14,6 +14,7 @@
 #include "cutting/nesting/kalite.h"
 #include "formats/dxffile/dxffile.h"
 #include "model/bukumkayit/katman.h"
+#include "model/bukumkayit/kontur_cizimi.h"
 
 namespace morvel::cutverify {
 namespace {
@@ -173,7 +174,7 @@ std::string yer_metni(Vec2 yer) { return fmt::format("({:.2f}, {:.2f})", yer.x, 
 /// The open paths of a contour that close nothing and are not cut: a chain with a gap, meant to close, stops the
 /// cutting; strays, strokes and leader lines are named, by layer.
 void acik_yollari_bildir(const SacParca& sac, const std::filesystem::path& dxf, Satirlar& satirlar) {
-  const auto cizim = dxffile::read_shared(dxf);
+  const auto cizim = bukumkayit::kontur_cizimi(dxf);
   if (!cizim) return;
   const bukumkayit::KesimYollari yollar = bukumkayit::kesim_yollari(cizim->entities);
   const auto aralikli =

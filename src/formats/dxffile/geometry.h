@@ -45,6 +45,11 @@ Entity transformed(Entity entity, const Transform& transform);
 /// beyond any real drawing.
 std::vector<Entity> explode(const Document& document, const Entity& entity);
 
+/// Model space as a drawing shows it: every block reference replaced by what it places, nested ones too, a member on
+/// layer "0" taking the layer of its reference. Other entities stay as they are, dimensions too. Throws
+/// `InvalidValue` as `explode` does, and for references nested or multiplied beyond any real drawing.
+std::vector<Entity> placed_model_space(const Document& document);
+
 /// The size of a line of text in DejaVu Sans.
 struct TextSize {
   double width = 0;

@@ -125,6 +125,10 @@ class Mapper {
   const Transform& map_;
 };
 
+// However deep real drawings nest their blocks, and however many entities they place, they stay below these.
+constexpr int kMostNesting = 32;
+constexpr std::size_t kMostPlaced = 4'000'000;
+
 /// A piece of `whole`, drawn with its layer, colour and linetype.
 Entity piece_of(const Entity& whole, Shape shape) {
   Entity piece = make_entity(std::move(shape), whole.layer);
@@ -190,6 +194,36 @@ std::vector<Entity> explode(const Document& document, const Entity& entity) {
     for (const Entity& member : block->entities) append_placed(member, placement, parts);
   });
   return parts;
+}
+
+std::vector<Entity> placed_model_space(const Document& document) {
+  struct Waiting {
+    Entity entity;
+    int depth;
+  };
+  std::vector<Entity> placed;
+  std::vector<Waiting> waiting;
+  for (auto entity = document.entities.rbegin(); entity != document.entities.rend(); ++entity) {
+    waiting.push_back({*entity, 0});
+  }
+  // Members are taken in the order of their block, so the result keeps the order of the drawing.
+  while (!waiting.empty()) {
+    Waiting next = std::move(waiting.back());
+    waiting.pop_back();
+    if (!next.entity.as<Insert>()) {
+      placed.push_back(std::move(next.entity));
+    } else if (next.depth >= kMostNesting) {
+      throw InvalidValue("DXF blokları iç içe çok derin");
+    } else {
+      std::vector<Entity> members = explode(document, next.entity);
+      for (auto member = members.rbegin(); member != members.rend(); ++member) {
+        if (member->layer == "0") member->layer = next.entity.layer;
+        waiting.push_back({std::move(*member), next.depth + 1});
+      }
+    }
+    if (placed.size() + waiting.size() > kMostPlaced) throw InvalidValue("DXF blokları çok fazla öğe içeriyor");
+  }
+  return placed;
 }
 
 }  // namespace morvel::dxffile

@@ -12,6 +12,7 @@
 #include "formats/dxffile/dxffile.h"
 #include "geometry/bukum/bukum.h"
 #include "model/bukumkayit/katman.h"
+#include "model/bukumkayit/kontur_cizimi.h"
 
 namespace morvel::bukum {
 namespace {
@@ -105,7 +106,7 @@ bool parcayi_geciyor(const dxffile::Line& cizgi, const Box2& kutu) {
 }
 
 DxfBukumu oku(const std::filesystem::path& dosya, const std::string& kontur_katmani) {
-  const auto cizim = dxffile::read_shared(dosya);
+  const auto cizim = bukumkayit::kontur_cizimi(dosya);
   DxfBukumu sonuc{.kutu = cizim ? kontur_kutusu(*cizim, kontur_katmani) : std::nullopt};
   if (!sonuc.kutu) return sonuc;
   for (const Entity& varlik : cizim->entities) {

@@ -10,6 +10,7 @@
 #include "base/os/files.h"
 #include "formats/dxffile/dxffile.h"
 #include "model/bukumkayit/katman.h"
+#include "model/bukumkayit/kontur_cizimi.h"
 
 namespace morvel::dxf {
 namespace {
@@ -34,7 +35,7 @@ std::vector<const dxffile::Entity*> kesilenler(const dxffile::Document& cizim) {
 }
 
 std::optional<Ebat> olc(const fs::path& dosya) try {
-  const auto cizim = dxffile::read_shared(dosya);
+  const auto cizim = bukumkayit::kontur_cizimi(dosya);
   const auto kutu = cizim ? dxffile::bounding_box(*cizim, kesilenler(*cizim)) : std::nullopt;
   if (!kutu || !kutu->size().finite() || kutu->width() <= 0 || kutu->height() <= 0) return std::nullopt;
   const auto [en, boy] = std::minmax({num::round(kutu->width(), 1), num::round(kutu->height(), 1)});

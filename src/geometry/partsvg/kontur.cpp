@@ -8,6 +8,7 @@
 #include "base/geometry.h"
 #include "formats/dxffile/dxffile.h"
 #include "model/bukumkayit/katman.h"
+#include "model/bukumkayit/kontur_cizimi.h"
 
 namespace morvel::partsvg {
 namespace {
@@ -18,7 +19,7 @@ constexpr double kKapanmaMm = 0.001;
 constexpr std::size_t kEnCokNokta = 10'000'000;
 
 std::vector<Kontur> duzlestir(const std::filesystem::path& dosya, double hassasiyet) {
-  const auto cizim = dxffile::read_shared(dosya);
+  const auto cizim = bukumkayit::kontur_cizimi(dosya);
   if (!cizim) return {};
   std::vector<Kontur> konturlar;
   std::size_t nokta_sayisi = 0;

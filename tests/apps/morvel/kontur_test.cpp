@@ -122,5 +122,20 @@ TEST_F(KonturCizimi, AnOutlineThatCrossesItselfStopsTheCutting) {
   EXPECT_THAT(cizgili.err, HasSubstr("P1: kesim yolu kendini kesiyor"));
 }
 
+TEST_F(KonturCizimi, AnOutlineInsideABlockIsCutAsItIsShown) {
+  // The plate and its hole in a block, placed once at scale 1 on a layer of its own, as many programs write them.
+  Document cizim;
+  Block blok{.name = "PLAKA", .base_point = {10, 10}};
+  blok.entities.push_back(make_entity(Polyline{{{{10, 10}}, {{110, 10}}, {{110, 60}}, {{10, 60}}}, true}));
+  blok.entities.push_back(make_entity(Circle{{60, 35}, 5}));
+  cizim.blocks.emplace("PLAKA", std::move(blok));
+  cizim.add(Insert{.block = "PLAKA", .placement = Transform::translation({500, 500})}, "KESIM");
+  const os::RunResult sonuc = analiz(cizim);
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+  EXPECT_THAT(sonuc.out + sonuc.err, Not(HasSubstr("ebat")));
+  EXPECT_THAT(kesilen("PARCA"), SizeIs(1));
+  EXPECT_THAT(kesilen("DELIK"), SizeIs(1));
+}
+
 }  // namespace
 }  // namespace morvel

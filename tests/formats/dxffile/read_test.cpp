@@ -149,6 +149,30 @@ TEST(DrawnOnce, TheRepeatIsLeftOutWhicheverComesFirst) {
   EXPECT_THAT(turleri(cizim.entities), ElementsAre("CIRCLE", "LWPOLYLINE"));
 }
 
+TEST(PlacedModelSpace, NestedBlocksArePlacedAndLayerZeroTakesTheReferences) {
+  Document cizim;
+  Block ic{.name = "IC"};
+  ic.entities.push_back(make_entity(Circle{{0, 0}, 5}));
+  ic.entities.push_back(make_entity(Line{{0, 0}, {1, 0}}, "KENDI"));
+  Block dis{.name = "DIS", .base_point = {1, 1}};
+  dis.entities.push_back(make_entity(Insert{.block = "IC", .placement = Transform::translation({10, 0})}, "0"));
+  cizim.blocks.emplace("IC", std::move(ic));
+  cizim.blocks.emplace("DIS", std::move(dis));
+  cizim.add(Line{{0, 0}, {0, 1}});
+  cizim.add(Insert{.block = "DIS", .placement = Transform::translation({100, 0})}, "OLCU");
+  const std::vector<Entity> yerlesik = placed_model_space(cizim);
+  ASSERT_EQ(yerlesik.size(), 3u);
+  EXPECT_EQ(yerlesik[1].as<Circle>()->center, (Vec2{109, -1}));
+  EXPECT_EQ(yerlesik[1].layer, "OLCU");
+  EXPECT_EQ(yerlesik[2].layer, "KENDI");
+
+  Block kendi{.name = "KENDI"};
+  kendi.entities.push_back(make_entity(Insert{.block = "KENDI"}));
+  cizim.blocks.emplace("KENDI", std::move(kendi));
+  cizim.add(Insert{.block = "KENDI"});
+  EXPECT_THROW(placed_model_space(cizim), InvalidValue);
+}
+
 TEST(Explode, UnevenScaleTurnsBulgesIntoEllipticalArcs) {
   const Document document = parse(file_of("0 INSERT 2 D 10 10 20 0 41 -1 42 3",
                                           "0 BLOCK 2 D 0 LWPOLYLINE 70 1 10 1 20 0 42 1 10 -1 20 0 0 ENDBLK"));
