@@ -196,6 +196,10 @@ void acik_yollari_bildir(const SacParca& sac, const std::filesystem::path& dxf, 
 
 void konturu_dogrula(const SacParca& sac, double agirlik_esigi, Satirlar& satirlar) {
   if (!sac.dxf_yolu || sac.dxf_yolu->empty()) return;
+  if (const auto pafta = bukumkayit::pafta_notu(*sac.dxf_yolu)) {
+    satirlar.push_back(parca_satiri(pafta->reddedildi ? kHata : kUyari, sac, "KONTUR", pafta->metin));
+    if (pafta->reddedildi) return;
+  }
   const auto geometri = cutgeom::parca_geometri(*sac.dxf_yolu);
   if (!geometri) {
     satirlar.push_back(

@@ -6,32 +6,47 @@
 #include "base/cache.h"
 #include "base/error.h"
 #include "base/file_stamp.h"
+#include "model/bukumkayit/pafta.h"
 
 namespace morvel::bukumkayit {
 namespace {
 
 constexpr std::size_t kSaklananCizimler = 64;
 
-std::shared_ptr<const dxffile::Document> oku(const std::filesystem::path& dosya) try {
-  auto cizim = dxffile::read_shared(dosya);
-  const bool bloklu = cizim && std::ranges::any_of(cizim->entities, [](const dxffile::Entity& varlik) {
-                        return varlik.as<dxffile::Insert>() != nullptr;
-                      });
-  if (!bloklu) return cizim;
-  auto yerlesik = std::make_shared<dxffile::Document>(*cizim);
-  yerlesik->entities = dxffile::placed_model_space(*cizim);
-  return yerlesik;
+struct Okunan {
+  std::shared_ptr<const dxffile::Document> cizim;
+  Pafta pafta;
+};
+
+Okunan oku(const std::filesystem::path& dosya) try {
+  const auto cizim = dxffile::read_shared(dosya);
+  if (!cizim) return {};
+  auto okunan = std::make_shared<dxffile::Document>(*cizim);
+  okunan->entities = dxffile::placed_model_space(*cizim);
+  Pafta pafta = paftayi_ayikla(okunan->entities);
+  return {std::move(okunan), std::move(pafta)};
 } catch (const InvalidValue&) {
-  return nullptr;
+  return {};
+}
+
+std::shared_ptr<const Okunan> okunan(const std::filesystem::path& dosya) {
+  static Cache<FileStamp, std::shared_ptr<const Okunan>> cizimler(kSaklananCizimler);
+  const auto damga = FileStamp::of(dosya);
+  if (!damga) return std::make_shared<const Okunan>();
+  return cizimler.get_or_compute(*damga, [&] { return std::make_shared<const Okunan>(oku(dosya)); });
 }
 
 }  // namespace
 
 std::shared_ptr<const dxffile::Document> kontur_cizimi(const std::filesystem::path& dosya) {
-  static Cache<FileStamp, std::shared_ptr<const dxffile::Document>> cizimler(kSaklananCizimler);
-  const auto damga = FileStamp::of(dosya);
-  if (!damga) return nullptr;
-  return cizimler.get_or_compute(*damga, [&] { return oku(dosya); });
+  return okunan(dosya)->cizim;
+}
+
+std::optional<PaftaNotu> pafta_notu(const std::filesystem::path& dosya) {
+  const auto bulunan = okunan(dosya);
+  const Pafta& pafta = bulunan->pafta;
+  if (pafta.not_.empty()) return std::nullopt;
+  return PaftaNotu{pafta.not_, pafta.reddedildi};
 }
 
 }  // namespace morvel::bukumkayit

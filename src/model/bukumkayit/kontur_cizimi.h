@@ -3,14 +3,25 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "formats/dxffile/dxffile.h"
 
 namespace morvel::bukumkayit {
 
 /// The drawing with what its block references place in model space, so that an outline drawn inside a block is cut
-/// as it is shown. Shared by all who ask for the same file, and read again when it changes. Null when the file
-/// cannot be read, or its blocks place more than any real drawing.
+/// as it is shown. A drawing sheet (a frame of a paper size with its title block) is reduced to the one part inside
+/// it, or emptied when it holds several views or none. Shared by all who ask for the same file, and read again when
+/// it changes. Null when the file cannot be read, or its blocks place more than any real drawing.
 std::shared_ptr<const dxffile::Document> kontur_cizimi(const std::filesystem::path& dosya);
+
+/// What `kontur_cizimi` did with a drawing sheet.
+struct PaftaNotu {
+  std::string metin;        ///< "çizim paftası (A4 çerçeve ve antet): yalnız içindeki parça kesildi"
+  bool reddedildi = false;  ///< Nothing of it is cut.
+};
+/// None for a drawing that is no sheet.
+std::optional<PaftaNotu> pafta_notu(const std::filesystem::path& dosya);
 
 }  // namespace morvel::bukumkayit

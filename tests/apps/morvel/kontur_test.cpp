@@ -137,5 +137,34 @@ TEST_F(KonturCizimi, AnOutlineInsideABlockIsCutAsItIsShown) {
   EXPECT_THAT(kesilen("DELIK"), SizeIs(1));
 }
 
+/// An A4 sheet: its frame, a title block of two cells with their texts, and what the views draw.
+Document pafta(const std::vector<Box2>& gorunusler) {
+  Document cizim;
+  cizim.add_polyline(Box2{{0, 0}, {277, 190}}.corners(), true);
+  cizim.add_polyline(Box2{{177, 0}, {277, 15}}.corners(), true);
+  cizim.add_polyline(Box2{{177, 15}, {277, 30}}.corners(), true);
+  cizim.add(Text{.content = "Drawing number P1", .position = {180, 5}});
+  cizim.add(Text{.content = "Scale 1:1", .position = {180, 20}});
+  for (const Box2& kutu : gorunusler) {
+    cizim.add_polyline(kutu.corners(), true);
+    cizim.add(Circle{kutu.center(), 5});
+  }
+  return cizim;
+}
+
+TEST_F(KonturCizimi, ADrawingSheetIsCutAsThePartInsideOrRefusedByName) {
+  const os::RunResult tek = analiz(pafta({Box2{{40, 60}, {140, 110}}}));
+  EXPECT_EQ(tek.exit_code, 0) << tek.err;
+  EXPECT_THAT(tek.out, HasSubstr("0 hata, 1 uyarı"));
+  ASSERT_THAT(kesilen("PARCA"), SizeIs(1));
+  EXPECT_THAT(Box2::of(flatten(kesilen("PARCA").front(), 0.1)).size(), test::IsNear(Vec2{100, 50}, 1e-9));
+  EXPECT_THAT(kesilen("DELIK"), SizeIs(1));
+
+  const os::RunResult iki = analiz(pafta({Box2{{40, 60}, {140, 110}}, Box2{{40, 120}, {140, 170}}}));
+  EXPECT_EQ(iki.exit_code, 3);
+  EXPECT_THAT(iki.err, HasSubstr("HATA KONTUR, 3 mm, P1: çizim paftası (A4 çerçeve ve antet, 2 görünüş): kesim konturu "
+                                 "değil"));
+}
+
 }  // namespace
 }  // namespace morvel
