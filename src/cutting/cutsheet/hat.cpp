@@ -2,6 +2,8 @@
 #include "cutting/cutsheet/hat.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -33,7 +35,10 @@ cutverify::KontrolSatiri etiketli_satir(cutverify::Seviye seviye, std::string_vi
 
 cutverify::Satirlar hatlari_denetle(const dxffile::Document& doc, const std::optional<HatParcasi>& parca) {
   cutverify::Satirlar satirlar;
+  // Every piece of a part is cut from one drawing, so a fault is named once for the part, at its first piece.
+  std::set<std::tuple<std::string, std::string, std::string>> adlandi;
   for (const hatdenetim::Bulgu& bulgu : hatdenetim::dosya_denetle(doc)) {
+    if (!adlandi.emplace(bulgu.grup, bulgu.objekt_id, bulgu.hata.tur).second) continue;
     if (parca) {
       satirlar.push_back({cutverify::Seviye::kHata, parca->kalinlik, std::string(parca->kalite), bulgu.levha,
                           std::string(parca->objekt_id), kKontrol, bulgu.hata.aciklama});

@@ -18,7 +18,8 @@ inline constexpr double KAPANMA_MM = 0.01;
 /// One fault of one part's cut, with a point of it in the drawing's coordinates.
 struct Hata {
   Vec2 yer;
-  std::string aciklama;  ///< "kesim yolu kapanmıyor: 2 açık uç, ilki (12.30, 4.00)"
+  std::string aciklama;  ///< "kesim yolu kapanmıyor, açık uç: 2 yerde, ilki (12.30, 4.00)"
+  std::string tur;       ///< The fault without its place: "kesim yolu kapanmıyor, açık uç".
 
   bool operator==(const Hata&) const = default;
 };

@@ -28,8 +28,11 @@ class Sayac {
   }
   /// "kesim yolu kapanmıyor (12.30, 4.00)", or "kesim yolu kapanmıyor: 3 yerde, ilki (12.30, 4.00)".
   void bildir(std::vector<Hata>& hatalar, std::string_view mesaj) const {
-    if (sayi_ == 1) hatalar.push_back({ilk_, fmt::format("{} {}", mesaj, yer_metni(ilk_))});
-    if (sayi_ > 1) hatalar.push_back({ilk_, fmt::format("{}: {} yerde, ilki {}", mesaj, sayi_, yer_metni(ilk_))});
+    if (sayi_ == 1) hatalar.push_back({ilk_, fmt::format("{} {}", mesaj, yer_metni(ilk_)), std::string(mesaj)});
+    if (sayi_ > 1) {
+      hatalar.push_back(
+          {ilk_, fmt::format("{}: {} yerde, ilki {}", mesaj, sayi_, yer_metni(ilk_)), std::string(mesaj)});
+    }
   }
 
  private:
@@ -160,13 +163,15 @@ void halkalari_denetle(const std::vector<Halka>& halkalar, std::string_view dis_
   kesisen.bildir(hatalar, "kesim yolu kendini kesiyor");
   sivri.bildir(hatalar, "kesim yolunda genişliği olmayan sivri uç");
   degen.bildir(hatalar, "iki kesim yolu birbirine değiyor ya da üst üste (iki kez kesilir)");
-  if (!bulunan.complete) hatalar.push_back({{}, "kesim yolları denetlenemeyecek kadar çok"});
+  if (!bulunan.complete) {
+    hatalar.push_back({{}, "kesim yolları denetlenemeyecek kadar çok", "kesim yolları denetlenemeyecek kadar çok"});
+  }
 
   const Halka* dis = order::first_max(halkalar, [](const Halka& halka) { return geom::area(halka.noktalar); });
   if (!dis) return;
   if (dis->katman != dis_katman) {
-    hatalar.push_back({dis->noktalar.front(), fmt::format("dış hat {} katmanında, {} katmanında değil {}", dis->katman,
-                                                          dis_katman, yer_metni(dis->noktalar.front()))});
+    const std::string tur = fmt::format("dış hat {} katmanında, {} katmanında değil", dis->katman, dis_katman);
+    hatalar.push_back({dis->noktalar.front(), fmt::format("{} {}", tur, yer_metni(dis->noktalar.front())), tur});
   }
   Sayac disarida;
   Sayac dis_katmanda;
