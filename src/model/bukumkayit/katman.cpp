@@ -307,7 +307,8 @@ KesimYollari kesim_yollari(std::span<const Entity> varliklar) {
     if (!dxffile::ends(varlik)) continue;
     if (katman_turu(varlik.layer) == KatmanTuru::kontur || baglantilar.contains(&varlik)) adaylar.push_back(&varlik);
   }
-  adaylar = dxffile::drawn_once(adaylar);
+  // Two drawings of one path lie as near as ends that meet; a notch or a short edge beside a side is no repeat of it.
+  adaylar = dxffile::drawn_once(adaylar, UC_PAYI_MM);
 
   // A laser cuts closed paths. An open path that closes nothing, beside paths that close, is no cut of the part: a
   // leader line, an engraved stroke, a stray. Where nothing closes, all is kept, for the outline's check to refuse.

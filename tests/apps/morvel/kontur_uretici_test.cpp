@@ -1,0 +1,221 @@
+// Contour drawings made at random in the forms that designers send, analysed as one job: each is cut as drawn, or
+// refused by name. MORVEL_KONTUR_SAYISI sets how many of each form (5 by default), MORVEL_KONTUR_TOHUM the seed, and
+// MORVEL_KONTUR_SAKLA a folder that keeps the job.
+#include <cstdlib>
+#include <map>
+#include <numbers>
+#include <random>
+
+#include "base/number.h"
+#include "base/os/process.h"
+#include "base/os/system.h"
+#include "formats/dxffile/dxffile.h"
+#include "formats/xlsx/reader.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+#include "support/liste/liste.h"
+
+namespace morvel {
+namespace {
+
+using namespace dxffile;
+using namespace testing;
+
+/// What the job must make of a drawing.
+enum class Beklenen { kesilir, reddedilir };
+
+struct Cizim {
+  std::string tur;
+  Document doc;
+  Beklenen beklenen = Beklenen::kesilir;
+  const char* neden = "";  ///< Part of the error that refuses it.
+};
+
+class Uretici {
+ public:
+  explicit Uretici(unsigned tohum) : rng_(tohum) {}
+
+  double sayi(double alt, double ust) { return std::uniform_real_distribution<double>(alt, ust)(rng_); }
+  bool yazi_tura() { return std::bernoulli_distribution(0.5)(rng_); }
+
+  /// A plate's outline: a rectangle whose sides carry notches, some of them shorter than half a millimetre.
+  Points2 dis_hat(Vec2 koke, Vec2 ebat) {
+    Points2 noktalar{koke};
+    const double kisa = sayi(0.02, 0.5);
+    const double x = koke.x + ebat.x * sayi(0.3, 0.6);
+    noktalar.insert(noktalar.end(), {{x, koke.y}, {x + kisa, koke.y + kisa}, {x + 2 * kisa, koke.y}});
+    noktalar.push_back(koke + Vec2{ebat.x, 0});
+    noktalar.push_back(koke + ebat);
+    const double sekme = ebat.x * sayi(0.2, 0.4);
+    noktalar.insert(noktalar.end(), {{koke.x + sekme + 20, koke.y + ebat.y},
+                                     {koke.x + sekme + 20, koke.y + ebat.y + 10},
+                                     {koke.x + sekme, koke.y + ebat.y + 10},
+                                     {koke.x + sekme, koke.y + ebat.y}});
+    noktalar.push_back(koke + Vec2{0, ebat.y});
+    return noktalar;
+  }
+
+  void ciz(Document& doc, const Points2& noktalar, bool cizgiyle) {
+    if (!cizgiyle) {
+      doc.add_polyline(noktalar, true);
+      return;
+    }
+    for (std::size_t i = 0; i < noktalar.size(); ++i) doc.add(Line{noktalar[i], noktalar[(i + 1) % noktalar.size()]});
+  }
+
+  /// A plate with holes, its outline as lines or as one polyline.
+  Document levha(Vec2 koke, Vec2 ebat) {
+    Document doc;
+    ciz(doc, dis_hat(koke, ebat), yazi_tura());
+    delikler(doc, koke, ebat);
+    return doc;
+  }
+
+  void delikler(Document& doc, Vec2 koke, Vec2 ebat) {
+    const int sayisi = static_cast<int>(sayi(0, 4));
+    for (int i = 0; i < sayisi; ++i) {
+      doc.add(Circle{koke + Vec2{ebat.x * (0.15 + 0.2 * i), ebat.y / 2}, sayi(1, 0.06 * std::min(ebat.x, ebat.y))});
+    }
+  }
+
+  Cizim uret(const std::string& tur) {
+    const Vec2 koke{sayi(-500, 500), sayi(-500, 500)};
+    const Vec2 ebat{sayi(80, 300), sayi(40, 150)};
+    Cizim cizim{tur, levha(koke, ebat)};
+    Document& doc = cizim.doc;
+    if (tur == "kisa kenarli") return cizim;
+    if (tur == "basibos") {
+      // Strays from just inside a corner of the tab, and a stroke on the outline's layer.
+      const Points2 dis = dis_hat(koke, ebat);
+      const Vec2 kose = dis[8];
+      const double ic = sayi(0.2, 0.5);
+      doc.add(Line{kose + Vec2{ic, -ic}, kose + Vec2{ic, -5}});
+      doc.add(Line{koke + Vec2{10, 10}, koke + Vec2{10, 25}});
+      return cizim;
+    }
+    if (tur == "iki kez") {
+      // A side and a hole drawn again, before or after what holds them.
+      const Points2 dis = dis_hat(koke, ebat);
+      Entity yan = make_entity(Line{dis[4], dis[5]});
+      if (yazi_tura()) {
+        doc.entities.insert(doc.entities.begin(), yan);
+      } else {
+        doc.entities.push_back(yan);
+      }
+      const Circle delik{koke + Vec2{ebat.x * 0.9, ebat.y * 0.2}, 3};
+      doc.entities.insert(doc.entities.begin(), make_entity(delik));
+      doc.add(delik);
+      return cizim;
+    }
+    if (tur == "dolgu") {
+      // Fills as drawings carry them by the thousand; the writer here has no hatch to draw.
+      for (int i = 0; i < 3; ++i) {
+        const Vec2 yer = koke + Vec2{5 + 6.0 * i, 5};
+        doc.add(Solid{{yer, yer + Vec2{4, 0}, yer + Vec2{0, 4}, yer + Vec2{4, 4}}}, yazi_tura() ? "0" : "DELIK");
+      }
+      return cizim;
+    }
+    if (tur == "blok") {
+      Block blok{.name = "PARCA", .base_point = {sayi(-10, 10), sayi(-10, 10)}};
+      blok.entities = std::move(doc.entities);
+      Document blokla;
+      blokla.blocks.emplace("PARCA", std::move(blok));
+      blokla.add(Insert{.block = "PARCA", .placement = Transform::translation({sayi(-100, 100), sayi(-100, 100)})},
+                 yazi_tura() ? "0" : "KESIM");
+      cizim.doc = std::move(blokla);
+      return cizim;
+    }
+    if (tur == "pafta") {
+      // An A3 frame with its title block around the plate, which is cut alone.
+      const Box2 cerceve{koke - Vec2{40, 40}, koke - Vec2{40, 40} + Vec2{400, 277}};
+      doc.add_polyline(cerceve.corners(), true);
+      const Box2 antet{cerceve.max - Vec2{120, 277}, cerceve.max - Vec2{0, 257}};
+      doc.add_polyline(antet.corners(), true);
+      doc.add(Text{.content = "Drawing number", .position = antet.min + Vec2{5, 5}});
+      if (yazi_tura()) {
+        // A second view of the plate: nothing tells which one is cut.
+        cizim.beklenen = Beklenen::reddedilir;
+        cizim.neden = "çizim paftası (A3";
+        doc.add_polyline(Box2{koke + Vec2{ebat.x + 10, 0}, koke + Vec2{ebat.x + 20, ebat.y}}.corners(), true);
+      }
+      return cizim;
+    }
+    if (tur == "papyon") {
+      cizim.beklenen = Beklenen::reddedilir;
+      cizim.neden = "kendini kesiyor";
+      Document papyon;
+      ciz(papyon, {koke, koke + ebat, koke + Vec2{ebat.x, 0}, koke + Vec2{0, ebat.y}}, yazi_tura());
+      cizim.doc = std::move(papyon);
+      return cizim;
+    }
+    // A gap that a designer left in a side of the outline.
+    cizim.beklenen = Beklenen::reddedilir;
+    cizim.neden = "kapalı zincir";
+    Document aralikli;
+    const Points2 dis = dis_hat(koke, ebat);
+    for (std::size_t i = 0; i + 1 < dis.size(); ++i) aralikli.add(Line{dis[i], dis[i + 1]});
+    aralikli.add(Line{dis.back(), dis.front() + Vec2{0, sayi(0.02, 0.45)}});
+    cizim.doc = std::move(aralikli);
+    return cizim;
+  }
+
+ private:
+  std::mt19937 rng_;
+};
+
+int ortamdan(const char* ad, int varsayilan) {
+  const char* deger = std::getenv(ad);
+  return deger ? static_cast<int>(num::parse_real(deger).value_or(varsayilan)) : varsayilan;
+}
+
+using KonturUretici = test::FreshData;
+
+TEST_F(KonturUretici, EachDrawingIsCutAsDrawnOrRefusedByName) {
+  const int her_turden = ortamdan("MORVEL_KONTUR_SAYISI", 5);
+  Uretici uretici(static_cast<unsigned>(ortamdan("MORVEL_KONTUR_TOHUM", 1)));
+  std::vector<Row> satirlar{{"Level", "Part No", "Description", "Qty", "Unit"}, {0, "G1", "Frame", 1, "PC"}};
+  std::map<std::string, Cizim> cizimler;
+  for (const char* tur : {"kisa kenarli", "basibos", "iki kez", "dolgu", "blok", "pafta", "papyon", "aralikli"}) {
+    for (int i = 0; i < her_turden; ++i) {
+      const std::string no = fmt::format("K{}", cizimler.size() + 1);
+      Cizim cizim = uretici.uret(tur);
+      save(cizim.doc, dir / (no + ".dxf"));
+      satirlar.push_back({1, no, tur, 1, "PC"});
+      satirlar.push_back({2, "RM-" + no, "Sac 3 mm - S235JR", 0.05, "M2"});
+      cizimler.emplace(no, std::move(cizim));
+    }
+  }
+  const fs::path liste = test::liste_yaz(dir / "liste.xlsx", satirlar);
+  write("profil.json", R"({"ad": "uretici", "excel": {
+      "tanima": ["Level", "Part No", "Description", "Qty", "Unit"],
+      "kolonlar": {"seviye": "Level", "objekt_id": "Part No", "ad": "Description", "miktar": "Qty", "birim": "Unit"}},
+      "birimler": {"PC": "PC", "M2": "M2"}, "cizim_kaliplari": {"CON": "{objekt_id}.dxf"}})");
+  const fs::path cikti = dir / "out";
+  const os::RunResult sonuc =
+      os::run({os::sibling_program("morvel"),
+               {"analiz", os::to_text(liste), "-o", os::to_text(cikti), "--profil", os::to_text(dir / "profil.json")}},
+              {.time_limit_s = 300});
+  if (const char* sakla = std::getenv("MORVEL_KONTUR_SAKLA")) os::copy(dir.path(), sakla);
+  ASSERT_THAT(sonuc.exit_code, AnyOf(0, 3)) << sonuc.err;
+
+  std::map<std::string, std::vector<std::string>> hatalar;
+  for (const xlsx::Sheet& sayfa : xlsx::read(cikti / "rapor.xlsx")) {
+    if (sayfa.name != "Kesim Kontrol") continue;
+    for (const Row& satir : sayfa.table()) {
+      if (cell_at(satir, 0).to_text() == "HATA") {
+        hatalar[cell_at(satir, 4).to_text()].push_back(cell_at(satir, 6).to_text());
+      }
+    }
+  }
+  for (const auto& [no, cizim] : cizimler) {
+    const auto& bulunan = hatalar[no];
+    if (cizim.beklenen == Beklenen::kesilir) {
+      EXPECT_THAT(bulunan, IsEmpty()) << no << " " << cizim.tur;
+    } else {
+      EXPECT_THAT(bulunan, Contains(HasSubstr(cizim.neden))) << no << " " << cizim.tur;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morvel
