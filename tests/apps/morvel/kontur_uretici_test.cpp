@@ -172,7 +172,8 @@ using KonturUretici = test::FreshData;
 
 TEST_F(KonturUretici, EachDrawingIsCutAsDrawnOrRefusedByName) {
   const int her_turden = ortamdan("MORVEL_KONTUR_SAYISI", 5);
-  Uretici uretici(static_cast<unsigned>(ortamdan("MORVEL_KONTUR_TOHUM", 1)));
+  const int tohum = ortamdan("MORVEL_KONTUR_TOHUM", 1);
+  Uretici uretici(static_cast<unsigned>(tohum));
   std::vector<Row> satirlar{{"Level", "Part No", "Description", "Qty", "Unit"}, {0, "G1", "Frame", 1, "PC"}};
   std::map<std::string, Cizim> cizimler;
   for (const char* tur : {"kisa kenarli", "basibos", "iki kez", "dolgu", "blok", "pafta", "papyon", "aralikli"}) {
@@ -210,9 +211,9 @@ TEST_F(KonturUretici, EachDrawingIsCutAsDrawnOrRefusedByName) {
   for (const auto& [no, cizim] : cizimler) {
     const auto& bulunan = hatalar[no];
     if (cizim.beklenen == Beklenen::kesilir) {
-      EXPECT_THAT(bulunan, IsEmpty()) << no << " " << cizim.tur;
+      EXPECT_THAT(bulunan, IsEmpty()) << no << " " << cizim.tur << ", seed " << tohum;
     } else {
-      EXPECT_THAT(bulunan, Contains(HasSubstr(cizim.neden))) << no << " " << cizim.tur;
+      EXPECT_THAT(bulunan, Contains(HasSubstr(cizim.neden))) << no << " " << cizim.tur << ", seed " << tohum;
     }
   }
 }
