@@ -5,8 +5,11 @@
 #include "base/rings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
+#include <numeric>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -32,11 +35,8 @@ struct Edge {
   double from;        ///< How far along its ring the edge begins.
 };
 
-struct Ring {
-  std::size_t first;  ///< Its first edge.
-  std::size_t count;
-  double length;
-};
+/// As `distance`, without the care for overflow that makes it slow: ring coordinates are finite and of drawing size.
+double length_of(Vec2 a, Vec2 b) { return std::sqrt((b - a).dot(b - a)); }
 
 /// The vertices without repeats in a row, nor a last one that repeats the first.
 Points2 distinct_vertices(const Points2& ring) {
@@ -60,17 +60,29 @@ bool segments_cross(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2& at) {
   return true;
 }
 
-/// The distance between two segments and a point of the first where it is reached.
+/// The point of the segment nearest to `point`, and the square of its distance.
+std::pair<double, Vec2> nearest_squared(Vec2 point, Vec2 a, Vec2 b) {
+  const Vec2 d = b - a;
+  const double length = d.dot(d);
+  const double t = length > 0 ? std::clamp((point - a).dot(d) / length, 0.0, 1.0) : 0.0;
+  const Vec2 nearest = a + d * t;
+  const Vec2 offset = point - nearest;
+  return {offset.dot(offset), nearest};
+}
+
+/// The square of the distance between two segments, and a point of the first where it is reached.
 std::pair<double, Vec2> segments_distance(const Edge& one, const Edge& other) {
   Vec2 at;
   if (segments_cross(one.a, one.b, other.a, other.b, at)) return {0, at};
-  std::pair<double, Vec2> best{segment_distance(one.a, other.a, other.b), one.a};
-  const auto consider = [&](double distance, Vec2 point) {
-    if (distance < best.first) best = {distance, point};
+  std::pair<double, Vec2> best{nearest_squared(one.a, other.a, other.b).first, one.a};
+  const auto consider = [&](double squared, Vec2 point) {
+    if (squared < best.first) best = {squared, point};
   };
-  consider(segment_distance(one.b, other.a, other.b), one.b);
-  consider(segment_distance(other.a, one.a, one.b), nearest_on_segment(other.a, one.a, one.b));
-  consider(segment_distance(other.b, one.a, one.b), nearest_on_segment(other.b, one.a, one.b));
+  consider(nearest_squared(one.b, other.a, other.b).first, one.b);
+  for (const Vec2 end : {other.a, other.b}) {
+    const auto [squared, nearest] = nearest_squared(end, one.a, one.b);
+    consider(squared, nearest);
+  }
   return best;
 }
 
@@ -78,84 +90,184 @@ class Checker {
  public:
   Checker(std::span<const Points2> rings, double clearance) : clearance_(clearance) {
     for (std::size_t ring = 0; ring < rings.size(); ++ring) add_ring(ring, distinct_vertices(rings[ring]));
-    for (const Ring& ring : rings_) spikes(ring);
-    choose_cell();
-    for (std::size_t edge = 0; edge < edges_.size() && result_.complete; ++edge) enter(edge);
   }
 
   RingFaults run() && {
-    for (std::size_t edge = 0; edge < edges_.size() && result_.complete; ++edge) compare_near(edge);
-    std::ranges::stable_sort(result_.faults, {}, [](const RingFault& fault) { return fault.ring; });
+    for (const Ring& ring : rings_) spikes(ring);
+    for (const Ring& ring : rings_) {
+      if (!ring.convex && ring.count > 0) compare_group(all_edges(ring), false);
+    }
+    for (const auto& [one, other] : overlapping_rings()) {
+      std::vector<std::size_t> group = edges_meeting(rings_[one], rings_[other].box);
+      if (group.empty()) continue;
+      const std::vector<std::size_t> more = edges_meeting(rings_[other], rings_[one].box);
+      if (more.empty()) continue;
+      group.insert(group.end(), more.begin(), more.end());
+      compare_group(group, true);
+    }
+    std::ranges::stable_sort(result_.faults, {},
+                             [](const RingFault& fault) { return std::pair(fault.ring, fault.other); });
     return std::move(result_);
   }
 
  private:
   using Cell = std::pair<std::int64_t, std::int64_t>;
 
+  struct Ring {
+    std::size_t first = 0;  ///< Its first edge.
+    std::size_t count = 0;
+    double length = 0;
+    Box2 box;
+    bool convex = false;  ///< Turns one way through one turn, so it cannot cross itself.
+  };
+
   void add_ring(std::size_t ring, const Points2& vertices) {
-    Ring& record = rings_.emplace_back(Ring{edges_.size(), 0, 0});
+    Ring& record = rings_.emplace_back(Ring{.first = edges_.size()});
     if (vertices.size() < 2 || !std::ranges::all_of(vertices, &Vec2::finite)) return;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
       const Vec2 a = vertices[i];
       const Vec2 b = vertices[(i + 1) % vertices.size()];
       edges_.push_back({a, b, ring, i, record.length});
-      record.length += a.distance(b);
-      bounds_.add(a);
+      record.length += length_of(a, b);
+      record.box.add(a);
     }
     record.count = vertices.size();
+    record.convex = convex(vertices);
   }
 
-  void choose_cell() {
-    const double extent = bounds_.empty() ? 1 : std::max(bounds_.width(), bounds_.height());
-    const double count = std::max<double>(1, static_cast<double>(edges_.size()));
-    cell_ = std::max({extent / std::sqrt(count), 4 * clearance_, extent * 1e-12, 1e-9});
+  static bool convex(const Points2& vertices) {
+    if (vertices.size() < 3) return false;
+    double turned = 0;
+    int sign = 0;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+      const Vec2 in = vertices[(i + 1) % vertices.size()] - vertices[i];
+      const Vec2 out = vertices[(i + 2) % vertices.size()] - vertices[(i + 1) % vertices.size()];
+      const double cross = in.cross(out);
+      const int turn = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+      if (turn == 0 && in.dot(out) <= 0) return false;
+      if (turn != 0 && sign != 0 && turn != sign) return false;
+      if (turn != 0) sign = turn;
+      turned += std::atan2(cross, in.dot(out));
+    }
+    return std::abs(std::abs(turned) - 2 * std::numbers::pi) < 1e-6;
   }
 
-  Cell cell_of(Vec2 point) const {
+  std::vector<std::size_t> all_edges(const Ring& ring) const {
+    std::vector<std::size_t> ids(ring.count);
+    std::iota(ids.begin(), ids.end(), ring.first);
+    return ids;
+  }
+
+  /// The edges of a ring that come within the clearance of a box.
+  std::vector<std::size_t> edges_meeting(const Ring& ring, const Box2& box) const {
+    const Box2 near = box.grown(clearance_);
+    std::vector<std::size_t> ids;
+    for (std::size_t id = ring.first; id < ring.first + ring.count; ++id) {
+      if (Box2::of(std::array{edges_[id].a, edges_[id].b}).intersects(near)) ids.push_back(id);
+    }
+    return ids;
+  }
+
+  /// The pairs of rings whose boxes come within the clearance of each other, found by a sweep along x.
+  std::vector<std::pair<std::size_t, std::size_t>> overlapping_rings() const {
+    std::vector<std::size_t> order;
+    for (std::size_t ring = 0; ring < rings_.size(); ++ring) {
+      if (rings_[ring].count > 0) order.push_back(ring);
+    }
+    std::ranges::stable_sort(order, {}, [&](std::size_t ring) { return rings_[ring].box.min.x; });
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const Box2 near = rings_[order[i]].box.grown(clearance_);
+      for (std::size_t j = i + 1; j < order.size() && rings_[order[j]].box.min.x <= near.max.x; ++j) {
+        if (near.intersects(rings_[order[j]].box)) pairs.emplace_back(std::minmax(order[i], order[j]));
+      }
+    }
+    std::ranges::sort(pairs);
+    return pairs;
+  }
+
+  /// Compares the edges of a group that lie near each other; with `across`, only edges of different rings.
+  void compare_group(const std::vector<std::size_t>& group, bool across) {
+    if (!result_.complete) return;
+    const double cell = cell_for(group);
+    std::unordered_map<Cell, std::vector<std::size_t>, Hash> grid;
+    std::vector<std::vector<Cell>> cells(group.size());
+    for (std::size_t k = 0; k < group.size(); ++k) {
+      cells[k] = cells_of(edges_[group[k]], cell);
+      entries_ += cells[k].size();
+      if (entries_ > kMostEntries) {
+        result_.complete = false;
+        return;
+      }
+      for (const Cell& at : cells[k]) grid[at].push_back(k);
+    }
+    std::vector<std::size_t> seen(group.size(), group.size());
+    for (std::size_t k = 0; k < group.size(); ++k) {
+      for (const Cell& at : cells[k]) {
+        for (std::int64_t dx = -1; dx <= 1; ++dx) {
+          for (std::int64_t dy = -1; dy <= 1; ++dy) {
+            const auto found = grid.find({at.first + dx, at.second + dy});
+            if (found == grid.end()) continue;
+            for (const std::size_t other : found->second) {
+              if (other <= k || seen[other] == k) continue;
+              seen[other] = k;
+              const Edge& one = edges_[group[k]];
+              const Edge& two = edges_[group[other]];
+              if (across && one.ring == two.ring) continue;
+              if (++comparisons_ > kMostComparisons) {
+                result_.complete = false;
+                return;
+              }
+              compare(one, two);
+            }
+          }
+        }
+      }
+    }
+  }
+
+  /// Cells twice as wide as the median edge, so that the chords of a small curve spread over their own cells.
+  double cell_for(const std::vector<std::size_t>& group) const {
+    Box2 bounds;
+    std::vector<double> lengths;
+    lengths.reserve(group.size());
+    for (const std::size_t id : group) {
+      lengths.push_back(length_of(edges_[id].a, edges_[id].b));
+      bounds.add(edges_[id].a);
+      bounds.add(edges_[id].b);
+    }
+    const double extent = bounds.empty() ? 1 : std::max(bounds.width(), bounds.height());
+    std::ranges::nth_element(lengths, lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() / 2));
+    const double median = lengths.empty() ? extent : lengths[lengths.size() / 2];
+    // However short the edges, no more cells across than edges, so that long ones are not entered without end.
+    const double count = std::max<double>(1, static_cast<double>(group.size()));
+    return std::max({2 * median, extent / count, 4 * clearance_, extent * 1e-12, 1e-9});
+  }
+
+  static Cell cell_of(Vec2 point, double cell) {
     const auto axis = [&](double coordinate) {
-      return static_cast<std::int64_t>(std::clamp(std::floor(coordinate / cell_), -kOutermostCell, kOutermostCell));
+      return static_cast<std::int64_t>(std::clamp(std::floor(coordinate / cell), -kOutermostCell, kOutermostCell));
     };
     return {axis(point.x), axis(point.y)};
   }
 
   /// The cells of the samples of an edge, each once, in order along it.
-  std::vector<Cell> cells_of(const Edge& edge) const {
-    const double length = edge.a.distance(edge.b);
-    const double steps = std::min(std::ceil(length / (cell_ / 2)), static_cast<double>(kMostEntries));
+  static std::vector<Cell> cells_of(const Edge& edge, double cell) {
+    const double length = length_of(edge.a, edge.b);
+    const double steps = std::min(std::ceil(length / (cell / 2)), static_cast<double>(kMostEntries));
     std::vector<Cell> cells;
     for (double step = 0; step <= steps; ++step) {
-      const Cell cell = cell_of(steps == 0 ? edge.a : edge.a + (edge.b - edge.a) * (step / steps));
-      if (cells.empty() || cells.back() != cell) cells.push_back(cell);
+      const Cell at = cell_of(steps == 0 ? edge.a : edge.a + (edge.b - edge.a) * (step / steps), cell);
+      if (cells.empty() || cells.back() != at) cells.push_back(at);
     }
     return cells;
   }
 
-  void enter(std::size_t edge) {
-    for (const Cell& cell : cells_of(edges_[edge])) {
-      grid_[cell].push_back(edge);
-      if (++entries_ > kMostEntries) result_.complete = false;
-    }
-  }
-
-  void compare_near(std::size_t edge) {
-    if (seen_.size() < edges_.size()) seen_.assign(edges_.size(), edges_.size());
-    for (const Cell& cell : cells_of(edges_[edge])) {
-      for (std::int64_t dx = -1; dx <= 1; ++dx) {
-        for (std::int64_t dy = -1; dy <= 1; ++dy) {
-          const auto found = grid_.find({cell.first + dx, cell.second + dy});
-          if (found == grid_.end()) continue;
-          for (const std::size_t other : found->second) {
-            if (other <= edge || seen_[other] == edge) continue;
-            seen_[other] = edge;
-            if (++comparisons_ > kMostComparisons) {
-              result_.complete = false;
-              return;
-            }
-            compare(edges_[edge], edges_[other]);
-          }
-        }
-      }
-    }
+  bool near_boxes(const Edge& one, const Edge& other) const {
+    const auto apart = [&](double a0, double a1, double b0, double b1) {
+      return std::max(a0, a1) + clearance_ < std::min(b0, b1) || std::max(b0, b1) + clearance_ < std::min(a0, a1);
+    };
+    return !apart(one.a.x, one.b.x, other.a.x, other.b.x) && !apart(one.a.y, one.b.y, other.a.y, other.b.y);
   }
 
   bool neighbours(const Edge& one, const Edge& other) const {
@@ -169,16 +281,16 @@ class Checker {
     const double total = rings_[one.ring].length;
     const Edge& early = one.from <= other.from ? one : other;
     const Edge& late = one.from <= other.from ? other : one;
-    const double forward = late.from - (early.from + early.a.distance(early.b));
-    const double backward = total - (late.from + late.a.distance(late.b)) + early.from;
+    const double forward = late.from - (early.from + length_of(early.a, early.b));
+    const double backward = total - (late.from + length_of(late.a, late.b)) + early.from;
     return std::min(forward, backward);
   }
 
   void compare(const Edge& one, const Edge& other) {
-    if (neighbours(one, other)) return;
+    if (!near_boxes(one, other) || neighbours(one, other)) return;
     if (one.ring == other.ring && between(one, other) <= 2 * clearance_) return;
-    const auto [distance, at] = segments_distance(one, other);
-    if (distance >= clearance_) return;
+    const auto [squared, at] = segments_distance(one, other);
+    if (squared >= clearance_ * clearance_) return;
     add(one.ring == other.ring ? RingFault::Kind::crossing : RingFault::Kind::touching, one.ring, other.ring, at);
   }
 
@@ -191,8 +303,8 @@ class Checker {
   }
 
   bool spike(const Edge& first, const Edge& second) {
-    const double first_length = first.a.distance(first.b);
-    const double second_length = second.a.distance(second.b);
+    const double first_length = length_of(first.a, first.b);
+    const double second_length = length_of(second.a, second.b);
     if (std::min(first_length, second_length) <= 2 * clearance_) return false;
     const bool first_shorter = first_length <= second_length;
     const Vec2 far = first_shorter ? first.a : second.b;
@@ -207,12 +319,8 @@ class Checker {
   }
 
   double clearance_;
-  double cell_ = 1;
-  Box2 bounds_;
   std::vector<Ring> rings_;
   std::vector<Edge> edges_;
-  std::unordered_map<Cell, std::vector<std::size_t>, Hash> grid_;
-  std::vector<std::size_t> seen_;
   std::set<std::pair<std::size_t, std::size_t>> reported_;
   std::size_t entries_ = 0;
   std::size_t comparisons_ = 0;

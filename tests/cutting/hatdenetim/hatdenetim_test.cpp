@@ -96,7 +96,7 @@ TEST_F(Dosya, EachFaultIsNamedOnItsPieceAtItsPlace) {
       ElementsAre("1|açık|kesim yolu kapanmıyor, açık uç: 2 yerde, ilki (0.00, 0.00)",
                   "1|papyon|kesim yolu kendini kesiyor (50.00, 50.00)",
                   "1|iki kez|kesim yolu kapanmıyor, açık uç: 2 yerde, ilki (0.00, 0.00)",
-                  "1|daire iki kez|iki kesim yolu birbirine değiyor ya da üst üste (iki kez kesilir) (55.00, 50.00)",
+                  "1|daire iki kez|iki kesim yolu birbirine değiyor ya da üst üste (iki kez kesilir) (54.99, 50.28)",
                   "1|dolgu|kesim katmanında SOLID (10.00, 10.00)", "1|dolgu|kesim katmanında TEXT (30.00, 30.00)",
                   "1|dışarıda|iki kesim yolu birbirine değiyor ya da üst üste (iki kez kesilir) (100.00, 50.00)",
                   "1|dışarıda|kesim yolu dış hattın dışında (155.00, 50.00)",
