@@ -1,4 +1,4 @@
-// A hostile DXF file: read strictly and tolerantly, measured, flattened, exploded and written again.
+// A hostile DXF file: read strictly and tolerantly, measured, flattened, exploded, its blocks placed and written again.
 #include <cstdint>
 #include <string_view>
 
@@ -17,6 +17,7 @@ void read_and_use(std::string_view bytes, morvel::dxffile::Damage damage) {
       (void)flatten(entity, 0.05);
       (void)explode(document, entity);
     }
+    (void)placed_model_space(document);
     (void)serialize(document);
   } catch (const morvel::Error&) {
   }
