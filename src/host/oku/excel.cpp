@@ -169,7 +169,9 @@ void bagdan_doldur(Liste& liste, const ListeBicimi& bicim, const tablo::Sayfalar
 
   std::unordered_map<std::string, Satir> parcalar;
   for (Satir& parca : liste_bul(sayfalar, duzen).liste.satirlar) {
-    parca.net_kg = profil::sayi(parca.net_kg, bag.sayi_bicimi);  // The two sheets may write numbers differently.
+    // The two sheets may write numbers differently. A weight that this sheet's style cannot read is left as written,
+    // to be read, or named, with the list's own.
+    if (const auto agirlik = profil::hucre_sayisi(parca.net_kg, bag.sayi_bicimi).deger) parca.net_kg = *agirlik;
     if (const std::string numara = metni(parca.objekt_id); !numara.empty())
       parcalar.try_emplace(numara, std::move(parca));
   }

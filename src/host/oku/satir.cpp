@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "base/error.h"
@@ -10,6 +12,8 @@
 #include "base/order.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "host/oku/oku.h"
+#include "services/depo/depo.h"
 
 namespace morvel::oku {
 namespace {
@@ -48,14 +52,16 @@ std::vector<Dokuman> dokumanlar(const Cell& hucre) {
 }
 
 /// A weight cell: a number in kg, or one written with its unit, "0,85 kg" or "850 g".
-std::optional<double> agirlik_oku(const Cell& hucre, const ListeBicimi& bicim) {
+profil::HucreSayisi agirlik_oku(const Cell& hucre, const ListeBicimi& bicim) {
   constexpr double KG_GRAM = 1000;
-  if (auto deger = profil::sayi(hucre, bicim.sayi_bicimi)) return deger;
+  profil::HucreSayisi okunan = profil::hucre_sayisi(hucre, bicim.sayi_bicimi);
+  if (okunan.deger || !okunan.sorun.empty()) return okunan;
   static const Regex BIRIMLI(R"(([-+]?[\d.,]*\d)\s*(kg|g)\.?)", Regex::kIgnoreCase);
   const Match eslesme = BIRIMLI.full_match(metni(hucre));
-  if (!eslesme) return std::nullopt;
-  const std::optional<double> deger = profil::olcu_sayisi(eslesme[1], bicim.sayi_bicimi);
-  return deger && text::lower(eslesme[2]) == "g" ? *deger / KG_GRAM : deger;
+  if (!eslesme) return {};
+  okunan = profil::hucre_sayisi(Cell(eslesme[1]), bicim.sayi_bicimi);
+  if (okunan.deger && text::lower(eslesme[2]) == "g") *okunan.deger /= KG_GRAM;
+  return okunan;
 }
 
 /// With its level and quantity still open.
@@ -70,7 +76,7 @@ Kalem kalem_yap(const Satir& satir, const ListeBicimi& bicim, const profil::Prof
           .cizim_no = metni(satir.cizim_no),
           .cizim_rev = metni(satir.cizim_rev),
           .kategori = metni(satir.kategori),
-          .net_kg = agirlik_oku(satir.net_kg, bicim),
+          .net_kg = agirlik_oku(satir.net_kg, bicim).deger,
           .norm = metni(bicim.malzeme_sutunu_var ? satir.malzeme : satir.norm),
           .kaplama = metni(satir.kaplama),
           .notlar = text::join_non_empty({metni(satir.not1), metni(satir.not2)}, "; "),
@@ -83,24 +89,32 @@ std::string satir_adi(const Satir& satir) {
   return satir.sayfa.empty() ? fmt::format("Satır {}", satir.no) : fmt::format("Satır {} ({})", satir.no, satir.sayfa);
 }
 
-void uyar(Okuma& okuma, const Satir& satir, const ListeBicimi& bicim, std::string_view sorun) {
-  okuma.uyarilar.push_back(
-      {"OKUMA", bicim.parca_no(satir.objekt_id), metni(satir.ad), fmt::format("{}: {}", satir_adi(satir), sorun)});
+void uyar(Okuma& okuma, const Satir& satir, const ListeBicimi& bicim, std::string_view sorun,
+          std::string_view tur = "OKUMA") {
+  okuma.uyarilar.push_back({std::string(tur), bicim.parca_no(satir.objekt_id), metni(satir.ad),
+                            fmt::format("{}: {}", satir_adi(satir), sorun)});
+}
+
+/// A cell that the list could not mean as it reads: the item counts none, and the run has not done its job.
+void reddet(Okuma& okuma, const Satir& satir, const ListeBicimi& bicim, std::string_view sorun) {
+  uyar(okuma, satir, bicim, sorun, BOZUK_DOSYA);
 }
 
 /// A quantity cell as written: its number, and the unit written behind it ("2,1m", "0.1 m"), if any.
 struct YazilanMiktar {
   std::optional<double> deger;
   std::string birim;
+  std::string sorun = {};  ///< Why a number written there was refused.
 };
 
 YazilanMiktar miktar_oku(const Cell& hucre, const ListeBicimi& bicim) {
-  if (auto deger = profil::sayi(hucre, bicim.sayi_bicimi)) return {deger, ""};
-  // Written with its unit, the number is free text, like a size in a description.
+  if (auto okunan = profil::hucre_sayisi(hucre, bicim.sayi_bicimi); okunan.deger || !okunan.sorun.empty())
+    return {okunan.deger, "", okunan.sorun};
   static const Regex BIRIMLI(R"(([-+]?[\d.,]*\d)\s*(\p{L}+))");
   const Match eslesme = BIRIMLI.full_match(metni(hucre));
   if (!eslesme) return {};
-  return {profil::olcu_sayisi(eslesme[1], bicim.sayi_bicimi), eslesme[2]};
+  const profil::HucreSayisi okunan = profil::hucre_sayisi(Cell(eslesme[1]), bicim.sayi_bicimi);
+  return {okunan.deger, eslesme[2], okunan.sorun};
 }
 
 /// A quantity written with its unit is counted in that unit, which says more than the column's. Where the unit
@@ -117,12 +131,25 @@ void birimi_uygula(Kalem& kalem, const YazilanMiktar& miktar, const profil::Prof
   kalem.birim = birim;
 }
 
-/// A count so small that it gives no whole piece would vanish from every list without a word.
-void adedi_denetle(const Kalem& kalem, Okuma& okuma, const Satir& satir, const ListeBicimi& bicim) {
-  constexpr double YARIM_ADET = 0.5;
-  if (kalem.birim == "PC" && kalem.miktar > 0 && kalem.miktar < YARIM_ADET) {
-    uyar(okuma, satir, bicim,
-         fmt::format("miktar {} bir adet bile etmiyor; 0 adet sayıldı", num::general(kalem.miktar)));
+/// The row of the table of ranges for a quantity in each unit; none for a unit that has no bound of its own.
+const depo::Sinir* miktar_siniri(std::string_view birim) {
+  constexpr std::pair<std::string_view, std::string_view> SINIRLAR[] = {
+      {"PC", "liste.adet"}, {"M", "liste.metre"}, {"M2", "liste.metrekare"}, {"KG", "liste.kg"}};
+  for (const auto& [ad, yol] : SINIRLAR) {
+    if (ad == birim) return &depo::sinir(yol);
+  }
+  return nullptr;
+}
+
+/// A piece count must be whole, and no quantity may pass what a shop would make: either would be cut as some other
+/// count than the list says. The item then counts none, and the run fails naming the row.
+void miktari_denetle(Kalem& kalem, Okuma& okuma, const Satir& satir, const ListeBicimi& bicim) {
+  const depo::Sinir* sinir = miktar_siniri(kalem.birim);
+  if (!sinir) return;
+  if (const auto sorun = depo::sinir_disi(*sinir, Json(kalem.miktar))) {
+    reddet(okuma, satir, bicim,
+           fmt::format("miktar '{}' {} için olamaz; {}; 0 sayıldı", metni(satir.miktar), kalem.birim, *sorun));
+    kalem.miktar = 0;
   }
 }
 
@@ -155,7 +182,8 @@ std::string ListeBicimi::parca_no(const Cell& hucre) const {
 bool kaleme_benzer(const Satir& satir, const ListeBicimi& bicim) {
   // Where the number is also the level, an item without a number would otherwise vanish without a word.
   const bool parca_var = !metni(satir.objekt_id).empty() || (bicim.seviye_numarada && !metni(satir.ad).empty());
-  return parca_var && miktar_oku(satir.miktar, bicim).deger.has_value();
+  const YazilanMiktar miktar = miktar_oku(satir.miktar, bicim);
+  return parca_var && (miktar.deger.has_value() || !miktar.sorun.empty());
 }
 
 Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bicimi, profil::ProfilPtr profil) {
@@ -182,17 +210,21 @@ Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bi
     }
     const YazilanMiktar miktar = miktar_oku(satir.miktar, bicim);
     // An empty quantity is reported by the structural check, which also knows that the root needs none.
-    if (!miktar.deger && !metni(satir.miktar).empty()) {
+    if (!miktar.sorun.empty()) {
+      reddet(okuma, satir, bicim, fmt::format("miktar {}; 0 sayıldı", miktar.sorun));
+    } else if (!miktar.deger && !metni(satir.miktar).empty()) {
       uyar(okuma, satir, bicim, fmt::format("miktar okunamadı ('{}'); 0 sayıldı", metni(satir.miktar)));
     }
     Kalem& kalem = okuma.kalemler.emplace_back(kalem_yap(satir, bicim, *profil));
-    if (!kalem.net_kg && !metni(satir.net_kg).empty()) {
+    if (const profil::HucreSayisi agirlik = agirlik_oku(satir.net_kg, bicim); !agirlik.sorun.empty()) {
+      reddet(okuma, satir, bicim, fmt::format("ağırlık {}; ağırlıksız sayıldı", agirlik.sorun));
+    } else if (!kalem.net_kg && !metni(satir.net_kg).empty()) {
       uyar(okuma, satir, bicim, fmt::format("ağırlık okunamadı ('{}'); ağırlıksız sayıldı", metni(satir.net_kg)));
     }
     kalem.seviye = *seviye;
     kalem.miktar = miktar.deger.value_or(0);
     if (miktar.deger) birimi_uygula(kalem, miktar, *profil, okuma, satir, bicim);
-    adedi_denetle(kalem, okuma, satir, bicim);
+    miktari_denetle(kalem, okuma, satir, bicim);
     ebeveynler.push_back(bicim.parca_no(satir.ebeveyn));
   }
   if (okuma.kalemler.empty()) bos_liste(satirlar);

@@ -76,6 +76,18 @@ using ProfilPtr = std::shared_ptr<const Profil>;
 /// in any other, commas group thousands. A numeric cell is taken as it is; what does not read gives no value.
 std::optional<double> sayi(const Cell& metin, std::string_view bicim = "de");
 
+/// A number of a list's cell, and why a number written there was refused.
+struct HucreSayisi {
+  std::optional<double> deger;
+  std::string sorun = {};  ///< Empty when the cell was read, or holds no number at all.
+};
+
+/// The one reader of a list's numeric cells. A numeric cell is taken as it is. A text is read in the style's decimal
+/// sign ("de": comma; any other: point) and refused, with the reason, where a sign cannot mean what the style says: a
+/// grouping sign that is not followed by groups of three digits ("2,0" in the style "en", "4.0" and "0.8095" in "de"),
+/// one within the decimals, or two decimal signs. A text that is no number at all ("12 mm") gives neither.
+HucreSayisi hucre_sayisi(const Cell& hucre, std::string_view bicim);
+
 /// Reads a number written among words, where both decimal signs occur: "2,5" and "2.5" are 2.5 in either style. A sign
 /// that can group thousands does so as the style says: "1.250" is 1250 in the style "de" and 1.25 in any other.
 std::optional<double> olcu_sayisi(std::string_view metin, std::string_view bicim = "de");

@@ -154,16 +154,19 @@ TEST_F(Oku, AListThatGoesOnOverSeveralSheetsIsReadWhole) {
                                                     "profil yalnız 'Blatt 1' sayfasını okur"));
 }
 
-TEST_F(Oku, AQuantityIsReadWithItsUnitAndOneThatGivesNoPieceIsSaid) {
+TEST_F(Oku, AQuantityIsReadWithItsUnitAndOneThatGivesNoWholePieceIsRefused) {
   const Bom bom = oku(test::kitap_yaz(dir / "S-1.xlsx", {{"BOM",
                                                           {{"Stf", "ObjektId", "Benennung", "Menge", "ME"},
                                                            {".1", "A", "Rohr", "2,1m", "m"},
                                                            {".1", "B", "Kette", "50m"},
-                                                           {".1", "C", "Draht", "0.1 m", "Stk"},
+                                                           {".1", "C", "Draht", "0,1 m", "Stk"},
                                                            {".1", "D", "Platte", 1e-7, "Stk"},
                                                            {".1", "E", "Platte", "NaN", "Stk"},
-                                                           {".1", "F", "Platte", "inf", "Stk"}}}}));
-  EXPECT_EQ(agaci(bom), "0:S-1×1 1:A×2.1 1:B×50 1:C×0.1 1:D×1e-07 1:E×0 1:F×0");
+                                                           {".1", "F", "Platte", "inf", "Stk"},
+                                                           {".1", "G", "Platte", "2,5", "Stk"},
+                                                           {".1", "H", "Blech", 2.5, "m2"},
+                                                           {".1", "I", "Schraube", 4000000, "Stk"}}}}));
+  EXPECT_EQ(agaci(bom), "0:S-1×1 1:A×2.1 1:B×50 1:C×0.1 1:D×0 1:E×0 1:F×0 1:G×0 1:H×2.5 1:I×0");
   for (const Kalem* kalem : bom.kalemler()) {
     if (text::is_one_of(kalem->objekt_id, {"A", "B", "C"})) {
       EXPECT_EQ(kalem->birim, "M") << kalem->objekt_id;
@@ -171,9 +174,39 @@ TEST_F(Oku, AQuantityIsReadWithItsUnitAndOneThatGivesNoPieceIsSaid) {
   }
   EXPECT_THAT(uyarilari(bom, "OKUMA"),
               testing::IsSupersetOf(
-                  {"Satır 4: miktar birimiyle yazılmış ('0.1 m'); birim sütunundaki PC yerine M sayıldı",
-                   "Satır 5: miktar 1e-07 bir adet bile etmiyor; 0 adet sayıldı",
+                  {"Satır 4: miktar birimiyle yazılmış ('0,1 m'); birim sütunundaki PC yerine M sayıldı",
                    "Satır 6: miktar okunamadı ('NaN'); 0 sayıldı", "Satır 7: miktar okunamadı ('inf'); 0 sayıldı"}));
+  EXPECT_THAT(uyarilari(bom, BOZUK_DOSYA),
+              ElementsAre(HasSubstr("Satır 5: miktar '1e-07' PC için olamaz; 0 ile 1.000.000 (adet) arasında bir tam "
+                                    "sayı olmalı; 0 sayıldı"),
+                          HasSubstr("Satır 8: miktar '2,5' PC için olamaz"),
+                          HasSubstr("Satır 10: miktar '4000000' PC için olamaz")));
+}
+
+TEST_F(Oku, AGroupingSignThatCannotGroupIsRefusedNamingItsRow) {
+  // The decimal sign of a list written in the other style, as text: "4.0" is no 40 in a list whose point groups.
+  const auto okunan = [&](std::string_view bicim, std::vector<Row> satirlar) {
+    satirlar.insert(satirlar.begin(), {"Level", "Part No", "Name", "Qty", "Unit", "Weight"});
+    const fs::path dosya = yaz(std::move(satirlar));
+    const Json taslak = sihirbaz::taslak_profil("liste", sihirbaz::onizle(dosya),
+                                                {{"seviye", "Level"},
+                                                 {"objekt_id", "Part No"},
+                                                 {"ad", "Name"},
+                                                 {"miktar", "Qty"},
+                                                 {"birim", "Unit"},
+                                                 {"net_kg", "Weight"}},
+                                                {{"seviye", "sayisal"}, {"sayi_bicimi", bicim}});
+    return oku(dosya, std::make_shared<const profil::Profil>(taslak));
+  };
+  const Bom de = okunan("de", {{1, "A", "Bolt", "4.0", "pc", "0,05"}, {1, "B", "Lug", "2", "pc", "0.8095"}});
+  EXPECT_EQ(agaci(de), "0:Liste×1 1:A×0 1:B×2");
+  EXPECT_THAT(uyarilari(de, BOZUK_DOSYA),
+              ElementsAre("Satır 2: miktar '4.0' okunmadı: '.' burada binlikleri ayıramaz; bu listede ondalık işareti "
+                          "',', binlik ayıracı '.'; 0 sayıldı",
+                          HasSubstr("Satır 3: ağırlık '0.8095' okunmadı")));
+  const Bom en = okunan("en", {{1, "A", "Bolt", "2,0", "pc"}, {1, "B", "Lug", "1,200", "pc"}});
+  EXPECT_EQ(agaci(en), "0:Liste×1 1:A×0 1:B×1200");
+  EXPECT_THAT(uyarilari(en, BOZUK_DOSYA), ElementsAre(HasSubstr("Satır 2: miktar '2,0' okunmadı")));
 }
 
 TEST_F(Oku, AQuantityOrWeightWithItsUnitIsReadInTheProfilesNumberStyle) {
@@ -203,7 +236,9 @@ TEST_F(Oku, AQuantityOrWeightWithItsUnitIsReadInTheProfilesNumberStyle) {
   EXPECT_THAT(uyarilari(en, "OKUMA"), Contains("Satır 5: ağırlık okunamadı ('2 lbs'); ağırlıksız sayıldı"));
   const Bom de = okunan("de");
   EXPECT_EQ(agaci(de), "0:Liste×1 1:A×1250 1:B×2000 1:C×1250 1:D×1.5");
-  EXPECT_EQ(agirliklar(de), "0.85 0.85 1250 -");
+  // The point groups thousands in this style, and cannot before two digits: the weight is refused by name.
+  EXPECT_EQ(agirliklar(de), "- 0.85 1250 -");
+  EXPECT_THAT(uyarilari(de, BOZUK_DOSYA), ElementsAre(HasSubstr("Satır 2: ağırlık '0.85' okunmadı")));
 }
 
 TEST_F(Oku, ReadsTitlesTwoRowHeadersIndentationAndSizeColumns) {

@@ -95,6 +95,41 @@ TEST(Sayi, ASignInASizeIsDecimalUnlessTheStyleHasItGroupThousands) {
   }
 }
 
+TEST(Sayi, ACellRefusesAGroupingSignThatCannotGroup) {
+  // No value with a reason: the sign cannot mean what the style says. No value without one: no number at all.
+  const struct {
+    Cell hucre;
+    std::optional<double> de, en;
+    bool de_red, en_red;
+  } durumlar[] = {
+      {"1.234,5", 1234.5, nullopt, false, true},
+      {"1,234.5", nullopt, 1234.5, true, false},
+      {"4.0", nullopt, 4, true, false},
+      {"2,0", 2, nullopt, false, true},
+      {"0.8095", nullopt, 0.8095, true, false},
+      {"0,500", 0.5, nullopt, false, true},
+      {"1.234", 1234, 1.234, false, false},
+      {"12.345.678", 12345678, nullopt, false, true},
+      {"1.23.456", nullopt, nullopt, true, true},
+      {"2,5,0", nullopt, nullopt, true, true},
+      {"-3,5", -3.5, nullopt, false, true},
+      {" 17 ", 17, 17, false, false},
+      {2.5, 2.5, 2.5, false, false},
+      {"12 mm", nullopt, nullopt, false, false},
+      {"", nullopt, nullopt, false, false},
+      {"1e3", 1000, 1000, false, false},
+  };
+  for (const auto& [hucre, de, en, de_red, en_red] : durumlar) {
+    const HucreSayisi de_okunan = hucre_sayisi(hucre, "de");
+    const HucreSayisi en_okunan = hucre_sayisi(hucre, "en");
+    EXPECT_EQ(de_okunan.deger, de) << hucre;
+    EXPECT_EQ(en_okunan.deger, en) << hucre;
+    EXPECT_EQ(!de_okunan.sorun.empty(), de_red) << hucre;
+    EXPECT_EQ(!en_okunan.sorun.empty(), en_red) << hucre;
+  }
+  EXPECT_THAT(hucre_sayisi("2,0", "en").sorun, testing::HasSubstr("'2,0' okunmadı"));
+}
+
 using Yukleme = test::FreshData;
 
 TEST_F(Yukleme, SkipsBadFilesAndLetsTheUserReplaceABuiltInProfile) {
