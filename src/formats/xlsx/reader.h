@@ -24,6 +24,8 @@ struct Sheet {
   /// Row by row, left to right.
   std::vector<FilledCell> cells;
   std::vector<Range> merged;
+  /// The numbers of the rows that the sheet hides, in the order written.
+  std::vector<int> hidden_rows;
   /// The cell under the top left corner of each picture; pictures at an absolute position are left out.
   std::vector<Address> pictures;
 

@@ -123,6 +123,10 @@ class WorksheetReader : public xml::Handler {
     const auto number = tag.attribute("r");
     at_ = {number ? parse_exactly<int>(*number).value_or(0) : at_.row + 1, 0};
     if (!on_sheet({at_.row, 1})) throw InvalidValue("geçersiz satır numarası");
+    if (const auto hidden = tag.attribute("hidden"); hidden == "1" || hidden == "true") {
+      package_.charge(sizeof(int));
+      sheet_.hidden_rows.push_back(at_.row);
+    }
   }
 
   void start_cell(const xml::Tag& tag) {

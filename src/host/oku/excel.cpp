@@ -6,6 +6,7 @@
 
 #include "base/order.h"
 #include "base/text.h"
+#include "host/oku/oku.h"
 #include "host/oku/satir.h"
 #include "host/tablo/tablo.h"
 #include "intake/otomatik/otomatik.h"
@@ -117,6 +118,7 @@ Liste listeyi_al(const tablo::Satirlar& satirlar, const Baslik& baslik, const Ex
 /// The rows of the sheets that carry the header, one after the other.
 struct Sayfali {
   Liste liste;
+  std::vector<std::string> okunanlar;     ///< The sheets read, in order.
   std::vector<std::string> okunmayanlar;  ///< Sheets that carry the header too, but that the layout does not name.
 };
 
@@ -139,6 +141,7 @@ Sayfali liste_bul(const tablo::Sayfalar& sayfalar, const ExcelDuzeni& duzen) {
     const auto baslik = baslik_bul(satirlar, duzen);
     if (!baslik) continue;
     Liste liste = listeyi_al(satirlar, *baslik, duzen);
+    bulunan.okunanlar.push_back(ad);
     if (++okunan > 1) {
       for (Satir& satir : liste.satirlar) satir.sayfa = ad;
     }
@@ -153,10 +156,12 @@ Sayfali liste_bul(const tablo::Sayfalar& sayfalar, const ExcelDuzeni& duzen) {
 ListeBicimi bicimi(const Liste& liste, const ExcelDuzeni& duzen) {
   const std::size_t* seviye = liste.sutunlar.find("seviye");
   const std::size_t* numara = liste.sutunlar.find("objekt_id");
+  const std::string* agirlik = duzen.kolonlar.find("net_kg");
   return {.sayi_bicimi = duzen.sayi_bicimi,
           .birim_sutunu_var = liste.sutunlar.contains("birim"),
           .malzeme_sutunu_var = liste.sutunlar.contains("malzeme"),
-          .seviye_numarada = seviye && numara && *seviye == *numara};
+          .seviye_numarada = seviye && numara && *seviye == *numara,
+          .agirlik_basligi = agirlik && liste.sutunlar.contains("net_kg") ? *agirlik : ""};
 }
 
 /// Fills each row's missing columns from the first row of the linked sheet that has its part number.
@@ -184,13 +189,32 @@ void bagdan_doldur(Liste& liste, const ListeBicimi& bicim, const tablo::Sayfalar
   }
 }
 
+/// A row that the workbook hides is often one that was cancelled, and is read all the same: the user is told once.
+void gizlileri_say(const Liste& liste, std::span<const std::string> okunanlar, const tablo::GizliSatirlar& gizli,
+                   Okuma& okuma) {
+  std::vector<std::string> satirlar;
+  for (const Satir& satir : liste.satirlar) {
+    const std::string& sayfa = satir.sayfa.empty() ? okunanlar.front() : satir.sayfa;
+    const std::vector<int>* saklanan = gizli.find(sayfa);
+    if (saklanan && std::ranges::find(*saklanan, satir.no) != saklanan->end()) {
+      satirlar.push_back(satir.sayfa.empty() ? std::to_string(satir.no) : fmt::format("{} ({})", satir.no, sayfa));
+    }
+  }
+  if (satirlar.empty()) return;
+  okuma.uyarilar.push_back({std::string(GIZLI_SATIR), "", "",
+                            fmt::format("Listenin {} satırı Excel'de gizli, ama okundu ve hesaba katıldı: satır {}",
+                                        satirlar.size(), text::join(satirlar, ", "))});
+}
+
 Okuma kitabi_oku(const Istek& istek, const otomatik::SayfaBagi* bag) {
-  const tablo::Sayfalar sayfalar = tablo::sayfalari_oku(istek.yol);
+  tablo::GizliSatirlar gizli;
+  const tablo::Sayfalar sayfalar = tablo::sayfalari_oku(istek.yol, &gizli);
   const ProfilPtr profil = istek.profil ? istek.profil : profili_tani(sayfalar);
-  auto [liste, okunmayanlar] = liste_bul(sayfalar, profil->excel);
+  auto [liste, okunanlar, okunmayanlar] = liste_bul(sayfalar, profil->excel);
   const ListeBicimi bicim = bicimi(liste, profil->excel);
   if (bag) bagdan_doldur(liste, bicim, sayfalar, *bag);
   Okuma okuma = kalemleri_oku(liste.satirlar, bicim, profil);
+  gizlileri_say(liste, okunanlar, gizli, okuma);
   for (const std::string& ad : okunmayanlar) {
     okuma.uyarilar.push_back({"OKUMA", "", "",
                               fmt::format("'{}' sayfası da listenin başlığını taşıyor ama okunmadı: profil yalnız '{}' "

@@ -51,10 +51,47 @@ std::vector<Dokuman> dokumanlar(const Cell& hucre) {
   return belgeler;
 }
 
-/// A weight cell: a number in kg, or one written with its unit, "0,85 kg" or "850 g".
+/// A unit of weight, and what one of it weighs in kg.
+struct AgirlikBirimi {
+  std::string_view ad;
+  double kg;
+};
+constexpr AgirlikBirimi AGIRLIK_BIRIMLERI[] = {{"kg", 1},    {"g", 1e-3},        {"gr", 1e-3},       {"t", 1e3},
+                                               {"ton", 1e3}, {"lb", 0.45359237}, {"lbs", 0.45359237}};
+
+const AgirlikBirimi* agirlik_birimi(std::string_view ad) {
+  for (const AgirlikBirimi& birim : AGIRLIK_BIRIMLERI) {
+    if (birim.ad == text::lower(ad)) return &birim;
+  }
+  return nullptr;
+}
+
+/// The unit that a weight column's header names, "Mass (g)", "Gewicht [kg]" or "Weight lbs", with what it is
+/// written as; kg where the header names none.
+struct BaslikBirimi {
+  double kg = 1;
+  std::string yazilan;
+};
+
+BaslikBirimi baslik_birimi(std::string_view baslik) {
+  static const Regex PARANTEZ(R"([(\[]\s*([^()\[\]]*?)\s*[)\]]\s*$)");
+  static const Regex SON_KELIME(R"((?:^|[\s/_-])(\p{L}+)\.?\s*$)");
+  if (const Match parantez = PARANTEZ.search(baslik)) {
+    const AgirlikBirimi* birim = agirlik_birimi(parantez[1]);
+    return {birim ? birim->kg : 1, parantez[1]};
+  }
+  if (const Match kelime = SON_KELIME.search(baslik)) {
+    if (const AgirlikBirimi* birim = agirlik_birimi(kelime[1])) return {birim->kg, kelime[1]};
+  }
+  return {};
+}
+
+/// A weight cell: a number in the unit of its column's header (kg where it names none), or one written with its
+/// own unit, "0,85 kg" or "850 g".
 profil::HucreSayisi agirlik_oku(const Cell& hucre, const ListeBicimi& bicim) {
   constexpr double KG_GRAM = 1000;
   profil::HucreSayisi okunan = profil::hucre_sayisi(hucre, bicim.sayi_bicimi);
+  if (okunan.deger) *okunan.deger *= baslik_birimi(bicim.agirlik_basligi).kg;
   if (okunan.deger || !okunan.sorun.empty()) return okunan;
   static const Regex BIRIMLI(R"(([-+]?[\d.,]*\d)\s*(kg|g)\.?)", Regex::kIgnoreCase);
   const Match eslesme = BIRIMLI.full_match(metni(hucre));
@@ -153,6 +190,22 @@ void miktari_denetle(Kalem& kalem, Okuma& okuma, const Satir& satir, const Liste
   }
 }
 
+/// A header that names a unit other than kg is said once, and one whose unit is unknown too.
+void agirlik_birimini_bildir(const ListeBicimi& bicim, Okuma& okuma) {
+  const BaslikBirimi birim = baslik_birimi(bicim.agirlik_basligi);
+  if (birim.yazilan.empty() || (birim.kg == 1 && agirlik_birimi(birim.yazilan))) return;
+  if (!agirlik_birimi(birim.yazilan)) {
+    okuma.uyarilar.push_back({"BIRIM", "", "",
+                              fmt::format("Ağırlık sütununun başlığındaki birim bilinmiyor ('{}', başlık '{}'); "
+                                          "birimsiz ağırlıklar kg sayıldı",
+                                          birim.yazilan, bicim.agirlik_basligi)});
+    return;
+  }
+  okuma.uyarilar.push_back({"BILGI", "", "",
+                            fmt::format("Ağırlık sütunu '{}' birimiyle yazılmış; birimsiz ağırlıklar kg'a çevrildi",
+                                        bicim.agirlik_basligi)});
+}
+
 /// Why a list gave no item: a list whose levels are written otherwise than the profile says reads as empty.
 [[noreturn]] void bos_liste(std::span<const Satir> satirlar) {
   constexpr std::string_view BOS = "BOM boş: hiç kalem okunamadı";
@@ -194,6 +247,7 @@ Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bi
                              return profil->seviye(satir.seviye) && !metni(satir.birim).empty();
                            });
   Okuma okuma{profil};
+  agirlik_birimini_bildir(bicim, okuma);
   if (!bicim.birim_sutunu_var) {
     okuma.uyarilar.push_back({"BIRIM", "", "",
                               "Listenin birim sütunu yok ya da boş; miktarı birimiyle yazılmamış her kalem adet (PC) "

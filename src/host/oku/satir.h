@@ -33,6 +33,7 @@ struct ListeBicimi {
   bool birim_sutunu_var = false;
   bool malzeme_sutunu_var = false;
   bool seviye_numarada = false;  ///< The part number's column is also the level column.
+  std::string agirlik_basligi;   ///< The weight column's header, which may name the unit of its numbers.
 
   /// A part number without the marks that indent it.
   std::string parca_no(const Cell& hucre) const;

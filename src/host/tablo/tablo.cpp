@@ -31,9 +31,12 @@ Satirlar satirlari(const xlsx::Sheet& sayfa) {
 
 }  // namespace
 
-Sayfalar sayfalari_oku(const std::filesystem::path& yol) {
+Sayfalar sayfalari_oku(const std::filesystem::path& yol, GizliSatirlar* gizli) {
   Sayfalar sayfalar;
-  for (const xlsx::Sheet& sayfa : xlsx::read(yol)) sayfalar.set(sayfa.name, satirlari(sayfa));
+  for (const xlsx::Sheet& sayfa : xlsx::read(yol)) {
+    sayfalar.set(sayfa.name, satirlari(sayfa));
+    if (gizli && !sayfa.hidden_rows.empty()) gizli->set(sayfa.name, sayfa.hidden_rows);
+  }
   return sayfalar;
 }
 

@@ -16,8 +16,12 @@ namespace morvel::tablo {
 using Satirlar = std::vector<Row>;
 using Sayfalar = OrderedMap<std::string, Satirlar>;
 
-/// The sheets by name, in workbook order. An empty cell has no value, and a whole number is always an integer.
-Sayfalar sayfalari_oku(const std::filesystem::path& yol);
+/// The numbers (from 1) of the rows that each sheet hides, by the sheet's name.
+using GizliSatirlar = OrderedMap<std::string, std::vector<int>>;
+
+/// The sheets by name, in workbook order. An empty cell has no value, and a whole number is always an integer. The
+/// rows that a sheet hides are among them, and also in `gizli` where it is given.
+Sayfalar sayfalari_oku(const std::filesystem::path& yol, GizliSatirlar* gizli = nullptr);
 
 /// The rows of the first sheet.
 Satirlar satirlari_oku(const std::filesystem::path& yol);

@@ -105,6 +105,10 @@ TEST(Reader, HoldsOnlyCellsThatExistInTheirOrder) {
   EXPECT_EQ(sheet.row(2).size(), 2);
   EXPECT_EQ(sheet.table()[1], (Row{{}, 4, 3}));
 
+  EXPECT_EQ(
+      sheet_of({"<row r='2' hidden='1'><c r='A2'><v>1</v></c></row><row hidden='true'/><row hidden='0'/>"}).hidden_rows,
+      (std::vector{2, 3}));
+
   std::string wide;
   for (int row = 1; row <= 1000; ++row) wide += fmt::format("<row><c r='XFD{}'><v>1</v></c></row>", row);
   EXPECT_THROW(sheet_of({wide}).table(), InvalidValue);

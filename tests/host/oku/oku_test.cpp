@@ -3,7 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/os/files.h"
 #include "base/text.h"
+#include "formats/zip/zip.h"
 #include "geometry/cizim/cizim.h"
 #include "intake/malzeme/malzeme.h"
 #include "intake/otomatik/otomatik.h"
@@ -239,6 +241,54 @@ TEST_F(Oku, AQuantityOrWeightWithItsUnitIsReadInTheProfilesNumberStyle) {
   // The point groups thousands in this style, and cannot before two digits: the weight is refused by name.
   EXPECT_EQ(agirliklar(de), "- 0.85 1250 -");
   EXPECT_THAT(uyarilari(de, BOZUK_DOSYA), ElementsAre(HasSubstr("Satır 2: ağırlık '0.85' okunmadı")));
+}
+
+TEST_F(Oku, AWeightIsReadInTheUnitThatItsHeaderNames) {
+  const auto agirliklar = [&](const char* baslik) {
+    const fs::path dosya =
+        yaz({{"Level", "Part No", "Name", "Qty", baslik}, {1, "A", "Plate", 1, 850}, {1, "B", "Bracket", 2, "1,5 kg"}});
+    const Json taslak = sihirbaz::taslak_profil(
+        "liste", sihirbaz::onizle(dosya),
+        {{"seviye", "Level"}, {"objekt_id", "Part No"}, {"ad", "Name"}, {"miktar", "Qty"}, {"net_kg", baslik}},
+        {{"seviye", "sayisal"}, {"sayi_bicimi", "de"}});
+    const Bom bom = oku(dosya, std::make_shared<const profil::Profil>(taslak));
+    std::vector<std::string> metinler = uyarilari(bom, "BIRIM");
+    for (const std::string& bilgi : uyarilari(bom, "BILGI")) metinler.push_back(bilgi);
+    return std::pair(text::join(bom.kok->cocuklar, " ",
+                                [](const Kalem* kalem) { return fmt::format("{:g}", kalem->net_kg.value_or(-1)); }),
+                     metinler);
+  };
+  EXPECT_EQ(agirliklar("Mass (g)").first, "0.85 1.5");  // A cell's own unit says more than the header's.
+  EXPECT_THAT(agirliklar("Mass (g)").second, Contains(HasSubstr("'Mass (g)' birimiyle yazılmış")));
+  EXPECT_EQ(agirliklar("Weight (lbs)").first, fmt::format("{:g} 1.5", 850 * 0.45359237));
+  EXPECT_EQ(agirliklar("Gewicht [kg]").first, "850 1.5");
+  EXPECT_EQ(agirliklar("Weight (oz)").first, "850 1.5");
+  EXPECT_THAT(agirliklar("Weight (oz)").second, Contains(HasSubstr("birim bilinmiyor ('oz'")));
+}
+
+TEST_F(Oku, HiddenRowsAreReadAndNamedOnce) {
+  const fs::path dosya = test::kitap_yaz(dir / "S-1.xlsx", {{"BOM",
+                                                             {{"Stf", "ObjektId", "Benennung", "Menge", "ME"},
+                                                              {".1", "A", "Rohr", 2, "Stk"},
+                                                              {".1", "B", "Schraube", 100, "Stk"},
+                                                              {".1", "C", "Mutter", 100, "Stk"}}}});
+  // A cancelled line as a user hides it: the workbook keeps it, with its row marked.
+  zip::Archive kitap(os::read_file(dosya), 1 << 20);
+  std::vector<zip::Entry> girdiler;
+  for (const std::string& ad : kitap.names()) {
+    std::string bayt = kitap.read(ad);
+    if (ad.starts_with("xl/worksheets/")) {
+      for (const char* satir : {"<row r=\"3\"", "<row r=\"4\""}) {
+        bayt = text::replace(bayt, satir, std::string(satir) + " hidden=\"1\"");
+      }
+    }
+    girdiler.push_back({ad, std::move(bayt)});
+  }
+  zip::write(dosya, girdiler);
+  const Bom bom = oku(dosya);
+  EXPECT_EQ(agaci(bom), "0:S-1×1 1:A×2 1:B×100 1:C×100");
+  EXPECT_THAT(uyarilari(bom, GIZLI_SATIR),
+              ElementsAre("Listenin 2 satırı Excel'de gizli, ama okundu ve hesaba katıldı: satır 3, 4"));
 }
 
 TEST_F(Oku, ReadsTitlesTwoRowHeadersIndentationAndSizeColumns) {
