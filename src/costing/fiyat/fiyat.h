@@ -49,8 +49,9 @@ struct HammaddeGrubu {
 /// The note on a line without a price.
 inline constexpr char FIYAT_YOK[] = "fiyat yok";
 
-/// A priced material. All figures but the unit price and the amount are rounded as they are shown; the table rounds
-/// the amounts together with their total.
+/// A priced material. All figures but the unit price and the amount are rounded as they are shown, and the amount is
+/// the quantity as shown times the unit price, so that the line multiplies out; the table rounds the amounts together
+/// with their total.
 struct HammaddeTutari {
   std::string tur;
   std::string olcu;
@@ -67,7 +68,7 @@ struct HammaddeTutari {
   std::string ad() const;
 };
 
-/// A priced purchased part or manual line, rounded likewise, and its amount not.
+/// A priced purchased part or manual line, rounded and priced likewise.
 struct SatinalmaTutari {
   std::string objekt_id;
   std::string ad;

@@ -22,19 +22,26 @@ std::unordered_map<const Kalem*, double> brut_agirliklar(const analiz::HammaddeA
   return agirliklar;
 }
 
+/// Quantities are shown to the gram and the millimetre, and a line is priced on its quantity as shown, so that the
+/// quotation's products multiply out as they stand. The table rounds the amounts to cents with their totals.
+constexpr int kMiktarBasamagi = 3;
+
+double satir_tutari(double miktar, double birim_fiyat) { return miktar * birim_fiyat; }
+
 void hammadde_ekle(TeklifSonucu& sonuc, const HammaddeGrubu& grup, const Json& fiyatlar) {
   const BulunanFiyat metre_fiyati = grup.metre > 0 ? hammadde_fiyat_m(fiyatlar, grup.m) : BulunanFiyat{};
   const bool metreyle = metre_fiyati.fiyat != 0;
   const auto [fiyat, kaynak] =
       metreyle ? BulunanFiyat{metre_fiyati.fiyat, metre_fiyati.kaynak + " (m)"} : hammadde_fiyat(fiyatlar, grup.m);
-  const double tutar = (metreyle ? grup.metre : grup.kg) * fiyat;
+  const double miktar = num::round(metreyle ? grup.metre : grup.kg, kMiktarBasamagi);
+  const double tutar = satir_tutari(miktar, fiyat);
   const double kg = num::round(grup.kg, 1);
   const double metre = num::round(grup.metre, 2);
 
   sonuc.hammadde.push_back({.tur = grup.m.tur,
                             .olcu = grup.m.olcu(),
                             .kalite = grup.m.kalite,
-                            .miktar = metreyle ? metre : kg,
+                            .miktar = miktar,
                             .birim_fiyat = fiyat,
                             .tutar = tutar,
                             .kaynak = kaynak.empty() ? FIYAT_YOK : kaynak,
@@ -47,8 +54,9 @@ void hammadde_ekle(TeklifSonucu& sonuc, const HammaddeGrubu& grup, const Json& f
 
 void satinalma_ekle(TeklifSonucu& sonuc, const std::string& objekt_id, const std::string& ad, double adet,
                     std::optional<double> fiyat) {
-  const double tutar = adet * fiyat.value_or(0);
-  sonuc.satinalma.push_back({objekt_id, ad, num::round(adet, 3), fiyat.value_or(0), tutar});
+  const double gosterilen = num::round(adet, kMiktarBasamagi);
+  const double tutar = satir_tutari(gosterilen, fiyat.value_or(0));
+  sonuc.satinalma.push_back({objekt_id, ad, gosterilen, fiyat.value_or(0), tutar});
   sonuc.satinalma_tutar += tutar;
   if (!fiyat) sonuc.fiyatsiz_satinalma.push_back(objekt_id + " " + ad);
 }

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analysis/analiz/analiz.h"
+#include "base/number.h"
 #include "base/text.h"
 #include "costing/fiyat/fiyat.h"
 #include "support/common/expect.h"
@@ -16,6 +17,28 @@ constexpr auto _ = std::nullopt;
 TeklifSonucu teklif(Bom& bom, std::string_view fiyatlar, const TeklifParametreleri& p = {}, double iscilik = 0) {
   return teklif_hesapla(bom, analiz::analiz_et(bom, test::profil_yap(), std::nullopt), json::parse(fiyatlar), iscilik,
                         p);
+}
+
+TEST(Teklif, EveryLineMultipliesOutAsItIsShown) {
+  test::UrunAgaci urun;
+  urun.sac(urun.kok(), {}, "Sac 2 mm - S235JR", 0.52273, 10);        // 5.2273 kg at 1.1
+  urun.cubuk(urun.kok(), {}, "Lama 40x10 mm - S235JR", 1884, 3.14);  // 1.884 m at 8
+  urun.satinalma(urun.kok(), {.objekt_id = "C", .ad = "Cıvata", .miktar = 3});
+  const TeklifParametreleri p{.genel_gider_orani = 12, .kar_marji = 18};
+  const TeklifSonucu sonuc = teklif(urun.bom, R"({
+      "hammadde": [{"tur": "Sac", "fiyat_kg": 1.1}, {"tur": "Lama", "kesit": "40x10", "fiyat_m": 8}],
+      "satinalma": [{"objekt_id": "C", "fiyat_adet": 0.333}]})",
+                                    p, /*iscilik=*/10);
+
+  int satirlar = 0;
+  for (const Row& satir : teklif_tablosu(sonuc, p, 1)) {
+    if (satir.size() < 5 || !satir[1].is_number() || !satir[3].is_number()) continue;
+    ++satirlar;
+    EXPECT_EQ(num::round(satir[1].to_real() * satir[3].to_real(), 2), satir[4].to_real()) << satir[0].to_text();
+  }
+  EXPECT_EQ(satirlar, 3);
+  EXPECT_EQ(sonuc.hammadde.at(0).miktar, 1.884);
+  EXPECT_EQ(sonuc.hammadde.at(1).miktar, 5.227);
 }
 
 TEST(Teklif, OverheadGoesOnTheDirectCostAndMarginOnBoth) {
@@ -90,7 +113,7 @@ TEST(Teklif, WhatHasNoPriceRowIsNamedButAStoredZeroIsAPrice) {
   EXPECT_EQ(sonuc.toplam_kg, 12.5) << "a root without a weight weighs what its children do";
   EXPECT_EQ(sonuc.hammadde.at(0).metre, 1);
   EXPECT_EQ(tablo.at(1), (Row{"Lama 40x10", 3, "kg", 0, 0, "tür"}));
-  EXPECT_EQ(tablo.at(2), (Row{"Sac 2 mm", 2.3, "kg", 0, 0, "fiyat yok"}));
+  EXPECT_EQ(tablo.at(2), (Row{"Sac 2 mm", 2.34, "kg", 0, 0, "fiyat yok"}));
   EXPECT_EQ(tablo.at(6), (Row{"A Bedava", 1, "PC", 0, 0, "fiyat yok"}));
   EXPECT_EQ(tablo.back(), (Row{"Fiyatı girilmemiş kalemler", 3, "", _, _, "Sac 2 mm; B Motor; ELLE-1 Boya"}));
 }
