@@ -227,6 +227,7 @@ class Acici {
     sonuc_.don[&taban] = Donusum{};
     std::unordered_set<VarlikNo> kullanilan;
     std::unordered_set<VarlikNo> kullanilan_kirisim;
+    std::unordered_set<VarlikNo> kapanan;
     for (std::queue<const Yuz*> kuyruk({&taban}); !kuyruk.empty(); kuyruk.pop()) {
       for (const Silindir& silindir : silindirler_) {
         std::optional<Serit> serit = bukum_bul(*kuyruk.front(), silindir);
@@ -234,7 +235,10 @@ class Acici {
         // A flange may hang on several bends along one line, with slots between them: each is a strip of its own.
         // A bend that would put a face where it does not already lie closes a ring, as a box section's seam does.
         const bool yerlesik = sonuc_.don.contains(serit->flans);
-        if (yerlesik && !ayni_yere_koyar(*serit)) continue;
+        if (yerlesik && !ayni_yere_koyar(*serit)) {
+          kapanan.insert(silindir.id);
+          continue;
+        }
         kullanilan.insert(silindir.id);
         if (!yerlesik) kuyruk.push(serit->flans);
         bukumu_ac(*serit);
@@ -243,11 +247,15 @@ class Acici {
         std::optional<Serit> serit = keskin_bukum_bul(*kuyruk.front(), kenar);
         if (!serit || !kullanilan_kirisim.insert(kenar.id).second) continue;
         const bool yerlesik = sonuc_.don.contains(serit->flans);
-        if (yerlesik && !ayni_yere_koyar(*serit)) continue;
+        if (yerlesik && !ayni_yere_koyar(*serit)) {
+          kapanan.insert(kenar.id);
+          continue;
+        }
         if (!yerlesik) kuyruk.push(serit->flans);
         bukumu_ac(*serit);
       }
     }
+    sonuc_.halka_kapanisi = static_cast<int>(kapanan.size());
     // A face may end at several sharp bends, and each cuts its outline where the others meet it.
     for (Serit& serit : sonuc_.seritler) {
       if (!serit.kose) continue;

@@ -82,6 +82,8 @@ struct Acinim {
   /// The motion of every face reached, the base face first.
   OrderedMap<const Yuz*, Donusum> don;
   std::vector<Serit> seritler;
+  /// Bends that would close a ring of flanges, as a box bent shut has: its opening, which no flat pattern shows.
+  int halka_kapanisi = 0;
 
   /// Where a motion puts a model point, in the base face's frame.
   Vec2 duzle(const Donusum& donusum, Vec3 p) const { return taban->iki(donusum.uygula(p)); }

@@ -341,6 +341,15 @@ bool celigi_tutar(double alan_mm2, double kalinlik, double hacim_mm3, double buk
 
 namespace {
 
+/// Every opening through a bent solid is cut: one that the flat pattern lacks lies where the unfolding did not reach.
+/// An unbent plate's flat is its faces' own holes, and a hole drilled across its edge is no hole of the blank.
+void acikliklari_denetle(int aciklik, SacGeometri& sac) {
+  if (sac.bukum == 0 || std::ssize(sac.delikler) >= aciklik) return;
+  sac.yaklasik = true;
+  sac.notlar.push_back(
+      fmt::format("katıda {} açıklık, açınımda {} delik: açınım tutmadı", aciklik, sac.delikler.size()));
+}
+
 std::string bukum_notu(int bukum, std::optional<double> k_sabit) {
   const std::string k = k_sabit ? num::general_comma(*k_sabit) : "0,33/0,5";
   return fmt::format("{} büküm açıldı (BA k={})", bukum, k);
@@ -371,6 +380,7 @@ std::optional<SacGeometri> acilmis_levha(const std::string& ad, const Yuz& taban
   sac.hacim_mm3 = yuzler.hacim;
   alani_denetle(taslak.yuz_alani, sac);
   hacimle_denetle(yuzler.hacim, bukum_farki_mm3(acilmis, sac.kalinlik), sac);
+  acikliklari_denetle(yuzler.aciklik - acilmis.halka_kapanisi, sac);
   if (sac.bukum > 0) sac.notlar.push_back(bukum_notu(sac.bukum, k_sabit));
   // A bent solid is sheet metal however narrow: a strip bent on edge or through a half turn is as thick as a bar.
   if (sac.bukum == 0 && (cubuk_kalinliginda(kalinlik, en) || taban.alan < EN_AZ_DOLULUK * en * boy)) {

@@ -223,6 +223,35 @@ std::vector<Silindir> parcalari_birlestir(std::vector<Silindir> silindirler) {
   return sonuc;
 }
 
+/// By Euler and Poincaré: V − E + F − (L − F) = 2 (S − G) for S shells, here one, and G openings.
+int acikliklar(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
+  std::unordered_set<VarlikNo> kenarlar;
+  std::unordered_set<VarlikNo> koseler;
+  std::ptrdiff_t halka = 0;
+  std::ptrdiff_t yuz = 0;
+  for (const VarlikNo id : yuz_idler) {
+    ++yuz;
+    for (const VarlikNo sinir : sinirlar(ok, id)) {
+      ++halka;
+      const VarlikNo dongu = ok.ilk_ref(sinir);
+      if (ok.tip(dongu) == "VERTEX_LOOP") {
+        koseler.insert(ok.ilk_ref(dongu));
+        continue;
+      }
+      for (const VarlikNo yonlu_kenar : ok.refs(dongu)) {
+        const std::vector<VarlikNo> kenar = ok.refs(yonlu_kenar);
+        if (kenar.empty()) continue;
+        kenarlar.insert(kenar.back());
+        for (const VarlikNo kose : ok.refs(kenar.back())) {
+          if (ok.tip(kose) == "VERTEX_POINT") koseler.insert(kose);
+        }
+      }
+    }
+  }
+  const std::ptrdiff_t euler = std::ssize(koseler) - std::ssize(kenarlar) + 2 * yuz - halka;
+  return static_cast<int>(std::max<std::ptrdiff_t>(0, (2 - euler) / 2));
+}
+
 }  // namespace
 
 Points2 Yuz::iki(const Halka& halka) const {
@@ -278,6 +307,7 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
     sonuc.hacim.reset();
   }
   sonuc.silindir = parcalari_birlestir(std::move(sonuc.silindir));
+  sonuc.aciklik = acikliklar(ok, yuz_idler);
   return sonuc;
 }
 

@@ -61,6 +61,9 @@ struct Yuzler {
   /// but for the sampling of curved edges. No value when a face lies on any other surface or is otherwise bounded,
   /// whose share could only be estimated, or an edge stands as its chord: a witness that cannot be exact says nothing.
   std::optional<double> hacim = 0.0;
+  /// The openings through the solid, as a hole, a slot or a ring closed by bends is: its genus, from how many
+  /// vertices, edges, faces and loops all its faces have.
+  int aciklik = 0;
 };
 
 /// Reads ADVANCED_FACE entities in order and keeps plane and cylinder faces; every face counts towards the volume.

@@ -652,14 +652,18 @@ TEST_F(Katilari, AFlangeJoinedByTwoBridgesKeepsTheSlotBetweenThem) {
 }
 
 TEST_F(Katilari, AHoleThatReachesIntoABendIsCutWhole) {
-  // Ø6 through the web of an L, 2 mm before its bend, so that a third of it is cut through the bend's round.
-  const TopoDS_Shape kati = test::delik_ac(test::bukulu_sac(L_BRAKET), {48, 0, 50}, {0, 1, 0}, 6);
-  const SacGeometri sac = olc(kati, 0.5).value();
-  EXPECT_EQ(std::tuple(sac.bukum, sac.en, sac.boy, sac.yaklasik), std::tuple(1, 84.7, 100.0, false));
-  ASSERT_EQ(sac.delikler.size(), 1);
-  const Box2 delik = Box2::of(sac.delikler[0]);
-  EXPECT_NEAR(delik.height(), 6, 0.01);
-  EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik / test::hacim(kati), 1, 0.001);
+  // Ø6 through the web of an L, 2 mm before its bend, so that a third of it is cut through the bend's round; and Ø4
+  // through the middle of a wide round, which leaves both tangent lines whole.
+  const TopoDS_Shape kesilen = test::delik_ac(test::bukulu_sac(L_BRAKET), {48, 0, 50}, {0, 1, 0}, 6);
+  const TopoDS_Shape ortada =
+      test::delik_ac(test::bukulu_sac({.radyus = 8, .kollar = {50, 30}, .acilar = {90}}), {50, 10, 50}, {1, -1, 0}, 4);
+  for (const auto& [kati, cap] : {std::pair(kesilen, 6.0), std::pair(ortada, 4.0)}) {
+    const SacGeometri sac = olc(kati, 0.5).value();
+    EXPECT_EQ(std::tuple(sac.bukum, sac.boy, sac.yaklasik), std::tuple(1, 100.0, false));
+    ASSERT_EQ(sac.delikler.size(), 1);
+    EXPECT_NEAR(Box2::of(sac.delikler[0]).height(), cap, 0.01);
+    EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik / test::hacim(kati), 1, 0.001);
+  }
 }
 
 TEST_F(Katilari, EdgesOffTheirSurfaceWithinTheFilesOwnUncertaintyAreNoDamage) {
