@@ -2,6 +2,7 @@
 #include "intake/turetme/turetme.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <numbers>
@@ -9,7 +10,9 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "intake/profil/profil.h"
+#include "model/kalem/uyari_turleri.h"
 #include "model/kalite/kalite.h"
+#include "services/depo/depo.h"
 
 namespace morvel::turetme {
 namespace {
@@ -131,6 +134,17 @@ std::optional<Kalem> hammaddesi(Kalem& parca, const profil::Profil& profil) {
   return hammadde ? std::optional(tamamla(*hammadde, parca, *yalniz_kalinlik)) : std::nullopt;
 }
 
+/// Why a plate's sizes, as the part's name gives them, are beyond any plate; none when they are not.
+std::optional<std::string> olculer_disi(const Kalem& parca, const Kalem& hammadde) {
+  if (hammadde.birim != "M2") return std::nullopt;
+  if (!parca.ebat_mm) return std::nullopt;
+  for (const double kenar : {parca.ebat_mm->first, parca.ebat_mm->second}) {
+    if (auto sorun = depo::sinir_disi(depo::sinir("liste.levha_kenari_mm"), Json(kenar)))
+      return fmt::format("kenar {:g} mm: {}", kenar, *sorun);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int hammadde_turet(Bom& bom, const profil::Profil& profil) {
@@ -139,6 +153,13 @@ int hammadde_turet(Bom& bom, const profil::Profil& profil) {
   for (Kalem* parca : bom.kalemler()) {
     if (parca->seviye == 0 || !parca->cocuklar.empty() || parca->birim != "PC") continue;
     if (auto hammadde = hammaddesi(*parca, profil)) {
+      // A size beyond any plate is a misread or mistyped name; cut from it, the part would be priced by the hectare.
+      if (const auto sorun = olculer_disi(*parca, *hammadde)) {
+        bom.uyar(std::string(BOZUK_DOSYA), *parca,
+                 fmt::format("'{}' adındaki levha ölçüsü olamaz ({}); hammaddesi türetilmedi", parca->ad, *sorun));
+        parca->ebat_mm.reset();
+        continue;
+      }
       bom.ekle(*parca, std::move(*hammadde));
       ++eklenen;
     }

@@ -145,6 +145,8 @@ constexpr Sinir TABLO[] = {
     {"liste.metre", T::kSayi, 0, 1e5, false, true, {}, "m"},
     {"liste.metrekare", T::kSayi, 0, 1e4, false, true, {}, "m²"},
     {"liste.kg", T::kSayi, 0, 1e6, false, true, {}, "kg"},
+    // A side of the plate that a part's name gives: no mill rolls a larger one.
+    {"liste.levha_kenari_mm", T::kSayi, 0, AZAMI_LEVHA_KENARI_MM, true, true, {}, "mm"},
 };
 // clang-format on
 

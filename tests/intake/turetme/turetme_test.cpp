@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "intake/malzeme/malzeme.h"
+#include "model/kalem/uyari_turleri.h"
 #include "support/liste/liste.h"
 
 namespace morvel::turetme {
@@ -46,6 +47,13 @@ TEST(Turetme, TheGenericRulesFindPlatesAndBars) {
   }
   EXPECT_EQ(tek_parca("L-profile 80x80x10 L=500", nullopt, *genel).kalemler().size(), 2u) << "an angle is no plate";
   EXPECT_EQ(tek_parca("PL 5x200x300", nullopt, *genel, "PA6").kalemler().size(), 2u);
+
+  // A side beyond any plate that a mill rolls is a misread name, refused by name rather than priced by the hectare.
+  const Bom dev = tek_parca("PL 10x2000x80950", nullopt, *genel);
+  EXPECT_EQ(dev.kalemler().size(), 2u);
+  ASSERT_EQ(dev.uyarilar.size(), 1u);
+  EXPECT_EQ(dev.uyarilar[0].tur, BOZUK_DOSYA);
+  EXPECT_NE(dev.uyarilar[0].aciklama.find("kenar 80950 mm"), std::string::npos) << dev.uyarilar[0].aciklama;
 }
 
 /// A plate is cut from whatever metal its grade names: coated steel, aluminium and copper as well as steel, each
