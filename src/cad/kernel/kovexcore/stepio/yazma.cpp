@@ -68,7 +68,21 @@ class UrunAgaci {
 
   TDF_Label montaj(const std::string& ad) { return adlandir(arac_->NewShape(), ad); }
 
-  void yerlestir(const TDF_Label& montaj, const TDF_Label& bilesen) { arac_->AddComponent(montaj, bilesen, {}); }
+  /// A placed copy of a shape already written under the same name is that product once more, at its own place: a
+  /// machine of ten thousand equal parts is one part placed ten thousand times, not ten thousand copies of it.
+  std::pair<TDF_Label, TopLoc_Location> yerlesik_urun(const TopoDS_Shape& sekil, const std::string& ad) {
+    const TopoDS_Shape yalin = sekil.Located({});
+    if (const auto yer = yerlesikler_.find({yalin, ad}); yer != yerlesikler_.end())
+      return {yer->second, sekil.Location()};
+    if (!eklenenler_.insert(yalin).second) return {urun(sekil, ad), {}};  // Written under another name: a copy.
+    const TDF_Label etiket = adlandir(arac_->AddShape(yalin, /*makeAssembly=*/false), ad);
+    yerlesikler_.emplace(std::pair{yalin, ad}, etiket);
+    return {etiket, sekil.Location()};
+  }
+
+  void yerlestir(const TDF_Label& montaj, const TDF_Label& bilesen, const TopLoc_Location& yer = {}) {
+    arac_->AddComponent(montaj, bilesen, yer);
+  }
 
   /// The model is good for as long as this tree lives.
   Handle(StepData_StepModel) aktar() {
@@ -95,6 +109,18 @@ class UrunAgaci {
   Handle(XCAFDoc_ShapeTool) arac_ = XCAFDoc_DocumentTool::ShapeTool(belge_->Main());
   STEPCAFControl_Writer yazici_;
   std::unordered_set<TopoDS_Shape, SekilOzeti, AyniSekil> eklenenler_;
+  struct YerlesikOzeti {
+    std::size_t operator()(const std::pair<TopoDS_Shape, std::string>& anahtar) const {
+      return SekilOzeti{}(anahtar.first) ^ std::hash<std::string>{}(anahtar.second);
+    }
+  };
+  struct AyniYerlesik {
+    bool operator()(const std::pair<TopoDS_Shape, std::string>& a,
+                    const std::pair<TopoDS_Shape, std::string>& b) const {
+      return a.first.IsSame(b.first) && a.second == b.second;
+    }
+  };
+  std::unordered_map<std::pair<TopoDS_Shape, std::string>, TDF_Label, YerlesikOzeti, AyniYerlesik> yerlesikler_;
 };
 
 std::string tek_urun_metni(const TopoDS_Shape& sekil, const std::string& ad) {
@@ -182,13 +208,13 @@ void step_montaj_yaz(std::span<const MontajKatisi> katilar, const fs::path& yol,
   std::map<std::string, TDF_Label> montajlar{{"", kok}};
   for (const auto& [ad, kati, grup] : katilar) {
     if (kati.IsNull()) throw KovexHata(AKTARILAMADI);
-    const TDF_Label urun = agac.urun(kati, ad);
+    const auto [urun, yer] = agac.yerlesik_urun(kati, ad);
     if (!montajlar.contains(grup)) {
       montajlar[grup] = agac.montaj(grup);
       const int adet = grup_adet.contains(grup) ? std::max(1, grup_adet.at(grup)) : 1;
       for (int i = 0; i < adet; ++i) agac.yerlestir(kok, montajlar[grup]);
     }
-    agac.yerlestir(montajlar[grup], urun);
+    agac.yerlestir(montajlar[grup], urun, yer);
   }
 
   const Handle(StepData_StepModel) model = agac.aktar();
