@@ -86,18 +86,24 @@ AcinimDosyasi acinim_dxf(const kovexcore::SacAcinimi& acinim, std::optional<doub
 
 // Names and signatures
 
-/// What every copy of a part shares however it lies: volume, principal moments at unit density and face count.
+/// What every copy of a part shares however it lies: volume, principal moments at unit density and face count, and
+/// its hand, which a mirror image has opposite where it is not the part itself turned over.
 struct GovdeImzasi {
   double hacim = 0;                ///< mm³, one decimal.
   std::array<double, 3> moment{};  ///< mm⁵, ascending; to tens above 10000, else to one decimal.
   int yuz = 0;
+  std::array<double, 2> el{};  ///< Two measures of hand, without unit, negated by a mirror; zero for no hand.
 };
 
 GovdeImzasi imza(const TopoDS_Shape& kati);
 
 /// Whether two signatures are of one part: the same face count, and every measure within one rounding step or 1e-9
 /// of itself. Rounding alone would part copies whose sums differ in the last bit.
+/// A left-hand and a right-hand part are two parts.
 bool ayni_parca(const GovdeImzasi& a, const GovdeImzasi& b);
+
+/// Whether the two are of one part but for its hand: each is the other's mirror image and no turn of it.
+bool ayna_goruntusu(const GovdeImzasi& a, const GovdeImzasi& b);
 
 /// One line, without apostrophes (which end a STEP text) and with backslashes made slashes.
 std::string temiz_ad(std::string_view ad);

@@ -61,6 +61,34 @@ TEST(Imza, IsTheSameForEveryCopyWhereverItLies) {
   EXPECT_FALSE(ayni_parca(imza(fark(kutu_kati({120, 40, 8}), silindir(10.2, 20, {20, 20, -5}))), imza_));
 }
 
+/// A mirror image is another part unless the part is its own mirror image turned: a plate with a hole anywhere is
+/// one blank turned over, a bracket with a hole off its middle is the bracket of the other hand.
+TEST(Imza, TellsTheOtherHandFromTheSamePartTurned) {
+  const TopoDS_Shape sol = braket();
+  const TopoDS_Shape plaka = fark(kutu_kati({120, 40, 8}), silindir(10, 20, {20, 13, -5}));
+  const TopoDS_Shape kutu = kutu_kati({100, 100, 8});
+  struct Durum {
+    std::string ad;
+    TopoDS_Shape parca, obur;
+    bool ayni, ayna;
+  };
+  const std::vector<Durum> durumlar{
+      {"bracket turned", sol, yatir(sol, 133), true, false},
+      {"bracket mirrored", sol, yansit(sol), false, true},
+      {"bracket mirrored across another plane, then turned", sol, yatir(yansit(sol, {1, 2, 3}, {9, 0, 4}), 71), false,
+       true},
+      {"bracket mirrored twice", sol, yansit(yansit(sol), {0, 1, 0}), true, false},
+      {"plate mirrored", plaka, yatir(yansit(plaka, {1, 1, 0}), 17), true, false},
+      {"square plate mirrored", kutu, yansit(kutu, {1, 2, 0}), true, false},
+  };
+  for (const Durum& d : durumlar) {
+    const GovdeImzasi a = imza(d.parca), b = imza(d.obur);
+    EXPECT_EQ(ayni_parca(a, b), d.ayni) << d.ad;
+    EXPECT_EQ(ayni_parca(b, a), d.ayni) << d.ad;
+    EXPECT_EQ(ayna_goruntusu(a, b), d.ayna) << d.ad;
+  }
+}
+
 TEST(TemizAd, MakesOneLineFitForAStepText) {
   EXPECT_EQ(temiz_ad("  Şase'nin\n  ön\\arka \t kolu "), "Şasenin ön/arka kolu");
   EXPECT_EQ(temiz_ad(" \t\n"), "");

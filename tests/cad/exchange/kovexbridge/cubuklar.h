@@ -43,4 +43,19 @@ inline TopoDS_Shape yatir(const TopoDS_Shape& sekil, double derece = 37, Vec3 ka
   return kovexbase::donustur(sekil, oteleme * donme);
 }
 
+/// The mirror image of the shape in the plane through `nokta` across `normal`.
+inline TopoDS_Shape yansit(const TopoDS_Shape& sekil, Vec3 normal = {1, 0, 0}, Vec3 nokta = {}) {
+  gp_Trsf ayna;
+  ayna.SetMirror(gp_Ax2(gp_Pnt(nokta.x, nokta.y, nokta.z), gp_Dir(normal.x, normal.y, normal.z)));
+  return kovexbase::donustur(sekil, ayna);
+}
+
+/// An angle bracket, legs 80 and 50 mm of 5 mm sheet, 60 mm wide, with a Ø9 hole in the long leg 15 mm from one
+/// edge: its mirror image is the bracket of the other hand.
+inline TopoDS_Shape braket() {
+  const TopoDS_Shape kol = cubuk({{0, 0}, {80, 0}, {80, 5}, {5, 5}, {5, 50}, {0, 50}}, 60);
+  const TopoDS_Shape delik = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(50, -1, 15), gp::DY()), 4.5, 7).Shape();
+  return fark(kol, delik);
+}
+
 }  // namespace morvel::test
