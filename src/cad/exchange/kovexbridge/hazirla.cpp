@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -37,6 +38,9 @@ constexpr double LEVHA_KALINLIK_ALT = 8;    // mm: thinner plates are not cut fr
 constexpr std::string_view KUTU_PROFIL = "Kutu profil";
 constexpr int KG_BASAMAGI = 4;  // a tenth of a gram, for the smallest washer
 constexpr std::string_view TANINMAYAN = "levha, boru ya da çubuk olarak tanınmadı";
+/// What the number of a part's mirror image ends in, and its name, where the part is no mirror image of itself.
+constexpr std::string_view AYNA_NO_EKI = "-AYNA";
+constexpr std::string_view AYNA_AD_EKI = " (ayna)";
 
 std::string kok_adi(std::string_view no) {
   const std::string temiz = temiz_ad(no);
@@ -106,6 +110,14 @@ class ImzaListesi {
     }
     imzalar_.push_back(imza);
     return imzalar_.size() - 1;
+  }
+
+  /// The earlier signature of which this one is the mirror image: the part of the other hand, met first.
+  std::optional<std::size_t> ayna_esi(std::size_t sira) const {
+    for (std::size_t i = 0; i < sira; ++i) {
+      if (ayna_goruntusu(imzalar_[i], imzalar_[sira])) return i;
+    }
+    return std::nullopt;
   }
 
  private:
@@ -234,18 +246,42 @@ class Hazirlik {
         gruplar[sira].push_back(i);
       }
       if (gruplar.size() == 1) continue;
-      ornekleri_ayikla(ad, gruplar);
       const std::string& model_no = katilar_[uyeler.front()].no;
       const std::string no = model_no.empty() ? step::parca_no(ad).no : model_no;
       const std::string parca_no = no.empty() ? ad : no;
+      std::vector<std::optional<std::size_t>> esler;
+      for (std::size_t k = 0; k < gruplar.size(); ++k) esler.push_back(imzalar.ayna_esi(k));
+      if (std::ranges::count_if(esler, [](const auto& es) { return !es; }) == 1) {
+        diger_el(ad, parca_no, gruplar, esler);
+        continue;
+      }
+      ornekleri_ayikla(ad, gruplar);
+      std::vector<std::string> yeniler;
+      int sayi = 0;
       for (std::size_t k = 0; k < gruplar.size(); ++k) {
-        const std::string yeni = uret(iki_hane(parca_no, 'P', static_cast<int>(k + 1)));
+        yeniler.push_back(esler[k] ? uret(yeniler[*esler[k]] + std::string(AYNA_NO_EKI))
+                                   : uret(iki_hane(parca_no, 'P', ++sayi)));
         for (const std::size_t i : gruplar[k]) {
-          katilar_[i].ad = yeni;
+          katilar_[i].ad = yeniler.back();
           katilar_[i].grup = ad;
         }
       }
       bolunenler_.insert(ad);
+    }
+  }
+
+  /// One part placed in both hands: the hand met first keeps the name, the other is a part of its own, named and
+  /// numbered for its hand.
+  void diger_el(const std::string& ad, const std::string& parca_no,
+                const std::vector<std::vector<std::size_t>>& gruplar,
+                const std::vector<std::optional<std::size_t>>& esler) {
+    const std::string yeni = uret(ad + std::string(AYNA_AD_EKI), /*listele=*/false);
+    for (std::size_t k = 0; k < gruplar.size(); ++k) {
+      if (!esler[k]) continue;
+      for (const std::size_t i : gruplar[k]) {
+        katilar_[i].kayit_adi = yeni;
+        katilar_[i].no = parca_no + std::string(AYNA_NO_EKI);
+      }
     }
   }
 
@@ -283,6 +319,7 @@ class Hazirlik {
 
   void parca_adlari() {
     int kaynakli = 0;
+    int numarasiz = 0;
     ImzaListesi imzalar;
     std::vector<std::string> imza_adlari;
     for (Kati& kati : katilar_) {
@@ -294,7 +331,9 @@ class Hazirlik {
       } else if (kati.ad.empty()) {
         const std::size_t sira = imzalar.sira(kati.imzasi());
         if (sira == imza_adlari.size()) {
-          imza_adlari.push_back(uret(iki_hane(yan_.kok, 'P', static_cast<int>(sira + 1))));
+          const std::optional<std::size_t> es = imzalar.ayna_esi(sira);
+          imza_adlari.push_back(es ? uret(imza_adlari[*es] + std::string(AYNA_NO_EKI))
+                                   : uret(iki_hane(yan_.kok, 'P', ++numarasiz)));
         }
         kati.ad = imza_adlari[sira];
       }

@@ -111,6 +111,40 @@ TEST(Hazirla, LibraryPartsOfOneNameAndTwoNumbersStayApart) {
   EXPECT_EQ(h.yan["parcalar"]["Delikli plaka (delikli2)"]["no"], "delikli2");
 }
 
+/// A bracket placed in both hands is two parts, each with its own number and flat pattern; a plate mirrored is the
+/// same blank turned over, and stays one part.
+TEST(Hazirla, AMirroredPlacementIsAPartOfItsOwnHand) {
+  const os::TempDir dizin;
+  const TopoDS_Shape sol = braket();
+  const TopoDS_Shape plaka = fark(kutu_kati({120, 40, 8}, {0, 0, 200}), silindir(10, 20, {20, 13, 195}));
+  const Sekiller katilar{sol, yatir(sol, 90, {300, 0, 0}), yansit(sol, {1, 0, 0}, {-100, 0, 0}), plaka,
+                         yansit(plaka, {0, 1, 0}, {0, -100, 0})};
+  YanSonuclar cikti;
+  for (std::size_t i = 0; i < katilar.size(); ++i) {
+    const bool braket_mi = i < 3;
+    cikti.govdeler.push_back({.ad = braket_mi ? "braket" : "plaka",
+                              .ic = braket_mi ? "Köşe braketi" : "Taban plakası",
+                              .sekil = katilar[i],
+                              .no = braket_mi ? "braket" : "plaka"});
+  }
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "M"}, katilar, cikti);
+  EXPECT_THAT(h.adlar,
+              ElementsAre("Köşe braketi", "Köşe braketi", "Köşe braketi (ayna)", "Taban plakası", "Taban plakası"));
+  EXPECT_EQ(h.yan["gruplar"], Json::array());
+  EXPECT_EQ(h.yan["parcalar"]["Köşe braketi"]["no"], "braket");
+  EXPECT_EQ(h.yan["parcalar"]["Köşe braketi (ayna)"]["no"], "braket-AYNA");
+  std::map<std::string, double> adetler;
+  for (const Kalem& kalem : step::step_oku(h.sonuc.yol).kalemler) adetler[kalem.ad] += kalem.miktar;
+  EXPECT_EQ(adetler["Köşe braketi"], 2);
+  EXPECT_EQ(adetler["Köşe braketi (ayna)"], 1);
+  EXPECT_EQ(adetler["Taban plakası"], 2);
+
+  // Unnamed, the other hand is numbered after the first.
+  const os::TempDir dizin2;
+  EXPECT_THAT(hazirla_oku(dizin2, {.no = "M"}, {sol, yansit(sol, {0, 0, 1}, {0, 0, 100}), plaka}).adlar,
+              ElementsAre("M-P01", "M-P01-AYNA", "M-P02"));
+}
+
 TEST(Hazirla, AGroupPlacedTwiceIsWrittenOnceAndPlacedTwice) {
   const os::TempDir dizin;
   Sekiller katilar;
