@@ -10,6 +10,7 @@
 #include "base/os/files.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "services/depo/depo.h"
 #include "formats/dxffile/dxffile.h"
 #include "formats/dxffile/geometry.h"
 #include "host/oku/oku.h"
@@ -88,6 +89,26 @@ TEST_F(StepOku, APlateWeighsWhatItsGradeWeighs) {
     EXPECT_NEAR(sac.ebeveyn->net_kg.value(), 200 * 100 * 10 * yogunluk * 1e-6, 1e-9) << kalite;
     EXPECT_NEAR(sac.net_kg.value(), 10 * yogunluk, 1e-9) << kalite;
   }
+}
+
+TEST_F(StepOku, APlateWeighsTheShopsSteelAndAPartItsOwnMaterial) {
+  // The analysis weighs steel at the shop's density, so the figures read from the model must too.
+  depo::ayarlar_kaydet({{"hammadde_ayarlari", {{"yogunluk_kg_dm3", 8.0}}}});
+  const fs::path step = step_yaz({"Plaka", kutu({1000, 500, 10})}, dir / "plaka.step");
+  const Bom bom = oku::oku(step);
+  const Kalem& sac = bul(bom, "Sac 10 mm");
+  EXPECT_NEAR(sac.net_kg.value(), 80, 1e-9);
+  EXPECT_NEAR(sac.ebeveyn->net_kg.value(), 40, 1e-9);
+
+  // A lid of its own grade and density in a steel box weighs what it is made of.
+  write("plaka.morvel.json", R"({"kok": "1001", "ad": "Plaka", "kalite": "S235JR", "parcalar": {
+    "Plaka": {"kalite": "EN AW-5754", "yogunluk": 2.66,
+              "sac": {"kalinlik": 10.0, "en": 500.0, "boy": 1000.0, "alan_mm2": 500000.0, "bukum": 0}}}})");
+  const Bom kapak = oku::oku(step);
+  const Kalem& alu = bul(kapak, "Sac 10 mm - EN AW-5754");
+  EXPECT_NEAR(alu.net_kg.value(), 26.6, 1e-9);
+  EXPECT_NEAR(alu.ebeveyn->net_kg.value(), 13.3, 1e-9);
+  EXPECT_EQ(alu.ebeveyn->norm, "EN AW-5754");
 }
 
 TEST_F(StepOku, APartIsNumberedAsTheModelNumbersIt) {
