@@ -51,7 +51,12 @@ int kur(const Secenekler& secenekler) {
   const kovexcore::KurCiktisi& cikti = kurulan.cikti;
 
   Json ozet = {{"hatalar", cikti.hatalar}, {"kutle", nullptr}};
-  if (!cikti.govde.IsNull()) ozet["kutle"] = kovexcore::kutle_ozellikleri(cikti.govde);
+  // The model's own density weighs it, as its drawing and the bridge weigh it.
+  const Json& yogunluk = json::get(kurulan.model, "yogunluk");
+  if (!cikti.govde.IsNull()) {
+    ozet["kutle"] = kovexcore::kutle_ozellikleri(
+        cikti.govde, yogunluk.is_number() ? std::optional(json::to_real(yogunluk)) : std::nullopt);
+  }
   ozet_yaz(ozet);
 
   for (const std::string& dosya : secenekler.dosyalar) yaz(kurulan, dosya);

@@ -10,11 +10,12 @@
 
 #include "base/ordered_map.h"
 #include "base/vec.h"
+#include "model/kalite/kalite.h"
 
 namespace morvel::sheetgeom {
 
-/// Density of steel in kg/mm³.
-inline constexpr double YOGUNLUK = 7.85e-06;
+/// Density of steel in kg/mm³, where the caller weighs no grade of its own.
+inline constexpr double YOGUNLUK = kalite::CELIK_YOGUNLUGU / kalite::DM3_BASINA_MM3;
 
 enum class KatiTuru { sac, boru };
 

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "base/log.h"
 #include "base/os/files.h"
@@ -20,6 +21,7 @@
 #include "host/oku/step_tanik.h"
 #include "host/oku/step_yan_bilgi.h"
 #include "okuyucu/step/step.h"
+#include "services/depo/depo.h"
 
 namespace morvel::oku {
 namespace {
@@ -29,9 +31,21 @@ constexpr Logger kLog("oku");
 /// Where the closing keyword of a STEP file is looked for, in bytes from its end.
 constexpr std::size_t SON_BOLUM = 4096;
 
+/// The raw-material settings that the analysis of this file will run with: the shop's over the profile's.
+Json hammadde_ayari(const profil::Profil& profil) {
+  Json ayar = json::if_present(profil.veri(), "hammadde_ayarlari").object();
+  const Json dukkan = json::get(depo::ayarlar_yukle(), "hammadde_ayarlari");
+  if (json::truthy(dukkan)) ayar.update(json::as_object(dukkan));
+  return ayar;
+}
+
 Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& istek, std::vector<std::string> notlar,
                    bool geometri, std::optional<std::string> kopru_hatasi = std::nullopt) {
-  Tanimlar dosya{.yan = yan_bilgi_oku(step, notlar), .step = step, .kopru_hatasi = std::move(kopru_hatasi)};
+  const profil::ProfilPtr profil = istek.profil ? istek.profil : profil::profil_bul("genel");
+  Tanimlar dosya{.yan = yan_bilgi_oku(step, notlar),
+                 .step = step,
+                 .kopru_hatasi = std::move(kopru_hatasi),
+                 .hammadde_ayari = hammadde_ayari(*profil)};
   OkumaSonucu sonuc = step::step_oku(step);
   std::ranges::move(sonuc.notlar, std::back_inserter(notlar));
 
@@ -59,10 +73,8 @@ Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& iste
     if (!dosya.yan->ad.empty()) kok.ad = dosya.yan->ad;
   }
   if (step != asil) kLog.info("{} köprüden geçirildi: {}", os::to_text(asil), os::to_text(step));
-  return {.profil = istek.profil ? istek.profil : profil::profil_bul("genel"),
-          .kalemler = std::move(kalemler),
-          .notlar = std::move(notlar),
-          .uyarilar = std::move(uyarilar)};
+  return {
+      .profil = profil, .kalemler = std::move(kalemler), .notlar = std::move(notlar), .uyarilar = std::move(uyarilar)};
 }
 
 /// A file that is empty, of another kind or cut short would read as a list of nothing, and be priced as such.

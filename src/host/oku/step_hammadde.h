@@ -39,10 +39,14 @@ struct SacOlculeri {
 /// Builds a part's raw-material lines below it, one level down.
 class HammaddeYazici {
  public:
-  HammaddeYazici(Kalem& parca, std::string kalite, std::vector<Kalem>& alt)
+  /// `yan_yogunlugu` is the density at which the side file weighed its bars and members, which are weighed again at
+  /// the part's own.
+  HammaddeYazici(Kalem& parca, const kalite::KaliteBilgisi& malzeme, std::string kalite, double yan_yogunlugu,
+                 std::vector<Kalem>& alt)
       : parca_(parca),
         kalite_(std::move(kalite)),
-        yogunluk_(kalite::kalite_bilgisi(kalite_, std::nullopt, json::null()).yogunluk_kg_dm3),
+        yogunluk_(malzeme.yogunluk_kg_dm3),
+        carpan_(yan_yogunlugu > 0 ? yogunluk_ / yan_yogunlugu : 1),
         alt_(alt) {
     parca_.kategori = "Make";
     parca_.norm = kalite_;
@@ -77,7 +81,7 @@ class HammaddeYazici {
                 .kategori = "Make",
                 .norm = kalite_};
       // The stock length weighs more than the member once its mitres are sawn off.
-      if (const double kg = json::if_truthy(satir, "kg").real_or(0); kg > 0) uye.net_kg = kg;
+      if (const double kg = json::if_truthy(satir, "kg").real_or(0); kg > 0) uye.net_kg = kg * carpan_;
       const std::string no = uye.objekt_id;
       alt_.push_back(std::move(uye));
       if (const Json& p = json::get(satir, "profil"); p.is_object()) profil(parca_.seviye + 1, no, p);
@@ -92,7 +96,9 @@ class HammaddeYazici {
  private:
   void profil(int seviye, const std::string& no, const Json& p) {
     const double metre = json::if_truthy(p, "boy").real_or(0) / 1000;
-    ekle(seviye, no, json::if_truthy(p, "ad").text_or("Profil"), "M", metre, json::if_truthy(p, "kg_m").real());
+    const std::optional<double> kg_m = json::if_truthy(p, "kg_m").real();
+    ekle(seviye, no, json::if_truthy(p, "ad").text_or("Profil"), "M", metre,
+         kg_m ? std::optional(num::round(*kg_m * carpan_, 3)) : std::nullopt);
   }
 
   void ekle(int ust_seviye, const std::string& ust_no, std::string ad, std::string birim, double miktar,
@@ -109,6 +115,7 @@ class HammaddeYazici {
   Kalem& parca_;
   std::string kalite_;
   double yogunluk_;  ///< kg/dm³ of the grade, which is also what a square metre weighs per millimetre.
+  double carpan_;    ///< What the side file's weights are multiplied by.
   std::vector<Kalem>& alt_;
 };
 

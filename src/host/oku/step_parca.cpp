@@ -98,7 +98,9 @@ void ParcaOkuyucu::uyar(Uyari uyari) {
 
 void ParcaOkuyucu::yan_bilgiyle_yaz(Kalem& parca, std::vector<Kalem>& alt, const Json& bilgi, const YanBilgi& yan,
                                     const sheetgeom::SacGeometri* hat) {
-  HammaddeYazici yazici(parca, yan.kalite, alt);
+  const std::string kalite = json::if_truthy(bilgi, "kalite").text_or(yan.kalite);
+  const kalite::KaliteBilgisi malzeme = malzemesi(kalite, &bilgi);
+  HammaddeYazici yazici(parca, malzeme, kalite, yan.agirlik_yogunlugu, alt);
   yazici.not_ekle(json::if_truthy(bilgi, "aciklama").text_or(""));
   // What the model's build warned of the part, such as a profile named for another section than the one drawn.
   if (const std::string uyari = json::if_truthy(bilgi, "uyari").text_or(""); !uyari.empty()) {
@@ -109,9 +111,16 @@ void ParcaOkuyucu::yan_bilgiyle_yaz(Kalem& parca, std::vector<Kalem>& alt, const
   }
   if (json::find(bilgi, "sac_degil")) {
     hammaddesiz(parca, yazici, json::if_truthy(bilgi, "sac_degil").text_or(""),
-                json::if_truthy(bilgi, "hacim_mm3").real(), yan.kalite);
+                json::if_truthy(bilgi, "hacim_mm3").real(), malzeme);
   } else if (const Json* sac = json::find(bilgi, "sac"); sac && sac->is_object()) {
     SacOlculeri olculer = yan_sac(*sac, yan);
+    // A side file's sheet is held to the rule of sheet parts as the faces are: a block is never nested.
+    if (const std::string neden = sheetgeom::sac_degil(olculer.kalinlik, olculer.en, olculer.boy, olculer.alan_mm2,
+                                                       olculer.bukum, olculer.hacim_mm3);
+        !neden.empty()) {
+      hammaddesiz(parca, yazici, neden, olculer.hacim_mm3.value_or(olculer.alan_mm2 * olculer.kalinlik), malzeme);
+      return;
+    }
     if (hat && ayni_sac(*hat, olculer)) {
       // The kernel still weighs it: the faces could not.
       SacOlculeri yuzlerin = yuz_sac(*hat, dosya_.step, parca_adi(parca));
@@ -131,12 +140,13 @@ void ParcaOkuyucu::yan_bilgiyle_yaz(Kalem& parca, std::vector<Kalem>& alt, const
 void ParcaOkuyucu::yuzlerle_yaz(Kalem& parca, std::vector<Kalem>& alt, const sheetgeom::SacGeometri& g,
                                 const fs::path& step) {
   const std::string kalite = dosya_.yan ? dosya_.yan->kalite : "";
-  HammaddeYazici yazici(parca, kalite, alt);
+  const kalite::KaliteBilgisi malzeme = malzemesi(kalite, nullptr);
+  HammaddeYazici yazici(parca, malzeme, kalite, malzeme.yogunluk_kg_dm3, alt);
   const std::string ad = parca_adi(parca);
   if (g.tur == sheetgeom::KatiTuru::boru) {
     yazici.boru(g);
   } else if (const std::string neden = sheetgeom::sac_degil(g, g.hacim_mm3); !neden.empty()) {
-    hammaddesiz(parca, yazici, neden, g.hacim_mm3, kalite);
+    hammaddesiz(parca, yazici, neden, g.hacim_mm3, malzeme);
   } else {
     yazici.sac(yuz_sac(g, step, ad));
     // What the unfolder made of the outline is told beside the part, as a blank grown to its shadow; its bends are.
@@ -152,18 +162,21 @@ void ParcaOkuyucu::satin_alinanin_agirligi(Kalem& parca, const Json* bilgi) {
   std::optional<double> hacim = bilgi ? json::if_truthy(*bilgi, "hacim_mm3").real() : std::nullopt;
   const auto* geometri = dosya_.geometri(parca, tek_parca_);
   if (!hacim && geometri && *geometri && !dosya_.kefilsiz(parca, tek_parca_)) hacim = (*geometri)->hacim_mm3;
-  const std::string kalite = dosya_.yan ? dosya_.yan->kalite : "";
-  if (hacim)
-    parca.net_kg =
-        *hacim * kalite::kalite_bilgisi(kalite, std::nullopt, json::null()).yogunluk_kg_dm3 * KG_DM3_BASINA_KG_MM3;
+  const std::string yanin = dosya_.yan ? dosya_.yan->kalite : "";
+  const std::string kalite = bilgi ? json::if_truthy(*bilgi, "kalite").text_or(yanin) : yanin;
+  if (hacim) parca.net_kg = *hacim * malzemesi(kalite, bilgi).yogunluk_kg_dm3 * KG_DM3_BASINA_KG_MM3;
+}
+
+kalite::KaliteBilgisi ParcaOkuyucu::malzemesi(std::string_view kalite, const Json* bilgi) const {
+  std::optional<double> kendi = bilgi ? json::if_truthy(*bilgi, "yogunluk").real() : std::nullopt;
+  if (!kendi && dosya_.yan) kendi = dosya_.yan->yogunluk;
+  return kalite::kalite_bilgisi(kalite, kendi, dosya_.hammadde_ayari);
 }
 
 void ParcaOkuyucu::hammaddesiz(Kalem& parca, HammaddeYazici& yazici, std::string_view neden,
-                               std::optional<double> hacim_mm3, std::string_view kalite) {
+                               std::optional<double> hacim_mm3, const kalite::KaliteBilgisi& malzeme) {
   yazici.not_ekle(neden);
-  if (hacim_mm3)
-    parca.net_kg =
-        *hacim_mm3 * kalite::kalite_bilgisi(kalite, std::nullopt, json::null()).yogunluk_kg_dm3 * KG_DM3_BASINA_KG_MM3;
+  if (hacim_mm3) parca.net_kg = *hacim_mm3 * malzeme.yogunluk_kg_dm3 * KG_DM3_BASINA_KG_MM3;
   uyar({.tur = std::string(HAMMADDESIZ),
         .objekt_id = parca.objekt_id,
         .ad = parca.ad,

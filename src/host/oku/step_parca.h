@@ -17,6 +17,7 @@
 #include "host/oku/step_tanik.h"
 #include "host/oku/step_yan_bilgi.h"
 #include "model/kalem/kalem.h"
+#include "model/kalite/kalite.h"
 
 namespace morvel::oku {
 
@@ -69,7 +70,10 @@ class ParcaOkuyucu {
   /// A part for which nothing is cut or bought still weighs its solid, and is named where the user looks, with the
   /// file that holds it, since a list's parts come from many files and a lone file's part from a word of its name.
   void hammaddesiz(Kalem& parca, HammaddeYazici& yazici, std::string_view neden, std::optional<double> hacim_mm3,
-                   std::string_view kalite);
+                   const kalite::KaliteBilgisi& malzeme);
+  /// What the part is made of: its grade, and its own density where the model gives one, weighed by the shop's
+  /// settings as the analysis weighs it.
+  kalite::KaliteBilgisi malzemesi(std::string_view kalite, const Json* bilgi) const;
 
   Tanimlar& dosya_;
   const fs::path& asil_;

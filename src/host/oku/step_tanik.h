@@ -35,6 +35,8 @@ struct Tanimlar {
   OrderedMap<std::string, std::string> katisiz = {};
   /// Why the bridge could not prepare this file, where that is known already.
   std::optional<std::string> kopru_hatasi = {};
+  /// The shop's raw-material settings over the profile's, by which the analysis weighs what is read here.
+  Json hammadde_ayari = {};
 
   const Json* bilgi(const Kalem& parca, bool tek_parca) {
     return yan ? eslesen(yan->parcalar, parca, tek_parca) : nullptr;

@@ -22,6 +22,8 @@ std::optional<YanBilgi> yan_bilgi_oku(const fs::path& step, std::vector<std::str
                    .kok_no = json::if_truthy(belge, "kok_no").text_or(""),
                    .ad = json::if_truthy(belge, "ad").text_or(""),
                    .kalite = text::trim(json::if_truthy(belge, "kalite").text_or("")),
+                   .yogunluk = json::if_truthy(belge, "yogunluk").real(),
+                   .agirlik_yogunlugu = json::if_truthy(belge, "agirlik_yogunlugu").real_or(kalite::CELIK_YOGUNLUGU),
                    .acinim_klasoru = step.parent_path() / (os::to_text(step.stem()) + "-acinim")};
     for (const auto& [ad, girdi] : json::if_truthy(belge, "parcalar").object().items()) {
       if (!girdi.is_object()) continue;

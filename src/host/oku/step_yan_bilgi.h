@@ -12,6 +12,7 @@
 #include "base/json.h"
 #include "base/ordered_map.h"
 #include "model/kalem/kalem.h"
+#include "model/kalite/kalite.h"
 #include "okuyucu/step/step.h"
 
 namespace morvel::oku {
@@ -24,6 +25,9 @@ std::string anahtar(std::string_view ad);
 /// What the CAD bridge knows of a file's parts, by the lower-cased name.
 struct YanBilgi {
   std::string kok, kok_no, ad, kalite;
+  std::optional<double> yogunluk;  ///< The model's own density in kg/dm³, where it gives one.
+  /// kg/dm³ at which the bridge gave its weights and kg/m: steel's in files that do not say.
+  double agirlik_yogunlugu = kalite::CELIK_YOGUNLUGU;
   OrderedMap<std::string, Json> parcalar;          ///< What describes each part, where anything does.
   OrderedMap<std::string, std::string> numaralar;  ///< The numbers that the model gives parts, where it gives one.
   fs::path acinim_klasoru;                         ///< Where its DXF files lie.

@@ -9,13 +9,14 @@
 #include "base/error.h"
 #include "base/ordered_map.h"
 #include "base/regex.h"
+#include "model/kalite/kalite.h"
 
 namespace morvel::profil {
 
 using MetinEslemi = OrderedMap<std::string, std::string>;
 
 /// The density of steel in kg/dm³, used where a profile names none.
-inline constexpr double CELIK_YOGUNLUGU = 7.85;
+using kalite::CELIK_YOGUNLUGU;
 
 /// What the spreadsheet and the PDF layout have in common.
 struct Duzen {

@@ -10,10 +10,10 @@
 #include "base/os/files.h"
 #include "base/regex.h"
 #include "base/text.h"
-#include "services/depo/depo.h"
 #include "formats/dxffile/dxffile.h"
 #include "formats/dxffile/geometry.h"
 #include "host/oku/oku.h"
+#include "services/depo/depo.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 #include "support/liste/liste.h"
@@ -109,6 +109,12 @@ TEST_F(StepOku, APlateWeighsTheShopsSteelAndAPartItsOwnMaterial) {
   EXPECT_NEAR(alu.net_kg.value(), 26.6, 1e-9);
   EXPECT_NEAR(alu.ebeveyn->net_kg.value(), 13.3, 1e-9);
   EXPECT_EQ(alu.ebeveyn->norm, "EN AW-5754");
+
+  // A bar that the bridge weighed as steel, in a side file that says no density, is weighed again at its grade.
+  const fs::path lama = step_yaz({"Lama", kutu({600, 30, 20})}, dir / "lama.step");
+  write("lama.morvel.json", R"({"kok": "L", "kalite": "EN AW-6061", "parcalar": {
+    "Lama": {"profil": {"tur": "Lama", "kesit": "30x20", "boy": 600.0, "kg_m": 4.71, "ad": "Lama 30x20"}}}})");
+  EXPECT_EQ(bul(oku::oku(lama), "Lama 30x20 - EN AW-6061").net_kg, 1.62);
 }
 
 TEST_F(StepOku, APartIsNumberedAsTheModelNumbersIt) {

@@ -25,6 +25,7 @@
 #include "cad/kernel/kovexbase/vektor.h"
 #include "cad/kernel/kovexcore/stepio/yazma.h"
 #include "geometry/sheetgeom/sheetgeom.h"
+#include "model/kalite/kalite.h"
 #include "okuyucu/step/step.h"
 
 namespace morvel::kovexbridge {
@@ -137,6 +138,9 @@ class Hazirlik {
 
   HazirlikSonucu calistir(const TopoDS_Shape& govde, std::string_view kalite) {
     yan_.kok = kok_adi(model_.no);
+    yan_.kalite = text::trim(kalite);
+    yan_.yogunluk = model_.yogunluk;
+    yan_.agirlik_yogunlugu = kalite::kalite_bilgisi(yan_.kalite, model_.yogunluk, json::null()).yogunluk_kg_dm3;
     for (const TopoDS_Shape& sekil : kovexbase::katilar(govde)) {
       Kati& kati = katilar_.emplace_back();
       kati.sekil = sekil;
@@ -160,7 +164,6 @@ class Hazirlik {
     numaralari_yaz();
 
     yan_.ad = model_.ad;
-    yan_.kalite = text::trim(kalite);
     yan_.kaynak = model_.kaynak.empty() ? "Kovex" : model_.kaynak;
     yan_.kok_no = model_.kok_no;
     yan_.gruplar.assign(bolunenler_.begin(), bolunenler_.end());
@@ -341,9 +344,9 @@ class Hazirlik {
   }
 
   /// What a member weighs as sawn, which a mitre makes less than its length of bar; no value without its solid.
-  static std::optional<double> uye_kg(const kovexcore::IskeletUyesi& uye) {
+  std::optional<double> uye_kg(const kovexcore::IskeletUyesi& uye) const {
     if (uye.sekil.IsNull()) return std::nullopt;
-    return num::round(kovexbase::hacim(uye.sekil) * YOGUNLUK, KG_BASAMAGI);
+    return num::round(kovexbase::hacim(uye.sekil) * kg_mm3(), KG_BASAMAGI);
   }
 
   /// What the build warned of the frames that the group's members come from, such as a profile named for another
@@ -356,6 +359,9 @@ class Hazirlik {
     }
     return text::join(uyarilar, "; ");
   }
+
+  /// The density of the model's material in kg/mm³.
+  double kg_mm3() const { return yan_.agirlik_yogunlugu / kalite::DM3_BASINA_MM3; }
 
   void kaynakli_grup(const Kati& kati) {
     struct Satir {
@@ -376,8 +382,8 @@ class Hazirlik {
     });
     Json alt = Json::array();
     for (std::size_t i = 0; i < satirlar.size(); ++i) {
-      alt.push_back(
-          kesim_satiri(kati.ad, static_cast<int>(i + 1), *satirlar[i].ilk, satirlar[i].adet, uye_kg(*satirlar[i].ilk)));
+      alt.push_back(kesim_satiri(kati.ad, static_cast<int>(i + 1), *satirlar[i].ilk, satirlar[i].adet,
+                                 uye_kg(*satirlar[i].ilk), yan_.agirlik_yogunlugu));
     }
     Json grup = {{"aciklama", "Kaynaklı iskelet"}, {"alt", std::move(alt)}};
     if (!yan_.kaynaklar.empty()) grup["kaynak"] = yan_.kaynaklar;
@@ -541,8 +547,11 @@ class Hazirlik {
 
   /// A fastener is bought as it is named, never cut: the side file carries only what one weighs.
   void standart_parca(const std::string& ad, const TopoDS_Shape& sekil) {
-    yan_.parcalar.set(ad, {{"aciklama", "Standart parça"},
-                           {"standart", {{"kg", num::round(kovexbase::hacim(sekil) * YOGUNLUK, KG_BASAMAGI)}}}});
+    yan_.parcalar.set(ad,
+                      {{"aciklama", "Standart parça"},
+                       {"standart",
+                        {{"kg", num::round(kovexbase::hacim(sekil) * kalite::CELIK_YOGUNLUGU / kalite::DM3_BASINA_MM3,
+                                           KG_BASAMAGI)}}}});
   }
 
   void parcayi_tani(const std::string& ad, std::size_t i, const SacBilgileri& bilgiler) {
@@ -568,7 +577,7 @@ class Hazirlik {
     if (sg && uyumsuz.empty() && sg->bukum != 0) {
       // The sheet solver unrolls a closed box section as a sheet bent three times; the shop buys it as a tube. A
       // section whose every bend has a sharp heel was rolled, and is bought as the profile it is.
-      const std::optional<ProfilKaydi> profil = sessiz([&] { return profil_tani(sekil); });
+      const std::optional<ProfilKaydi> profil = sessiz([&] { return profil_tani(sekil, yan_.agirlik_yogunlugu); });
       const bool haddelenmis = sg->keskin_bukum == sg->bukum;
       if (profil && (profil->tur == KUTU_PROFIL || haddelenmis)) {
         profil_olarak(ad, *profil);
@@ -590,7 +599,7 @@ class Hazirlik {
       sg.reset();
     }
     // A flat bar that is a sheet part is cut from plate; a bar or a block is bought as one.
-    const std::optional<ProfilKaydi> profil = sessiz([&] { return profil_tani(sekil); });
+    const std::optional<ProfilKaydi> profil = sessiz([&] { return profil_tani(sekil, yan_.agirlik_yogunlugu); });
     if (profil && !(profil->tur == "Lama" && sg && sac_degil_nedeni.empty())) {
       profil_olarak(ad, *profil);
       return;
@@ -722,7 +731,13 @@ ModelBilgisi model_bilgisi(const Json& model) {
     const Json& deger = json::get(model, anahtar);
     return json::truthy(deger) ? json::to_text(deger) : std::string();
   };
-  return {.no = metin("no"), .ad = metin("ad"), .kaynak = metin("kaynak"), .kok_no = metin("kok_no")};
+  const Json& yogunluk = json::get(model, "yogunluk");
+  return {.no = metin("no"),
+          .ad = metin("ad"),
+          .kaynak = metin("kaynak"),
+          .kok_no = metin("kok_no"),
+          .yogunluk = yogunluk.is_number() && json::to_real(yogunluk) > 0 ? std::optional(json::to_real(yogunluk))
+                                                                          : std::nullopt};
 }
 
 void to_json(Json& json, const HazirlikSonucu& sonuc) {

@@ -21,6 +21,8 @@ struct YanBilgi {
   std::string kok;
   std::string ad;
   std::string kalite;
+  std::optional<double> yogunluk;  ///< The model's own density in kg/dm³, where it gives one.
+  double agirlik_yogunlugu = 0;    ///< kg/dm³ at which the weights and kg/m of the file are given.
   std::string kaynak;
   std::vector<KaynakOzeti> kaynaklar;  ///< When there are any, they stand in place of `kaynak`.
   std::string kok_no;
@@ -33,8 +35,9 @@ struct YanBilgi {
 void yan_dosya_yaz(const YanBilgi& bilgi, const std::filesystem::path& yol);
 
 /// The entry of one cut-list row of a welded group. `kg` is what one member weighs once sawn, mitres removed.
+/// `yogunluk_kg_dm3` is the frame's material, at which its bar is weighed per metre.
 Json kesim_satiri(std::string_view grup, int sira, const kovexcore::IskeletUyesi& ilk, int adet,
-                  std::optional<double> kg = std::nullopt);
+                  std::optional<double> kg, double yogunluk_kg_dm3);
 
 /// The `sac` member of a plate recognised from its geometry, which the analysis takes as cut from STEP.
 Json levha_bilgisi(const DuzLevha& levha, const std::filesystem::path& dxf);

@@ -20,9 +20,6 @@ namespace morvel::kovexbridge {
 
 // Recognising stock among solids
 
-/// Density of steel in kg/mm³, for the weight of a bar.
-inline constexpr double YOGUNLUK = 7.85e-06;
-
 /// A straight bar of constant section: "Lama", "Yuvarlak çubuk", "Boru", "Kutu profil", "Köşebent", "U profil" or
 /// "I profil", with its sizes joined by "x".
 struct ProfilKaydi {
@@ -37,8 +34,9 @@ struct ProfilKaydi {
 
 void to_json(Json& json, const ProfilKaydi& profil);
 
-/// Slices the solid across its longest axis; no value when it is no bar of one of the seven kinds.
-std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati);
+/// Slices the solid across its longest axis; no value when it is no bar of one of the seven kinds. `kg_m` weighs the
+/// section at `yogunluk_kg_dm3`, the density of the part's material.
+std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3);
 
 /// A section size as a shop writes it: within 0.15 of a half millimetre it is that half, else one decimal.
 std::string olcu(double mm);
@@ -130,9 +128,10 @@ struct ModelBilgisi {
   std::string ad;
   std::string kaynak;  ///< Where the model came from; "Kovex" when empty.
   std::string kok_no;
+  std::optional<double> yogunluk;  ///< The model's own density in kg/dm³, where it gives one.
 };
 
-/// "no", "ad", "kaynak" and "kok_no" of a model document, each as text.
+/// "no", "ad", "kaynak" and "kok_no" of a model document, each as text, and its density "yogunluk".
 ModelBilgisi model_bilgisi(const Json& model);
 
 struct HazirlikSonucu {

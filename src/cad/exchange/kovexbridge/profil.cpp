@@ -17,6 +17,7 @@
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cad/exchange/kovexbridge/yuzler.h"
 #include "cad/kernel/kovexbase/sekil.h"
+#include "model/kalite/kalite.h"
 
 namespace morvel::kovexbridge {
 namespace {
@@ -242,7 +243,7 @@ void to_json(Json& json, const ProfilKaydi& profil) {
   json = {{"tur", profil.tur}, {"kesit", profil.kesit}, {"boy", profil.boy}, {"kg_m", profil.kg_m}, {"ad", profil.ad}};
 }
 
-std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati) {
+std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3) {
   GProp_GProps ozellikler;
   BRepGProp::VolumeProperties(kati, ozellikler);
   const double v = std::abs(ozellikler.Mass());
@@ -274,7 +275,7 @@ std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati) {
   return ProfilKaydi{.tur = tur->tur,
                      .kesit = tur->olculer,
                      .boy = num::round(L, 1),
-                     .kg_m = num::round(kesit->alan * YOGUNLUK * 1000, 3),
+                     .kg_m = num::round(kesit->alan * yogunluk_kg_dm3 / kalite::DM3_BASINA_MM3 * 1000, 3),
                      .ad = tur->tur + " " + tur->olculer + " mm"};
 }
 

@@ -6,11 +6,12 @@
 #include "base/os/files.h"
 #include "base/text.h"
 #include "cad/exchange/kovexbridge/hazirlik.h"
+#include "model/kalite/kalite.h"
 
 namespace morvel::kovexbridge {
 
 Json kesim_satiri(std::string_view grup, int sira, const kovexcore::IskeletUyesi& ilk, int adet,
-                  std::optional<double> kg) {
+                  std::optional<double> kg, double yogunluk_kg_dm3) {
   const double a1 = std::min(ilk.a1, ilk.a2);
   const double a2 = std::max(ilk.a1, ilk.a2);
   const std::string acilar = a1 == 0 && a2 == 0 ? "" : " (" + num::general(a1) + "° / " + num::general(a2) + "°)";
@@ -21,7 +22,7 @@ Json kesim_satiri(std::string_view grup, int sira, const kovexcore::IskeletUyesi
                  {{"tur", "Profil"},
                   {"kesit", ilk.profil},
                   {"boy", ilk.boy},
-                  {"kg_m", ilk.kg_m},
+                  {"kg_m", num::round(ilk.kg_m * yogunluk_kg_dm3 / kalite::CELIK_YOGUNLUGU, 3)},
                   {"ad", "Profil " + ilk.profil}}}};
   if (kg) satir["kg"] = *kg;
   return satir;
@@ -37,6 +38,8 @@ void yan_dosya_yaz(const YanBilgi& bilgi, const std::filesystem::path& yol) {
   Json parcalar = Json::object();
   for (const auto& [ad, parca] : bilgi.parcalar) parcalar[ad] = parca;
   Json belge = {{"kok", bilgi.kok}, {"ad", bilgi.ad}, {"kalite", bilgi.kalite}};
+  if (bilgi.yogunluk) belge["yogunluk"] = *bilgi.yogunluk;
+  belge["agirlik_yogunlugu"] = bilgi.agirlik_yogunlugu;
   if (bilgi.kaynaklar.empty()) {
     belge["kaynak"] = bilgi.kaynak;
   } else {

@@ -28,8 +28,8 @@ struct Hazirlanan {
 };
 
 Hazirlanan hazirla_oku(const os::TempDir& dizin, const ModelBilgisi& model, const Sekiller& katilar,
-                       const YanSonuclar& cikti = {}) {
-  Hazirlanan h{.sonuc = hazirla(model, kovexbase::kap(katilar), cikti, dizin.path())};
+                       const YanSonuclar& cikti = {}, std::string_view kalite = "") {
+  Hazirlanan h{.sonuc = hazirla(model, kovexbase::kap(katilar), cikti, dizin.path(), kalite)};
   h.yan = json::parse(os::read_file(std::filesystem::path(h.sonuc.yol).replace_extension(".morvel.json")));
   for (const kovexcore::AdliKati& kati : kovexcore::step_oku(h.sonuc.yol, {.acik = false})->parcalar) {
     h.adlar.push_back(kati.ad);
@@ -359,6 +359,33 @@ TEST(Hazirla, AWeldedFrameIsOneGroupWithItsCutList) {
        "kg": 1.1932}],
       "kaynak": [{"a": 5.0, "boy_mm": 40.0, "dikis": 1}]})j"));
   EXPECT_EQ(h.sonuc.kaynak_mm, 40);
+}
+
+TEST(Hazirla, ABarAndAFrameWeighWhatTheirGradeOrTheModelsDensityWeighs) {
+  const os::TempDir dizin;
+  const TopoDS_Shape mil = silindir(40, 500);
+  YanSonuclar cikti;
+  cikti.govdeler = {kayit(mil, "Mil")};
+  // π × 20² mm² of aluminium at 2.7 kg/dm³ is 3.393 kg a metre, where steel's would be 9.865.
+  for (const auto& [model, kalite] :
+       {std::pair{ModelBilgisi{.no = "P"}, "EN AW-6061"}, std::pair{ModelBilgisi{.no = "P", .yogunluk = 2.7}, ""}}) {
+    const Hazirlanan h = hazirla_oku(dizin, model, {mil}, cikti, kalite);
+    EXPECT_EQ(h.yan["parcalar"]["Mil"]["profil"]["kg_m"], 3.393) << kalite;
+    EXPECT_EQ(h.yan["agirlik_yogunlugu"], 2.7) << kalite;
+    EXPECT_EQ(h.yan.contains("yogunluk"), model.yogunluk.has_value());
+  }
+
+  const kovexcore::KurCiktisi iskelet = kur_ozellikler(
+      dizi({eskiz("yol", R"({"t": "dikdortgen", "a": [0, 0], "b": [1000, 500]})"),
+            morvel::test::kayit(
+                "i", "iskelet",
+                R"("eskiz": "yol", "profil": {"sekiller": [{"t": "dikdortgen", "a": [-20, -20], "b": [20, 20]},
+                               {"t": "dikdortgen", "a": [-18, -18], "b": [18, 18]}]})")}));
+  ASSERT_THAT(iskelet.hatalar, IsEmpty());
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(iskelet.govde), iskelet, "6061");
+  const Json& uye = h.yan["parcalar"]["F-K01"]["alt"][0];
+  EXPECT_EQ(uye["profil"]["kg_m"], 0.821);  // 304 mm² at 2.7 kg/dm³
+  EXPECT_NEAR(json::to_real(uye["kg"]), 304 * 1000 * 2.7e-6, 1e-3);
 }
 
 TEST(Hazirla, RefusesABodyWithoutSolids) {

@@ -53,7 +53,7 @@ TEST(ProfilTani, TellsTheSevenStockSections) {
   };
   for (const ProfilDurumu& durum : durumlar) {
     SCOPED_TRACE(durum.ad);
-    EXPECT_EQ(profil_tani(durum.kati), durum.beklenen);
+    EXPECT_EQ(profil_tani(durum.kati, 7.85), durum.beklenen);
   }
 }
 
@@ -68,10 +68,16 @@ TEST(Acikliklar, CountsWhatGoesThroughASolid) {
   EXPECT_EQ(acikliklar(delik(delik(delik(plaka, 20, 10), 50, 10), 80, 3)), 2) << "a blind hole is no opening";
 }
 
+TEST(ProfilTani, WeighsTheBarAtItsMaterialsDensity) {
+  // 30 x 20 mm is 600 mm², 1.62 kg a metre of aluminium at 2.7 kg/dm³.
+  EXPECT_THAT(profil_tani(cubuk(dikdortgen(30, 20), 600), 2.7),
+              Optional(ProfilKaydi{"Lama", "30x20", 600, 1.62, "Lama 30x20 mm"}));
+}
+
 TEST(ProfilTani, AHoleThroughABarKeepsTheFullSection) {
   const TopoDS_Shape delikli = fark(cubuk(dikdortgen(40, 5), 1000),
                                     BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(20, -5, 500), gp::DY()), 6.5, 20).Shape());
-  EXPECT_THAT(profil_tani(delikli), Optional(ProfilKaydi{"Lama", "40x5", 1000, 1.57, "Lama 40x5 mm"}));
+  EXPECT_THAT(profil_tani(delikli, 7.85), Optional(ProfilKaydi{"Lama", "40x5", 1000, 1.57, "Lama 40x5 mm"}));
 }
 
 TEST(Olcu, SnapsToHalfMillimetres) {
