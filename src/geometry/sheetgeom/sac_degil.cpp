@@ -51,4 +51,10 @@ std::string sac_degil(const SacGeometri& g, std::optional<double> hacim_mm3) {
   return hacim_uyusmazligi(g, hacim_mm3);
 }
 
+std::string sac_degil(double kalinlik, double en, double boy, double alan_mm2, int bukum,
+                      std::optional<double> hacim_mm3) {
+  return sac_degil(SacGeometri{.kalinlik = kalinlik, .en = en, .boy = boy, .alan_mm2 = alan_mm2, .bukum = bukum},
+                   hacim_mm3);
+}
+
 }  // namespace morvel::sheetgeom

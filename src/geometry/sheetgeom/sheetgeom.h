@@ -118,6 +118,11 @@ bool cubuk_kalinliginda(double kalinlik, double en);
 /// or when its volume is not that of a plate of its outline. Tubes are not asked.
 std::string sac_degil(const SacGeometri& g, std::optional<double> hacim_mm3);
 
+/// The same rule for a sheet known by its figures alone, as a side file or the kernel's plate gives them: `alan_mm2`
+/// is the outline less its holes. Every producer of a sheet record asks it before a part is nested.
+std::string sac_degil(double kalinlik, double en, double boy, double alan_mm2, int bukum,
+                      std::optional<double> hacim_mm3);
+
 /// The volume part of sac_degil alone.
 std::string hacim_uyusmazligi(const SacGeometri& g, std::optional<double> hacim_mm3);
 

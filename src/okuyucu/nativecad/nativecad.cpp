@@ -9,6 +9,7 @@
 #include "base/os/files.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "geometry/sheetgeom/sheetgeom.h"
 #include "model/kalem/uyari_turleri.h"
 #include "okuyucu/nativecad/agac.h"
 #include "okuyucu/nativecad/klasor.h"
@@ -23,7 +24,6 @@ constexpr std::size_t EN_COK_SATIR = 1'000'000;
 
 constexpr std::size_t ANILAN_EKSIK = 10;
 constexpr double METRE_MM = 1000;
-constexpr double SAC_ORANI = 0.5;  // A part this much thinner than it is wide may be sheet.
 
 /// A loaded file.
 struct Kap {
@@ -82,7 +82,7 @@ std::string ebat_notu(const Model* model, bool parca) {
   if (!olculer) return {};
   const auto [boy, en, kalinlik] = *olculer;
   std::string not_ = "Nativecad sınırlayıcı kutu ≈ " + olcu_metni(*olculer);
-  if (parca && kalinlik <= SAC_ORANI * en) {
+  if (parca && !sheetgeom::cubuk_kalinliginda(kalinlik, en)) {
     not_ += fmt::format("; sac kalınlığı adayı ≈ {:g} mm (YAKLAŞIK, kesin değil)", kalinlik);
   }
   return not_;

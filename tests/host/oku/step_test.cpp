@@ -117,6 +117,19 @@ TEST_F(StepOku, APlateWeighsTheShopsSteelAndAPartItsOwnMaterial) {
   EXPECT_EQ(bul(oku::oku(lama), "Lama 30x20 - EN AW-6061").net_kg, 1.62);
 }
 
+TEST_F(StepOku, ASideFilesSheetIsHeldToTheRuleOfSheetParts) {
+  // A side file of an older bridge cut a block from the plates of its thickness.
+  const fs::path step = step_yaz({"Blok", kutu({40, 30, 20})}, dir / "blok.step");
+  write("blok.morvel.json", R"({"kok": "B", "parcalar": {"Blok": {"aciklama": "Levhadan kesim 20 mm",
+    "sac": {"kalinlik": 20.0, "en": 30.0, "boy": 40.0, "alan_mm2": 1200.0, "bukum": 0}}}})");
+  const Bom bom = oku::oku(step);
+  const Kalem& blok = *bom.kalemler().back();
+  EXPECT_EQ(blok.ad, "Blok");
+  EXPECT_THAT(blok.cocuklar, testing::IsEmpty());
+  EXPECT_THAT(blok.notlar, testing::HasSubstr("çubuk ya da blok"));
+  EXPECT_NEAR(blok.net_kg.value(), 24000 * 7.85e-6, 1e-9);
+}
+
 TEST_F(StepOku, APartIsNumberedAsTheModelNumbersIt) {
   // Names that share their first word would otherwise give "Tepsi" and the whole name.
   const fs::path step =

@@ -10,11 +10,13 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/geometry.h"
 #include "base/number.h"
 #include "base/order.h"
 #include "base/os/files.h"
@@ -130,6 +132,24 @@ struct Aday {
   std::size_t kati = 0;
   bool sayildi = false;
 };
+
+/// The outline of a plate less its holes, in mm².
+double levha_alani(const DuzLevha& levha) {
+  double alan = geom::area(levha.dis);
+  for (const LevhaDeligi& delik : levha.delikler) {
+    if (const auto* daire = std::get_if<LevhaDairesi>(&delik)) {
+      alan -= std::numbers::pi * daire->r * daire->r;
+    } else {
+      alan -= geom::area(std::get<Points2>(delik));
+    }
+  }
+  return alan;
+}
+
+/// Why a plate that the kernel found is no sheet part, by the one rule that the faces of a STEP are held to.
+std::string levha_sac_degil(const DuzLevha& levha, double hacim) {
+  return sheetgeom::sac_degil(levha.kalinlik, levha.en, levha.boy, levha_alani(levha), 0, hacim);
+}
 
 class Hazirlik {
  public:
@@ -495,9 +515,11 @@ class Hazirlik {
     yuz_acinimi(ad, **sg, v, kefilli ? std::nullopt : std::optional(neden));
   }
 
-  /// A plate cut from its own outline; false when it is none or its drawing cannot be written.
-  bool levha_olarak(const std::string& ad, const std::optional<DuzLevha>& levha, std::string_view aciklama = {}) {
-    if (!levha) return false;
+  /// A plate cut from its own outline; false when it is none, when the rule of sheet parts refuses it (a block as thick
+  /// as a bar is bought, not cut) or when its drawing cannot be written.
+  bool levha_olarak(const std::string& ad, const std::optional<DuzLevha>& levha, double hacim,
+                    std::string_view aciklama = {}) {
+    if (!levha || !levha_sac_degil(*levha, hacim).empty()) return false;
     try {
       const std::filesystem::path yol = levha_dxf(*levha, dxf_yolu(ad));
       dxf_yazildi(yol);
@@ -588,8 +610,7 @@ class Hazirlik {
     }
     if (!sg || !uyumsuz.empty() || sg->yaklasik || supheli) {
       std::optional<DuzLevha> levha = sessiz([&] { return duz_levha(sekil); });
-      if (levha && sheetgeom::cubuk_kalinliginda(levha->kalinlik, levha->en)) levha.reset();
-      if (levha_olarak(ad, levha)) {
+      if (levha_olarak(ad, levha, v)) {
         levha_kalinliklari_.insert(levha->kalinlik);
         return;
       }
@@ -682,9 +703,11 @@ class Hazirlik {
       for (const double k : levha_kalinliklari_) {
         if (k >= LEVHA_KALINLIK_ALT) kalinliklar.push_back(k);
       }
-      const std::optional<DuzLevha> levha = sessiz([&] { return duz_levha(katilar_[aday.kati].sekil, kalinliklar); });
+      const TopoDS_Shape& sekil = katilar_[aday.kati].sekil;
+      const std::optional<DuzLevha> levha = sessiz([&] { return duz_levha(sekil, kalinliklar); });
       if (!levha) continue;
-      if (!levha_olarak(aday.ad, levha, "Levhadan kesim " + num::general(levha->kalinlik) + " mm")) continue;
+      const std::string aciklama = "Levhadan kesim " + num::general(levha->kalinlik) + " mm";
+      if (!levha_olarak(aday.ad, levha, kovexbase::hacim(sekil), aciklama)) continue;
       if (aday.sayildi) --sac_disi_;
     }
   }

@@ -388,6 +388,17 @@ TEST(Hazirla, ABarAndAFrameWeighWhatTheirGradeOrTheModelsDensityWeighs) {
   EXPECT_NEAR(json::to_real(uye["kg"]), 304 * 1000 * 2.7e-6, 1e-3);
 }
 
+TEST(Hazirla, ABlockAsThickAsThePlatesIsBoughtNotCutFromThem) {
+  const os::TempDir dizin;
+  const TopoDS_Shape plaka = kutu_kati({300, 200, 20});
+  const TopoDS_Shape blok = kutu_kati({40, 30, 20}, {0, 400, 0});
+  YanSonuclar cikti;
+  cikti.govdeler = {kayit(plaka, "Plaka"), kayit(blok, "Blok")};
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "B"}, {plaka, blok}, cikti);
+  EXPECT_FALSE(h.yan["parcalar"]["Blok"].contains("sac")) << h.yan["parcalar"]["Blok"];
+  EXPECT_THAT(json::to_text(h.yan["parcalar"]["Blok"]["sac_degil"]), testing::HasSubstr("çubuk ya da blok"));
+}
+
 TEST(Hazirla, RefusesABodyWithoutSolids) {
   const os::TempDir dizin;
   EXPECT_ERROR(hazirla({}, TopoDS_Shape(), {}, dizin.path()), kovexcore::KovexHata,
