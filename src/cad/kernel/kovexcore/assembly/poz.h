@@ -18,7 +18,8 @@ YerlesimListesi yerlesimi_yuvarla(YerlesimListesi liste, int basamak = YERLESIM_
 Affine3 poz_yap(const YerlesimListesi& liste);
 YerlesimListesi yerlesim_listesi(const Affine3& poz);
 
-/// Throws the kernel's construction error for a placement that flattens space.
+/// Throws the kernel's construction error for a placement that flattens space, and KovexHata for one that is not a
+/// rigid motion up to a uniform scale (a stretch along one axis, a shear).
 gp_Trsf donusum_yap(const YerlesimListesi& liste);
 
 /// The motion that carries a body from one pose to another. Throws InvalidValue when `eski` cannot be undone.

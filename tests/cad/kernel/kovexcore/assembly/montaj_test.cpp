@@ -116,6 +116,15 @@ TEST_F(Montaj, AComponentThatCannotBeBuiltSaysWhy) {
       {R"({"tur": "parca", "no": "KUP", "m": [1, 0, 0]})", "Parçanın yerleşimi geçersiz"},
       {R"({"tur": "parca", "no": "KUP", "m": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]})",
        "Geometri hatası (Standard_ConstructionError)"},
+      // Neither a stretch, with or without a change of volume, nor a shear is a placement.
+      {R"({"tur": "parca", "no": "KUP", "m": [2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0]})",
+       "Parçanın yerleşimi bir dönme ve eşit ölçek değil: parçayı bir yönde uzatır ya da eğer (eksen boyları 2, 1, 1)"},
+      {R"({"tur": "parca", "no": "KUP", "m": [2, 0, 0, 0, 0, 0.5, 0, 0, 0, 0, 1, 0]})",
+       "Parçanın yerleşimi bir dönme ve eşit ölçek değil: parçayı bir yönde uzatır ya da eğer (eksen boyları 2, 0.5, "
+       "1)"},
+      {R"({"tur": "parca", "no": "KUP", "m": [1, 0.5, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0]})",
+       "Parçanın yerleşimi bir dönme ve eşit ölçek değil: parçayı bir yönde uzatır ya da eğer (eksen boyları 1, "
+       "1.11803, 1)"},
   };
   for (const auto& [ozellik, mesaj] : DURUMLAR) EXPECT_THAT(hata_metinleri(montaj(ozellik)), ElementsAre(mesaj));
   EXPECT_THAT(hata_metinleri(kur_ozellikler(bilesen("a", "KUP"))), ElementsAre("Parça kütüphanesinin yeri bilinmiyor"));
