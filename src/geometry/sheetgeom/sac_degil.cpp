@@ -25,6 +25,22 @@ constexpr int KUCUK_HANE = 2;
 
 bool sorulur(const SacGeometri& g) { return g.tur == KatiTuru::sac && g.bukum == 0; }
 
+/// How far a tube's volume may stray from its wall's section times its length: the 2 % that a flat pattern may hold
+/// more or less steel than its solid.
+constexpr double BORU_HACIM_PAYI = 0.02;
+/// Degrees short of a whole turn at which parallel bends close a section.
+constexpr double TAM_TUR_PAYI_DERECE = 1;
+/// Sine of the angle between two bend lines below which they are parallel.
+constexpr double PARALEL_SINUS = 1e-3;
+constexpr double TAM_TUR_DERECE = 360;
+
+bool paralel(const AcinimBukumu& a, const AcinimBukumu& b) {
+  const Vec2 u = a.son - a.bas;
+  const Vec2 v = b.son - b.bas;
+  const double uzunluklar = u.length() * v.length();
+  return uzunluklar > 0 && std::abs(u.x * v.y - u.y * v.x) <= PARALEL_SINUS * uzunluklar;
+}
+
 }  // namespace
 
 std::string hacim_uyusmazligi(const SacGeometri& g, std::optional<double> hacim_mm3) {
@@ -49,6 +65,24 @@ std::string sac_degil(const SacGeometri& g, std::optional<double> hacim_mm3) {
                        num::general(g.en));
   }
   return hacim_uyusmazligi(g, hacim_mm3);
+}
+
+std::string kapali_kesit(const SacGeometri& g) {
+  if (g.tur == KatiTuru::boru) {
+    if (!g.hacim_mm3 || g.kesit.empty()) return "";
+    const double boru_mm3 = g.kg(1);
+    if (std::abs(*g.hacim_mm3 / boru_mm3 - 1) <= BORU_HACIM_PAYI) return "";
+    return fmt::format("tek boru değil: hacim {} cm³, {} mm boru {} mm boyunda {} cm³", cm3_metni(*g.hacim_mm3),
+                       g.kesit, num::general(g.uzunluk), cm3_metni(boru_mm3));
+  }
+  if (g.bukum_cizgileri.size() < 2) return "";
+  double toplam = 0;
+  for (const AcinimBukumu& bukum : g.bukum_cizgileri) {
+    if (!paralel(bukum, g.bukum_cizgileri.front())) return "";
+    toplam += std::abs(bukum.aci);
+  }
+  if (toplam < TAM_TUR_DERECE - TAM_TUR_PAYI_DERECE) return "";
+  return fmt::format("{} büküm tam tur döner: kapalı kesit, kutu profil olabilir", g.bukum_cizgileri.size());
 }
 
 std::string sac_degil(double kalinlik, double en, double boy, double alan_mm2, int bukum,

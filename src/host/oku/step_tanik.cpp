@@ -39,6 +39,10 @@ std::vector<std::string> tanik_nedenleri(Tanimlar& dosya, const Kalem& parca, bo
       nedenler.push_back("sac parçası değil: " + neden);
     }
   }
+  // What only the kernel can buy as bars: a frame of tubes, a box section.
+  if (nedenler.empty() && geometri && *geometri) {
+    if (std::string neden = sheetgeom::kapali_kesit(**geometri); !neden.empty()) nedenler.push_back(std::move(neden));
+  }
   return nedenler;
 }
 
