@@ -75,6 +75,10 @@ std::string kapali_kesit(const SacGeometri& g) {
     return fmt::format("tek boru değil: hacim {} cm³, {} mm boru {} mm boyunda {} cm³", cm3_metni(*g.hacim_mm3),
                        g.kesit, num::general(g.uzunluk), cm3_metni(boru_mm3));
   }
+  // A press brake leaves a round inside every bend; a section whose every bend has a sharp heel was rolled or drawn.
+  if (g.bukum > 0 && g.keskin_bukum == g.bukum) {
+    return fmt::format("{} bükümün hepsi keskin köşeli: haddelenmiş profil olabilir", g.bukum);
+  }
   if (g.bukum_cizgileri.size() < 2) return "";
   double toplam = 0;
   for (const AcinimBukumu& bukum : g.bukum_cizgileri) {

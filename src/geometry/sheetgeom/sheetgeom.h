@@ -125,8 +125,8 @@ std::string sac_degil(double kalinlik, double en, double boy, double alan_mm2, i
 
 /// Why the solid of a tube's or a bent sheet's facts is no single tube or open sheet, which the kernel is then to
 /// settle; empty where it is one. A tube whose volume is not its wall's section times its length is more than one
-/// tube (a welded frame of tubes), and a sheet whose parallel bends turn a whole turn is a closed section (a box tube),
-/// which the shop buys as a bar.
+/// tube (a welded frame of tubes); a sheet whose every bend has a sharp heel is a rolled section, and one whose
+/// parallel bends turn a whole turn a closed section (a box tube), which the shop buys as bars.
 std::string kapali_kesit(const SacGeometri& g);
 
 /// The volume part of sac_degil alone.

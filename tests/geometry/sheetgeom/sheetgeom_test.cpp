@@ -447,6 +447,24 @@ TEST_F(Katilari, ASheetPartIsToldByOneRule) {
   EXPECT_EQ(sac_degil(braket, 3 * test::hacim(test::bukulu_sac(L_BRAKET))), "") << "a bent solid is sheet metal";
 }
 
+TEST_F(Katilari, AFrameOfTubesAndABoxSectionAreLeftToTheKernel) {
+  // A box section drawn from two squares has sharp heels inside and out, as a rolled one does; a press brake leaves a
+  // round inside each bend.
+  const TopoDS_Shape profil =
+      BRepAlgoAPI_Cut(test::kutu({60, 60, 800}), test::kutu({54, 54, 820}, {3, 3, -10})).Shape();
+  const SacGeometri kutu = olc(profil).value();
+  EXPECT_THAT(kapali_kesit(kutu), HasSubstr("keskin köşeli"));
+  EXPECT_EQ(kapali_kesit(olc(test::bukulu_sac(L_BRAKET)).value()), "");
+
+  // A tube is one tube when it holds the steel of its wall's section over its length: 3.085 m of Ø42.4 × 2.6 tube
+  // welded into a frame is not one 921 mm tube.
+  SacGeometri boru{.tur = KatiTuru::boru, .kesit = "42.4x2.6", .uzunluk = 921};
+  boru.hacim_mm3 = boru.kg(1);
+  EXPECT_EQ(kapali_kesit(boru), "");
+  boru.hacim_mm3 = *boru.hacim_mm3 * 3085 / 921;
+  EXPECT_THAT(kapali_kesit(boru), testing::StartsWith("tek boru değil"));
+}
+
 TEST_F(Katilari, AStripBentOnEdgeIsUnfoldedFromItsSkinNotItsSide) {
   // Strips whose side is larger than any of their faces: a clip of 2.3 mm sheet, 9.04 mm wide and bent four times, and
   // strips of 2 mm sheet only 1.5 and 2 times as wide as thick, bent through a right angle or a half turn.
