@@ -99,19 +99,24 @@ struct ModelAcinimi {
   int bukum = 0;
 };
 
+/// The kind of warning that fails a run with its documents written, as a damaged STEP file does on its own.
+constexpr std::string_view BOZUK_MODEL = "BOZUK";
+
 /// The one sheet body of a part's model, with its flat pattern written beside the other readings of the file; no value
-/// for a model of several bodies or of none, or one that cannot be read.
-std::optional<ModelAcinimi> model_acinimi(const fs::path& model) try {
+/// for a model of several bodies or of none, or one that cannot be read. A damaged model gives none either, and
+/// `hasar` says where it is damaged.
+std::optional<ModelAcinimi> model_acinimi(const fs::path& model, std::optional<std::string>* hasar = nullptr) try {
   std::optional<sheetgeom::SacGeometri> govde;
-  for (const auto& [ad, aday] : sheetgeom::katilar(model)) {
+  sheetgeom::ModelKatilari katilar = sheetgeom::model_katilari(model);
+  if (hasar) *hasar = std::move(katilar.hasar);
+  for (const auto& [ad, aday] : katilar.katilar) {
     if (!aday || aday->tur != sheetgeom::KatiTuru::sac || aday->alan_mm2 <= 0) continue;
     if (govde) return std::nullopt;
     govde = aday;
   }
   if (!govde || !sheetgeom::sac_degil(*govde, govde->hacim_mm3).empty()) return std::nullopt;
-  const FileStamp damga = FileStamp::require(model);
-  const std::string anahtar =
-      fmt::format("model|{}|{}|{}", os::to_text(fs::absolute(model)), damga.size, damga.modified_ns);
+  // By what the file holds: a same-size edit whose time was put back is another model.
+  const std::string anahtar = fmt::format("model|{}|{}", os::to_text(model.filename()), content_digest(model));
   const fs::path dxf = depo::veri_dizini() / "onbellek" / "model" / digest::cache_name(anahtar) /
                        os::to_path(os::fit_name(os::to_text(model.stem()), ".dxf"));
   sheetgeom::dxf_yaz(*govde, dxf);
@@ -163,7 +168,9 @@ class SacOkuyucu {
   struct Dosyalar {
     cizim::CizimDosyaListesi liste;
     std::exception_ptr hata;
-    std::optional<ModelAcinimi> model;  ///< Of a part that its reader did not read from a solid.
+    std::optional<ModelAcinimi> model;        ///< Of a part that its reader did not read from a solid.
+    std::optional<std::string> model_hasari;  ///< Where that model is damaged.
+    fs::path model_yolu;
   };
 
   /// Finds the files of these parts side by side, and with them their bends, since each search waits on outside
@@ -178,7 +185,10 @@ class SacOkuyucu {
         bulunan[i].liste = cizim::cizim_dosyalari(parca, *klasor_, profil_);
         bukumleri_onceden_ara(parca, bulunan[i].liste);
         const auto model = dosya(bulunan[i].liste, "STP");
-        if (model && parca.dxf_yolu.empty()) bulunan[i].model = model_acinimi(*model);
+        if (model && parca.dxf_yolu.empty()) {
+          bulunan[i].model = model_acinimi(*model, &bulunan[i].model_hasari);
+          bulunan[i].model_yolu = *model;
+        }
       } catch (...) {
         bulunan[i].hata = std::current_exception();
       }
@@ -191,6 +201,11 @@ class SacOkuyucu {
     SacParca sac{.parca = &parca, .hammadde = &hammadde, .malzeme = malzeme, .ebat = kalemin_ebadi(parca)};
     if (klasor_) {
       if (bulunan.hata) std::rethrow_exception(bulunan.hata);
+      if (bulunan.model_hasari) {
+        bom_.uyar(std::string(BOZUK_MODEL), parca,
+                  fmt::format("STEP modeli bozuk ({}): {}; modelinden açınım, delik ve büküm alınmadı",
+                              os::to_text(bulunan.model_yolu.filename()), *bulunan.model_hasari));
+      }
       if (bulunan.model) modeli_denetle(sac, *bulunan.model);
       const cizim::CizimDosyaListesi dosyalar = baskalarinin_disinda(sac, bulunan.liste, bulunan.model);
       if (bulunan.model && !kontur_var(dosyalar)) modeli_kullan(sac, parca, *bulunan.model);

@@ -23,7 +23,7 @@ constexpr double kKalinlikToleransiMm = 0.11;
 /// A `kalinlik` of 0 accepts any thickness.
 std::optional<sheetgeom::SacGeometri> tek_sac_govde(const std::filesystem::path& model, double kalinlik) try {
   std::optional<sheetgeom::SacGeometri> bulunan;
-  for (const auto& [ad, govde] : sheetgeom::katilar(model)) {
+  for (const auto& [ad, govde] : sheetgeom::model_katilari(model).katilar) {
     const bool uygun = govde && govde->tur == sheetgeom::KatiTuru::sac && govde->alan_mm2 > 0 &&
                        (kalinlik == 0 || std::abs(govde->kalinlik - kalinlik) < kKalinlikToleransiMm);
     if (!uygun) continue;

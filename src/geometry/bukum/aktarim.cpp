@@ -153,7 +153,7 @@ std::string uyumsuzluk_etiketi(const ParcaGeometri& parca, const SacGeometri& ac
 /// The bent sheets of a model; none when it cannot be read.
 std::vector<SacGeometri> bukumlu_saclar(const std::filesystem::path& stp_dosyasi, std::optional<double> k) try {
   std::vector<SacGeometri> saclar;
-  for (auto& kati : sheetgeom::katilar(stp_dosyasi, k).values()) {
+  for (auto& kati : sheetgeom::model_katilari(stp_dosyasi, k).katilar.values()) {
     if (kati && kati->tur == sheetgeom::KatiTuru::sac && !kati->bukum_cizgileri.empty())
       saclar.push_back(std::move(*kati));
   }

@@ -131,6 +131,24 @@ std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya) {
   return sonuc;
 }
 
+ModelKatilari model_katilari(const std::filesystem::path& dosya, std::optional<double> k) {
+  KatiOkumasi okunan = katilari_oku(dosya, k);
+  // A file with no record at all is no model, rather than a damaged one: it gives nothing, as before.
+  if (step::varliklar_oku(dosya)->size() == 0) return {};
+  if (!okunan.hasarlar.empty()) return {.hasar = okunan.hasarlar.front()};
+  ModelKatilari sonuc;
+  for (auto& [ad, kati] : okunan.katilar) {
+    const Kefilsiz* kefilsiz = okunan.kefilsiz.find(ad);
+    if (kefilsiz && kefilsiz->hasar) {
+      if (!sonuc.hasar) sonuc.hasar = ad.empty() ? kefilsiz->neden : ad + ": " + kefilsiz->neden;
+      continue;
+    }
+    sonuc.katilar.try_emplace(ad, std::move(kati));
+  }
+  if (sonuc.hasar) sonuc.katilar = {};
+  return sonuc;
+}
+
 Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k) {
   return std::move(katilari_oku(dosya, k).katilar);
 }

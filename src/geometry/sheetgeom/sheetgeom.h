@@ -108,6 +108,19 @@ std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya);
 /// The facts alone of katilari_oku.
 Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
 
+/// A model's solids as a parts list's own STEP models are read, for its contour, its zero quantities and its bends:
+/// what the faces show, but none that rests on damage, since a damaged record may move a hole or an edge as far as it
+/// likes. Where the file is damaged, `hasar` says where, and no solid of it is given: a lone STEP file with that damage
+/// fails its run, and so must a list that rests on it.
+struct ModelKatilari {
+  Katilar katilar;
+  std::optional<std::string> hasar;
+};
+
+/// The solids of a model that may be used, as katilari_oku reads them; none and no damage for a file that holds no
+/// record at all, which is no model. Throws when the file cannot be read.
+ModelKatilari model_katilari(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
+
 /// Whether a solid of this thickness and width, unbent, is a bar or a block rather than a sheet: it is at least half
 /// as thick as it is wide, as a bar, a block or a nut is. Every reader of solids asks this, with or without a kernel.
 bool cubuk_kalinliginda(double kalinlik, double en);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "okuyucu/step/varliklar.h"
@@ -58,5 +59,10 @@ struct Hasarlar {
 /// Every kind of damage of HasarTuru, found with the one tokenizer of the entity table, so that a comment, a large
 /// entity number, a line ending or the spacing of the records changes nothing. Keeps the first `azami` of them.
 Hasarlar hasarlar(const VarlikTablosu& tablo, std::size_t azami = 100);
+
+/// The text of a file with its records renumbered from 1 in file order and its comments left out, for a reader that
+/// holds a record's number in 32 bits, as the kernel does; no value where every number fits already. The header stays
+/// as it was.
+std::optional<std::string> kucuk_numarali(std::string_view metin);
 
 }  // namespace morvel::step

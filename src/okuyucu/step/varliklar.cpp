@@ -173,7 +173,7 @@ constexpr std::string_view OKUNAMAYAN = "okunamayan kayıt";
 
 VarlikTablosu::VarlikTablosu(std::string metin) : metin_(std::make_unique<std::string>(std::move(metin))) {
   // Growing the list step by step would for a moment hold it twice.
-  const std::size_t bas = govde_basi(*metin_);
+  const std::size_t bas = veri_basi_ = govde_basi(*metin_);
   // The kernel ends a line of the header at a NUL as well, and reads on as if nothing were lost.
   const std::string_view baslik = std::string_view(*metin_).substr(0, bas);
   if (const auto yer = std::ranges::find_if(baslik, denetim_karakteri); yer != baslik.end())

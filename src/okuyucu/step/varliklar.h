@@ -62,6 +62,9 @@ class VarlikTablosu {
   /// The damage to the record with this number, or null. A record that holds a stray byte stays in the table.
   const Hasar* hasar(VarlikNo no) const;
 
+  /// Where the data section's records begin, in bytes of the text: what stands before is the header.
+  std::size_t veri_basi() const { return veri_basi_; }
+
   auto begin() const { return varliklar_.begin(); }
   auto end() const { return varliklar_.end(); }
   std::size_t size() const { return varliklar_.size(); }
@@ -73,6 +76,7 @@ class VarlikTablosu {
   void dogrudan_dizinle();
 
   std::unique_ptr<std::string> metin_;  // On the heap, so that the views survive a move of the table.
+  std::size_t veri_basi_ = 0;
   std::vector<Varlik> varliklar_;
   std::vector<std::uint32_t> dizin_;     // Positions in varliklar_, by ascending number.
   std::vector<std::uint32_t> dogrudan_;  // Positions by number, where the numbers are dense enough; else empty.

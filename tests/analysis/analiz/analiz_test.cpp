@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "base/os/files.h"
+#include "base/regex.h"
 #include "support/common/expect.h"
 #include "support/dxf/drawings.h"
 #include "support/liste/liste.h"
@@ -234,6 +236,18 @@ TEST_F(Analiz, AListPartsOwnModelGivesItsOutlineAndRefusesAnotherPartsContour) {
               ElementsAre("DXF A: CON.dxf A_1.dxf (990 × 990 mm) parçanın STEP katısıyla (198 × 198 mm) "
                           "uyuşmuyor; başka bir parçanın çizimi sayıldı, parça STEP dış hattından kesildi",
                           "MALZEME D: listede 2 mm, STEP modelinde 1.5 mm kalınlık; liste kalınlığı kullanıldı"));
+}
+
+TEST_F(Analiz, ADamagedModelGivesNoOutlineAndFailsTheRun) {
+  // One circle of the hole given another radius: its edge stands 2 mm off the bore, so the hole would be cut too small.
+  test::step_yaz({"P", test::delikli_plaka({100, 60, 3}, {{50, 30}}, 10)}, dir / "P.stp");
+  write("P.stp", Regex(R"(CIRCLE\('',(#[0-9]+),5\.\))").replace(os::read_file(dir / "P.stp"), "CIRCLE('',\\1,3.)", 1));
+  urun.sac(urun.kok(), {.objekt_id = "P", .rev = "1"}, "Sac 3 mm", 0.006);
+
+  const auto saclar = analiz().sac_parcalar;
+  ASSERT_EQ(saclar.size(), 1U);
+  EXPECT_FALSE(saclar[0].ebat && saclar[0].ebat->dosya == "STEP modeli");
+  EXPECT_THAT(uyarilar(), testing::Contains(testing::StartsWith("BOZUK P: STEP modeli bozuk (P.stp): ")));
 }
 
 }  // namespace

@@ -117,5 +117,20 @@ TEST(StepOkuma, EveryKindOfDamageIsNamedWithItsRecord) {
   EXPECT_THAT(bozuk("#9 = ", "#8 = "), ElementsAre(testing::StartsWith("#8: numarası ikinci kez verilmiş")));
 }
 
+TEST(StepOkuma, AFileNumberedBeyond32BitsIsRenumberedFromOneForTheKernel) {
+  EXPECT_EQ(kucuk_numarali(metin(YAZIMLAR[1], "INCH")), std::nullopt);
+  const std::string buyuk = metin(YAZIMLAR[4], "INCH");
+  const std::optional<std::string> kucuk = kucuk_numarali(buyuk);
+  ASSERT_TRUE(kucuk);
+  const VarlikTablosu tablo{*kucuk};
+  std::vector<VarlikNo> numaralar;
+  for (const Varlik& varlik : tablo) numaralar.push_back(varlik.no);
+  EXPECT_THAT(numaralar, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
+  EXPECT_EQ(tablo.tip(3), "CONVERSION_BASED_UNIT ( 'INCH', #2 ) LENGTH_UNIT ( ) NAMED_UNIT ( #4 )");
+  EXPECT_EQ(tablo.param(9), " '', ( #8 ), #7 ");
+  EXPECT_EQ(birimler(tablo).uzunluk_mm, 25.4);
+  EXPECT_THAT(hasar_metinleri(*kucuk), IsEmpty());
+}
+
 }  // namespace
 }  // namespace morvel::step

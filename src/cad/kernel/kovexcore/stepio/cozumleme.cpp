@@ -128,8 +128,18 @@ StepIcerigi cekirdekle_oku(const fs::path& yol) {
 
 StepIcerigi step_cozumle(const fs::path& yol) {
   if (!os::is_file(yol)) return cekirdekle_oku(yol);
-  metni_denetle(os::read_file(yol), os::to_text(yol.filename()));
-  StepIcerigi icerik = cekirdekle_oku(yol);
+  const std::string metin = os::read_file(yol);
+  metni_denetle(metin, os::to_text(yol.filename()));
+  // The kernel holds a record's number in 32 bits: a file numbered beyond reads as one without geometry, so it reads a
+  // copy numbered from 1, under the same name.
+  std::optional<os::TempDir> gecici;
+  fs::path okunan = yol;
+  if (const std::optional<std::string> kucuk = step::kucuk_numarali(metin)) {
+    gecici.emplace(".step-");
+    okunan = *gecici / yol.filename();
+    os::write_file(okunan, *kucuk);
+  }
+  StepIcerigi icerik = cekirdekle_oku(okunan);
   yuzleri_denetle(yol, icerik);
   return icerik;
 }

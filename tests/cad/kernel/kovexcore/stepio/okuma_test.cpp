@@ -124,11 +124,13 @@ TEST_F(StepOkuma, ANumberBeyondADoubleOrAReferenceToNothingIsRefusedBeforeTheKer
   // In a text or a comment it is no number, and one too small for a double is zero.
   const std::string zararsiz = text::replace(yerine("1.E-400"), "FILE_NAME('", "FILE_NAME('1.E999 /* 1.E999 */");
   EXPECT_NO_THROW(step_oku(write("ice/zararsiz.step", zararsiz)));
-  // Nor is a comment before a record, a record number beyond 2^31 or a line ended by CR LF any damage.
-  const std::string yazimlar = text::replace(
-      Regex("(?m)^#([0-9]+)").replace(Regex("#([0-9]+)").replace(metin, "#2147483648\\1"), "/* kayıt */ #\\1"), "\n",
-      "\r\n");
-  EXPECT_NO_THROW(step_oku(write("ice/yazimlar.step", yazimlar)));
+  // Nor is a comment before a record, a record number beyond 2^31 or a line ended by CR LF any damage: the box is read
+  // whole. The kernel holds numbers in 32 bits, and reads a copy numbered from 1.
+  const std::string buyuk = Regex("#([0-9]+)").replace(metin, [](const Match& m) {
+    return fmt::format("#{}", *num::parse_int64(m[1]) + (std::int64_t{1} << 31));
+  });
+  const std::string yazimlar = text::replace(Regex("(?m)^#([0-9]+)").replace(buyuk, "/* kayıt */ #\\1"), "\n", "\r\n");
+  EXPECT_NEAR(hacim(step_oku(write("ice/yazimlar.step", yazimlar))->sekil), 10 * 20 * 30, 1e-6);
 }
 
 /// The kernel reads a product whose shape record was deleted as one without geometry, and a record given another's
