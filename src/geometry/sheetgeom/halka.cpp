@@ -2,10 +2,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <optional>
 #include <span>
 
+#include "base/number.h"
 #include "geometry/sheetgeom/brep.h"
 #include "okuyucu/step/parametre.h"
 
@@ -224,6 +226,37 @@ std::string_view egri_tipi(const step::Varlik& egri) {
   return step::kisim(egri.param, "RATIONAL_B_SPLINE_CURVE") ? "RATIONAL_B_SPLINE_CURVE" : "B_SPLINE_CURVE_WITH_KNOTS";
 }
 
+/// How far a point stands off a line or a circle; 0 for any other curve, and for one whose records do not read.
+double egriden_uzaklik(const Okuyucu& ok, const step::Varlik& egri, Vec3 p) {
+  if (egri.tip == "LINE") {
+    const std::vector<VarlikNo> ref = ok.refs(egri.no);
+    if (ref.size() < 2) return 0;
+    const std::vector<VarlikNo> vektor = ok.refs(ref[1]);
+    if (vektor.empty()) return 0;
+    const Vec3 yon = ok.nokta(vektor.front());
+    if (!(yon.length() > 0)) return 0;
+    const Vec3 d = yon.normalized();
+    const Vec3 v = p - ok.nokta(ref[0]);
+    return (v - d * v.dot(d)).length();
+  }
+  if (egri.tip == "CIRCLE") {
+    const Konik konik = cember(ok, egri.no);
+    const Vec3 v = p - konik.cerceve.konum;
+    const double yukseklik = v.dot(konik.cerceve.z);
+    const double yaricap = (v - konik.cerceve.z * yukseklik).length();
+    return std::hypot(yukseklik, yaricap - konik.rx);
+  }
+  return 0;
+}
+
+/// A writer puts an edge's vertices on its curve. A record pointed at another point, or two points that traded their
+/// numbers, leave every record well formed but move a vertex off its line or circle.
+void uclari_denetle(const Okuyucu& ok, VarlikNo kenar_id, const step::Varlik& egri, Vec3 bas, Vec3 son) {
+  const double sapma = std::max(egriden_uzaklik(ok, egri, bas), egriden_uzaklik(ok, egri, son));
+  if (!(sapma <= ok.tolerans_mm()))
+    ok.hasar(fmt::format("#{} kenarının uçları eğrisinden {} mm uzakta", kenar_id, num::general(sapma, 3)));
+}
+
 /// An EDGE_CURVE from its start vertex to its end vertex; no value, and noted, when it lacks one of them or its curve.
 std::optional<HalkaKenari> kenar(const Okuyucu& ok, VarlikNo id) {
   const std::vector<VarlikNo> ref = ok.refs(id);
@@ -236,6 +269,7 @@ std::optional<HalkaKenari> kenar(const Okuyucu& ok, VarlikNo id) {
   const step::Varlik* egri = uzay_egrisi(ok, ref[2]);
   if (!egri) return HalkaKenari{.id = id, .noktalar = {bas, son}, .tip = {}, .kiris = true};
   const std::string_view tip = egri->tip;
+  uclari_denetle(ok, id, *egri, bas, son);
   if (tip == "CIRCLE") return HalkaKenari{id, yay(cember(ok, egri->no), bas, son, ok.ters(id)), tip};
   std::optional<Points3> noktalar;
   if (tip == "ELLIPSE") {

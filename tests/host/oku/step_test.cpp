@@ -319,9 +319,9 @@ TEST_F(StepOku, APartOnDamageOrThatTheKernelCannotReadEitherIsLostToADamagedFile
       // Bounds that lost what they point to, as bytes zeroed in the middle of a file leave them: the kernel, which
       // may read a damaged part as another, is not asked.
       {"hasarli", [](std::string metin) { return text::replace(metin, "BOUND('',#", "BOUND('',0"); }, false},
-      // Directions that are not there, on which the kernel fails.
+      // Directions that are not there, which the faces meet through the lines that their edges lie on.
       {"cekirdeksiz", [](std::string metin) { return Regex(R"(VECTOR\('',#[0-9]+)").replace(metin, "VECTOR('',#0"); },
-       true},
+       false},
       // A shell of a form that neither reads.
       {"okunmayan", [](std::string metin) { return text::replace(metin, "CLOSED_SHELL(", "UNREAD_SHELL("); }, true},
   };
