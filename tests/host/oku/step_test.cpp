@@ -434,6 +434,20 @@ TEST_F(StepOku, APartWhoseShapeHoldsNoSolidIsLost) {
   EXPECT_THAT(bom.kok->cocuklar.at(0)->cocuklar, testing::IsEmpty());
 }
 
+TEST_F(StepOku, DamageThatTheImportRefusesFailsThePlainReadingToo) {
+  // Records that no solid's faces rest on: the kernel's import refuses each of these files, and so must the analysis.
+  const std::string plaka = os::read_file(step_yaz({"Plaka", kutu({200, 100, 4})}, dir / "plaka.step"));
+  const std::pair<std::string_view, std::string> bozulmalar[] = {
+      {"baglamsiz", Regex(R"(PRODUCT_CONTEXT\('',#[0-9]+)").replace(plaka, "PRODUCT_CONTEXT('',#987654", 1)},
+      {"sayisiz", Regex(R"(LENGTH_MEASURE\(([-0-9.E+]+)\))").replace(plaka, "LENGTH_MEASURE(NaN)", 1)},
+  };
+  for (const auto& [ad, metin] : bozulmalar) {
+    ASSERT_NE(metin, plaka) << ad;
+    const Bom bom = oku::oku(write(fmt::format("{}.step", ad), metin));
+    EXPECT_THAT(bom.uyarilar, Contains(testing::Field(&Uyari::tur, "BOZUK"))) << ad;
+  }
+}
+
 TEST_F(StepOku, AnEmptyCutOrForeignFileIsAnError) {
   const std::string butun = os::read_file(step_yaz({"Plaka", kutu({200, 100, 4})}, dir / "plaka.step"));
   for (const auto& [ad, metin] : {std::pair{"bos.step", std::string()},
