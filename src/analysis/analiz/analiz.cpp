@@ -9,6 +9,7 @@
 
 #include "analysis/analiz/ayarlar.h"
 #include "analysis/analiz/sifir_miktar.h"
+#include "analysis/analiz/taniklar.h"
 #include "base/digest.h"
 #include "base/file_stamp.h"
 #include "base/number.h"
@@ -27,9 +28,6 @@
 
 namespace morvel::analiz {
 namespace {
-
-/// The share by which the list's net area may exceed the blank before the drawing is doubted.
-constexpr double kAlanToleransi = 0.02;
 
 /// How far a contour's sides may stray from those of its part's own solid before it is taken for another part's.
 constexpr double kKonturPayiMm = 1;
@@ -95,7 +93,8 @@ struct ModelAcinimi {
   dxf::Ebat ebat;
   fs::path dxf;
   double kalinlik = 0;
-  double alan_mm2 = 0;
+  double alan_mm2 = 0;          ///< The steel of the solid.
+  double acinim_alani_mm2 = 0;  ///< What the flat pattern cuts, which is the steel unless that could not be unfolded.
   int bukum = 0;
 };
 
@@ -124,6 +123,7 @@ std::optional<ModelAcinimi> model_acinimi(const fs::path& model, std::optional<s
                       .dxf = dxf,
                       .kalinlik = govde->kalinlik,
                       .alan_mm2 = govde->alan_mm2,
+                      .acinim_alani_mm2 = govde->acinim_alani_mm2.value_or(govde->alan_mm2),
                       .bukum = govde->bukum};
 } catch (const std::exception&) {
   return std::nullopt;  // The part is then read as it would be without a model.
@@ -207,9 +207,10 @@ class SacOkuyucu {
                               os::to_text(bulunan.model_yolu.filename()), *bulunan.model_hasari));
       }
       if (bulunan.model) modeli_denetle(sac, *bulunan.model);
-      const cizim::CizimDosyaListesi dosyalar = baskalarinin_disinda(sac, bulunan.liste, bulunan.model);
+      const auto [dosyalar, model_tanik] = baskalarinin_disinda(sac, bulunan.liste, bulunan.model);
       if (bulunan.model && !kontur_var(dosyalar)) modeli_kullan(sac, parca, *bulunan.model);
-      if (const auto model = dosya(dosyalar, "STP"); model && hammadde.miktar <= 0) {
+      // A model that the contour and the list outvoted, or that neither agrees with, gives no area either.
+      if (const auto model = dosya(dosyalar, "STP"); model && model_tanik && hammadde.miktar <= 0) {
         sifir_miktar_tamamla(bom_, parca, hammadde, malzeme, *model, yogunluk(ayar_, malzeme.kalite));
       }
       konturu_olc(sac, dosyalar);
@@ -266,33 +267,57 @@ class SacOkuyucu {
     }
   }
 
+  /// The contour files that a part is cut from, and whether its solid still stands as a witness of its outline.
+  struct Ayiklanan {
+    cizim::CizimDosyaListesi dosyalar;
+    bool kati_tanik = true;
+  };
+
   /// The files without the contours that show another part than the solid that the part was read from, or that its
   /// own model shows: a name pattern can match the drawings of a whole folder, and the solid then gives the outline.
-  cizim::CizimDosyaListesi baskalarinin_disinda(const SacParca& sac, cizim::CizimDosyaListesi dosyalar,
-                                                const std::optional<ModelAcinimi>& model) {
+  /// Where the list's own figures side with the contour against the solid, the contour stays and the solid is named.
+  Ayiklanan baskalarinin_disinda(SacParca& sac, cizim::CizimDosyaListesi dosyalar,
+                                 const std::optional<ModelAcinimi>& model) {
     const Kalem& parca = *sac.parca;
     const std::optional<dxf::Ebat> kati = model                    ? std::optional(model->ebat)
                                           : parca.dxf_yolu.empty() ? std::nullopt
                                                                    : sac.ebat;
-    if (!kati) return dosyalar;
+    if (!kati) return {std::move(dosyalar)};
     const int bukum = model ? model->bukum : nottaki_bukum_sayisi(parca).value_or(0);
     const double pay = kKonturPayiMm + bukum * sac.malzeme.kalinlik.value_or(model ? model->kalinlik : 0);
+    bool kati_tanik = true;
     std::optional<fs::path> reddedilen;
+    std::optional<fs::path> tutulan;
     for (const std::string_view tur : kKonturTurleri) {
       const auto yol = dosya(dosyalar, tur);
-      if (!yol) continue;
+      if (!yol || yol == tutulan) continue;
       if (yol != reddedilen) {
         const auto ebat = dxf::dxf_ebat(*yol);
         if (!ebat || !baska_parcanin_mi(*ebat, *kati, pay)) continue;
+        const Tanik kontur{*ebat, kontur_alani(*yol)};
+        const Tanik govde{*kati, model ? std::optional(model->acinim_alani_mm2) : kontur_alani(parca.dxf_yolu)};
+        const ListeRakamlari liste = liste_rakamlari(sac);
+        const Hukum hukum = tart(liste, kontur, govde);
+        bom_.uyar("DXF", parca, hukum_metni(hukum, tur, kontur, govde, liste));
+        if (hukum == Hukum::hicbiri) sac.taniklar_celisiyor = celiski_metni(tur, kontur, govde, liste);
+        kati_tanik = kati_tanik && hukum == Hukum::kati;
+        if (hukum == Hukum::kontur) {
+          tutulan = yol;
+          continue;
+        }
         reddedilen = yol;
-        bom_.uyar("DXF", parca,
-                  fmt::format("{}.dxf {} ({:g} × {:g} mm) parçanın STEP katısıyla ({:g} × {:g} mm) uyuşmuyor; başka "
-                              "bir parçanın çizimi sayıldı, parça STEP dış hattından kesildi",
-                              tur, ebat->dosya, ebat->en_mm, ebat->boy_mm, kati->en_mm, kati->boy_mm));
       }
       dosyalar.set(std::string(tur), "");
     }
-    return dosyalar;
+    return {std::move(dosyalar), kati_tanik};
+  }
+
+  /// What the list says of one piece of the part, for the witnesses to be held against.
+  ListeRakamlari liste_rakamlari(const SacParca& sac) const {
+    return {.alan_m2 = sac.hammadde->miktar,
+            .kg = sac.parca->net_kg.value_or(0),
+            .kg_m2 = sac.malzeme.kalinlik.value_or(0) * yogunluk(ayar_, sac.malzeme.kalite),
+            .agirlik_esigi = sapma_esigi_};
   }
 
   /// A contour file overrides the item's own size, even when it cannot be read.

@@ -7,6 +7,8 @@
 namespace morvel::analiz {
 
 inline constexpr double kKareMetreMm2 = 1e6;
+/// The share by which a listed area may stray from a drawing's or a model's before one of them is doubted.
+inline constexpr double kAlanToleransi = 0.02;
 /// How far a listed weight may stray from the one that the sizes give, as a fraction, before it is reported.
 inline constexpr double AGIRLIK_SAPMA_ESIGI = 0.05;
 

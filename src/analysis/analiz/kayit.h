@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct SacParca {
   double teorik_kg_m2 = 0;             ///< Thickness × density; 0 without a thickness.
   std::optional<BukumBilgisi> bukum = {};
   std::optional<std::filesystem::path> dxf_yolu = {};  ///< The contour DXF or flat pattern.
+  /// Where the part's contour, its own solid and the list's figures all disagree: the three, as a check names them.
+  /// The part is not to be cut until someone decides which is right.
+  std::string taniklar_celisiyor = {};
 
   /// The pieces that the whole product needs; not rounded.
   double adet() const { return parca->etkin_miktar; }

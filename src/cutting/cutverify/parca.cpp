@@ -227,6 +227,13 @@ void acinimi_dogrula(const SacParca& sac, Satirlar& satirlar) {
                                   "açınımı çizimden ya da modelden doğrulayın"));
 }
 
+/// A part whose contour, solid and list figures all disagree has no outline that anyone vouches for.
+void taniklari_dogrula(const SacParca& sac, Satirlar& satirlar) {
+  if (sac.taniklar_celisiyor.empty()) return;
+  satirlar.push_back(parca_satiri(
+      kHata, sac, "KONTUR", sac.taniklar_celisiyor + "; hangisinin doğru olduğu belirlenmeden KESİME GÖNDERMEYİN"));
+}
+
 }  // namespace
 
 Satirlar parca_dogrula(std::span<const SacParca> sac_parcalar, std::span<const GrupSonucu> sonuclar,
@@ -241,6 +248,7 @@ Satirlar parca_dogrula(std::span<const SacParca> sac_parcalar, std::span<const G
   for (const GrupSonucu& grup : sonuclar) ozel_levhalari_bildir(grup, satirlar);
   for (const auto& [id, sac] : ilkler) konturu_dogrula(*sac, agirlik_esigi, satirlar);
   for (const auto& [id, sac] : ilkler) acinimi_dogrula(*sac, satirlar);
+  for (const auto& [id, sac] : ilkler) taniklari_dogrula(*sac, satirlar);
   return satirlar;
 }
 

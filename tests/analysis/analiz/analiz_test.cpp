@@ -250,5 +250,51 @@ TEST_F(Analiz, ADamagedModelGivesNoOutlineAndFailsTheRun) {
   EXPECT_THAT(uyarilar(), testing::Contains(testing::StartsWith("BOZUK P: STEP modeli bozuk (P.stp): ")));
 }
 
+TEST_F(Analiz, ContourModelAndListDecideByMajorityAndTheOddOneIsNamed) {
+  // Each part has a 2 mm model; the list gives its area, or its weight alone (W: 300 × 200 × 2 mm of steel is 0.942
+  // kg).
+  const struct {
+    const char* id;
+    Vec3 model;
+    std::optional<Vec2> kontur;
+    double m2;
+    std::optional<double> kg;
+    const char* kesilen;  ///< The file that the outline's size comes from.
+    bool celiski;
+  } ornekler[] = {
+      {"M", {100, 50, 2}, Vec2{300, 200}, 0.06, {}, "M_1.dxf", false},       // the odd model
+      {"W", {100, 50, 2}, Vec2{300, 200}, 0, 0.942, "W_1.dxf", false},       // the same, weighed
+      {"D", {300, 200, 2}, Vec2{990, 990}, 0.06, {}, "STEP modeli", false},  // the odd contour
+      {"N", {100, 50, 2}, Vec2{300, 200}, 0.02, {}, "STEP modeli", true},    // none agree
+  };
+  for (const auto& ornek : ornekler) {
+    test::step_yaz({ornek.id, test::kutu(ornek.model)}, dir / fmt::format("{}.stp", ornek.id));
+    if (ornek.kontur)
+      dxffile::save(test::plate(ornek.kontur->x, ornek.kontur->y), dir / fmt::format("{}_1.dxf", ornek.id));
+    urun.sac(urun.kok(), {.objekt_id = ornek.id, .rev = "1", .net_kg = ornek.kg}, "Sac 2 mm", ornek.m2);
+  }
+
+  const auto saclar = analiz().sac_parcalar;
+
+  for (std::size_t i = 0; i < std::size(ornekler); ++i) {
+    ASSERT_TRUE(saclar.at(i).ebat) << ornekler[i].id;
+    EXPECT_EQ(saclar[i].ebat->dosya, ornekler[i].kesilen) << ornekler[i].id;
+    EXPECT_EQ(saclar[i].taniklar_celisiyor.empty(), !ornekler[i].celiski) << ornekler[i].id;
+  }
+  EXPECT_EQ(saclar[1].net_m2, 0.06) << "an outvoted model gives no area";
+  EXPECT_THAT(
+      uyarilar(),
+      ElementsAre("DXF M: STEP katısının açınımı (50 × 100 mm, 5000 mm²) CON.dxf M_1.dxf (200 × 300 mm, 60000 mm²) "
+                  "ve listeyle (0.06 m²) uyuşmuyor; çoğunluk kontura uydu, parça DXF'ten kesildi",
+                  testing::StartsWith("DXF W: STEP katısının açınımı (50 × 100 mm, 5000 mm²) CON.dxf W_1.dxf (200 × "
+                                      "300 mm, 60000 mm²) ve listeyle (0.942 kg) uyuşmuyor"),
+                  "BILGI W: BOM'da sac alanı 0 ya da yok; kontur çiziminden (W_1.dxf) 60000 mm² ve 942.0 g hesaplandı",
+                  testing::StartsWith("DXF D: CON.dxf D_1.dxf (990 × 990 mm) parçanın STEP katısıyla (200 × 300 mm) "
+                                      "uyuşmuyor"),
+                  "DXF N: CON.dxf N_1.dxf (200 × 300 mm, 60000 mm²), STEP katısının açınımı (50 × 100 mm, 5000 mm²) "
+                  "ve liste (0.02 m²) birbirini tutmuyor; parça STEP dış hattından çizildi, kesime gönderilmemeli",
+                  testing::StartsWith("DXF N: DXF brüt alanı (0.005 m²)")));
+}
+
 }  // namespace
 }  // namespace morvel::analiz

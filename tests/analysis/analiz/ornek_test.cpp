@@ -7,7 +7,6 @@
 #include "base/encoding.h"
 #include "base/number.h"
 #include "base/order.h"
-#include "geometry/sheetgeom/sheetgeom.h"
 #include "host/oku/oku.h"
 #include "support/common/fixtures.h"
 #include "support/common/samples.h"
@@ -29,21 +28,12 @@ TEST_F(OrnekIs, TheShredderHasTheDesignersPiecesWeightAndSizes) {
   EXPECT_EQ(order::sum(saclar, &SacParca::adet), 251);
   EXPECT_NEAR(order::sum(saclar, [](const SacParca& sac) { return sac.parca->toplam_kg().value(); }), 120.90, 0.005);
 
-  // Columns: file, thickness, quantity, width, length.
+  // Columns: file, thickness, quantity, width, length. The rolled sieve's solid cannot be unrolled, and its contour
+  // agrees with the list's area and weight, so it too is cut from its drawing.
   const auto olculer = text::csv_parse(os::read_file(klasor / "dxf-reference.csv"));
   for (const SacParca& sac : saclar) {
     SCOPED_TRACE(sac.parca->objekt_id);
     ASSERT_TRUE(sac.ebat);
-    if (sac.ebat->dosya == "STEP modeli") {
-      // The rolled sieve's contour is not its solid's flat pattern: it is cut from its solid, as its STEP file alone
-      // is.
-      EXPECT_EQ(sac.parca->objekt_id, "SHRPRO-V1 1140.06-A");
-      const auto katilar = sheetgeom::katilar(klasor / "SHRPRO-V1 1140.06-A 14mm Mesh.step");
-      const auto kati = katilar.begin()->second.value();
-      EXPECT_EQ(sac.ebat->en_mm, kati.en);
-      EXPECT_EQ(sac.ebat->boy_mm, kati.boy);
-      continue;
-    }
     const auto* olcu = order::first_where(olculer, [&](const auto& satir) { return satir.at(0) == sac.ebat->dosya; });
     ASSERT_TRUE(olcu);
     EXPECT_EQ(sac.malzeme.kalinlik, num::to_real(olcu->at(1)));

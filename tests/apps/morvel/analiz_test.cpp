@@ -55,15 +55,16 @@ TEST_F(AnalizKomutu, TheShredderIsNestedPieceForPiece) {
   SKIP_WITHOUT_SAMPLES();
   const os::RunResult sonuc = analiz(test::sample("shredder/parts-list.xlsx"),
                                      {"--profil", os::to_text(test::sample("shredder/profile.json"))});
-  // A rolled mesh sieve has a bend note and no flat-pattern view to place it, and the control panel's back is drawn
-  // with slivers of 0.35 mm whose lines branch: the cutting check stops them. The control panel is cut by its outline,
-  // and the two stray lines inside its tabs are named.
-  // The sieve's twin is cut from its own solid, which its contour does not match.
+  // The rolled mesh sieves have a bend note and no flat-pattern view to place it, and the control panel's back is
+  // drawn with slivers of 0.35 mm whose lines branch: the cutting check stops them. The control panel is cut by its
+  // outline, and the two stray lines inside its tabs are named. The 14 mm sieve's solid cannot be unrolled: its
+  // contour, which agrees with the list's area and weight, is cut, as its 10 mm twin's is.
   EXPECT_EQ(sonuc.exit_code, 3) << sonuc.err;
   EXPECT_THAT(sonuc.out, AllOf(HasSubstr("52 sac parçası"), HasSubstr("levhada 251 parça"), HasSubstr("120,9 kg"),
-                               HasSubstr("KONTROL: 2 hata")));
-  EXPECT_THAT(sonuc.err, AllOf(HasSubstr("1140.05-A"), HasSubstr("DXF KONTUR, 2 mm, levha 1, SHRPRO-V1 1420.07-A"),
-                               Not(HasSubstr("1140.06-A")), Not(HasSubstr("1420.08-A"))));
+                               HasSubstr("KONTROL: 3 hata")));
+  EXPECT_THAT(sonuc.err,
+              AllOf(HasSubstr("BÜKÜM, 2 mm, SHRPRO-V1 1140.05-A"), HasSubstr("BÜKÜM, 2 mm, SHRPRO-V1 1140.06-A"),
+                    HasSubstr("DXF KONTUR, 2 mm, levha 1, SHRPRO-V1 1420.07-A"), Not(HasSubstr("1420.08-A"))));
 
   // One list of findings and one count: the summary's, the report's sheet and that of the file of all groups.
   const Match sayilar = Regex(R"(KONTROL: (\d+) hata, (\d+) uyarı)").search(sonuc.out);

@@ -345,12 +345,14 @@ TEST_F(KesimListesi, RealJobPassesItsOwnAudit) {
   sonuclar = nesting::nesting_hesapla(ha, {}, kEbatlar, secenekler.ayar);
   const KesimCiktisi cikti = cutsheet_uret(sonuclar, ha.sac_parcalar, *musteri, klasor, hedef, "Shredder", secenekler);
 
-  // Of the three rolled mesh sieves, one has no flat-pattern view that would place its bend, and no model; another is
-  // cut from the flat pattern of its own solid, which its contour does not match. The control panel's back is drawn
-  // with slivers of 0.35 mm, whose lines branch where they meet its outline; the control panel's own outline closes.
+  // Of the three rolled mesh sieves, two have no flat-pattern view that would place their bend: one has no model, and
+  // the other's solid cannot be unrolled, so its contour, which agrees with the list, is cut. The control panel's back
+  // is drawn with slivers of 0.35 mm, whose lines branch where they meet its outline; the control panel's own outline
+  // closes.
   EXPECT_THAT(
       hatalar(cikti.kontrol),
       ElementsAre(StartsWith("BÜKÜM SHRPRO-V1 1140.05-A: çizimde 1 büküm notu var"),
+                  StartsWith("BÜKÜM SHRPRO-V1 1140.06-A: çizimde 1 büküm notu var"),
                   StartsWith("DXF KONTUR SHRPRO-V1 1420.07-A: kesim yolları dallanıyor ya da iki kez çizilmiş")));
   EXPECT_THAT(parca_etiketleri(dxffile::read(cikti.birlesik.value())), SizeIs(251));
   EXPECT_THAT(cikti.acinim, SizeIs(52));

@@ -164,6 +164,12 @@ TEST_F(ParcaDogrula, ContourAndBendsAreComparedWithTheList) {
   kalem.acinim_yaklasik = true;
   sac = {.parca = &kalem, .dxf_yolu = save(test::plate(200, 1003))};
   EXPECT_THAT(bulgular(), ElementsAre(StartsWith("HATA||A|AÇINIM|açınım yaklaşık")));
+
+  // Nor is a part whose contour, solid and list figures all disagree.
+  kalem.acinim_yaklasik = false;
+  sac = {.parca = &kalem, .dxf_yolu = save(test::plate(200, 1003)), .taniklar_celisiyor = "üçü birbirini tutmuyor"};
+  EXPECT_THAT(bulgular(), ElementsAre("HATA||A|KONTUR|üçü birbirini tutmuyor; hangisinin doğru olduğu belirlenmeden "
+                                      "KESİME GÖNDERMEYİN"));
 }
 
 TEST(StokDogrula, ReportsFaultsAndUseRowByRow) {
