@@ -208,6 +208,7 @@ class SacOkuyucu {
       }
       if (bulunan.model) modeli_denetle(sac, *bulunan.model);
       const auto [dosyalar, model_tanik] = baskalarinin_disinda(sac, bulunan.liste, bulunan.model);
+      if (bulunan.model && model_tanik) alani_modelle_denetle(sac, *bulunan.model);
       if (bulunan.model && !kontur_var(dosyalar)) modeli_kullan(sac, parca, *bulunan.model);
       // A model that the contour and the list outvoted, or that neither agrees with, gives no area either.
       if (const auto model = dosya(dosyalar, "STP"); model && model_tanik && hammadde.miktar <= 0) {
@@ -318,6 +319,15 @@ class SacOkuyucu {
             .kg = sac.parca->net_kg.value_or(0),
             .kg_m2 = sac.malzeme.kalinlik.value_or(0) * yogunluk(ayar_, sac.malzeme.kalite),
             .agirlik_esigi = sapma_esigi_};
+  }
+
+  /// A list's area is held against its own model's as its thickness is.
+  void alani_modelle_denetle(const SacParca& sac, const ModelAcinimi& model) {
+    const double liste_m2 = sac.hammadde->miktar;
+    if (liste_m2 <= 0 || alan_tutar(liste_m2, model.alan_mm2)) return;
+    bom_.uyar("MALZEME", *sac.parca,
+              fmt::format("listede {:g} m², STEP modelinde {:.0f} mm² alan; liste alanı kullanıldı", liste_m2,
+                          model.alan_mm2));
   }
 
   /// A contour file overrides the item's own size, even when it cannot be read.

@@ -265,6 +265,8 @@ TEST_F(Analiz, ContourModelAndListDecideByMajorityAndTheOddOneIsNamed) {
       {"M", {100, 50, 2}, Vec2{300, 200}, 0.06, {}, "M_1.dxf", false},       // the odd model
       {"W", {100, 50, 2}, Vec2{300, 200}, 0, 0.942, "W_1.dxf", false},       // the same, weighed
       {"D", {300, 200, 2}, Vec2{990, 990}, 0.06, {}, "STEP modeli", false},  // the odd contour
+      {"L", {300, 200, 2}, Vec2{300.4, 200}, 0.03, {}, "L_1.dxf", false},    // the odd list area
+      {"B", {100, 59.19, 2}, {}, 0.003, {}, "STEP modeli", false},           // the same, without a contour
       {"N", {100, 50, 2}, Vec2{300, 200}, 0.02, {}, "STEP modeli", true},    // none agree
   };
   for (const auto& ornek : ornekler) {
@@ -291,6 +293,8 @@ TEST_F(Analiz, ContourModelAndListDecideByMajorityAndTheOddOneIsNamed) {
                   "BILGI W: BOM'da sac alanı 0 ya da yok; kontur çiziminden (W_1.dxf) 60000 mm² ve 942.0 g hesaplandı",
                   testing::StartsWith("DXF D: CON.dxf D_1.dxf (990 × 990 mm) parçanın STEP katısıyla (200 × 300 mm) "
                                       "uyuşmuyor"),
+                  "MALZEME L: listede 0.03 m², STEP modelinde 60000 mm² alan; liste alanı kullanıldı",
+                  "MALZEME B: listede 0.003 m², STEP modelinde 5919 mm² alan; liste alanı kullanıldı",
                   "DXF N: CON.dxf N_1.dxf (200 × 300 mm, 60000 mm²), STEP katısının açınımı (50 × 100 mm, 5000 mm²) "
                   "ve liste (0.02 m²) birbirini tutmuyor; parça STEP dış hattından çizildi, kesime gönderilmemeli",
                   testing::StartsWith("DXF N: DXF brüt alanı (0.005 m²)")));
