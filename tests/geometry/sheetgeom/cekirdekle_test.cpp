@@ -84,17 +84,26 @@ std::vector<CekirdekOlcusu> cekirdekle_olc(const fs::path& dosya) {
   return sonuc;
 }
 
-/// Where the reading of one file departs from the kernel's; empty where it agrees or says that it cannot vouch.
-std::vector<std::string> ayriliklar(const fs::path& dosya) {
+/// Where the reading of one file departs from the kernel's, and how many of its vouched sheet solids were held against
+/// the kernel's at all: a file whose solids were not all compared departs too, so that no check passes by comparing
+/// nothing.
+struct Karsilastirma {
+  std::vector<std::string> ayriliklar;  ///< Empty where it agrees or says that it cannot vouch.
+  int kefilli = 0;                      ///< The sheet solids that the reading vouches for.
+  int karsilastirilan = 0;              ///< Those matched to a solid of the kernel and compared with it.
+};
+
+Karsilastirma karsilastir(const fs::path& dosya) {
   const KatiOkumasi okuma = katilari_oku(dosya, 0.5);
   const std::vector<CekirdekOlcusu> cekirdek = cekirdekle_olc(dosya);
-  std::vector<std::string> sonuc;
+  Karsilastirma sonuc;
   const auto ayri = [&](const std::string& ad, const std::string& ne) {
-    sonuc.push_back(fmt::format("{} {}: {}", os::to_text(dosya.filename()), ad, ne));
+    sonuc.ayriliklar.push_back(fmt::format("{} {}: {}", os::to_text(dosya.filename()), ad, ne));
   };
   // Several solids are matched to the kernel's by volume, which the kernel and a vouched reading share.
   for (const auto& [ad, sac] : okuma.katilar) {
     if (!sac || okuma.kefilsiz.contains(ad) || sac->tur != KatiTuru::sac) continue;
+    sonuc.kefilli += 1;
     if (!sac->hacim_mm3) {
       ayri(ad, "vouched for without a volume");
       continue;
@@ -106,6 +115,7 @@ std::vector<std::string> ayriliklar(const fs::path& dosya) {
                            en_yakin == cekirdek.end() ? 0.0 : en_yakin->hacim));
       continue;
     }
+    sonuc.karsilastirilan += 1;
     if (sac->bukum > 0 || okuma.katilar.size() != 1) continue;
     // An unbent plate: its wall, the holes of its largest face and, where it lies along the file's axes, its box.
     if (std::abs(sac->kalinlik - en_yakin->cidar) > 0.01) {
@@ -120,26 +130,41 @@ std::vector<std::string> ayriliklar(const fs::path& dosya) {
                            en_yakin->kutu[2]));
     }
   }
+  if (sonuc.karsilastirilan < sonuc.kefilli) {
+    sonuc.ayriliklar.push_back(fmt::format("{}: {} of its {} vouched sheet solids compared with the kernel",
+                                           os::to_text(dosya.filename()), sonuc.karsilastirilan, sonuc.kefilli));
+  }
   return sonuc;
 }
 
+/// Gathers what the files of one check depart in, and how many solids it compared in all.
+struct Toplam {
+  std::vector<std::string> ayriliklar;
+  int karsilastirilan = 0;
+
+  void ekle(const fs::path& dosya) {
+    Karsilastirma dosyanin = karsilastir(dosya);
+    ayriliklar.insert(ayriliklar.end(), dosyanin.ayriliklar.begin(), dosyanin.ayriliklar.end());
+    karsilastirilan += dosyanin.karsilastirilan;
+  }
+};
+
 TEST(SheetgeomSamples, EverySolidAgreesWithTheKernelOrIsLeftToIt) {
   SKIP_WITHOUT_SAMPLES();
-  std::vector<std::string> hepsi;
+  Toplam toplam;
   for (const char* klasor : {"shredder", "bent", "assemblies"}) {
-    for (const fs::path& dosya : test::sample_files(klasor, ".step")) {
-      const std::vector<std::string> dosyanin = ayriliklar(dosya);
-      hepsi.insert(hepsi.end(), dosyanin.begin(), dosyanin.end());
-    }
+    for (const fs::path& dosya : test::sample_files(klasor, ".step")) toplam.ekle(dosya);
   }
-  EXPECT_THAT(hepsi, testing::IsEmpty());
+  EXPECT_THAT(toplam.ayriliklar, testing::IsEmpty());
+  EXPECT_GT(toplam.karsilastirilan, 0) << "no sample solid was compared with the kernel";
 }
 
 class KovexOrnekleri : public test::FreshData {};
 
 TEST_F(KovexOrnekleri, EverySolidAgreesWithTheKernelAndWithKovexOrIsLeftToTheKernel) {
   // As the modelling program writes each example, and as its bridge hands it over with its own figures of sheets.
-  std::vector<std::string> hepsi;
+  Toplam toplam;
+  std::vector<std::string>& hepsi = toplam.ayriliklar;
   const auto kovex = [](std::vector<std::string> argumanlar) {
     return os::run({os::sibling_program("kovex"), std::move(argumanlar)}, {.time_limit_s = 300});
   };
@@ -155,10 +180,7 @@ TEST_F(KovexOrnekleri, EverySolidAgreesWithTheKernelAndWithKovexOrIsLeftToTheKer
     for (const fs::path& step : os::list_dir(hazir)) {
       if (step.extension() == ".step") dosyalar.push_back(step);
     }
-    for (const fs::path& dosya : dosyalar) {
-      const std::vector<std::string> dosyanin = ayriliklar(dosya);
-      hepsi.insert(hepsi.end(), dosyanin.begin(), dosyanin.end());
-    }
+    for (const fs::path& dosya : dosyalar) toplam.ekle(dosya);
 
     // Kovex's own figures of the sheets it made, against the reading of the file it wrote. The models choose their own
     // K factors, so the flat patterns' sizes may differ by the bend allowances.
@@ -180,6 +202,7 @@ TEST_F(KovexOrnekleri, EverySolidAgreesWithTheKernelAndWithKovexOrIsLeftToTheKer
     }
   }
   EXPECT_THAT(hepsi, testing::IsEmpty());
+  EXPECT_GT(toplam.karsilastirilan, 0) << "no example solid was compared with the kernel";
 }
 
 }  // namespace
