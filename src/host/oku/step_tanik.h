@@ -38,9 +38,7 @@ struct Tanimlar {
   /// The shop's raw-material settings over the profile's, by which the analysis weighs what is read here.
   Json hammadde_ayari = {};
 
-  const Json* bilgi(const Kalem& parca, bool tek_parca) {
-    return yan ? eslesen(yan->parcalar, parca, tek_parca) : nullptr;
-  }
+  const Json* bilgi(const Kalem& parca, bool tek_parca) { return yan ? yan->girdi(parca, tek_parca) : nullptr; }
   const std::optional<sheetgeom::SacGeometri>* geometri(const Kalem& parca, bool tek_parca) {
     return eslesen(yuzler.katilar, parca, tek_parca);
   }

@@ -41,6 +41,19 @@ std::optional<YanBilgi> yan_bilgi_oku(const fs::path& step, std::vector<std::str
     return std::nullopt;
   }
 }
+
+const Json* YanBilgi::girdi(const Kalem& kalem, bool tek_parca) const {
+  for (const std::string& ad : {anahtar(kalem.ad), anahtar(kalem.objekt_id)}) {
+    if (const Json* bulunan = parcalar.find(ad)) return bulunan;
+  }
+  // Only the number that the side file gives an entry is its part's; a first word may be another part's whole name.
+  for (const auto& [ad, no] : numaralar) {
+    if (no == kalem.objekt_id) return parcalar.find(ad);
+  }
+  if (tek_parca && parcalar.size() == 1) return &parcalar.begin()->second;
+  return nullptr;
+}
+
 void numarala(std::vector<Kalem>& kalemler, const YanBilgi& yan) {
   for (Kalem& kalem : kalemler) {
     if (const std::string* no = yan.numaralar.find(anahtar(kalem.ad))) {

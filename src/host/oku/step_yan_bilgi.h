@@ -31,6 +31,10 @@ struct YanBilgi {
   OrderedMap<std::string, Json> parcalar;          ///< What describes each part, where anything does.
   OrderedMap<std::string, std::string> numaralar;  ///< The numbers that the model gives parts, where it gives one.
   fs::path acinim_klasoru;                         ///< Where its DXF files lie.
+
+  /// What describes an item: the entry of its name, else the entry that the side file gives the item's number; the only
+  /// entry for a file of one part. An item whose own entry describes nothing takes none, never another part's.
+  const Json* girdi(const Kalem& kalem, bool tek_parca) const;
 };
 
 /// The side file beside `step`, where there is one; one that does not read is noted and gives nothing.

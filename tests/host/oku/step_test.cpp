@@ -157,6 +157,38 @@ TEST_F(StepOku, APartIsNumberedAsTheModelNumbersIt) {
             std::tuple("RM-flans", "flans", "Bağlantı flanşı"));
 }
 
+TEST_F(StepOku, APartWithoutAnEntryOfItsOwnTakesNoOtherPartsEntry) {
+  // The lid's name begins with the tray's name and number; each part takes its own figures or none.
+  const std::string kapak = R"("tepsi kapağı": {"no": "tepsi-kapagi", "aciklama": "Sac 3 mm",
+      "sac": {"kalinlik": 3.0, "en": 100.0, "boy": 200.0, "alan_mm2": 20000.0, "bukum": 0}})";
+  const std::string tepsi = R"("tepsi": {"no": "tepsi", "aciklama": "Sac 2 mm",
+      "sac": {"kalinlik": 2.0, "en": 100.0, "boy": 200.0, "alan_mm2": 20000.0, "bukum": 0}})";
+  using Adlar = std::vector<std::string>;
+  const struct {
+    const char* tepsi;
+    std::string parcalar;
+    Adlar tepsinin, kapagin;
+  } ornekler[] = {
+      {"Tepsi", R"("Tepsi": {"no": "tepsi"}, )" + kapak, {}, {"Sac 3 mm"}},
+      {"tepsi", kapak, {}, {"Sac 3 mm"}},
+      {"tepsi", tepsi, {"Sac 2 mm"}, {}},
+  };
+  const auto alt_adlar = [](const Kalem& kalem) {
+    Adlar adlar;
+    for (const Kalem* alt : kalem.cocuklar) adlar.push_back(alt->ad);
+    return adlar;
+  };
+  for (const auto& [ad, parcalar, tepsinin, kapagin] : ornekler) {
+    const fs::path step = step_yaz(
+        {"KT", {}, {{ad, kutu({200, 100, 2})}, {"tepsi kapağı", kutu({200, 100, 3}, {0, 200, 0})}}}, dir / "kt.step");
+    write("kt.morvel.json", fmt::format(R"({{"kok": "KT", "parcalar": {{{}}}}})", parcalar));
+    const Bom bom = oku::oku(step);
+    const Kalem& tepsi_kalemi = bul(bom, ad);
+    EXPECT_EQ(std::tuple(tepsi_kalemi.objekt_id, alt_adlar(tepsi_kalemi)), std::tuple("tepsi", tepsinin)) << parcalar;
+    EXPECT_EQ(alt_adlar(bul(bom, "tepsi kapağı")), kapagin) << parcalar;
+  }
+}
+
 TEST_F(StepOku, APartWithoutSideFileIsMeasuredFromItsFaces) {
   const fs::path step = step_yaz({"Plaka", kutu({200, 100, 4})}, dir / "plaka.step");
   write("bozuk/plaka.morvel.json", "{");
