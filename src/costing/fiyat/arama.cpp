@@ -5,11 +5,19 @@
 #include "base/order.h"
 #include "costing/fiyat/liste.h"
 #include "costing/fiyat/satir.h"
+#include "model/kalite/kalite.h"
 
 namespace morvel::fiyat {
 namespace {
 
 using malzeme::Malzeme;
+
+/// A row without a grade is the shop's steel price: it serves a steel of any kind, and a material without a grade,
+/// but never a stainless, aluminium or copper grade, nor one of no family we know, which stay unpriced until their
+/// own row is written.
+bool kalitesiz_uyar(const Json& satir, const Malzeme& m) {
+  return kalitesiz(satir) && kalite::kalite_bilgisi(m.kalite, std::nullopt, json::null()).celik();
+}
 
 /// One degree of matching, with the label that the quotation shows for it.
 struct Kademe {
@@ -20,7 +28,7 @@ struct Kademe {
 constexpr Kademe kKesitKademeleri[] = {
     {"tür+kesit+kalite",
      [](const Json& satir, const Malzeme& m) { return !m.kalite.empty() && metni(satir, "kalite", m.kalite); }},
-    {"tür+kesit", [](const Json& satir, const Malzeme&) { return kalitesiz(satir); }},
+    {"tür+kesit", kalitesiz_uyar},
 };
 
 constexpr Kademe kDuzKademeler[] = {
@@ -30,7 +38,7 @@ constexpr Kademe kDuzKademeler[] = {
      }},
     {"tür+kalite",
      [](const Json& satir, const Malzeme& m) { return metni(satir, "kalite", m.kalite) && kalinliksiz(satir); }},
-    {"tür", [](const Json& satir, const Malzeme&) { return kalitesiz(satir) && kalinliksiz(satir); }},
+    {"tür", [](const Json& satir, const Malzeme& m) { return kalitesiz_uyar(satir, m) && kalinliksiz(satir); }},
 };
 
 /// The first positive price under `anahtar` among the section rows of a profile.

@@ -29,7 +29,8 @@ struct BulunanFiyat {
 bool profil_mi(const malzeme::Malzeme& m);
 
 /// The price of a kilogram, from the most specific row: by section, by thickness, by grade, by type alone. A section
-/// row without that price is passed over; in a plain row 0 is a price, and hides the more general rows.
+/// row without that price is passed over; in a plain row 0 is a price, and hides the more general rows. A row without
+/// a grade is the steel price, and prices no stainless, aluminium, copper or unknown grade.
 BulunanFiyat hammadde_fiyat(const Json& fiyatlar, const malzeme::Malzeme& m);
 
 /// The price of a metre, which only section rows have.

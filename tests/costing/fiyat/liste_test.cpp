@@ -59,6 +59,34 @@ TEST(HammaddeFiyat, ASectionMatchesHoweverItIsSpelled) {
   EXPECT_EQ(hammadde_fiyat_m(fiyatlar, kBoru), (BulunanFiyat{4.2, "tür+kesit"}));
 }
 
+TEST(HammaddeFiyat, ARowWithoutAGradePricesOnlySteel) {
+  const std::string sac = R"({"tur": "Sac", "fiyat_kg": 0.9})";
+  const std::string boru = R"({"tur": "Boru", "kesit": "60x3", "fiyat_kg": 1.3})";
+  const std::string aluminyum = R"({"tur": "Sac", "kalite": "7075", "fiyat_kg": 8})";
+  const auto sac_ = [](const char* kalite) { return malzeme::Malzeme{.tur = "Sac", .kalinlik = 2, .kalite = kalite}; };
+  const struct {
+    std::string satirlar;
+    malzeme::Malzeme m;
+    BulunanFiyat beklenen;
+  } kOrnekler[] = {
+      {sac, kSac, {0.9, "tür"}},
+      {sac, kKalitesizSac, {0.9, "tür"}},
+      {sac, sac_("42CrMo4"), {0.9, "tür"}},
+      {sac, sac_("Hardox 450"), {0.9, "tür"}},
+      {sac, sac_("AISI 304"), {}},
+      {sac, sac_("1.4301"), {}},
+      {sac, sac_("7075"), {}},
+      {sac, sac_("C11000"), {}},
+      {sac, sac_("Bilinmeyen"), {}},
+      {sac + "," + aluminyum, sac_("7075"), {8, "tür+kalite"}},
+      {sac + "," + aluminyum, sac_("AISI 304"), {}},
+      {boru, kBoru, {1.3, "tür+kesit"}},
+      {boru, {.tur = "Boru", .kesit = "60x3", .kalite = "AISI 304"}, {}},
+  };
+  for (const auto& [satirlar, m, beklenen] : kOrnekler)
+    EXPECT_EQ(hammadde_fiyat(liste(satirlar), m), beklenen) << satirlar << " " << m.kalite;
+}
+
 TEST(FiyatOnerisi, AddsWhatTheListDoesNotCoverOnce) {
   test::UrunAgaci urun;
   for (const char* ad : {"Sac 2 mm - S235JR", "Sac 2 mm - S235JR", "Sac 3 mm - S235JR", "Sac 5 mm - S355J2"}) {

@@ -19,6 +19,20 @@ TeklifSonucu teklif(Bom& bom, std::string_view fiyatlar, const TeklifParametrele
                         p);
 }
 
+TEST(Teklif, AStainlessSheetUnderTheSteelRowIsNamedUnpriced) {
+  test::UrunAgaci urun;
+  urun.sac(urun.kok(), {}, "Sac 2 mm - S235JR", 0.5, 10);
+  urun.sac(urun.kok(), {}, "Sac 2 mm - AISI 304", 0.5, 10);
+  const TeklifSonucu sonuc = teklif(urun.bom, R"({"hammadde": [{"tur": "Sac", "fiyat_kg": 1.1}]})");
+
+  EXPECT_EQ(sonuc.fiyatsiz_hammadde, std::vector<std::string>{"Sac 2 mm AISI 304"});
+  ASSERT_EQ(sonuc.hammadde.size(), 2u);
+  for (const HammaddeTutari& satir : sonuc.hammadde) {
+    EXPECT_EQ(satir.kaynak, satir.kalite == "S235JR" ? "tür" : FIYAT_YOK) << satir.ad();
+  }
+  EXPECT_GT(sonuc.hammadde_tutar, 0);
+}
+
 TEST(Teklif, EveryLineMultipliesOutAsItIsShown) {
   test::UrunAgaci urun;
   urun.sac(urun.kok(), {}, "Sac 2 mm - S235JR", 0.52273, 10);        // 5.2273 kg at 1.1
