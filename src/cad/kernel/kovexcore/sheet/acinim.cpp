@@ -85,11 +85,14 @@ void yuvarlak_bosaltmalari_ciz(SacAcinimi& acinim, const FlansKaydi& flans, doub
 }
 
 /// An inset flange's bend lies within the base, which must be slit beside it unless a notch or its own end frees it.
+/// A closed corner gets no slit: it has neither an end gap nor a relief, so the flange meets the neighbouring wall's
+/// bend there as in the solid, and a slit would be a cut of no width along the end of the flange's bend and back.
 void yariklari_ciz(SacAcinimi& acinim, const FlansKaydi& flans, const KesitVerisi& veri) {
   if (flans.kisalma <= TOL) return;
   for (const std::size_t uc : {BAS, SON}) {
     const double x = uc == BAS ? flans.x0 : flans.x1;
-    if (centik(flans, uc, BosaltmaTipi::dikdortgen) || x <= TOL || x >= veri.boy() - TOL) continue;
+    const bool serbest = centik(flans, uc, BosaltmaTipi::dikdortgen) || flans.kulak.boylar[uc] > 0;
+    if (serbest || x <= TOL || x >= veri.boy() - TOL) continue;
     acinim.ciz(EskizSekli::cizgi({x, tabanda(flans, veri.en, 0)}, {x, tabanda(flans, veri.en, flans.kisalma)}));
   }
 }

@@ -1,6 +1,7 @@
 // Base sheets and their edge features: solids, flat patterns, and the agreement of the two.
 #include <numbers>
 
+#include "base/rings.h"
 #include "cad/kernel/kovexcore/sheet/bukum_tablosu.h"
 #include "support/cad/cad.h"
 
@@ -227,6 +228,46 @@ TEST(Flans, TheFlatPatternHasNoEdgeTooShortToCut) {
                                             kenarda("flans", fmt::format(R"("kenar": 1, "yon": -1, {})", flans)));
     ASSERT_THAT(cikti.hatalar, IsEmpty()) << flans;
     EXPECT_GE(en_kisa_kenar(cikti.sac.at("s")), EN_KISA_KESIM_MM) << flans;
+  }
+}
+
+/// The cut lines of a flat pattern walked end to end, each walk as far as it goes: a closed path ends where it began.
+std::vector<Points2> kesim_yollari(const SacAcinimi& acinim) {
+  std::vector<const EskizSekli*> kalan;
+  for (const EskizSekli& sekil : acinim.sekiller) {
+    if (sekil.t == SekilTuru::cizgi && !sekil.yapi) kalan.push_back(&sekil);
+  }
+  std::vector<Points2> yollar;
+  while (!kalan.empty()) {
+    Points2 yol = {kalan.front()->a, kalan.front()->b};
+    kalan.erase(kalan.begin());
+    for (;;) {
+      const auto bitisik = [&](Vec2 nokta) { return nokta.distance(yol.back()) < 1e-6; };
+      const auto sonraki =
+          std::ranges::find_if(kalan, [&](const EskizSekli* cizgi) { return bitisik(cizgi->a) || bitisik(cizgi->b); });
+      if (sonraki == kalan.end()) break;
+      yol.push_back(bitisik((*sonraki)->a) ? (*sonraki)->b : (*sonraki)->a);
+      kalan.erase(sonraki);
+    }
+    yollar.push_back(std::move(yol));
+  }
+  return yollar;
+}
+
+TEST(Flans, AClosedCornerIsCutAsOneSimpleOutline) {
+  // An inset flange's slit beside its ear ran out along the end of its bend and back: a cut of no width.
+  const char* const DURUMLAR[] = {
+      R"("boy": 50, "kapa_bas": true, "kapa_son": true)",
+      R"("boy": 41.7, "icte": false, "kapa_bas": true, "kapa_son": true)",
+  };
+  for (const char* flans : DURUMLAR) {
+    const KurCiktisi cikti = kur_ozellikler(taban(U_KESIT, R"("k": 0.42, "radyus": 2)") +
+                                            kenarda("flans", fmt::format(R"("kenar": 1, "yon": -1, {})", flans)));
+    ASSERT_THAT(cikti.hatalar, IsEmpty()) << flans;
+    std::vector<Points2> yollar = kesim_yollari(cikti.sac.at("s"));
+    ASSERT_EQ(yollar.size(), 1u) << flans;
+    ASSERT_LT(yollar[0].front().distance(yollar[0].back()), 1e-6) << flans;
+    EXPECT_THAT(geom::ring_faults(yollar, 0.01).faults, IsEmpty()) << flans;
   }
 }
 
