@@ -73,7 +73,10 @@ void yayimla(YanSonuclar kayitlar, Baglam& o) {
   std::ranges::move(kayitlar.dislidelikler, std::back_inserter(o.dislidelikler));
   for (const auto& [id, kayit] : kayitlar.delikbilgi) o.delikbilgi.set(id, kayit);
   for (const auto& [id, kayit] : kayitlar.sac) o.sac.set(id, kayit);
-  for (const auto& [id, kayit] : kayitlar.sacveri) o.sacveri.set(id, kayit);
+  for (const auto& [id, kayit] : kayitlar.sacveri) {
+    o.sacveri.set(id, kayit);
+    o.yerlesen_saclar.insert(id);
+  }
   for (const auto& [id, kayit] : kayitlar.iskelet) o.iskelet.set(id, kayit);
 }
 

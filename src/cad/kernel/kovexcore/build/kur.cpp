@@ -66,6 +66,7 @@ class Kurucu {
   void acinimlari_tamamla() {
     const std::vector<SacKesimi> kesimler = butun_kesimler(o_.kesimler);
     for (const auto& [id, sac] : o_.sacveri) {
+      if (o_.yerlesen_saclar.contains(id)) continue;
       try {
         o_.sac.set(id, sac_acinim(sac, kesimler));
       } catch (...) {

@@ -39,6 +39,8 @@ struct Baglam : YanSonuclar {
 
   KimlikTablosu<std::vector<DelikYeri>> delikler;  ///< By hole feature.
   Kesimler kesimler;  ///< The holes and cuts that flat patterns take, by feature; gathered only with a sheet.
+  /// The sheets of placed parts, whose flat patterns the parts' own builds finished with the parts' own cuts.
+  std::unordered_set<Kimlik, KimlikOzeti> yerlesen_saclar;
 
   KimlikTablosu<TopoDS_Shape> yuzeyler;                 ///< By surface feature.
   std::unordered_set<Kimlik, KimlikOzeti> yuzey_gizli;  ///< Surfaces that a later feature consumed.

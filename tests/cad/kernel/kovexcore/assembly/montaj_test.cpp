@@ -58,7 +58,9 @@ TEST_F(Montaj, APlacedPartBringsItsFastenersAndSheetsAlong) {
   kaydet("CIVATALI", blok(40, 40, 10) + R"(, {"id": "c", "tur": "standart", "tip": "imbus", "boyut": "M10", "boy": 30,
                                               "duzlem": {"o": [20, 20, 10]}})");
   kaydet("SAC", dizi({eskiz("e", cizgiler({{0, 0}, {100, 0}, {100, 50}})),
-                      kayit("s", "sac", R"("eskiz": "e", "kalinlik": 2, "mesafe": 300, "k": 0.5)")}));
+                      kayit("s", "sac", R"("eskiz": "e", "kalinlik": 2, "mesafe": 300, "k": 0.5)"),
+                      kayit("d", "delik", R"("cap": 6, "konum": [10, 10],
+                                             "duzlem": {"o": [0, 0, 0], "n": [0, -1, 0], "x": [1, 0, 0]})")}));
   const KurCiktisi cikti = montaj(bilesen("a", "CIVATALI") + "," + bilesen("b", "SAC") + "," +
                                   bilesen("c", "SAC", {1000, 0, 0}) + "," + bilesen("d", "CIVATALI", {0, 500, 0}));
   ASSERT_THAT(cikti.hatalar, IsEmpty());
@@ -74,11 +76,14 @@ TEST_F(Montaj, APlacedPartBringsItsFastenersAndSheetsAlong) {
   }
   EXPECT_THAT(sinirlar(cikti.govdeler[5].sekil).center(),
               IsNear(sinirlar(cikti.govdeler[1].sekil).center() + Vec3{0, 500, 0}, 1e-6));
-  // The sheet placed twice is unfolded twice, each from where it lies.
+  // The sheet placed twice is recorded twice, each where it lies, with the flat pattern of the part and its hole.
   ASSERT_EQ(cikti.sacveri.size(), 2u);
   ASSERT_TRUE(cikti.sac.find("c/s"));
   EXPECT_THAT(cikti.sacveri.at("c/s").bolgeler.at(0).o,
               IsNear(cikti.sacveri.at("b/s").bolgeler.at(0).o + Vec3{1000, 0, 0}, 1e-9));
+  for (const char* sac : {"b/s", "c/s"}) {
+    EXPECT_THAT(cikti.sac.at(sac).sekiller, testing::Contains(EskizSekli::daire({10, 10}, 3))) << sac;
+  }
 }
 
 TEST_F(Montaj, APartThatHoldsAFastenerIsNotPlacedScaled) {
