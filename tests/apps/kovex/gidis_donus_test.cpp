@@ -79,18 +79,10 @@ class GidisDonus : public test::FreshData {
     const fs::path klasor = dir / os::to_text(model.stem());
     const os::RunResult kopru = calistir("kovex", {"kopru", os::to_text(model), "-o", os::to_text(klasor / "hazir")});
     ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
-    // Exit 3 would be a sheet part left off the sheets, or a cut that a laser cannot follow as drawn. The flat pattern
-    // of the tray's closed corners runs 4.5 mm out along a bend line and back, a slit of no width, which the outline
-    // check refuses; nothing else may stop the job.
+    // Exit 3 would be a sheet part left off the sheets.
     const os::RunResult analiz =
         calistir("morvel", {"analiz", text::trim(kopru.out), "-o", os::to_text(klasor / "rapor")});
-    if (analiz.exit_code != 0) {
-      ASSERT_EQ(analiz.exit_code, 3) << analiz.out << analiz.err;
-      for (const std::string& satir : text::lines(analiz.err)) {
-        if (!satir.starts_with("HATA")) continue;
-        ASSERT_THAT(satir, testing::HasSubstr("tepsi: kesim yolunda genişliği olmayan sivri uç")) << analiz.err;
-      }
-    }
+    ASSERT_EQ(analiz.exit_code, 0) << analiz.out << analiz.err;
     const std::map<std::string, Tablo> rapor = sayfalar(klasor / "rapor" / "rapor.xlsx");
 
     agirlik(rapor, kg);
