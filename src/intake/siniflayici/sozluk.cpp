@@ -60,6 +60,13 @@ constexpr SatinalmaSozcugu SATINALMA_SOZCUKLERI[] = {
     {R"(\bscrews?\b|\bbolts?\b|\bnuts?\b|\bwashers?\b|\brivets?\b|threaded rods?|schrauben?\b|muttern?\b|)"
      R"(unterlegscheibe\w*|\bc[ıi]vata\w*|\bsomun\w*|\brondela\w*|\bper[çc]in\w*|\bM\d{1,2}([.,]\d+)? ?[x×*] ?\d+)",
      true},
+    // A fastener named by its designation alone, the standard's number and the size: "ISO 4032 M10", "ISO 7089 10",
+    // "ISO 7093-1 10", "DIN 127 B10", "DIN 933 M8x30". Only fasteners' standards, as a beam's or a steel's number and
+    // a size name no bought part.
+    {R"(\b(ISO|DIN) ?-? ?(401[4-8]|402[6-9]|403[2-6]|4762|704[02]|7089|709[0-4]|7380|867[3-7]|8765|10511|)"
+     R"(10642|12125|12126|125|126|127|128|439|912|91[3-6]|93[1-6]|963|965|975|976|982|985|6912|692[1-3]|798[45]|)"
+     R"(7991|9021)(-\d)?(?!\d) ?([A-Z] ?)?M?\d)",
+     true},
 };
 
 /// What a shop makes. After a bought part's word it names the made part that carries or covers it: a bearing housing,

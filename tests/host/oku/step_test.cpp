@@ -272,6 +272,23 @@ TEST_F(StepOku, AStandardPartIsNoBlankAndANameWordYieldsToABentSheet) {
                                 "üretim parçası sayıldı"));
 }
 
+/// A fastener named by its designation alone, the standard's number and its size as the modeller writes it, is bought
+/// with no side file beside: a washer is no 1.6 mm blank, a nut no block.
+TEST_F(StepOku, AFastenerNamedByItsDesignationIsBought) {
+  const char* adlar[] = {"ISO 7089 8", "ISO 7093-1 10", "DIN 127 B10", "ISO 4032 M8", "ISO 4017 M8×30"};
+  std::vector<Urun> parcalar;
+  for (std::size_t i = 0; i < std::size(adlar); ++i)
+    parcalar.push_back({adlar[i], kutu({16, 16, 1.6}, {0, 30.0 * static_cast<double>(i), 0})});
+  parcalar.push_back({"Plaka", kutu({100, 60, 1.6}, {0, 200, 0})});
+  const Bom bom = oku::oku(step_yaz({"Takim", {}, parcalar}, dir / "takim.step"));
+  for (const char* ad : adlar) {
+    EXPECT_EQ(bul(bom, ad).sinif, SATINALMA) << ad;
+    EXPECT_TRUE(bul(bom, ad).cocuklar.empty()) << ad;
+    EXPECT_NEAR(bul(bom, ad).net_kg.value(), 16 * 16 * 1.6 * 7.85e-6, 1e-9) << ad;
+  }
+  EXPECT_EQ(bul(bom, "Plaka").sinif, URETIM);
+}
+
 /// The hole of a plate as an edge of a curve that no reader follows.
 fs::path okunmayan_kenarli(const fs::path& step) {
   os::write_file(step, text::replace(os::read_file(step), "CIRCLE(", "UNREAD_CURVE("));

@@ -187,6 +187,15 @@ TEST(SatinalmaAdi, BoughtAndMadeNamesInTheThreeLanguages) {
     EXPECT_TRUE(standart_parca_adi_mi(ad)) << ad;
   for (const std::string_view ad : {"PSU Brace V2.1", "4025Fan", "LED strip 12V", "Door hinges"})
     EXPECT_FALSE(standart_parca_adi_mi(ad)) << ad;
+  // A fastener's designation alone, its standard's number and its size, names a bought standard part; another
+  // standard's number with a figure names none.
+  for (const std::string_view ad :
+       {"ISO 7089 8", "ISO 7093-1 10", "DIN 127 B10", "ISO 4032 M8", "iso4762 m6x20", "DIN 934 M12"}) {
+    EXPECT_TRUE(satinalma_adi_mi(ad)) << ad;
+    EXPECT_TRUE(celik_satinalma_adi_mi(ad)) << ad;
+  }
+  for (const std::string_view ad : {"HEA 200 DIN 1025", "DIN 9125 10", "ISO 9013 5", "Plate EN 10025 10", "ISO 4032"})
+    EXPECT_FALSE(satinalma_adi_mi(ad)) << ad;
 }
 
 TEST_F(Siniflama, ABoughtPartNamedInPlainWordsIsBoughtUnderAnyProfile) {
