@@ -93,14 +93,45 @@ struct Karsilastirma {
   int karsilastirilan = 0;              ///< Those matched to a solid of the kernel and compared with it.
 };
 
-Karsilastirma karsilastir(const fs::path& dosya) {
-  const KatiOkumasi okuma = katilari_oku(dosya, 0.5);
-  const std::vector<CekirdekOlcusu> cekirdek = cekirdekle_olc(dosya);
+/// How near a kernel solid's volume must come to a vouched reading's to be taken for the same solid: both integrate
+/// the same faces, so they differ by the kernel's quadrature alone.
+constexpr double HACIM_PAYI = 0.005;
+
+/// Pairs each of `hacimler` with a solid of the kernel, one to one, so that no kernel solid vouches for two of ours:
+/// of every pair within HACIM_PAYI the closest is taken first, and of pairs as close the first of ours, then the first
+/// of the kernel's. Unpaired where no solid that is left comes near enough.
+std::vector<std::optional<std::size_t>> eslestir(const std::vector<double>& hacimler,
+                                                 const std::vector<CekirdekOlcusu>& cekirdek) {
+  struct Cift {
+    double fark;
+    std::size_t bizim, kernel;
+  };
+  std::vector<Cift> ciftler;
+  for (std::size_t i = 0; i < hacimler.size(); ++i) {
+    for (std::size_t j = 0; j < cekirdek.size(); ++j) {
+      const double fark = std::abs(cekirdek[j].hacim / hacimler[i] - 1);
+      if (fark <= HACIM_PAYI) ciftler.push_back({fark, i, j});
+    }
+  }
+  std::ranges::stable_sort(ciftler, {}, &Cift::fark);
+  std::vector<std::optional<std::size_t>> eslesen(hacimler.size());
+  std::vector<bool> alinan(cekirdek.size(), false);
+  for (const Cift& cift : ciftler) {
+    if (eslesen[cift.bizim] || alinan[cift.kernel]) continue;
+    eslesen[cift.bizim] = cift.kernel;
+    alinan[cift.kernel] = true;
+  }
+  return eslesen;
+}
+
+/// The reading of the file `ad` held against the kernel's solids of it.
+Karsilastirma karsilastir(const std::string& ad_, const KatiOkumasi& okuma,
+                          const std::vector<CekirdekOlcusu>& cekirdek) {
   Karsilastirma sonuc;
   const auto ayri = [&](const std::string& ad, const std::string& ne) {
-    sonuc.ayriliklar.push_back(fmt::format("{} {}: {}", os::to_text(dosya.filename()), ad, ne));
+    sonuc.ayriliklar.push_back(fmt::format("{} {}: {}", ad_, ad, ne));
   };
-  // Several solids are matched to the kernel's by volume, which the kernel and a vouched reading share.
+  std::vector<std::pair<std::string, const SacGeometri*>> kefilli;
   for (const auto& [ad, sac] : okuma.katilar) {
     if (!sac || okuma.kefilsiz.contains(ad) || sac->tur != KatiTuru::sac) continue;
     sonuc.kefilli += 1;
@@ -108,33 +139,67 @@ Karsilastirma karsilastir(const fs::path& dosya) {
       ayri(ad, "vouched for without a volume");
       continue;
     }
-    const auto en_yakin = std::ranges::min_element(
-        cekirdek, {}, [&](const CekirdekOlcusu& olcu) { return std::abs(olcu.hacim - *sac->hacim_mm3); });
-    if (en_yakin == cekirdek.end() || std::abs(en_yakin->hacim / *sac->hacim_mm3 - 1) > 0.005) {
-      ayri(ad, fmt::format("volume {:.1f} mm³, the kernel's {:.1f}", *sac->hacim_mm3,
-                           en_yakin == cekirdek.end() ? 0.0 : en_yakin->hacim));
+    kefilli.emplace_back(ad, &*sac);
+  }
+  std::vector<double> hacimler;
+  for (const auto& [ad, sac] : kefilli) hacimler.push_back(*sac->hacim_mm3);
+  const std::vector<std::optional<std::size_t>> eslesen = eslestir(hacimler, cekirdek);
+  for (std::size_t i = 0; i < kefilli.size(); ++i) {
+    const auto& [ad, sac] = kefilli[i];
+    if (!eslesen[i]) {
+      ayri(ad, fmt::format("volume {:.1f} mm³, no solid of the kernel left within {} %", *sac->hacim_mm3,
+                           HACIM_PAYI * 100));
       continue;
     }
+    const CekirdekOlcusu& olcu = cekirdek[*eslesen[i]];
     sonuc.karsilastirilan += 1;
     if (sac->bukum > 0 || okuma.katilar.size() != 1) continue;
     // An unbent plate: its wall, the holes of its largest face and, where it lies along the file's axes, its box.
-    if (std::abs(sac->kalinlik - en_yakin->cidar) > 0.01) {
-      ayri(ad, fmt::format("thickness {} mm, the kernel's wall {:.3f}", sac->kalinlik, en_yakin->cidar));
+    if (std::abs(sac->kalinlik - olcu.cidar) > 0.01) {
+      ayri(ad, fmt::format("thickness {} mm, the kernel's wall {:.3f}", sac->kalinlik, olcu.cidar));
     }
-    if (std::ssize(sac->delikler) != en_yakin->delik) {
-      ayri(ad, fmt::format("{} holes, the kernel's largest face {}", sac->delikler.size(), en_yakin->delik));
+    if (std::ssize(sac->delikler) != olcu.delik) {
+      ayri(ad, fmt::format("{} holes, the kernel's largest face {}", sac->delikler.size(), olcu.delik));
     }
-    if (std::abs(en_yakin->kutu[0] - sac->kalinlik) < 0.01 &&
-        (std::abs(en_yakin->kutu[1] - sac->en) > 0.1 || std::abs(en_yakin->kutu[2] - sac->boy) > 0.1)) {
-      ayri(ad, fmt::format("cut {} × {}, the kernel's box {:.2f} × {:.2f}", sac->en, sac->boy, en_yakin->kutu[1],
-                           en_yakin->kutu[2]));
+    if (std::abs(olcu.kutu[0] - sac->kalinlik) < 0.01 &&
+        (std::abs(olcu.kutu[1] - sac->en) > 0.1 || std::abs(olcu.kutu[2] - sac->boy) > 0.1)) {
+      ayri(ad,
+           fmt::format("cut {} × {}, the kernel's box {:.2f} × {:.2f}", sac->en, sac->boy, olcu.kutu[1], olcu.kutu[2]));
     }
   }
   if (sonuc.karsilastirilan < sonuc.kefilli) {
-    sonuc.ayriliklar.push_back(fmt::format("{}: {} of its {} vouched sheet solids compared with the kernel",
-                                           os::to_text(dosya.filename()), sonuc.karsilastirilan, sonuc.kefilli));
+    sonuc.ayriliklar.push_back(fmt::format("{}: {} of its {} vouched sheet solids compared with the kernel", ad_,
+                                           sonuc.karsilastirilan, sonuc.kefilli));
   }
   return sonuc;
+}
+
+Karsilastirma karsilastir(const fs::path& dosya) {
+  return karsilastir(os::to_text(dosya.filename()), katilari_oku(dosya, 0.5), cekirdekle_olc(dosya));
+}
+
+TEST(Karsilastir, AKernelSolidVouchesForOneOfOursAtMost) {
+  // Two plates of the reading within the tolerance of the one solid that the kernel found: only one is compared.
+  const auto levha = [](double hacim) {
+    SacGeometri sac;
+    sac.kalinlik = 2;
+    sac.hacim_mm3 = hacim;
+    return std::optional<SacGeometri>(sac);
+  };
+  KatiOkumasi okuma;
+  okuma.katilar["A"] = levha(1000);
+  okuma.katilar["B"] = levha(1001);
+  const std::vector<CekirdekOlcusu> tek{{.hacim = 1000.5, .cidar = 2, .kutu = {2, 10, 50}}};
+  const Karsilastirma biri = karsilastir("iki.step", okuma, tek);
+  EXPECT_EQ(biri.karsilastirilan, 1);
+  EXPECT_THAT(biri.ayriliklar, testing::Contains("iki.step: 1 of its 2 vouched sheet solids compared with the kernel"));
+
+  // Given a second solid, the closest pairs are taken, whatever the order: each of ours finds its own.
+  const std::vector<CekirdekOlcusu> iki{{.hacim = 1001.1, .cidar = 2, .kutu = {2, 10, 50}},
+                                        {.hacim = 999.9, .cidar = 2, .kutu = {2, 10, 50}}};
+  const Karsilastirma ikisi = karsilastir("iki.step", okuma, iki);
+  EXPECT_EQ(ikisi.karsilastirilan, 2);
+  EXPECT_THAT(ikisi.ayriliklar, testing::IsEmpty());
 }
 
 /// Gathers what the files of one check depart in, and how many solids it compared in all.
@@ -165,6 +230,7 @@ TEST_F(KovexOrnekleri, EverySolidAgreesWithTheKernelAndWithKovexOrIsLeftToTheKer
   // As the modelling program writes each example, and as its bridge hands it over with its own figures of sheets.
   Toplam toplam;
   std::vector<std::string>& hepsi = toplam.ayriliklar;
+  int yan_sac = 0;  // The side files' sheets held against the reading.
   const auto kovex = [](std::vector<std::string> argumanlar) {
     return os::run({os::sibling_program("kovex"), std::move(argumanlar)}, {.time_limit_s = 300});
   };
@@ -189,7 +255,13 @@ TEST_F(KovexOrnekleri, EverySolidAgreesWithTheKernelAndWithKovexOrIsLeftToTheKer
       const Json kayit = json::parse(os::read_file(yan));
       const KatiOkumasi okuma = katilari_oku(hazir / (yan.stem().stem().string() + ".step"), 0.5);
       for (const auto& [ad, parca] : kayit.at("parcalar").items()) {
-        if (!parca.contains("sac") || okuma.kefilsiz.contains(ad) || !okuma.katilar.contains(ad)) continue;
+        if (!parca.contains("sac") || okuma.kefilsiz.contains(ad)) continue;
+        if (!okuma.katilar.contains(ad)) {
+          hepsi.push_back(fmt::format("{} {}: a sheet of the side file that the reading of its STEP file lacks",
+                                      os::to_text(yan.filename()), ad));
+          continue;
+        }
+        yan_sac += 1;
         const std::optional<SacGeometri>& sac = okuma.katilar.at(ad);
         const Json& kovex = parca.at("sac");
         if (!sac || std::abs(sac->kalinlik - kovex.at("kalinlik").get<double>()) > 0.01 ||
@@ -203,6 +275,7 @@ TEST_F(KovexOrnekleri, EverySolidAgreesWithTheKernelAndWithKovexOrIsLeftToTheKer
   }
   EXPECT_THAT(hepsi, testing::IsEmpty());
   EXPECT_GT(toplam.karsilastirilan, 0) << "no example solid was compared with the kernel";
+  EXPECT_GT(yan_sac, 0) << "no sheet of a side file was held against the reading";
 }
 
 }  // namespace
