@@ -1,0 +1,215 @@
+// Part names for the solids of a model: copies of a part share one, a library part keeps its record's name, parts of
+// one name that differ become a numbered sub-assembly, and the other hand of a part is a part of its own.
+#include <fmt/format.h>
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <unordered_map>
+
+#include "cad/exchange/kovexbridge/hazirlayici.h"
+#include "okuyucu/step/step.h"
+
+namespace morvel::kovexbridge {
+namespace {
+
+/// What the number of a part's mirror image ends in, and its name, where the part is no mirror image of itself.
+constexpr std::string_view AYNA_NO_EKI = "-AYNA";
+constexpr std::string_view AYNA_AD_EKI = " (ayna)";
+
+std::string iki_hane(std::string_view on, char harf, int sayi) { return fmt::format("{}-{}{:02d}", on, harf, sayi); }
+
+/// Distinct signatures in order of first occurrence, matched as copies are.
+class ImzaListesi {
+ public:
+  std::size_t sira(const GovdeImzasi& imza) {
+    for (std::size_t i = 0; i < imzalar_.size(); ++i) {
+      if (ayni_parca(imzalar_[i], imza)) return i;
+    }
+    imzalar_.push_back(imza);
+    return imzalar_.size() - 1;
+  }
+
+  /// The earlier signature of which this one is the mirror image: the part of the other hand, met first.
+  std::optional<std::size_t> ayna_esi(std::size_t sira) const {
+    for (std::size_t i = 0; i < sira; ++i) {
+      if (ayna_goruntusu(imzalar_[i], imzalar_[sira])) return i;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::vector<GovdeImzasi> imzalar_;
+};
+
+}  // namespace
+
+void Hazirlik::kayit_adlari() {
+  std::unordered_map<TopoDS_Shape, const kovexcore::GovdeKaydi*, kovexbase::SekilOzeti, kovexbase::AyniSekil> ilk;
+  for (const kovexcore::GovdeKaydi& kayit : cikti_.govdeler) {
+    if (!kayit.ic.empty() || !kayit.ad.empty()) ilk.try_emplace(kayit.sekil, &kayit);
+  }
+  for (Kati& kati : katilar_) {
+    const auto kayit = ilk.find(kati.sekil);
+    if (kayit == ilk.end()) continue;
+    kati.ornek = kayit->second->ornek;
+    kati.standart = kayit->second->standart;
+    kati.no = temiz_ad(kayit->second->no);
+    const std::string ad = temiz_ad(kayit->second->ic.empty() ? kayit->second->ad : kayit->second->ic);
+    if (!ad.empty()) {
+      kati.kayit_adi = ad;
+      kullanilan_.insert(ad);
+    }
+  }
+}
+
+/// Library parts of one name and different numbers ("Delikli plaka" as delikli1 and as delikli2) are different
+/// parts: each takes its number beside its name, so that neither the sub-assemblies below nor the analysis, which
+/// knows parts by their names, takes them for one.
+void Hazirlik::ayni_adli_parcalari_ayir() {
+  std::map<std::string, std::set<std::string>> numaralar;
+  for (const Kati& kati : katilar_) {
+    if (kati.kayit_adi && !kati.no.empty()) numaralar[*kati.kayit_adi].insert(kati.no);
+  }
+  std::map<std::string, std::string> yeni_adlar;
+  for (Kati& kati : katilar_) {
+    if (!kati.kayit_adi || kati.no.empty() || numaralar[*kati.kayit_adi].size() < 2) continue;
+    const std::string anahtar = *kati.kayit_adi + '\n' + kati.no;
+    auto [yer, yeni] = yeni_adlar.try_emplace(anahtar);
+    if (yeni) yer->second = uret(fmt::format("{} ({})", *kati.kayit_adi, kati.no), /*listele=*/false);
+    kati.kayit_adi = yer->second;
+  }
+}
+
+/// Solids under one record name that are not all one part become a numbered sub-assembly of that name.
+void Hazirlik::ayni_adli_gruplar() {
+  std::map<std::string, int> sayilar;
+  for (const Kati& kati : katilar_) {
+    if (kati.kayit_adi) ++sayilar[*kati.kayit_adi];
+  }
+  OrderedMap<std::string, std::vector<std::size_t>> adlar;
+  for (std::size_t i = 0; i < katilar_.size(); ++i) {
+    const Kati& kati = katilar_[i];
+    if (kati.kayit_adi && kati.uyeler.empty() && sayilar[*kati.kayit_adi] >= 2) adlar[*kati.kayit_adi].push_back(i);
+  }
+  for (const auto& [ad, uyeler] : adlar) {
+    ImzaListesi imzalar;
+    std::vector<std::vector<std::size_t>> gruplar;
+    for (const std::size_t i : uyeler) {
+      const std::size_t sira = imzalar.sira(katilar_[i].imzasi());
+      if (sira == gruplar.size()) gruplar.emplace_back();
+      gruplar[sira].push_back(i);
+    }
+    if (gruplar.size() == 1) continue;
+    const std::string& model_no = katilar_[uyeler.front()].no;
+    const std::string no = model_no.empty() ? step::parca_no(ad).no : model_no;
+    const std::string parca_no = no.empty() ? ad : no;
+    std::vector<std::optional<std::size_t>> esler;
+    for (std::size_t k = 0; k < gruplar.size(); ++k) esler.push_back(imzalar.ayna_esi(k));
+    if (std::ranges::count_if(esler, [](const auto& es) { return !es; }) == 1) {
+      diger_el(ad, parca_no, gruplar, esler);
+      continue;
+    }
+    ornekleri_ayikla(ad, gruplar);
+    std::vector<std::string> yeniler;
+    int sayi = 0;
+    for (std::size_t k = 0; k < gruplar.size(); ++k) {
+      yeniler.push_back(esler[k] ? uret(yeniler[*esler[k]] + std::string(AYNA_NO_EKI))
+                                 : uret(iki_hane(parca_no, 'P', ++sayi)));
+      for (const std::size_t i : gruplar[k]) {
+        katilar_[i].ad = yeniler.back();
+        katilar_[i].grup = ad;
+      }
+    }
+    bolunenler_.insert(ad);
+  }
+}
+
+/// One part placed in both hands: the hand met first keeps the name, the other is a part of its own, named and
+/// numbered for its hand.
+void Hazirlik::diger_el(const std::string& ad, const std::string& parca_no,
+                        const std::vector<std::vector<std::size_t>>& gruplar,
+                        const std::vector<std::optional<std::size_t>>& esler) {
+  const std::string yeni = uret(ad + std::string(AYNA_AD_EKI), /*listele=*/false);
+  for (std::size_t k = 0; k < gruplar.size(); ++k) {
+    if (!esler[k]) continue;
+    for (const std::size_t i : gruplar[k]) {
+      katilar_[i].kayit_adi = yeni;
+      katilar_[i].no = parca_no + std::string(AYNA_NO_EKI);
+    }
+  }
+}
+
+/// A group placed several times over writes its sub-assembly once and places it that many times.
+void Hazirlik::ornekleri_ayikla(const std::string& ad, const std::vector<std::vector<std::size_t>>& gruplar) {
+  std::vector<int> numaralar;
+  for (const auto& grup : gruplar) {
+    for (const std::size_t i : grup) {
+      if (std::ranges::find(numaralar, katilar_[i].ornek) == numaralar.end()) numaralar.push_back(katilar_[i].ornek);
+    }
+  }
+  if (numaralar.size() < 2 || std::ranges::find(numaralar, 0) != numaralar.end()) return;
+  for (const auto& grup : gruplar) {
+    for (const int n : numaralar) {
+      const auto adet = std::ranges::count_if(grup, [&](std::size_t i) { return katilar_[i].ornek == n; });
+      if (adet * std::ssize(numaralar) != std::ssize(grup)) return;
+    }
+  }
+  grup_adet_[ad] = static_cast<int>(numaralar.size());
+  const int en_kucuk = std::ranges::min(numaralar);
+  for (const auto& grup : gruplar) {
+    for (const std::size_t i : grup) {
+      if (katilar_[i].ornek != en_kucuk) atla_.insert(i);
+    }
+  }
+}
+
+/// A made-up name that is not in use yet, which it then is.
+std::string Hazirlik::uret(std::string ad, bool listele) {
+  while (kullanilan_.contains(ad)) ad += "x";
+  kullanilan_.insert(ad);
+  if (listele) yan_.uretilen.push_back(ad);
+  return ad;
+}
+
+void Hazirlik::parca_adlari() {
+  int kaynakli = 0;
+  int numarasiz = 0;
+  ImzaListesi imzalar;
+  std::vector<std::string> imza_adlari;
+  for (Kati& kati : katilar_) {
+    if (!kati.uyeler.empty()) {
+      kati.ad = uret(iki_hane(yan_.kok, 'K', ++kaynakli), false);
+      kaynakli_grup(kati);
+    } else if (kati.ad.empty() && kati.kayit_adi) {
+      kati.ad = *kati.kayit_adi;
+    } else if (kati.ad.empty()) {
+      const std::size_t sira = imzalar.sira(kati.imzasi());
+      if (sira == imza_adlari.size()) {
+        const std::optional<std::size_t> es = imzalar.ayna_esi(sira);
+        imza_adlari.push_back(es ? uret(imza_adlari[*es] + std::string(AYNA_NO_EKI))
+                                 : uret(iki_hane(yan_.kok, 'P', ++numarasiz)));
+      }
+      kati.ad = imza_adlari[sira];
+    }
+  }
+}
+
+/// The analysis numbers a part by its name's first word, which for a part placed from the library is a word of its
+/// name, not its number: where the model gives a number, the part's entry carries it, ahead of what describes it.
+/// A part split into numbered solids is a sub-assembly of its name, which the entry under that name numbers.
+void Hazirlik::numaralari_yaz() {
+  for (const Kati& kati : katilar_) {
+    const std::string& ad = kati.grup.empty() ? kati.ad : kati.grup;
+    if (kati.no.empty() || !kati.uyeler.empty() || ad == kati.no) continue;
+    Json parca = {{"no", kati.no}};
+    if (const Json* tarif = yan_.parcalar.find(ad)) {
+      if (json::find(*tarif, "no")) continue;
+      for (const auto& [anahtar, deger] : tarif->items()) parca[anahtar] = deger;
+    }
+    yan_.parcalar.set(ad, std::move(parca));
+  }
+}
+
+}  // namespace morvel::kovexbridge

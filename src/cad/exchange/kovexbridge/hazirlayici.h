@@ -1,0 +1,142 @@
+// The preparation of one model: its solids, what the steps learn of each, and the steps. The steps of each topic have a
+// source file: the run and its files (hazirla.cpp), names (adlandirma.cpp), welded frames (iskelet.cpp), sheets
+// (saclar.cpp) and the solids that no record describes (digerleri.cpp).
+#pragma once
+
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <Bnd_Box.hxx>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <TopoDS_Shape.hxx>
+
+#include "base/ordered_map.h"
+#include "base/vec.h"
+#include "cad/exchange/kovexbridge/hazirlik.h"
+#include "cad/kernel/kovexbase/sekil.h"
+#include "geometry/sheetgeom/sheetgeom.h"
+
+namespace morvel::kovexbridge {
+
+constexpr double UYE_TOLERANSI = 0.001;  // mm, a member's point against a solid
+constexpr int KG_BASAMAGI = 4;           // a tenth of a gram, for the smallest washer
+
+/// The solids of the body with what the steps learn of each.
+struct Kati {
+  TopoDS_Shape sekil;
+  Bnd_Box kutu;
+  std::unique_ptr<BRepClass3d_SolidClassifier> sinif;
+  std::vector<const kovexcore::IskeletUyesi*> uyeler;  ///< A welded frame when not empty.
+  std::optional<std::string> kayit_adi;
+  int ornek = 0;
+  bool standart = false;  ///< A fastener that the shop buys.
+  std::string no;         ///< The number that the model gives it, where its name is not that.
+  std::optional<GovdeImzasi> imza;
+  std::string ad;
+  std::string grup;
+
+  bool icinde(const Vec3& nokta, double tolerans) {
+    if (kutu.IsOut(kovexbase::pnt(nokta))) return false;
+    if (!sinif) sinif = std::make_unique<BRepClass3d_SolidClassifier>(sekil);
+    sinif->Perform(kovexbase::pnt(nokta), tolerans);
+    return sinif->State() == TopAbs_IN || sinif->State() == TopAbs_ON;
+  }
+
+  const GovdeImzasi& imzasi() {
+    if (!imza) imza = kovexbridge::imza(sekil);
+    return *imza;
+  }
+};
+
+/// A solid that no step described yet, which a plate of the model's thickness may still be cut as.
+struct Aday {
+  std::string ad;
+  std::size_t kati = 0;
+  bool sayildi = false;
+};
+
+class Hazirlik {
+ public:
+  Hazirlik(const ModelBilgisi& model, const kovexcore::YanSonuclar& cikti, const std::filesystem::path& klasor)
+      : model_(model), cikti_(cikti), klasor_(klasor) {}
+
+  HazirlikSonucu calistir(const TopoDS_Shape& govde, std::string_view kalite);
+
+ private:
+  /// The sheet facts of the STEP written, by the lower-cased name, and why the faces cannot vouch for some.
+  struct SacBilgileri {
+    OrderedMap<std::string, std::optional<sheetgeom::SacGeometri>> katilar;
+    OrderedMap<std::string, std::string> kefilsiz;
+  };
+
+  // Names
+  void kayit_adlari();
+  void ayni_adli_parcalari_ayir();
+  void ayni_adli_gruplar();
+  void diger_el(const std::string& ad, const std::string& parca_no,
+                const std::vector<std::vector<std::size_t>>& gruplar,
+                const std::vector<std::optional<std::size_t>>& esler);
+  void ornekleri_ayikla(const std::string& ad, const std::vector<std::vector<std::size_t>>& gruplar);
+  std::string uret(std::string ad, bool listele = true);
+  void parca_adlari();
+  void numaralari_yaz();
+
+  // Welded frames
+  bool levha_govdesi(const TopoDS_Shape& sekil) const;
+  void uyeleri_yerlestir();
+  std::optional<double> uye_kg(const kovexcore::IskeletUyesi& uye) const;
+  std::string iskelet_uyarilari(const Kati& kati) const;
+  double kg_mm3() const;
+  void kaynakli_grup(const Kati& kati);
+
+  // Files
+  void step_yaz();
+  std::filesystem::path dxf_yolu(const std::string& ad);
+  void dxf_yazildi(const std::filesystem::path& yol);
+  HazirlikSonucu sonuc() const;
+
+  // Sheets
+  void saclar();
+  const SacBilgileri& sac_bilgileri(std::optional<double> k = std::nullopt);
+  void yuzlerden(const std::string& ad, const TopoDS_Shape& sekil, double k, std::string_view neden);
+  void yuz_acinimi(const std::string& ad, const sheetgeom::SacGeometri& sg, double v,
+                   std::optional<std::string_view> neden);
+
+  // Solids that no record describes
+  bool levha_olarak(const std::string& ad, const std::optional<DuzLevha>& levha, double hacim,
+                    std::string_view aciklama = {});
+  void profil_olarak(const std::string& ad, const ProfilKaydi& profil);
+  void digerleri();
+  void standart_parca(const std::string& ad, const TopoDS_Shape& sekil);
+  void parcayi_tani(const std::string& ad, std::size_t i, const SacBilgileri& bilgiler);
+  void sac_olmayanlari_isaretle();
+  void levhadan_kesimler();
+
+  const ModelBilgisi& model_;
+  const kovexcore::YanSonuclar& cikti_;
+  std::filesystem::path klasor_;
+  std::vector<Kati> katilar_;
+  std::set<std::string> kullanilan_;
+  std::set<std::string> bolunenler_;
+  std::map<std::string, int> grup_adet_;
+  std::set<std::size_t> atla_;
+  std::string kok_;
+  std::filesystem::path yol_;
+  std::set<std::string> dxf_adlari_;
+  std::set<double> levha_kalinliklari_;
+  std::vector<Aday> adaylar_;
+  OrderedMap<std::string, std::string> sac_olmayanlar_;  ///< Why each is no sheet part.
+  std::map<std::optional<double>, SacBilgileri> sac_bilgileri_;
+  std::map<std::string, double> hacimler_;  ///< The kernel's volume of each part decided by its solid.
+  int profil_sayisi_ = 0;
+  int sac_disi_ = 0;
+  YanBilgi yan_;
+};
+
+}  // namespace morvel::kovexbridge

@@ -1,0 +1,84 @@
+// Welded frames: each member goes to the solid that holds it, and the frame is one group whose cut list buys its bars.
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <tuple>
+
+#include "base/number.h"
+#include "base/order.h"
+#include "base/text.h"
+#include "cad/exchange/kovexbridge/hazirlayici.h"
+#include "model/kalite/kalite.h"
+
+namespace morvel::kovexbridge {
+
+/// Whether the solid is one of the frame's plates (a gusset or an end cap), which holds no member.
+bool Hazirlik::levha_govdesi(const TopoDS_Shape& sekil) const {
+  return std::ranges::any_of(cikti_.govdeler, [&](const kovexcore::GovdeKaydi& kayit) {
+    return kayit.sac_levha && kayit.sekil.IsSame(sekil);
+  });
+}
+
+/// Each frame member goes to the first solid that holds its point, gussets and end caps aside.
+void Hazirlik::uyeleri_yerlestir() {
+  if (cikti_.iskelet_uyeler.empty()) return;
+  std::vector<bool> levha(katilar_.size());
+  for (std::size_t i = 0; i < katilar_.size(); ++i) levha[i] = levha_govdesi(katilar_[i].sekil);
+  for (const kovexcore::IskeletUyesi& uye : cikti_.iskelet_uyeler) {
+    for (std::size_t i = 0; i < katilar_.size(); ++i) {
+      if (levha[i] || !katilar_[i].icinde(uye.nokta, UYE_TOLERANSI)) continue;
+      katilar_[i].uyeler.push_back(&uye);
+      break;
+    }
+  }
+}
+
+/// What a member weighs as sawn, which a mitre makes less than its length of bar; no value without its solid.
+std::optional<double> Hazirlik::uye_kg(const kovexcore::IskeletUyesi& uye) const {
+  if (uye.sekil.IsNull()) return std::nullopt;
+  return num::round(kovexbase::hacim(uye.sekil) * kg_mm3(), KG_BASAMAGI);
+}
+
+/// What the build warned of the frames that the group's members come from, such as a profile named for another
+/// section than the one drawn: the job buys the bars by those names.
+std::string Hazirlik::iskelet_uyarilari(const Kati& kati) const {
+  std::vector<std::string> uyarilar;
+  for (const kovexcore::KurHatasi& hata : cikti_.hatalar) {
+    const bool grubun = std::ranges::any_of(kati.uyeler, [&](const auto* uye) { return uye->oz == hata.id; });
+    if (hata.uyari && grubun && !order::contains(uyarilar, hata.mesaj)) uyarilar.push_back(hata.mesaj);
+  }
+  return text::join(uyarilar, "; ");
+}
+
+/// The density of the model's material in kg/mm³.
+double Hazirlik::kg_mm3() const { return yan_.agirlik_yogunlugu / kalite::DM3_BASINA_MM3; }
+
+/// The frame as one group: its members counted by profile, length and mitres, the longest of a profile first.
+void Hazirlik::kaynakli_grup(const Kati& kati) {
+  struct Satir {
+    const kovexcore::IskeletUyesi* ilk;
+    int adet = 0;
+  };
+  std::vector<Satir> satirlar;
+  for (const kovexcore::IskeletUyesi* uye : kati.uyeler) {
+    const auto anahtar = [](const kovexcore::IskeletUyesi& u) {
+      return std::tuple(u.profil, u.boy, std::min(u.a1, u.a2), std::max(u.a1, u.a2));
+    };
+    auto satir = std::ranges::find_if(satirlar, [&](const Satir& s) { return anahtar(*s.ilk) == anahtar(*uye); });
+    if (satir == satirlar.end()) satir = satirlar.insert(satirlar.end(), {uye});
+    ++satir->adet;
+  }
+  std::ranges::stable_sort(satirlar, [](const Satir& a, const Satir& b) {
+    return a.ilk->profil != b.ilk->profil ? a.ilk->profil < b.ilk->profil : a.ilk->boy > b.ilk->boy;
+  });
+  Json alt = Json::array();
+  for (std::size_t i = 0; i < satirlar.size(); ++i) {
+    alt.push_back(kesim_satiri(kati.ad, static_cast<int>(i + 1), *satirlar[i].ilk, satirlar[i].adet,
+                               uye_kg(*satirlar[i].ilk), yan_.agirlik_yogunlugu));
+  }
+  Json grup = {{"aciklama", "Kaynaklı iskelet"}, {"alt", std::move(alt)}};
+  if (!yan_.kaynaklar.empty()) grup["kaynak"] = yan_.kaynaklar;
+  if (std::string uyari = iskelet_uyarilari(kati); !uyari.empty()) grup["uyari"] = std::move(uyari);
+  yan_.parcalar.set(kati.ad, std::move(grup));
+}
+
+}  // namespace morvel::kovexbridge

@@ -1,0 +1,116 @@
+// Sheets: those the model bent itself, unfolded from their own flat patterns where these are their solids' blanks, and
+// the flat patterns that the faces of the STEP written give.
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "base/number.h"
+#include "base/os/files.h"
+#include "base/text.h"
+#include "cad/exchange/kovexbridge/hazirlayici.h"
+
+namespace morvel::kovexbridge {
+namespace {
+
+constexpr double BOLGE_TOLERANSI = 0.0001;  // mm, a sheet region's point against a solid
+
+}  // namespace
+
+/// Sheets that the model bent itself are unfolded from their own flat patterns.
+void Hazirlik::saclar() {
+  for (const auto& [id, kayit] : cikti_.sacveri) {
+    const kovexcore::SacAcinimi* acinim = cikti_.sac.find(id);
+    if (!acinim || acinim->sekiller.empty() || kayit.bolgeler.empty()) continue;
+    const kovexcore::BolgeKaydi& b = kayit.bolgeler.front();
+    std::optional<std::size_t> bulunan;
+    for (const double isaret : {1.0, -1.0}) {
+      const Vec3 nokta = b.o + b.ex * (b.lu / 2) + b.ey * (b.lv / 2) + b.nz * (isaret * b.t / 2);
+      for (std::size_t i = 0; i < katilar_.size() && !bulunan; ++i) {
+        Kati& kati = katilar_[i];
+        if (!kati.uyeler.empty() || yan_.parcalar.contains(kati.ad) || kati.kutu.IsOut(kovexbase::pnt(nokta))) {
+          continue;
+        }
+        BRepClass3d_SolidClassifier sinif(kati.sekil);
+        sinif.Perform(kovexbase::pnt(nokta), BOLGE_TOLERANSI);
+        if (sinif.State() == TopAbs_IN) bulunan = i;
+      }
+      if (bulunan) break;
+    }
+    if (!bulunan) continue;
+    const Kati& kati = katilar_[*bulunan];
+    AcinimDosyasi dosya;
+    const double t = acinim->kalinlik != 0 ? acinim->kalinlik : b.t;
+    try {
+      dosya = acinim_dxf(*acinim, kayit.veri.r, dxf_yolu(kati.ad));
+    } catch (...) {
+      continue;
+    }
+    // A flat pattern that is not the solid's is left, and the solid is unfolded from its faces as any other.
+    if (const std::string neden = kati_tutmuyor(kati.sekil, dosya, t, kayit.veri.k); !neden.empty()) {
+      os::remove(dosya.yol);
+      yuzlerden(kati.ad, kati.sekil, kayit.veri.k, neden);
+      continue;
+    }
+    dxf_yazildi(dosya.yol);
+    const std::string tx = num::general(t);
+    yan_.parcalar.set(kati.ad, {{"aciklama", (dosya.bukum != 0 ? "Bükümlü sac " : "Sac ") + tx + " mm"},
+                                {"sac",
+                                 {{"kalinlik", t},
+                                  {"en", dosya.en},
+                                  {"boy", dosya.boy},
+                                  {"alan_mm2", num::round(kovexbase::hacim(kati.sekil) / t, 1)},
+                                  {"bukum", dosya.bukum},
+                                  {"dxf", os::to_text(dosya.yol)}}}});
+  }
+}
+
+/// Read once for each K factor, when first asked; without one, by the setting's.
+const Hazirlik::SacBilgileri& Hazirlik::sac_bilgileri(std::optional<double> k) {
+  const auto [yer, yeni] = sac_bilgileri_.try_emplace(k);
+  SacBilgileri& bilgiler = yer->second;
+  if (!yeni) return bilgiler;
+  try {
+    sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(yol_, k);
+    for (auto& [ad, bilgi] : okunan.katilar) bilgiler.katilar.try_emplace(text::lower(text::trim(ad)), bilgi);
+    for (auto& [ad, neden] : okunan.kefilsiz) bilgiler.kefilsiz.try_emplace(text::lower(text::trim(ad)), neden.neden);
+  } catch (...) {
+    bilgiler = {};
+  }
+  return bilgiler;
+}
+
+/// A sheet of the model whose records' flat pattern is not its solid's blank takes that of its faces at the same K
+/// factor, marked approximate where they cannot vouch for it. Without one it is left to the steps for every other
+/// solid.
+void Hazirlik::yuzlerden(const std::string& ad, const TopoDS_Shape& sekil, double k, std::string_view neden) {
+  const SacBilgileri& bilgiler = sac_bilgileri(k);
+  const std::string anahtar = text::lower(text::trim(ad));
+  const std::optional<sheetgeom::SacGeometri>* sg = bilgiler.katilar.find(anahtar);
+  if (!sg || !*sg || (*sg)->tur != sheetgeom::KatiTuru::sac) return;
+  const double v = kovexbase::hacim(sekil);
+  const bool kefilli =
+      !(*sg)->yaklasik && !bilgiler.kefilsiz.contains(anahtar) && sheetgeom::sac_degil(**sg, v).empty();
+  yuz_acinimi(ad, **sg, v, kefilli ? std::nullopt : std::optional(neden));
+}
+
+/// The faces' flat pattern with the area that the kernel's volume gives; approximate, for `neden`, where it is
+/// not known to be the blank.
+void Hazirlik::yuz_acinimi(const std::string& ad, const sheetgeom::SacGeometri& sg, double v,
+                           std::optional<std::string_view> neden) {
+  if (sg.kalinlik <= 0) return;
+  std::filesystem::path yol;
+  try {
+    yol = sheetgeom::dxf_yaz(sg, dxf_yolu(ad));
+  } catch (...) {
+    return;
+  }
+  dxf_yazildi(yol);
+  std::string aciklama = (sg.bukum != 0 ? "Bükümlü sac " : "Sac ") + num::general(sg.kalinlik) + " mm";
+  if (neden) aciklama += "; alan çekirdeğin hacminden, açınım yaklaşık (" + std::string(*neden) + ")";
+  Json sac = {{"kalinlik", sg.kalinlik}, {"en", sg.en},
+              {"boy", sg.boy},           {"alan_mm2", num::round(v / sg.kalinlik, 1)},
+              {"bukum", sg.bukum},       {"dxf", os::to_text(yol)}};
+  if (neden) sac["yaklasik"] = true;
+  yan_.parcalar.set(ad, {{"aciklama", aciklama}, {"sac", std::move(sac)}});
+}
+
+}  // namespace morvel::kovexbridge
