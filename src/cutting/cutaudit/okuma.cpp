@@ -46,7 +46,8 @@ void parcaya_ekle(const dxffile::Entity& varlik, DenetimParcasi& parca) {
       parca.bukum_cizgileri.push_back(std::move(noktalar));
     return;
   }
-  const bool kesim = varlik.layer == cutdoc::katman::PARCA;
+  // A piece that the outline check refused is not cut, but it keeps its place, which is held as any other's.
+  const bool kesim = varlik.layer == cutdoc::katman::PARCA || varlik.layer == cutdoc::katman::KESILMEZ;
   if (!kesim && varlik.layer != cutdoc::katman::DELIK) return;
   Points2 noktalar = dxffile::flatten(varlik, kHassasiyetMm);
   if (noktalar.size() >= 2) (kesim ? parca.kesim_cizgileri : parca.delik_cizgileri).push_back(std::move(noktalar));

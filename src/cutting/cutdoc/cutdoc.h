@@ -21,6 +21,8 @@ inline constexpr char OLCU[] = "OLCU";        ///< dimensions
 inline constexpr char BUKUM[] = "BUKUM";      ///< bend lines and their notes
 inline constexpr char KONTROL[] = "KONTROL";  ///< the check summary
 inline constexpr char YAN[] = "YAN";          ///< side views of bent parts
+/// The paths of a part that the outline check refused: shown where the part was placed, never cut.
+inline constexpr char KESILMEZ[] = "KESILMEZ";
 }  // namespace katman
 
 /// Begins the line of a part's label that sums up its bends; that line is drawn on BUKUM, like the notes of the bends.

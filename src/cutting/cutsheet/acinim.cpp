@@ -21,6 +21,7 @@ namespace {
 
 constexpr char kAyirac = ';';
 constexpr char kKaynakYok[] = "kaynak DXF yok — açınım üretilmedi (CON/FLAT DXF'i klasöre ekleyin)";
+constexpr char kKesilmez[] = "kesim konturu denetimden geçmedi (DXF KONTUR) — yolları KESILMEZ katmanında, kesilmez";
 
 /// A part with the pieces of all its places in the list.
 struct Girdi {
@@ -66,14 +67,15 @@ std::string metin_hucresi(const std::string& metin) {
   return text::starts_with_any(metin, {"=", "+", "-", "@", "\t", "\r"}) ? "'" + metin : metin;
 }
 
-std::string liste_satiri(const Girdi& girdi, const fs::path& dosya, bool yazildi) {
+/// `notu` says why the file is missing or not to be cut; a file that is missing gives no bends.
+std::string liste_satiri(const Girdi& girdi, const fs::path& dosya, bool yazildi, std::string_view notu) {
   const analiz::SacParca& sac = *girdi.sac;
   const auto olcu = [](double mm) { return mm == 0 ? "" : num::shortest(num::round(mm, 1)); };
   const dxf::Ebat ebat = sac.ebat.value_or(dxf::Ebat{});
   return text::csv_row({metin_hucresi(os::to_text(dosya)), metin_hucresi(girdi.id()), metin_hucresi(sac.parca->ad),
                         num::shortest(girdi.adet), sac.malzeme.kalinlik ? num::shortest(girdi.kalinlik()) : "",
                         metin_hucresi(girdi.kalite()), olcu(ebat.en_mm), olcu(ebat.boy_mm),
-                        yazildi && sac.bukum ? std::to_string(sac.bukum->sayi()) : "", yazildi ? "" : kKaynakYok},
+                        yazildi && sac.bukum ? std::to_string(sac.bukum->sayi()) : "", std::string(notu)},
                        kAyirac);
 }
 
@@ -108,12 +110,13 @@ Yazilanlar acinim_dxf_uret(std::span<const analiz::SacParca> sac_parcalar, const
     os::make_dirs(hedef_klasor / klasor);
     const fs::path ad = os::to_path(acinim_dosya_adi(girdi.adet, girdi.kalinlik(), girdi.kalite(), girdi.id()));
     if (auto doc = acinimi_ciz(*girdi.sac, kaynaklar)) {
-      append(kontrol, hatlari_denetle(*doc, HatParcasi{girdi.id(), girdi.kalinlik(), girdi.kalite()}));
+      cutverify::Satirlar hatalar = hatlari_denetle(*doc, HatParcasi{girdi.id(), girdi.kalinlik(), girdi.kalite()});
       const std::string yol = adlar.ayir(os::to_text(klasor / ad));
       dosyalar.push_back(cutdoc::kaydet(*doc, hedef_klasor, yol));
-      liste += liste_satiri(girdi, os::to_path(yol), true);
+      liste += liste_satiri(girdi, os::to_path(yol), true, hatalar.empty() ? "" : kKesilmez);
+      append(kontrol, std::move(hatalar));
     } else {
-      liste += liste_satiri(girdi, ad, false);
+      liste += liste_satiri(girdi, ad, false, kKaynakYok);
     }
   }
   os::write_atomic(hedef_klasor / "ACINIM_LISTESI.csv", liste);

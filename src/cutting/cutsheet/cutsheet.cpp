@@ -114,8 +114,9 @@ KontrolSatiri kontrol_satiri(const cutaudit::DenetimSatiri& satir) {
 }
 
 /// The outline check of each file as drawn, before any is saved: on the file of each group, then on the file of all
-/// groups and the flat patterns for the parts that the groups' files did not name.
-Satirlar dosyalarin_hatlari(const std::vector<CizilenDosya>& dosyalar, Satirlar acinimlar) {
+/// groups and the flat patterns for the parts that the groups' files did not name. What fails is taken off the cutting
+/// layers of its file.
+Satirlar dosyalarin_hatlari(std::vector<CizilenDosya>& dosyalar, Satirlar acinimlar) {
   auto bulgular = os::map_parallel(dosyalar.size(), os::worker_count(),
                                    [&](std::size_t sira) { return hatlari_denetle(dosyalar[sira].doc); });
   Satirlar satirlar;

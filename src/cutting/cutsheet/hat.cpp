@@ -33,11 +33,13 @@ cutverify::KontrolSatiri etiketli_satir(cutverify::Seviye seviye, std::string_vi
           std::move(aciklama)};
 }
 
-cutverify::Satirlar hatlari_denetle(const dxffile::Document& doc, const std::optional<HatParcasi>& parca) {
+cutverify::Satirlar hatlari_denetle(dxffile::Document& doc, const std::optional<HatParcasi>& parca) {
   cutverify::Satirlar satirlar;
+  const std::vector<hatdenetim::Bulgu> bulgular = hatdenetim::dosya_denetle(doc);
+  hatdenetim::kesimden_al(doc, bulgular);
   // Every piece of a part is cut from one drawing, so a fault is named once for the part, at its first piece.
   std::set<std::tuple<std::string, std::string, std::string>> adlandi;
-  for (const hatdenetim::Bulgu& bulgu : hatdenetim::dosya_denetle(doc)) {
+  for (const hatdenetim::Bulgu& bulgu : bulgular) {
     if (!adlandi.emplace(bulgu.grup, bulgu.objekt_id, bulgu.hata.tur).second) continue;
     if (parca) {
       satirlar.push_back({cutverify::Seviye::kHata, parca->kalinlik, std::string(parca->kalite), bulgu.levha,

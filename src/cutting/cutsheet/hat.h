@@ -20,8 +20,9 @@ struct HatParcasi {
 cutverify::KontrolSatiri etiketli_satir(cutverify::Seviye seviye, std::string_view grup, std::optional<int> levha,
                                         std::string objekt_id, std::string kontrol, std::string aciklama);
 
-/// One error row "DXF KONTUR" for each fault of a piece's cut. A file that has one is not to be cut.
-cutverify::Satirlar hatlari_denetle(const dxffile::Document& doc, const std::optional<HatParcasi>& parca = {});
+/// One error row "DXF KONTUR" for each fault of a piece's cut. A file that has one is not to be cut, and the paths of
+/// the parts that fail are taken off its cutting layers (`hatdenetim::kesimden_al`).
+cutverify::Satirlar hatlari_denetle(dxffile::Document& doc, const std::optional<HatParcasi>& parca = {});
 
 /// The rows of `ekler` on parts of which `satirlar` holds no row of the outline check yet, so that a part that two
 /// files show, as the file of its group and the file of all groups do, is named once.

@@ -1,6 +1,9 @@
 // The check of a cutting file: its pieces found by their tags, each checked alone.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <set>
+
 #include "base/json.h"
 #include "base/ordered_map.h"
 #include "cutting/cutdoc/cutdoc.h"
@@ -19,6 +22,9 @@ struct Parca {
   std::vector<const dxffile::Entity*> yollar;
 };
 
+// Orange and dashed, so that what is not cut shows apart from the outlines and the red holes.
+constexpr int kKesilmezRengi = 30;
+
 bool kesim_katmani(std::string_view ad) { return ad == katman::PARCA || ad == katman::DELIK; }
 
 /// The piece's tag; an entity without one, or with a tag of a sheet, belongs to the piece of no name.
@@ -30,6 +36,12 @@ Parca kimligi(const Json& etiket) {
   };
   const Json& levha = json::get(etiket, "l");
   return {metin("g"), levha.is_number_integer() ? std::optional(levha.get<int>()) : std::nullopt, metin("o"), {}};
+}
+
+/// The part that a piece of this tag is of: its group and number, both empty for a piece of no name.
+std::pair<std::string, std::string> parcasi(const Json& etiket) {
+  const Parca parca = kimligi(etiket);
+  return {parca.grup, parca.objekt_id};
 }
 
 }  // namespace
@@ -52,6 +64,20 @@ std::vector<Bulgu> dosya_denetle(const dxffile::Document& doc) {
     }
   }
   return bulgular;
+}
+
+void kesimden_al(dxffile::Document& doc, std::span<const Bulgu> bulgular) {
+  std::set<std::pair<std::string, std::string>> reddedilenler;
+  for (const Bulgu& bulgu : bulgular) reddedilenler.emplace(bulgu.grup, bulgu.objekt_id);
+  if (reddedilenler.empty()) return;
+  for (dxffile::Entity& varlik : doc.entities) {
+    if (kesim_katmani(varlik.layer) && reddedilenler.contains(parcasi(cutdoc::etiket_oku(varlik)))) {
+      varlik.layer = katman::KESILMEZ;
+    }
+  }
+  if (std::ranges::none_of(doc.layers, [](const dxffile::Layer& layer) { return layer.name == katman::KESILMEZ; })) {
+    doc.layers.push_back({katman::KESILMEZ, kKesilmezRengi, "DASHED"});
+  }
 }
 
 }  // namespace morvel::hatdenetim

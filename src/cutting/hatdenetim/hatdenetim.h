@@ -43,4 +43,9 @@ struct Bulgu {
 /// layers without a tag is checked as one piece of no name.
 std::vector<Bulgu> dosya_denetle(const dxffile::Document& doc);
 
+/// Moves the paths of every piece of each part that a finding names from the cutting layers to KESILMEZ, tags and all,
+/// so that a file that fails is not cut as if it held that part: its pieces stay in view where they were placed, and
+/// their places stay free, but what cuts PARCA and DELIK passes them by.
+void kesimden_al(dxffile::Document& doc, std::span<const Bulgu> bulgular);
+
 }  // namespace morvel::hatdenetim

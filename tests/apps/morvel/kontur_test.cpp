@@ -1,6 +1,7 @@
 // Contour drawings as designers send them, through "morvel analiz": each is cut as drawn, or refused by name.
 #include <numbers>
 
+#include "base/os/files.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
 #include "formats/dxffile/dxffile.h"
@@ -116,6 +117,15 @@ TEST_F(KonturCizimi, AnOutlineThatCrossesItselfStopsTheCutting) {
   const os::RunResult sonuc = analiz(papyon);
   EXPECT_EQ(sonuc.exit_code, 3) << sonuc.out;
   EXPECT_THAT(sonuc.err, HasSubstr("DXF KONTUR, 3 mm, levha 1, P1: kesim yolu kendini kesiyor"));
+  // What the check refuses is shown where it was placed, and in its flat pattern, but on no layer that is cut.
+  EXPECT_THAT(kesilen("PARCA"), IsEmpty());
+  EXPECT_THAT(kesilen("KESILMEZ"), SizeIs(1));
+  const fs::path acinimlar = cikti / "kesim/Acinim";
+  ASSERT_THAT(os::list_dir(acinimlar), SizeIs(2));
+  const fs::path acinim = os::list_dir(acinimlar / "3mm S235JR").at(0);
+  EXPECT_THAT(read(acinim).entities, Contains(Field(&Entity::layer, "KESILMEZ")));
+  EXPECT_THAT(read(acinim).entities, Not(Contains(Field(&Entity::layer, AnyOf("PARCA", "DELIK")))));
+  EXPECT_THAT(os::read_file(acinimlar / "ACINIM_LISTESI.csv"), HasSubstr("KESILMEZ katmanında, kesilmez"));
 
   const os::RunResult cizgili = analiz(cizgiler({{0, 0}, {100, 50}, {100, 0}, {0, 50}}));
   EXPECT_EQ(cizgili.exit_code, 3);

@@ -50,9 +50,9 @@ std::vector<std::string> hatalar(const cutverify::Satirlar& satirlar) {
 }
 
 /// The distinct tags on outer contours.
-std::set<std::string> parca_etiketleri(const Document& doc) {
+std::set<std::string> parca_etiketleri(const Document& doc, std::string_view layer = "PARCA") {
   std::set<std::string> etiketler;
-  for (const auto& varlik : katmanda(doc, "PARCA")) etiketler.insert(json::write(cutdoc::etiket_oku(varlik)));
+  for (const auto& varlik : katmanda(doc, layer)) etiketler.insert(json::write(cutdoc::etiket_oku(varlik)));
   return etiketler;
 }
 
@@ -354,7 +354,10 @@ TEST_F(KesimListesi, RealJobPassesItsOwnAudit) {
       ElementsAre(StartsWith("BÜKÜM SHRPRO-V1 1140.05-A: çizimde 1 büküm notu var"),
                   StartsWith("BÜKÜM SHRPRO-V1 1140.06-A: çizimde 1 büküm notu var"),
                   StartsWith("DXF KONTUR SHRPRO-V1 1420.07-A: kesim yolları dallanıyor ya da iki kez çizilmiş")));
-  EXPECT_THAT(parca_etiketleri(dxffile::read(cikti.birlesik.value())), SizeIs(251));
+  // Every piece is drawn, the refused one where it was placed but on no layer that is cut.
+  const Document birlesik = dxffile::read(cikti.birlesik.value());
+  EXPECT_THAT(parca_etiketleri(birlesik), SizeIs(250));
+  EXPECT_THAT(parca_etiketleri(birlesik, "KESILMEZ"), ElementsAre(HasSubstr("1420.07-A")));
   EXPECT_THAT(cikti.acinim, SizeIs(52));
 }
 

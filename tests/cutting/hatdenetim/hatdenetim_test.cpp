@@ -4,6 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "base/json.h"
 #include "cutting/cutdoc/cutdoc.h"
 
 namespace morvel::hatdenetim {
@@ -101,6 +106,31 @@ TEST_F(Dosya, EachFaultIsNamedOnItsPieceAtItsPlace) {
                   "1|dışarıda|iki kesim yolu birbirine değiyor ya da üst üste (iki kez kesilir) (100.00, 50.00)",
                   "1|dışarıda|kesim yolu dış hattın dışında (155.00, 50.00)",
                   "1|katman|dış hat DELIK katmanında, PARCA katmanında değil (0.00, 0.00)"));
+}
+
+TEST_F(Dosya, APartThatFailsIsTakenOffTheCuttingLayersOnEveryPieceAndNoOtherIs) {
+  const Points2 kare = Box2{{0, 0}, {100, 100}}.corners();
+  for (const char* id : {"açık", "iyi", "açık"}) {
+    parca(id);
+    kenarlar({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    delik({50, 50});
+  }
+  std::get<dxffile::Line>(doc.entities[doc.entities.size() - 2].shape).end = {0, 0.2};  // Its second piece is open.
+  const std::vector<Bulgu> bulgular = dosya_denetle(doc);
+  ASSERT_THAT(metinler(bulgular),
+              ElementsAre("1|açık|kesim yolu kapanmıyor, açık uç: 2 yerde, ilki (0.00, 0.00)",
+                          "1|açık|dış hat DELIK katmanında, PARCA katmanında değil (55.00, 50.00)"));
+
+  kesimden_al(doc, bulgular);
+  std::map<std::pair<std::string, std::string>, int> katmanlarda;
+  for (const dxffile::Entity& varlik : doc.entities) {
+    ++katmanlarda[{json::as_text(json::at(cutdoc::etiket_oku(varlik), "o")), varlik.layer}];
+  }
+  using Sayi = std::pair<const std::pair<std::string, std::string>, int>;
+  EXPECT_THAT(katmanlarda,
+              ElementsAre(Sayi{{"açık", "KESILMEZ"}, 10}, Sayi{{"iyi", "DELIK"}, 1}, Sayi{{"iyi", "PARCA"}, 4}));
+  EXPECT_THAT(denetle(), IsEmpty());
+  EXPECT_THAT(doc.layers, testing::Contains(testing::Field(&dxffile::Layer::name, "KESILMEZ")));
 }
 
 }  // namespace
