@@ -7,6 +7,7 @@
 #include <random>
 
 #include "base/number.h"
+#include "base/os/files.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
 #include "formats/dxffile/dxffile.h"
@@ -24,12 +25,63 @@ using namespace testing;
 /// What the job must make of a drawing.
 enum class Beklenen { kesilir, reddedilir };
 
+/// A solid fill of the polygon, on a layer.
+struct Tarama {
+  Points2 sinir;
+  std::string katman;
+};
+
 struct Cizim {
   std::string tur;
   Document doc;
   Beklenen beklenen = Beklenen::kesilir;
-  const char* neden = "";  ///< Part of the error that refuses it.
+  const char* neden = "";         ///< Part of the error that refuses it.
+  std::vector<Tarama> taramalar;  ///< Written into the saved file, as the writer draws no hatch.
 };
+
+/// The records of solid hatches bounded by one polygon each, as drawing programs write them.
+std::string tarama_kayitlari(std::span<const Tarama> taramalar) {
+  std::string kayitlar;
+  const auto grup = [&](int kod, const auto& deger) { kayitlar += fmt::format("{:3}\n{}\n", kod, deger); };
+  for (const Tarama& tarama : taramalar) {
+    grup(0, "HATCH");
+    grup(100, "AcDbEntity");
+    grup(8, tarama.katman);
+    grup(100, "AcDbHatch");
+    for (const auto& [kod, deger] : {std::pair{10, 0.0}, {20, 0.0}, {30, 0.0}, {210, 0.0}, {220, 0.0}, {230, 1.0}}) {
+      grup(kod, deger);
+    }
+    grup(2, "SOLID");
+    grup(70, 1);  // Filled,
+    grup(71, 0);  // not associated with the outline,
+    grup(91, 1);  // one boundary path,
+    grup(92, 2);  // a polyline
+    grup(72, 0);  // without bulges,
+    grup(73, 1);  // closed, of
+    grup(93, tarama.sinir.size());
+    for (const Vec2 nokta : tarama.sinir) {
+      grup(10, num::shortest(nokta.x));
+      grup(20, num::shortest(nokta.y));
+    }
+    grup(97, 0);
+    grup(75, 0);
+    grup(76, 1);
+    grup(98, 0);
+  }
+  return kayitlar;
+}
+
+/// Saves the drawing with its hatches at the end of its entities.
+void kaydet(const Cizim& cizim, const fs::path& dosya) {
+  save(cizim.doc, dosya);
+  if (cizim.taramalar.empty()) return;
+  std::string metin = os::read_file(dosya);
+  const std::size_t varliklar = metin.find("ENTITIES\n");
+  const std::size_t son = metin.find("  0\nENDSEC\n", varliklar);
+  ASSERT_NE(son, std::string::npos);
+  metin.insert(son, tarama_kayitlari(cizim.taramalar));
+  os::write_file(dosya, metin);
+}
 
 class Uretici {
  public:
@@ -108,10 +160,12 @@ class Uretici {
       return cizim;
     }
     if (tur == "dolgu") {
-      // Fills as drawings carry them by the thousand; the writer here has no hatch to draw.
+      // Fills and hatches as drawings carry them by the thousand, on the outline's layer or on the holes'.
       for (int i = 0; i < 3; ++i) {
         const Vec2 yer = koke + Vec2{5 + 6.0 * i, 5};
         doc.add(Solid{{yer, yer + Vec2{4, 0}, yer + Vec2{0, 4}, yer + Vec2{4, 4}}}, yazi_tura() ? "0" : "DELIK");
+        const Vec2 tarama = yer + Vec2{0, 8};
+        cizim.taramalar.push_back({Box2{tarama, tarama + Vec2{4, 4}}.corners(), yazi_tura() ? "0" : "DELIK"});
       }
       return cizim;
     }
@@ -180,7 +234,7 @@ TEST_F(KonturUretici, EachDrawingIsCutAsDrawnOrRefusedByName) {
     for (int i = 0; i < her_turden; ++i) {
       const std::string no = fmt::format("K{}", cizimler.size() + 1);
       Cizim cizim = uretici.uret(tur);
-      save(cizim.doc, dir / (no + ".dxf"));
+      kaydet(cizim, dir / (no + ".dxf"));
       satirlar.push_back({1, no, tur, 1, "PC"});
       satirlar.push_back({2, "RM-" + no, "Sac 3 mm - S235JR", 0.05, "M2"});
       cizimler.emplace(no, std::move(cizim));

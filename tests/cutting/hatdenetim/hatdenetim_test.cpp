@@ -90,6 +90,8 @@ TEST_F(Dosya, EachFaultIsNamedOnItsPieceAtItsPlace) {
   cokgen(kare);
   ekle(dxffile::Solid{{Vec2{10, 10}, {20, 10}, {10, 20}, {20, 20}}});
   ekle(dxffile::Text{.content = "A1", .position = {30, 30}}, "DELIK");
+  ekle(dxffile::Other{.extent = {{40, 40}, {50, 40}, {50, 50}}});
+  doc.entities.back().type = "HATCH";  // As the reader names what it keeps by its fields alone.
   parca("dışarıda");
   cokgen(kare);
   delik({150, 50});
@@ -103,6 +105,7 @@ TEST_F(Dosya, EachFaultIsNamedOnItsPieceAtItsPlace) {
                   "1|iki kez|kesim yolu kapanmıyor, açık uç: 2 yerde, ilki (0.00, 0.00)",
                   "1|daire iki kez|iki kesim yolu birbirine değiyor ya da üst üste (iki kez kesilir) (54.99, 50.28)",
                   "1|dolgu|kesim katmanında SOLID (10.00, 10.00)", "1|dolgu|kesim katmanında TEXT (30.00, 30.00)",
+                  "1|dolgu|kesim katmanında HATCH (40.00, 40.00)",
                   "1|dışarıda|iki kesim yolu birbirine değiyor ya da üst üste (iki kez kesilir) (100.00, 50.00)",
                   "1|dışarıda|kesim yolu dış hattın dışında (155.00, 50.00)",
                   "1|katman|dış hat DELIK katmanında, PARCA katmanında değil (0.00, 0.00)"));
