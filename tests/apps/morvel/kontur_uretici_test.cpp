@@ -5,11 +5,13 @@
 #include <map>
 #include <numbers>
 #include <random>
+#include <set>
 
 #include "base/number.h"
 #include "base/os/files.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
+#include "base/regex.h"
 #include "formats/dxffile/dxffile.h"
 #include "formats/xlsx/reader.h"
 #include "support/common/expect.h"
@@ -217,6 +219,18 @@ class Uretici {
   std::mt19937 rng_;
 };
 
+/// The part numbers in the tags of what stands on a layer of a cutting file.
+std::set<std::string> katmandakiler(const fs::path& dosya, std::string_view katman) {
+  static const Regex numara(R"re("o": "([^"]*)")re");
+  std::set<std::string> numaralar;
+  for (const Entity& varlik : read(dosya).entities) {
+    const std::vector<Tag>* etiket = varlik.layer == katman ? varlik.find_xdata("QVTK") : nullptr;
+    if (!etiket || etiket->empty()) continue;
+    if (const Match bulunan = numara.search(etiket->front().value)) numaralar.insert(bulunan[1]);
+  }
+  return numaralar;
+}
+
 int ortamdan(const char* ad, int varsayilan) {
   const char* deger = std::getenv(ad);
   return deger ? static_cast<int>(num::parse_real(deger).value_or(varsayilan)) : varsayilan;
@@ -262,12 +276,19 @@ TEST_F(KonturUretici, EachDrawingIsCutAsDrawnOrRefusedByName) {
       }
     }
   }
+  // What is refused may stand on the sheet where it was placed, but never on a layer that is cut.
+  const fs::path levhalar = cikti / "kesim/G1_Kesim_3mm_Yapi_celigi.dxf";
+  std::set<std::string> kesilenler = katmandakiler(levhalar, "PARCA");
+  kesilenler.merge(katmandakiler(levhalar, "DELIK"));
+  const std::set<std::string> kesilmezler = katmandakiler(levhalar, "KESILMEZ");
   for (const auto& [no, cizim] : cizimler) {
     const auto& bulunan = hatalar[no];
     if (cizim.beklenen == Beklenen::kesilir) {
       EXPECT_THAT(bulunan, IsEmpty()) << no << " " << cizim.tur << ", seed " << tohum;
+      EXPECT_TRUE(kesilenler.contains(no) && !kesilmezler.contains(no)) << no << " " << cizim.tur << ", seed " << tohum;
     } else {
       EXPECT_THAT(bulunan, Contains(HasSubstr(cizim.neden))) << no << " " << cizim.tur << ", seed " << tohum;
+      EXPECT_FALSE(kesilenler.contains(no)) << no << " " << cizim.tur << ", seed " << tohum;
     }
   }
 }
