@@ -23,6 +23,7 @@
 #include "geometry/cizim/cizim.h"
 #include "geometry/sheetgeom/sheetgeom.h"
 #include "intake/profil/profil.h"
+#include "model/kalem/uyari_turleri.h"
 #include "services/depo/depo.h"
 #include "services/ilerleme/ilerleme.h"
 
@@ -98,47 +99,64 @@ struct ModelAcinimi {
   int bukum = 0;
 };
 
-/// The kind of warning that fails a run with its documents written, as a damaged STEP file does on its own.
-constexpr std::string_view BOZUK_MODEL = "BOZUK";
+/// What a list part's own STEP model says of it where the faces could not settle it: what the kernel read, as a
+/// lone STEP file of it says.
+struct ModelOkumasi {
+  std::optional<ModelAcinimi> acinim;
+  std::optional<std::string> hasar;       ///< Where the model is damaged, or the witness lost its part.
+  std::optional<std::string> cekirdekle;  ///< What the kernel read for the faces.
+};
 
-/// The one sheet body of a part's model, with its flat pattern written beside the other readings of the file; no value
-/// for a model of several bodies or of none, or one that cannot be read. A damaged model gives none either, and
-/// `hasar` says where it is damaged.
-std::optional<ModelAcinimi> model_acinimi(const fs::path& model, std::optional<std::string>* hasar = nullptr) try {
-  std::optional<sheetgeom::SacGeometri> govde;
-  sheetgeom::ModelKatilari katilar = sheetgeom::model_katilari(model);
-  if (hasar) *hasar = std::move(katilar.hasar);
-  for (const auto& [ad, aday] : katilar.katilar) {
-    if (!aday || aday->tur != sheetgeom::KatiTuru::sac || aday->alan_mm2 <= 0) continue;
-    if (govde) return std::nullopt;
-    govde = aday;
-  }
-  if (!govde || !sheetgeom::sac_degil(*govde, govde->hacim_mm3).empty()) return std::nullopt;
+/// The flat pattern of a model's sheet body, written beside the other readings of the file where its faces drew it.
+fs::path acinimi_yaz(const sheetgeom::SacGeometri& govde, const fs::path& model) {
   // By what the file holds: a same-size edit whose time was put back is another model.
   const std::string anahtar = fmt::format("model|{}|{}", os::to_text(model.filename()), content_digest(model));
   const fs::path dxf = depo::veri_dizini() / "onbellek" / "model" / digest::cache_name(anahtar) /
                        os::to_path(os::fit_name(os::to_text(model.stem()), ".dxf"));
-  sheetgeom::dxf_yaz(*govde, dxf);
-  return ModelAcinimi{.ebat = {govde->en, govde->boy, "STEP modeli"},
-                      .dxf = dxf,
-                      .kalinlik = govde->kalinlik,
-                      .alan_mm2 = govde->alan_mm2,
-                      .acinim_alani_mm2 = govde->acinim_alani_mm2.value_or(govde->alan_mm2),
-                      .bukum = govde->bukum};
+  sheetgeom::dxf_yaz(govde, dxf);
+  return dxf;
+}
+
+/// The one sheet body of a part's model, as sheetgeom::model_katilari gives it with the kernel as its witness, with
+/// its flat pattern; no value for a model of several bodies or of none, or one that cannot be read. A damaged model
+/// gives none either, and says where it is damaged.
+ModelOkumasi model_acinimi(const fs::path& model, const sheetgeom::ModelTanigi& tanik) try {
+  sheetgeom::ModelKatilari katilar = sheetgeom::model_katilari(model, std::nullopt, tanik);
+  ModelOkumasi sonuc{.hasar = std::move(katilar.hasar), .cekirdekle = std::move(katilar.cekirdekle)};
+  const std::pair<const std::string, std::optional<sheetgeom::SacGeometri>>* govde = nullptr;
+  for (const auto& aday : katilar.katilar) {
+    if (!aday.second || aday.second->tur != sheetgeom::KatiTuru::sac || aday.second->alan_mm2 <= 0) continue;
+    if (govde) return sonuc;
+    govde = &aday;
+  }
+  if (!govde) return sonuc;
+  const sheetgeom::SacGeometri& g = *govde->second;
+  // The witness held its sheet to the rule of sheet parts already, by the kernel's volume.
+  const fs::path* cizilen = katilar.acinimlar.find(govde->first);
+  if (!cizilen && !sheetgeom::sac_degil(g, g.hacim_mm3).empty()) return sonuc;
+  sonuc.acinim = ModelAcinimi{.ebat = {g.en, g.boy, "STEP modeli"},
+                              .dxf = cizilen ? *cizilen : acinimi_yaz(g, model),
+                              .kalinlik = g.kalinlik,
+                              .alan_mm2 = g.alan_mm2,
+                              .acinim_alani_mm2 = g.acinim_alani_mm2.value_or(g.alan_mm2),
+                              .bukum = g.bukum};
+  return sonuc;
 } catch (const std::exception&) {
-  return std::nullopt;  // The part is then read as it would be without a model.
+  return {};  // The part is then read as it would be without a model.
 }
 
 /// Makes the sheet parts of one run, and warns about what does not add up in them.
 class SacOkuyucu {
  public:
-  SacOkuyucu(Bom& bom, const profil::Profil& profil, const std::optional<fs::path>& cizim_klasoru, const Json& ayar)
+  SacOkuyucu(Bom& bom, const profil::Profil& profil, const std::optional<fs::path>& cizim_klasoru, const Json& ayar,
+             sheetgeom::ModelTanigi tanik)
       : bom_(bom),
         profil_(profil),
         ayar_(ayar),
         yogunluk_(yogunluk(ayar)),
         yogunluk_metni_(json::if_present(ayar, "yogunluk_kg_dm3").text_or(num::shortest(yogunluk_))),
-        sapma_esigi_(agirlik_sapma_esigi(ayar)) {
+        sapma_esigi_(agirlik_sapma_esigi(ayar)),
+        tanik_(std::move(tanik)) {
     if (cizim_klasoru) klasor_.emplace(cizim_klasoru);
   }
 
@@ -149,7 +167,7 @@ class SacOkuyucu {
     const auto modeller = os::map_parallel(parcalar.size(), os::worker_count(), [&](std::size_t i) {
       try {
         const auto model = dosya(cizim::cizim_dosyalari(*parcalar[i], *klasor_, profil_), "STP");
-        return model ? model_acinimi(*model) : std::nullopt;
+        return model ? model_acinimi(*model, tanik_).acinim : std::nullopt;
       } catch (const Error&) {
         return std::optional<ModelAcinimi>{};  // The steps that need the files report a faulty template.
       }
@@ -168,8 +186,7 @@ class SacOkuyucu {
   struct Dosyalar {
     cizim::CizimDosyaListesi liste;
     std::exception_ptr hata;
-    std::optional<ModelAcinimi> model;        ///< Of a part that its reader did not read from a solid.
-    std::optional<std::string> model_hasari;  ///< Where that model is damaged.
+    ModelOkumasi model;  ///< Of a part that its reader did not read from a solid.
     fs::path model_yolu;
   };
 
@@ -186,7 +203,7 @@ class SacOkuyucu {
         bukumleri_onceden_ara(parca, bulunan[i].liste);
         const auto model = dosya(bulunan[i].liste, "STP");
         if (model && parca.dxf_yolu.empty()) {
-          bulunan[i].model = model_acinimi(*model, &bulunan[i].model_hasari);
+          bulunan[i].model = model_acinimi(*model, tanik_);
           bulunan[i].model_yolu = *model;
         }
       } catch (...) {
@@ -201,18 +218,15 @@ class SacOkuyucu {
     SacParca sac{.parca = &parca, .hammadde = &hammadde, .malzeme = malzeme, .ebat = kalemin_ebadi(parca)};
     if (klasor_) {
       if (bulunan.hata) std::rethrow_exception(bulunan.hata);
-      if (bulunan.model_hasari) {
-        bom_.uyar(std::string(BOZUK_MODEL), parca,
-                  fmt::format("STEP modeli bozuk ({}): {}; modelinden açınım, delik ve büküm alınmadı",
-                              os::to_text(bulunan.model_yolu.filename()), *bulunan.model_hasari));
-      }
-      if (bulunan.model) modeli_denetle(sac, *bulunan.model);
-      const auto [dosyalar, model_tanik] = baskalarinin_disinda(sac, bulunan.liste, bulunan.model);
-      if (bulunan.model && model_tanik) alani_modelle_denetle(sac, *bulunan.model);
-      if (bulunan.model && !kontur_var(dosyalar)) modeli_kullan(sac, parca, *bulunan.model);
+      modelin_notlari(parca, bulunan);
+      const std::optional<ModelAcinimi>& model = bulunan.model.acinim;
+      if (model) modeli_denetle(sac, *model);
+      const auto [dosyalar, model_tanik] = baskalarinin_disinda(sac, bulunan.liste, model);
+      if (model && model_tanik) alani_modelle_denetle(sac, *model);
+      if (model && !kontur_var(dosyalar)) modeli_kullan(sac, parca, *model);
       // A model that the contour and the list outvoted, or that neither agrees with, gives no area either.
       if (const auto model = dosya(dosyalar, "STP"); model && model_tanik && hammadde.miktar <= 0) {
-        sifir_miktar_tamamla(bom_, parca, hammadde, malzeme, *model, yogunluk(ayar_, malzeme.kalite));
+        sifir_miktar_tamamla(bom_, parca, hammadde, malzeme, *model, yogunluk(ayar_, malzeme.kalite), tanik_);
       }
       konturu_olc(sac, dosyalar);
       bukumleri_bul(sac, dosyalar);
@@ -247,6 +261,18 @@ class SacOkuyucu {
 
   bool kontur_var(const cizim::CizimDosyaListesi& dosyalar) const {
     return std::ranges::any_of(kKonturTurleri, [&](std::string_view tur) { return dosya(dosyalar, tur).has_value(); });
+  }
+
+  /// Damage fails the run, as it fails a lone STEP file of the model; the kernel's reading is said, as it is there.
+  void modelin_notlari(const Kalem& parca, const Dosyalar& bulunan) {
+    const std::string dosya = os::to_text(bulunan.model_yolu.filename());
+    if (const auto& hasar = bulunan.model.hasar) {
+      bom_.uyar(std::string(BOZUK_DOSYA), parca,
+                fmt::format("STEP modeli bozuk ({}): {}; modelinden açınım, delik ve büküm alınmadı", dosya, *hasar));
+    }
+    if (const auto& cekirdekle = bulunan.model.cekirdekle) {
+      bom_.uyar(std::string(CEKIRDEKLE), parca, fmt::format("STEP modeli ({}): {}", dosya, *cekirdekle));
+    }
   }
 
   /// The list and the part's own model should tell of one sheet.
@@ -363,7 +389,7 @@ class SacOkuyucu {
     // Unfolding the model is slow, so it is only asked where the drawing speaks of bends that nothing has located.
     if (!sac.dxf_yolu || sac.bukum->notlar.empty() || !sac.bukum->cizgiler.empty()) return;
     if (const auto model = dosya(dosyalar, "STP")) {
-      sac.bukum = bukum::step_bukum_aktar(*sac.dxf_yolu, *model, *sac.bukum);
+      sac.bukum = bukum::step_bukum_aktar(*sac.dxf_yolu, *model, *sac.bukum, bukum::AKTARIM_PAYI_MM, tanik_);
     }
   }
 
@@ -403,14 +429,15 @@ class SacOkuyucu {
   double yogunluk_;
   std::string yogunluk_metni_;  ///< As the settings hold it: "8" or "8.0".
   double sapma_esigi_;
+  sheetgeom::ModelTanigi tanik_;
 };
 
 }  // namespace
 
 HammaddeAnalizi analiz_et(Bom& bom, const profil::Profil& profil, const std::optional<fs::path>& cizim_klasoru,
-                          const Json& ayar) {
+                          const Json& ayar, const sheetgeom::ModelTanigi& tanik) {
   HammaddeAnalizi sonuc(ayarlari_birlestir(profil, ayar));
-  SacOkuyucu saclar(bom, profil, cizim_klasoru, sonuc.ayar());
+  SacOkuyucu saclar(bom, profil, cizim_klasoru, sonuc.ayar(), tanik);
 
   std::vector<Kalem*> hammaddeler = bom.kalemler();
   std::erase_if(hammaddeler, [](const Kalem* kalem) { return kalem->sinif != HAMMADDE; });

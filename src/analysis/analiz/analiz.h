@@ -10,15 +10,19 @@
 #include "analysis/analiz/kayit.h"
 #include "base/cell.h"
 #include "base/json.h"
+#include "geometry/sheetgeom/sheetgeom.h"
 #include "model/kalem/kalem.h"
 
 namespace morvel::analiz {
 
 /// Reads every raw-material line of `bom` into a sheet part or a bar cut, with cut sizes and bends from the files in
 /// `cizim_klasoru`. What is doubtful becomes a warning on `bom`, and a sheet quantity of 0 is completed there from the
-/// part's STEP model. The keys of `ayar` win over the profile's own `hammadde_ayarlari`.
+/// part's STEP model. The keys of `ayar` win over the profile's own `hammadde_ayarlari`. A part's own STEP model is
+/// read as a lone STEP file of it is, with `tanik` as the kernel's witness where its faces cannot settle it
+/// (sheetgeom::model_katilari); without one, what the faces cannot vouch for is not used.
 HammaddeAnalizi analiz_et(Bom& bom, const profil::Profil& profil,
-                          const std::optional<std::filesystem::path>& cizim_klasoru, const Json& ayar = json::null());
+                          const std::optional<std::filesystem::path>& cizim_klasoru, const Json& ayar = json::null(),
+                          const sheetgeom::ModelTanigi& tanik = {});
 
 // The tables. Their figures are rounded, and other documents read them by position, so the columns stay as they are.
 

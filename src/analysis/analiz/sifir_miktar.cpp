@@ -19,11 +19,14 @@ namespace morvel::analiz {
 namespace {
 
 constexpr double kKalinlikToleransiMm = 0.11;
+/// A density in kg/dm³ weighs so many mm³ to the kg per dm³.
+constexpr double kMm3BasinaDm3 = 1e6;
 
 /// A `kalinlik` of 0 accepts any thickness.
-std::optional<sheetgeom::SacGeometri> tek_sac_govde(const std::filesystem::path& model, double kalinlik) try {
+std::optional<sheetgeom::SacGeometri> tek_sac_govde(const std::filesystem::path& model, double kalinlik,
+                                                    const sheetgeom::ModelTanigi& tanik) try {
   std::optional<sheetgeom::SacGeometri> bulunan;
-  for (const auto& [ad, govde] : sheetgeom::model_katilari(model).katilar) {
+  for (const auto& [ad, govde] : sheetgeom::model_katilari(model, std::nullopt, tanik).katilar) {
     const bool uygun = govde && govde->tur == sheetgeom::KatiTuru::sac && govde->alan_mm2 > 0 &&
                        (kalinlik == 0 || std::abs(govde->kalinlik - kalinlik) < kKalinlikToleransiMm);
     if (!uygun) continue;
@@ -59,13 +62,16 @@ void alani_yaz(Bom& bom, Kalem& parca, Kalem& hammadde, double alan_m2, double k
 }  // namespace
 
 void sifir_miktar_tamamla(Bom& bom, Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme,
-                          const std::filesystem::path& model, double yogunluk) {
+                          const std::filesystem::path& model, double yogunluk, const sheetgeom::ModelTanigi& tanik) {
   const double kalinlik = malzeme.kalinlik.value_or(0);
-  const auto govde = tek_sac_govde(model, kalinlik);
+  const auto govde = tek_sac_govde(model, kalinlik, tanik);
   if (!govde) return;
   const double alan_m2 = govde->alan_mm2 / kKareMetreMm2;
-  alani_yaz(bom, parca, hammadde, alan_m2, alan_m2 * (kalinlik != 0 ? kalinlik : govde->kalinlik) * yogunluk,
-            "STEP modelinden");
+  // The solid weighs what a lone STEP file of it weighs: its own volume, where a countersink or a chamfer took steel
+  // that the outline's area still counts.
+  const double kg = govde->hacim_mm3 ? *govde->hacim_mm3 / kMm3BasinaDm3 * yogunluk
+                                     : alan_m2 * (kalinlik != 0 ? kalinlik : govde->kalinlik) * yogunluk;
+  alani_yaz(bom, parca, hammadde, alan_m2, kg, "STEP modelinden");
 }
 
 void sifir_miktar_konturdan(Bom& bom, Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme,

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "geometry/sheetgeom/sheetgeom.h"
 #include "intake/malzeme/malzeme.h"
 #include "model/kalem/kalem.h"
 
@@ -11,9 +12,10 @@ namespace morvel::analiz {
 
 /// When `model` has exactly one sheet body of the material's thickness: sets the line's quantity and the part's missing
 /// weight from it, and replaces the reader's warning about the zero by a note of what was computed. Otherwise, and when
-/// the model cannot be read, changes nothing.
+/// the model cannot be read, changes nothing. The model is read as sheetgeom::model_katilari reads it, with `tanik` as
+/// the kernel's witness.
 void sifir_miktar_tamamla(Bom& bom, Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme,
-                          const std::filesystem::path& model, double yogunluk);
+                          const std::filesystem::path& model, double yogunluk, const sheetgeom::ModelTanigi& tanik);
 
 /// The same from the part's contour DXF: the net area of its closed outline less its holes, at the material's
 /// thickness. Changes nothing without a thickness, or where the outline does not close.

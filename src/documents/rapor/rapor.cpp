@@ -61,7 +61,8 @@ std::vector<Row> revizyon_etkisi(Bom& eski, const Sonuclar& yeni, const RaporSec
     eski_secenekler.siparisler = {};
     const std::optional<std::filesystem::path> klasor =
         eski.kaynak_dosya.has_parent_path() ? std::optional(eski.kaynak_dosya.parent_path()) : std::nullopt;
-    const analiz::HammaddeAnalizi ha = analiz::analiz_et(eski, *eski.profil, klasor, eski_secenekler.hammadde_ayarlari);
+    const analiz::HammaddeAnalizi ha =
+        analiz::analiz_et(eski, *eski.profil, klasor, eski_secenekler.hammadde_ayarlari, eski_secenekler.model_tanigi);
     const Sonuclar onceki = hesapla({eski, ha, *eski.profil, klasor, eski_secenekler});
     eski.uyarilar = uyarilar;
     return {{"Teklif fiyatı", ok_metni(onceki.teklif.teklif, yeni.teklif.teklif, 2)},
@@ -90,7 +91,10 @@ Rapor rapor_kur(Bom& bom, const profil::Profil& profil, const std::optional<std:
                 const RaporSecenekleri& secenekler) {
   if (!bom.kok) throw InvalidValue("Parça listesinde hiç kalem yok.");
   std::optional<analiz::HammaddeAnalizi> kendi_analizi;
-  if (!secenekler.ha) kendi_analizi = analiz::analiz_et(bom, profil, cizim_klasoru, secenekler.hammadde_ayarlari);
+  if (!secenekler.ha) {
+    kendi_analizi =
+        analiz::analiz_et(bom, profil, cizim_klasoru, secenekler.hammadde_ayarlari, secenekler.model_tanigi);
+  }
   const Girdi girdi{bom, secenekler.ha ? *secenekler.ha : *kendi_analizi, profil, cizim_klasoru, secenekler};
 
   Sonuclar sonuclar = hesapla(girdi);

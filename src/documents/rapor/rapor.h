@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "documents/rapor/sonuclar.h"
+#include "geometry/sheetgeom/sheetgeom.h"
 #include "model/kalem/kalem.h"
 #include "model/sayfa/sayfa.h"
 #include "procurement/tedarik/siparis.h"
@@ -32,6 +33,8 @@ struct RaporSecenekleri {
   std::vector<barfit::StokCubukKaydi> stok_cubuk = {};
   const analiz::HammaddeAnalizi* ha = nullptr;  ///< A ready analysis of the parts list.
   std::vector<tedarik::SiparisKaydi> siparisler = {};
+  /// The kernel's witness for a part's own STEP model, as analiz::analiz_et takes it; used for the analyses made here.
+  sheetgeom::ModelTanigi model_tanigi = {};
 };
 
 struct Rapor {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "base/cache.h"
 #include "base/file_stamp.h"
@@ -150,12 +151,41 @@ std::string uyumsuzluk_etiketi(const ParcaGeometri& parca, const SacGeometri& ac
                      acinim.bukum, parca.en(), parca.boy());
 }
 
-/// The bent sheets of a model; none when it cannot be read.
-std::vector<SacGeometri> bukumlu_saclar(const std::filesystem::path& stp_dosyasi, std::optional<double> k) try {
+/// A flat pattern that the kernel, as the faces' witness, drew for a solid, read back as the faces would have given it:
+/// its outline and holes from the corner of its box, and its bend lines.
+std::optional<SacGeometri> cizilen_acinim(SacGeometri acinim, const std::filesystem::path& dxf) {
+  const auto parca = cutgeom::parca_geometri(dxf);
+  if (!parca || parca->zarf) return std::nullopt;
+  const Vec2 kose = parca->kutu.min;
+  const auto kaydir = [&](Points2 poli) {
+    for (Vec2& nokta : poli) nokta -= kose;
+    return poli;
+  };
+  acinim.poli = kaydir(parca->dis);
+  acinim.delikler.clear();
+  for (const Points2& delik : parca->delikler) acinim.delikler.push_back(kaydir(delik));
+  acinim.bukum_cizgileri.clear();
+  acinim.bukum_ek.clear();
+  for (const BukumCizgisi& cizgi : dxf_bukum(dxf).cizgiler) {
+    acinim.bukum_cizgileri.push_back(
+        {cizgi.bas() - kose, cizgi.son() - kose, cizgi.aci.value_or(0), cizgi.yaricap.value_or(0)});
+    std::optional<BukumYonu> yon;
+    if (cizgi.yon == sheetgeom::yon_metni(BukumYonu::yukari)) yon = BukumYonu::yukari;
+    if (cizgi.yon == sheetgeom::yon_metni(BukumYonu::asagi)) yon = BukumYonu::asagi;
+    acinim.bukum_ek.push_back({yon, cizgi.ba.value_or(0)});
+  }
+  return acinim;
+}
+
+/// The bent sheets of a model, as the list's other readers of it take them; none when it cannot be read.
+std::vector<SacGeometri> bukumlu_saclar(const std::filesystem::path& stp_dosyasi, std::optional<double> k,
+                                        const sheetgeom::ModelTanigi& tanik) try {
   std::vector<SacGeometri> saclar;
-  for (auto& kati : sheetgeom::model_katilari(stp_dosyasi, k).katilar.values()) {
-    if (kati && kati->tur == sheetgeom::KatiTuru::sac && !kati->bukum_cizgileri.empty())
-      saclar.push_back(std::move(*kati));
+  sheetgeom::ModelKatilari model = sheetgeom::model_katilari(stp_dosyasi, k, tanik);
+  for (auto& [ad, kati] : model.katilar) {
+    if (!kati || kati->tur != sheetgeom::KatiTuru::sac) continue;
+    if (const std::filesystem::path* dxf = model.acinimlar.find(ad)) kati = cizilen_acinim(std::move(*kati), *dxf);
+    if (kati && !kati->bukum_cizgileri.empty()) saclar.push_back(std::move(*kati));
   }
   return saclar;
 } catch (const std::exception&) {
@@ -181,9 +211,9 @@ BukumBilgisi acinimdan_aktar(const ParcaGeometri& parca, std::span<const SacGeom
 }
 
 BukumBilgisi step_bukum_aktar(const std::filesystem::path& dxf_dosyasi, const std::filesystem::path& stp_dosyasi,
-                              BukumBilgisi bukum, double tol_mm) {
+                              BukumBilgisi bukum, double tol_mm, const sheetgeom::ModelTanigi& tanik) {
   using Saclar = std::shared_ptr<const std::vector<SacGeometri>>;
-  static Cache<std::pair<std::string, std::optional<double>>, Saclar> modeller(kSaklananModeller);
+  static Cache<std::tuple<std::string, std::optional<double>, bool>, Saclar> modeller(kSaklananModeller);
   const auto parca = cutgeom::parca_geometri(dxf_dosyasi);
   if (!parca) return bukum;
   const auto k = sheetgeom::ayar_k();
@@ -193,8 +223,8 @@ BukumBilgisi step_bukum_aktar(const std::filesystem::path& dxf_dosyasi, const st
   } catch (const std::exception&) {  // A model that cannot be read transfers nothing.
     return bukum;
   }
-  const Saclar saclar = modeller.get_or_compute({std::move(ozet), k}, [&] {
-    return std::make_shared<const std::vector<SacGeometri>>(bukumlu_saclar(stp_dosyasi, k));
+  const Saclar saclar = modeller.get_or_compute({std::move(ozet), k, static_cast<bool>(tanik)}, [&] {
+    return std::make_shared<const std::vector<SacGeometri>>(bukumlu_saclar(stp_dosyasi, k, tanik));
   });
   return acinimdan_aktar(*parca, *saclar, std::move(bukum), tol_mm);
 }

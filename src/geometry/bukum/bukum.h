@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/vec.h"
+#include "geometry/sheetgeom/sheetgeom.h"
 #include "model/bukumkayit/bukumkayit.h"
 
 namespace morvel::bukum {
@@ -18,12 +19,16 @@ namespace morvel::bukum {
 BukumBilgisi bukum_tespit(const std::optional<std::filesystem::path>& dxf_dosyasi,
                           const std::optional<std::filesystem::path>& drw_pdf, std::optional<Vec2> ebat = std::nullopt);
 
+/// How far the box of a STEP flat pattern may stray from a DXF's and still be its outline, in mm.
+inline constexpr double AKTARIM_PAYI_MM = 1.5;
+
 /// Gives `bukum` the bend lines of the STEP solid whose flat pattern, turned or mirrored, is the DXF's outline; their
 /// boxes may differ by `tol_mm`. When no flat pattern fits, a label says so. When a file cannot be read or the model
-/// has no bent sheet, `bukum` comes back as it was.
+/// has no bent sheet, `bukum` comes back as it was. The model is read as sheetgeom::model_katilari reads it, with
+/// `tanik` as the kernel's witness.
 [[nodiscard]] BukumBilgisi step_bukum_aktar(const std::filesystem::path& dxf_dosyasi,
                                             const std::filesystem::path& stp_dosyasi, BukumBilgisi bukum,
-                                            double tol_mm = 1.5);
+                                            double tol_mm = AKTARIM_PAYI_MM, const sheetgeom::ModelTanigi& tanik = {});
 
 struct DxfBukumu {
   std::vector<BukumCizgisi> cizgiler;  ///< In drawing order.

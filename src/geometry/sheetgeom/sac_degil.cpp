@@ -95,4 +95,20 @@ std::string sac_degil(double kalinlik, double en, double boy, double alan_mm2, i
                    hacim_mm3);
 }
 
+std::vector<std::string> yuzler_yetmez(const std::optional<SacGeometri>& g, const Kefilsiz* kefilsiz) {
+  std::vector<std::string> nedenler;
+  if (kefilsiz) nedenler.push_back(kefilsiz->neden);
+  if (!g) {
+    nedenler.emplace_back("yüzlerinden levha ya da boru olarak tanınmadı");
+  } else if (nedenler.empty() && g->tur == KatiTuru::sac) {
+    if (std::string neden = sac_degil(*g, g->hacim_mm3); !neden.empty())
+      nedenler.push_back("sac parçası değil: " + neden);
+  }
+  // What only the kernel can buy as bars: a frame of tubes, a box section.
+  if (nedenler.empty() && g) {
+    if (std::string neden = kapali_kesit(*g); !neden.empty()) nedenler.push_back(std::move(neden));
+  }
+  return nedenler;
+}
+
 }  // namespace morvel::sheetgeom

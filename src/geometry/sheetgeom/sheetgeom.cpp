@@ -1,6 +1,7 @@
 // The solids of a STEP file, each recognised as a tube or a plate, and their weights.
 #include "geometry/sheetgeom/sheetgeom.h"
 
+#include <algorithm>
 #include <iterator>
 #include <numbers>
 #include <unordered_set>
@@ -131,11 +132,19 @@ std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya) {
   return sonuc;
 }
 
-ModelKatilari model_katilari(const std::filesystem::path& dosya, std::optional<double> k) {
+ModelKatilari model_katilari(const std::filesystem::path& dosya, std::optional<double> k, const ModelTanigi& tanik) {
   KatiOkumasi okunan = katilari_oku(dosya, k);
   // A file with no record at all is no model, rather than a damaged one: it gives nothing, as before.
   if (step::varliklar_oku(dosya)->size() == 0) return {};
   if (!okunan.hasarlar.empty()) return {.hasar = okunan.hasarlar.front()};
+  // What a lone STEP file of the model would ask the kernel about, the list asks about too.
+  const bool yetmez = std::ranges::any_of(okunan.katilar, [&](const auto& kati) {
+    return !yuzler_yetmez(kati.second, okunan.kefilsiz.find(kati.first)).empty();
+  });
+  if (std::optional<ModelKatilari> okunan = tanik ? tanik(dosya, yetmez) : std::nullopt) {
+    if (okunan->hasar) okunan->katilar = {};
+    return *std::move(okunan);
+  }
   ModelKatilari sonuc;
   for (auto& [ad, kati] : okunan.katilar) {
     const Kefilsiz* kefilsiz = okunan.kefilsiz.find(ad);
@@ -143,7 +152,7 @@ ModelKatilari model_katilari(const std::filesystem::path& dosya, std::optional<d
       if (!sonuc.hasar) sonuc.hasar = ad.empty() ? kefilsiz->neden : ad + ": " + kefilsiz->neden;
       continue;
     }
-    sonuc.katilar.try_emplace(ad, std::move(kati));
+    if (!kefilsiz) sonuc.katilar.try_emplace(ad, std::move(kati));
   }
   if (sonuc.hasar) sonuc.katilar = {};
   return sonuc;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -109,17 +110,36 @@ std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya);
 Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
 
 /// A model's solids as a parts list's own STEP models are read, for its contour, its zero quantities and its bends:
-/// what the faces show, but none that rests on damage, since a damaged record may move a hole or an edge as far as it
-/// likes. Where the file is damaged, `hasar` says where, and no solid of it is given: a lone STEP file with that damage
-/// fails its run, and so must a list that rests on it.
+/// what a lone STEP file of the same model gives. The faces settle it where they vouch for every solid as a tube or an
+/// open sheet; where they cannot, the kernel reads it as their witness; none rests on damage, since a damaged record
+/// may move a hole or an edge as far as it likes. Where the file is damaged or the witness lost a part, `hasar` says
+/// where, and no solid of it is given: a lone STEP file with that damage fails its run, and so must a list that rests
+/// on it.
 struct ModelKatilari {
   Katilar katilar;
   std::optional<std::string> hasar;
+  /// Where the kernel gave the figures, since the faces could not settle them: what it read, for the user.
+  std::optional<std::string> cekirdekle;
+  /// The flat patterns that the witness drew, by the names of `katilar`; a solid of the faces has none here.
+  OrderedMap<std::string, std::filesystem::path> acinimlar;
 };
 
-/// The solids of a model that may be used, as katilari_oku reads them; none and no damage for a file that holds no
-/// record at all, which is no model. Throws when the file cannot be read.
-ModelKatilari model_katilari(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
+/// A model as a lone STEP file of it is read, where that is not by its faces alone: by the kernel, as their witness,
+/// or through the bridge. `yuzler_yetmez` says whether the faces fail to settle some solid (yuzler_yetmez). No value
+/// where the lone file is read by the faces as model_katilari reads them. The host gives it, since the kernel runs in
+/// another program.
+using ModelTanigi = std::function<std::optional<ModelKatilari>(const std::filesystem::path& model, bool yuzler_yetmez)>;
+
+/// The solids of a model that may be used, as katilari_oku reads them, or as `tanik` reads the model where a lone STEP
+/// file of it is not read by its faces alone; none and no damage for a file that holds no record at all, which is no
+/// model. Without a witness, a solid that the faces cannot vouch for is left out. Throws when the file cannot be read.
+ModelKatilari model_katilari(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt,
+                             const ModelTanigi& tanik = {});
+
+/// Why the faces alone cannot settle a solid, for the user; empty where they can. They settle it where they vouch for
+/// their figures and show a tube or a sheet part that is one open sheet: a solid they do not recognise, a block, a
+/// rolled or closed section and a frame of tubes are for the kernel. Every reader that asks the kernel asks this.
+std::vector<std::string> yuzler_yetmez(const std::optional<SacGeometri>& g, const Kefilsiz* kefilsiz);
 
 /// Whether a solid of this thickness and width, unbent, is a bar or a block rather than a sheet: it is at least half
 /// as thick as it is wide, as a bar, a block or a nut is. Every reader of solids asks this, with or without a kernel.

@@ -168,7 +168,7 @@ void Api::listeyi_oku() {
 void Api::raporu_kur() {
   std::optional<Bom> eski;
   if (onceki) eski = dosyayi_oku(*onceki, secilen_profil, adet);
-  ha = analiz::analiz_et(bom, *profil, cizim_klasoru(), json::get(ayarlar, "hammadde_ayarlari"));
+  ha = analiz::analiz_et(bom, *profil, cizim_klasoru(), json::get(ayarlar, "hammadde_ayarlari"), oku::model_tanigi);
   Json fiyatlar = depo::fiyatlar_yukle();
   std::ranges::move(depo::fiyatlari_denetle(fiyatlar), std::back_inserter(ayar_bulgulari));
   Json stok_dosyasi = depo::stok_yukle();
@@ -188,7 +188,8 @@ void Api::raporu_kur() {
                                          .izleme = izleme,
                                          .stok_cubuk = barfit::stok_oku(json::get(stok_dosyasi, "cubuklar")),
                                          .ha = &ha,
-                                         .siparisler = tedarik::siparis_liste(proje_kimligi(bom))});
+                                         .siparisler = tedarik::siparis_liste(proje_kimligi(bom)),
+                                         .model_tanigi = oku::model_tanigi});
   sayfalar = std::move(rapor.sayfalar);
   sonuclar = std::move(rapor.sonuclar);
 }

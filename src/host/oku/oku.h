@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "geometry/sheetgeom/sheetgeom.h"
 #include "intake/profil/profil.h"
 #include "model/kalem/kalem.h"
 #include "model/kalem/uyari_turleri.h"
@@ -30,6 +31,12 @@ inline constexpr std::string_view GIZLI_SATIR = "GIZLI";
 /// a workbook is compared with the PDF of the same name beside it, and a PDF with the workbook.
 /// Throws InvalidValue for an unknown extension, a file that the profile does not fit, and levels that form no tree.
 Bom oku(const std::filesystem::path& yol, profil::ProfilPtr profil = nullptr, bool capraz = true);
+
+/// A parts list's own STEP model as a lone STEP file of it is read, for the analysis to take as the kernel's witness
+/// (sheetgeom::ModelTanigi): no value where that reads the model's faces alone, as the analysis does; else the sheets
+/// of its made parts, as the faces or the kernel gave them, with the flat patterns drawn for them, or the damage that
+/// lost a part, as the first warning that fails the lone file's run says it. Throws when the file cannot be read.
+std::optional<sheetgeom::ModelKatilari> model_tanigi(const std::filesystem::path& model, bool yuzler_yetmez);
 
 /// Reads a workbook as the automatic recognition guessed it: the chosen sheet under a draft profile, with the columns
 /// it lacks taken from the linked sheet.

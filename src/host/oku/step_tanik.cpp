@@ -27,22 +27,11 @@ Okunan geometriler(const fs::path& step) {
 }
 
 std::vector<std::string> tanik_nedenleri(Tanimlar& dosya, const Kalem& parca, bool tek_parca) {
+  const sheetgeom::Kefilsiz* kefilsiz = dosya.kefilsiz(parca, tek_parca);
+  if (const auto* geometri = dosya.geometri(parca, tek_parca)) return sheetgeom::yuzler_yetmez(*geometri, kefilsiz);
   std::vector<std::string> nedenler;
-  if (const sheetgeom::Kefilsiz* kefilsiz = dosya.kefilsiz(parca, tek_parca)) nedenler.push_back(kefilsiz->neden);
-  const auto* geometri = dosya.geometri(parca, tek_parca);
-  if (!geometri) {
-    nedenler.emplace_back("katısı bulunamadı");
-  } else if (!*geometri) {
-    nedenler.emplace_back("yüzlerinden levha ya da boru olarak tanınmadı");
-  } else if (nedenler.empty() && (*geometri)->tur == sheetgeom::KatiTuru::sac) {
-    if (std::string neden = sheetgeom::sac_degil(**geometri, (*geometri)->hacim_mm3); !neden.empty()) {
-      nedenler.push_back("sac parçası değil: " + neden);
-    }
-  }
-  // What only the kernel can buy as bars: a frame of tubes, a box section.
-  if (nedenler.empty() && geometri && *geometri) {
-    if (std::string neden = sheetgeom::kapali_kesit(**geometri); !neden.empty()) nedenler.push_back(std::move(neden));
-  }
+  if (kefilsiz) nedenler.push_back(kefilsiz->neden);
+  nedenler.emplace_back("katısı bulunamadı");
   return nedenler;
 }
 

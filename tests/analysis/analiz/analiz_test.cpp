@@ -2,10 +2,15 @@
 #include "analysis/analiz/analiz.h"
 
 #include <fmt/format.h>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <gp_Ax2.hxx>
 #include <nlohmann/json.hpp>
 
 #include "base/os/files.h"
 #include "base/regex.h"
+#include "cutting/cutgeom/parca.h"
+#include "host/oku/oku.h"
 #include "support/common/expect.h"
 #include "support/dxf/drawings.h"
 #include "support/liste/liste.h"
@@ -248,6 +253,64 @@ TEST_F(Analiz, ADamagedModelGivesNoOutlineAndFailsTheRun) {
   ASSERT_EQ(saclar.size(), 1U);
   EXPECT_FALSE(saclar[0].ebat && saclar[0].ebat->dosya == "STEP modeli");
   EXPECT_THAT(uyarilar(), testing::Contains(testing::StartsWith("BOZUK P: STEP modeli bozuk (P.stp): ")));
+}
+
+/// What one sheet part of an analysis cuts and weighs: its blank, holes, area and weight; or the damage that lost it.
+struct Kesilen {
+  std::optional<Vec2> ebat;
+  std::size_t delik = 0;
+  double m2 = 0;
+  double kg = 0;
+  bool bozuk = false;
+};
+
+Kesilen kesilen(const HammaddeAnalizi& ha, const Bom& bom) {
+  const bool bozuk = std::ranges::any_of(bom.uyarilar, [](const Uyari& u) { return u.tur == BOZUK_DOSYA; });
+  if (ha.sac_parcalar.size() != 1 || !ha.sac_parcalar[0].ebat || !ha.sac_parcalar[0].dxf_yolu) return {.bozuk = bozuk};
+  const SacParca& sac = ha.sac_parcalar[0];
+  const auto geometri = cutgeom::parca_geometri(*sac.dxf_yolu);
+  return {.ebat = Vec2{sac.ebat->en_mm, sac.ebat->boy_mm},
+          .delik = geometri ? geometri->delikler.size() : 0,
+          .m2 = sac.net_m2,
+          .kg = sac.parca->net_kg.value_or(0),
+          .bozuk = bozuk};
+}
+
+TEST_F(Analiz, AListPartsOwnModelIsReadAsALoneStepFileOfItIs) {
+  const TopoDS_Shape plaka = test::delikli_plaka({100, 60, 4}, {{50, 30}}, 10);
+  // A hole sunk askew meets the faces in curves that are no circles about the cone's axis: the faces cannot tell the
+  // volume, and the kernel weighs the plate.
+  const TopoDS_Shape havsali =
+      BRepAlgoAPI_Cut(plaka, BRepPrimAPI_MakeCone(gp_Ax2({50, 30, 0.5}, gp_Dir(0.3, 0, 1)), 4.5, 8.5, 4).Shape())
+          .Shape();
+  const struct {
+    const char* ne;
+    TopoDS_Shape sekil;
+    const char* bozulma = nullptr;  ///< A circle's radius written otherwise: its edge stands off the bore.
+  } ornekler[] = {{"faces that vouch", plaka},
+                  {"a volume the faces cannot tell", havsali},
+                  {"an edge off its surface", plaka, "CIRCLE('',\\1,3.)"}};
+  for (const auto& ornek : ornekler) {
+    const fs::path model = test::step_yaz({"P", ornek.sekil}, dir / "P.stp");
+    if (ornek.bozulma)
+      write("P.stp", Regex(R"(CIRCLE\('',(#[0-9]+),5\.\))").replace(os::read_file(model), ornek.bozulma, 1));
+
+    Bom tek = oku::oku(model);
+    const Kesilen tek_basina = kesilen(analiz_et(tek, *tek.profil, dir.path()), tek);
+    test::UrunAgaci liste;
+    liste.sac(liste.kok(), {.objekt_id = "P", .rev = "1"}, "Sac 4 mm", 0);
+    const Kesilen listede =
+        kesilen(analiz_et(liste.bom, profil, dir.path(), json::null(), oku::model_tanigi), liste.bom);
+
+    EXPECT_EQ(listede.bozuk, tek_basina.bozuk) << ornek.ne;
+    ASSERT_EQ(listede.ebat.has_value(), tek_basina.ebat.has_value()) << ornek.ne;
+    if (!tek_basina.ebat) continue;
+    EXPECT_NEAR(listede.ebat->x, tek_basina.ebat->x, 0.05) << ornek.ne;
+    EXPECT_NEAR(listede.ebat->y, tek_basina.ebat->y, 0.05) << ornek.ne;
+    EXPECT_EQ(listede.delik, tek_basina.delik) << ornek.ne;
+    EXPECT_NEAR(listede.m2, tek_basina.m2, 1e-6) << ornek.ne;
+    EXPECT_NEAR(listede.kg, tek_basina.kg, 1e-4) << ornek.ne;
+  }
 }
 
 TEST_F(Analiz, ContourModelAndListDecideByMajorityAndTheOddOneIsNamed) {
