@@ -45,7 +45,8 @@ Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& iste
   Tanimlar dosya{.yan = yan_bilgi_oku(step, notlar),
                  .step = step,
                  .kopru_hatasi = std::move(kopru_hatasi),
-                 .hammadde_ayari = hammadde_ayari(*profil)};
+                 .hammadde_ayari = hammadde_ayari(*profil),
+                 .profil = profil.get()};
   OkumaSonucu sonuc = step::step_oku(step);
   std::ranges::move(sonuc.notlar, std::back_inserter(notlar));
 

@@ -39,13 +39,21 @@ void ParcaOkuyucu::parcayi_yaz(Kalem& parca, std::vector<Kalem>& alt) {
     return;
   }
   // A bought part's solid is no blank to cut, however flat it is: a belt, a switch, a screw. A word of the name is
-  // no standard, though: what the side file or the part's own faces vouch for as a sheet part or tube is made.
+  // no standard, though: what the side file or the part's own faces vouch for as a bent sheet part is made, and so is
+  // a part whose cut file lies beside the model, as on a parts list.
   if (siniflayici::satinalma_adi_mi(parca.ad)) {
     if (!siniflayici::standart_parca_adi_mi(parca.ad) && adina_karsin_yapilir(parca, alt, bilgi)) return;
-    parca.kategori = "Buy";
-    parca.notlar = text::join_non_empty({parca.notlar, "adı satınalma parçası; katısından malzeme çıkarılmadı"}, "; ");
-    satin_alinanin_agirligi(parca, bilgi);
-    return;
+    if (adiyla_satinalinir(parca)) {
+      parca.kategori = "Buy";
+      parca.notlar =
+          text::join_non_empty({parca.notlar, "adı satınalma parçası; katısından malzeme çıkarılmadı"}, "; ");
+      satin_alinanin_agirligi(parca, bilgi);
+      return;
+    }
+    uyar({.tur = "SINIF",
+          .objekt_id = parca.objekt_id,
+          .ad = parca.ad,
+          .aciklama = fmt::format("{}: {}", parca_adi(parca), siniflayici::KESIM_DOSYALI_SATINALMA)});
   }
   if (const std::string* neden = kayiplar_.find(parca_adi(parca))) {
     kayip(parca, *neden);
@@ -61,6 +69,13 @@ void ParcaOkuyucu::parcayi_yaz(Kalem& parca, std::vector<Kalem>& alt) {
   } else if (geometri && *geometri) {
     yuzlerle_yaz(parca, alt, **geometri, dosya_.step);
   }
+}
+
+bool ParcaOkuyucu::adiyla_satinalinir(const Kalem& parca) const {
+  if (!siniflayici::satinalma_adi_mi(parca.ad)) return false;
+  if (siniflayici::standart_parca_adi_mi(parca.ad) || !dosya_.profil) return true;
+  const fs::path klasor = asil_.has_parent_path() ? asil_.parent_path() : fs::path(".");
+  return !siniflayici::kesim_dosyasi_var(parca, klasor, *dosya_.profil);
 }
 
 bool ParcaOkuyucu::adina_karsin_yapilir(Kalem& parca, std::vector<Kalem>& alt, const Json* bilgi) {

@@ -49,6 +49,9 @@ class ParcaOkuyucu {
   /// its own faces vouch, and says that the two disagree; false where nothing does. A flat plate or a tube may be what
   /// the model drew for a display, a belt or a hose, so there the name decides.
   bool adina_karsin_yapilir(Kalem& parca, std::vector<Kalem>& alt, const Json* bilgi);
+  /// Whether a word of the part's name buys it: not where the folder holds the part's cut file and no standard
+  /// names it, as a parts list's part is made by the same file.
+  bool adiyla_satinalinir(const Kalem& parca) const;
   /// The part's solid where its own faces vouch for it as a bent sheet part; none else.
   const sheetgeom::SacGeometri* kefilli_bukumlu_sac(const Kalem& parca);
   /// What the kernel made of a part; where it could not read it either, the part is lost to a damaged file.

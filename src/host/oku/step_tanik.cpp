@@ -40,7 +40,7 @@ void ParcaOkuyucu::taniklari_bul(std::span<const Kalem> kalemler) {
   for (std::size_t i = 0; i < kalemler.size(); ++i) {
     const Kalem& parca = kalemler[i];
     const bool yaprak = yaprak_mi(kalemler, i) && (parca.seviye > 0 || tek_parca_);
-    if (!yaprak || siniflayici::satinalma_adi_mi(parca.ad) || dosya_.bilgi(parca, tek_parca_)) continue;
+    if (!yaprak || adiyla_satinalinir(parca) || dosya_.bilgi(parca, tek_parca_)) continue;
     // Nothing is cut or weighed for a part whose shape holds no solid, and the run has not done its job.
     if (const std::string* neden = eslesen(dosya_.katisiz, parca, tek_parca_);
         neden && !dosya_.geometri(parca, tek_parca_)) {

@@ -37,6 +37,8 @@ struct Tanimlar {
   std::optional<std::string> kopru_hatasi = {};
   /// The shop's raw-material settings over the profile's, by which the analysis weighs what is read here.
   Json hammadde_ayari = {};
+  /// The profile the file is read with, whose templates find a part's cut file beside it.
+  const profil::Profil* profil = nullptr;
 
   const Json* bilgi(const Kalem& parca, bool tek_parca) { return yan ? yan->girdi(parca, tek_parca) : nullptr; }
   const std::optional<sheetgeom::SacGeometri>* geometri(const Kalem& parca, bool tek_parca) {

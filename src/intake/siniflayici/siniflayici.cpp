@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <span>
 
 #include "base/text.h"
 #include "geometry/cizim/cizim.h"
@@ -11,6 +12,23 @@
 
 namespace morvel::siniflayici {
 namespace {
+
+/// Whether the folder holds a file of one of the drawing kinds `turler` for the item. Only a file of the item's own
+/// revision counts.
+bool dosyasi_var(const Kalem& kalem, const cizim::Klasor& klasor, const profil::Profil& profil,
+                 std::span<const std::string_view> turler) {
+  try {
+    const auto dosyalar = cizim::cizim_dosyalari(kalem, klasor, profil);
+    return std::ranges::any_of(turler, [&](std::string_view tur) {
+      const std::string dosya = dosyalar.value_or(tur, "");
+      return !dosya.empty() && !cizim::baska_rev_mi(dosya);
+    });
+  } catch (const Error&) {
+    return false;  // A faulty template is for the steps that need the files to report.
+  }
+}
+
+constexpr std::string_view KESIM_DOSYALARI[] = {"CON", "DXF"};
 
 class Siniflayici {
  public:
@@ -72,8 +90,8 @@ class Siniflayici {
   }
 
   std::string_view satinalma_gorunenin_sinifi(const Kalem& kalem, bool cizimli) {
-    if (!norm_kodu_var(kalem.ad + " " + kalem.norm) && dosyasi_var(kalem, {"CON", "DXF"})) {
-      bom_.uyar("SINIF", kalem, "Satınalma deseni (malzeme/ad) ama klasörde kesim dosyası (DXF) var; üretim sayıldı");
+    if (!norm_kodu_var(kalem.ad + " " + kalem.norm) && dosyasi_var(kalem, KESIM_DOSYALARI)) {
+      bom_.uyar("SINIF", kalem, std::string(KESIM_DOSYALI_SATINALMA));
       return URETIM;
     }
     if (cizimli) bom_.uyar("SINIF", kalem, fmt::format("{} hem çizim belgesi var; satınalma varsayıldı", neden(kalem)));
@@ -101,19 +119,12 @@ class Siniflayici {
            text::trim_view(kalem.cizim_no) != text::trim_view(kalem.ad) && !NORM.contains(kalem.cizim_no);
   }
 
-  /// Whether the folder holds a file of one of the drawing kinds `turler` for the item. Only a file of the item's own
-  /// revision counts.
   bool dosyasi_var(const Kalem& kalem, std::initializer_list<std::string_view> turler) {
-    try {
-      if (!liste_) liste_.emplace(klasor_);
-      const auto dosyalar = cizim::cizim_dosyalari(kalem, *liste_, profil_);
-      return std::ranges::any_of(turler, [&](std::string_view tur) {
-        const std::string dosya = dosyalar.value_or(tur, "");
-        return !dosya.empty() && !cizim::baska_rev_mi(dosya);
-      });
-    } catch (const Error&) {
-      return false;  // A faulty template is for the steps that need the files to report.
-    }
+    return dosyasi_var(kalem, std::span(turler.begin(), turler.size()));
+  }
+  bool dosyasi_var(const Kalem& kalem, std::span<const std::string_view> turler) {
+    if (!liste_) liste_.emplace(klasor_);
+    return siniflayici::dosyasi_var(kalem, *liste_, profil_, turler);
   }
 
   Bom& bom_;
@@ -123,6 +134,11 @@ class Siniflayici {
 };
 
 }  // namespace
+
+bool kesim_dosyasi_var(const Kalem& kalem, const std::optional<std::filesystem::path>& klasor,
+                       const profil::Profil& profil) {
+  return dosyasi_var(kalem, cizim::Klasor(klasor), profil, KESIM_DOSYALARI);
+}
 
 void sinifla(Bom& bom, const profil::Profil& profil, const std::optional<std::filesystem::path>& klasor) {
   Siniflayici siniflayici(bom, profil, klasor);

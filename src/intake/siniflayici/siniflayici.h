@@ -13,6 +13,16 @@ namespace morvel::siniflayici {
 /// an item that looks purchased but has a cut file there is made in the shop.
 void sinifla(Bom& bom, const profil::Profil& profil, const std::optional<std::filesystem::path>& klasor = {});
 
+/// What `sinifla` says of an item that looks purchased but is made, since the folder holds its cut file.
+inline constexpr std::string_view KESIM_DOSYALI_SATINALMA =
+    "Satınalma deseni (malzeme/ad) ama klasörde kesim dosyası (DXF) var; üretim sayıldı";
+
+/// Whether `klasor` holds a cut file (a contour or a DXF) of the item's own revision, by the profile's templates: what
+/// makes an item made that its name or a purchase pattern marks as bought, unless a standard's number names it. Every
+/// reader that decides an item's class before `sinifla` asks this, so that a part is made on every road alike.
+bool kesim_dosyasi_var(const Kalem& kalem, const std::optional<std::filesystem::path>& klasor,
+                       const profil::Profil& profil);
+
 /// Whether a name says in plain words that the part is bought: electrics (a power supply, a switch, a display, a fan,
 /// a heater, a sensor, a cable), machine elements (a belt, a pulley, a spring, a hinge, a seal, a knob, a caster),
 /// fittings, and standard parts (a bearing, a screw or nut), in English, German or Turkish. A made part's word after

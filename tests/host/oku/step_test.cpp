@@ -272,6 +272,32 @@ TEST_F(StepOku, AStandardPartIsNoBlankAndANameWordYieldsToABentSheet) {
                                 "üretim parçası sayıldı"));
 }
 
+/// A plate whose name reads as bought is made where its cut file lies beside the model, as the same part of a parts
+/// list is: one answer on both roads, said once. A standard part stays bought whatever lies beside it.
+TEST_F(StepOku, ANameWordYieldsToTheCutFileBesideTheModel) {
+  const fs::path step = step_yaz({"Pano",
+                                  {},
+                                  {{"CP107 Control panel back", kutu({150, 100, 2})},
+                                   {"Sieve handle", kutu({300, 65, 3}, {0, 200, 0})},
+                                   {"M5X25 Socket Head Screw", kutu({25, 5, 5}, {0, 300, 0})}}},
+                                 dir / "pano.step");
+  write("CP107 Control panel back - 2mm.dxf", "0\nEOF\n");
+  write("M5X25 Socket Head Screw.dxf", "0\nEOF\n");
+  const Bom bom = oku::oku(step);
+
+  const Kalem& arka = bul(bom, "CP107 Control panel back");
+  EXPECT_EQ(arka.sinif, URETIM);
+  ASSERT_EQ(arka.cocuklar.size(), 1U);
+  EXPECT_THAT(arka.cocuklar.front()->ad, StartsWith("Sac 2 mm"));
+  EXPECT_THAT(test::uyari_metinleri(bom),
+              Contains("SINIF CP107: CP107: Satınalma deseni (malzeme/ad) ama klasörde kesim dosyası (DXF) var; "
+                       "üretim sayıldı"));
+  for (const char* ad : {"Sieve handle", "M5X25 Socket Head Screw"}) {
+    EXPECT_EQ(bul(bom, ad).sinif, SATINALMA) << ad;
+    EXPECT_TRUE(bul(bom, ad).cocuklar.empty()) << ad;
+  }
+}
+
 /// A fastener named by its designation alone, the standard's number and its size as the modeller writes it, is bought
 /// with no side file beside: a washer is no 1.6 mm blank, a nut no block.
 TEST_F(StepOku, AFastenerNamedByItsDesignationIsBought) {
