@@ -160,6 +160,8 @@ void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgi
     yuz_acinimi(ad, *sg, v, *kefilsiz);
     return;
   }
+  // A welded frame that comes without the records of its members is bought as the members that its solid shows.
+  if ((!sg || sg->yaklasik || !sac_degil_nedeni.empty()) && iskelet_olarak(ad, sekil)) return;
   if (!sg) {
     ++sac_disi_;
     adaylar_.push_back({ad, i, true});

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,23 @@ struct YanBilgi {
 /// Replaces the file whole: UTF-8 as it stands, one blank of indent per level, no final line end.
 void yan_dosya_yaz(const YanBilgi& bilgi, const std::filesystem::path& yol);
 
-/// The entry of one cut-list row of a welded group. `kg` is what one member weighs once sawn, mitres removed.
-/// `yogunluk_kg_dm3` is the frame's material, at which its bar is weighed per metre.
-Json kesim_satiri(std::string_view grup, int sira, const kovexcore::IskeletUyesi& ilk, int adet,
-                  std::optional<double> kg, double yogunluk_kg_dm3);
+/// One member of a welded group as its cut list gives it: its section's name, its length to the long points of its
+/// end cuts, how far each cut turns from square in degrees, and kg per metre of its bar at the frame's material.
+struct KesimUyesi {
+  std::string profil;
+  double boy = 0;
+  double a1 = 0;
+  double a2 = 0;
+  double kg_m = 0;
+  std::optional<double> kg;  ///< What it weighs once sawn, mitres removed.
+  /// The bar as the raw-material line names it, where it is a stock section of its own: kind ("Kutu profil"), size
+  /// and name. Else a "Profil" of the section's name.
+  std::optional<ProfilKaydi> cubuk;
+};
+
+/// The entries of a welded group's cut list: a row for each section, length and pair of end cuts, counting its
+/// members, by section and the longest first. A row weighs what its first member weighs.
+Json kesim_listesi(std::string_view grup, std::span<const KesimUyesi> uyeler);
 
 /// The `sac` member of a plate recognised from its geometry, which the analysis takes as cut from STEP.
 Json levha_bilgisi(const DuzLevha& levha, const std::filesystem::path& dxf);

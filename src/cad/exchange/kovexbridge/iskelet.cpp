@@ -1,7 +1,6 @@
 // Welded frames: each member goes to the solid that holds it, and the frame is one group whose cut list buys its bars.
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <tuple>
 
 #include "base/number.h"
 #include "base/order.h"
@@ -52,33 +51,44 @@ std::string Hazirlik::iskelet_uyarilari(const Kati& kati) const {
 /// The density of the model's material in kg/mm³.
 double Hazirlik::kg_mm3() const { return yan_.agirlik_yogunlugu / kalite::DM3_BASINA_MM3; }
 
-/// The frame as one group: its members counted by profile, length and mitres, the longest of a profile first.
+/// The frame as one group, with the cut list of its members.
 void Hazirlik::kaynakli_grup(const Kati& kati) {
-  struct Satir {
-    const kovexcore::IskeletUyesi* ilk;
-    int adet = 0;
-  };
-  std::vector<Satir> satirlar;
+  std::vector<KesimUyesi> uyeler;
   for (const kovexcore::IskeletUyesi* uye : kati.uyeler) {
-    const auto anahtar = [](const kovexcore::IskeletUyesi& u) {
-      return std::tuple(u.profil, u.boy, std::min(u.a1, u.a2), std::max(u.a1, u.a2));
-    };
-    auto satir = std::ranges::find_if(satirlar, [&](const Satir& s) { return anahtar(*s.ilk) == anahtar(*uye); });
-    if (satir == satirlar.end()) satir = satirlar.insert(satirlar.end(), {uye});
-    ++satir->adet;
+    uyeler.push_back({.profil = uye->profil,
+                      .boy = uye->boy,
+                      .a1 = uye->a1,
+                      .a2 = uye->a2,
+                      .kg_m = num::round(uye->kg_m * yan_.agirlik_yogunlugu / kalite::CELIK_YOGUNLUGU, 3),
+                      .kg = uye_kg(*uye)});
   }
-  std::ranges::stable_sort(satirlar, [](const Satir& a, const Satir& b) {
-    return a.ilk->profil != b.ilk->profil ? a.ilk->profil < b.ilk->profil : a.ilk->boy > b.ilk->boy;
-  });
-  Json alt = Json::array();
-  for (std::size_t i = 0; i < satirlar.size(); ++i) {
-    alt.push_back(kesim_satiri(kati.ad, static_cast<int>(i + 1), *satirlar[i].ilk, satirlar[i].adet,
-                               uye_kg(*satirlar[i].ilk), yan_.agirlik_yogunlugu));
-  }
-  Json grup = {{"aciklama", "Kaynaklı iskelet"}, {"alt", std::move(alt)}};
+  Json grup = {{"aciklama", "Kaynaklı iskelet"}, {"alt", kesim_listesi(kati.ad, uyeler)}};
   if (!yan_.kaynaklar.empty()) grup["kaynak"] = yan_.kaynaklar;
   if (std::string uyari = iskelet_uyarilari(kati); !uyari.empty()) grup["uyari"] = std::move(uyari);
   yan_.parcalar.set(kati.ad, std::move(grup));
+}
+
+/// A frame that its solid alone shows, as a STEP file brings it: bought as the members that the solid is welded of.
+bool Hazirlik::iskelet_olarak(const std::string& ad, const TopoDS_Shape& sekil) {
+  std::optional<std::vector<TaninanUye>> taninan;
+  try {
+    taninan = iskelet_tani(sekil, yan_.agirlik_yogunlugu);
+  } catch (...) {
+    return false;
+  }
+  if (!taninan) return false;
+  std::vector<KesimUyesi> uyeler;
+  for (const TaninanUye& uye : *taninan) {
+    uyeler.push_back({.profil = uye.profil.tur + " " + uye.profil.kesit,
+                      .boy = uye.profil.boy,
+                      .a1 = uye.a1,
+                      .a2 = uye.a2,
+                      .kg_m = uye.profil.kg_m,
+                      .kg = num::round(uye.kg, KG_BASAMAGI),
+                      .cubuk = uye.profil});
+  }
+  yan_.parcalar.set(ad, {{"aciklama", "Kaynaklı iskelet"}, {"alt", kesim_listesi(ad, uyeler)}});
+  return true;
 }
 
 }  // namespace morvel::kovexbridge

@@ -5,6 +5,7 @@
 #include <TopoDS_Shape.hxx>
 #include <array>
 #include <filesystem>
+#include <gp_Dir.hxx>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +38,22 @@ void to_json(Json& json, const ProfilKaydi& profil);
 /// Slices the solid across its longest axis; no value when it is no bar of one of the seven kinds. `kg_m` weighs the
 /// section at `yogunluk_kg_dm3`, the density of the part's material.
 std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3);
+
+/// The same for a solid whose bar axis is known, as a member of a frame is.
+std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3, const gp_Dir& eksen);
+
+/// One member of a welded frame told from its solid alone.
+struct TaninanUye {
+  ProfilKaydi profil;  ///< Its section, and its length to the long points of its end cuts.
+  double a1 = 0;       ///< How far each end cut turns from square, in degrees, one decimal;
+  double a2 = 0;       ///< square where the ends do not show it.
+  double kg = 0;       ///< What it weighs as sawn.
+};
+
+/// The members of a welded frame that a solid shows without their records, as a STEP file brings it: straight bars of
+/// constant section joined at their ends, which hold all of its steel. No value where it shows fewer than two, or
+/// steel outside them. Weighed, as `profil_tani` weighs, at `yogunluk_kg_dm3`.
+std::optional<std::vector<TaninanUye>> iskelet_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3);
 
 /// A section size as a shop writes it: within 0.15 of a half millimetre it is that half, else one decimal.
 std::string olcu(double mm);

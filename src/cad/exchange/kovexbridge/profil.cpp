@@ -243,20 +243,13 @@ void to_json(Json& json, const ProfilKaydi& profil) {
   json = {{"tur", profil.tur}, {"kesit", profil.kesit}, {"boy", profil.boy}, {"kg_m", profil.kg_m}, {"ad", profil.ad}};
 }
 
-std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3) {
-  GProp_GProps ozellikler;
-  BRepGProp::VolumeProperties(kati, ozellikler);
-  const double v = std::abs(ozellikler.Mass());
-  if (v < EN_AZ_HACIM) return std::nullopt;
+namespace {
 
-  const Tanima tanima(kati, ozellikler.CentreOfMass());
-  const GProp_PrincipalProps asal = ozellikler.PrincipalProperties();
-  const std::array<gp_Vec, 3> eksenler{asal.FirstAxisOfInertia(), asal.SecondAxisOfInertia(),
-                                       asal.ThirdAxisOfInertia()};
-  std::size_t secilen = 0;
-  const gp_Vec z = bar_ekseni(tanima, kati, eksenler, secilen);
-  const gp_Vec x = kesit_x_yonu(kati, z, eksenler[(secilen + 1) % 3]);
-
+/// The bar whose axis is `z`, framed about its centre of mass `tanima` with the section's X along its largest side
+/// face, or along `yedek` where it has none.
+std::optional<ProfilKaydi> eksenle_tani(const TopoDS_Shape& kati, const Tanima& tanima, const gp_Vec& z,
+                                        const gp_Vec& yedek, double v, double yogunluk_kg_dm3) {
+  const gp_Vec x = kesit_x_yonu(kati, z, yedek);
   const TopoDS_Shape govde = tanima.yerel(z, x);
   const Kutu kaba = kutu(govde);
   const double L = kaba.ust.Z() - kaba.alt.Z();
@@ -277,6 +270,33 @@ std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk
                      .boy = num::round(L, 1),
                      .kg_m = num::round(kesit->alan * yogunluk_kg_dm3 / kalite::DM3_BASINA_MM3 * 1000, 3),
                      .ad = tur->tur + " " + tur->olculer + " mm"};
+}
+
+}  // namespace
+
+std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3) {
+  GProp_GProps ozellikler;
+  BRepGProp::VolumeProperties(kati, ozellikler);
+  const double v = std::abs(ozellikler.Mass());
+  if (v < EN_AZ_HACIM) return std::nullopt;
+
+  const Tanima tanima(kati, ozellikler.CentreOfMass());
+  const GProp_PrincipalProps asal = ozellikler.PrincipalProperties();
+  const std::array<gp_Vec, 3> eksenler{asal.FirstAxisOfInertia(), asal.SecondAxisOfInertia(),
+                                       asal.ThirdAxisOfInertia()};
+  std::size_t secilen = 0;
+  const gp_Vec z = bar_ekseni(tanima, kati, eksenler, secilen);
+  return eksenle_tani(kati, tanima, z, eksenler[(secilen + 1) % 3], v, yogunluk_kg_dm3);
+}
+
+std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3, const gp_Dir& eksen) {
+  GProp_GProps ozellikler;
+  BRepGProp::VolumeProperties(kati, ozellikler);
+  const double v = std::abs(ozellikler.Mass());
+  if (v < EN_AZ_HACIM) return std::nullopt;
+  const gp_Ax3 cerceve(gp::Origin(), eksen);
+  return eksenle_tani(kati, Tanima(kati, ozellikler.CentreOfMass()), gp_Vec(eksen), gp_Vec(cerceve.XDirection()), v,
+                      yogunluk_kg_dm3);
 }
 
 }  // namespace morvel::kovexbridge

@@ -1,17 +1,19 @@
 // The side file that travels beside the prepared STEP, and the entries that it holds.
 #include <fmt/format.h>
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "base/number.h"
 #include "base/os/files.h"
 #include "base/text.h"
 #include "cad/exchange/kovexbridge/hazirlik.h"
-#include "model/kalite/kalite.h"
 
 namespace morvel::kovexbridge {
 
-Json kesim_satiri(std::string_view grup, int sira, const kovexcore::IskeletUyesi& ilk, int adet,
-                  std::optional<double> kg, double yogunluk_kg_dm3) {
+namespace {
+
+Json kesim_satiri(std::string_view grup, int sira, const KesimUyesi& ilk, int adet) {
   const double a1 = std::min(ilk.a1, ilk.a2);
   const double a2 = std::max(ilk.a1, ilk.a2);
   const std::string acilar = a1 == 0 && a2 == 0 ? "" : " (" + num::general(a1) + "° / " + num::general(a2) + "°)";
@@ -19,13 +21,39 @@ Json kesim_satiri(std::string_view grup, int sira, const kovexcore::IskeletUyesi
                 {"ad", ilk.profil + " L=" + num::general(ilk.boy) + acilar},
                 {"adet", adet},
                 {"profil",
-                 {{"tur", "Profil"},
-                  {"kesit", ilk.profil},
+                 {{"tur", ilk.cubuk ? ilk.cubuk->tur : "Profil"},
+                  {"kesit", ilk.cubuk ? ilk.cubuk->kesit : ilk.profil},
                   {"boy", ilk.boy},
-                  {"kg_m", num::round(ilk.kg_m * yogunluk_kg_dm3 / kalite::CELIK_YOGUNLUGU, 3)},
-                  {"ad", "Profil " + ilk.profil}}}};
-  if (kg) satir["kg"] = *kg;
+                  {"kg_m", ilk.kg_m},
+                  {"ad", ilk.cubuk ? ilk.cubuk->ad : "Profil " + ilk.profil}}}};
+  if (ilk.kg) satir["kg"] = *ilk.kg;
   return satir;
+}
+
+}  // namespace
+
+Json kesim_listesi(std::string_view grup, std::span<const KesimUyesi> uyeler) {
+  struct Satir {
+    const KesimUyesi* ilk;
+    int adet = 0;
+  };
+  const auto anahtar = [](const KesimUyesi& u) {
+    return std::tuple(u.profil, u.boy, std::min(u.a1, u.a2), std::max(u.a1, u.a2));
+  };
+  std::vector<Satir> satirlar;
+  for (const KesimUyesi& uye : uyeler) {
+    auto satir = std::ranges::find_if(satirlar, [&](const Satir& s) { return anahtar(*s.ilk) == anahtar(uye); });
+    if (satir == satirlar.end()) satir = satirlar.insert(satirlar.end(), {&uye});
+    ++satir->adet;
+  }
+  std::ranges::stable_sort(satirlar, [](const Satir& a, const Satir& b) {
+    return a.ilk->profil != b.ilk->profil ? a.ilk->profil < b.ilk->profil : a.ilk->boy > b.ilk->boy;
+  });
+  Json alt = Json::array();
+  for (std::size_t i = 0; i < satirlar.size(); ++i) {
+    alt.push_back(kesim_satiri(grup, static_cast<int>(i + 1), *satirlar[i].ilk, satirlar[i].adet));
+  }
+  return alt;
 }
 
 Json levha_bilgisi(const DuzLevha& levha, const std::filesystem::path& dxf) {

@@ -361,6 +361,31 @@ TEST(Hazirla, AWeldedFrameIsOneGroupWithItsCutList) {
   EXPECT_EQ(h.sonuc.kaynak_mm, 40);
 }
 
+TEST(Hazirla, AWeldedFrameWithoutItsRecordsIsBoughtAsTheMembersItsSolidShows) {
+  // Kovex's own frame as its STEP brings it: one solid, its members fused and welded, with no record of them.
+  const os::TempDir dizin;
+  const std::string kutu =
+      R"({"t": "dikdortgen", "a": [-20, -20], "b": [20, 20]}, {"t": "dikdortgen", "a": [-18, -18], "b": [18, 18]})";
+  const kovexcore::KurCiktisi cikti = kur_ozellikler(
+      dizi({eskiz("yol", R"({"t": "dikdortgen", "a": [0, 0], "b": [1000, 500]})"),
+            morvel::test::kayit("i", "iskelet", fmt::format(R"("eskiz": "yol", "profil": {{"sekiller": [{}]}})", kutu)),
+            morvel::test::kayit("k", "kaynak", R"("iskelet": "i", "nokta": [1000, 500])")}));
+  ASSERT_THAT(cikti.hatalar, IsEmpty());
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(cikti.govde));
+  ASSERT_EQ(h.adlar, std::vector<std::string>{"F-P01"});
+  // The same bars, lengths, mitres and sawn weights as the frame's own records give.
+  EXPECT_EQ(h.yan["parcalar"]["F-P01"], json::parse(R"j({"aciklama": "Kaynaklı iskelet", "alt": [
+      {"no": "F-P01-01", "ad": "Kutu profil 40x40x2 L=1040 (45° / 45°)", "adet": 2,
+       "profil": {"tur": "Kutu profil", "kesit": "40x40x2", "boy": 1040.0, "kg_m": 2.386,
+                  "ad": "Kutu profil 40x40x2 mm"},
+       "kg": 2.3864},
+      {"no": "F-P01-02", "ad": "Kutu profil 40x40x2 L=540 (45° / 45°)", "adet": 2,
+       "profil": {"tur": "Kutu profil", "kesit": "40x40x2", "boy": 540.0, "kg_m": 2.386,
+                  "ad": "Kutu profil 40x40x2 mm"},
+       "kg": 1.1932}]})j"));
+  EXPECT_EQ(std::tuple(h.sonuc.profil, h.sonuc.sac_disi), std::tuple(0, 0));
+}
+
 TEST(Hazirla, ABarAndAFrameWeighWhatTheirGradeOrTheModelsDensityWeighs) {
   const os::TempDir dizin;
   const TopoDS_Shape mil = silindir(40, 500);

@@ -1,9 +1,11 @@
 // Bars and plates told from their solids, with sizes and weights that the stock tables give.
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <nlohmann/json.hpp>
 
+#include "base/number.h"
 #include "base/os/files.h"
 #include "cad/exchange/kovexbridge/hazirlik.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
@@ -55,6 +57,48 @@ TEST(ProfilTani, TellsTheSevenStockSections) {
     SCOPED_TRACE(durum.ad);
     EXPECT_EQ(profil_tani(durum.kati, 7.85), durum.beklenen);
   }
+}
+
+/// A 40 × 40 × 3 box tube between two corners of its box, open at the ends along `eksen` (0 x, 1 y).
+TopoDS_Shape kutu_boru(Vec3 alt, Vec3 ust, int eksen) {
+  Vec3 ic_alt = alt + Vec3{3, 3, 3};
+  Vec3 ic_ust = ust - Vec3{3, 3, 3};
+  (eksen == 0 ? ic_alt.x : ic_alt.y) -= 4;
+  (eksen == 0 ? ic_ust.x : ic_ust.y) += 4;
+  return fark(kutu_kati(ust - alt, alt), kutu_kati(ic_ust - ic_alt, ic_alt));
+}
+
+TopoDS_Shape birlestir(std::initializer_list<TopoDS_Shape> parcalar) {
+  TopoDS_Shape sonuc;
+  for (const TopoDS_Shape& p : parcalar) sonuc = sonuc.IsNull() ? p : BRepAlgoAPI_Fuse(sonuc, p).Shape();
+  return kovexbase::katilar(sonuc).at(0);
+}
+
+TEST(IskeletTani, AFusedFrameIsTheMembersThatHoldAllOfItsSteel) {
+  // Two legs 500 long under a rail 400 long, butted: 444 mm² of section each.
+  const TopoDS_Shape sol = kutu_boru({0, 0, 0}, {40, 500, 40}, 1);
+  const TopoDS_Shape sag = kutu_boru({360, 0, 0}, {400, 500, 40}, 1);
+  const TopoDS_Shape ust = kutu_boru({0, 500, 0}, {400, 540, 40}, 0);
+  const auto uyeler = iskelet_tani(yatir(birlestir({sol, sag, ust})), 7.85);
+  ASSERT_TRUE(uyeler);
+  std::vector<std::tuple<std::string, double, double, double>> bulunan;
+  for (const TaninanUye& u : *uyeler) {
+    bulunan.emplace_back(u.profil.ad, u.profil.boy, u.a1 + u.a2, num::round(u.kg, 3));
+    EXPECT_EQ(u.profil.kg_m, 3.485);
+  }
+  std::ranges::sort(bulunan);
+  EXPECT_THAT(bulunan, ElementsAre(std::tuple("Kutu profil 40x40x3 mm", 400, 0, 1.394),
+                                   std::tuple("Kutu profil 40x40x3 mm", 500, 0, 1.743),
+                                   std::tuple("Kutu profil 40x40x3 mm", 500, 0, 1.743)));
+
+  // A gusset plate welded across a joint is no member and no weld: the frame is not told.
+  const TopoDS_Shape levha = kutu_kati({100, 140, 5}, {0, 400, 40});
+  EXPECT_FALSE(iskelet_tani(birlestir({sol, sag, ust, levha}), 7.85));
+  // A hole through the rail changes its section, so it is no member; the steel left outside the legs is not weld.
+  const TopoDS_Shape delik = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(200, 520, -1), gp::DZ()), 6, 42).Shape();
+  EXPECT_FALSE(iskelet_tani(birlestir({sol, sag, fark(ust, delik)}), 7.85));
+  // One tube alone is a bar, not a frame.
+  EXPECT_FALSE(iskelet_tani(ust, 7.85));
 }
 
 TEST(Acikliklar, CountsWhatGoesThroughASolid) {

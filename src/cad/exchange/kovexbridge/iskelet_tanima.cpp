@@ -1,0 +1,394 @@
+// Welded frames told from their solid alone, as a STEP file brings them without the records of their members. A member
+// is a straight bar of constant section: its side edges run along its length, and the prism of its section between
+// its two ends holds its steel. A solid is a frame only where two or more members hold all of its steel, each with
+// every cross-section along it the same within the file's tolerance.
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Section.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <Precision.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <gp_Ax3.hxx>
+#include <gp_Mat.hxx>
+#include <gp_Pln.hxx>
+#include <gp_Trsf.hxx>
+#include <numbers>
+#include <numeric>
+
+#include "base/number.h"
+#include "cad/exchange/kovexbridge/kovexbridge.h"
+#include "cad/kernel/kovexbase/sekil.h"
+#include "model/kalite/kalite.h"
+
+namespace morvel::kovexbridge {
+namespace {
+
+constexpr double BOY_ORANI = 2.5;  // a bar is at least this many times longer than its section is wide
+/// Where the full section of a member is cut, as fractions of its length about its middle.
+constexpr std::array<double, 7> ISTASYONLAR = {-0.4, -0.25, -0.12, 0.0, 0.12, 0.25, 0.4};
+constexpr double DILIM = 1.0;  // mm, the thickness of a slice whose volume is a section's area
+constexpr int ACI_BASAMAGI = 1;
+
+/// The file's tolerance, as the kernel carries it on the solid's vertices; never less than the kernel's own.
+double tolerans(const TopoDS_Shape& kati) {
+  double t = Precision::Confusion();
+  for (TopExp_Explorer k(kati, TopAbs_VERTEX); k.More(); k.Next()) {
+    t = std::max(t, BRep_Tool::Tolerance(TopoDS::Vertex(k.Current())));
+  }
+  return t;
+}
+
+struct Cizgi {
+  gp_Pnt a;
+  gp_Pnt b;
+};
+
+std::vector<Cizgi> cizgiler(const TopoDS_Shape& kati) {
+  std::vector<Cizgi> sonuc;
+  for (const TopoDS_Edge& kenar : kovexbase::tekil_kenarlar(kati)) {
+    if (BRep_Tool::Degenerated(kenar)) continue;
+    const BRepAdaptor_Curve egri(kenar);
+    if (egri.GetType() != GeomAbs_Line) continue;
+    sonuc.push_back({egri.Value(egri.FirstParameter()), egri.Value(egri.LastParameter())});
+  }
+  return sonuc;
+}
+
+/// One direction for each set of parallel straight edges, the longest edge first: a line is along a direction where
+/// its far end leaves it by no more than the tolerance.
+std::vector<gp_Dir> yonler(std::vector<Cizgi> cizgiler, double tol) {
+  std::ranges::stable_sort(cizgiler, std::greater{}, [](const Cizgi& c) { return c.a.Distance(c.b); });
+  std::vector<gp_Dir> sonuc;
+  for (const Cizgi& c : cizgiler) {
+    const gp_Vec v(c.a, c.b);
+    if (v.Magnitude() <= tol) continue;
+    const bool bilinen =
+        std::ranges::any_of(sonuc, [&](const gp_Dir& d) { return v.Crossed(gp_Vec(d)).Magnitude() <= tol; });
+    if (!bilinen) sonuc.emplace_back(v);
+  }
+  return sonuc;
+}
+
+/// The frame of a member along `yon`: its section's X along the longest edges across it, as the edges of a box
+/// section's end run, so that the box of its section is the section's own.
+gp_Ax3 cerceve_ekseni(const gp_Dir& yon, const std::vector<gp_Dir>& yonler) {
+  const auto dik =
+      std::ranges::find_if(yonler, [&](const gp_Dir& d) { return std::abs(d.Dot(yon)) <= Precision::Angular(); });
+  return dik == yonler.end() ? gp_Ax3(gp::Origin(), yon) : gp_Ax3(gp::Origin(), yon, *dik);
+}
+
+/// The straight edges of a member's sides that lie on one line along its axis, with where they start and end.
+struct Sirt {
+  double x = 0;
+  double y = 0;
+  double alt = 0;
+  double ust = 0;
+  bool alindi = false;
+};
+
+/// The ridges along Z of a solid framed so that Z is the direction asked.
+std::vector<Sirt> sirtlar(const std::vector<Cizgi>& cizgiler, const gp_Trsf& cerceve, double tol) {
+  std::vector<Sirt> sonuc;
+  for (const Cizgi& c : cizgiler) {
+    const gp_Pnt a = c.a.Transformed(cerceve);
+    const gp_Pnt b = c.b.Transformed(cerceve);
+    if (std::hypot(b.X() - a.X(), b.Y() - a.Y()) > tol || std::abs(b.Z() - a.Z()) <= tol) continue;
+    const double x = (a.X() + b.X()) / 2;
+    const double y = (a.Y() + b.Y()) / 2;
+    const double alt = std::min(a.Z(), b.Z());
+    const double ust = std::max(a.Z(), b.Z());
+    const auto es = std::ranges::find_if(sonuc, [&](const Sirt& s) { return std::hypot(s.x - x, s.y - y) <= tol; });
+    if (es == sonuc.end()) {
+      sonuc.push_back({.x = x, .y = y, .alt = alt, .ust = ust});
+    } else {
+      es->alt = std::min(es->alt, alt);
+      es->ust = std::max(es->ust, ust);
+    }
+  }
+  std::ranges::stable_sort(sonuc, std::greater{}, [](const Sirt& s) { return s.ust - s.alt; });
+  return sonuc;
+}
+
+/// The boxes of the connected pieces of the solid's section at height z, in the frame's X and Y.
+std::vector<Bnd_Box> kesit_parcalari(const TopoDS_Shape& govde, double z) {
+  BRepAlgoAPI_Section kesit(govde, gp_Pln(gp_Pnt(0, 0, z), gp::DZ()), false);
+  kesit.Approximation(false);
+  kesit.Build();
+  if (!kesit.IsDone()) return {};
+  TopTools_IndexedMapOfShape kenarlar;
+  TopExp::MapShapes(kesit.Shape(), TopAbs_EDGE, kenarlar);
+  TopTools_IndexedDataMapOfShapeListOfShape koseler;
+  TopExp::MapShapesAndAncestors(kesit.Shape(), TopAbs_VERTEX, TopAbs_EDGE, koseler);
+  std::vector<int> ata(kenarlar.Extent() + 1);
+  std::iota(ata.begin(), ata.end(), 0);
+  const auto kok = [&](int i) {
+    while (ata[i] != i) i = ata[i] = ata[ata[i]];
+    return i;
+  };
+  for (int v = 1; v <= koseler.Extent(); ++v) {
+    const TopTools_ListOfShape& bagli = koseler.FindFromIndex(v);
+    const int ilk = kenarlar.FindIndex(bagli.First());
+    for (const TopoDS_Shape& kenar : bagli) ata[kok(kenarlar.FindIndex(kenar))] = kok(ilk);
+  }
+  std::vector<Bnd_Box> kutular(ata.size());
+  for (int i = 1; i <= kenarlar.Extent(); ++i) BRepBndLib::AddOptimal(kenarlar(i), kutular[kok(i)], false, false);
+  std::erase_if(kutular, [](const Bnd_Box& k) { return k.IsVoid(); });
+  return kutular;
+}
+
+bool kutuda(const Bnd_Box& kutu, double x, double y, double tol) {
+  double x0, y0, z0, x1, y1, z1;
+  kutu.Get(x0, y0, z0, x1, y1, z1);
+  return x >= x0 - tol && x <= x1 + tol && y >= y0 - tol && y <= y1 + tol;
+}
+
+/// One end cut of a member: the plane z = c.X x + c.Y y + c.Z, where it meets the member's sides nearest and
+/// farthest from its middle, and how far it turns from square in degrees.
+struct Uc {
+  double kisa = 0;
+  double uzun = 0;
+  double aci = 0;
+};
+
+/// The plane through the three ridge ends; none where they are on one line.
+std::optional<gp_XYZ> duzlem(const std::array<gp_XYZ, 3>& p) {
+  const gp_Mat a(p[0].X(), p[0].Y(), 1, p[1].X(), p[1].Y(), 1, p[2].X(), p[2].Y(), 1);
+  if (std::abs(a.Determinant()) <= Precision::Confusion()) return std::nullopt;
+  return gp_XYZ(p[0].Z(), p[1].Z(), p[2].Z()).Multiplied(a.Inverted());
+}
+
+/// The end cut at the upper or the lower end: the plane through the most ridge ends within the tolerance, the
+/// nearer to the middle of two that hold as many. A ridge that runs on along the flush side of the member beyond,
+/// or stops short under a weld, leaves the plane; where the ends settle no plane, as the two seams of a round tube
+/// cannot, the cut is square at the farthest end.
+Uc uc_kesimi(const std::vector<Sirt>& sirtlar, bool ust, double tol) {
+  std::vector<gp_XYZ> uclar;
+  for (const Sirt& s : sirtlar) uclar.emplace_back(s.x, s.y, ust ? s.ust : s.alt);
+  const double yon = ust ? 1 : -1;
+  gp_XYZ en_iyi(0, 0, yon * std::ranges::max(uclar, {}, [&](const gp_XYZ& p) { return yon * p.Z(); }).Z());
+  std::size_t en_cok = 0;
+  const auto yukseklik = [](const gp_XYZ& c, const gp_XYZ& p) { return c.X() * p.X() + c.Y() * p.Y() + c.Z(); };
+  for (std::size_t i = 0; i < uclar.size(); ++i) {
+    for (std::size_t j = i + 1; j < uclar.size(); ++j) {
+      for (std::size_t k = j + 1; k < uclar.size(); ++k) {
+        const std::optional<gp_XYZ> c = duzlem({uclar[i], uclar[j], uclar[k]});
+        if (!c) continue;
+        const auto n = static_cast<std::size_t>(
+            std::ranges::count_if(uclar, [&](const gp_XYZ& p) { return std::abs(yukseklik(*c, p) - p.Z()) <= tol; }));
+        const double ic = yon * (yukseklik(*c, uclar[0]) - yukseklik(en_iyi, uclar[0]));
+        if (n > en_cok || (n == en_cok && ic < 0)) en_iyi = *c, en_cok = n;
+      }
+    }
+  }
+  Uc uc{.kisa = yukseklik(en_iyi, uclar[0]), .uzun = yukseklik(en_iyi, uclar[0])};
+  for (const gp_XYZ& p : uclar) {
+    const double z = yukseklik(en_iyi, p);
+    uc.kisa = ust ? std::min(uc.kisa, z) : std::max(uc.kisa, z);
+    uc.uzun = ust ? std::max(uc.uzun, z) : std::min(uc.uzun, z);
+  }
+  uc.aci = num::round(std::atan(std::hypot(en_iyi.X(), en_iyi.Y())) * 180 / std::numbers::pi, ACI_BASAMAGI);
+  return uc;
+}
+
+/// A member in the frame of its axis: the box of its section, and its ridges' extent along Z.
+struct Aday {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  double alt = 0, ust = 0;          ///< To the long points of its end cuts.
+  double tam_alt = 0, tam_ust = 0;  ///< Between the short points, where its section is whole.
+  double a1 = 0, a2 = 0;
+  std::vector<Sirt> sirtlar;
+};
+
+/// The members along Z: each longest ridge not yet taken, with the ridges inside the outer outline of the section
+/// that it bounds at its middle. A piece shorter than a bar is the end of another member, and no member.
+std::vector<Aday> eksendeki_uyeler(const TopoDS_Shape& govde, std::vector<Sirt> sirt, double tol) {
+  std::vector<Aday> sonuc;
+  for (Sirt& ilk : sirt) {
+    if (ilk.alindi) continue;
+    ilk.alindi = true;
+    const std::vector<Bnd_Box> parcalar = kesit_parcalari(govde, (ilk.alt + ilk.ust) / 2);
+    const Bnd_Box* dis = nullptr;
+    for (const Bnd_Box& p : parcalar) {
+      if (kutuda(p, ilk.x, ilk.y, tol) && (!dis || p.SquareExtent() > dis->SquareExtent())) dis = &p;
+    }
+    if (!dis) continue;
+    Aday aday;
+    double z0, z1;
+    dis->Get(aday.x0, aday.y0, z0, aday.x1, aday.y1, z1);
+    // A side of the member runs past its middle; an edge of its outline that does not is where another member meets
+    // it.
+    const double orta = (ilk.alt + ilk.ust) / 2;
+    aday.sirtlar.push_back(ilk);
+    for (Sirt& s : sirt) {
+      if (s.alindi || !kutuda(*dis, s.x, s.y, tol) || s.ust <= ilk.alt + tol || s.alt >= ilk.ust - tol) continue;
+      s.alindi = true;
+      if (s.alt < orta && s.ust > orta) aday.sirtlar.push_back(s);
+    }
+    const Uc alt = uc_kesimi(aday.sirtlar, false, tol);
+    const Uc ust = uc_kesimi(aday.sirtlar, true, tol);
+    aday.alt = alt.uzun, aday.tam_alt = alt.kisa, aday.a1 = alt.aci;
+    aday.ust = ust.uzun, aday.tam_ust = ust.kisa, aday.a2 = ust.aci;
+    const double en = std::max(aday.x1 - aday.x0, aday.y1 - aday.y0);
+    if (aday.ust - aday.alt >= BOY_ORANI * en && aday.tam_ust - aday.tam_alt > tol) sonuc.push_back(std::move(aday));
+  }
+  return sonuc;
+}
+
+std::optional<TopoDS_Shape> ortak(const TopoDS_Shape& a, const TopoDS_Shape& b) {
+  BRepAlgoAPI_Common islem(a, b);
+  if (!islem.IsDone()) return std::nullopt;
+  return islem.Shape();
+}
+
+/// Whether every section of the member between the ends of its ridges is the one at its middle: their areas differ by
+/// no more than the tolerance times the section's outline.
+bool kesit_sabit(const TopoDS_Shape& uye, const Aday& aday, double tol) {
+  const double L = aday.tam_ust - aday.tam_alt;
+  const double t = std::min(DILIM, L / 10);
+  const double orta = (aday.tam_alt + aday.tam_ust) / 2;
+  std::optional<double> ilk_alan;
+  double pay = 0;
+  for (const double k : ISTASYONLAR) {
+    const double z = orta + k * L;
+    const TopoDS_Shape dilim =
+        BRepPrimAPI_MakeBox(gp_Pnt(aday.x0 - 1, aday.y0 - 1, z - t / 2), gp_Pnt(aday.x1 + 1, aday.y1 + 1, z + t / 2))
+            .Shape();
+    const std::optional<TopoDS_Shape> kesit = ortak(uye, dilim);
+    if (!kesit) return false;
+    const double alan = kovexbase::hacim(*kesit) / t;
+    if (alan <= 0) return false;
+    if (!ilk_alan) {
+      ilk_alan = alan;
+      pay = tol * (kovexbase::yuzey_alani(*kesit) - 2 * alan) / t;
+    } else if (std::abs(alan - *ilk_alan) > pay) {
+      return false;
+    }
+  }
+  return true;
+}
+
+/// Whether the kernel finds a plate in the piece; a failure of its own is none.
+bool sessiz_levha(const TopoDS_Shape& parca) {
+  try {
+    return duz_levha(parca).has_value();
+  } catch (...) {
+    return false;
+  }
+}
+
+/// A member found, in the solid's own place, with what it weighs as sawn still to be shared at its joints.
+struct Bulunan {
+  TopoDS_Shape prizma;
+  TopoDS_Shape kati;
+  Bnd_Box kutu;
+  TaninanUye uye;
+};
+
+std::optional<Bulunan> uye_olarak(const TopoDS_Shape& govde, const gp_Trsf& cerceve, const Aday& aday,
+                                  double yogunluk_kg_dm3, double tol) {
+  const TopoDS_Shape yerel =
+      BRepPrimAPI_MakeBox(gp_Pnt(aday.x0, aday.y0, aday.alt), gp_Pnt(aday.x1, aday.y1, aday.ust));
+  const std::optional<TopoDS_Shape> uye = ortak(govde, yerel);
+  if (!uye || !kesit_sabit(*uye, aday, tol)) return std::nullopt;
+  std::optional<ProfilKaydi> profil = profil_tani(*uye, yogunluk_kg_dm3, gp::DZ());
+  if (!profil || std::abs(profil->boy - (aday.ust - aday.alt)) > 0.05 + tol) return std::nullopt;
+  const gp_Trsf geri = cerceve.Inverted();
+  Bulunan sonuc{.prizma = kovexbase::donustur(yerel, geri), .kati = kovexbase::donustur(*uye, geri)};
+  BRepBndLib::Add(sonuc.prizma, sonuc.kutu);
+  sonuc.uye = {.profil = *profil, .a1 = aday.a1, .a2 = aday.a2};
+  return sonuc;
+}
+
+bool degiyor(const TopoDS_Shape& a, const TopoDS_Shape& b, double tol) {
+  BRepExtrema_DistShapeShape uzaklik(a, b);
+  return uzaklik.IsDone() && uzaklik.Value() <= tol;
+}
+
+/// Whether a piece of steel outside every member is weld metal: it joins two members or more, more of its surface
+/// lies on them than is free, as a fillet's two legs lie on the faces that it joins, and it is no plate, as a gusset
+/// welded in is. A member that was not told touches the others only with its ends.
+bool kaynak_metali(const TopoDS_Shape& parca, const std::vector<Bulunan>& uyeler, double tol) {
+  const auto degen = std::ranges::count_if(uyeler, [&](const Bulunan& u) { return degiyor(parca, u.kati, tol); });
+  if (degen < 2 || sessiz_levha(parca)) return false;
+  double temas = 0;
+  for (const TopoDS_Face& yuz : kovexbase::yuzler(parca)) {
+    GProp_GProps ozellik;
+    BRepGProp::SurfaceProperties(yuz, ozellik);
+    const TopoDS_Vertex orta = BRepBuilderAPI_MakeVertex(ozellik.CentreOfMass());
+    if (std::ranges::any_of(uyeler, [&](const Bulunan& u) { return degiyor(orta, u.kati, tol); })) {
+      temas += std::abs(ozellik.Mass());
+    }
+  }
+  return 2 * temas > kovexbase::yuzey_alani(parca);
+}
+
+/// Whether the members hold all of the solid's steel but the weld metal that joins them: what lies outside every
+/// prism is within the tolerance of its faces, or weld.
+bool hepsini_tutar(const TopoDS_Shape& kati, const std::vector<Bulunan>& uyeler, double tol) {
+  BRepAlgoAPI_Cut kes;
+  TopTools_ListOfShape govde;
+  TopTools_ListOfShape prizmalar;
+  govde.Append(kati);
+  for (const Bulunan& u : uyeler) prizmalar.Append(u.prizma);
+  kes.SetArguments(govde);
+  kes.SetTools(prizmalar);
+  kes.Build();
+  if (!kes.IsDone()) return false;
+  return std::ranges::all_of(kovexbase::katilar(kes.Shape()), [&](const TopoDS_Shape& parca) {
+    return kovexbase::hacim(parca) <= tol * kovexbase::yuzey_alani(parca) || kaynak_metali(parca, uyeler, tol);
+  });
+}
+
+/// What each member weighs as sawn: its prism's steel less half of what it shares with another's at a joint, where
+/// a mitre parts the two.
+void agirliklar(std::vector<Bulunan>& uyeler, double yogunluk_kg_dm3) {
+  for (std::size_t i = 0; i < uyeler.size(); ++i) {
+    double v = kovexbase::hacim(uyeler[i].kati);
+    for (std::size_t j = 0; j < uyeler.size(); ++j) {
+      if (i == j || uyeler[i].kutu.IsOut(uyeler[j].kutu)) continue;
+      if (const auto paylasilan = ortak(uyeler[i].kati, uyeler[j].prizma)) v -= kovexbase::hacim(*paylasilan) / 2;
+    }
+    uyeler[i].uye.kg = v * yogunluk_kg_dm3 / kalite::DM3_BASINA_MM3;
+  }
+}
+
+}  // namespace
+
+std::optional<std::vector<TaninanUye>> iskelet_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3) {
+  const double tol = tolerans(kati);
+  const std::vector<Cizgi> hepsi = cizgiler(kati);
+  std::vector<Bulunan> bulunan;
+  const std::vector<gp_Dir> yon_listesi = yonler(hepsi, tol);
+  for (const gp_Dir& yon : yon_listesi) {
+    gp_Trsf cerceve;
+    cerceve.SetTransformation(cerceve_ekseni(yon, yon_listesi));
+    const TopoDS_Shape govde = kovexbase::donustur(kati, cerceve);
+    for (const Aday& aday : eksendeki_uyeler(govde, sirtlar(hepsi, cerceve, tol), tol)) {
+      if (auto uye = uye_olarak(govde, cerceve, aday, yogunluk_kg_dm3, tol)) bulunan.push_back(std::move(*uye));
+    }
+  }
+  if (bulunan.size() < 2 || !hepsini_tutar(kati, bulunan, tol)) return std::nullopt;
+  agirliklar(bulunan, yogunluk_kg_dm3);
+  std::vector<TaninanUye> sonuc;
+  for (Bulunan& b : bulunan) sonuc.push_back(std::move(b.uye));
+  return sonuc;
+}
+
+}  // namespace morvel::kovexbridge
