@@ -115,9 +115,9 @@ bool DarKesit::daraltir(const Bogaz& bogaz, const Yuz& yuz, const Points2& duz) 
   return geom::inside(eksen, duz) && geom::boundary_distance(eksen, duz) > bogaz.r + EN_AZ_DARLIK_MM;
 }
 
-Points3 DarKesit::kesit(const Yuz& yuz, const Halka& delik) const {
+DarKesit::Kesit DarKesit::kesit(const Yuz& yuz, const Halka& delik) const {
   Points3 noktalar = cokgen(delik);
-  if (bogazlar_.empty() || noktalar.size() < 3) return noktalar;
+  if (bogazlar_.empty() || noktalar.size() < 3) return {std::move(noktalar)};
   const Vec3 orta = geom::mean(noktalar);
   double dis_r = 0;
   for (const Vec3 p : noktalar) dis_r = std::max(dis_r, p.distance(orta));
@@ -128,12 +128,12 @@ Points3 DarKesit::kesit(const Yuz& yuz, const Halka& delik) const {
     const Bogaz& aday = bogazlar_[i];
     if (daraltir(aday, yuz, duz) && (!en_dar || aday.r < en_dar->r)) en_dar = &aday;
   }
-  if (!en_dar) return noktalar;
+  if (!en_dar) return {std::move(noktalar)};
 
   Points2 izdusum;
   for (const Vec3 p : *en_dar->noktalar) izdusum.push_back(yuz.iki(p));
-  Points3 kesit;
-  for (const Vec2 p : geom::convex_hull(izdusum)) kesit.push_back(yuz.konum + yuz.x * p.x + yuz.y * p.y);
+  Kesit kesit{.r = en_dar->r};
+  for (const Vec2 p : geom::convex_hull(izdusum)) kesit.noktalar.push_back(yuz.konum + yuz.x * p.x + yuz.y * p.y);
   return kesit;
 }
 

@@ -15,9 +15,15 @@ class DarKesit {
  public:
   DarKesit(const Yuzler& yuzler, double kalinlik);
 
-  /// The hole's outline at its narrowest, as points in the face's plane: the loop itself, or the circle of a bore or a
-  /// waist narrower than the loop, about the face's normal within the sheet.
-  Points3 kesit(const Yuz& yuz, const Halka& delik) const;
+  /// A hole's outline at its narrowest.
+  struct Kesit {
+    Points3 noktalar;  ///< In the face's plane.
+    double r = 0;      ///< Of the bore or the waist on whose circle the points lie; 0 where they are the loop's own.
+  };
+
+  /// The loop itself, or the circle of a bore or a waist narrower than the loop, about the face's normal within the
+  /// sheet.
+  Kesit kesit(const Yuz& yuz, const Halka& delik) const;
 
  private:
   /// A round section of a hole: a bore's wall, or a circle where cones meet.

@@ -20,14 +20,30 @@ std::string bukum_verisi(const AcinimBukumu& cizgi, const BukumEki& ek) {
   return veri;
 }
 
+/// A path of two half turns the same way is a circle, which the laser cuts as one.
+void yol_ciz(dxffile::Document& belge, const Yol& yol) {
+  if (const auto daire = tam_daire(yol)) {
+    belge.add(dxffile::Circle{daire->first, daire->second});
+    return;
+  }
+  dxffile::Polyline cizgi{.closed = true};
+  for (const Kose& kose : yol) cizgi.vertices.push_back({kose.nokta, kose.bukey});
+  belge.add(std::move(cizgi));
+}
+
 }  // namespace
 
 std::filesystem::path dxf_yaz(const SacGeometri& g, const std::filesystem::path& hedef) {
   dxffile::Document belge;
   belge.layers.push_back({.name = BUKUM_KATMANI, .color = MACENTA});
   belge.applications.emplace_back(UYGULAMA);
-  belge.add_polyline(g.poli, /*closed=*/true);
-  for (const Points2& delik : g.delikler) belge.add_polyline(delik, /*closed=*/true);
+  if (!g.dis_yol.empty() && g.delik_yollari.size() == g.delikler.size()) {
+    yol_ciz(belge, g.dis_yol);
+    for (const Yol& delik : g.delik_yollari) yol_ciz(belge, delik);
+  } else {
+    belge.add_polyline(g.poli, /*closed=*/true);
+    for (const Points2& delik : g.delikler) belge.add_polyline(delik, /*closed=*/true);
+  }
   for (std::size_t i = 0; i < g.bukum_cizgileri.size(); ++i) {
     const AcinimBukumu& cizgi = g.bukum_cizgileri[i];
     const BukumEki ek = i < g.bukum_ek.size() ? g.bukum_ek[i] : BukumEki{};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
 
 #include "base/geometry.h"
 #include "base/number.h"
@@ -11,6 +12,7 @@
 #include "geometry/sheetgeom/delik.h"
 #include "geometry/sheetgeom/tanima.h"
 #include "geometry/sheetgeom/vektor.h"
+#include "geometry/sheetgeom/yay.h"
 #include "geometry/sheetgeom/zincir.h"
 
 namespace morvel::sheetgeom {
@@ -75,7 +77,16 @@ std::optional<double> kalinlik_bul(const Yuz& taban, std::span<const Yuz> duzlem
 struct Taslak {
   std::vector<Segment> segmentler;
   double yuz_alani = 0;  ///< Of the faces and the bend strips, to check the outline against.
+  Yaylar yaylar;         ///< The chords of circles among the segments and the holes.
 };
+
+/// An edge of a face that is an arc of a circle lies flat as one, where all of it is cut.
+void yayi_not_et(const Acinim& acilmis, const Donusum& donusum, const HalkaKenari& kenar, Yaylar& yaylar) {
+  if (kenar.tip != "CIRCLE") return;
+  Points2 duz;
+  for (const Vec3 p : kenar.noktalar) duz.push_back(acilmis.duzle(donusum, p));
+  yaylar.yay(duz);
+}
 
 /// Adds the cut edges and the holes of every unfolded face, each hole at its narrowest.
 void yuzleri_ser(const Acinim& acilmis, const DarKesit& dar_kesit, Taslak& taslak, SacGeometri& sac) {
@@ -88,15 +99,25 @@ void yuzleri_ser(const Acinim& acilmis, const DarKesit& dar_kesit, Taslak& tasla
     taslak.yuz_alani += yuz->alan;
     for (const HalkaKenari& kenar : yuz->dis) {
       if (tegetler.contains(kenar.id)) continue;
+      bool butun = true;
       for (std::size_t i = 1; i < kenar.noktalar.size(); ++i) {
-        const std::optional<Dogru> parca = acilmis.kesilen(*yuz, {kenar.noktalar[i - 1], kenar.noktalar[i]});
+        const Dogru kiris{kenar.noktalar[i - 1], kenar.noktalar[i]};
+        const std::optional<Dogru> parca = acilmis.kesilen(*yuz, kiris);
+        butun = butun && parca && parca->bas == kiris.bas && parca->son == kiris.son;
         if (parca)
           taslak.segmentler.push_back({acilmis.duzle(donusum, parca->bas), acilmis.duzle(donusum, parca->son)});
       }
+      if (butun) yayi_not_et(acilmis, donusum, kenar, taslak.yaylar);
     }
     for (const Halka& delik : yuz->icler) {
+      const DarKesit::Kesit kesit = dar_kesit.kesit(*yuz, delik);
       Points2 duz;
-      for (const Vec3 p : dar_kesit.kesit(*yuz, delik)) duz.push_back(acilmis.duzle(donusum, p));
+      for (const Vec3 p : kesit.noktalar) duz.push_back(acilmis.duzle(donusum, p));
+      if (kesit.r > 0) {
+        taslak.yaylar.daire(duz, kesit.r);
+      } else {
+        for (const HalkaKenari& kenar : delik) yayi_not_et(acilmis, donusum, kenar, taslak.yaylar);
+      }
       sac.delikler.push_back(std::move(duz));
     }
   }
@@ -237,6 +258,16 @@ void tasi(SacGeometri& sac, Hareket hareket) {
     cizgi.bas = hareket(cizgi.bas);
     cizgi.son = hareket(cizgi.son);
   }
+  // Turns and shifts keep every arc's bulge.
+  for (Kose& kose : sac.dis_yol) kose.nokta = hareket(kose.nokta);
+  for (Kose& kose : std::views::join(sac.delik_yollari)) kose.nokta = hareket(kose.nokta);
+}
+
+/// The outline and the holes as they are cut, with the arcs of the solid's circles whole.
+void yollari_kur(const Yaylar& yaylar, SacGeometri& sac) {
+  sac.dis_yol = yaylar.yol(sac.poli);
+  sac.delik_yollari.clear();
+  for (const Points2& delik : sac.delikler) sac.delik_yollari.push_back(yaylar.yol(delik));
 }
 
 /// A laser cuts no edge this short; where faces of the file meet a hair apart, their joint leaves one.
@@ -271,14 +302,15 @@ Box2 kutuya_oturt(SacGeometri& sac) {
   const geom::TurnedBox kucuk = geom::smallest_box(sac.poli);
   const bool donuk = kucuk.box.area() < (1 - EN_AZ_KAZANC_ORANI) * Box2::of(sac.poli).area();
   if (donuk && !eksen_boyunca_cizilmis(sac.poli)) tasi(sac, [&](Vec2 p) { return p.rotated(-kucuk.angle); });
-  const Box2 kutu = Box2::of(sac.poli);
+  // An arc reaches past the chords that stand for it.
+  const Box2 kutu = kutusu(sac.dis_yol);
   tasi(sac, [&](Vec2 p) { return p - kutu.min; });
   return kutu;
 }
 
 double net_alan(const SacGeometri& sac) {
-  double alan = geom::area(sac.poli);
-  for (const auto& delik : sac.delikler) alan -= geom::area(delik);
+  double alan = std::abs(isaretli_alan(sac.dis_yol));
+  for (const Yol& delik : sac.delik_yollari) alan -= std::abs(isaretli_alan(delik));
   return alan;
 }
 
@@ -370,6 +402,7 @@ std::optional<SacGeometri> acilmis_levha(const std::string& ad, const Yuz& taban
   if (sac.bukum == 0) duz_izdusum_birlesimi(taban, yuzler, sac);
 
   kisa_kenarlari_at(sac);
+  yollari_kur(taslak.yaylar, sac);
   const Box2 kutu = kutuya_oturt(sac);
   const auto [en, boy] = std::minmax({kutu.width(), kutu.height()});
   sac.en = num::round(en, 1);

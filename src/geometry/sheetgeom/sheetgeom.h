@@ -40,6 +40,19 @@ struct BukumEki {
   double ba = 0;  ///< Bend allowance, three decimals.
 };
 
+/// A corner of a cut path, and the edge from it to the next corner: straight, or an arc of a circle of the solid that
+/// turns by 4 atan(bukey), counter-clockwise where that is positive, as the bulge of a DXF polyline.
+struct Kose {
+  Vec2 nokta;
+  double bukey = 0;
+};
+
+/// A closed cut path with its arcs whole, the first corner not repeated. A whole circle is two half turns.
+using Yol = std::vector<Kose>;
+
+/// The centre and radius of a path that is a whole circle, two half turns the same way; none for any other.
+std::optional<std::pair<Vec2, double>> tam_daire(const Yol& yol);
+
 /// The facts of one solid. Lengths are in mm; all points share the frame in which the outline's box starts at (0, 0).
 struct SacGeometri {
   std::string ad;
@@ -49,6 +62,11 @@ struct SacGeometri {
   double alan_mm2 = 0;  ///< Outline less holes; 0 for a tube.
   Points2 poli;         ///< The outline, its first point not repeated. A tube has length × diameter.
   std::vector<Points2> delikler;
+  /// The outline and the holes as they are cut, in the order of poli and delikler: where the solid's edges are
+  /// circles, with their arcs whole, which poli and delikler hold as chords of about 10°. Empty where the reader knows
+  /// no arcs (a tube, a rolled shell), and then poli and delikler are cut as they stand.
+  Yol dis_yol;
+  std::vector<Yol> delik_yollari;
   int bukum = 0;  ///< Number of bends.
   std::vector<AcinimBukumu> bukum_cizgileri;
   /// The edges closed no outline, the solid does not look like a plate, or the flat pattern holds more or less steel
@@ -181,8 +199,9 @@ std::optional<double> ayar_k();
 /// The K factor for a bend when none is configured: tight bends pull the neutral axis inwards.
 constexpr double otomatik_k(double r_ic, double kalinlik) { return r_ic < 2 * kalinlik ? 0.33 : 0.5; }
 
-/// Writes the flat pattern as DXF R2010 and returns `hedef`: outline and holes on layer "0", bend lines on layer
-/// "BUKUM" with XDATA "QVT" such as "aci=90;r=2;yon=UP;ba=4.712". Missing folders are created.
+/// Writes the flat pattern as DXF R2010 and returns `hedef`: outline and holes on layer "0", their arcs as bulges and a
+/// round hole as a circle where the facts know them, bend lines on layer "BUKUM" with XDATA "QVT" such as
+/// "aci=90;r=2;yon=UP;ba=4.712". Missing folders are created.
 std::filesystem::path dxf_yaz(const SacGeometri& g, const std::filesystem::path& hedef);
 
 }  // namespace morvel::sheetgeom

@@ -1,14 +1,19 @@
 // Sheet facts of solids that the kernel built and measured.
 #include "geometry/sheetgeom/sheetgeom.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <ShapeUpgrade_ShapeDivideAngle.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 #include <gp_Ax2.hxx>
 
 #include <algorithm>
@@ -18,6 +23,7 @@
 #include "base/number.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "formats/dxffile/dxffile.h"
 #include "geometry/sheetgeom/acinim.h"
 #include "geometry/sheetgeom/tanima.h"
 #include "support/common/expect.h"
@@ -47,13 +53,78 @@ const test::BukuluSac L_BRAKET{.kollar = {50, 30}, .acilar = {90}};
 TEST_F(Katilari, PlateWithAHole) {
   const SacGeometri sac = olc(test::delikli_plaka({250, 100, 2}, {{60, 50}}, 20)).value();
   EXPECT_EQ(std::tuple(sac.tur, sac.kalinlik, sac.en, sac.boy, sac.bukum), std::tuple(KatiTuru::sac, 2, 100, 250, 0));
-  EXPECT_NEAR(sac.alan_mm2, 24687.43, 0.005);
-  EXPECT_NEAR(sac.kg(), 0.38759, 5e-6);
+  // The hole is a circle, not the polygon of its chords.
+  EXPECT_NEAR(sac.alan_mm2, 250 * 100 - std::numbers::pi * 10 * 10, 0.005);
+  EXPECT_NEAR(sac.kg(), 0.387568, 5e-6);
   EXPECT_EQ(Box2::of(sac.poli).min, Vec2{});
   ASSERT_THAT(sac.delikler, ElementsAre(testing::SizeIs(36)));
   EXPECT_NEAR(geom::boundary_distance(geom::mean(sac.delikler[0]), sac.poli), 50, 1e-6);
   EXPECT_FALSE(sac.yaklasik);
   EXPECT_THAT(sac.notlar, ElementsAre());
+}
+
+/// The edges of a solid along Z rounded to `r`.
+TopoDS_Shape dik_kenarlari_yuvarlat(const TopoDS_Shape& sekil, double r) {
+  BRepFilletAPI_MakeFillet yuvarlat(sekil);
+  TopTools_IndexedMapOfShape kenarlar;
+  TopExp::MapShapes(sekil, TopAbs_EDGE, kenarlar);
+  for (int i = 1; i <= kenarlar.Extent(); ++i) {
+    const BRepAdaptor_Curve egri(TopoDS::Edge(kenarlar(i)));
+    if (egri.GetType() == GeomAbs_Line && std::abs(egri.Line().Direction().Z()) > 0.99)
+      yuvarlat.Add(r, TopoDS::Edge(kenarlar(i)));
+  }
+  return yuvarlat.Shape();
+}
+
+/// What a flat pattern's DXF cuts: the radii of its circles, the turns of its arcs in degrees, and its shortest edge.
+struct Kesilen {
+  std::vector<double> daireler;
+  std::vector<double> yaylar;
+  double en_kisa = kInfinity;
+};
+
+Kesilen kesilen(const fs::path& dxf) {
+  Kesilen sonuc;
+  for (const dxffile::Entity& varlik : dxffile::read(dxf).entities) {
+    if (const auto* daire = varlik.as<dxffile::Circle>()) sonuc.daireler.push_back(num::round(daire->radius, 6));
+    const auto* cizgi = varlik.as<dxffile::Polyline>();
+    if (!cizgi || varlik.layer != "0") continue;
+    const auto& koseler = cizgi->vertices;
+    for (std::size_t i = 0; i < koseler.size(); ++i) {
+      const double boy = koseler[i].point.distance(koseler[(i + 1) % koseler.size()].point);
+      sonuc.en_kisa = std::min(sonuc.en_kisa, boy);
+      if (koseler[i].bulge != 0) sonuc.yaylar.push_back(num::round(num::degrees(4 * std::atan(koseler[i].bulge)), 6));
+    }
+  }
+  std::ranges::sort(sonuc.daireler);
+  std::ranges::sort(sonuc.yaylar);
+  return sonuc;
+}
+
+/// The curved edges of a solid are cut as the arcs and circles they are, through the unfolding too: a laser slows on
+/// thousands of short chords, and the chords of a hole are not the drawn hole.
+TEST_F(Katilari, ArcsAndCirclesAreCutWhole) {
+  using std::numbers::pi;
+  // A plate 120 x 60 x 3, its corners rounded to 8, with a hole of 20 and a slot 30 x 10 with round ends.
+  TopoDS_Shape plaka = test::delik_ac(dik_kenarlari_yuvarlat(test::kutu({120, 60, 3}), 8), {30, 30, 0}, {0, 0, 1}, 20);
+  for (const double x : {70.0, 90.0}) plaka = test::delik_ac(plaka, {x, 30, 0}, {0, 0, 1}, 10);
+  plaka = BRepAlgoAPI_Cut(plaka, test::kutu({20, 10, 5}, {70, 25, -1})).Shape();
+  ShapeUpgrade_UnifySameDomain birlestir(plaka);
+  birlestir.Build();
+  const SacGeometri sac = olc(birlestir.Shape()).value();
+  EXPECT_NEAR(sac.alan_mm2, 120 * 60 - (4 - pi) * 8 * 8 - pi * 10 * 10 - (20 * 10 + pi * 5 * 5), 1e-6);
+  EXPECT_EQ(std::tuple(sac.en, sac.boy), std::tuple(60, 120));
+  const Kesilen duz = kesilen(dxf_yaz(sac, dir / "plaka.dxf"));
+  EXPECT_THAT(duz.daireler, ElementsAre(10));
+  EXPECT_EQ(duz.yaylar.size(), 6u);
+  for (const double aci : duz.yaylar)
+    EXPECT_TRUE(std::abs(std::abs(aci) - 90) < 1e-6 || std::abs(std::abs(aci) - 180) < 1e-6) << aci;
+  EXPECT_GE(duz.en_kisa, 10);
+
+  // A hole in the flange of an L is a circle when the flange lies flat.
+  const SacGeometri l = olc(test::delik_ac(test::bukulu_sac(L_BRAKET), {0, 20, 50}, {1, 0, 0}, 8), 0.5).value();
+  EXPECT_EQ(l.bukum, 1);
+  EXPECT_THAT(kesilen(dxf_yaz(l, dir / "l.dxf")).daireler, ElementsAre(4));
 }
 
 TEST_F(Katilari, NeutralAxisAtMidThicknessConservesVolume) {
