@@ -47,6 +47,22 @@ void halka_ciz(SacAcinimi& acinim, const Points2& cokgen) {
   for (const EskizSekli& kenar : cokgen_kenarlari(sade(cokgen))) acinim.ciz(kenar);
 }
 
+/// A cut path with its arcs: a circle as one, an arc through its middle, which lies off the chord's middle by the bulge
+/// times half the chord, to the right of a counter-clockwise arc.
+void yol_ciz(SacAcinimi& acinim, const sheetgeom::Yol& yol) {
+  if (const auto daire = sheetgeom::tam_daire(yol)) {
+    acinim.ciz(EskizSekli::daire(daire->first, daire->second));
+    return;
+  }
+  for (std::size_t i = 0; i < yol.size(); ++i) {
+    const Vec2 a = yol[i].nokta;
+    const Vec2 b = yol[(i + 1) % yol.size()].nokta;
+    if (a.distance(b) < TOL) continue;
+    acinim.ciz(yol[i].bukey == 0 ? EskizSekli::cizgi(a, b)
+                                 : EskizSekli::yay(a, b, (a + b) * 0.5 - (b - a).perpendicular() * (yol[i].bukey / 2)));
+  }
+}
+
 std::optional<EskizSekli> daire_olarak(const Points2& delik) {
   if (delik.size() < EN_AZ_DAIRE_NOKTASI) return std::nullopt;
   const Vec2 merkez = geom::mean(delik);
@@ -95,12 +111,17 @@ SacAcinimi saccevir_acinim(const sheetgeom::SacGeometri& sac, double k) {
   acinim.ozet = AcinimOzeti{.dis = {acinim.boy, acinim.en}};
   acinim.saccevir = CevrilenSac{.k = k, .alan_mm2 = num::round(sac.alan_mm2, 1), .notlar = sac.notlar};
 
-  halka_ciz(acinim, sac.poli);
-  for (const Points2& delik : sac.delikler) {
-    if (const std::optional<EskizSekli> daire = daire_olarak(delik)) {
-      acinim.ciz(*daire);
-    } else {
-      halka_ciz(acinim, delik);
+  if (!sac.dis_yol.empty() && sac.delik_yollari.size() == sac.delikler.size()) {
+    yol_ciz(acinim, sac.dis_yol);
+    for (const sheetgeom::Yol& delik : sac.delik_yollari) yol_ciz(acinim, delik);
+  } else {
+    halka_ciz(acinim, sac.poli);
+    for (const Points2& delik : sac.delikler) {
+      if (const std::optional<EskizSekli> daire = daire_olarak(delik)) {
+        acinim.ciz(*daire);
+      } else {
+        halka_ciz(acinim, delik);
+      }
     }
   }
   for (const sheetgeom::AcinimBukumu& cizgi : sac.bukum_cizgileri) {

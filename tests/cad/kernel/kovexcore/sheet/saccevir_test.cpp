@@ -55,6 +55,20 @@ TEST(SacCevir, SimplifiesPolygonsAndFindsCircles) {
             json::parse(R"({"t": "cizgi", "a": [150, 0], "b": [180, 40], "yapi": true, "aci": 45, "r": 1.5})"));
 }
 
+/// Where the sheet reader knows the arcs of the flat pattern, they are drawn as arcs and a round hole as a circle, so
+/// that the cut is the drawn edge and not its chords.
+TEST(SacCevir, DrawsTheArcsOfTheFlatPattern) {
+  sheetgeom::SacGeometri sac{.kalinlik = 2, .poli = {{0, 0}, {100, 0}, {100, 50}, {0, 50}}, .delikler = {{}}};
+  // The right end a half circle outwards; a hole of radius 5, two half turns.
+  sac.dis_yol = {{{0, 0}}, {{75, 0}, 1}, {{75, 50}}, {{0, 50}}};
+  sac.delik_yollari = {{{{15, 25}, 1}, {{25, 25}, 1}}};
+  const SacAcinimi acinim = saccevir_acinim(sac, 0.4);
+  EXPECT_THAT(acinim.sekiller,
+              ElementsAre(EskizSekli::cizgi({0, 0}, {75, 0}), EskizSekli::yay({75, 0}, {75, 50}, {100, 25}),
+                          EskizSekli::cizgi({75, 50}, {0, 50}), EskizSekli::cizgi({0, 50}, {0, 0}),
+                          EskizSekli::daire({20, 25}, 5)));
+}
+
 TEST(SacCevir, SaysWhyABodyIsNoSheet) {
   const auto ekle = [](std::string_view sekiller, double mesafe) {
     return eskiz("e", sekiller) +
