@@ -41,6 +41,16 @@ double bukum_radyusu(const kovexcore::SacAcinimi& acinim, std::optional<double> 
   return acinim.kalinlik;
 }
 
+/// The arc from `a` through `m` to `b` as the laser cuts it: one arc, not its chords.
+dxffile::Arc yay(const EskizSekli& sekil) {
+  const kovexcore::Cember cember = kovexcore::yay_merkez(sekil.a, sekil.b, sekil.m);
+  const auto aci = [&](Vec2 p) { return num::degrees((p - cember.merkez).angle()); };
+  // Three points of a circle in counter-clockwise order make a counter-clockwise triangle.
+  const bool sola = (sekil.m - sekil.a).cross(sekil.b - sekil.a) > 0;
+  return sola ? dxffile::Arc{cember.merkez, cember.yaricap, aci(sekil.a), aci(sekil.b)}
+              : dxffile::Arc{cember.merkez, cember.yaricap, aci(sekil.b), aci(sekil.a)};
+}
+
 }  // namespace
 
 AcinimDosyasi acinim_dxf(const kovexcore::SacAcinimi& acinim, std::optional<double> radyus,
@@ -81,9 +91,8 @@ AcinimDosyasi acinim_dxf(const kovexcore::SacAcinimi& acinim, std::optional<doub
         kutu.add(sekil.c - Vec2{sekil.r, sekil.r}), kutu.add(sekil.c + Vec2{sekil.r, sekil.r});
         break;
       case SekilTuru::yay: {
-        const Points2 noktalar = kovexcore::yay_ornekle(sekil.a, sekil.b, sekil.m, 24);
-        belge.add_polyline(noktalar, false);
-        for (const Vec2 nokta : noktalar) kutu.add(nokta);
+        belge.add(yay(sekil));
+        for (const Vec2 nokta : kovexcore::yay_ornekle(sekil.a, sekil.b, sekil.m, 24)) kutu.add(nokta);
         break;
       }
       case SekilTuru::spline:

@@ -68,21 +68,34 @@ struct LevhaDairesi {
 /// A hole of a plate: a full circle, or a polygon without its closing point.
 using LevhaDeligi = std::variant<Points2, LevhaDairesi>;
 
+/// A corner of a plate's cut path and the edge to the next corner: straight, or an arc of a circle of the solid that
+/// turns by 4 atan(bukey), counter-clockwise where that is positive, as the bulge of a DXF polyline.
+struct LevhaKosesi {
+  Vec2 nokta;
+  double bukey = 0;
+
+  bool operator==(const LevhaKosesi&) const = default;
+};
+
 /// A plate as it is cut, in the frame of its largest face moved so that the outline touches both axes.
 struct DuzLevha {
   double kalinlik = 0;  ///< Two decimals.
   double en = 0;        ///< The shorter side of the outline's box, one decimal,
   double boy = 0;       ///< and the longer.
   double alan_mm2 = 0;  ///< Volume over thickness, one decimal.
-  Points2 dis;
+  Points2 dis;          ///< Its curved edges as points no further than 0.05 mm from them.
   std::vector<LevhaDeligi> delikler;
+  /// The outline and the holes that are no circles, in the order of dis and delikler, as they are cut: with the
+  /// solid's arcs whole. Empty for a circle.
+  std::vector<LevhaKosesi> dis_yolu;
+  std::vector<std::vector<LevhaKosesi>> delik_yollari;
 };
 
 /// Whether the solid is a flat plate: two parallel plane faces whose distance times area is its volume. Given known
 /// thicknesses, the thickest face pair within 0.11 mm of one of them is taken, with no upper limit.
 std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const double> kalinliklar = {});
 
-/// Writes the outline and holes on layer "0" of an R2010 DXF in mm, and returns `hedef`.
+/// Writes the outline and holes on layer "0" of an R2010 DXF in mm, their arcs as arcs, and returns `hedef`.
 std::filesystem::path levha_dxf(const DuzLevha& levha, const std::filesystem::path& hedef);
 
 struct AcinimDosyasi {

@@ -31,6 +31,7 @@ constexpr double DOLULUK_ALT = 0.8;  // chamfers and weld preparations take some
 constexpr double DOLULUK_UST = 1.02;
 constexpr double KALINLIK_PAYI = 0.11;  // mm, against a known thickness
 constexpr double SAPMA = 0.05;          // mm, for curved edges
+constexpr double DUZLEMDE = 1 - 1e-9;   // of a circle's axis along the plate's normal
 
 using DuzlemYuz = DuzlemYuzu;
 
@@ -99,7 +100,16 @@ class Cerceve {
   struct Tel {
     Points2 noktalar;
     std::optional<LevhaDairesi> daire;
+    std::vector<LevhaKosesi> yol;  ///< With arcs of circles whole.
   };
+
+  /// The bulge of a circle's edge in this frame, from its start as the wire runs it.
+  double bukey(const BRepAdaptor_Curve& egri, bool ters) const {
+    const gp_Dir eksen = egri.Circle().Axis().Direction();
+    const bool sola = eksen.Dot(ex_.Crossed(ey_)) > 0;
+    const double donus = (egri.LastParameter() - egri.FirstParameter()) * (sola == ters ? -1 : 1);
+    return std::tan(donus / 4);
+  }
 
   /// No value when a curved edge cannot be sampled.
   std::optional<Tel> tel_noktalari(const TopoDS_Wire& tel) const {
@@ -121,8 +131,17 @@ class Cerceve {
           sonuc.daire = LevhaDairesi{iki(cember.Location()), cember.Radius()};
         }
       }
-      if (kenar.Orientation() == TopAbs_REVERSED) std::ranges::reverse(noktalar);
+      const bool ters = kenar.Orientation() == TopAbs_REVERSED;
+      if (ters) std::ranges::reverse(noktalar);
       for (std::size_t i = 0; i + 1 < noktalar.size(); ++i) sonuc.noktalar.push_back(iki(noktalar[i]));
+      // An arc in the plate's plane is cut as one; a spline as its points.
+      const bool yay = egri.GetType() == GeomAbs_Circle &&
+                       std::abs(egri.Circle().Axis().Direction().Dot(ex_.Crossed(ey_))) > DUZLEMDE;
+      if (yay) {
+        sonuc.yol.push_back({iki(noktalar.front()), bukey(egri, ters)});
+      } else {
+        for (std::size_t i = 0; i + 1 < noktalar.size(); ++i) sonuc.yol.push_back({iki(noktalar[i])});
+      }
     }
     if (kenar_sayisi != 1) sonuc.daire.reset();
     return sonuc;
@@ -154,6 +173,7 @@ std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const doub
   if (!dis || dis->noktalar.size() < 3) return std::nullopt;
 
   std::vector<LevhaDeligi> delikler;
+  std::vector<std::vector<LevhaKosesi>> delik_yollari;
   for (TopExp_Explorer gezgin(ref.yuz, TopAbs_WIRE); gezgin.More(); gezgin.Next()) {
     const TopoDS_Wire tel = TopoDS::Wire(gezgin.Current());
     if (tel.IsSame(dis_tel)) continue;
@@ -161,8 +181,10 @@ std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const doub
     if (!delik) return std::nullopt;
     if (delik->daire) {
       delikler.emplace_back(*delik->daire);
+      delik_yollari.emplace_back();
     } else if (delik->noktalar.size() >= 3) {
       delikler.emplace_back(delik->noktalar);
+      delik_yollari.push_back(delik->yol);
     }
   }
 
@@ -185,18 +207,41 @@ std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const doub
     }
   }
   levha.delikler = std::move(delikler);
+  const auto kaydir_yol = [&](std::vector<LevhaKosesi> yol) {
+    for (LevhaKosesi& kose : yol) kose.nokta = kose.nokta - kayma;
+    return yol;
+  };
+  levha.dis_yolu = kaydir_yol(dis->yol);
+  for (std::vector<LevhaKosesi>& yol : delik_yollari) levha.delik_yollari.push_back(kaydir_yol(std::move(yol)));
   return levha;
 }
+
+namespace {
+
+/// A path with arcs where one is known, else the polygon of its points.
+void yol_ciz(dxffile::Document& belge, const std::vector<LevhaKosesi>& yol, const Points2& noktalar) {
+  if (yol.size() < 2) {
+    belge.add_polyline(noktalar, true);
+    return;
+  }
+  dxffile::Polyline cizgi{.closed = true};
+  for (const LevhaKosesi& kose : yol) cizgi.vertices.push_back({kose.nokta, kose.bukey});
+  belge.add(std::move(cizgi));
+}
+
+}  // namespace
 
 std::filesystem::path levha_dxf(const DuzLevha& levha, const std::filesystem::path& hedef) {
   dxffile::Document belge;
   belge.layers = {{.name = "BUKUM", .color = 6}};
-  belge.add_polyline(levha.dis, true);
-  for (const LevhaDeligi& delik : levha.delikler) {
+  yol_ciz(belge, levha.dis_yolu, levha.dis);
+  for (std::size_t i = 0; i < levha.delikler.size(); ++i) {
+    const LevhaDeligi& delik = levha.delikler[i];
     if (const auto* daire = std::get_if<LevhaDairesi>(&delik)) {
       belge.add(dxffile::Circle{daire->merkez, daire->r});
     } else {
-      belge.add_polyline(std::get<Points2>(delik), true);
+      yol_ciz(belge, i < levha.delik_yollari.size() ? levha.delik_yollari[i] : std::vector<LevhaKosesi>{},
+              std::get<Points2>(delik));
     }
   }
   os::make_dirs(hedef.parent_path());

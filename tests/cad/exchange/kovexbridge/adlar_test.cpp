@@ -1,5 +1,6 @@
 // Flat-pattern drawings, copies told by signature, STEP names and the weld summary.
 #include "base/error.h"
+#include "base/number.h"
 #include "base/os/files.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cubuklar.h"
@@ -49,6 +50,29 @@ TEST(AcinimDxf, WritesBendsWithTheirAngleAndRadius) {
   bos.sekiller = {bukum_cizgisi({0, 0}, {10, 0})};
   EXPECT_ERROR(acinim_dxf(bos, 2, dizin / "c" / "c.dxf"), InvalidValue, "açınım boş");
   EXPECT_FALSE(os::exists(dizin / "c"));
+}
+
+/// A flat pattern's arcs, both ways round, are cut as the arcs they are, not as chords: a laser slows on short
+/// segments, and a chord is not the drawn edge.
+TEST(AcinimDxf, WritesArcsAsArcs) {
+  const os::TempDir dizin;
+  kovexcore::SacAcinimi acinim{.kalinlik = 2};
+  // A plate 100 x 50 with its right end a half circle, outward, and a notch of radius 10 bitten from its left end.
+  acinim.sekiller = {EskizSekli::cizgi({0, 0}, {75, 0}),          EskizSekli::yay({75, 0}, {75, 50}, {100, 25}),
+                     EskizSekli::cizgi({75, 50}, {0, 50}),        EskizSekli::cizgi({0, 50}, {0, 35}),
+                     EskizSekli::yay({0, 35}, {0, 15}, {10, 25}), EskizSekli::cizgi({0, 15}, {0, 0})};
+  const AcinimDosyasi dosya = acinim_dxf(acinim, 2, dizin / "a.dxf");
+  EXPECT_EQ(std::tuple(dosya.en, dosya.boy), std::tuple(50.0, 100.0));
+  const dxffile::Document belge = dxffile::read(dosya.yol);
+  std::vector<std::tuple<Vec2, double, double, double>> yaylar;
+  for (const dxffile::Entity& varlik : belge.entities) {
+    EXPECT_NE(varlik.type, "LWPOLYLINE");
+    if (const auto* yay = varlik.as<dxffile::Arc>())
+      yaylar.emplace_back(Vec2{num::round(yay->center.x, 6), num::round(yay->center.y, 6)}, num::round(yay->radius, 6),
+                          num::round(yay->start_angle, 6), num::round(yay->end_angle, 6));
+  }
+  EXPECT_THAT(yaylar,
+              ElementsAre(std::tuple(Vec2{75, 25}, 25.0, 270.0, 90.0), std::tuple(Vec2{0, 25}, 10.0, 270.0, 90.0)));
 }
 
 TEST(Imza, IsTheSameForEveryCopyWhereverItLies) {

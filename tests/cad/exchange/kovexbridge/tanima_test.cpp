@@ -3,8 +3,12 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <numbers>
 
+#include "base/geometry.h"
 #include "base/number.h"
 #include "base/os/files.h"
 #include "cad/exchange/kovexbridge/hazirlik.h"
@@ -152,6 +156,35 @@ TEST(DuzLevha, FindsThicknessOutlineAndHoles) {
   const dxffile::Document belge = dxffile::read(yol);
   EXPECT_THAT(belge.entities, testing::SizeIs(2));
   EXPECT_EQ(belge.header_integer("$INSUNITS"), 4);
+}
+
+/// The arcs of a plate's slot and of its rounded end are cut as arcs, whichever way the plate lies: the kernel's points
+/// along them are chords 0.05 mm off the edge, hundreds of them, where a laser wants one arc.
+TEST(DuzLevha, CutsItsArcsAsArcs) {
+  // 200 x 100 x 5, its right end a half circle, with a slot 40 x 10 with round ends.
+  TopoDS_Shape levha = BRepAlgoAPI_Fuse(kutu_kati({150, 100, 5}), silindir(100, 5, {150, 50, 0})).Shape();
+  for (const double x : {50.0, 80.0}) levha = fark(levha, silindir(10, 20, {x, 50, -5}));
+  levha = fark(levha, kutu_kati({30, 10, 20}, {50, 45, -5}));
+  ShapeUpgrade_UnifySameDomain birlestir(levha);
+  birlestir.Build();
+  const auto sonuc = duz_levha(yatir(birlestir.Shape()));
+  ASSERT_TRUE(sonuc);
+  const os::TempDir dizin;
+  std::vector<double> yaylar;
+  std::vector<double> alanlar;
+  for (const dxffile::Entity& varlik : dxffile::read(levha_dxf(*sonuc, dizin.path() / "levha.dxf")).entities) {
+    const auto* cizgi = varlik.as<dxffile::Polyline>();
+    ASSERT_TRUE(cizgi) << varlik.type;
+    alanlar.push_back(geom::area(dxffile::flatten(varlik, 1e-4)));
+    for (const auto& kose : cizgi->vertices) {
+      if (kose.bulge != 0) yaylar.push_back(num::round(num::degrees(4 * std::atan(std::abs(kose.bulge))), 6));
+    }
+  }
+  EXPECT_THAT(yaylar, testing::UnorderedElementsAre(180, 180, 180));
+  // Each arc bulges the way the edge does.
+  ASSERT_EQ(alanlar.size(), 2u);
+  EXPECT_NEAR(alanlar[0], 150 * 100 + std::numbers::pi * 50 * 50 / 2, 0.5);
+  EXPECT_NEAR(alanlar[1], 30 * 10 + std::numbers::pi * 5 * 5, 0.01);
 }
 
 TEST(DuzLevha, KnownThicknessesPickTheThickestMatch) {
