@@ -164,6 +164,28 @@ Points2 kapali_dogrular_birlesik(const Points2& poli) {
   return sonuc;
 }
 
+/// A closed path without the points where it turns straight back on itself. Where a closed corner brings the end of a
+/// bend's strip against the edge of the face beside it, the chain runs out along their seam and back: a cut of no
+/// width, which a laser cannot follow. The way back is on the way out where it strays from it by less than two ends of
+/// a chain may.
+Points2 geri_donussuz(Points2 poli) {
+  for (bool degisti = true; degisti && poli.size() >= 3;) {
+    degisti = false;
+    poli = geom::without_short_edges(poli, EN_KISA_KENAR_MM);
+    const std::size_t n = poli.size();
+    for (std::size_t i = 0; i < n && n >= 3; ++i) {
+      const Vec2 gelen = poli[i] - poli[(i + n - 1) % n];
+      const Vec2 giden = poli[(i + 1) % n] - poli[i];
+      const bool geri = gelen.dot(giden) < 0 && std::abs(gelen.cross(giden)) <= ZINCIR_TOLERANSI_MM * gelen.length();
+      if (!geri) continue;
+      poli.erase(poli.begin() + static_cast<std::ptrdiff_t>(i));
+      degisti = true;
+      break;
+    }
+  }
+  return poli;
+}
+
 /// Adds the cut edges of a bend's cylinder as its strip lies flat: the strip's two ends and whatever is cut through
 /// it. A point lies as far beyond the tangent line of the face before the bend as its turn about the axis is a share
 /// of the bend's angle, of the allowance. False where the cylinder has no such edge.
@@ -272,7 +294,7 @@ void yollari_kur(const Yaylar& yaylar, SacGeometri& sac) {
 
 /// A laser cuts no edge this short; where faces of the file meet a hair apart, their joint leaves one.
 void kisa_kenarlari_at(SacGeometri& sac) {
-  sac.poli = kapali_dogrular_birlesik(geom::without_short_edges(sac.poli, EN_KISA_KENAR_MM));
+  sac.poli = kapali_dogrular_birlesik(geri_donussuz(sac.poli));
   for (Points2& delik : sac.delikler)
     delik = kapali_dogrular_birlesik(geom::without_short_edges(delik, EN_KISA_KENAR_MM));
   std::erase_if(sac.delikler, [](const Points2& delik) { return delik.size() < 3; });

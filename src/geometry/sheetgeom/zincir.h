@@ -13,8 +13,11 @@ struct Segment {
   Vec2 son;
 };
 
+/// mm: segment ends nearer than this are one point of an outline.
+inline constexpr double ZINCIR_TOLERANSI_MM = 0.05;
+
 /// The chains of at least three points, open or closed; a closed one does not repeat its first point. A chain starts
 /// with the last free segment and grows at its end only, by the first free segment with an end nearer than `tol`.
-std::vector<Points2> zincirle(std::span<const Segment> segmentler, double tol = 0.05);
+std::vector<Points2> zincirle(std::span<const Segment> segmentler, double tol = ZINCIR_TOLERANSI_MM);
 
 }  // namespace morvel::sheetgeom

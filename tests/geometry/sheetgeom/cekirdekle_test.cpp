@@ -278,5 +278,28 @@ TEST_F(KovexOrnekleri, EverySolidAgreesWithTheKernelAndWithKovexOrIsLeftToTheKer
   EXPECT_GT(yan_sac, 0) << "no sheet of a side file was held against the reading";
 }
 
+TEST_F(KovexOrnekleri, AClosedCornerOfATrayLeavesNoCutOfNoWidthInItsFlatPattern) {
+  // The tray's long flange closes its corners: the end of the short flange's bend meets the long flange's edge, and
+  // the outline ran out along their seam and back.
+  const fs::path step = dir / "tepsi.step";
+  const os::RunResult kur =
+      os::run({os::sibling_program("kovex"),
+               {"kur", os::to_text(test::examples_dir() / "tepsi.kovex"), "-o", os::to_text(step)}},
+              {.time_limit_s = 300});
+  ASSERT_TRUE(kur.succeeded()) << kur.err;
+  const KatiOkumasi okuma = katilari_oku(step, 0.42);
+  ASSERT_EQ(okuma.katilar.size(), 1u);
+  const std::optional<SacGeometri>& tepsi = okuma.katilar.begin()->second;
+  ASSERT_TRUE(tepsi);
+  EXPECT_EQ(tepsi->bukum, 4);
+  const Points2& hat = tepsi->poli;
+  for (std::size_t i = 0; i < hat.size(); ++i) {
+    const Vec2 gelen = hat[i] - hat[(i + hat.size() - 1) % hat.size()];
+    const Vec2 giden = hat[(i + 1) % hat.size()] - hat[i];
+    EXPECT_FALSE(gelen.dot(giden) < 0 && std::abs(gelen.cross(giden)) <= 0.05 * gelen.length())
+        << "the outline turns straight back at " << hat[i].x << ", " << hat[i].y;
+  }
+}
+
 }  // namespace
 }  // namespace morvel::sheetgeom
