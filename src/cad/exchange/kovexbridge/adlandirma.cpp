@@ -97,7 +97,7 @@ void Hazirlik::ayni_adli_gruplar() {
     ImzaListesi imzalar;
     std::vector<std::vector<std::size_t>> gruplar;
     for (const std::size_t i : uyeler) {
-      const std::size_t sira = imzalar.sira(katilar_[i].imzasi());
+      const std::size_t sira = imzalar.sira(katilar_[i].imzasi(imza_bellegi_));
       if (sira == gruplar.size()) gruplar.emplace_back();
       gruplar[sira].push_back(i);
     }
@@ -185,7 +185,7 @@ void Hazirlik::parca_adlari() {
     } else if (kati.ad.empty() && kati.kayit_adi) {
       kati.ad = *kati.kayit_adi;
     } else if (kati.ad.empty()) {
-      const std::size_t sira = imzalar.sira(kati.imzasi());
+      const std::size_t sira = imzalar.sira(kati.imzasi(imza_bellegi_));
       if (sira == imza_adlari.size()) {
         const std::optional<std::size_t> es = imzalar.ayna_esi(sira);
         imza_adlari.push_back(es ? uret(imza_adlari[*es] + std::string(AYNA_NO_EKI))

@@ -48,8 +48,8 @@ struct Kati {
     return sinif->State() == TopAbs_IN || sinif->State() == TopAbs_ON;
   }
 
-  const GovdeImzasi& imzasi() {
-    if (!imza) imza = kovexbridge::imza(sekil);
+  const GovdeImzasi& imzasi(Imzalar& imzalar) {
+    if (!imza) imza = imzalar(sekil);
     return *imza;
   }
 };
@@ -123,6 +123,7 @@ class Hazirlik {
   const kovexcore::YanSonuclar& cikti_;
   std::filesystem::path klasor_;
   std::vector<Kati> katilar_;
+  Imzalar imza_bellegi_;
   std::set<std::string> kullanilan_;
   std::set<std::string> bolunenler_;
   std::map<std::string, int> grup_adet_;

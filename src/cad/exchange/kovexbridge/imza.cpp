@@ -42,6 +42,8 @@ constexpr double EL_AGI_ORANI = 2e-3;
 constexpr double EL_AGI_ACI_RAD = 0.25;
 /// A hand measure below this is the mesh's noise: the part may be its own mirror image.
 constexpr double EL_ESIGI = 1e-4;
+/// How far from 1 the scale of a placement may be and the placement still keep every size of the part.
+constexpr double OLCEK_PAYI = 1e-12;
 
 /// Integrals over the solid of xyz, x³, y³ and z³, and its volume, in coordinates about a point.
 struct UcuncuMomentler {
@@ -153,6 +155,17 @@ GovdeImzasi imza(const TopoDS_Shape& kati) {
   sonuc.moment = {moment_yuvarla(m1), moment_yuvarla(m2), moment_yuvarla(m3)};
   std::ranges::sort(sonuc.moment);
   sonuc.el = el_olculeri(kati, ozellikler);
+  return sonuc;
+}
+
+GovdeImzasi Imzalar::operator()(const TopoDS_Shape& kati) {
+  const gp_Trsf yer = kati.Location().Transformation();
+  if (std::abs(std::abs(yer.ScaleFactor()) - 1) > OLCEK_PAYI) return imza(kati);
+  const std::pair anahtar{static_cast<const void*>(kati.TShape().get()), static_cast<int>(kati.Orientation())};
+  auto parca = parcalar_.find(anahtar);
+  if (parca == parcalar_.end()) parca = parcalar_.emplace(anahtar, imza(kati.Located({}))).first;
+  GovdeImzasi sonuc = parca->second;
+  if (yer.IsNegative()) sonuc.el = {-sonuc.el[0], -sonuc.el[1]};
   return sonuc;
 }
 

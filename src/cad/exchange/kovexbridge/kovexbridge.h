@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <gp_Dir.hxx>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -124,6 +125,17 @@ struct GovdeImzasi {
 };
 
 GovdeImzasi imza(const TopoDS_Shape& kati);
+
+/// The signatures of the solids of one body, where copies of a part share its geometry each at its own place, as the
+/// placements of an assembly do: the part is measured once, a copy turned and moved has its signature, and a copy
+/// placed mirrored the same with its hand negated. A copy placed scaled is measured itself.
+class Imzalar {
+ public:
+  GovdeImzasi operator()(const TopoDS_Shape& kati);
+
+ private:
+  std::map<std::pair<const void*, int>, GovdeImzasi> parcalar_;  // By the geometry and its orientation.
+};
 
 /// Whether two signatures are of one part: the same face count, and every measure within one rounding step or 1e-9
 /// of itself. Rounding alone would part copies whose sums differ in the last bit.

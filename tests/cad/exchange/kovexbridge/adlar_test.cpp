@@ -113,6 +113,27 @@ TEST(Imza, TellsTheOtherHandFromTheSamePartTurned) {
   }
 }
 
+/// Copies that share the part's geometry at their own places, as an assembly's placements do, are measured by the
+/// part: turned and moved they are the part, mirrored its other hand, scaled another part.
+TEST(Imza, APlacedCopyIsSignedByItsPartWithTheHandOfItsPlacement) {
+  const TopoDS_Shape sol = braket();
+  gp_Trsf donme, ayna, olcek;
+  donme.SetRotation(gp_Ax1(gp_Pnt(5, 7, 9), gp_Dir(1, 2, 3)), 0.9);
+  ayna.SetMirror(gp_Ax2(gp_Pnt(3, 0, 0), gp_Dir(1, 1, 0)));
+  olcek.SetScale(gp::Origin(), 2);
+  Imzalar imzalar;
+  const GovdeImzasi parca = imzalar(sol.Moved(donme));
+  EXPECT_TRUE(ayni_parca(parca, imza(sol)));
+  EXPECT_TRUE(ayni_parca(imzalar(sol), parca));
+  const GovdeImzasi aynali = imzalar(sol.Moved(donme * ayna, /*theRaiseExc=*/false));
+  EXPECT_TRUE(ayna_goruntusu(aynali, parca));
+  EXPECT_TRUE(ayni_parca(aynali, imza(yansit(sol))));
+  EXPECT_TRUE(ayni_parca(imzalar(sol.Moved(ayna * ayna, /*theRaiseExc=*/false)), parca));
+  const GovdeImzasi buyuk = imzalar(sol.Moved(olcek, /*theRaiseExc=*/false));
+  EXPECT_FALSE(ayni_parca(buyuk, parca));
+  EXPECT_NEAR(buyuk.hacim, 8 * parca.hacim, 1);
+}
+
 TEST(TemizAd, MakesOneLineFitForAStepText) {
   EXPECT_EQ(temiz_ad("  Şase'nin\n  ön\\arka \t kolu "), "Şasenin ön/arka kolu");
   EXPECT_EQ(temiz_ad(" \t\n"), "");
