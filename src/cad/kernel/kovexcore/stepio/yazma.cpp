@@ -88,6 +88,11 @@ class UrunAgaci {
   Handle(StepData_StepModel) aktar() {
     arac_->UpdateAssemblies();
     yazici_.SetNameMode(true);
+    // The tree holds no colours, layers or measured properties, and the kernel looks for them among the children of
+    // every assembly once for each of its placements.
+    yazici_.SetColorMode(false);
+    yazici_.SetLayerMode(false);
+    yazici_.SetPropsMode(false);
     if (!yazici_.Transfer(belge_, STEPControl_AsIs)) throw KovexHata(AKTARILAMADI);
     return yazici_.ChangeWriter().Model();
   }
