@@ -1,6 +1,7 @@
 // Reads a STEP file into an assembly document and walks its tree down to the placed solids.
 #include "cad/kernel/kovexcore/stepio/cozumleme.h"
 #include "cad/kernel/kovexcore/stepio/metin_denetimi.h"
+#include "cad/kernel/kovexcore/stepio/yerlesim.h"
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Tool.hxx>
@@ -13,6 +14,7 @@
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/os/files.h"
 #include "cad/kernel/kovexaktarim/kovexaktarim.h"
@@ -42,18 +44,89 @@ std::string adi(const TDF_Label& etiket) {
   return TCollection_AsciiString(ad->Get()).ToCString();
 }
 
+/// A placement in an assembly of the kernel's document: the product placed, and where.
+struct Bilesen {
+  TDF_Label urun;
+  TopLoc_Location yer;
+};
+
+/// The kernel's placements in an assembly, as it read them.
+std::vector<Bilesen> cekirdegin_bilesenleri(const TDF_Label& montaj) {
+  TDF_LabelSequence bilesenler;
+  XCAFDoc_ShapeTool::GetComponents(montaj, bilesenler);
+  std::vector<Bilesen> sonuc;
+  for (const TDF_Label& bilesen : bilesenler) {
+    TDF_Label urun;
+    if (XCAFDoc_ShapeTool::GetReferredShape(bilesen, urun))
+      sonuc.push_back({urun, XCAFDoc_ShapeTool::GetLocation(bilesen)});
+  }
+  return sonuc;
+}
+
+/// Where the kernel's reading of the file that it was given and the plan of the placements do not agree; the file is
+/// then read by the kernel whole.
+struct PlanTutmadi {};
+
+/// How far two placements may lie apart and still be one, relative to their distance from the origin, which gives
+/// for the turn a part of a billion and for the shift a nanometre where it is a metre.
+constexpr double YER_PAYI = 1e-9;
+
+bool ayni_yer(const gp_Trsf& a, const gp_Trsf& b) {
+  for (int satir = 1; satir <= 3; ++satir) {
+    for (int sutun = 1; sutun <= 4; ++sutun) {
+      const double x = a.Value(satir, sutun), y = b.Value(satir, sutun);
+      if (!(std::abs(x - y) <= YER_PAYI * std::max({1.0, std::abs(x), std::abs(y)}))) return false;
+    }
+  }
+  return true;
+}
+
+/// Every placement in an assembly of which the kernel read the first of each product: the first where the kernel put
+/// it, the others where the plan does, each after the first of its product in the order of the file.
+std::vector<Bilesen> planin_bilesenleri(const TDF_Label& montaj, const YerlesimPlani& plan) {
+  TDF_LabelSequence bilesenler;
+  XCAFDoc_ShapeTool::GetComponents(montaj, bilesenler);
+  std::optional<step::VarlikNo> ust;
+  std::unordered_map<step::VarlikNo, std::pair<step::VarlikNo, std::optional<Bilesen>>> ilkler;  // By the product.
+  for (const TDF_Label& bilesen : bilesenler) {
+    const std::optional<step::VarlikNo> kullanim = etiketli_kullanim(adi(bilesen));
+    const auto bu_ust = kullanim ? plan.ust.find(*kullanim) : plan.ust.end();
+    if (bu_ust == plan.ust.end() || (ust && *ust != bu_ust->second)) throw PlanTutmadi{};
+    ust = bu_ust->second;
+    const auto& yerlesimler = plan.montajlar.at(*ust);
+    const auto yerlesim = std::ranges::find(yerlesimler, *kullanim, &Yerlesim::kullanim);
+    const TopLoc_Location yer = XCAFDoc_ShapeTool::GetLocation(bilesen);
+    if (!ayni_yer(yerlesim->yer, yer.Transformation())) throw PlanTutmadi{};
+    TDF_Label urun;
+    std::optional<Bilesen> okunan;
+    if (XCAFDoc_ShapeTool::GetReferredShape(bilesen, urun)) okunan = Bilesen{urun, yer};
+    if (!ilkler.try_emplace(yerlesim->alt, *kullanim, okunan).second) throw PlanTutmadi{};
+  }
+  if (!ust) throw PlanTutmadi{};
+  std::vector<Bilesen> sonuc;
+  for (const Yerlesim& yerlesim : plan.montajlar.at(*ust)) {
+    const auto ilk = ilkler.find(yerlesim.alt);
+    if (ilk == ilkler.end()) throw PlanTutmadi{};
+    const auto& [kullanim, okunan] = ilk->second;
+    if (!okunan) continue;
+    sonuc.push_back({okunan->urun, kullanim == yerlesim.kullanim ? okunan->yer : TopLoc_Location(yerlesim.yer)});
+  }
+  return sonuc;
+}
+
 struct Gezgin {
+  const YerlesimPlani* plan = nullptr;
   std::vector<AdliKati> parcalar;
   int ornek = 0;
 
   void gez(const TDF_Label& etiket, const TopLoc_Location& yer, int derinlik) {
-    if (!XCAFDoc_ShapeTool::IsAssembly(etiket) || derinlik >= AZAMI_MONTAJ_DERINLIGI) return yaprak(etiket, yer);
-    TDF_LabelSequence bilesenler;
-    XCAFDoc_ShapeTool::GetComponents(etiket, bilesenler);
-    for (const TDF_Label& bilesen : bilesenler) {
-      TDF_Label urun;
-      if (!XCAFDoc_ShapeTool::GetReferredShape(bilesen, urun)) continue;
-      gez(urun, yer * XCAFDoc_ShapeTool::GetLocation(bilesen), derinlik + 1);
+    if (!XCAFDoc_ShapeTool::IsAssembly(etiket) || derinlik >= AZAMI_MONTAJ_DERINLIGI) {
+      // Below that depth the kernel's own shape of the assembly is taken, which holds only the placements it read.
+      if (plan && XCAFDoc_ShapeTool::IsAssembly(etiket)) throw PlanTutmadi{};
+      return yaprak(etiket, yer);
+    }
+    for (const auto& [urun, bilesen_yeri] : plan ? planin_bilesenleri(etiket, *plan) : cekirdegin_bilesenleri(etiket)) {
+      gez(urun, yer * bilesen_yeri, derinlik + 1);
     }
   }
 
@@ -70,7 +143,9 @@ struct Gezgin {
   }
 };
 
-StepIcerigi step_adli_oku(const fs::path& yol) {
+/// The file read through the kernel's document, with the placements of the plan where there is one: the kernel has
+/// then read the file of the plan in place of `yol`.
+StepIcerigi step_adli_oku(const fs::path& yol, const YerlesimPlani* plan = nullptr) {
   Handle(TDocStd_Document) belge = new TDocStd_Document("XmlOcaf");
   STEPCAFControl_Reader okuyucu;
   okuyucu.SetNameMode(true);
@@ -79,13 +154,29 @@ StepIcerigi step_adli_oku(const fs::path& yol) {
 
   TDF_LabelSequence kokler;
   XCAFDoc_DocumentTool::ShapeTool(belge->Main())->GetFreeShapes(kokler);
-  Gezgin gezgin;
+  Gezgin gezgin{.plan = plan};
   for (const TDF_Label& kok : kokler) gezgin.gez(kok, {}, 0);
   if (gezgin.parcalar.empty()) throw geometri_yok(yol);
 
   Sekiller sekiller;
   for (const AdliKati& parca : gezgin.parcalar) sekiller.push_back(parca.kati);
   return {sekiller.size() == 1 ? sekiller.front() : kap(sekiller), std::move(gezgin.parcalar)};
+}
+
+/// The file by its plan of placements, where its assemblies place a product more than once: the kernel reads only
+/// the first placement of each and leaves the others to the plan. No value where the plan does not hold, or the
+/// reading failed in any way, which the reading of the whole file then reports.
+std::optional<StepIcerigi> plana_gore_oku(const fs::path& yol, std::string_view metin) {
+  try {
+    const std::optional<YerlesimPlani> plan = yerlesim_plani(metin);
+    if (!plan) return std::nullopt;
+    const os::TempDir gecici(".step-");
+    const fs::path okunan = gecici / yol.filename();
+    os::write_file(okunan, plan->metin);
+    return step_adli_oku(okunan, &*plan);
+  } catch (...) {
+    return std::nullopt;
+  }
 }
 
 StepIcerigi step_duz_oku(const fs::path& yol) {
@@ -113,8 +204,12 @@ void yuzleri_denetle(const fs::path& yol, const StepIcerigi& icerik) {
                   os::to_text(yol.filename()));
 }
 
-StepIcerigi cekirdekle_oku(const fs::path& yol) {
+/// `metin` is the text of the file where it was read, for the plan of its placements.
+StepIcerigi cekirdekle_oku(const fs::path& yol, std::optional<std::string_view> metin = std::nullopt) {
   const kovexaktarim::AktarimKilidi kilit;
+  if (metin) {
+    if (std::optional<StepIcerigi> icerik = plana_gore_oku(yol, *metin)) return std::move(*icerik);
+  }
   try {
     return step_adli_oku(yol);
   } catch (const KovexHata&) {
@@ -126,7 +221,12 @@ StepIcerigi cekirdekle_oku(const fs::path& yol) {
 
 }  // namespace
 
-StepIcerigi step_cozumle(const fs::path& yol) {
+std::optional<StepIcerigi> yerlesimlerden_cozumle(const fs::path& yol, std::string_view metin) {
+  const kovexaktarim::AktarimKilidi kilit;
+  return plana_gore_oku(yol, metin);
+}
+
+StepIcerigi step_cozumle(const fs::path& yol, bool yerlesimlerden) {
   if (!os::is_file(yol)) return cekirdekle_oku(yol);
   const std::string metin = os::read_file(yol);
   metni_denetle(metin, os::to_text(yol.filename()));
@@ -134,12 +234,13 @@ StepIcerigi step_cozumle(const fs::path& yol) {
   // copy numbered from 1, under the same name.
   std::optional<os::TempDir> gecici;
   fs::path okunan = yol;
-  if (const std::optional<std::string> kucuk = step::kucuk_numarali(metin)) {
+  const std::optional<std::string> kucuk = step::kucuk_numarali(metin);
+  if (kucuk) {
     gecici.emplace(".step-");
     okunan = *gecici / yol.filename();
     os::write_file(okunan, *kucuk);
   }
-  StepIcerigi icerik = cekirdekle_oku(okunan);
+  StepIcerigi icerik = yerlesimlerden ? cekirdekle_oku(okunan, kucuk ? *kucuk : metin) : cekirdekle_oku(okunan);
   yuzleri_denetle(yol, icerik);
   return icerik;
 }

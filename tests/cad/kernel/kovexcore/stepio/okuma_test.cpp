@@ -13,9 +13,11 @@
 #include "base/regex.h"
 #include "base/text.h"
 #include "cad/kernel/kovexbase/ilerleme.h"
+#include "cad/kernel/kovexcore/stepio/cozumleme.h"
 #include "cad/kernel/kovexcore/stepio/disk_onbellegi.h"
 #include "cad/kernel/kovexcore/stepio/metin_denetimi.h"
 #include "cad/kernel/kovexcore/stepio/stepio.h"
+#include "cad/kernel/kovexcore/stepio/yerlesim.h"
 #include "support/cad/cad.h"
 #include "support/common/fixtures.h"
 #include "support/common/samples.h"
@@ -27,6 +29,7 @@ using testing::_;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 class StepOkuma : public test::FreshData {
  protected:
@@ -314,6 +317,85 @@ TEST_F(StepOkuma, TheFeatureReadsOnlyInsideTheImportFolder) {
                 ElementsAre("İçe aktarılan STEP'in kaynağı belirtilmemiş"));
   }
   EXPECT_THAT(hatalar("a.step", {}), ElementsAre("İçe aktarılan STEP'lerin klasörü bilinmiyor"));
+}
+
+/// Where a product and its signed volume lie, which a mirror turns inside out.
+struct Okunan {
+  std::string ad;
+  int ornek = 0;
+  Vec3 alt, ust;
+  double hacim = 0;
+
+  explicit Okunan(const AdliKati& parca)
+      : ad(parca.ad),
+        ornek(parca.ornek),
+        alt(test::sinirlar(parca.kati).min),
+        ust(test::sinirlar(parca.kati).max),
+        hacim(isaretli_hacim(parca.kati)) {}
+};
+
+void expect_ayni(const StepIcerigi& yerlesimlerden, const StepIcerigi& butun) {
+  ASSERT_EQ(yerlesimlerden.parcalar.size(), butun.parcalar.size());
+  for (std::size_t i = 0; i < butun.parcalar.size(); ++i) {
+    const Okunan a(yerlesimlerden.parcalar[i]), b(butun.parcalar[i]);
+    EXPECT_EQ(std::tie(a.ad, a.ornek), std::tie(b.ad, b.ornek)) << i;
+    EXPECT_LT(a.alt.distance(b.alt) + a.ust.distance(b.ust), 1e-6) << i << " " << a.ad;
+    EXPECT_NEAR(a.hacim, b.hacim, 1e-6) << i << " " << a.ad;
+  }
+  EXPECT_NEAR(isaretli_hacim(yerlesimlerden.sekil), isaretli_hacim(butun.sekil), 1e-6);
+}
+
+/// A machine that places its parts many times: a plate on a row and once turned, a frame placed three times that holds
+/// a tube twice and the plate once more, and a bracket with its mirror image placed twice beside it.
+TEST_F(StepOkuma, AFileReadByItsPlacementsIsReadAsTheKernelReadsEveryPlacement) {
+  const TopoDS_Shape plaka = test::kutu_kati({100, 60, 10});
+  const TopoDS_Shape boru = test::kutu_kati({20, 20, 500}, {0, 0, 20});
+  const TopoDS_Shape braket = kap(Sekiller{test::kutu_kati({80, 5, 60}), test::kutu_kati({5, 50, 60}, {0, 5, 0})});
+  gp_Trsf donme;
+  donme.SetRotation(gp_Ax1({10, 20, 0}, gp_Dir(1, 2, 3)), 0.7);
+  gp_Trsf ayna;
+  ayna.SetMirror(gp_Ax2({-10, 0, 0}, gp::DX()));
+  std::vector<MontajKatisi> parcalar;
+  for (int i = 0; i < 4; ++i) parcalar.push_back({"Plaka", plaka.Moved(oteleme({150.0 * i, 0, 0}))});
+  parcalar.push_back({"Plaka", plaka.Moved(donme)});
+  parcalar.push_back({"Boru", boru, "Çerçeve"});
+  parcalar.push_back({"Boru", boru.Moved(oteleme({300, 0, 0})), "Çerçeve"});
+  parcalar.push_back({"Plaka", plaka.Moved(oteleme({0, 0, 520})), "Çerçeve"});
+  for (const TopoDS_Shape& kati : katilar(braket)) parcalar.push_back({"Braket", kati.Moved(oteleme({0, 200, 0}))});
+  for (const double y : {200.0, 400.0}) {
+    for (const TopoDS_Shape& kati : katilar(braket)) {
+      parcalar.push_back({"Braket ayna", kati.Moved(oteleme({0, y, 0}) * ayna, /*theRaiseExc=*/false)});
+    }
+  }
+  const fs::path yol = dir / "makine.step";
+  step_montaj_yaz(parcalar, yol, "Makine", {{"Çerçeve", 3}});
+  const std::optional<StepIcerigi> yerlesimlerden = yerlesimlerden_cozumle(yol, os::read_file(yol));
+  ASSERT_TRUE(yerlesimlerden);
+  const StepIcerigi butun = step_cozumle(yol, /*yerlesimlerden=*/false);
+  expect_ayni(*yerlesimlerden, butun);
+  EXPECT_EQ(butun.parcalar.size(), 5 + 3 * 3 + 2 + 4);
+  std::map<std::string, double> hacimler;
+  for (const AdliKati& parca : butun.parcalar) hacimler[parca.ad] += hacim(parca.kati);
+  const auto yaklasik = [](double hacim) { return testing::DoubleNear(hacim, 1e-3); };
+  EXPECT_THAT(hacimler,
+              ElementsAre(Pair("Boru", yaklasik(6 * 200'000)), Pair("Braket", yaklasik(24'000 + 15'000)),
+                          Pair("Braket ayna", yaklasik(2 * (24'000 + 15'000))), Pair("Plaka", yaklasik(8 * 60'000))));
+  EXPECT_THAT(butun.parcalar.back().kati, test::Kaplar(Vec3{-25, 405, 0}, Vec3{-20, 455, 60}));
+}
+
+TEST(StepOrnekleri, AssembliesReadByTheirPlacementsAreReadAsTheKernelReadsThem) {
+  SKIP_WITHOUT_SAMPLES();
+  int okunan = 0;
+  for (const auto& [klasor, uzanti] : {std::pair{"assemblies", ".step"}, std::pair{"hinges", ".stp"}}) {
+    for (const fs::path& dosya : test::sample_files(klasor, uzanti)) {
+      const std::optional<StepIcerigi> yerlesimlerden = yerlesimlerden_cozumle(dosya, os::read_file(dosya));
+      if (!yerlesimlerden) continue;
+      SCOPED_TRACE(os::to_text(dosya.filename()));
+      expect_ayni(*yerlesimlerden, step_cozumle(dosya, /*yerlesimlerden=*/false));
+      ++okunan;
+    }
+  }
+  EXPECT_GT(okunan, 0);
 }
 
 TEST(StepOrnekleri, RealFilesHaveTheirKnownSolidsAndVolume) {
