@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/os/files.h"
 #include "cad/kernel/kovexaktarim/kovexaktarim.h"
@@ -83,7 +84,7 @@ bool ayni_yer(const gp_Trsf& a, const gp_Trsf& b) {
 
 /// Every placement in an assembly of which the kernel read the first of each product: the first where the kernel put
 /// it, the others where the plan does, each after the first of its product in the order of the file.
-std::vector<Bilesen> planin_bilesenleri(const TDF_Label& montaj, const YerlesimPlani& plan) {
+std::pair<step::VarlikNo, std::vector<Bilesen>> planin_bilesenleri(const TDF_Label& montaj, const YerlesimPlani& plan) {
   TDF_LabelSequence bilesenler;
   XCAFDoc_ShapeTool::GetComponents(montaj, bilesenler);
   std::optional<step::VarlikNo> ust;
@@ -111,13 +112,14 @@ std::vector<Bilesen> planin_bilesenleri(const TDF_Label& montaj, const YerlesimP
     if (!okunan) continue;
     sonuc.push_back({okunan->urun, kullanim == yerlesim.kullanim ? okunan->yer : TopLoc_Location(yerlesim.yer)});
   }
-  return sonuc;
+  return {*ust, std::move(sonuc)};
 }
 
 struct Gezgin {
   const YerlesimPlani* plan = nullptr;
   std::vector<AdliKati> parcalar;
   int ornek = 0;
+  std::unordered_set<step::VarlikNo> acilanlar;  ///< The assemblies of the plan that the walk went into.
 
   void gez(const TDF_Label& etiket, const TopLoc_Location& yer, int derinlik) {
     if (!XCAFDoc_ShapeTool::IsAssembly(etiket) || derinlik >= AZAMI_MONTAJ_DERINLIGI) {
@@ -125,10 +127,19 @@ struct Gezgin {
       if (plan && XCAFDoc_ShapeTool::IsAssembly(etiket)) throw PlanTutmadi{};
       return yaprak(etiket, yer);
     }
-    for (const auto& [urun, bilesen_yeri] : plan ? planin_bilesenleri(etiket, *plan) : cekirdegin_bilesenleri(etiket)) {
-      gez(urun, yer * bilesen_yeri, derinlik + 1);
-    }
+    for (const auto& [urun, bilesen_yeri] : bilesenler(etiket)) gez(urun, yer * bilesen_yeri, derinlik + 1);
   }
+
+  std::vector<Bilesen> bilesenler(const TDF_Label& montaj) {
+    if (!plan) return cekirdegin_bilesenleri(montaj);
+    auto [ust, bilesenler] = planin_bilesenleri(montaj, *plan);
+    acilanlar.insert(ust);
+    return std::move(bilesenler);
+  }
+
+  /// Whether the walk went into every assembly of the plan: one that the kernel took for a part would bring only the
+  /// placements that it read.
+  bool hepsi_acildi() const { return !plan || acilanlar.size() == plan->montajlar.size(); }
 
   void yaprak(const TDF_Label& etiket, const TopLoc_Location& yer) {
     TopoDS_Shape sekil = XCAFDoc_ShapeTool::GetShape(etiket);
@@ -156,6 +167,7 @@ StepIcerigi step_adli_oku(const fs::path& yol, const YerlesimPlani* plan = nullp
   XCAFDoc_DocumentTool::ShapeTool(belge->Main())->GetFreeShapes(kokler);
   Gezgin gezgin{.plan = plan};
   for (const TDF_Label& kok : kokler) gezgin.gez(kok, {}, 0);
+  if (!gezgin.hepsi_acildi()) throw PlanTutmadi{};
   if (gezgin.parcalar.empty()) throw geometri_yok(yol);
 
   Sekiller sekiller;
@@ -163,17 +175,24 @@ StepIcerigi step_adli_oku(const fs::path& yol, const YerlesimPlani* plan = nullp
   return {sekiller.size() == 1 ? sekiller.front() : kap(sekiller), std::move(gezgin.parcalar)};
 }
 
-/// The file by its plan of placements, where its assemblies place a product more than once: the kernel reads only
-/// the first placement of each and leaves the others to the plan. No value where the plan does not hold, or the
-/// reading failed in any way, which the reading of the whole file then reports.
-std::optional<StepIcerigi> plana_gore_oku(const fs::path& yol, std::string_view metin) {
+/// The plan of the file's placements; no value where it has none or its text cannot be read for one.
+std::optional<YerlesimPlani> plan_yap(std::string_view metin) {
   try {
-    const std::optional<YerlesimPlani> plan = yerlesim_plani(metin);
-    if (!plan) return std::nullopt;
+    return yerlesim_plani(metin);
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+/// The file by the plan of its placements: the kernel reads only the first placement of each product in each
+/// assembly and leaves the others to the plan. No value where the plan does not hold, or the reading failed in any way,
+/// which the reading of the whole file then reports. The caller holds the kernel's lock.
+std::optional<StepIcerigi> plana_gore_oku(const fs::path& yol, const YerlesimPlani& plan) {
+  try {
     const os::TempDir gecici(".step-");
     const fs::path okunan = gecici / yol.filename();
-    os::write_file(okunan, plan->metin);
-    return step_adli_oku(okunan, &*plan);
+    os::write_file(okunan, plan.metin);
+    return step_adli_oku(okunan, &plan);
   } catch (...) {
     return std::nullopt;
   }
@@ -205,10 +224,10 @@ void yuzleri_denetle(const fs::path& yol, const StepIcerigi& icerik) {
 }
 
 /// `metin` is the text of the file where it was read, for the plan of its placements.
-StepIcerigi cekirdekle_oku(const fs::path& yol, std::optional<std::string_view> metin = std::nullopt) {
+StepIcerigi cekirdekle_oku(const fs::path& yol, const std::optional<YerlesimPlani>& plan = std::nullopt) {
   const kovexaktarim::AktarimKilidi kilit;
-  if (metin) {
-    if (std::optional<StepIcerigi> icerik = plana_gore_oku(yol, *metin)) return std::move(*icerik);
+  if (plan) {
+    if (std::optional<StepIcerigi> icerik = plana_gore_oku(yol, *plan)) return std::move(*icerik);
   }
   try {
     return step_adli_oku(yol);
@@ -222,8 +241,10 @@ StepIcerigi cekirdekle_oku(const fs::path& yol, std::optional<std::string_view> 
 }  // namespace
 
 std::optional<StepIcerigi> yerlesimlerden_cozumle(const fs::path& yol, std::string_view metin) {
+  const std::optional<YerlesimPlani> plan = plan_yap(metin);
+  if (!plan) return std::nullopt;
   const kovexaktarim::AktarimKilidi kilit;
-  return plana_gore_oku(yol, metin);
+  return plana_gore_oku(yol, *plan);
 }
 
 StepIcerigi step_cozumle(const fs::path& yol, bool yerlesimlerden) {
@@ -240,7 +261,7 @@ StepIcerigi step_cozumle(const fs::path& yol, bool yerlesimlerden) {
     okunan = *gecici / yol.filename();
     os::write_file(okunan, *kucuk);
   }
-  StepIcerigi icerik = yerlesimlerden ? cekirdekle_oku(okunan, kucuk ? *kucuk : metin) : cekirdekle_oku(okunan);
+  StepIcerigi icerik = cekirdekle_oku(okunan, yerlesimlerden ? plan_yap(kucuk ? *kucuk : metin) : std::nullopt);
   yuzleri_denetle(yol, icerik);
   return icerik;
 }
