@@ -73,6 +73,15 @@ TEST_F(KonturCizimi, ShortEdgesAreCutAndGapsStopTheCutting) {
   EXPECT_THAT(kesilen("PARCA"), SizeIs(6));
   EXPECT_THAT(kesilen("DELIK"), SizeIs(5));
 
+  // Ends that miss each other by 5.3 um, across a line of the 0.01 mm grid, are one point in the file.
+  Document yakin = cizgiler({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+  std::get<Line>(yakin.entities.back().shape).end = {0, 0.0053};
+  const os::RunResult birlesir = analiz(yakin);
+  EXPECT_EQ(birlesir.exit_code, 0) << birlesir.err;
+  const auto yanlar = kesilen("PARCA");
+  ASSERT_THAT(yanlar, SizeIs(4));
+  EXPECT_EQ(std::get<Line>(yanlar.back().shape).end, std::get<Line>(yanlar.front().shape).start);
+
   Document aralikli = cizgiler({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
   std::get<Line>(aralikli.entities.back().shape).end = {0, 0.2};
   const os::RunResult durur = analiz(aralikli);

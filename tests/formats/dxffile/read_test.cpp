@@ -149,6 +149,28 @@ TEST(DrawnOnce, TheRepeatIsLeftOutWhicheverComesFirst) {
   EXPECT_THAT(turleri(cizim.entities), ElementsAre("CIRCLE", "LWPOLYLINE"));
 }
 
+TEST(JoinEnds, EndsWithinTheToleranceBecomeOnePointOnTheCurveOrTheFirstLine) {
+  // A slot whose arc ends 4 um from its lines, a corner whose lines miss by 6 um, one 20 um apart, and a polyline.
+  Document cizim;
+  cizim.add(Line{{0, 0}, {20, 0}});
+  cizim.add(Arc{{20, 5}, 5, -90, 90});
+  cizim.add(Line{{20.004, 10}, {0, 10.006}});
+  cizim.add_polyline(Points2{{0.003, 10}, {-5, 5}, {0.02, 0}}, false);
+  std::vector<Entity*> yollar;
+  for (Entity& varlik : cizim.entities) yollar.push_back(&varlik);
+  join_ends(yollar, 0.01);
+
+  const Vec2 arc_start = ends(cizim.entities[1])->at(0);
+  const Vec2 arc_end = ends(cizim.entities[1])->at(1);
+  EXPECT_EQ(std::get<Line>(cizim.entities[0].shape).end, arc_start);
+  EXPECT_EQ(std::get<Line>(cizim.entities[2].shape).start, arc_end);
+  EXPECT_EQ(std::get<Line>(cizim.entities[2].shape).end, (Vec2{0, 10.006}));
+  const auto& kose = std::get<Polyline>(cizim.entities[3].shape).vertices;
+  EXPECT_EQ(kose.front().point, (Vec2{0, 10.006}));
+  EXPECT_EQ(kose.back().point, (Vec2{0.02, 0}));  // Beyond the tolerance: a gap that is cut as drawn.
+  EXPECT_EQ(std::get<Line>(cizim.entities[0].shape).start, (Vec2{0, 0}));
+}
+
 TEST(PlacedModelSpace, NestedBlocksArePlacedAndLayerZeroTakesTheReferences) {
   Document cizim;
   Block ic{.name = "IC"};
