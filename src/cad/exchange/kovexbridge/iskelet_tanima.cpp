@@ -3,6 +3,7 @@
 // its two ends holds its steel. A solid is a frame only where two or more members hold all of its steel, each with
 // every cross-section along it the same within the file's tolerance.
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Section.hxx>
@@ -13,6 +14,7 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <ElSLib.hxx>
 #include <GProp_GProps.hxx>
 #include <Precision.hxx>
 #include <TopExp.hxx>
@@ -26,6 +28,7 @@
 #include <array>
 #include <cmath>
 #include <gp_Ax3.hxx>
+#include <gp_Cylinder.hxx>
 #include <gp_Mat.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
@@ -45,6 +48,9 @@ constexpr double BOY_ORANI = 2.5;  // a bar is at least this many times longer t
 constexpr std::array<double, 7> ISTASYONLAR = {-0.4, -0.25, -0.12, 0.0, 0.12, 0.25, 0.4};
 constexpr double DILIM = 1.0;  // mm, the thickness of a slice whose volume is a section's area
 constexpr int ACI_BASAMAGI = 1;
+constexpr int DONUS_SAYISI = 8;   // the sides of a round member looked at, evenly about its axis
+constexpr int ORNEK_SAYISI = 64;  // points of an end edge between which a side's crossing is looked for
+constexpr int YARILAMA = 50;      // halvings, to the last bits of a double
 
 /// The file's tolerance, as the kernel carries it on the solid's vertices; never less than the kernel's own.
 double tolerans(const TopoDS_Shape& kati) {
@@ -124,6 +130,69 @@ std::vector<Sirt> sirtlar(const std::vector<Cizgi>& cizgiler, const gp_Trsf& cer
   }
   std::ranges::stable_sort(sonuc, std::greater{}, [](const Sirt& s) { return s.ust - s.alt; });
   return sonuc;
+}
+
+/// The turn about its axis, in radians, of a point of a cylinder.
+double donus(const gp_Cylinder& silindir, const gp_Pnt& p) {
+  double u = 0;
+  double v = 0;
+  ElSLib::Parameters(silindir, p, u, v);
+  return u;
+}
+
+/// Where an end edge of a round member's face crosses the line of its side at the turn `u`: the height of that point,
+/// found by halving between the samples on either side of it.
+std::optional<double> donuste(const BRepAdaptor_Curve& egri, const gp_Cylinder& silindir, double u) {
+  const auto fark = [&](double t) { return std::remainder(donus(silindir, egri.Value(t)) - u, 2 * std::numbers::pi); };
+  const double t0 = egri.FirstParameter();
+  const double adim = (egri.LastParameter() - t0) / ORNEK_SAYISI;
+  for (int i = 0; i < ORNEK_SAYISI; ++i) {
+    double a = t0 + i * adim;
+    double b = a + adim;
+    if (fark(a) == 0) return egri.Value(a).Z();
+    if (std::signbit(fark(a)) == std::signbit(fark(b)) || std::abs(fark(a) - fark(b)) > std::numbers::pi) continue;
+    for (int k = 0; k < YARILAMA; ++k) {
+      const double m = (a + b) / 2;
+      (std::signbit(fark(m)) == std::signbit(fark(a)) ? a : b) = m;
+    }
+    return egri.Value((a + b) / 2).Z();
+  }
+  return std::nullopt;
+}
+
+/// The sides of round members along Z, whose cylinders hold no straight edge but a seam: a ridge at each of
+/// DONUS_SAYISI turns about the axis, from where the face's end edges cross it, so that the ends of a round member
+/// settle its end cuts as a box section's corners do.
+void silindir_sirtlari(const TopoDS_Shape& govde, std::vector<Sirt>& sirtlar) {
+  for (const TopoDS_Face& yuz : kovexbase::yuzler(govde)) {
+    const BRepAdaptor_Surface yuzey(yuz);
+    if (yuzey.GetType() != GeomAbs_Cylinder) continue;
+    const gp_Cylinder silindir = yuzey.Cylinder();
+    const gp_Dir eksen = silindir.Axis().Direction();
+    if (std::hypot(eksen.X(), eksen.Y()) > Precision::Angular()) continue;
+    Bnd_Box kutu;
+    BRepBndLib::AddOptimal(yuz, kutu, false, false);
+    const double orta = (kutu.CornerMin().Z() + kutu.CornerMax().Z()) / 2;
+    for (int k = 1; k < DONUS_SAYISI; ++k) {
+      const double u = 2 * std::numbers::pi * k / DONUS_SAYISI;
+      std::optional<double> alt;
+      std::optional<double> ust;
+      for (TopExp_Explorer k(yuz, TopAbs_EDGE); k.More(); k.Next()) {
+        const TopoDS_Edge& kenar = TopoDS::Edge(k.Current());
+        if (BRep_Tool::Degenerated(kenar) || BRep_Tool::IsClosed(kenar, yuz)) continue;
+        const BRepAdaptor_Curve egri(kenar);
+        if (egri.GetType() == GeomAbs_Line) continue;
+        const std::optional<double> z = donuste(egri, silindir, u);
+        if (!z) continue;
+        if (*z > orta) ust = std::max(ust.value_or(*z), *z);
+        if (*z < orta) alt = std::min(alt.value_or(*z), *z);
+      }
+      if (!alt || !ust) continue;
+      const gp_Pnt p = ElSLib::Value(u, 0, silindir);
+      sirtlar.push_back({.x = p.X(), .y = p.Y(), .alt = *alt, .ust = *ust});
+    }
+  }
+  std::ranges::stable_sort(sirtlar, std::greater{}, [](const Sirt& s) { return s.ust - s.alt; });
 }
 
 /// The boxes of the connected pieces of the solid's section at height z, in the frame's X and Y.
@@ -380,7 +449,9 @@ std::optional<std::vector<TaninanUye>> iskelet_tani(const TopoDS_Shape& kati, do
     gp_Trsf cerceve;
     cerceve.SetTransformation(cerceve_ekseni(yon, yon_listesi));
     const TopoDS_Shape govde = kovexbase::donustur(kati, cerceve);
-    for (const Aday& aday : eksendeki_uyeler(govde, sirtlar(hepsi, cerceve, tol), tol)) {
+    std::vector<Sirt> sirt = sirtlar(hepsi, cerceve, tol);
+    silindir_sirtlari(govde, sirt);
+    for (const Aday& aday : eksendeki_uyeler(govde, std::move(sirt), tol)) {
       if (auto uye = uye_olarak(govde, cerceve, aday, yogunluk_kg_dm3, tol)) bulunan.push_back(std::move(*uye));
     }
   }

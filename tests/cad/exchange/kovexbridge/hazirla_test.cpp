@@ -384,6 +384,21 @@ TEST(Hazirla, AWeldedFrameWithoutItsRecordsIsBoughtAsTheMembersItsSolidShows) {
                   "ad": "Kutu profil 40x40x2 mm"},
        "kg": 1.1932}]})j"));
   EXPECT_EQ(std::tuple(h.sonuc.profil, h.sonuc.sac_disi), std::tuple(0, 0));
+
+  // A frame of round tube, whose sides hold no straight edge but their seams: Ø42.4 × 2.6, 2.552 kg/m.
+  const kovexcore::KurCiktisi boru = kur_ozellikler(
+      dizi({eskiz("yol", R"({"t": "dikdortgen", "a": [0, 0], "b": [1000, 500]})"),
+            morvel::test::kayit("i", "iskelet",
+                                R"("eskiz": "yol", "profil": {"sekiller": [{"t": "daire", "c": [0, 0], "r": 21.2},
+                                                                       {"t": "daire", "c": [0, 0], "r": 18.6}]})")}));
+  ASSERT_THAT(boru.hatalar, IsEmpty());
+  const Hazirlanan b = hazirla_oku(dizin, {.no = "R"}, kovexbase::katilar(boru.govde));
+  std::vector<std::tuple<std::string, int, double>> satirlar;
+  for (const Json& satir : b.yan["parcalar"]["R-P01"]["alt"]) {
+    satirlar.emplace_back(satir["ad"], satir["adet"], satir["kg"]);
+  }
+  EXPECT_THAT(satirlar, ElementsAre(std::tuple("Boru 42.5x2.5 L=1042.4 (45° / 45°)", 2, 2.552),
+                                    std::tuple("Boru 42.5x2.5 L=542.4 (45° / 45°)", 2, 1.276)));
 }
 
 TEST(Hazirla, ABarAndAFrameWeighWhatTheirGradeOrTheModelsDensityWeighs) {
