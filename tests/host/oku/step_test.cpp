@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
+#include <TopExp_Explorer.hxx>
 #include <gp_Ax2.hxx>
 
 #include "base/number.h"
@@ -362,6 +364,25 @@ TEST_F(StepOku, WhatTheFacesCannotSettleTheKernelReads) {
   EXPECT_TRUE(b.acinim_yaklasik) << "so that the cutting check stops it";
   ASSERT_EQ(b.cocuklar.size(), 1U);
   EXPECT_NEAR(b.cocuklar[0]->miktar * 1e6 * 2 / hacim(havsali_braket), 1, 1e-3);
+}
+
+TEST_F(StepOku, AWeldedFrameOfOneSolidIsBoughtAsItsMembers) {
+  // Two 40 × 40 × 3 box tubes 500 long under one 400 long, fused as a lone STEP file brings a frame.
+  const auto boru = [](Vec3 boyut, Vec3 kose, Vec3 ic_boyut, Vec3 ic_kose) {
+    return BRepAlgoAPI_Cut(kutu(boyut, kose), kutu(ic_boyut, ic_kose)).Shape();
+  };
+  TopoDS_Shape cerceve = boru({40, 500, 40}, {0, 0, 0}, {34, 510, 34}, {3, -5, 3});
+  cerceve = BRepAlgoAPI_Fuse(cerceve, boru({40, 500, 40}, {360, 0, 0}, {34, 510, 34}, {363, -5, 3})).Shape();
+  cerceve = BRepAlgoAPI_Fuse(cerceve, boru({400, 40, 40}, {0, 500, 0}, {410, 34, 34}, {-5, 503, 3})).Shape();
+  const TopExp_Explorer kati(cerceve, TopAbs_SOLID);
+  const Bom bom = oku::oku(step_yaz({"Cerceve", kati.Current()}, dir / "cerceve.step"));
+  const Kalem& parca = *bom.kok->cocuklar.at(0);
+  std::map<std::string, double> metre;
+  for (const Kalem* kalem : bom.kalemler()) {
+    if (kalem->birim == "M") metre[kalem->ad] += kalem->miktar * (kalem->ebeveyn ? kalem->ebeveyn->miktar : 1);
+  }
+  EXPECT_EQ(metre, (std::map<std::string, double>{{"Kutu profil 40x40x3 mm", 1.4}}));
+  EXPECT_EQ(parca.cocuklar.size(), 2U) << "a row for the legs and one for the rail";
 }
 
 TEST_F(StepOku, APlateThatTheKernelWeighsIsCutAsItsFacesDrawIt) {
