@@ -16,8 +16,22 @@ namespace morvel {
 std::string content_digest(const std::filesystem::path& path);
 std::string content_digest_of(std::string_view bytes);
 
-/// A cache key that changes when the file does, as its system records tell; for what the file says, see
-/// content_digest.
+/// The key of a cache of what a file says: the file as the caller named it, and the digest of its bytes.
+struct ContentKey {
+  std::filesystem::path path;  ///< As the caller gave it.
+  std::string digest;          ///< content_digest of its bytes.
+
+  /// No value when the file is missing, cannot be read, or is no regular file (a pipe would hold its reader for ever).
+  static std::optional<ContentKey> of(const std::filesystem::path& path);
+  /// The same, but with the system's error for such a file.
+  static ContentKey require(const std::filesystem::path& path);
+
+  std::size_t hash() const;
+  bool operator==(const ContentKey&) const = default;
+};
+
+/// A cache key that changes when the file does, as its system records tell: for the files of a cache's own, never
+/// for what a file says (ContentKey).
 struct FileStamp {
   std::filesystem::path path;    ///< As the caller gave it.
   std::uint64_t size = 0;        ///< Bytes.

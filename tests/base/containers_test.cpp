@@ -107,6 +107,20 @@ TEST(FileStamp, FollowsSizeAndModificationTime) {
   EXPECT_EQ(before.modified_ns - FileStamp::require(file).modified_ns, 2'000'000'000);
 }
 
+TEST(ContentKey, IsTheFileAndWhatItHolds) {
+  const os::TempDir dir;
+  const fs::path file = dir / "part.dxf";
+  EXPECT_EQ(ContentKey::of(file), std::nullopt);
+  EXPECT_THROW(ContentKey::require(file), SystemError);
+  os::write_file(file, "abc");
+  const ContentKey before = ContentKey::require(file);
+  EXPECT_EQ(before, (ContentKey{file, content_digest_of("abc")}));
+  const auto time = fs::last_write_time(file);
+  os::write_file(file, "abd");
+  fs::last_write_time(file, time);
+  EXPECT_NE(ContentKey::of(file), before);
+}
+
 TEST(Order, TheFirstOfEqualsComesFirst) {
   struct Cut {
     int length;

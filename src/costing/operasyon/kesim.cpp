@@ -46,8 +46,8 @@ struct HizSatiri {
 }  // namespace
 
 std::optional<KonturBilgisi> dxf_kontur(const std::filesystem::path& dosya) {
-  static Cache<FileStamp, std::optional<KonturBilgisi>> konturlar(kSaklananKonturlar);
-  const auto damga = FileStamp::of(dosya);
+  static Cache<ContentKey, std::optional<KonturBilgisi>> konturlar(kSaklananKonturlar);
+  const auto damga = ContentKey::of(dosya);
   if (!damga) return std::nullopt;
   return konturlar.get_or_compute(*damga, [&] { return olc(dosya); });
 }

@@ -48,8 +48,8 @@ double ParcaGeometri::net_alan() const {
 }
 
 std::shared_ptr<const ParcaGeometri> parca_geometri(const std::filesystem::path& dxf) {
-  static Cache<FileStamp, std::shared_ptr<const ParcaGeometri>> parcalar(kSaklananParcalar);
-  const auto damga = FileStamp::of(dxf);
+  static Cache<ContentKey, std::shared_ptr<const ParcaGeometri>> parcalar(kSaklananParcalar);
+  const auto damga = ContentKey::of(dxf);
   if (!damga) return nullptr;
   return parcalar.get_or_compute(*damga, [&] { return oku(dxf); });
 }

@@ -57,7 +57,7 @@ std::shared_ptr<dxffile::Document> uclari_birlesmis(const dxffile::Document& ciz
   return kopya;
 }
 
-std::shared_ptr<const KaynakCizim> oku(const FileStamp& damga) {
+std::shared_ptr<const KaynakCizim> oku(const ContentKey& damga) {
   KaynakCizim kaynak{.damga = damga, .geometri = cutgeom::parca_geometri(damga.path)};
   if (!kaynak.geometri) return nullptr;
   if (const auto cizim = bukumkayit::kontur_cizimi(damga.path)) {
@@ -79,8 +79,8 @@ std::optional<std::filesystem::path> KaynakBulucu::bul(const analiz::SacParca& s
 }
 
 std::shared_ptr<const KaynakCizim> kaynak_cizim(const std::filesystem::path& dosya) {
-  static Cache<FileStamp, std::shared_ptr<const KaynakCizim>> cizimler(kSaklananCizimler);
-  const auto damga = FileStamp::of(dosya);
+  static Cache<ContentKey, std::shared_ptr<const KaynakCizim>> cizimler(kSaklananCizimler);
+  const auto damga = ContentKey::of(dosya);
   return damga ? cizimler.get_or_compute(*damga, [&] { return oku(*damga); }) : nullptr;
 }
 

@@ -35,7 +35,7 @@ struct KaynakCizim {
     bool delik;
   };
 
-  FileStamp damga;
+  ContentKey damga;
   std::shared_ptr<const cutgeom::ParcaGeometri> geometri;
   std::shared_ptr<const dxffile::Document> doc;  ///< Null only without `kesimler`.
   std::vector<Kesim> kesimler;                   ///< In file order.

@@ -135,7 +135,7 @@ std::vector<std::string> etiket_satirlari(const ParcaBilgisi& parca, const Parca
 /// serves every piece of it that has the same turn and text.
 std::optional<EtiketYeri> etiketi_sigdir(const Durus& durus, bool dxf, const std::vector<std::string>& satirlar,
                                          const std::vector<Points2>& engeller) {
-  using Anahtar = std::tuple<std::optional<FileStamp>, std::string, bool, std::vector<std::string>, std::string>;
+  using Anahtar = std::tuple<std::optional<ContentKey>, std::string, bool, std::vector<std::string>, std::string>;
   static Cache<Anahtar, std::optional<EtiketYeri>> yerler(kSaklananEtiketler);
 
   if (std::ranges::all_of(satirlar, &std::string::empty)) return std::nullopt;

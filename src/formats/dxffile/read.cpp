@@ -146,10 +146,13 @@ Document read(const std::filesystem::path& file, Damage damage) {
 }
 
 std::shared_ptr<const Document> read_shared(const std::filesystem::path& file) {
-  static Cache<FileStamp, std::shared_ptr<const Document>> documents(kSharedDocuments);
+  static Cache<ContentKey, std::shared_ptr<const Document>> documents(kSharedDocuments);
+  // Too large a file is refused before its bytes are read for their digest.
   const auto stamp = FileStamp::of(file);
-  if (!stamp) return nullptr;
-  return documents.get_or_compute(*stamp, [&]() -> std::shared_ptr<const Document> {
+  if (!stamp || stamp->size > kMaxFileBytes) return nullptr;
+  const auto key = ContentKey::of(file);
+  if (!key) return nullptr;
+  return documents.get_or_compute(*key, [&]() -> std::shared_ptr<const Document> {
     try {
       return std::make_shared<const Document>(read(file));
     } catch (const Error&) {

@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view ONBELLEK_SURUMU = "v9";
 
 std::string dosya_kimligi(const fs::path& dosya) {
-  return fmt::format("{}|{}", os::to_text(os::resolve(dosya)), FileStamp::require(dosya).modified_ns);
+  return fmt::format("{}|{}", os::to_text(os::resolve(dosya)), content_digest(dosya));
 }
 
 fs::path onbellek_yolu(std::string_view anahtar, std::string_view ek = {}) {

@@ -128,8 +128,8 @@ DxfBukumu oku(const std::filesystem::path& dosya, const std::string& kontur_katm
 }  // namespace
 
 DxfBukumu dxf_bukum(const std::filesystem::path& dosya, const std::string& kontur_katmani) {
-  static Cache<std::pair<std::optional<FileStamp>, std::string>, DxfBukumu> sonuclar(kSaklananDosyalar);
-  return sonuclar.get_or_compute({FileStamp::of(dosya), kontur_katmani}, [&] { return oku(dosya, kontur_katmani); });
+  static Cache<std::pair<std::optional<ContentKey>, std::string>, DxfBukumu> sonuclar(kSaklananDosyalar);
+  return sonuclar.get_or_compute({ContentKey::of(dosya), kontur_katmani}, [&] { return oku(dosya, kontur_katmani); });
 }
 
 }  // namespace morvel::bukum

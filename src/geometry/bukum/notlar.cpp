@@ -79,8 +79,8 @@ PdfBukumu notlari_bul(std::string_view metin) {
 }
 
 PdfBukumu pdf_bukum(const std::optional<std::filesystem::path>& dosya) {
-  static Cache<FileStamp, PdfBukumu> sonuclar(kSaklananMetinler);
-  const auto damga = dosya ? FileStamp::of(*dosya) : std::nullopt;
+  static Cache<ContentKey, PdfBukumu> sonuclar(kSaklananMetinler);
+  const auto damga = dosya ? ContentKey::of(*dosya) : std::nullopt;
   if (!damga) return {};
   return sonuclar.get_or_compute(*damga, [&] { return notlari_bul(pdf_metin(*dosya)); });
 }

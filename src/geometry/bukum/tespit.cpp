@@ -104,10 +104,10 @@ BukumBilgisi kaynaklara_sor(const Parca& parca, const PdfBukumu& metin, const Go
 
 BukumBilgisi bukum_tespit(const std::optional<std::filesystem::path>& dxf_dosyasi,
                           const std::optional<std::filesystem::path>& drw_pdf, std::optional<Vec2> ebat) {
-  using Damga = std::optional<FileStamp>;
+  using Damga = std::optional<ContentKey>;
   static Cache<std::tuple<Damga, Damga, std::optional<Vec2>>, BukumBilgisi> sonuclar(kSaklananSonuclar);
-  const Damga dxf = dxf_dosyasi ? FileStamp::of(*dxf_dosyasi) : std::nullopt;
-  const Damga pdf = drw_pdf ? FileStamp::of(*drw_pdf) : std::nullopt;
+  const Damga dxf = dxf_dosyasi ? ContentKey::of(*dxf_dosyasi) : std::nullopt;
+  const Damga pdf = drw_pdf ? ContentKey::of(*drw_pdf) : std::nullopt;
   return sonuclar.get_or_compute({dxf, pdf, ebat}, [&] {
     const Parca parca{dxf ? dxf_dosyasi : std::nullopt, pdf ? drw_pdf : std::nullopt, ebat};
     return kaynaklara_sor(parca, pdf_bukum(parca.pdf), pdf_gorunusu);

@@ -36,8 +36,8 @@ std::string tolerans(const Regex& kalip, std::string_view norm, std::string_view
 }  // namespace
 
 PdfMetni pdf_metin(const std::filesystem::path& dosya) {
-  static Cache<FileStamp, PdfMetni> metinler(kSaklananMetinler);
-  const auto damga = FileStamp::of(dosya);
+  static Cache<ContentKey, PdfMetni> metinler(kSaklananMetinler);
+  const auto damga = ContentKey::of(dosya);
   if (!damga) return {};
   return metinler.get_or_compute(*damga, [&] { return oku(dosya); });
 }

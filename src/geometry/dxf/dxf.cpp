@@ -47,8 +47,8 @@ std::optional<Ebat> olc(const fs::path& dosya) try {
 }  // namespace
 
 std::optional<Ebat> dxf_ebat(const fs::path& dosya) {
-  static Cache<FileStamp, std::optional<Ebat>> ebatlar(kSaklananEbatlar);
-  const auto damga = FileStamp::of(dosya);
+  static Cache<ContentKey, std::optional<Ebat>> ebatlar(kSaklananEbatlar);
+  const auto damga = ContentKey::of(dosya);
   if (!damga) return std::nullopt;
   return ebatlar.get_or_compute(*damga, [&] { return olc(dosya); });
 }

@@ -39,8 +39,8 @@ std::vector<Kontur> duzlestir(const std::filesystem::path& dosya, double hassasi
 }  // namespace
 
 Konturlar dxf_konturlari(const std::filesystem::path& dosya, double hassasiyet) {
-  static Cache<std::pair<std::optional<FileStamp>, double>, Konturlar> sonuclar(kSaklananSonuclar);
-  return sonuclar.get_or_compute({FileStamp::of(dosya), hassasiyet}, [&] {
+  static Cache<std::pair<std::optional<ContentKey>, double>, Konturlar> sonuclar(kSaklananSonuclar);
+  return sonuclar.get_or_compute({ContentKey::of(dosya), hassasiyet}, [&] {
     return std::make_shared<const std::vector<Kontur>>(duzlestir(dosya, hassasiyet));
   });
 }

@@ -30,8 +30,8 @@ Okunan oku(const std::filesystem::path& dosya) try {
 }
 
 std::shared_ptr<const Okunan> okunan(const std::filesystem::path& dosya) {
-  static Cache<FileStamp, std::shared_ptr<const Okunan>> cizimler(kSaklananCizimler);
-  const auto damga = FileStamp::of(dosya);
+  static Cache<ContentKey, std::shared_ptr<const Okunan>> cizimler(kSaklananCizimler);
+  const auto damga = ContentKey::of(dosya);
   if (!damga) return std::make_shared<const Okunan>();
   return cizimler.get_or_compute(*damga, [&] { return std::make_shared<const Okunan>(oku(dosya)); });
 }

@@ -84,8 +84,8 @@ bool revizyon_mu(std::string_view kelime) {
 }
 
 std::shared_ptr<const CizimBilgisi> cizim_oku(const fs::path& dosya) {
-  static Cache<FileStamp, std::shared_ptr<const CizimBilgisi>> cizimler(SAKLANAN_CIZIM);
-  const FileStamp damga = FileStamp::of(dosya).value_or(FileStamp{dosya});
+  static Cache<ContentKey, std::shared_ptr<const CizimBilgisi>> cizimler(SAKLANAN_CIZIM);
+  const ContentKey damga = ContentKey::of(dosya).value_or(ContentKey{dosya});
   return cizimler.get_or_compute(damga, [&] { return std::make_shared<const CizimBilgisi>(oku(dosya)); });
 }
 

@@ -18,8 +18,6 @@
 namespace morvel::glbview {
 namespace {
 
-constexpr std::int64_t SANIYEDE_NS = 1'000'000'000;
-
 fs::path onbellek_dizini() { return depo::veri_dizini() / "onbellek" / "glb"; }
 
 fs::path onbellek_yolu(const fs::path& stp, double tol_mm, double tol_aci) {
@@ -48,8 +46,7 @@ os::TempDir calisma_dizini() {
 }  // namespace
 
 std::string surum_metni(const fs::path& kaynak) {
-  const FileStamp damga = FileStamp::require(kaynak);
-  return fmt::format("{}|{}|{}", os::to_text(kaynak), damga.size, damga.modified_ns / SANIYEDE_NS);
+  return fmt::format("{}|{}", os::to_text(kaynak), content_digest(kaynak));
 }
 
 fs::path onbellek_girdisi(std::string_view anahtar) {

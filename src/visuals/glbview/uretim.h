@@ -15,7 +15,7 @@ inline constexpr Logger GUNLUK("pelmora.glbview");
 inline constexpr double TOL_MM = 0.2;
 inline constexpr double TOL_ACI = 0.6;
 
-/// "path|size|whole seconds": one version of a source file in a cache key. Throws when the file is missing.
+/// "path|digest of its bytes": one version of a source file in a cache key. Throws when the file is missing.
 std::string surum_metni(const std::filesystem::path& kaynak);
 
 /// The cache entry for a key. Its folder exists on return.

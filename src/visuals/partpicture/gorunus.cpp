@@ -170,8 +170,8 @@ std::optional<pdf::Page> sayfayi_oku(const std::filesystem::path& dosya, int say
 /// Runs a search on a page of a file. Each search has a cache of its own.
 template <auto Ara>
 std::optional<Box2> dosyada_ara(const std::filesystem::path& dosya, int sayfa_no) {
-  static Cache<std::pair<FileStamp, int>, std::optional<Box2>> bulunanlar(ONBELLEK_BOYU);
-  const std::optional<FileStamp> damga = FileStamp::of(dosya);
+  static Cache<std::pair<ContentKey, int>, std::optional<Box2>> bulunanlar(ONBELLEK_BOYU);
+  const std::optional<ContentKey> damga = ContentKey::of(dosya);
   if (!damga) return std::nullopt;
   return bulunanlar.get_or_compute({*damga, sayfa_no}, [&] {
     const std::optional<pdf::Page> sayfa = sayfayi_oku(dosya, sayfa_no);

@@ -5,6 +5,7 @@
 
 #include "base/digest.h"
 #include "base/encoding.h"
+#include "base/file_stamp.h"
 #include "base/number.h"
 #include "base/os/files.h"
 #include "base/text.h"
@@ -36,12 +37,11 @@ struct Resim {
   fs::path dosya;
 };
 
-/// A child's picture gets a new time whenever it is made again, and so then does the collage get a new name.
+/// A child's picture that is made again with other pixels gives the collage a new name.
 fs::path kolaj_yolu(const std::vector<Resim>& resimler) {
-  const std::string anahtar =
-      "kolaj|" + text::join(resimler, "|", [](const Resim& resim) {
-        return fmt::format("{}:{}", resim.objekt_id, FileStamp::require(resim.dosya).modified_ns);
-      });
+  const std::string anahtar = "kolaj|" + text::join(resimler, "|", [](const Resim& resim) {
+                                return fmt::format("{}:{}", resim.objekt_id, content_digest(resim.dosya));
+                              });
   return onbellek_dizini() / fmt::format("k_{}.png", digest::cache_name(anahtar));
 }
 

@@ -11,14 +11,13 @@ namespace morvel::partpicture {
 
 fs::path onbellek_dizini() { return os::make_dirs(depo::veri_dizini() / "onbellek" / "gorsel"); }
 
-std::string gorsel_anahtari(const FileStamp& kaynak, std::string_view tur) {
+std::string gorsel_anahtari(const ContentKey& kaynak, std::string_view tur) {
   // Raise the tag when pictures are drawn differently.
-  return digest::cache_name(
-      fmt::format("v9|{}|{}|{}|{}", tur, os::to_text(kaynak.path), kaynak.modified_ns, kaynak.size));
+  return digest::cache_name(fmt::format("v9|{}|{}|{}", tur, os::to_text(kaynak.path), kaynak.digest));
 }
 
 fs::path onbellek(const fs::path& kaynak, std::string_view tur) {
-  const std::string anahtar = gorsel_anahtari(FileStamp::require(os::resolve(kaynak)), tur);
+  const std::string anahtar = gorsel_anahtari(ContentKey::require(os::resolve(kaynak)), tur);
   return onbellek_dizini() / (anahtar + ".png");
 }
 

@@ -13,7 +13,7 @@ namespace morvel::partpicture {
 std::filesystem::path onbellek_dizini();
 
 /// The name, without extension, of the picture of kind `tur` for one version of a source file.
-std::string gorsel_anahtari(const FileStamp& kaynak, std::string_view tur);
+std::string gorsel_anahtari(const ContentKey& kaynak, std::string_view tur);
 
 /// Where the picture of kind `tur` of a source file is kept. Throws when the source is missing.
 std::filesystem::path onbellek(const std::filesystem::path& kaynak, std::string_view tur);

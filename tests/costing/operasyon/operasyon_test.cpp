@@ -71,6 +71,9 @@ TEST_F(Kontur, AReplacedFileIsMeasuredAgain) {
   EXPECT_EQ(dxf_kontur(dosya), (KonturBilgisi{300, 1}));
   dxffile::save(test::plate(1000, 50), dosya);
   EXPECT_EQ(dxf_kontur(dosya), (KonturBilgisi{2100, 1}));
+  // Also where it keeps its size and its time was put back, as `cp -p` leaves it.
+  test::rewrite_keeping_time(dosya, dxffile::serialize(test::plate(1000, 90)));
+  EXPECT_EQ(dxf_kontur(dosya), (KonturBilgisi{2180, 1}));
 }
 
 TEST(KesimHizi, APartBetweenTwoRowsIsCutAtTheThickerRowsSpeed) {

@@ -103,9 +103,14 @@ TEST_F(Cizim, LabelFollowsAChangedFile) {
     return parcayi_yerlestir(doc, {dosya}, {.etiket = "A", .olcu_yaz = false}).etiket.value();
   };
   EXPECT_NEAR(etiket().cx, 200, 5);
-  kaynak.add(dxffile::Circle{{200, 50}, 45});
-  dxffile::save(kaynak, dosya);
+  Document delikli = kaynak;
+  delikli.add(dxffile::Circle{{200, 50}, 45});
+  dxffile::save(delikli, dosya);
   EXPECT_GT(std::abs(etiket().cx - 200), 45);
+  // The hole moved in a file of the same size whose time was put back, as `cp -p` leaves it.
+  kaynak.add(dxffile::Circle{{100, 50}, 45});
+  test::rewrite_keeping_time(dosya, dxffile::serialize(kaynak));
+  EXPECT_LT(std::abs(etiket().cx - 200), 45);
 }
 
 TEST(IcKontur, IsACircleOrASmallClosedPolyline) {

@@ -168,7 +168,8 @@ TEST_F(Bendpdf, AStoredResultServesUntilItIsDamagedOrAFileChanges) {
   }
   os::write_file(kayit, R"({"cizgiler": [], "not": "eski"})");
   EXPECT_EQ(pdf_bukum_cizgileri(pdf, dxf).not_, "eski");
-  fs::last_write_time(dxf, fs::last_write_time(dxf) + std::chrono::seconds(1));
+  // Another version of the drawing, of the same size and with its time put back, as `cp -p` leaves it.
+  test::rewrite_keeping_time(pdf, text::replace(os::read_file(pdf), "%PDF-1.4", "%PDF-1.5"));
   EXPECT_EQ(pdf_bukum_cizgileri(pdf, dxf), ilk);
 }
 

@@ -1,8 +1,15 @@
 #include "geometry/bukum/bukum.h"
 
+#include <functional>
+
+#include "base/geometry.h"
+#include "base/os/files.h"
 #include "base/text.h"
+#include "cutting/cutgeom/parca.h"
 #include "geometry/bukum/notlar.h"
 #include "geometry/bukum/tespit.h"
+#include "geometry/partsvg/kontur.h"
+#include "model/bukumkayit/kontur_cizimi.h"
 #include "support/common/expect.h"
 #include "support/common/samples.h"
 #include "support/dxf/drawings.h"
@@ -146,6 +153,50 @@ TEST_F(Bukum, TheDrawingsViewGivesTheLineAndItsNoteTheValues) {
     EXPECT_NEAR(cizgi.uzunluk(), 100, 1e-6);
     EXPECT_EQ(cizgi.aci, 90);
   }
+}
+
+/// A plate 100 mm wide of a height, with a bend line across it at `x`.
+dxffile::Document bukulu_plaka(double boy, double x) {
+  auto cizim = test::plate(100, boy);
+  cizim.add(Line{{x, 0}, {x, boy}}, "BUKUM");
+  return cizim;
+}
+
+TEST_F(Bukum, EveryReadingOfADrawingIsTheDrawingAsItIsNow) {
+  // A drawing edited to another plate of the same size in bytes, its time put back as `cp -p` leaves it: whatever
+  // remembers a reading of it must read it again.
+  const auto bukum_x = [](const dxffile::Document* cizim) {
+    for (const dxffile::Entity& varlik : cizim ? cizim->entities : std::vector<dxffile::Entity>{}) {
+      if (const auto* cizgi = varlik.as<Line>(); cizgi && varlik.layer == "BUKUM") return cizgi->start.x;
+    }
+    return -1.0;
+  };
+  const struct {
+    const char* okuyucu;
+    std::function<double(const fs::path&)> oku;
+  } okuyucular[] = {
+      {"dxffile::read_shared", [&](const fs::path& f) { return bukum_x(dxffile::read_shared(f).get()); }},
+      {"kontur_cizimi", [&](const fs::path& f) { return bukum_x(bukumkayit::kontur_cizimi(f).get()); }},
+      {"parca_geometri", [](const fs::path& f) { return cutgeom::parca_geometri(f)->boy(); }},
+      {"dxf_konturlari",
+       [](const fs::path& f) { return Box2::of(partsvg::dxf_konturlari(f, 0.1)->front().noktalar).height(); }},
+      {"dxf_bukum", [](const fs::path& f) { return dxf_bukum(f).cizgiler.at(0).x1; }},
+      {"bukum_tespit", [](const fs::path& f) { return bukum_tespit(f, {}).cizgiler.at(0).x1; }},
+  };
+  const std::string sonra = dxffile::serialize(bukulu_plaka(59, 70));
+  for (const auto& [okuyucu, oku] : okuyucular) {
+    const fs::path dosya = save(bukulu_plaka(50, 30));
+    const double once = oku(dosya);
+    test::rewrite_keeping_time(dosya, sonra);
+    EXPECT_NE(oku(dosya), once) << okuyucu;
+    EXPECT_EQ(oku(dosya), oku(save(bukulu_plaka(59, 70)))) << okuyucu;
+  }
+
+  test::PdfBuilder cizim;
+  const fs::path pdf = cizim.text({50, 50}, "R2 90° UP").save(dir / "a.pdf");
+  EXPECT_THAT(pdf_bukum(pdf).notlar, ElementsAre(BukumNotu{2, 90, "UP"}));
+  test::rewrite_keeping_time(pdf, os::read_file(test::PdfBuilder().text({50, 50}, "R3 90° UP").save(dir / "b.pdf")));
+  EXPECT_THAT(pdf_bukum(pdf).notlar, ElementsAre(BukumNotu{3, 90, "UP"}));
 }
 
 TEST(Samples, FlatPartsAreNotTakenForBent) {

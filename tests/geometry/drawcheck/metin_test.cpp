@@ -1,5 +1,6 @@
 #include "geometry/drawcheck/metin.h"
 
+#include "base/os/files.h"
 #include "base/text.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -29,6 +30,13 @@ TEST_F(PdfMetin, IsTheFirstPageInItsLayoutWithoutTheToolsOnThePath) {
   const PdfMetni okunan = pdf_metin(cizim.save(dir / "a.pdf"));
   EXPECT_THAT(okunan.metin, AllOf(testing::MatchesRegex("BIRINCI {2,}SAG\\s*"), Not(HasSubstr("IKINCI"))));
   EXPECT_EQ(okunan.sayfa_sayisi, 1);
+}
+
+TEST_F(PdfMetin, IsReadAgainWhenTheFileChangesWithItsSizeAndTime) {
+  const fs::path pdf = test::PdfBuilder().text({50, 50}, "S235JR").save(dir / "a.pdf");
+  EXPECT_THAT(pdf_metin(pdf).metin, HasSubstr("S235JR"));
+  test::rewrite_keeping_time(pdf, os::read_file(test::PdfBuilder().text({50, 50}, "S355JR").save(dir / "b.pdf")));
+  EXPECT_THAT(pdf_metin(pdf).metin, HasSubstr("S355JR"));
 }
 
 TEST_F(PdfMetin, TellsAScanFromAFileThatIsNoPdf) {

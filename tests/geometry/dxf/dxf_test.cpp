@@ -28,6 +28,11 @@ TEST_F(DxfEbat, RoundsAndFollowsTheFile) {
   EXPECT_EQ(dxf_ebat(write("a.dxf", serialize(cizim))), (Ebat{12.2, 100, "a.dxf"}));
   cizim.add(Circle{{0, 200}, 5});
   EXPECT_EQ(dxf_ebat(write("a.dxf", serialize(cizim))), (Ebat{105, 205, "a.dxf"}));
+  // An edit of the same size whose time was put back, as `cp -p` leaves it, is another drawing all the same.
+  const fs::path dosya = write("b.dxf", serialize(test::plate(100, 50)));
+  EXPECT_EQ(dxf_ebat(dosya), (Ebat{50, 100, "b.dxf"}));
+  test::rewrite_keeping_time(dosya, serialize(test::plate(100, 59)));
+  EXPECT_EQ(dxf_ebat(dosya), (Ebat{59, 100, "b.dxf"}));
 }
 
 TEST_F(DxfEbat, IsTheBoxOfWhatIsCutAndNotOfTheNotes) {

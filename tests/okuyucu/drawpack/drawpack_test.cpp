@@ -1,6 +1,9 @@
 // Title blocks, parts tables, raw-material codes and whole packages.
 #include "okuyucu/drawpack/drawpack.h"
 
+#include <fmt/format.h>
+
+#include "base/os/files.h"
 #include "okuyucu/drawpack/cizim.h"
 #include "okuyucu/drawpack/hammadde.h"
 #include "support/common/expect.h"
@@ -60,6 +63,15 @@ TEST_F(Paket, TheTitleBlockOrElseTheFileNameIdentifiesADrawing) {
   }
   EXPECT_EQ(cizim_oku(write("K_A.pdf", "bozuk"))->id, "K");
   EXPECT_EQ(cizim_oku(dir / "Yok_A.pdf")->id, "Yok");
+
+  // Another revision in a file of the same size whose time was put back, as `cp -p` leaves it.
+  const auto antetli = [](const char* rev) {
+    return PdfBuilder().text({5, 560}, "NAME ID REVISION").text({5, 575}, fmt::format("FRAME PN1 {}", rev));
+  };
+  const fs::path pdf = antetli("B").save(dir / "p.pdf");
+  EXPECT_EQ(cizim_oku(pdf)->rev, "B");
+  test::rewrite_keeping_time(pdf, os::read_file(antetli("C").save(dir / "q.pdf")));
+  EXPECT_EQ(cizim_oku(pdf)->rev, "C");
 }
 
 TEST_F(Paket, RowsAreToldByTheirShapeOnEveryPage) {

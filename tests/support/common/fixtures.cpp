@@ -21,6 +21,13 @@ fs::path FreshData::write(const fs::path& name, std::string_view bytes) const {
   return path;
 }
 
+void rewrite_keeping_time(const fs::path& file, std::string_view bytes) {
+  ASSERT_EQ(fs::file_size(file), bytes.size()) << os::to_text(file);
+  const fs::file_time_type time = fs::last_write_time(file);
+  os::write_file(file, bytes);
+  fs::last_write_time(file, time);
+}
+
 FixedClock::FixedClock(const DateTime& local)
     : override_({.unix_seconds = [this, start = clock::from_local(local)] { return start + elapsed_s_; },
                  .monotonic_seconds = [this] { return elapsed_s_.load(); }}) {}

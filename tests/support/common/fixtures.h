@@ -44,6 +44,10 @@ class FreshData : public testing::Test {
   ScopedEnv data_variable_{"PELMORA_VERI", os::to_text(data_dir.path())};
 };
 
+/// Writes `bytes` over a file of the same size and puts its time back, as `cp -p` or unpacking an archive leaves an
+/// edited file: only its content tells that it changed. Fails the test where the sizes differ.
+void rewrite_keeping_time(const fs::path& file, std::string_view bytes);
+
 /// Stops both clocks at a local time while it lives: `FixedClock clock({{2025, 3, 10}, 9, 30});`.
 class FixedClock {
  public:

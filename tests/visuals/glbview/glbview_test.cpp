@@ -140,6 +140,16 @@ TEST_F(Gorunum, CacheIsTrustedUnlessEmptyAndCheckedWhenRead) {
   EXPECT_THAT(yuk("liste.xlsx").parcalar, ElementsAre(Field(&DugumBilgisi::dugum, "P0")));
 }
 
+TEST_F(Gorunum, AModelEditedWithItsSizeAndTimeKeptIsConvertedAgain) {
+  parca("A", {10, 10, 1});
+  const auto sonra = os::read_file(test::step_yaz({"A", test::kutu({10, 10, 2}, {7, 8, 9})}, dir / "b.stp"));
+  ASSERT_TRUE(yuk("liste.xlsx").ok);
+  const std::size_t bir_surum = os::list_files_below(data_dir / "onbellek/glb").size();
+  test::rewrite_keeping_time(dir / "A_01_MOD.stp", sonra);
+  ASSERT_TRUE(yuk("liste.xlsx").ok);
+  EXPECT_EQ(os::list_files_below(data_dir / "onbellek/glb").size(), 2 * bir_surum) << "each version of the model";
+}
+
 TEST_F(Gorunum, FailuresAreReportedInThePayload) {
   EXPECT_FALSE(model_var_mi(dir / "liste.xlsx", bom, profil));
   EXPECT_EQ(json::write(yuk_json(yuk("liste.xlsx"))), R"({"ok": false, "hata": "3B model için STEP dosyası yok"})");

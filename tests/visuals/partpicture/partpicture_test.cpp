@@ -63,6 +63,20 @@ TEST_F(ParcaGorseli, ViewsAreFoundInThickAndInThinDrawings) {
   EXPECT_FALSE(pdf_ana_gorunus_kutu(write("bozuk.pdf", "%PDF")));
 }
 
+TEST_F(ParcaGorseli, ADrawingEditedWithItsSizeAndTimeKeptIsSearchedAndDrawnAfresh) {
+  // The drawing without its isometric view, made as long by a comment after its end, and its time put back, as
+  // `cp -p` leaves an edited file.
+  const fs::path pdf = cizim_sayfasi(true).save(dir / "a.pdf");
+  std::string duz = os::read_file(cizim_sayfasi(false).save(dir / "b.pdf"));
+  ASSERT_LT(duz.size() + 2, os::read_file(pdf).size());
+  duz += "%" + std::string(os::read_file(pdf).size() - duz.size() - 2, 'x') + "\n";
+  EXPECT_EQ(pdf_izometrik_kutu(pdf), IZOMETRIK);
+  const fs::path resim = onbellek(pdf, "pdfiso");
+  test::rewrite_keeping_time(pdf, duz);
+  EXPECT_FALSE(pdf_izometrik_kutu(pdf));
+  EXPECT_NE(onbellek(pdf, "pdfiso"), resim);
+}
+
 TEST_F(ParcaGorseli, AnIsometricViewIsWholeFromItsTopToItsFoot) {
   // A tall box seen isometrically: its top and its foot are oblique, its edges between them upright.
   test::PdfBuilder sayfa = cizim_sayfasi(false);

@@ -95,13 +95,18 @@ TEST_F(StepGorseli, CubeShowsItsThreeNearFaces) {
 }
 
 TEST_F(StepGorseli, PictureIsKeptUntilItsSourceChanges) {
-  EXPECT_EQ(gorsel_anahtari({"/d/1.pdf", 7, 5}, "pdfiso"), "467400c4795143cb9397");
+  // The name is kept from one version to the next, so that pictures already drawn stay valid.
+  EXPECT_EQ(gorsel_anahtari({"/d/1.pdf", content_digest_of("%PDF")}, "pdfiso"), "f482249c07d6d14bd097");
   const fs::path stp = write("u.stp", ucgen_kati());
   const fs::path ilk = step_izometrik_png(stp).value();
   os::write_file(ilk, "not drawn again");
   fs::create_symlink(stp, dir / "link.stp");
   EXPECT_EQ(os::read_file(step_izometrik_png(dir / "link.stp").value()), "not drawn again");
   EXPECT_NE(step_izometrik_png(write("u.stp", ucgen_kati() + " ")).value(), ilk);
+  // Also when the edit keeps the size and the time is put back, as `cp -p` leaves it.
+  const fs::path ikinci = step_izometrik_png(stp).value();
+  test::rewrite_keeping_time(stp, ucgen_kati() + "\n");
+  EXPECT_NE(step_izometrik_png(stp).value(), ikinci);
 }
 
 }  // namespace

@@ -180,9 +180,7 @@ IsSonucu ice_isi(const TopoDS_Shape&, const Json& oz) {
 
 /// In the worker, where a crash of the kernel's reader or a sewing without end fails this file alone.
 IceAktarim iscide_oku(const fs::path& yol, std::string_view bicim) {
-  const FileStamp dosya = FileStamp::require(yol);
-  const Json oz = {
-      {"yol", os::to_text(fs::absolute(yol))}, {"bicim", bicim}, {"boyut", dosya.size}, {"degisme", dosya.modified_ns}};
+  const Json oz = {{"yol", os::to_text(fs::absolute(yol))}, {"bicim", bicim}, {"ozet", content_digest(yol)}};
   const auto satir = std::ranges::find(OKUNAMADI, bicim, &std::pair<std::string_view, std::string_view>::first);
   const std::string okunamadi = std::string(satir->second) + dosya_adi(yol);
   const kovexworker::IsSecenekleri secenekler{.zaman = ICE_ZAMAN_S,

@@ -15,8 +15,8 @@ namespace {
 constexpr std::size_t ONBELLEK_SINIRI = 24;
 constexpr std::size_t EN_COK_IC_ICE = 8;
 
-/// Library files as a build found them; no stamp for one that was missing.
-using Damgalar = std::map<fs::path, std::optional<FileStamp>>;
+/// Library files as a build found them, by what they held; no key for one that was missing.
+using Damgalar = std::map<fs::path, std::optional<ContentKey>>;
 
 struct KurulanParca {
   KutuphaneParcasi parca;
@@ -56,7 +56,7 @@ fs::path parca_yolu(const std::string& no, const fs::path& kaynak) {
   return ice_klasoru.parent_path() / os::to_path(no + ".kovex");
 }
 
-std::optional<FileStamp> damga_al(const fs::path& yol) { return os::is_file(yol) ? FileStamp::of(yol) : std::nullopt; }
+std::optional<ContentKey> damga_al(const fs::path& yol) { return ContentKey::of(yol); }
 
 bool guncel(const KurulanParca& kurulan) {
   return std::ranges::all_of(kurulan.icindekiler,
@@ -80,10 +80,10 @@ KurulanParca parcayi_kur(const std::string& no, const fs::path& yol, const Bagla
 }  // namespace
 
 KutuphaneParcasi kutuphane_parcasi(const std::string& no, const Baglam& o) {
-  static Cache<FileStamp, std::shared_ptr<const KurulanParca>> onbellek(ONBELLEK_SINIRI, Eviction::kFirstInFirstOut);
+  static Cache<ContentKey, std::shared_ptr<const KurulanParca>> onbellek(ONBELLEK_SINIRI, Eviction::kFirstInFirstOut);
 
   const fs::path yol = parca_yolu(no, o.kaynak);
-  const std::optional<FileStamp> damga = damga_al(yol);
+  const std::optional<ContentKey> damga = damga_al(yol);
   SurenKurma::kullanildi({{yol, damga}});
   if (!damga) throw KovexHata("Kütüphanede {} numaralı parça yok (silinmiş ya da numarası değişmiş olabilir)", no);
 

@@ -36,9 +36,8 @@ IsSonucu step_isi(const TopoDS_Shape&, const Json& oz) {
 StepIcerigi step_ayri_cozumle(const fs::path& yol) {
   if (kovexworker::kapali()) return step_cozumle(yol);
   const std::string ad = os::to_text(yol.filename());
-  // The stamp is for the remembered crashes: a file that crashed the kernel is tried again once it changes.
-  const FileStamp dosya = FileStamp::require(yol);
-  const Json oz = {{"yol", os::to_text(fs::absolute(yol))}, {"boyut", dosya.size}, {"degisme", dosya.modified_ns}};
+  // The digest is for the remembered crashes: a file that crashed the kernel is tried again once it changes.
+  const Json oz = {{"yol", os::to_text(fs::absolute(yol))}, {"ozet", content_digest(yol)}};
   const std::string okunamadi = fmt::format("STEP dosyası okunamadı: {}", ad);
   const kovexworker::IsSecenekleri secenekler{
       .zaman = STEP_ZAMAN_S,

@@ -52,6 +52,10 @@ TEST_F(Montaj, SubAssembliesFollowEditsOfThePartsWithinThem) {
   EXPECT_NEAR(hacim(montaj(ikili).govde), 48000, 1e-6);
   kaydet("YENI", blok(1, 1, 1));
   EXPECT_NEAR(hacim(montaj(ikili).govde), 48002, 1e-6);
+  // An edit of the same size whose time was put back, as `cp -p` leaves it, is followed too.
+  test::rewrite_keeping_time(dir / "KUP.kovex",
+                             fmt::format(R"({{"ad": "Parça", "ozellikler": [{}]}})", blok(30, 30, 30) + " "));
+  EXPECT_NEAR(hacim(montaj(ikili).govde), 6 * 27000 + 2, 1e-6);
 }
 
 TEST_F(Montaj, APlacedPartBringsItsFastenersAndSheetsAlong) {
