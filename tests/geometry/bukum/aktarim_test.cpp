@@ -71,6 +71,21 @@ TEST_F(Aktarim, ABracketKeepsItsBendFromTheModelToTheDxf) {
     EXPECT_EQ(std::tuple(cizgi.aci, cizgi.yaricap, cizgi.ba), std::tuple(90, 2, 4.712));
     EXPECT_NEAR(cizgi.uzunluk(), 100, 1e-6);
   }
+
+  // Where a lone STEP file of the model is read by the kernel, the flat pattern that it drew gives the bends: its
+  // sheet holds no bend line of its own.
+  const fs::path cizilen = sheetgeom::dxf_yaz(acinim, dir / "kernel" / "L.dxf");
+  const sheetgeom::ModelTanigi tanik = [&](const fs::path&, bool) {
+    sheetgeom::ModelKatilari okunan;
+    okunan.katilar.set("L", SacGeometri{.ad = "L", .kalinlik = 2, .en = acinim.en, .boy = acinim.boy, .bukum = 1});
+    okunan.acinimlar.set("L", cizilen);
+    return std::optional(okunan);
+  };
+  const auto bilgi = step_bukum_aktar(save(test::plate(84.7, 100)), model, {}, AKTARIM_PAYI_MM, tanik);
+  ASSERT_EQ(bilgi.cizgiler.size(), 1u);
+  EXPECT_EQ(std::tuple(bilgi.cizgiler[0].aci, bilgi.cizgiler[0].yaricap, bilgi.cizgiler[0].ba),
+            std::tuple(90, 2, 4.712));
+  EXPECT_NEAR(bilgi.cizgiler[0].uzunluk(), 100, 1e-6);
 }
 
 }  // namespace
