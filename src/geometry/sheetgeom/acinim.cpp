@@ -140,10 +140,20 @@ struct BukumCercevesi {
       : orta((serit.onceki_teget.bas + serit.onceki_teget.son) * 0.5),
         boyuna(birim(serit.onceki_teget.son - serit.onceki_teget.bas)),
         enine(birim(boyuna.cross(serit.onceki->normal))),
-        iceri(cizgiden(agirlik(*serit.onceki))) {}
+        iceri(yuze(*serit.onceki)) {}
 
   /// The shortest way from the tangent line to `p`.
   Vec3 cizgiden(Vec3 p) const { return dik_bilesen(p - orta, boyuna); }
+
+  /// From the tangent line into the face: to the side on which the face holds material beside the line's middle, or
+  /// where both sides or neither do, towards its mean point. A face may reach past the line at both its ends, as the
+  /// ears beside an inset flange do, and its mean point then lies beyond it.
+  Vec3 yuze(const Yuz& yuz) const {
+    const Points2 poli = yuz.iki(yuz.dis);
+    const auto dolu = [&](double taraf) { return geom::inside(yuz.iki(orta + enine * (YOKLAMA_MM * taraf)), poli); };
+    if (dolu(1) != dolu(-1)) return enine * (dolu(1) ? 1.0 : -1.0);
+    return cizgiden(agirlik(yuz));
+  }
 
   Vec3 orta;    ///< The middle of the tangent line.
   Vec3 boyuna;  ///< Along it.
@@ -455,6 +465,7 @@ class Acici {
   void olc(Serit& serit) const {
     const BukumCercevesi cerceve(serit);
     serit.aci = std::acos(std::clamp(serit.onceki->normal.dot(serit.flans->normal), -1.0, 1.0));
+    serit.iceri = birim(cerceve.iceri);
     // A sharp bend knows its side and its inner radius from its creases.
     if (serit.silindir) {
       serit.ic_mi = (serit.silindir->loc - cerceve.orta).dot(serit.onceki->normal) > 0;

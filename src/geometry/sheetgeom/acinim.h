@@ -66,6 +66,8 @@ struct Serit {
   Dogru flans_teget;   ///< Likewise; may run either way relative to onceki_teget.
   /// The pieces of both tangent lines. Those that no face of the flat pattern borders are cut edges.
   std::vector<TegetParcasi> parcalar;
+  /// From the tangent line into the face before the bend, in its plane: the side on which the face holds material.
+  Vec3 iceri;
   double ba = 0;   ///< Bend allowance: the width of the strip when flat.
   double aci = 0;  ///< Between the two normals, in radians.
   double r_ic = 0;

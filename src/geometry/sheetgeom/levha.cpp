@@ -203,8 +203,7 @@ bool seridin_kenarlari(const Acinim& acilmis, const Serit& serit, Taslak& taslak
   const Vec2 duz_bas = acilmis.duzle(donusum, bas);
   const Vec2 duz_boyuna = acilmis.duzle(donusum, bas + boyuna) - duz_bas;
   // Away from the face before the bend, in the flat pattern.
-  const Vec3 iceri = dik_bilesen(geom::mean(cokgen(serit.onceki->dis)) - bas, boyuna);
-  const Vec2 duz_disari = duz_bas - acilmis.duzle(donusum, bas + birim(iceri));
+  const Vec2 duz_disari = duz_bas - acilmis.duzle(donusum, bas + serit.iceri);
   const auto ac = [&](Vec3 p) {
     const Vec3 yaricap = dik_bilesen(p - silindir.loc, eksen);
     const double donus = std::atan2(sifir.cross(yaricap).length(), sifir.dot(yaricap));

@@ -740,6 +740,25 @@ TEST_F(Katilari, AFlangeJoinedByTwoBridgesKeepsTheSlotBetweenThem) {
   EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, (57 + 37 + 2.3562) * 300 - (7 + 7 + 2.3562) * 30 * 3, 0.1);
 }
 
+/// A flange inset between two ears of its face, as an edge flange with corner reliefs is, turns away from the face
+/// however far the ears reach past its bend, where the face's mean point lies: the flange folded back over the face
+/// was a cut that ran out along its sides and back, and no blank.
+TEST_F(Katilari, AFlangeInsetBetweenEarsTurnsAwayFromItsFace) {
+  // The L's bend and flange kept between 10 and 90 along Z, and ears of the web 100 mm past the bend at both ends.
+  TopoDS_Shape kati = test::bukulu_sac(L_BRAKET);
+  for (const double z : {-1.0, 90.0}) kati = BRepAlgoAPI_Cut(kati, test::kutu({150, 100, 11}, {50, -1, z})).Shape();
+  for (const double z : {0.0, 94.0}) kati = BRepAlgoAPI_Fuse(kati, test::kutu({100, 2, 6}, {50, 0, z})).Shape();
+  ShapeUpgrade_UnifySameDomain birlestir(kati);
+  birlestir.Build();
+  const SacGeometri sac = olc(birlestir.Shape(), 0.5).value();
+  const double ba = std::numbers::pi / 2 * 3;
+  EXPECT_EQ(std::tuple(sac.bukum, sac.yaklasik, sac.delikler.size()), std::tuple(1, false, 0u));
+  EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, test::hacim(birlestir.Shape()), 0.01 * test::hacim(birlestir.Shape()));
+  // The flange lies beyond its bend, between the ears: 50 of web, the strip and 30 of flange.
+  EXPECT_NEAR(sac.boy, 150, 1e-6);
+  EXPECT_NEAR(sac.alan_mm2, 50 * 100 + 2 * 100 * 6 + (ba + 30) * 80, 1);
+}
+
 TEST_F(Katilari, AHoleThatReachesIntoABendIsCutWhole) {
   // Ø6 through the web of an L, 2 mm before its bend, so that a third of it is cut through the bend's round; and Ø4
   // through the middle of a wide round, which leaves both tangent lines whole.
