@@ -135,6 +135,8 @@ struct Kullanim {
   std::vector<VarlikNo> kayitlar;         ///< Its shape definition, the relation in context and the shape relation.
   std::array<VarlikNo, 2> gosterimler{};  ///< The two representations that the shape relation relates.
   std::array<VarlikNo, 2> eksenler{};     ///< The axis placements of its transformation.
+  VarlikNo iliski = 0;                    ///< The shape relation.
+  bool ters = false;                      ///< Whether its first representation is the assembly's.
 };
 
 class Okuyucu {
@@ -169,7 +171,9 @@ class Okuyucu {
     Kullanim sonuc{.yerlesim = {.kullanim = kullanim.no, .alt = *alt},
                    .ust = *ust,
                    .kayitlar = {sekiller->second.front(), baglamlar->second.front(), *iliski},
-                   .gosterimler = {*g1, *g2}};
+                   .gosterimler = {*g1, *g2},
+                   .iliski = *iliski,
+                   .ters = ters};
     const std::optional<gp_Trsf> yer = tasima(*donusum, *g1, *g2, sonuc.eksenler);
     if (!yer) return std::nullopt;
     sonuc.yerlesim.yer = ters ? yer->Inverted() : *yer;
@@ -302,6 +306,103 @@ class Ayiklama {
   std::unordered_set<VarlikNo> eksenler_;     ///< The axis placements of the later placements alone.
 };
 
+/// The kernel looks, for each placement, through every relation that uses the assembly's representation: one that
+/// holds many placements is given to each of them as a copy of its own, with only the axis placements of its
+/// transformation among its items, which is all that the kernel reads of it there.
+class Kopyalar {
+ public:
+  explicit Kopyalar(const VarlikTablosu& tablo) : t_(tablo) {
+    for (const Varlik& varlik : tablo) son_no_ = std::max(son_no_, varlik.no);
+  }
+
+  void ekle(const std::vector<Kullanim>& kullanimlar, const std::unordered_set<VarlikNo>& kalanlar) {
+    std::unordered_map<VarlikNo, int> kullanan;
+    for (const Kullanim& k : kullanimlar) {
+      if (kalanlar.contains(k.yerlesim.kullanim) && !k.ters) ++kullanan[k.gosterimler[1]];
+    }
+    for (const Kullanim& k : kullanimlar) {
+      if (!kalanlar.contains(k.yerlesim.kullanim) || k.ters || kullanan[k.gosterimler[1]] < 2) continue;
+      const Montaj* montaj = montaj_gosterimi(k.gosterimler[1]);
+      if (!montaj || son_no_ >= EN_BUYUK_NUMARA) continue;
+      std::vector<VarlikNo> ogeler;
+      for (const VarlikNo eksen : k.eksenler) {
+        if (montaj->ogeler.contains(eksen) && std::ranges::find(ogeler, eksen) == ogeler.end()) ogeler.push_back(eksen);
+      }
+      if (!ogeler.empty()) kopyalar_.emplace(k.iliski, Kopya{++son_no_, montaj, std::move(ogeler)});
+    }
+  }
+
+  bool bos() const { return kopyalar_.empty(); }
+
+  /// The shape relation as the kernel's file has it, with its copy in place of the assembly's representation.
+  std::optional<std::string> iliski(const Varlik& varlik) const {
+    const auto kopya = kopyalar_.find(varlik.no);
+    if (kopya == kopyalar_.end()) return std::nullopt;
+    std::string sonuc = "(";
+    for (const std::string_view ad : step::kisim_adlari(varlik.param)) {
+      const std::string_view param = *step::kisim(varlik.param, ad);
+      const std::vector<std::string_view> n = step::nitelikler(param);
+      if (ad == "REPRESENTATION_RELATIONSHIP" && n.size() == 4) {
+        sonuc += fmt::format("{}({},{},{},#{}) ", ad, n[0], n[1], n[2], kopya->second.no);
+      } else {
+        sonuc += fmt::format("{}({}) ", ad, param);
+      }
+    }
+    sonuc.back() = ')';
+    return sonuc;
+  }
+
+  /// The copies, as records of the kernel's file.
+  std::string kayitlar() const {
+    std::string sonuc;
+    for (const auto& [iliski, kopya] : kopyalar_) {
+      std::string ogeler;
+      for (const VarlikNo oge : kopya.ogeler) ogeler += fmt::format("{}#{}", ogeler.empty() ? "" : ",", oge);
+      const Montaj& m = *kopya.montaj;
+      sonuc += fmt::format("#{}={}({},({}),{});\n", kopya.no, m.tip, m.ad, ogeler, m.baglam);
+    }
+    return sonuc;
+  }
+
+ private:
+  /// The kernel holds a record's number in 32 bits.
+  static constexpr VarlikNo EN_BUYUK_NUMARA = 2'147'483'647;
+
+  /// An assembly's representation, read once: it lists an axis placement for each of its placements.
+  struct Montaj {
+    std::string_view tip, ad, baglam;
+    std::unordered_set<VarlikNo> ogeler;
+  };
+
+  struct Kopya {
+    VarlikNo no = 0;
+    const Montaj* montaj = nullptr;
+    std::vector<VarlikNo> ogeler;
+  };
+
+  /// Null for a representation that is not a simple record of a name, items and a context.
+  const Montaj* montaj_gosterimi(VarlikNo no) {
+    auto bulunan = montajlar_.find(no);
+    if (bulunan != montajlar_.end()) return bulunan->second ? &*bulunan->second : nullptr;
+    std::optional<Montaj> montaj;
+    const Varlik* varlik = t_.bul(no);
+    if (varlik && !varlik->karma()) {
+      const std::vector<std::string_view> n = step::nitelikler(varlik->param);
+      if (n.size() == 3) {
+        const std::vector<VarlikNo> ogeler = step::refler(n[1]);
+        montaj = Montaj{varlik->tip, n[0], n[2], {ogeler.begin(), ogeler.end()}};
+      }
+    }
+    bulunan = montajlar_.emplace(no, std::move(montaj)).first;
+    return bulunan->second ? &*bulunan->second : nullptr;
+  }
+
+  const VarlikTablosu& t_;
+  VarlikNo son_no_ = 0;
+  std::unordered_map<VarlikNo, std::optional<Montaj>> montajlar_;
+  std::map<VarlikNo, Kopya> kopyalar_;  // By the shape relation.
+};
+
 /// A usage with its description replaced by the label of its placement.
 std::string etiketli(const Varlik& kullanim) {
   std::vector<std::string_view> n = step::nitelikler(kullanim.param);
@@ -315,14 +416,22 @@ std::string etiketli(const Varlik& kullanim) {
 }
 
 std::string cekirdek_metni(std::string_view metin, const VarlikTablosu& tablo, const Ayiklama& ayiklama,
-                           const std::unordered_set<VarlikNo>& kalanlar) {
+                           const Kopyalar& kopyalar, const std::unordered_set<VarlikNo>& kalanlar) {
   std::string cikti(metin.substr(0, tablo.veri_basi()));
   cikti += '\n';
   for (const Varlik& varlik : tablo) {
     if (ayiklama.cikti(varlik.no)) continue;
-    cikti +=
-        fmt::format("#{}={};\n", varlik.no, kalanlar.contains(varlik.no) ? etiketli(varlik) : ayiklama.yaz(varlik));
+    std::string kayit;
+    if (kalanlar.contains(varlik.no)) {
+      kayit = etiketli(varlik);
+    } else if (std::optional<std::string> iliski = kopyalar.iliski(varlik)) {
+      kayit = std::move(*iliski);
+    } else {
+      kayit = ayiklama.yaz(varlik);
+    }
+    cikti += fmt::format("#{}={};\n", varlik.no, kayit);
   }
+  cikti += kopyalar.kayitlar();
   cikti += "ENDSEC;\nEND-ISO-10303-21;\n";
   return cikti;
 }
@@ -354,7 +463,6 @@ std::optional<YerlesimPlani> yerlesim_plani(std::string_view metin) {
     ilkler.try_emplace({kullanim->ust, kullanim->yerlesim.alt}, varlik->no);
     kullanimlar.push_back(std::move(*kullanim));
   }
-  if (ilkler.size() == kullanimlar.size()) return std::nullopt;
   for (const Varlik& varlik : tablo) {
     if (varlik.karma() && step::kisim(varlik.param, "NEXT_ASSEMBLY_USAGE_OCCURRENCE")) return std::nullopt;
   }
@@ -370,7 +478,10 @@ std::optional<YerlesimPlani> yerlesim_plani(std::string_view metin) {
   for (const VarlikNo kullanim : kalanlar) {
     if (ayiklama.cikti(kullanim)) return std::nullopt;  // Something else of the file hangs on the placements.
   }
-  plan.metin = cekirdek_metni(metin, tablo, ayiklama, kalanlar);
+  Kopyalar kopyalar(tablo);
+  kopyalar.ekle(kullanimlar, kalanlar);
+  if (ilkler.size() == kullanimlar.size() && kopyalar.bos()) return std::nullopt;
+  plan.metin = cekirdek_metni(metin, tablo, ayiklama, kopyalar, kalanlar);
   return plan;
 }
 

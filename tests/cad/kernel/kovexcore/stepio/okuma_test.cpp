@@ -383,6 +383,7 @@ TEST_F(StepOkuma, AFileReadByItsPlacementsIsReadAsTheKernelReadsEveryPlacement) 
   EXPECT_THAT(butun.parcalar.back().kati, test::Kaplar(Vec3{-25, 405, 0}, Vec3{-20, 455, 60}));
 }
 
+/// Those whose placements the plan reads: a file whose contexts do not agree on one length unit is left to the kernel.
 TEST(StepOrnekleri, AssembliesReadByTheirPlacementsAreReadAsTheKernelReadsThem) {
   SKIP_WITHOUT_SAMPLES();
   int okunan = 0;
