@@ -27,17 +27,16 @@ struct Kademe {
 
 constexpr Kademe kKesitKademeleri[] = {
     {"tür+kesit+kalite",
-     [](const Json& satir, const Malzeme& m) { return !m.kalite.empty() && metni(satir, "kalite", m.kalite); }},
+     [](const Json& satir, const Malzeme& m) { return !m.kalite.empty() && kalitesi(satir, m.kalite); }},
     {"tür+kesit", kalitesiz_uyar},
 };
 
 constexpr Kademe kDuzKademeler[] = {
     {"tür+kalite+kalınlık",
      [](const Json& satir, const Malzeme& m) {
-       return metni(satir, "kalite", m.kalite) && kalinlik_esit(json::get(satir, "kalinlik"), m.kalinlik);
+       return kalitesi(satir, m.kalite) && kalinlik_esit(json::get(satir, "kalinlik"), m.kalinlik);
      }},
-    {"tür+kalite",
-     [](const Json& satir, const Malzeme& m) { return metni(satir, "kalite", m.kalite) && kalinliksiz(satir); }},
+    {"tür+kalite", [](const Json& satir, const Malzeme& m) { return kalitesi(satir, m.kalite) && kalinliksiz(satir); }},
     {"tür", [](const Json& satir, const Malzeme& m) { return kalitesiz_uyar(satir, m) && kalinliksiz(satir); }},
 };
 

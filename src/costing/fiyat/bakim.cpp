@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "costing/fiyat/liste.h"
 #include "costing/fiyat/satir.h"
+#include "model/kalite/kalite.h"
 
 namespace morvel::fiyat {
 namespace {
@@ -22,7 +23,8 @@ Json duz_satir(const Malzeme& m, const Json& kalinlik, double fiyat_kg) {
 
 // Proposals
 
-/// Type, grade and thickness. Without a thickness it covers every material of that type and grade.
+/// Type, grade (as `kalite::kalite_kimligi`, so that one grade written two ways is covered once) and thickness. Without
+/// a thickness it covers every material of that type and grade.
 using Kapsam = std::tuple<std::string, std::string, std::optional<double>>;
 
 /// No value for a row that names no material exactly.
@@ -31,7 +33,7 @@ std::optional<Kapsam> kapsami(const Json& satir) {
   const Json& kalite = json::get(satir, "kalite");
   const Json& kalinlik = json::get(satir, "kalinlik");
   if (!tur.is_string() || !kalite.is_string() || !(kalinlik.is_null() || kalinlik.is_number())) return std::nullopt;
-  return Kapsam{json::as_text(tur), json::as_text(kalite), json::try_real(kalinlik)};
+  return Kapsam{json::as_text(tur), kalite::kalite_kimligi(json::as_text(kalite)), json::try_real(kalinlik)};
 }
 
 Json hammadde_onerisi(const Bom& bom, const analiz::HammaddeAnalizi& ha, const Json& fiyatlar) {
@@ -43,7 +45,8 @@ Json hammadde_onerisi(const Bom& bom, const analiz::HammaddeAnalizi& ha, const J
   for (const Kalem* kalem : bom.kalemler()) {
     if (kalem->sinif != HAMMADDE) continue;
     const Malzeme& m = ha.malzemesi(*kalem);
-    if (!kapsananlar.contains({m.tur, m.kalite, std::nullopt}) && kapsananlar.insert({m.tur, m.kalite, m.kalinlik})) {
+    const std::string kimlik = kalite::kalite_kimligi(m.kalite);
+    if (!kapsananlar.contains({m.tur, kimlik, std::nullopt}) && kapsananlar.insert({m.tur, kimlik, m.kalinlik})) {
       satirlar.push_back(duz_satir(m, json::or_null(m.kalinlik), 0));
     }
   }
@@ -99,7 +102,7 @@ Girdi girdi_oku(const Json& satir) {
 }
 
 bool ayni_kalite(const Json& satir, const Malzeme& m) {
-  return m.kalite.empty() ? kalitesiz(satir) : metni(satir, "kalite", m.kalite);
+  return m.kalite.empty() ? kalitesiz(satir) : kalitesi(satir, m.kalite);
 }
 
 void profil_fiyatini_yaz(Json& satirlar, const Girdi& girdi, const Json& onceki) {
@@ -125,7 +128,7 @@ void profil_fiyatini_yaz(Json& satirlar, const Girdi& girdi, const Json& onceki)
 /// Whether a plain row is the material's own, and not a more general one that it only falls back on.
 bool kendi_satiri_mi(const Json& satir, const Malzeme& m) {
   if (!duz_satiri_mi(satir, m)) return false;
-  if (!m.kalinlik) return metni(satir, "kalite", m.kalite) && kalinliksiz(satir);
+  if (!m.kalinlik) return kalitesi(satir, m.kalite) && kalinliksiz(satir);
   return ayni_kalite(satir, m) && kalinlik_esit(json::get(satir, "kalinlik"), m.kalinlik);
 }
 
@@ -138,7 +141,8 @@ void kilo_fiyatini_yaz(Json& satirlar, const Girdi& girdi, const Json& onceki) {
     satirlar.push_back(duz_satir(m, girdi.kalinlik, *girdi.fiyat_kg));
     return;
   }
-  (*hedef)["kalite"] = m.kalite;  // The lookup never reads a row with a thickness whose grade is missing.
+  // The lookup never reads a row with a thickness whose grade is missing; one that names the grade keeps its spelling.
+  if (!json::get(*hedef, "kalite").is_string()) (*hedef)["kalite"] = m.kalite;
   (*hedef)["fiyat_kg"] = *girdi.fiyat_kg;
 }
 

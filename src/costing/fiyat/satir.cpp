@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "model/kalite/kalite.h"
+
 namespace morvel::fiyat {
 namespace {
 
@@ -26,6 +28,11 @@ std::span<const Json> hammadde_satirlari(const Json& fiyatlar) {
 bool metni(const Json& satir, std::string_view anahtar, std::string_view metin) {
   const Json& deger = json::get(satir, anahtar);
   return deger.is_string() && json::as_text(deger) == metin;
+}
+
+bool kalitesi(const Json& satir, std::string_view kalite) {
+  const Json& deger = json::get(satir, "kalite");
+  return deger.is_string() && kalite::ayni_kalite(json::as_text(deger), kalite);
 }
 
 bool kalinliksiz(const Json& satir) { return json::get(satir, "kalinlik").is_null() || metni(satir, "kalinlik", ""); }

@@ -22,6 +22,9 @@ inline double fiyat_oku(const Json& satir, std::string_view anahtar) {
 bool metni(const Json& satir, std::string_view anahtar, std::string_view metin);
 
 inline bool kalitesiz(const Json& satir) { return !json::flag(satir, "kalite"); }
+/// Whether the row's grade is this grade however either is written ("EN AW-7075" prices "7075"). A missing grade is
+/// none, and the empty text is the grade of a material whose description names none.
+bool kalitesi(const Json& satir, std::string_view kalite);
 /// Missing, null or the empty text; 0 is a thickness.
 bool kalinliksiz(const Json& satir);
 /// False when either is missing or no number.

@@ -22,9 +22,9 @@ struct StokOlculeri {
   double boy = 0;
   int adet = 0;
 
-  /// Equal for rows that describe the same sheet.
+  /// Equal for rows that describe the same sheet, its grade however written.
   std::tuple<double, std::string, double, double> kimlik() const {
-    return {kalinlik, text::upper(kalite), std::min(en, boy), std::max(en, boy)};
+    return {kalinlik, kalite::kalite_kimligi(kalite), std::min(en, boy), std::max(en, boy)};
   }
 };
 

@@ -10,8 +10,6 @@ namespace {
 
 constexpr double kKalinlikToleransiMm = 1e-6;
 
-std::string sade(std::string_view kalite) { return text::replace(text::upper(kalite), " ", ""); }
-
 }  // namespace
 
 std::string grup_kalitesi(std::string_view kalite, const NestingAyari& ayar) {
@@ -28,8 +26,7 @@ bool stok_eslesir(const StokLevhaKaydi& kayit, double kalinlik, std::string_view
   const std::string_view stok_kalitesi = text::trim_view(kayit.kalite);
   if (stok_kalitesi.empty()) return kalite_ailesi(kalite) == KaliteAilesi::kYapi;
   if (kalite == YAPI_CELIGI) return kalite_ailesi(stok_kalitesi) == KaliteAilesi::kYapi;
-  return sade(stok_kalitesi) == sade(kalite) ||
-         kalite::kalite_anahtari(stok_kalitesi) == kalite::kalite_anahtari(kalite);
+  return kalite::ayni_kalite(stok_kalitesi, kalite);
 }
 
 }  // namespace morvel::nesting

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "base/cache.h"
 #include "base/regex.h"
 #include "base/text.h"
 #include "model/kalite/adlar.h"
@@ -73,6 +74,18 @@ const AileDeseni* aile_deseni(std::string_view kalite) {
   return nullptr;
 }
 
+/// Grade texts whose one name is remembered: far more than the grades of a shop's price list and stock.
+constexpr std::size_t kKimlikSiniri = 4096;
+
+/// Whether one text is the other, or the other written more fully: "S235" is "S235JR" written short, but "1.43" is no
+/// grade that "1.4301" belongs to.
+bool kisasi_mi(const std::string& a, const std::string& b) {
+  const std::string& kisa = a.size() <= b.size() ? a : b;
+  const std::string& uzun = a.size() <= b.size() ? b : a;
+  if (!uzun.starts_with(kisa)) return false;
+  return uzun.size() == kisa.size() || !(uzun[kisa.size()] >= '0' && uzun[kisa.size()] <= '9');
+}
+
 }  // namespace
 
 bool KaliteBilgisi::celik() const { return aile == kYapi || aile == kCelik || aile == kAsinma; }
@@ -103,16 +116,19 @@ KaliteBilgisi kalite_bilgisi(std::string_view kalite, std::optional<double> kend
   return bilgi;
 }
 
+std::string kalite_kimligi(std::string_view kalite) {
+  // Price lists and stock are matched row by row against every grade of a job: each text is sorted once.
+  static Cache<std::string, std::string> kimlikler(kKimlikSiniri);
+  return kimlikler.get_or_compute(kalite, [&] { return sade(kalite_anahtari(kalite)); });
+}
+
+bool ayni_kalite(std::string_view a, std::string_view b) { return a == b || kalite_kimligi(a) == kalite_kimligi(b); }
+
 bool kalite_uyar(std::string_view belge, std::string_view malzeme) {
   if (belge == YAPI_CELIGI) return kalite_ailesi(malzeme) == KaliteAilesi::kYapi;
   if (malzeme == YAPI_CELIGI) return kalite_ailesi(belge) == KaliteAilesi::kYapi;
-  const std::string a = sade(belge), b = sade(malzeme);
-  if (a.empty() || b.empty()) return true;
-  const std::string& kisa = a.size() <= b.size() ? a : b;
-  const std::string& uzun = a.size() <= b.size() ? b : a;
-  // "S235" is "S235JR" written short, but "1.43" is no grade that "1.4301" belongs to.
-  if (!uzun.starts_with(kisa)) return false;
-  return uzun.size() == kisa.size() || !(uzun[kisa.size()] >= '0' && uzun[kisa.size()] <= '9');
+  if (sade(belge).empty() || sade(malzeme).empty()) return true;
+  return kisasi_mi(sade(belge), sade(malzeme)) || kisasi_mi(kalite_kimligi(belge), kalite_kimligi(malzeme));
 }
 
 }  // namespace morvel::kalite

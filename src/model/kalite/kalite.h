@@ -63,6 +63,15 @@ KaliteAilesi kalite_ailesi(std::string_view kalite);
 /// The grade's one name, as `KaliteBilgisi::anahtar`.
 std::string kalite_anahtari(std::string_view kalite);
 
+/// The form in which two texts of one grade are equal: its one name in capitals without blanks ("ENAW-7075" for
+/// "7075", "S235JR" for "1.0038" and for "s235 jr").
+std::string kalite_kimligi(std::string_view kalite);
+
+/// Whether two grade texts name one grade, however each is written: "7075" and "EN AW-7075", "1.4301" and "AISI 304",
+/// "1.0038" and "S235JR". Every place that matches a grade to a grade asks this: price rows, their upkeep, stock and
+/// remnants, certificates. Two empty texts are one (no grade); an empty text and a grade are not.
+bool ayni_kalite(std::string_view a, std::string_view b);
+
 /// Whether a document of grade `belge`, such as a certificate, can speak for material of grade `malzeme`: one grade,
 /// the one perhaps written more fully ("S235" and "S235JR", "S235JR" and "S235JR+AR"), or any structural steel for
 /// material nested as YAPI_CELIGI. A grade left empty claims nothing, and fits.
