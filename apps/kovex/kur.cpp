@@ -51,11 +51,12 @@ int kur(const Secenekler& secenekler) {
   const kovexcore::KurCiktisi& cikti = kurulan.cikti;
 
   Json ozet = {{"hatalar", cikti.hatalar}, {"kutle", nullptr}};
-  // The model's own density weighs it, as its drawing and the bridge weigh it.
+  // The model's own density weighs it, as its drawing and the bridge weigh it, and a part placed from another model
+  // weighs as that model's material.
   const Json& yogunluk = json::get(kurulan.model, "yogunluk");
   if (!cikti.govde.IsNull()) {
     ozet["kutle"] = kovexcore::kutle_ozellikleri(
-        cikti.govde, yogunluk.is_number() ? std::optional(json::to_real(yogunluk)) : std::nullopt);
+        cikti.govde, cikti.govdeler, yogunluk.is_number() ? std::optional(json::to_real(yogunluk)) : std::nullopt);
   }
   ozet_yaz(ozet);
 

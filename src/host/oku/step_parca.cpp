@@ -113,8 +113,8 @@ void ParcaOkuyucu::uyar(Uyari uyari) {
 
 void ParcaOkuyucu::yan_bilgiyle_yaz(Kalem& parca, std::vector<Kalem>& alt, const Json& bilgi, const YanBilgi& yan,
                                     const sheetgeom::SacGeometri* hat) {
-  const std::string kalite = json::if_truthy(bilgi, "kalite").text_or(yan.kalite);
-  const kalite::KaliteBilgisi malzeme = malzemesi(kalite, &bilgi);
+  const std::string kalite = kalitesi(parca, &bilgi);
+  const kalite::KaliteBilgisi malzeme = malzemesi(parca, kalite, &bilgi);
   HammaddeYazici yazici(parca, malzeme, kalite, yan.agirlik_yogunlugu, alt);
   yazici.not_ekle(json::if_truthy(bilgi, "aciklama").text_or(""));
   // What the model's build warned of the part, such as a profile named for another section than the one drawn.
@@ -154,8 +154,8 @@ void ParcaOkuyucu::yan_bilgiyle_yaz(Kalem& parca, std::vector<Kalem>& alt, const
 
 void ParcaOkuyucu::yuzlerle_yaz(Kalem& parca, std::vector<Kalem>& alt, const sheetgeom::SacGeometri& g,
                                 const fs::path& step) {
-  const std::string kalite = dosya_.yan ? dosya_.yan->kalite : "";
-  const kalite::KaliteBilgisi malzeme = malzemesi(kalite, nullptr);
+  const std::string kalite = kalitesi(parca, nullptr);
+  const kalite::KaliteBilgisi malzeme = malzemesi(parca, kalite, nullptr);
   HammaddeYazici yazici(parca, malzeme, kalite, malzeme.yogunluk_kg_dm3, alt);
   const std::string ad = parca_adi(parca);
   if (g.tur == sheetgeom::KatiTuru::boru) {
@@ -177,13 +177,26 @@ void ParcaOkuyucu::satin_alinanin_agirligi(Kalem& parca, const Json* bilgi) {
   std::optional<double> hacim = bilgi ? json::if_truthy(*bilgi, "hacim_mm3").real() : std::nullopt;
   const auto* geometri = dosya_.geometri(parca, tek_parca_);
   if (!hacim && geometri && *geometri && !dosya_.kefilsiz(parca, tek_parca_)) hacim = (*geometri)->hacim_mm3;
-  const std::string yanin = dosya_.yan ? dosya_.yan->kalite : "";
-  const std::string kalite = bilgi ? json::if_truthy(*bilgi, "kalite").text_or(yanin) : yanin;
-  if (hacim) parca.net_kg = *hacim * malzemesi(kalite, bilgi).yogunluk_kg_dm3 * KG_DM3_BASINA_KG_MM3;
+  if (hacim) {
+    parca.net_kg = *hacim * malzemesi(parca, kalitesi(parca, bilgi), bilgi).yogunluk_kg_dm3 * KG_DM3_BASINA_KG_MM3;
+  }
 }
 
-kalite::KaliteBilgisi ParcaOkuyucu::malzemesi(std::string_view kalite, const Json* bilgi) const {
-  std::optional<double> kendi = bilgi ? json::if_truthy(*bilgi, "yogunluk").real() : std::nullopt;
+const Json* ParcaOkuyucu::kendi_malzemesi(const Kalem& parca, const Json* bilgi) const {
+  if (bilgi && (json::find(*bilgi, "kalite") || json::find(*bilgi, "yogunluk"))) return bilgi;
+  // The kernel's side file, made for a part that the faces could not settle, knows nothing of its material.
+  return dosya_.yan ? dosya_.yan->malzeme(parca, tek_parca_) : nullptr;
+}
+
+std::string ParcaOkuyucu::kalitesi(const Kalem& parca, const Json* bilgi) const {
+  const std::string yanin = dosya_.yan ? dosya_.yan->kalite : "";
+  const Json* kendi = kendi_malzemesi(parca, bilgi);
+  return kendi ? json::if_truthy(*kendi, "kalite").text_or(yanin) : yanin;
+}
+
+kalite::KaliteBilgisi ParcaOkuyucu::malzemesi(const Kalem& parca, std::string_view kalite, const Json* bilgi) const {
+  const Json* kendi_girdi = kendi_malzemesi(parca, bilgi);
+  std::optional<double> kendi = kendi_girdi ? json::if_truthy(*kendi_girdi, "yogunluk").real() : std::nullopt;
   if (!kendi && dosya_.yan) kendi = dosya_.yan->yogunluk;
   return kalite::kalite_bilgisi(kalite, kendi, dosya_.hammadde_ayari);
 }

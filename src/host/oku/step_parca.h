@@ -74,9 +74,14 @@ class ParcaOkuyucu {
   /// file that holds it, since a list's parts come from many files and a lone file's part from a word of its name.
   void hammaddesiz(Kalem& parca, HammaddeYazici& yazici, std::string_view neden, std::optional<double> hacim_mm3,
                    const kalite::KaliteBilgisi& malzeme);
-  /// What the part is made of: its grade, and its own density where the model gives one, weighed by the shop's
-  /// settings as the analysis weighs it.
-  kalite::KaliteBilgisi malzemesi(std::string_view kalite, const Json* bilgi) const;
+  /// The side-file entry that names the part's own grade and density: `bilgi` where it names either, else the part's
+  /// entry in the file's own side file.
+  const Json* kendi_malzemesi(const Kalem& parca, const Json* bilgi) const;
+  /// The part's grade: its entry's own, else the file's.
+  std::string kalitesi(const Kalem& parca, const Json* bilgi) const;
+  /// What the part is made of: its grade, and its own density where its entry or the model gives one, weighed by the
+  /// shop's settings as the analysis weighs it.
+  kalite::KaliteBilgisi malzemesi(const Kalem& parca, std::string_view kalite, const Json* bilgi) const;
 
   Tanimlar& dosya_;
   const fs::path& asil_;

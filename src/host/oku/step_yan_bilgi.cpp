@@ -10,6 +10,13 @@
 
 namespace morvel::oku {
 
+namespace {
+
+/// What an entry says of a part's material rather than of its shape.
+constexpr std::string_view kMalzemeAlanlari[] = {"kalite", "yogunluk"};
+
+}  // namespace
+
 std::string anahtar(std::string_view ad) { return text::lower(text::trim(ad)); }
 
 std::optional<YanBilgi> yan_bilgi_oku(const fs::path& step, std::vector<std::string>& notlar) {
@@ -31,9 +38,15 @@ std::optional<YanBilgi> yan_bilgi_oku(const fs::path& step, std::vector<std::str
       if (std::string no = step::ad_temizle(json::if_truthy(parca, "no").text_or("")); !no.empty()) {
         bilgi.numaralar.try_emplace(anahtar(ad), std::move(no));
       }
-      // A number alone describes nothing: the faces then tell what the part is.
+      Json malzeme = Json::object();
+      for (const std::string_view alan : kMalzemeAlanlari) {
+        if (const Json* deger = json::find(parca, alan)) malzeme[std::string(alan)] = *deger;
+      }
+      const std::size_t malzeme_alani = malzeme.size();
+      if (!malzeme.empty()) bilgi.malzemeler.try_emplace(anahtar(ad), std::move(malzeme));
+      // A number or a material alone describes nothing: the faces then tell what the part is.
       parca.erase("no");
-      if (!parca.empty()) bilgi.parcalar.try_emplace(anahtar(ad), std::move(parca));
+      if (parca.size() > malzeme_alani) bilgi.parcalar.try_emplace(anahtar(ad), std::move(parca));
     }
     return bilgi;
   } catch (const std::exception& hata) {
@@ -42,15 +55,15 @@ std::optional<YanBilgi> yan_bilgi_oku(const fs::path& step, std::vector<std::str
   }
 }
 
-const Json* YanBilgi::girdi(const Kalem& kalem, bool tek_parca) const {
+const Json* YanBilgi::bul(const OrderedMap<std::string, Json>& harita, const Kalem& kalem, bool tek_parca) const {
   for (const std::string& ad : {anahtar(kalem.ad), anahtar(kalem.objekt_id)}) {
-    if (const Json* bulunan = parcalar.find(ad)) return bulunan;
+    if (const Json* bulunan = harita.find(ad)) return bulunan;
   }
   // Only the number that the side file gives an entry is its part's; a first word may be another part's whole name.
   for (const auto& [ad, no] : numaralar) {
-    if (no == kalem.objekt_id) return parcalar.find(ad);
+    if (no == kalem.objekt_id) return harita.find(ad);
   }
-  if (tek_parca && parcalar.size() == 1) return &parcalar.begin()->second;
+  if (tek_parca && harita.size() == 1) return &harita.begin()->second;
   return nullptr;
 }
 

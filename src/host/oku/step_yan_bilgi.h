@@ -30,11 +30,19 @@ struct YanBilgi {
   double agirlik_yogunlugu = kalite::CELIK_YOGUNLUGU;
   OrderedMap<std::string, Json> parcalar;          ///< What describes each part, where anything does.
   OrderedMap<std::string, std::string> numaralar;  ///< The numbers that the model gives parts, where it gives one.
-  fs::path acinim_klasoru;                         ///< Where its DXF files lie.
+  /// A part's own "kalite" and "yogunluk", where its entry gives them: a part placed from another model is of that
+  /// model's material.
+  OrderedMap<std::string, Json> malzemeler;
+  fs::path acinim_klasoru;  ///< Where its DXF files lie.
 
   /// What describes an item: the entry of its name, else the entry that the side file gives the item's number; the only
   /// entry for a file of one part. An item whose own entry describes nothing takes none, never another part's.
-  const Json* girdi(const Kalem& kalem, bool tek_parca) const;
+  const Json* girdi(const Kalem& kalem, bool tek_parca) const { return bul(parcalar, kalem, tek_parca); }
+  /// The item's own grade and density, found as its entry is; none where its entry names neither.
+  const Json* malzeme(const Kalem& kalem, bool tek_parca) const { return bul(malzemeler, kalem, tek_parca); }
+
+ private:
+  const Json* bul(const OrderedMap<std::string, Json>& harita, const Kalem& kalem, bool tek_parca) const;
 };
 
 /// The side file beside `step`, where there is one; one that does not read is noted and gives nothing.

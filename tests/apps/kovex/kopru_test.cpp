@@ -5,6 +5,7 @@
 #include "base/os/system.h"
 #include "base/text.h"
 #include "cad/kernel/kovexcore/stepio/okuma.h"
+#include "formats/dxffile/dxffile.h"
 #include "formats/xlsx/reader.h"
 #include "support/cad/cad.h"
 #include "support/common/fixtures.h"
@@ -144,6 +145,47 @@ TEST_F(KopruKomutu, TheAnalysisOfThePreparedModelHasItsSheetCutsAndBolts) {
   EXPECT_THAT(satir(rapor, "Satınalma", civata), testing::IsSupersetOf({"4", "0.032"}));
   EXPECT_THAT(satir(rapor, "Cıvata Listesi", civata), testing::IsSupersetOf({"ISO 4762", "M10x30", "4"}));
   EXPECT_THAT(satir(rapor, "Üretim Parçaları", civata), testing::IsEmpty());
+}
+
+/// A steel box with an aluminium lid, each a model of its own. By hand: the box is a 200 × 100 × 30 block less a
+/// 190 × 90 × 25 pocket, 172,500 mm³ at 7.85 (1.354125 kg, its centre 8.804 mm up); the lid is 200 × 100 × 2 at 2.7,
+/// 40,000 mm³ (0.108 kg, 31 mm up). Weighed as steel, the whole would be 1.668125 kg and the lid 0.314 kg.
+TEST_F(KopruKomutu, EachPartOfAnAssemblyWeighsAsItsOwnModel) {
+  write("KT-1.kovex", R"({"ad": "Kutu", "no": "KT-1", "ozellikler": [
+    {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [200, 100]}]},
+    {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 30},
+    {"id": "e2", "tur": "eskiz", "duzlem": {"o": [0, 0, 30]}, "sekiller": [{"t": "dikdortgen", "a": [5, 5], "b": [195, 95]}]},
+    {"id": "x2", "tur": "ekstruzyon", "eskiz": "e2", "mesafe": 25, "yon": -1, "islem": "kes"}]})");
+  write("KP-1.kovex", R"({"ad": "Kapak", "no": "KP-1", "yogunluk": 2.7, "ozellikler": [
+    {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [200, 100]}]},
+    {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 2}]})");
+  const std::string model = os::to_text(write("KM-1.kovex", R"({"ad": "Kapaklı kutu", "no": "KM-1", "ozellikler": [
+    {"id": "p1", "tur": "parca", "no": "KT-1", "sabit": true},
+    {"id": "p2", "tur": "parca", "no": "KP-1", "m": [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 30]}]})"));
+
+  const os::RunResult kur = kovex({"kur", model});
+  ASSERT_EQ(kur.exit_code, 0) << kur.err;
+  const Json kutle = json::parse(kur.out).at("kutle");
+  EXPECT_NEAR(kutle.at("kg").get<double>(), 1.354125 + 0.108, 1e-6);
+  EXPECT_NEAR(kutle.at("merkez").at(2).get<double>(), (1.354125 * 8.80435 + 0.108 * 31) / 1.462125, 1e-3);
+
+  // Its drawing weighs it so, in the title block and in the parts list.
+  ASSERT_EQ(kovex({"cizim", model, "-o", os::to_text(dir / "resim.dxf")}).exit_code, 0);
+  std::vector<std::string> yazilar;
+  for (const dxffile::Entity& varlik : dxffile::read(dir / "resim.dxf").entities) {
+    if (const auto* yazi = varlik.as<dxffile::Text>()) yazilar.push_back(yazi->content);
+  }
+  EXPECT_THAT(yazilar, testing::IsSupersetOf({"1,46 kg", "1,35", "0,11"}));
+
+  ASSERT_EQ(kovex({"kopru", model, "-o", os::to_text(dir / "hazir")}).exit_code, 0);
+  const os::RunResult analiz =
+      os::run({os::sibling_program("morvel"),
+               {"analiz", os::to_text(dir / "hazir" / "KM-1.step"), "-o", os::to_text(dir / "rapor")}},
+              {.time_limit_s = 300});
+  ASSERT_EQ(analiz.exit_code, 0) << analiz.err;
+  const std::vector<xlsx::Sheet> rapor = xlsx::read(dir / "rapor" / "rapor.xlsx");
+  EXPECT_THAT(satir(rapor, "BOM Ağacı", "KP-1"), testing::Contains("0.108"));
+  EXPECT_THAT(satir(rapor, "BOM Ağacı", "KT-1"), testing::Contains("1.354"));
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ void Hazirlik::kayit_adlari() {
     kati.ornek = kayit->second->ornek;
     kati.standart = kayit->second->standart;
     kati.no = temiz_ad(kayit->second->no);
+    kati.yogunluk = kayit->second->yogunluk;
     const std::string ad = temiz_ad(kayit->second->ic.empty() ? kayit->second->ad : kayit->second->ic);
     if (!ad.empty()) {
       kati.kayit_adi = ad;
@@ -209,6 +210,17 @@ void Hazirlik::numaralari_yaz() {
       for (const auto& [anahtar, deger] : tarif->items()) parca[anahtar] = deger;
     }
     yan_.parcalar.set(ad, std::move(parca));
+  }
+}
+
+/// A part placed from a model of another material carries that model's density: the file's weights are at the file's,
+/// and the analysis weighs the part again at its own.
+void Hazirlik::yogunluklari_yaz() {
+  for (const Kati& kati : katilar_) {
+    if (!kati.yogunluk || kati.yogunluk == model_.yogunluk) continue;
+    Json parca = yan_.parcalar.contains(kati.ad) ? *yan_.parcalar.find(kati.ad) : Json::object();
+    parca["yogunluk"] = *kati.yogunluk;
+    yan_.parcalar.set(kati.ad, std::move(parca));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "base/os/plain_name.h"
 #include "base/text.h"
 #include "cad/exchange/kovexbridge/hazirlayici.h"
+#include "cad/kernel/kovexcore/solid/kutle.h"
 #include "cad/kernel/kovexcore/stepio/yazma.h"
 #include "model/kalite/kalite.h"
 
@@ -78,6 +79,7 @@ HazirlikSonucu Hazirlik::calistir(const TopoDS_Shape& govde, std::string_view ka
   levhadan_kesimler();
   sac_olmayanlari_isaretle();
   numaralari_yaz();
+  yogunluklari_yaz();
 
   yan_.ad = model_.ad;
   yan_.kaynak = model_.kaynak.empty() ? "Kovex" : model_.kaynak;
@@ -129,13 +131,11 @@ ModelBilgisi model_bilgisi(const Json& model) {
     const Json& deger = json::get(model, anahtar);
     return json::truthy(deger) ? json::to_text(deger) : std::string();
   };
-  const Json& yogunluk = json::get(model, "yogunluk");
   return {.no = metin("no"),
           .ad = metin("ad"),
           .kaynak = metin("kaynak"),
           .kok_no = metin("kok_no"),
-          .yogunluk = yogunluk.is_number() && json::to_real(yogunluk) > 0 ? std::optional(json::to_real(yogunluk))
-                                                                          : std::nullopt};
+          .yogunluk = kovexcore::kendi_yogunlugu(model)};
 }
 
 void to_json(Json& json, const HazirlikSonucu& sonuc) {

@@ -35,8 +35,9 @@ struct Kati {
   std::vector<const kovexcore::IskeletUyesi*> uyeler;  ///< A welded frame when not empty.
   std::optional<std::string> kayit_adi;
   int ornek = 0;
-  bool standart = false;  ///< A fastener that the shop buys.
-  std::string no;         ///< The number that the model gives it, where its name is not that.
+  bool standart = false;           ///< A fastener that the shop buys.
+  std::string no;                  ///< The number that the model gives it, where its name is not that.
+  std::optional<double> yogunluk;  ///< kg/dm³ of the model that it is placed from, where that model gives one.
   std::optional<GovdeImzasi> imza;
   std::string ad;
   std::string grup;
@@ -86,6 +87,7 @@ class Hazirlik {
   std::string uret(std::string ad, bool listele = true);
   void parca_adlari();
   void numaralari_yaz();
+  void yogunluklari_yaz();
 
   // Welded frames
   bool levha_govdesi(const TopoDS_Shape& sekil) const;

@@ -1,8 +1,11 @@
 // The title block: the maker's mark on the left and four rows of cells beside it. Sizes are in paper mm.
+#include <algorithm>
+
 #include "base/clock.h"
 #include "base/text.h"
 #include "cad/drawing/kovexdraft/compose/resim.h"
 #include "cad/kernel/kovexcore/mesh/ozet.h"
+#include "cad/kernel/kovexcore/solid/kutle.h"
 
 namespace morvel::kovexdraft {
 namespace {
@@ -35,6 +38,15 @@ struct Hucre {
   double h = DEGER_H;
 };
 
+/// What the drawn body weighs in kg: a part placed from another model at that model's density.
+double agirlik(const Resim& resim) {
+  const bool karisik = std::ranges::any_of(
+      resim.ek.adlilar, [](const kovexcore::GovdeKaydi& kayit) { return kayit.yogunluk.has_value(); });
+  if (!karisik) return hacim(resim.govde) * model_yogunlugu(resim.model);
+  return kovexcore::kutle_ozellikleri(resim.govde, resim.ek.adlilar, Deger(resim.model).dolu("yogunluk").varsa_sayi())
+      .kg;
+}
+
 std::vector<Hucre> hucreler(Resim& resim) {
   const auto metin = [&](std::string_view anahtar) { return json::if_truthy(resim.model, anahtar).text_or(""); };
   const std::string revizyon = metin("rev").empty() ? "" : "   Rev. " + metin("rev");
@@ -43,7 +55,7 @@ std::vector<Hucre> hucreler(Resim& resim) {
       {2, 0, 1, ETIKET.no, yoksa_tire(metin("no")) + revizyon, BUYUK_DEGER_H},
       {1, 0, 0.36, ETIKET.malzeme, yoksa_tire(resim.ayar.malzeme)},
       {1, 0.36, 0.4, ETIKET.boya, yoksa_tire(resim.ayar.boya)},
-      {1, 0.76, 0.24, ETIKET.agirlik, sayi(hacim(resim.govde) * model_yogunlugu(resim.model)) + " kg"},
+      {1, 0.76, 0.24, ETIKET.agirlik, sayi(agirlik(resim)) + " kg"},
       {0, 0, 0.25, ETIKET.olcek, resim.sozluk().olcek},
       {0, 0.25, 0.25, ETIKET.kagit, std::string(kagit_boyu(resim.ayar.kagit).ad)},
       {0, 0.5, 0.25, ETIKET.tarih, clock::today().dotted()},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cad/kernel/kovexcore/model/baglam.h"
@@ -13,6 +14,7 @@ struct KutuphaneParcasi {
   std::string ad;
   /// What its build recorded of the body: named bodies, fasteners, holes, sheets, frames and welds. Shared as well.
   std::shared_ptr<const YanSonuclar> kayitlar;
+  std::optional<double> yogunluk;  ///< The part's own density in kg/dm³, where its model gives one.
 };
 
 /// The built part with that number. It is built again only when its file, or that of a part within it, has changed.

@@ -29,15 +29,16 @@ void tabloya_ekle(KimlikTablosu<Icerik>& hedef, const KimlikTablosu<Icerik>& kay
 }
 
 /// Each solid of the copy keeps the record that the part gave it, such as a fastener's or a gusset's; a solid that has
-/// none is the part itself.
+/// none is the part itself. Both are of the part's material, where its model names one, but for a bought fastener.
 std::vector<GovdeKaydi> govde_kayitlari(const TopoDS_Shape& kopya, const std::vector<GovdeKaydi>& kendileri,
-                                        const std::string& no, const std::string& ad, const Kimlik& id) {
+                                        const std::string& no, const KutuphaneParcasi& kaynak, const Kimlik& id) {
   std::unordered_map<TopoDS_Shape, const GovdeKaydi*, kovexbase::SekilOzeti, kovexbase::AyniSekil> sekle_gore;
   for (const GovdeKaydi& kayit : kendileri) sekle_gore.try_emplace(kayit.sekil, &kayit);
   std::vector<GovdeKaydi> kayitlar;
   for (const TopoDS_Shape& kati : katilar(kopya)) {
     const auto kendi = sekle_gore.find(kati);
-    GovdeKaydi kayit = kendi != sekle_gore.end() ? *kendi->second : GovdeKaydi{.ad = no, .ic = ad, .no = no};
+    GovdeKaydi kayit = kendi != sekle_gore.end() ? *kendi->second : GovdeKaydi{.ad = no, .ic = kaynak.ad, .no = no};
+    if (!kayit.yogunluk && !kayit.standart) kayit.yogunluk = kaynak.yogunluk;
     kayit.sekil = kati;
     kayit.oz = id;  // the motion of a component finds its bodies by it
     kayitlar.push_back(std::move(kayit));
@@ -103,7 +104,7 @@ TopoDS_Shape parca(const TopoDS_Shape& govde, Deger oz, const Eskizler& /*eskizl
   BRepBuilderAPI_Transform kopyalayici(kaynak.govde, poz, /*theCopyGeom=*/true);
   const TopoDS_Shape kopya = kopyalayici.Shape();
   YanSonuclar kayitlar = kaynak.kayitlar ? yerlesen_kayitlar(*kaynak.kayitlar, kopyalayici, poz, id) : YanSonuclar{};
-  kayitlar.govdeler = govde_kayitlari(kopya, kayitlar.govdeler, no, kaynak.ad, id);
+  kayitlar.govdeler = govde_kayitlari(kopya, kayitlar.govdeler, no, kaynak, id);
   yayimla(std::move(kayitlar), o);
   o.araclar.set(id, {{kopya}, Islem::bilesen});
   return bilesik(govde, kopya);

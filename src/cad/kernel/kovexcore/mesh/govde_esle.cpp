@@ -6,6 +6,7 @@
 
 #include "base/number.h"
 #include "cad/kernel/kovexbase/kati_olcusu.h"
+#include "cad/kernel/kovexcore/mesh/ozet.h"
 
 namespace morvel::kovexcore {
 namespace {
@@ -63,14 +64,17 @@ class Adaylar {
   std::unordered_map<TopoDS_Shape, std::vector<std::size_t>, SekilOzeti, AyniSekil> sekle_gore_;
 };
 
+/// A part placed from another model weighs as that model's material.
 GovdeBilgisi govde_bilgisi(const GovdeKaydi& kayit, const KatiOzelligi& olcu, double kg_mm3) {
   const std::optional<Box3> sinir = koseleri(olcu.kutu);
+  const double yogunluk = kayit.yogunluk ? yogunluk_kg_mm3(kayit.yogunluk) : kg_mm3;
   return {.ad = kayit.ad,
           .ic = kayit.ic,
           .oz = kayit.oz,
-          .kg = num::round(olcu.hacim * kg_mm3, 3),
+          .kg = num::round(olcu.hacim * yogunluk, 3),
           .merkez = yuvarla(olcu.merkez, 2),
-          .boyut = sinir ? yuvarla(sinir->size(), 1) : Vec3()};
+          .boyut = sinir ? yuvarla(sinir->size(), 1) : Vec3(),
+          .kg_mm3 = yogunluk};
 }
 
 }  // namespace

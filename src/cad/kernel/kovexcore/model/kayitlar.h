@@ -34,6 +34,9 @@ struct GovdeKaydi {
   /// The part number that the model gives the body where it is not its name: a library part's number, on the solids
   /// that are the part itself.
   std::string no;
+  /// kg/dm³: the density of the model that the body is of, where that model gives one, so that a part placed in an
+  /// assembly weighs as its own material. None weighs as the model being built.
+  std::optional<double> yogunluk;
 };
 
 /// A surface body under the id of the feature that made it.

@@ -8,6 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "base/number.h"
+#include "cad/kernel/kovexbase/konum_havuzu.h"
+#include "cad/kernel/kovexbase/sekil.h"
+#include "cad/kernel/kovexcore/mesh/govde_esle.h"
 
 namespace morvel::kovexcore {
 namespace {
@@ -33,24 +36,63 @@ AtaletKaydi atalet(const GProp_GProps& ozellikler, double kg_mm3) {
           .asal = yuvarla(asal * kg_mm3, BASAMAK)};
 }
 
-}  // namespace
+double kg_mm3_of(std::optional<double> yogunluk) {
+  return (yogunluk.value_or(0) != 0 ? *yogunluk : YOGUNLUK * KG_MM3) * G_CM3;
+}
 
-KutleOzellikleri kutle_ozellikleri(const TopoDS_Shape& sekil, std::optional<double> yogunluk) {
-  const double kg_mm3 = (yogunluk.value_or(0) != 0 ? *yogunluk : YOGUNLUK * KG_MM3) * G_CM3;
+/// The record of the measures: `ozellikler` holds the volume's, and `kutle` with them weighs `kg_mm3` per mm³.
+KutleOzellikleri kaydet(const TopoDS_Shape& sekil, const GProp_GProps& ozellikler, double hacim_mm3, double kg,
+                        double kg_mm3_atalet) {
   const Bnd_Box sinir = eniyi_kutu(sekil);
   const Box3 koseler{vec3(sinir.CornerMin()), vec3(sinir.CornerMax())};
-  GProp_GProps ozellikler;
-  BRepGProp::VolumeProperties(sekil, ozellikler);
-  const double hacim_mm3 = std::abs(ozellikler.Mass());
-
   return {.hacim_mm3 = num::round(hacim_mm3, BASAMAK),
           .alan_mm2 = num::round(yuzey_alani(sekil), BASAMAK),
-          .kg = num::round(hacim_mm3 * kg_mm3, KG_BASAMAGI),
+          .kg = num::round(kg, KG_BASAMAGI),
           .merkez = yuvarla(vec3(ozellikler.CentreOfMass()), BASAMAK),
           .kutu = {yuvarla(koseler.min, BASAMAK), yuvarla(koseler.max, BASAMAK)},
           .boyut = yuvarla(koseler.size(), BASAMAK),
-          .yogunluk = num::round(kg_mm3 * KG_MM3, BASAMAK),
-          .atalet = atalet(ozellikler, kg_mm3)};
+          .yogunluk = num::round(hacim_mm3 > 0 ? kg / hacim_mm3 * KG_MM3 : kg_mm3_atalet * KG_MM3, BASAMAK),
+          .atalet = atalet(ozellikler, kg_mm3_atalet)};
+}
+
+}  // namespace
+
+KutleOzellikleri kutle_ozellikleri(const TopoDS_Shape& sekil, std::optional<double> yogunluk) {
+  const double kg_mm3 = kg_mm3_of(yogunluk);
+  GProp_GProps ozellikler;
+  BRepGProp::VolumeProperties(sekil, ozellikler);
+  const double hacim_mm3 = std::abs(ozellikler.Mass());
+  KutleOzellikleri kutle = kaydet(sekil, ozellikler, hacim_mm3, hacim_mm3 * kg_mm3, kg_mm3);
+  kutle.yogunluk = num::round(kg_mm3 * KG_MM3, BASAMAK);
+  return kutle;
+}
+
+KutleOzellikleri kutle_ozellikleri(const TopoDS_Shape& sekil, std::span<const GovdeKaydi> adlilar,
+                                   std::optional<double> yogunluk) {
+  if (std::ranges::none_of(adlilar, [](const GovdeKaydi& kayit) { return kayit.yogunluk.has_value(); })) {
+    return kutle_ozellikleri(sekil, yogunluk);
+  }
+  const double kg_mm3 = kg_mm3_of(yogunluk);
+  const kovexbase::Sekiller katilar = kovexbase::katilar(sekil);
+  kovexbase::KonumHavuzu havuz;
+  const GovdeEslemesi esleme = govde_esle(katilar, adlilar, havuz, kg_mm3);
+  // Each solid's measures enter at its own density: the sum is then in kg, its inertia in kg·mm².
+  GProp_GProps toplam;
+  double hacim_mm3 = 0;
+  for (std::size_t i = 0; i < katilar.size(); ++i) {
+    GProp_GProps kati;
+    BRepGProp::VolumeProperties(katilar[i], kati);
+    const int no = esleme.numaralar[i];
+    toplam.Add(kati, no == ADSIZ_GOVDE ? kg_mm3 : esleme.govdeler[static_cast<std::size_t>(no)].kg_mm3);
+    hacim_mm3 += std::abs(kati.Mass());
+  }
+  return kaydet(sekil, toplam, hacim_mm3, std::abs(toplam.Mass()), 1);
+}
+
+std::optional<double> kendi_yogunlugu(const Json& model) {
+  const Json& yogunluk = json::get(model, "yogunluk");
+  if (!yogunluk.is_number() || !(json::to_real(yogunluk) > 0)) return std::nullopt;
+  return json::to_real(yogunluk);
 }
 
 void to_json(Json& json, const KutleOzellikleri& kutle) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
+#include "cad/kernel/kovexcore/model/kayitlar.h"
 #include "cad/kernel/kovexcore/temel.h"
 
 namespace morvel::kovexcore {
@@ -32,6 +34,15 @@ struct KutleOzellikleri {
 /// Measures a solid or a compound of solids. `yogunluk` is in g/cm³; none or 0 means steel. A shape without geometry
 /// fails with the kernel's error.
 KutleOzellikleri kutle_ozellikleri(const TopoDS_Shape& sekil, std::optional<double> yogunluk = std::nullopt);
+
+/// The same for an assembly whose named bodies may be of other materials: each solid weighs at the density of the
+/// record that names it (`GovdeKaydi::yogunluk`), else at `yogunluk`, so the mass, its centre and the inertia are the
+/// sums of the parts'. `yogunluk` of the result is the mean, the mass over the volume.
+KutleOzellikleri kutle_ozellikleri(const TopoDS_Shape& sekil, std::span<const GovdeKaydi> adlilar,
+                                   std::optional<double> yogunluk);
+
+/// A model's own density in kg/dm³: its "yogunluk" where that is a number above zero.
+std::optional<double> kendi_yogunlugu(const Json& model);
 
 void to_json(Json& json, const KutleOzellikleri& kutle);
 
