@@ -10,6 +10,7 @@
 #include "analysis/analiz/birlesik.h"
 #include "base/number.h"
 #include "base/order.h"
+#include "model/kalite/kalite.h"
 
 namespace morvel::barfit {
 namespace {
@@ -166,8 +167,9 @@ bool cubuk_eslesir(const StokCubukKaydi& kayit, const Malzeme& malzeme) {
     const std::string sade = norm(stoktaki);
     return sade.empty() || sade == norm(istenen);
   };
-  return norm(kayit.kesit) == norm(malzeme.kesit) && bos_ya_da_ayni(kayit.tur, malzeme.tur) &&
-         bos_ya_da_ayni(kayit.kalite, malzeme.kalite);
+  // A stock bar of no grade serves any; one of a grade serves that grade however it is written.
+  const bool kalitesi_uyar = norm(kayit.kalite).empty() || kalite::ayni_kalite(kayit.kalite, malzeme.kalite);
+  return norm(kayit.kesit) == norm(malzeme.kesit) && bos_ya_da_ayni(kayit.tur, malzeme.tur) && kalitesi_uyar;
 }
 
 std::vector<GrupNest> barfit_hesapla(const analiz::HammaddeAnalizi& a, std::span<const StokCubukKaydi> stok_cubuklar,

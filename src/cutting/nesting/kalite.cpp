@@ -13,10 +13,8 @@ constexpr double kKalinlikToleransiMm = 1e-6;
 }  // namespace
 
 std::string grup_kalitesi(std::string_view kalite, const NestingAyari& ayar) {
-  const KaliteAilesi aile = kalite_ailesi(kalite);
-  if (aile == KaliteAilesi::kYapi) return std::string(ayar.kalite_birlestir ? YAPI_CELIGI : kalite);
   // One grade under two names ("6061", "EN AW-6061") is one material, on one sheet.
-  return kalite::kalite_anahtari(kalite);
+  return kalite::grup_kalitesi(kalite, ayar.kalite_birlestir);
 }
 
 bool stok_eslesir(const StokLevhaKaydi& kayit, double kalinlik, std::string_view kalite) {

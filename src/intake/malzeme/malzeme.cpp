@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "intake/profil/profil.h"
+#include "model/kalite/kalite.h"
 
 namespace morvel::malzeme {
 namespace {
@@ -70,6 +71,10 @@ std::optional<Malzeme> gramerle_oku(std::string_view metin) {
 }
 
 }  // namespace
+
+Anahtar Malzeme::anahtar() const {
+  return {tur, kalinlik.value_or(0.0), kesit, kalite::grup_kalitesi(kalite, /*yapi_birlestir=*/false)};
+}
 
 std::string Malzeme::olcu() const { return kalinlik ? num::general(*kalinlik) + " mm" : kesit; }
 

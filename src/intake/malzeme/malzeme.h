@@ -12,7 +12,8 @@ class Profil;
 
 namespace morvel::malzeme {
 
-/// Type, thickness (0 without one), section and grade: materials with equal keys are bought and cut as one.
+/// Type, thickness (0 without one), section and grade (as `kalite::grup_kalitesi`, so that one grade written two ways
+/// is one material): materials with equal keys are bought and cut as one.
 using Anahtar = std::tuple<std::string, double, std::string, std::string>;
 
 struct Malzeme {
@@ -26,7 +27,7 @@ struct Malzeme {
 
   /// The size as lists show it: "2.5 mm", or the section.
   std::string olcu() const;
-  Anahtar anahtar() const { return {tur, kalinlik.value_or(0.0), kesit, kalite}; }
+  Anahtar anahtar() const;
 
   bool operator==(const Malzeme&) const = default;
 };

@@ -116,6 +116,11 @@ KaliteBilgisi kalite_bilgisi(std::string_view kalite, std::optional<double> kend
   return bilgi;
 }
 
+std::string grup_kalitesi(std::string_view kalite, bool yapi_birlestir) {
+  if (kalite_ailesi(kalite) == kYapi) return std::string(yapi_birlestir ? YAPI_CELIGI : kalite);
+  return kalite_anahtari(kalite);
+}
+
 std::string kalite_kimligi(std::string_view kalite) {
   // Price lists and stock are matched row by row against every grade of a job: each text is sorted once.
   static Cache<std::string, std::string> kimlikler(kKimlikSiniri);

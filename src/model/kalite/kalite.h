@@ -63,6 +63,11 @@ KaliteAilesi kalite_ailesi(std::string_view kalite);
 /// The grade's one name, as `KaliteBilgisi::anahtar`.
 std::string kalite_anahtari(std::string_view kalite);
 
+/// The grade under which parts are grouped, nested and bought together: its one name, so that "6061" and
+/// "EN AW-6061" are one material; a structural steel keeps its text as written, or is YAPI_CELIGI where structural
+/// steels are merged (`yapi_birlestir`).
+std::string grup_kalitesi(std::string_view kalite, bool yapi_birlestir);
+
 /// The form in which two texts of one grade are equal: its one name in capitals without blanks ("ENAW-7075" for
 /// "7075", "S235JR" for "1.0038" and for "s235 jr").
 std::string kalite_kimligi(std::string_view kalite);

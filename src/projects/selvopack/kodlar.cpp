@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "base/ordered_map.h"
 #include "base/text.h"
+#include "model/kalite/kalite.h"
 #include "projects/selvopack/selvopack.h"
 
 namespace morvel::selvopack {
@@ -45,30 +46,38 @@ std::string profil_kodu(std::string_view kesit, std::string_view kalite) {
 }
 
 Json hammadde_listesi(const analiz::HammaddeAnalizi& ha) {
-  OrderedMap<std::pair<double, std::string>, double> saclar;
+  // One grade written two ways is one material, named as its first part writes it.
+  OrderedMap<std::pair<double, std::string>, std::pair<std::string, double>> saclar;
   for (const analiz::SacParca& sac : ha.sac_parcalar) {
     const double kalinlik = sac.malzeme.kalinlik.value_or(0);
-    saclar[{kalinlik == 0 ? 0.0 : kalinlik, sac.malzeme.kalite}] += sac_kg(sac) * sac.adet();
+    const std::string& kalite = sac.malzeme.kalite;
+    auto& [ad, kg] = saclar[{kalinlik == 0 ? 0.0 : kalinlik, kalite::grup_kalitesi(kalite, false)}];
+    if (kg == 0 && ad.empty()) ad = kalite;
+    kg += sac_kg(sac) * sac.adet();
   }
-  OrderedMap<std::tuple<std::string, std::string, std::string>, double> cubuklar;
-  for (const analiz::ProfilKesim& kesim : ha.kesimler)
-    cubuklar[{kesim.malzeme.tur, kesim.malzeme.kesit, kesim.malzeme.kalite}] += kesim.boy_mm * kesim.adet() / 1000;
+  OrderedMap<malzeme::Anahtar, std::pair<const malzeme::Malzeme*, double>> cubuklar;
+  for (const analiz::ProfilKesim& kesim : ha.kesimler) {
+    auto& [malzeme, metre] = cubuklar[kesim.malzeme.anahtar()];
+    if (!malzeme) malzeme = &kesim.malzeme;
+    metre += kesim.boy_mm * kesim.adet() / 1000;
+  }
 
   Json liste = Json::array();
-  for (const auto& [anahtar, kg] : saclar) {
+  for (const auto& [anahtar, toplam] : saclar) {
+    const auto& [kalite, kg] = toplam;
     if (kg <= 0) continue;
-    const auto& [kalinlik, kalite] = anahtar;
+    const double kalinlik = anahtar.first;
     liste.push_back({{"kod", sac_kodu(kalinlik, kalite)},
                      {"ad", text::trim(fmt::format("Sac {} mm {}", kalinlik_metni(kalinlik), kalite))},
                      {"birim", "kg"},
                      {"miktar", num::round(kg, 2)},
                      {"tur", "sac"}});
   }
-  for (const auto& [anahtar, metre] : cubuklar) {
+  for (const auto& [anahtar, toplam] : cubuklar) {
+    const auto& [m, metre] = toplam;
     if (metre <= 0) continue;
-    const auto& [tur, kesit, kalite] = anahtar;
-    liste.push_back({{"kod", profil_kodu(kesit, kalite)},
-                     {"ad", text::trim(fmt::format("{} {} {}", tur, kesit, kalite))},
+    liste.push_back({{"kod", profil_kodu(m->kesit, m->kalite)},
+                     {"ad", text::trim(fmt::format("{} {} {}", m->tur, m->kesit, m->kalite))},
                      {"birim", "m"},
                      {"miktar", num::round(metre, 3)},
                      {"tur", "profil"}});

@@ -65,6 +65,15 @@ TEST(Barfit, UsesRemnantsThenGradedThenShortStockAndSharesItBetweenMaterials) {
   EXPECT_EQ(sonuc[0].cubuklar[3].no, 4);
 }
 
+TEST(Barfit, OneGradeWrittenTwoWaysIsCutFromOneStockAsOneMaterial) {
+  KesimIsi is;
+  is.kesim({.id = "A", .boy = 2900, .kalite = "6061"}).kesim({.id = "B", .boy = 2900, .kalite = "EN AW-6061"});
+  const std::vector<StokCubukKaydi> stok{{.kesit = "40x40x3", .kalite = "AA 6061", .boy = 6000, .adet = 1}};
+  const auto sonuc = barfit_hesapla(is.ha, stok);
+  ASSERT_EQ(sonuc.size(), 1u);
+  EXPECT_THAT(cubuklar(sonuc.at(0)), ElementsAre("Stok: 40x40x3: 2900@10 2900@2913"));
+}
+
 TEST(Barfit, OverLongPiecesOfTwoRevisionsStayOnThePurchaseList) {
   KesimIsi is;
   is.kesim({.boy = 7000, .adet = 2, .rev = "A"}).kesim({.boy = 7000, .adet = 2, .rev = "B"});
