@@ -31,14 +31,19 @@ class SerbestSegmentler {
     return Segment{uclar_[2 * segment], uclar_[2 * segment + 1]};
   }
 
-  /// Takes the first free segment that touches `nokta` and gives its other end.
+  /// Takes the free segment with the end nearest to `nokta`, nearer than the tolerance, and gives its other end. The
+  /// chords of a small round are shorter than the tolerance, so the first end within reach may be a chord further on.
   std::optional<Vec2> devam(Vec2 nokta) {
-    for (const std::size_t uc : uclar_.within(nokta, tol_)) {
-      if (uclar_[uc].distance(nokta) >= tol_) continue;
-      al(uc / 2);
-      return uclar_[uc ^ 1];
-    }
-    return std::nullopt;
+    const std::optional<std::size_t> uc = uclar_.nearest(nokta, tol_);
+    if (!uc || uclar_[*uc].distance(nokta) >= tol_) return std::nullopt;
+    al(*uc / 2);
+    return uclar_[*uc ^ 1];
+  }
+
+  /// Whether a free end lies nearer to `nokta` than `uzaklik`.
+  bool daha_yakini_var(Vec2 nokta, double uzaklik) const {
+    const std::optional<std::size_t> uc = uclar_.nearest(nokta, uzaklik);
+    return uc && uclar_[*uc].distance(nokta) < uzaklik;
   }
 
  private:
@@ -61,7 +66,9 @@ std::vector<Points2> zincirle(std::span<const Segment> segmentler, double tol) {
   while (const std::optional<Segment> ilk = serbestler.sonuncuyu_al()) {
     Points2 zincir{ilk->bas, ilk->son};
     while (const std::optional<Vec2> sonraki = serbestler.devam(zincir.back())) {
-      if (sonraki->distance(zincir.front()) < tol) break;
+      // The chain closes where its start is nearer than any free end, which a small round beside it may be.
+      const double basa = sonraki->distance(zincir.front());
+      if (basa < tol && !serbestler.daha_yakini_var(*sonraki, basa)) break;
       zincir.push_back(*sonraki);
     }
     if (zincir.size() >= 3) zincirler.push_back(std::move(zincir));

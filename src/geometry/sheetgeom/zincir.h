@@ -17,7 +17,8 @@ struct Segment {
 inline constexpr double ZINCIR_TOLERANSI_MM = 0.05;
 
 /// The chains of at least three points, open or closed; a closed one does not repeat its first point. A chain starts
-/// with the last free segment and grows at its end only, by the first free segment with an end nearer than `tol`.
+/// with the last free segment and grows at its end only, by the free segment with the nearest end nearer than `tol`
+/// (the first of equals), and closes where its start is nearer still.
 std::vector<Points2> zincirle(std::span<const Segment> segmentler, double tol = ZINCIR_TOLERANSI_MM);
 
 }  // namespace morvel::sheetgeom

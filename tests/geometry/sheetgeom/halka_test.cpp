@@ -1,6 +1,8 @@
 // Placements, edge curves and chaining, on hand-written entities.
 #include <list>
 
+#include "base/geometry.h"
+#include "base/number.h"
 #include "geometry/sheetgeom/brep.h"
 #include "geometry/sheetgeom/zincir.h"
 #include "support/common/expect.h"
@@ -134,6 +136,25 @@ TEST(Zincirle, JoinsSegmentsInEitherDirectionFromTheLastOne) {
   EXPECT_THAT(zincirler({{b, c}, {b, d}, {a, b}}), ElementsAre(ElementsAre(a, b, c))) << "the first branch wins";
   EXPECT_THAT(zincirler({{a, b}, {b, c}}), ElementsAre()) << "a chain grows at its end only";
   EXPECT_THAT(zincirler({{{100.5, 0}, c}, {a, b}}), ElementsAre()) << "a gap of the tolerance is too wide";
+}
+
+/// A round of 0.2 mm sampled every 10° has chords shorter than the tolerance by which ends meet: the chain takes the
+/// nearest end, not the first within reach, which skipped a chord and came back along it as a spike.
+TEST(Zincirle, TakesTheNearestEndWhereChordsAreShorterThanTheTolerance) {
+  Points2 kose;
+  for (int derece = 0; derece <= 90; derece += 10)
+    kose.push_back(Vec2{9.8, 4.8} + Vec2::polar(0.2, num::radians(derece)));
+  std::vector<Segment> segmentler{{{0, 0}, {10, 0}}, {{10, 0}, kose.front()}};
+  for (std::size_t i = kose.size() - 1; i > 0; --i) segmentler.push_back({kose[i - 1], kose[i]});
+  segmentler.push_back({kose.back(), {0, 5}});
+  segmentler.push_back({{0, 5}, {0, 0}});
+  Points2 halka{{0, 0}, {10, 0}};
+  halka.insert(halka.end(), kose.begin(), kose.end());
+  halka.push_back({0, 5});
+  const std::vector<Points2> zincirler = zincirle(segmentler);
+  ASSERT_EQ(zincirler.size(), 1u);
+  EXPECT_EQ(zincirler[0].size(), halka.size());
+  EXPECT_NEAR(geom::area(zincirler[0]), geom::area(halka), 1e-9);
 }
 
 }  // namespace
