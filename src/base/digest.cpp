@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include "base/build.h"
 #include "base/error.h"
 
 namespace morvel::digest {
@@ -43,6 +44,15 @@ std::string digest_of(std::string_view bytes, const EVP_MD* algorithm) {
 
 std::string sha1(std::string_view bytes) { return digest_of(bytes, EVP_sha1()); }
 std::string sha256(std::string_view bytes) { return digest_of(bytes, EVP_sha256()); }
+
+std::string cache_name(std::string_view key) {
+  constexpr std::size_t kDigits = 20;
+  const Context context = start(EVP_sha1());
+  feed(context, build_identity());
+  feed(context, "|");
+  feed(context, key);
+  return finish(context).substr(0, kDigits);
+}
 
 std::uint32_t crc32(std::string_view bytes, std::uint32_t running) {
   if (bytes.empty()) return running;  // zlib reads a null pointer as "start again".

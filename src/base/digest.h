@@ -10,8 +10,9 @@ namespace morvel::digest {
 
 /// 40 digits. Good for cache names, not for trust.
 std::string sha1(std::string_view bytes);
-/// The first 20 digits of `sha1`: the name of the disk-cache entry for a key.
-inline std::string cache_name(std::string_view key) { return sha1(key).substr(0, 20); }
+/// The name of this build's disk-cache entry for a key: 20 digits of the `sha1` of the key and the `build_identity`.
+/// Every cache on disk of what a file says is named by it, so that no entry that another build wrote is looked up.
+std::string cache_name(std::string_view key);
 /// 64 digits.
 std::string sha256(std::string_view bytes);
 /// The CRC-32 of zip and PNG. Pass the result for the bytes so far as `running` to continue it.

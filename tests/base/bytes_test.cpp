@@ -1,6 +1,7 @@
 // Digests against their published test vectors, and DEFLATE against hostile streams.
 #include <gmock/gmock.h>
 
+#include "base/build.h"
 #include "base/deflate.h"
 #include "base/digest.h"
 #include "base/random.h"
@@ -21,6 +22,20 @@ TEST(Digest, MatchesThePublishedVectors) {
   EXPECT_EQ(pieces.hex(), digest::sha256("a"));
   pieces.update("bc");
   EXPECT_EQ(pieces.hex(), digest::sha256("abc"));
+}
+
+TEST(Digest, ACacheEntryIsNamedForTheBuildThatWroteIt) {
+  const std::string name = digest::cache_name("a.step|digest");
+  EXPECT_EQ(name.size(), 20u);
+  EXPECT_EQ(digest::cache_name("a.step|digest"), name);
+  EXPECT_NE(digest::cache_name("b.step|digest"), name);
+  EXPECT_FALSE(build_identity().empty());
+  {
+    const OtherBuild other("another build");
+    EXPECT_EQ(build_identity(), "another build");
+    EXPECT_NE(digest::cache_name("a.step|digest"), name);
+  }
+  EXPECT_EQ(digest::cache_name("a.step|digest"), name);
 }
 
 TEST(Deflate, RoundTripsUpToExactlyTheLimit) {

@@ -14,16 +14,13 @@
 namespace morvel::bendpdf {
 namespace {
 
-// Change it with any change of the search that makes stored results wrong.
-constexpr std::string_view ONBELLEK_SURUMU = "v9";
-
 std::string dosya_kimligi(const fs::path& dosya) {
   return fmt::format("{}|{}", os::to_text(os::resolve(dosya)), content_digest(dosya));
 }
 
 fs::path onbellek_yolu(std::string_view anahtar, std::string_view ek = {}) {
-  const std::string ozet = digest::sha1(fmt::format("{}|{}", ONBELLEK_SURUMU, anahtar));
-  return os::make_dirs(depo::veri_dizini() / "onbellek") / fmt::format("{}{}.json", ozet, ek);
+  // Named for this build, whose search made the result.
+  return os::make_dirs(depo::veri_dizini() / "onbellek") / fmt::format("{}{}.json", digest::cache_name(anahtar), ek);
 }
 
 /// What the file `yol()` holds, or else the result of `ara()`, which is then stored there.

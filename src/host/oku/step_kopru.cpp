@@ -1,5 +1,5 @@
 // The CAD bridge as the STEP reader uses it: which files need it, and the bridge's run on one file, kept in a cache
-// folder of the data directory that changes when the file does.
+// folder of the data directory that changes when the file or the build does.
 #include "host/oku/step_kopru.h"
 
 #include <fmt/core.h>

@@ -39,7 +39,7 @@ ModelYuku montaj_yuku(const fs::path& stp, const Bom& bom, const analiz::Hammadd
 
 fs::path izgara_yolu(std::span<const ParcaStepi> ciftler) {
   const std::string surumler = text::join(ciftler, "|", [](const ParcaStepi& cift) { return surum_metni(cift.yol); });
-  return onbellek_girdisi(fmt::format("{}izgara-v2|{}|{}", surumler, num::shortest(TOL_MM), num::shortest(TOL_ACI)));
+  return onbellek_girdisi(fmt::format("{}izgara|{}|{}", surumler, num::shortest(TOL_MM), num::shortest(TOL_ACI)));
 }
 
 ModelYuku izgara_yuku(std::span<const ParcaStepi> ciftler, const analiz::HammaddeAnalizi* ha) {

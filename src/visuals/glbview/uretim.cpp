@@ -22,7 +22,7 @@ fs::path onbellek_dizini() { return depo::veri_dizini() / "onbellek" / "glb"; }
 
 fs::path onbellek_yolu(const fs::path& stp, double tol_mm, double tol_aci) {
   return onbellek_girdisi(
-      fmt::format("{}|v2|{}|{}", surum_metni(os::resolve(stp)), num::shortest(tol_mm), num::shortest(tol_aci)));
+      fmt::format("{}|{}|{}", surum_metni(os::resolve(stp)), num::shortest(tol_mm), num::shortest(tol_aci)));
 }
 
 /// A private folder for one conversion, in the first place that is all ASCII and can be written.

@@ -1,4 +1,5 @@
-// GLB files made from STEP files, and their cache. A changed source gets a new entry, and none is ever removed.
+// GLB files made from STEP files, and their cache. A changed source or another build gets a new entry, and none is
+// ever removed.
 #pragma once
 
 #include <filesystem>

@@ -12,8 +12,8 @@ namespace morvel::partpicture {
 fs::path onbellek_dizini() { return os::make_dirs(depo::veri_dizini() / "onbellek" / "gorsel"); }
 
 std::string gorsel_anahtari(const ContentKey& kaynak, std::string_view tur) {
-  // Raise the tag when pictures are drawn differently.
-  return digest::cache_name(fmt::format("v9|{}|{}|{}", tur, os::to_text(kaynak.path), kaynak.digest));
+  // The name is this build's, so a picture drawn by another is never taken.
+  return digest::cache_name(fmt::format("{}|{}|{}", tur, os::to_text(kaynak.path), kaynak.digest));
 }
 
 fs::path onbellek(const fs::path& kaynak, std::string_view tur) {

@@ -1,4 +1,4 @@
-// The names of the picture cache. A changed source gets a new name, and no entry is ever removed.
+// The names of the picture cache. A changed source or another build gets a new name, and no entry is ever removed.
 #pragma once
 
 #include <filesystem>

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "base/build.h"
 #include "base/text.h"
 #include "geometry/bendpdf/parcalar.h"
 #include "geometry/bendpdf/yerlesim.h"
@@ -170,6 +171,20 @@ TEST_F(Bendpdf, AStoredResultServesUntilItIsDamagedOrAFileChanges) {
   EXPECT_EQ(pdf_bukum_cizgileri(pdf, dxf).not_, "eski");
   // Another version of the drawing, of the same size and with its time put back, as `cp -p` leaves it.
   test::rewrite_keeping_time(pdf, text::replace(os::read_file(pdf), "%PDF-1.4", "%PDF-1.5"));
+  EXPECT_EQ(pdf_bukum_cizgileri(pdf, dxf), ilk);
+}
+
+TEST_F(Bendpdf, AResultThatAnotherBuildStoredIsSearchedAgain) {
+  // A data directory outlives updates and is shared by machines that may run other builds, whose search differs.
+  const fs::path pdf = Cizim(std::identity()).bukum(60).pdf.save(dir / "a.pdf");
+  PdfBukumSonucu ilk;
+  {
+    const OtherBuild eski("eski");
+    ilk = pdf_bukum_cizgileri(pdf, dxf);
+    for (const fs::path& kayit : os::list_dir(data_dir / "onbellek"))
+      os::write_file(kayit, R"({"cizgiler": [], "not": "eski"})");
+    ASSERT_EQ(pdf_bukum_cizgileri(pdf, dxf).not_, "eski");
+  }
   EXPECT_EQ(pdf_bukum_cizgileri(pdf, dxf), ilk);
 }
 

@@ -1,4 +1,5 @@
 // Faces and pictures from STEP models.
+#include "base/build.h"
 #include "formats/image/image.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -95,11 +96,14 @@ TEST_F(StepGorseli, CubeShowsItsThreeNearFaces) {
 }
 
 TEST_F(StepGorseli, PictureIsKeptUntilItsSourceChanges) {
-  // The name is kept from one version to the next, so that pictures already drawn stay valid.
-  EXPECT_EQ(gorsel_anahtari({"/d/1.pdf", content_digest_of("%PDF")}, "pdfiso"), "f482249c07d6d14bd097");
   const fs::path stp = write("u.stp", ucgen_kati());
   const fs::path ilk = step_izometrik_png(stp).value();
   os::write_file(ilk, "not drawn again");
+  {
+    // The data directory outlives updates, and another build may draw the picture otherwise.
+    const OtherBuild baska("başka");
+    EXPECT_NE(os::read_file(step_izometrik_png(stp).value()), "not drawn again");
+  }
   fs::create_symlink(stp, dir / "link.stp");
   EXPECT_EQ(os::read_file(step_izometrik_png(dir / "link.stp").value()), "not drawn again");
   EXPECT_NE(step_izometrik_png(write("u.stp", ucgen_kati() + " ")).value(), ilk);

@@ -22,8 +22,6 @@ namespace {
 constexpr int STEP_DISK_SURUM = 1;
 constexpr std::size_t STEP_DISK_SINIR = 4;  ///< Records kept in a folder.
 
-constexpr std::size_t ANAHTAR_BOYU = 24;
-
 /// A temporary file older than this was left by a writer that died.
 constexpr double GECICI_OMRU_S = 86400;
 
@@ -116,10 +114,8 @@ std::optional<fs::path> step_onbellek_dizini(const fs::path& yol) {
 
 std::string step_diskte_anahtar(const fs::path& yol) {
   // Every byte counts: a change anywhere may be what makes the file unreadable, and hashing is far cheaper than
-  // parsing.
-  const std::string icerik = os::read_file(yol);
-  return digest::sha1(fmt::format("{}|{}|{}|", STEP_DISK_SURUM, OCC_VERSION_COMPLETE, icerik.size()) + icerik)
-      .substr(0, ANAHTAR_BOYU);
+  // parsing. The name is this build's too: an import folder outlives updates, and another build may read otherwise.
+  return digest::cache_name(fmt::format("step|{}|{}|{}", STEP_DISK_SURUM, OCC_VERSION_COMPLETE, content_digest(yol)));
 }
 
 bool step_diske_yaz(const fs::path& dizin, const std::string& anahtar, const StepDiskKaydi& kayit) try {

@@ -27,8 +27,8 @@ StepIcerigi parcalari_coz(TopoDS_Shape sekil, const Json& kayit);
 /// The cache folder of a file that lies directly in an import folder.
 std::optional<std::filesystem::path> step_onbellek_dizini(const std::filesystem::path& yol);
 
-/// 24 hexadecimal digits of a digest of the whole content, so that a copy finds the same record and a file changed
-/// anywhere does not. Throws SystemError.
+/// The record's name for this build, from a digest of the whole content, so that a copy finds the same record and a
+/// file changed anywhere does not. Throws SystemError.
 std::string step_diskte_anahtar(const std::filesystem::path& yol);
 
 /// Stores the record and drops all but the newest few; false when it could not be stored.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/build.h"
 #include "base/encoding.h"
 #include "base/number.h"
 #include "base/order.h"
@@ -237,6 +238,12 @@ TEST_F(StepOkuma, WhatAnotherProcessImportedComesFromTheDisk) {
   os::write_file(kayit(yol, ".json"), text::replace(os::read_file(kayit(yol, ".json")), "Pim", "Diskten"));
   bellegi_doldur();
   EXPECT_EQ(step_oku(kopya(yol))->parcalar.back().ad, "Diskten");
+  {
+    // An import folder outlives updates, and another build may read the file otherwise.
+    const OtherBuild baska("başka");
+    bellegi_doldur();
+    EXPECT_EQ(step_oku(kopya(yol))->parcalar.back().ad, "Pim");
+  }
   bellegi_doldur();
   EXPECT_EQ(step_oku(kopya(yol), {.acik = false})->parcalar.back().ad, "Pim");
 
