@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 /// The side file that the bridge writes beside a STEP file.
 fs::path yan_dosya(const fs::path& step);
 
-/// The folder of what the reader makes of one file, under the digest of its bytes and its name.
+/// The folder of what this build's reader makes of one file, under the digest of its bytes and its name.
 fs::path onbellek(const fs::path& step, std::string_view tur);
 
 /// Why the plain reading of a file without a side file would go wrong; empty when it would not.
