@@ -473,6 +473,20 @@ TEST_F(StepOku, APlateInInchesOrMetresWeighsWhatTheKernelWeighsWhateverItsRecord
       EXPECT_NEAR(plaka.ebat_mm->second, 101.6, 0.1) << ad;
     }
   }
+  // Each representation is in its own context's unit: a presentation whose context is in millimetres leaves the plate
+  // in inches.
+  const std::string inc = birimli(os::read_file(step_yaz({"Plaka", kutu({4, 2, 0.1})}, dir / "mm.step")), "INCH", true);
+  const std::size_t son = inc.rfind("ENDSEC;");
+  const Bom bom = oku::oku(
+      write("iki-birim.step", inc.substr(0, son) +
+                                  "#9010=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));\n"
+                                  "#9011=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNIT_ASSIGNED_CONTEXT((#9010))"
+                                  "REPRESENTATION_CONTEXT('',''));\n"
+                                  "#9012=MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION('',(),#9011);\n" +
+                                  inc.substr(son)));
+  const Kalem& plaka = bul(bom, "Plaka");
+  ASSERT_TRUE(plaka.net_kg);
+  EXPECT_NEAR(*plaka.net_kg, kg, 1e-3 * kg);
 }
 
 /// The data of a file `kez` times over, each copy numbered after the one before: products side by side with no relation
