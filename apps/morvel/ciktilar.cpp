@@ -2,13 +2,10 @@
 #include "ciktilar.h"
 
 #include <future>
-#include <set>
-#include <span>
 
 #include "base/log.h"
 #include "base/os/files.h"
 #include "base/os/thread.h"
-#include "cutting/cutsheet/acinim.h"
 #include "cutting/cutsheet/cutsheet.h"
 #include "documents/quotedoc/quotedoc.h"
 #include "projects/selvopack/selvopack.h"
@@ -111,31 +108,6 @@ std::vector<fs::path> goreli_dosyalar(const fs::path& klasor, const fs::path& ta
   return dosyalar;
 }
 
-/// The flat patterns within the output folder.
-fs::path acinim_klasoru() { return fs::path(KESIM_KLASORU) / cutsheet::ACINIM_KLASORU; }
-
-/// Removes from `klasor` the flat patterns of `oncekiler`, the previous run's index, that this run did not write
-/// again, and a folder of a thickness and grade that this leaves empty. One that cannot be removed stays, and is named
-/// with what is not of this job. A file that no index of ours names is never touched, whoever put it there.
-std::vector<fs::path> eski_acinimlari_sil(const fs::path& klasor, std::span<const fs::path> oncekiler,
-                                          std::span<const fs::path> yazilanlar) {
-  const std::set<fs::path> yeni(yazilanlar.begin(), yazilanlar.end());
-  std::vector<fs::path> silinenler;
-  for (const fs::path& acinim : oncekiler) {
-    const fs::path dosya = acinim_klasoru() / acinim;
-    if (yeni.contains(dosya) || !os::is_file(klasor / dosya)) continue;
-    try {
-      os::remove(klasor / dosya);
-      silinenler.push_back(dosya);
-      if (acinim.has_parent_path() && os::list_dir(klasor / dosya.parent_path()).empty())
-        os::remove(klasor / dosya.parent_path());
-    } catch (const std::exception& hata) {
-      kLog.warning("Eski açınım silinemedi: {}", hata.what());
-    }
-  }
-  return silinenler;
-}
-
 }  // namespace
 
 Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
@@ -162,16 +134,11 @@ Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
   paketi_yaz(is, taslak.path());
 
   ciktilar.dosyalar = goreli_dosyalar(taslak.path(), taslak.path());
-  // Read before this run's index replaces it.
-  const std::vector<fs::path> oncekiler = cutsheet::listedeki_acinimlar(klasor / acinim_klasoru());
+  for (const fs::path& dosya : goreli_dosyalar(klasor / KESIM_KLASORU, klasor)) {
+    if (!os::exists(taslak / dosya)) ciktilar.eski_kesim_dosyalari.push_back(dosya);
+  }
   for (const fs::path& dosya : ciktilar.dosyalar) os::make_dirs((klasor / dosya).parent_path());
   for (const fs::path& dosya : ciktilar.dosyalar) os::rename(taslak / dosya, klasor / dosya);
-  // Only once every new file is in place, so that a failure leaves the earlier run's flat patterns too.
-  ciktilar.silinen_acinimlar = eski_acinimlari_sil(klasor, oncekiler, ciktilar.dosyalar);
-  const std::set<fs::path> bu_isin(ciktilar.dosyalar.begin(), ciktilar.dosyalar.end());
-  for (const fs::path& dosya : goreli_dosyalar(klasor / KESIM_KLASORU, klasor)) {
-    if (!bu_isin.contains(dosya)) ciktilar.eski_kesim_dosyalari.push_back(dosya);
-  }
   return ciktilar;
 }
 

@@ -15,9 +15,6 @@ inline constexpr char KESIM_KLASORU[] = "kesim";
 struct Ciktilar {
   std::filesystem::path klasor;
   std::vector<std::filesystem::path> dosyalar;  ///< Relative to `klasor`, sorted.
-  /// The flat patterns that the previous run listed in its index and this one did not write again, relative to
-  /// `klasor`: removed, since a laser program would cut them as parts of this job.
-  std::vector<std::filesystem::path> silinen_acinimlar;
   /// What lay in the cutting folder before and was not replaced, such as a thickness that the job no longer has.
   std::vector<std::filesystem::path> eski_kesim_dosyalari;
   cutverify::Satirlar kesim_kontrolu;  ///< Of the cutting files as they were written.

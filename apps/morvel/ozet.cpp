@@ -105,15 +105,6 @@ std::vector<std::string> dosyalar(const Ciktilar& ciktilar) {
   return yollar;
 }
 
-/// Every file removed, by its path, so that nobody looks for it in vain.
-std::vector<std::string> silinenler(const Ciktilar& ciktilar) {
-  if (ciktilar.silinen_acinimlar.empty()) return {};
-  std::vector<std::string> yollar{fmt::format(
-      "önceki çalıştırmanın bu işte yazılmayan {} açınımı (ACINIM_LISTESI.csv):", ciktilar.silinen_acinimlar.size())};
-  for (const fs::path& dosya : ciktilar.silinen_acinimlar) yollar.push_back(os::to_text(ciktilar.klasor / dosya));
-  return yollar;
-}
-
 std::string hata_satiri(const cutverify::KontrolSatiri& hata) {
   const std::string kalinlik = hata.kalinlik.is_number() ? num::general(hata.kalinlik.to_real()) + " mm" : "";
   const std::string levha = hata.levha ? "levha " + hata.levha_metni() : "";
@@ -136,8 +127,7 @@ std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar) {
          satirlar("Ayarlar", ayar_notlari(is)) + satir("Uyarı", uyarilar(is.bom)) +
          satirlar("Çekirdek", kisaltilmis(turdekiler(is.bom, oku::CEKIRDEKLE))) +
          satirlar("Gizli", turdekiler(is.bom, oku::GIZLI_SATIR)) + satirlar("Kesim", ciktilar.kesim_notlari) +
-         satirlar("Kayıtlar", kayit_satirlari(is)) + satirlar("Yazıldı", dosyalar(ciktilar)) +
-         satirlar("Silindi", silinenler(ciktilar));
+         satirlar("Kayıtlar", kayit_satirlari(is)) + satirlar("Yazıldı", dosyalar(ciktilar));
 }
 
 bool parca_kaybi_var(const Bom& bom) {

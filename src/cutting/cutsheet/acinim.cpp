@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include <iterator>
 #include <tuple>
 
 #include "base/append.h"
@@ -21,9 +20,6 @@ namespace morvel::cutsheet {
 namespace {
 
 constexpr char kAyirac = ';';
-constexpr char kListe[] = "ACINIM_LISTESI.csv";
-const std::vector<std::string> kBasliklar = {"Dosya",  "ObjektId", "Parça",  "Adet",  "Kalınlık mm",
-                                             "Kalite", "En mm",    "Boy mm", "Büküm", "Not"};
 constexpr char kKaynakYok[] = "kaynak DXF yok — açınım üretilmedi (CON/FLAT DXF'i klasöre ekleyin)";
 constexpr char kKesilmez[] = "kesim konturu denetimden geçmedi (DXF KONTUR) — yolları KESILMEZ katmanında, kesilmez";
 
@@ -107,7 +103,8 @@ Yazilanlar acinim_dxf_uret(std::span<const analiz::SacParca> sac_parcalar, const
   cutverify::Satirlar kontrol;
   cutdoc::DosyaAdlari adlar;
   std::string liste(text::kUtf8Bom);
-  liste += text::csv_row(kBasliklar, kAyirac);
+  liste += text::csv_row(
+      {"Dosya", "ObjektId", "Parça", "Adet", "Kalınlık mm", "Kalite", "En mm", "Boy mm", "Büküm", "Not"}, kAyirac);
   for (const Girdi& girdi : girdiler) {
     const fs::path klasor = klasorle ? os::to_path(alt_klasor(girdi)) : fs::path();
     os::make_dirs(hedef_klasor / klasor);
@@ -122,35 +119,8 @@ Yazilanlar acinim_dxf_uret(std::span<const analiz::SacParca> sac_parcalar, const
       liste += liste_satiri(girdi, ad, false, kKaynakYok);
     }
   }
-  os::write_atomic(hedef_klasor / kListe, liste);
+  os::write_atomic(hedef_klasor / "ACINIM_LISTESI.csv", liste);
   return {dosyalar, acinim_notu(dosyalar.size(), girdiler.size() - dosyalar.size()), std::move(kontrol)};
-}
-
-std::vector<fs::path> listedeki_acinimlar(const fs::path& hedef_klasor) {
-  const fs::path liste = hedef_klasor / kListe;
-  std::string metin;
-  try {
-    metin = os::read_file(liste);
-  } catch (const std::exception&) {
-    return {};  // An index that cannot be read names nothing.
-  }
-  if (!metin.starts_with(text::kUtf8Bom)) return {};
-  const auto satirlar = text::csv_parse(std::string_view(metin).substr(text::kUtf8Bom.size()), kAyirac);
-  if (satirlar.empty() || satirlar.front() != kBasliklar) return {};
-
-  std::vector<fs::path> dosyalar;
-  for (const auto& satir : std::span(satirlar).subspan(1)) {
-    if (satir.size() != kBasliklar.size() || (satir.back() != "" && satir.back() != kKesilmez)) continue;
-    const fs::path yol = os::to_path(satir.front()).lexically_normal();
-    // A file of its own, or one in the folder of its thickness and grade.
-    const auto parcalar = std::distance(yol.begin(), yol.end());
-    if (yol.is_absolute() || yol.has_root_name() || parcalar < 1 || parcalar > 2 || *yol.begin() == ".." ||
-        os::lower_extension(yol) != ".dxf") {
-      continue;
-    }
-    dosyalar.push_back(yol);
-  }
-  return dosyalar;
 }
 
 }  // namespace morvel::cutsheet

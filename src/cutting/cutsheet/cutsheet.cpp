@@ -219,7 +219,7 @@ KesimCiktisi cutsheet_uret(std::span<const GrupSonucu> sonuclar, std::span<const
   auto katalog = std::async(std::launch::async,
                             [&] { return katalog_dxf_uret(sac_parcalar, kaynaklar, hedef_klasor, kok_ad, ayar); });
   auto acinimlar = std::async(std::launch::async, [&] {
-    return ayar.acinim ? acinim_dxf_uret(sac_parcalar, kaynaklar, hedef_klasor / ACINIM_KLASORU, ayar.acinim_klasorle)
+    return ayar.acinim ? acinim_dxf_uret(sac_parcalar, kaynaklar, hedef_klasor / "Acinim", ayar.acinim_klasorle)
                        : Yazilanlar{};
   });
   KesimCiktisi cikti{.kontrol = secenekler.is_bulgulari};

@@ -51,41 +51,6 @@ TEST_F(AnalizKomutu, TheExampleJobIsWrittenWhole) {
   EXPECT_EQ(xlsx::read(cikti / "rapor.xlsx").at(0).name, "Summary");
 }
 
-/// A second run into the folder of the first takes away the flat patterns that the first listed in its index and that
-/// it does not write again: a laser operator would cut them for a count or a part that the job no longer has. What no
-/// index of ours names stays, whatever its name, and so does a path in the index that leads out of the flats' folder.
-TEST_F(AnalizKomutu, ASecondRunLeavesOnlyItsOwnFlatPatternsAndTheUsersFiles) {
-  os::copy(ornek.parent_path() / "veri", data_dir.path());
-  ASSERT_EQ(analiz(ornek, {"--adet", "1"}).exit_code, 0);
-  const fs::path acinim = cikti / "kesim/Acinim";
-  write("out/kesim/Acinim/benim.dxf", "kendi çizimim");
-  write("out/kesim/Acinim/10mm S235JR/elle_duzeltilmis.dxf", "kendi çizimim");
-  write("out/kesim/benim.dxf", "kendi çizimim");
-  // As a run of a job with a 5 mm part would have left it.
-  write("out/kesim/Acinim/5mm S235JR/1 adet_5mm_S235JR_MS-150.dxf", "");
-  const std::string onceki = os::read_file(acinim / "ACINIM_LISTESI.csv");
-  os::write_file(acinim / "ACINIM_LISTESI.csv",
-                 onceki + "5mm S235JR/1 adet_5mm_S235JR_MS-150.dxf;MS-150;Kapak;1.0;5.0;S235JR;;;;\r\n" +
-                     "../benim.dxf;MS-151;Kapak;1.0;5.0;S235JR;;;;\r\n");
-
-  const os::RunResult sonuc = analiz(ornek, {"--adet", "2"});
-  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
-  std::vector<std::string> kalanlar;
-  for (const fs::path& dosya : os::list_files_below(acinim))
-    kalanlar.push_back(os::to_text(dosya.lexically_relative(acinim)));
-  EXPECT_THAT(kalanlar,
-              ElementsAre("10mm S235JR/16 adet_10mm_S235JR_MS-116.dxf", "10mm S235JR/2 adet_10mm_S235JR_MS-121.dxf",
-                          "10mm S235JR/4 adet_10mm_S235JR_MS-122.dxf", "10mm S235JR/8 adet_10mm_S235JR_MS-115.dxf",
-                          "10mm S235JR/elle_duzeltilmis.dxf", "3mm S235JR/2 adet_3mm_S235JR_MS-130.dxf",
-                          "3mm S235JR/2 adet_3mm_S235JR_MS-140.dxf", "ACINIM_LISTESI.csv", "benim.dxf"));
-  EXPECT_FALSE(os::exists(acinim / "5mm S235JR"));
-  EXPECT_TRUE(os::is_file(cikti / "kesim/benim.dxf"));
-  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("Silindi  önceki çalıştırmanın bu işte yazılmayan 7 açınımı"),
-                               HasSubstr(os::to_text(acinim / "10mm S235JR/1 adet_10mm_S235JR_MS-121.dxf")),
-                               HasSubstr(os::to_text(acinim / "5mm S235JR/1 adet_5mm_S235JR_MS-150.dxf"))));
-  EXPECT_THAT(sonuc.err, HasSubstr("bu işe ait olmayan 3 dosya"));
-}
-
 TEST_F(AnalizKomutu, TheShredderIsNestedPieceForPiece) {
   SKIP_WITHOUT_SAMPLES();
   const os::RunResult sonuc = analiz(test::sample("shredder/parts-list.xlsx"),

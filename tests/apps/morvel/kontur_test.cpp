@@ -4,7 +4,6 @@
 #include "base/os/files.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
-#include "cutting/cutsheet/acinim.h"
 #include "formats/dxffile/dxffile.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -136,7 +135,6 @@ TEST_F(KonturCizimi, AnOutlineThatCrossesItselfStopsTheCutting) {
   EXPECT_THAT(read(acinim).entities, Contains(Field(&Entity::layer, "KESILMEZ")));
   EXPECT_THAT(read(acinim).entities, Not(Contains(Field(&Entity::layer, AnyOf("PARCA", "DELIK")))));
   EXPECT_THAT(os::read_file(acinimlar / "ACINIM_LISTESI.csv"), HasSubstr("KESILMEZ katmanında, kesilmez"));
-  EXPECT_THAT(cutsheet::listedeki_acinimlar(acinimlar), ElementsAre(acinim.lexically_relative(acinimlar)));
 
   const os::RunResult cizgili = analiz(cizgiler({{0, 0}, {100, 50}, {100, 0}, {0, 50}}));
   EXPECT_EQ(cizgili.exit_code, 3);

@@ -15,7 +15,6 @@
 #include "cutting/cutdoc/cutdoc.h"
 #include "cutting/cutgeom/parca.h"
 #include "cutting/cutgeom/yerlesim.h"
-#include "cutting/cutsheet/acinim.h"
 #include "cutting/cutsheet/dwg.h"
 #include "cutting/nesting/nesting.h"
 #include "cutting/rasterfit/cokgen.h"
@@ -300,8 +299,6 @@ TEST_F(KesimListesi, FlatPatternsHoldOnlyRealContours) {
             "1 adet_2mm_304_B.dxf;'=B;Parça =B;1.0;2.0;304;50.0;60.0;;kaynak DXF yok — açınım üretilmedi (CON/FLAT "
             "DXF'i klasöre ekleyin)\r\n"
             "3 adet_2.5mm_kalite_A.dxf;A;Parça A;3.0;2.5;;200.0;300.0;1;\r\n");
-  // The next run into the folder reads what was written from the index, and not what a part without a contour lacks.
-  EXPECT_THAT(listedeki_acinimlar(hedef / "Acinim"), ElementsAre("3 adet_2.5mm_kalite_A.dxf"));
   ASSERT_THAT(cikti.acinim, SizeIs(1));
   const Document doc = dxffile::read(cikti.acinim[0]);
   EXPECT_THAT(order::distinct(doc.entities, &dxffile::Entity::layer), ElementsAre("PARCA", "BUKUM"));
