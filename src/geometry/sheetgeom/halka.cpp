@@ -270,6 +270,10 @@ std::optional<HalkaKenari> kenar(const Okuyucu& ok, VarlikNo id) {
   if (!egri) return HalkaKenari{.id = id, .noktalar = {bas, son}, .tip = {}, .kiris = true};
   const std::string_view tip = egri->tip;
   uclari_denetle(ok, id, *egri, bas, son);
+  // A line is open: an edge along one that ends at the vertex it starts from has no length, which no writer puts in a
+  // loop. A vertex pointed at the edge's other end leaves both ends on the line.
+  if (tip == "LINE" && ref[0] == ref[1])
+    ok.hasar(fmt::format("#{} kenarı bir doğru boyunca, ama iki ucu da #{} köşesi", id, ref[0]));
   if (tip == "CIRCLE") return HalkaKenari{id, yay(cember(ok, egri->no), bas, son, ok.ters(id)), tip};
   std::optional<Points3> noktalar;
   if (tip == "ELLIPSE") {

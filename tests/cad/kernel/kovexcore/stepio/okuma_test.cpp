@@ -166,6 +166,12 @@ TEST_F(StepOkuma, AVertexMovedToAnotherPointIsRefused) {
   tasinmis.replace(noktalar[0].start(1), noktalar[0][1].size(), noktalar[1][1]);
   EXPECT_ERROR(step_oku(write("ice/tasinmis.step", tasinmis)), KovexHata,
                testing::AllOf(testing::StartsWith("STEP dosyası bozuk: "), testing::EndsWith(": tasinmis.step")));
+  // Pointed at the other end of its own straight edge, a vertex stays on the line, and the edge has no length left.
+  const std::string kapali = Regex(R"(EDGE_CURVE\('',#[0-9]+,(#[0-9]+),)").replace(metin, "EDGE_CURVE('',\\1,\\1,", 1);
+  ASSERT_NE(kapali, metin);
+  EXPECT_ERROR(step_oku(write("ice/kapali.step", kapali)), KovexHata,
+               testing::MatchesRegex("STEP dosyası bozuk: #[0-9]+ kenarı bir doğru boyunca, ama iki ucu da #[0-9]+ "
+                                     "köşesi.*: kapali.step"));
 }
 
 TEST(StepOrnekleri, NoUndamagedSampleIsRefusedAsDamaged) {
