@@ -154,10 +154,32 @@ struct Gezgin {
   }
 };
 
+/// The kernel's document of one reading, emptied when it goes: the kernel links a layer and each shape on it both
+/// ways by handles, which would otherwise keep each other, and all they hold, alive after the document.
+class OkumaBelgesi {
+ public:
+  OkumaBelgesi() = default;
+  OkumaBelgesi(const OkumaBelgesi&) = delete;
+  OkumaBelgesi& operator=(const OkumaBelgesi&) = delete;
+  ~OkumaBelgesi() {
+    try {
+      belge_->Main().Root().ForgetAllAttributes(/*clearChildren=*/true);
+    } catch (...) {
+      // Nothing more can be done for a document that cannot be emptied.
+    }
+  }
+
+  Handle(TDocStd_Document) & belge() { return belge_; }
+
+ private:
+  Handle(TDocStd_Document) belge_ = new TDocStd_Document("XmlOcaf");
+};
+
 /// The file read through the kernel's document, with the placements of the plan where there is one: the kernel has
 /// then read the file of the plan in place of `yol`.
 StepIcerigi step_adli_oku(const fs::path& yol, const YerlesimPlani* plan = nullptr) {
-  Handle(TDocStd_Document) belge = new TDocStd_Document("XmlOcaf");
+  OkumaBelgesi okuma;
+  Handle(TDocStd_Document)& belge = okuma.belge();
   STEPCAFControl_Reader okuyucu;
   okuyucu.SetNameMode(true);
   dosyayi_yukle(okuyucu, yol);
