@@ -19,11 +19,19 @@
 namespace morvel::glbview {
 namespace {
 
-/// The kernel's application keeps every document until it is closed.
+/// The kernel's application keeps every document until it is closed. Closing leaves its contents, where a layer and
+/// each shape on it hold each other by handles and so would outlive the document: it is emptied as well.
 class Belge {
  public:
   Belge() { XCAFApp_Application::GetApplication()->NewDocument("BinXCAF", belge); }
-  ~Belge() { XCAFApp_Application::GetApplication()->Close(belge); }
+  ~Belge() {
+    XCAFApp_Application::GetApplication()->Close(belge);
+    try {
+      belge->Main().Root().ForgetAllAttributes(/*clearChildren=*/true);
+    } catch (...) {
+      // Nothing more can be done for a document that cannot be emptied.
+    }
+  }
   Belge(const Belge&) = delete;
   Belge& operator=(const Belge&) = delete;
 
