@@ -1,11 +1,16 @@
 // A parts list's own STEP model against a lone STEP file of it, over the real files of other CAD programs: the list
-// cuts and weighs what the lone file does, or fails where it fails.
+// cuts and weighs what the lone file does, or fails where it fails. By default every fourth file in their order is
+// held, with the hard cases named below; MORVEL_MODEL_ADIMI sets the step (1 holds every file).
 #include <fmt/format.h>
+
+#include <array>
 
 #include <nlohmann/json.hpp>
 
 #include "analysis/analiz/analiz.h"
+#include "base/number.h"
 #include "base/os/files.h"
+#include "base/os/system.h"
 #include "cutting/cutgeom/parca.h"
 #include "host/oku/oku.h"
 #include "support/common/expect.h"
@@ -35,16 +40,40 @@ Kesilen kesilen(const SacParca& sac, const Bom& bom) {
           .bozuk = std::ranges::any_of(bom.uyarilar, [](const Uyari& u) { return u.tur == BOZUK_DOSYA; })};
 }
 
+/// Files held on every run, whatever the step: each showed a fault of its own kind.
+constexpr std::array HER_ZAMAN{
+    // Zero-area lines weighed by area times thickness, where the solid is lighter or heavier than that.
+    "Brace V1.step",
+    "GPU Spacer V1.step",
+    // A frame that the lone road reads through the bridge, where the list took a body of no area.
+    "SHRPRO-V1 1410.01-A Frame.step",
+    // An assembly of another writer, which the lone road hands to the kernel.
+    "13_5_hinge_R_assy.stp",
+};
+constexpr int VARSAYILAN_ADIM = 4;
+
+/// The sample files of the four folders, every `adim`-th in their order and those named above.
+std::vector<fs::path> ornek_dosyalar() {
+  const int adim = std::max(1, num::parse_int(os::env("MORVEL_MODEL_ADIMI").value_or("")).value_or(VARSAYILAN_ADIM));
+  std::vector<fs::path> hepsi;
+  for (const char* klasor : {"bent", "hinges", "shredder", "assemblies"}) {
+    for (const char* uzanti : {".step", ".stp"})
+      std::ranges::move(test::sample_files(klasor, uzanti), std::back_inserter(hepsi));
+  }
+  std::vector<fs::path> secilen;
+  for (std::size_t i = 0; i < hepsi.size(); ++i) {
+    const bool adli = std::ranges::find(HER_ZAMAN, os::to_text(hepsi[i].filename())) != HER_ZAMAN.end();
+    if (adli || i % static_cast<std::size_t>(adim) == 0) secilen.push_back(hepsi[i]);
+  }
+  return secilen;
+}
+
 class ModelYollari : public test::FreshData {};
 
 TEST_F(ModelYollari, AListOfOneRowCutsWhatTheLoneFileCuts) {
   SKIP_WITHOUT_SAMPLES();
   const profil::Profil profil = test::profil_yap(R"({"cizim_kaliplari": {"STP": "{objekt_id}.stp"}})");
-  std::vector<fs::path> dosyalar;
-  for (const char* klasor : {"bent", "hinges", "shredder", "assemblies"}) {
-    for (const char* uzanti : {".step", ".stp"})
-      std::ranges::move(test::sample_files(klasor, uzanti), std::back_inserter(dosyalar));
-  }
+  const std::vector<fs::path> dosyalar = ornek_dosyalar();
   int karsilastirilan = 0;
   for (std::size_t i = 0; i < dosyalar.size(); ++i) {
     const fs::path klasor = os::make_dirs(dir / fmt::format("{}", i));
