@@ -97,6 +97,7 @@ struct ModelAcinimi {
   double alan_mm2 = 0;          ///< The steel of the solid.
   double acinim_alani_mm2 = 0;  ///< What the flat pattern cuts, which is the steel unless that could not be unfolded.
   int bukum = 0;
+  bool yaklasik = false;  ///< The flat pattern is not known to be the blank's outline, as a lone file of it says.
 };
 
 /// What a list part's own STEP model says of it where the faces could not settle it: what the kernel read, as a
@@ -139,7 +140,8 @@ ModelOkumasi model_acinimi(const fs::path& model, const sheetgeom::ModelTanigi& 
                               .kalinlik = g.kalinlik,
                               .alan_mm2 = g.alan_mm2,
                               .acinim_alani_mm2 = g.acinim_alani_mm2.value_or(g.alan_mm2),
-                              .bukum = g.bukum};
+                              .bukum = g.bukum,
+                              .yaklasik = g.yaklasik};
   return sonuc;
 } catch (const std::exception&) {
   return {};  // The part is then read as it would be without a model.
@@ -285,9 +287,11 @@ class SacOkuyucu {
     }
   }
 
-  /// Without a contour of its own in the folder, a part is cut from its model's flat pattern, as a lone STEP file is.
+  /// Without a contour of its own in the folder, a part is cut from its model's flat pattern, as a lone STEP file is,
+  /// and the cutting check stops an outline that is only roughly the blank's there too.
   void modeli_kullan(SacParca& sac, Kalem& parca, const ModelAcinimi& model) {
     parca.dxf_yolu = model.dxf;
+    parca.acinim_yaklasik = parca.acinim_yaklasik || model.yaklasik;
     sac.ebat = model.ebat;
     if (model.bukum > 0 && !nottaki_bukum_sayisi(parca)) {
       parca.notlar = text::join_non_empty({parca.notlar, fmt::format("{} büküm", model.bukum)}, "; ");

@@ -262,6 +262,7 @@ struct Kesilen {
   double m2 = 0;
   double kg = 0;
   bool bozuk = false;
+  bool yaklasik = false;  ///< The cutting check stops the outline as only roughly the blank's.
 };
 
 Kesilen kesilen(const HammaddeAnalizi& ha, const Bom& bom) {
@@ -273,7 +274,8 @@ Kesilen kesilen(const HammaddeAnalizi& ha, const Bom& bom) {
           .delik = geometri ? geometri->delikler.size() : 0,
           .m2 = sac.net_m2,
           .kg = sac.parca->net_kg.value_or(0),
-          .bozuk = bozuk};
+          .bozuk = bozuk,
+          .yaklasik = sac.parca->acinim_yaklasik};
 }
 
 TEST_F(Analiz, AListPartsOwnModelIsReadAsALoneStepFileOfItIs) {
@@ -283,13 +285,20 @@ TEST_F(Analiz, AListPartsOwnModelIsReadAsALoneStepFileOfItIs) {
   const TopoDS_Shape havsali =
       BRepAlgoAPI_Cut(plaka, BRepPrimAPI_MakeCone(gp_Ax2({50, 30, 0.5}, gp_Dir(0.3, 0, 1)), 4.5, 8.5, 4).Shape())
           .Shape();
+  // Bent and sunk askew, the kernel weighs it, but its flat pattern is only roughly the blank's.
+  const TopoDS_Shape braket =
+      test::delik_ac(test::bukulu_sac({.kollar = {50, 30}, .acilar = {90}}), {25, 0, 50}, {0, 1, 0}, 6);
+  const TopoDS_Shape havsali_braket =
+      BRepAlgoAPI_Cut(braket, BRepPrimAPI_MakeCone(gp_Ax2({25, -3, 50}, gp_Dir(0.3, 1, 0)), 3, 9, 6).Shape()).Shape();
   const struct {
     const char* ne;
     TopoDS_Shape sekil;
     const char* bozulma = nullptr;  ///< A circle's radius written otherwise: its edge stands off the bore.
+    const char* kalinlik = "Sac 4 mm";
   } ornekler[] = {{"faces that vouch", plaka},
                   {"a volume the faces cannot tell", havsali},
-                  {"an edge off its surface", plaka, "CIRCLE('',\\1,3.)"}};
+                  {"an edge off its surface", plaka, "CIRCLE('',\\1,3.)"},
+                  {"a rough flat pattern", havsali_braket, nullptr, "Sac 2 mm"}};
   for (const auto& ornek : ornekler) {
     const fs::path model = test::step_yaz({"P", ornek.sekil}, dir / "P.stp");
     if (ornek.bozulma)
@@ -298,7 +307,7 @@ TEST_F(Analiz, AListPartsOwnModelIsReadAsALoneStepFileOfItIs) {
     Bom tek = oku::oku(model);
     const Kesilen tek_basina = kesilen(analiz_et(tek, *tek.profil, dir.path()), tek);
     test::UrunAgaci liste;
-    liste.sac(liste.kok(), {.objekt_id = "P", .rev = "1"}, "Sac 4 mm", 0);
+    liste.sac(liste.kok(), {.objekt_id = "P", .rev = "1"}, ornek.kalinlik, 0);
     const Kesilen listede =
         kesilen(analiz_et(liste.bom, profil, dir.path(), json::null(), oku::model_tanigi), liste.bom);
 
@@ -310,6 +319,7 @@ TEST_F(Analiz, AListPartsOwnModelIsReadAsALoneStepFileOfItIs) {
     EXPECT_EQ(listede.delik, tek_basina.delik) << ornek.ne;
     EXPECT_NEAR(listede.m2, tek_basina.m2, 1e-6) << ornek.ne;
     EXPECT_NEAR(listede.kg, tek_basina.kg, 1e-4) << ornek.ne;
+    EXPECT_EQ(listede.yaklasik, tek_basina.yaklasik) << ornek.ne;
   }
 }
 

@@ -29,6 +29,7 @@ struct Kesilen {
   double m2 = 0;
   double kg = 0;
   bool bozuk = false;
+  bool yaklasik = false;  ///< The cutting check stops the outline as only roughly the blank's.
 };
 
 Kesilen kesilen(const SacParca& sac, const Bom& bom) {
@@ -37,7 +38,8 @@ Kesilen kesilen(const SacParca& sac, const Bom& bom) {
           .delik = geometri ? geometri->delikler.size() : 0,
           .m2 = sac.net_m2,
           .kg = sac.parca->net_kg.value_or(0),
-          .bozuk = std::ranges::any_of(bom.uyarilar, [](const Uyari& u) { return u.tur == BOZUK_DOSYA; })};
+          .bozuk = std::ranges::any_of(bom.uyarilar, [](const Uyari& u) { return u.tur == BOZUK_DOSYA; }),
+          .yaklasik = sac.parca->acinim_yaklasik};
 }
 
 /// Files held on every run, whatever the step: each showed a fault of its own kind.
@@ -108,6 +110,7 @@ TEST_F(ModelYollari, AListOfOneRowCutsWhatTheLoneFileCuts) {
     EXPECT_EQ(listede.delik, tek_basina.delik) << ad;
     EXPECT_NEAR(listede.m2, tek_basina.m2, 1e-6) << ad;
     EXPECT_NEAR(listede.kg, tek_basina.kg, 1e-4 + 1e-4 * tek_basina.kg) << ad;
+    EXPECT_EQ(listede.yaklasik, tek_basina.yaklasik) << ad;
   }
   EXPECT_GT(karsilastirilan, 0);
 }
