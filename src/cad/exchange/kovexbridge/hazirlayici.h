@@ -106,6 +106,7 @@ class Hazirlik {
 
   // Sheets
   void saclar();
+  std::optional<std::size_t> bolgenin_katisi(const kovexcore::BolgeKaydi& bolge);
   const SacBilgileri& sac_bilgileri(std::optional<double> k = std::nullopt);
   void yuzlerden(const std::string& ad, const TopoDS_Shape& sekil, double k, std::string_view neden);
   void yuz_acinimi(const std::string& ad, const sheetgeom::SacGeometri& sg, double v,

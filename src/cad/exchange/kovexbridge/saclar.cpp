@@ -1,7 +1,9 @@
 // Sheets: those the model bent itself, unfolded from their own flat patterns where these are their solids' blanks, and
 // the flat patterns that the faces of the STEP written give.
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 #include "base/number.h"
 #include "base/os/files.h"
@@ -12,8 +14,35 @@ namespace morvel::kovexbridge {
 namespace {
 
 constexpr double BOLGE_TOLERANSI = 0.0001;  // mm, a sheet region's point against a solid
+/// The points of a region asked, along each of its sides: a hole or a notch takes some of them, the sheet the most.
+constexpr int BOLGE_NOKTALARI = 5;
 
 }  // namespace
+
+/// The solid that holds the most of a region's points halfway through its thickness, of those that no record took
+/// yet. A hole drilled where the region's middle is (a bracket's centred hole) holds none of the sheet's steel, and
+/// may hold a bolt of the assembly, so one point cannot tell.
+std::optional<std::size_t> Hazirlik::bolgenin_katisi(const kovexcore::BolgeKaydi& b) {
+  for (const double isaret : {1.0, -1.0}) {
+    std::vector<int> sayilar(katilar_.size(), 0);
+    for (int u = 0; u < BOLGE_NOKTALARI; ++u) {
+      for (int v = 0; v < BOLGE_NOKTALARI; ++v) {
+        const double fu = (u + 0.5) / BOLGE_NOKTALARI;
+        const double fv = (v + 0.5) / BOLGE_NOKTALARI;
+        const Vec3 nokta = b.o + b.ex * (b.lu * fu) + b.ey * (b.lv * fv) + b.nz * (isaret * b.t / 2);
+        for (std::size_t i = 0; i < katilar_.size(); ++i) {
+          Kati& kati = katilar_[i];
+          if (kati.uyeler.empty() && !yan_.parcalar.contains(kati.ad) && kati.icinde(nokta, BOLGE_TOLERANSI)) {
+            ++sayilar[i];
+          }
+        }
+      }
+    }
+    const auto en_cok = std::ranges::max_element(sayilar);
+    if (en_cok != sayilar.end() && *en_cok > 0) return static_cast<std::size_t>(en_cok - sayilar.begin());
+  }
+  return std::nullopt;
+}
 
 /// Sheets that the model bent itself are unfolded from their own flat patterns.
 void Hazirlik::saclar() {
@@ -21,20 +50,7 @@ void Hazirlik::saclar() {
     const kovexcore::SacAcinimi* acinim = cikti_.sac.find(id);
     if (!acinim || acinim->sekiller.empty() || kayit.bolgeler.empty()) continue;
     const kovexcore::BolgeKaydi& b = kayit.bolgeler.front();
-    std::optional<std::size_t> bulunan;
-    for (const double isaret : {1.0, -1.0}) {
-      const Vec3 nokta = b.o + b.ex * (b.lu / 2) + b.ey * (b.lv / 2) + b.nz * (isaret * b.t / 2);
-      for (std::size_t i = 0; i < katilar_.size() && !bulunan; ++i) {
-        Kati& kati = katilar_[i];
-        if (!kati.uyeler.empty() || yan_.parcalar.contains(kati.ad) || kati.kutu.IsOut(kovexbase::pnt(nokta))) {
-          continue;
-        }
-        BRepClass3d_SolidClassifier sinif(kati.sekil);
-        sinif.Perform(kovexbase::pnt(nokta), BOLGE_TOLERANSI);
-        if (sinif.State() == TopAbs_IN) bulunan = i;
-      }
-      if (bulunan) break;
-    }
+    const std::optional<std::size_t> bulunan = bolgenin_katisi(b);
     if (!bulunan) continue;
     const Kati& kati = katilar_[*bulunan];
     AcinimDosyasi dosya;

@@ -316,6 +316,28 @@ TEST(Hazirla, AFlatPatternOfTheRecordsThatMissesAnOpeningIsNotCut) {
   EXPECT_NEAR(cizilen->net_alan() * 3, kovexbase::hacim(katilar[0]), 0.5);
 }
 
+TEST(Hazirla, ASheetWithAHoleInTheMiddleOfItsFirstRegionKeepsItsRecordsFlatPattern) {
+  // An L bracket with a hole drilled where the middle of its base is, and the same hole off the middle: both are the
+  // model's own sheet, unfolded at its K factor, not at the faces' own.
+  for (const char* konum : {"[48, 40]", "[20, 20]"}) {
+    kovexcore::KurCiktisi cikti = kur_ozellikler(dizi(
+        {eskiz("e", cizgiler({{0, 0}, {100, 0}, {100, 50}}), R"({"o": [0, 0, 0], "n": [0, -1, 0]})"),
+         R"({"id": "s", "tur": "sac", "eskiz": "e", "kalinlik": 2, "radyus": 2, "k": 0.5, "mesafe": 80, "yon": -1})",
+         fmt::format(R"({{"id": "d", "tur": "delik", "cap": 12, "konum": {},
+                         "duzlem": {{"o": [0, 0, 2], "n": [0, 0, 1], "x": [1, 0, 0]}}}})",
+                     konum)}));
+    ASSERT_THAT(cikti.hatalar, IsEmpty()) << konum;
+    const Sekiller katilar = kovexbase::katilar(cikti.govde);
+    ASSERT_EQ(katilar.size(), 1u);
+    cikti.govdeler = {kayit(katilar[0], "L")};
+    const os::TempDir dizin;
+    const Hazirlanan h = hazirla_oku(dizin, {.no = "L"}, katilar, cikti);
+    ASSERT_TRUE(h.yan["parcalar"].contains("L")) << konum << ": " << json::write(h.yan["parcalar"]);
+    const Json& sac = h.yan["parcalar"]["L"]["sac"];
+    EXPECT_EQ(std::tuple(sac["en"], sac["boy"], sac["bukum"]), std::tuple(80.0, 146.7, 1)) << konum;
+  }
+}
+
 TEST(Hazirla, NamesTooLongForAFileAreCutApart) {
   const os::TempDir dizin;
   kovexcore::KurCiktisi cikti = iki_sac();
