@@ -92,14 +92,26 @@ double SacGeometri::kg(double yogunluk) const {
   return std::numbers::pi * (cap - et) * et * uzunluk * yogunluk;
 }
 
-KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<double> k) {
+namespace {
+
+/// The damage of a table as kayit_hasarlari tells it.
+std::vector<std::string> tablo_hasarlari(const step::VarlikTablosu& tablo) {
+  constexpr std::size_t GOSTERILEN = 6;
+  const step::Hasarlar hasarlar = step::hasarlar(tablo, GOSTERILEN);
+  std::vector<std::string> sonuc;
+  for (const step::DosyaHasari& hasar : hasarlar.ilkler) sonuc.push_back(hasar.metin);
+  if (hasarlar.toplam > sonuc.size()) sonuc.push_back(fmt::format("ve {} kusur daha", hasarlar.toplam - sonuc.size()));
+  return sonuc;
+}
+
+/// katilari_oku of a table already read, so that one reading of the file is read and digested once.
+KatiOkumasi tablonun_katilari(const step::VarlikTablosu& tablo, std::optional<double> k) {
   if (!k) k = ayar_k();
-  const auto tablo = step::varliklar_oku(dosya);
-  const Okuyucu ok(*tablo);
+  const Okuyucu ok(tablo);
   KatiOkumasi sonuc;
   OrderedMap<std::string, Kusurlar> kusurlar;
   std::unordered_set<VarlikNo> okunan_katilar;
-  for (const step::Varlik& temsil : *tablo) {
+  for (const step::Varlik& temsil : tablo) {
     if (!sekil_temsili_mi(temsil.tip)) continue;
     const std::string ad = temsil_adi(temsil);
     for (const VarlikNo kati : kati_kayitlari(ok, temsil, okunan_katilar)) {
@@ -118,24 +130,26 @@ KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<doubl
     const bool yalniz_hacim = adin.fazla == 0 && adin.nedenler.size() == 1 && adin.nedenler[0] == HACIM_BULUNAMADI;
     sonuc.kefilsiz[ad] = {.neden = kusur_metni(adin), .hasar = adin.hasar, .yalniz_hacim = yalniz_hacim};
   }
-  sonuc.hasarlar = kayit_hasarlari(dosya);
-  std::ranges::move(okunmayan_katilar(*tablo, okunan_katilar), std::back_inserter(sonuc.hasarlar));
+  sonuc.hasarlar = tablo_hasarlari(tablo);
+  std::ranges::move(okunmayan_katilar(tablo, okunan_katilar), std::back_inserter(sonuc.hasarlar));
   return sonuc;
+}
+
+}  // namespace
+
+KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<double> k) {
+  return tablonun_katilari(*step::varliklar_oku(dosya), k);
 }
 
 std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya) {
-  constexpr std::size_t GOSTERILEN = 6;
-  const step::Hasarlar hasarlar = step::hasarlar(*step::varliklar_oku(dosya), GOSTERILEN);
-  std::vector<std::string> sonuc;
-  for (const step::DosyaHasari& hasar : hasarlar.ilkler) sonuc.push_back(hasar.metin);
-  if (hasarlar.toplam > sonuc.size()) sonuc.push_back(fmt::format("ve {} kusur daha", hasarlar.toplam - sonuc.size()));
-  return sonuc;
+  return tablo_hasarlari(*step::varliklar_oku(dosya));
 }
 
 ModelKatilari model_katilari(const std::filesystem::path& dosya, std::optional<double> k, const ModelTanigi& tanik) {
-  KatiOkumasi okunan = katilari_oku(dosya, k);
+  const auto tablo = step::varliklar_oku(dosya);
+  KatiOkumasi okunan = tablonun_katilari(*tablo, k);
   // A file with no record at all is no model, rather than a damaged one: it gives nothing, as before.
-  if (step::varliklar_oku(dosya)->size() == 0) return {};
+  if (tablo->size() == 0) return {};
   if (!okunan.hasarlar.empty()) return {.hasar = okunan.hasarlar.front()};
   // What a lone STEP file of the model would ask the kernel about, the list asks about too.
   const bool yetmez = std::ranges::any_of(okunan.katilar, [&](const auto& kati) {
