@@ -3,6 +3,7 @@
 #include "okuyucu/step/varliklar.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -57,18 +58,26 @@ struct OnBakis {
   std::vector<std::size_t> kuskulu;
 };
 
+/// kuskulu without a branch, so that the compiler can test a block's bytes many at a time.
+constexpr unsigned char kuskulu_mu(unsigned char c) {
+  const unsigned denetim = static_cast<unsigned>(c < 0x20) & static_cast<unsigned>(c != '\n') &
+                           static_cast<unsigned>(c != '\r') & static_cast<unsigned>(c != '\t');
+  return static_cast<unsigned char>(denetim | static_cast<unsigned>(c >= 0x7F));
+}
+
 /// Most files have no doubtful byte, so the text is looked at in whole blocks, whose bytes the compiler tests many at
 /// a time, and only a block that has one is looked at again.
 OnBakis on_bakis(std::string_view metin) {
   constexpr std::size_t BLOK = 64;
   OnBakis sonuc;
+  const auto* const baytlar = reinterpret_cast<const unsigned char*>(metin.data());
   for (std::size_t bas = 0; bas < metin.size(); bas += BLOK) {
     if (bas + BLOK <= metin.size()) {
       unsigned char var = 0;
       unsigned char esittir = 0;
       for (std::size_t i = 0; i < BLOK; ++i) {
-        var |= static_cast<unsigned char>(kuskulu(metin[bas + i]));
-        esittir += static_cast<unsigned char>(metin[bas + i] == '=');
+        var |= kuskulu_mu(baytlar[bas + i]);
+        esittir += static_cast<unsigned char>(baytlar[bas + i] == '=');
       }
       sonuc.esittirler += esittir;
       if (var == 0) continue;
@@ -107,6 +116,8 @@ class DeyimAyirici {
     char* yazilan = bas;
     bool dizede = false;
     while (!bitti()) {
+      yazilan = duz_kismi_al(yazilan);
+      if (bitti()) break;
       const char c = *okunan_++;
       if (c == '\n' || c == '\r') continue;
       // An apostrophe that its writer forgot to double must cost one instance, not the rest of the file.
@@ -120,6 +131,19 @@ class DeyimAyirici {
 
  private:
   std::string_view kalan() const { return {okunan_, son_}; }
+
+  /// Moves the bytes up to the next one that the loop must look at down to `yazilan`, and returns the end of what was
+  /// moved. Most of a record is such a run, and it moves only behind a line break or a comment that was left out.
+  char* duz_kismi_al(char* yazilan) {
+    const char* const bas = okunan_;
+    while (okunan_ != son_ && !ozel(*okunan_)) ++okunan_;
+    const auto boy = static_cast<std::size_t>(okunan_ - bas);
+    if (yazilan != bas) std::memmove(yazilan, bas, boy);
+    return yazilan + boy;
+  }
+
+  /// A line end, the end of a statement, what may open a comment, and the apostrophe of a string.
+  static bool ozel(char c) { return c == '\n' || c == '\r' || c == ';' || c == '/' || c == '\''; }
 
   /// Called behind a slash: skips the comment that it opens, if it opens one.
   bool yorumu_atla() {
