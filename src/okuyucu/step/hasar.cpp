@@ -5,7 +5,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "base/error.h"
@@ -49,6 +51,15 @@ std::size_t sayi_boyu(std::string_view metin) {
     }
   }
   return son;
+}
+
+/// A number whose digits keep it below this power of ten is a finite double, and need not be read to tell.
+constexpr int EN_UZUN_SONLU = std::numeric_limits<double>::max_exponent10;
+
+/// Whether a number that is read is finite; one that cannot be read is not said to overflow.
+bool sonlu(std::string_view yazilan) {
+  const std::optional<double> deger = num::parse_real(yazilan);
+  return !deger || std::isfinite(*deger);
 }
 
 /// Collects the damage of a file, keeping the first few and counting all.
@@ -99,7 +110,7 @@ void parametreleri_tara(const VarlikTablosu& tablo, const Varlik& varlik, Toplay
       if (bitisik) {
         toplayici.ekle(HasarTuru::bitisik_sayi, varlik.no,
                        fmt::format("#{} kaydında okunamayan bir sayı var ({})", varlik.no, gosterilen(yazilan)));
-      } else if (const std::optional<double> deger = num::parse_real(yazilan); deger && !std::isfinite(*deger)) {
+      } else if (onluk_ust_sinir(yazilan) >= EN_UZUN_SONLU && !sonlu(yazilan)) {
         toplayici.ekle(HasarTuru::tasan_sayi, varlik.no,
                        fmt::format("#{} kaydında bir sayı taşıyor ({})", varlik.no, gosterilen(yazilan)));
       }
@@ -125,18 +136,18 @@ void parametreleri_tara(const VarlikTablosu& tablo, const Varlik& varlik, Toplay
 /// A point or a direction with more than three coordinates took another record's numbers.
 void noktayi_denetle(const Varlik& varlik, Toplayici& toplayici) {
   if (varlik.tip != "CARTESIAN_POINT" && varlik.tip != "DIRECTION") return;
-  const std::vector<std::string_view> nitelik = nitelikler(varlik.param);
-  if (nitelik.size() != 2 || !nitelik[1].starts_with('(')) return;  // bicime_uyar tells.
-  std::vector<double> koordinatlar;
+  std::array<std::string_view, 2> nitelik;
+  if (nitelikleri_al(varlik.param, nitelik) != 2 || !nitelik[1].starts_with('(')) return;  // bicime_uyar tells.
+  SayiSayimi koordinatlar;
   try {
-    koordinatlar = sayilar(nitelik[1]);
+    koordinatlar = sayilari_say(nitelik[1], EN_BUYUK_KOORDINAT);
   } catch (const Error&) {  // The scan of its parameters tells.
     return;
   }
-  if (koordinatlar.size() > 3) {
+  if (koordinatlar.adet > 3) {
     toplayici.ekle(HasarTuru::uzak_nokta, varlik.no,
-                   fmt::format("#{} noktasında {} koordinat var", varlik.no, koordinatlar.size()));
-  } else if (std::ranges::any_of(koordinatlar, [](double x) { return std::abs(x) > EN_BUYUK_KOORDINAT; })) {
+                   fmt::format("#{} noktasında {} koordinat var", varlik.no, koordinatlar.adet));
+  } else if (koordinatlar.siniri_asan) {
     toplayici.ekle(HasarTuru::uzak_nokta, varlik.no,
                    fmt::format("#{} noktası hesaplanamayacak kadar uzakta", varlik.no));
   }

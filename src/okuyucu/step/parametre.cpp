@@ -2,6 +2,7 @@
 #include "okuyucu/step/parametre.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/error.h"
@@ -15,6 +16,10 @@ namespace {
 using namespace tarama;
 
 constexpr auto YOK = std::string_view::npos;
+
+/// The powers of ten that a double holds exactly.
+constexpr std::array<double, 16> ONUN_KUVVETLERI = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 /// The position of the apostrophe that closes the string opened at `acilis`; YOK when the string stays open.
 std::size_t dize_sonu(std::string_view param, std::size_t acilis) {
@@ -85,7 +90,8 @@ std::vector<std::string> dizeler(std::string_view param) {
 
 std::vector<VarlikNo> refler(std::string_view param) {
   std::vector<VarlikNo> sonuc;
-  for (std::size_t yer = 0; yer < param.size(); yer = oge_sonu(param, yer) + 1) {
+  for (std::size_t yer = 0; yer < param.size(); ++yer) {
+    if (param[yer] == '\'') yer = oge_sonu(param, yer);
     if (param[yer] != '#') continue;
     std::string_view kalan = param.substr(yer + 1);
     if (const auto no = numara_al(kalan)) sonuc.push_back(*no);
@@ -93,18 +99,53 @@ std::vector<VarlikNo> refler(std::string_view param) {
   return sonuc;
 }
 
-std::vector<double> sayilar(std::string_view metin) {
-  std::vector<double> sonuc;
+namespace {
+
+/// Hands each number of a text, as written, to `gorev` in turn: the numbers that sayilar reads.
+template <typename Gorev>
+void sayilari_gez(std::string_view metin, Gorev gorev) {
   for (std::size_t yer = 0; yer < metin.size();) {
-    const std::size_t boy = yer > 0 && ad_karakteri(metin[yer - 1]) ? 0 : sayi_boyu(metin.substr(yer));
+    // Only a sign, a digit or a point begins a number; between numbers stand commas, spaces and parentheses.
+    const bool baslayabilir = isaret(metin[yer]) || rakam(metin[yer]) || metin[yer] == '.';
+    const std::size_t boy =
+        !baslayabilir || (yer > 0 && ad_karakteri(metin[yer - 1])) ? 0 : sayi_boyu(metin.substr(yer));
     if (boy > 0) {
       // A number ends where its attribute or list does: anything else in its place is a damaged one.
       if (const std::size_t son = yer + boy; son < metin.size() && !sayi_sonu(metin[son]))
         throw InvalidValue("STEP dosyası bozuk: {} sayı olarak okunamadı", metin.substr(yer, boy + 1));
-      sonuc.push_back(sayi(metin.substr(yer, boy)));
+      gorev(metin.substr(yer, boy));
     }
     yer += std::max<std::size_t>(boy, 1);
   }
+}
+
+}  // namespace
+
+std::vector<double> sayilar(std::string_view metin) {
+  std::vector<double> sonuc;
+  sayilari_gez(metin, [&](std::string_view yazilan) { sonuc.push_back(sayi(yazilan)); });
+  return sonuc;
+}
+
+std::size_t sayilari_al(std::string_view metin, std::span<double> hedef) {
+  std::size_t adet = 0;
+  sayilari_gez(metin, [&](std::string_view yazilan) {
+    const double deger = sayi(yazilan);
+    if (adet < hedef.size()) hedef[adet] = deger;
+    ++adet;
+  });
+  return adet;
+}
+
+SayiSayimi sayilari_say(std::string_view metin, double sinir) {
+  SayiSayimi sonuc;
+  sayilari_gez(metin, [&](std::string_view yazilan) {
+    ++sonuc.adet;
+    // A number that its digits keep below the limit, and so within a double, need not be read.
+    const int ust = onluk_ust_sinir(yazilan);
+    if (ust < 0 || (static_cast<std::size_t>(ust) < ONUN_KUVVETLERI.size() && ONUN_KUVVETLERI[ust] <= sinir)) return;
+    sonuc.siniri_asan |= std::abs(sayi(yazilan)) > sinir;
+  });
   return sonuc;
 }
 
@@ -131,12 +172,25 @@ template <typename Gorev>
 bool her_nitelik(std::string_view param, Gorev gorev) {
   std::size_t bas = 0;
   std::ptrdiff_t derinlik = 0;
-  for (std::size_t yer = 0; yer < param.size(); yer = oge_sonu(param, yer) + 1) {
-    if (param[yer] == '(') ++derinlik;
-    if (param[yer] == ')') --derinlik;
-    if (param[yer] != ',' || derinlik != 0) continue;
-    if (!gorev(kirp(param.substr(bas, yer - bas)))) return false;
-    bas = yer + 1;
+  for (std::size_t yer = 0; yer < param.size(); ++yer) {
+    switch (param[yer]) {
+      case '\'':
+        yer = oge_sonu(param, yer);
+        break;
+      case '(':
+        ++derinlik;
+        break;
+      case ')':
+        --derinlik;
+        break;
+      case ',':
+        if (derinlik != 0) break;
+        if (!gorev(kirp(param.substr(bas, yer - bas)))) return false;
+        bas = yer + 1;
+        break;
+      default:
+        break;
+    }
   }
   return gorev(kirp(param.substr(bas)));
 }
@@ -179,6 +233,16 @@ std::vector<std::string_view> nitelikler(std::string_view param) {
     return true;
   });
   return sonuc;
+}
+
+std::size_t nitelikleri_al(std::string_view param, std::span<std::string_view> hedef) {
+  std::size_t adet = 0;
+  her_nitelik(param, [&](std::string_view nitelik) {
+    if (adet < hedef.size()) hedef[adet] = nitelik;
+    ++adet;
+    return true;
+  });
+  return adet;
 }
 
 namespace {
@@ -241,9 +305,11 @@ bool nitelik_uyar(char beklenen, std::string_view nitelik) {
 
 }  // namespace
 
+static_assert(std::ranges::is_sorted(BICIMLER, {}, &Bicim::tip), "looked up by halves");
+
 bool bicime_uyar(const Varlik& varlik) {
-  const auto bicim = std::ranges::find(BICIMLER, varlik.tip, &Bicim::tip);
-  if (bicim == std::end(BICIMLER)) return true;
+  const auto bicim = std::ranges::lower_bound(BICIMLER, varlik.tip, {}, &Bicim::tip);
+  if (bicim == std::end(BICIMLER) || bicim->tip != varlik.tip) return true;
   // The pieces are not kept: every record that a solid's faces reach is looked at once.
   std::size_t sira = 0;
   const bool uyar = her_nitelik(varlik.param, [&](std::string_view nitelik) {

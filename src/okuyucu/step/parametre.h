@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,20 @@ std::vector<VarlikNo> refler(std::string_view param);
 /// parenthesis or a space, as "0.25&3": no file holds one but a damaged one.
 std::vector<double> sayilar(std::string_view metin);
 
+/// The numbers of sayilar, the first of them in `hedef` as far as it goes, without a list of their own: how many there
+/// are. Throws where sayilar throws.
+std::size_t sayilari_al(std::string_view metin, std::span<double> hedef);
+
+/// What sayilar tells of a text's numbers without reading those whose digits keep them small.
+struct SayiSayimi {
+  std::size_t adet = 0;
+  bool siniri_asan = false;  ///< One of them is larger in size than the limit.
+};
+
+/// The count of the numbers of sayilar, and whether one of them is larger in size than `sinir`. Throws where sayilar
+/// throws.
+SayiSayimi sayilari_say(std::string_view metin, double sinir);
+
 /// The first number outside the strings of a parameter text that no double holds, as 1.E999 or -1.E400; empty when
 /// there is none. One too small reads as 0, which is what it is near.
 std::string_view tasan_sayi(std::string_view param);
@@ -38,6 +53,10 @@ std::vector<std::string_view> kisim_adlari(std::string_view liste);
 
 /// The attributes: the pieces between the commas that stand outside strings and nested lists, trimmed.
 std::vector<std::string_view> nitelikler(std::string_view param);
+
+/// The attributes of nitelikler, the first of them in `hedef` as far as it goes, without a list of their own: how many
+/// there are.
+std::size_t nitelikleri_al(std::string_view param, std::span<std::string_view> hedef);
 
 /// Whether the parameters of a record fit its kind, for the kinds that a solid's faces are read through: the count of
 /// its attributes, and a string, a reference, a number, a list or an enumeration each where one stands. A damaged file

@@ -39,6 +39,32 @@ inline std::optional<VarlikNo> numara_al(std::string_view& metin) {
   return no;
 }
 
+/// A power of ten that the size of a number written as digits with a point and an exponent, as "-12.5E3", stays below,
+/// by its digits alone and without reading it: the digits before the point that follow its first one that is not 0,
+/// and the exponent. Where its text is of another form, or its exponent too long to tell, one beyond every double.
+constexpr int onluk_ust_sinir(std::string_view yazilan) {
+  constexpr int BILINMEZ = 100'000;
+  constexpr std::size_t EN_UZUN_US = 4;
+  std::string_view kalan = yazilan;
+  if (!kalan.empty() && (kalan.front() == '+' || kalan.front() == '-')) kalan.remove_prefix(1);
+  al(kalan, [](char c) { return c == '0'; });
+  int ust = static_cast<int>(al(kalan, rakam).size());
+  if (kalan.starts_with('.')) {
+    kalan.remove_prefix(1);
+    al(kalan, rakam);
+  }
+  if (kalan.empty()) return ust;
+  if (kalan.front() != 'E' && kalan.front() != 'e') return BILINMEZ;
+  kalan.remove_prefix(1);
+  const bool eksi = kalan.starts_with('-');
+  if (kalan.starts_with('-') || kalan.starts_with('+')) kalan.remove_prefix(1);
+  const std::string_view us = al(kalan, rakam);
+  if (us.empty() || us.size() > EN_UZUN_US || !kalan.empty()) return BILINMEZ;
+  int deger = 0;
+  for (const char c : us) deger = 10 * deger + (c - '0');
+  return eksi ? ust - deger : ust + deger;
+}
+
 constexpr std::string_view kirp(std::string_view metin) {
   al(metin, bosluk);
   while (!metin.empty() && bosluk(metin.back())) metin.remove_suffix(1);

@@ -117,6 +117,32 @@ TEST(StepOkuma, EveryKindOfDamageIsNamedWithItsRecord) {
   EXPECT_THAT(bozuk("#9 = ", "#8 = "), ElementsAre(testing::StartsWith("#8: numarası ikinci kez verilmiş")));
 }
 
+TEST(StepOkuma, ANumberIsTooLargeOrTooFarByItsValueNotByHowItIsWritten) {
+  // Most numbers are judged by their digits and exponent without being read, so the cases sit at the limits and are
+  // written with leading zeros, fractions and exponents that move them across.
+  const std::string saglam = metin(YAZIMLAR[1], "MM");
+  const auto hasarlari = [&](std::string_view nokta) {
+    return hasar_metinleri(text::replace(saglam, "( 1.5, -2.E-3, 0. )", nokta));
+  };
+  const std::string cok_basamak = "18" + std::string(307, '0') + ".";
+  const std::pair<std::string, bool> tasan[] = {
+      {"1.7E308", false},      {"1.8E308", true},  {"0.00018E312", true}, {"-0.00017E312", false}, {cok_basamak, true},
+      {"0000001.E307", false}, {"1.E-400", false}, {"1.E+308", false},    {"99999.E304", true},    {"0.17E309", false},
+  };
+  for (const auto& [sayi, tasar] : tasan) {
+    const std::vector<std::string> bulunan = hasarlari(fmt::format("( {}, 0., 0. )", sayi));
+    EXPECT_EQ(!bulunan.empty() && text::contains(bulunan.front(), "taşıyor"), tasar) << sayi;
+  }
+  const std::pair<std::string_view, bool> uzak[] = {
+      {"999999999.999", false}, {"1000000000.001", true}, {"0.000000001E18", false}, {"0.0000000011E18", true},
+      {"-1000000001", true},    {"1.E9", false},          {"1.000001E9", true},      {"0001.E9", false},
+      {"-0.1E10", false},       {"0.10000001E10", true},
+  };
+  for (const auto& [sayi, uzakta] : uzak) {
+    EXPECT_EQ(hasarlari(fmt::format("( 0., {}, 0. )", sayi)).size(), uzakta ? 1U : 0U) << sayi;
+  }
+}
+
 TEST(StepOkuma, AFileNumberedBeyond32BitsIsRenumberedFromOneForTheKernel) {
   EXPECT_EQ(kucuk_numarali(metin(YAZIMLAR[1], "INCH")), std::nullopt);
   const std::string buyuk = metin(YAZIMLAR[4], "INCH");
