@@ -66,10 +66,19 @@ class Okuyucu {
   std::string_view param(VarlikNo no) const;
 
   /// Notes a flaw: what the reading so far cannot vouch for, in a file written in a form that it does not read.
-  void kusur(std::string neden) const { kusurlar_.ekle(std::move(neden), false); }
+  void kusur(std::string neden) const {
+    ++not_sayisi_;
+    kusurlar_.ekle(std::move(neden), false);
+  }
   /// Notes damage: the file is broken where the reading rests (a record missing, unparsed or holding a stray byte, one
   /// whose parameters do not fit its kind, a number that overflows), so that no reader can trust what stands on it.
-  void hasar(std::string neden) const { kusurlar_.ekle(std::move(neden), true); }
+  void hasar(std::string neden) const {
+    ++not_sayisi_;
+    kusurlar_.ekle(std::move(neden), true);
+  }
+  /// How many flaws and damages were noted since the reader began, each time it was noted. A reading during which it
+  /// stays the same noted nothing, and its result may be used again without changing what is noted.
+  std::size_t not_sayisi() const { return not_sayisi_; }
   /// Hands over the flaws noted so far and starts afresh. Placements and edges are read anew, so that each solid
   /// that rests on a damaged one notes it.
   Kusurlar kusurlari_al() const {
@@ -116,6 +125,7 @@ class Okuyucu {
   mutable std::vector<bool> uyanlar_;  // By place in the table: records whose parameters were found to fit their kind.
   mutable std::unordered_map<VarlikNo, Vec3> noktalar_;
   mutable Kusurlar kusurlar_;
+  mutable std::size_t not_sayisi_ = 0;
   double tolerans_mm_;
   mutable std::unordered_map<VarlikNo, Cerceve> eksenler_;
   mutable std::unordered_map<VarlikNo, std::optional<HalkaKenari>> kenarlar_;

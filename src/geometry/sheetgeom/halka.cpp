@@ -226,33 +226,56 @@ std::string_view egri_tipi(const step::Varlik& egri) {
   return step::kisim(egri.param, "RATIONAL_B_SPLINE_CURVE") ? "RATIONAL_B_SPLINE_CURVE" : "B_SPLINE_CURVE_WITH_KNOTS";
 }
 
-/// How far a point stands off a line or a circle; 0 for any other curve, and for one whose records do not read.
-double egriden_uzaklik(const Okuyucu& ok, const step::Varlik& egri, Vec3 p) {
-  if (egri.tip == "LINE") {
-    const std::vector<VarlikNo> ref = ok.refs(egri.no);
-    if (ref.size() < 2) return 0;
-    const std::vector<VarlikNo> vektor = ok.refs(ref[1]);
-    if (vektor.empty()) return 0;
-    const Vec3 yon = ok.nokta(vektor.front());
-    if (!(yon.length() > 0)) return 0;
-    const Vec3 d = yon.normalized();
-    const Vec3 v = p - ok.nokta(ref[0]);
-    return (v - d * v.dot(d)).length();
+/// How far points stand off a line or a circle; 0 for any other curve, and for one whose records do not read.
+class EgridenUzaklik {
+ public:
+  EgridenUzaklik(const Okuyucu& ok, const step::Varlik& egri) {
+    if (egri.tip == "LINE") {
+      const std::vector<VarlikNo> ref = ok.refs(egri.no);
+      if (ref.size() < 2) return;
+      const std::vector<VarlikNo> vektor = ok.refs(ref[1]);
+      if (vektor.empty()) return;
+      const Vec3 yon = ok.nokta(vektor.front());
+      if (!(yon.length() > 0)) return;
+      dogru_ = Dogru{.nokta = ok.nokta(ref[0]), .yon = yon.normalized()};
+    } else if (egri.tip == "CIRCLE") {
+      cember_ = cember(ok, egri.no);
+    }
   }
-  if (egri.tip == "CIRCLE") {
-    const Konik konik = cember(ok, egri.no);
-    const Vec3 v = p - konik.cerceve.konum;
-    const double yukseklik = v.dot(konik.cerceve.z);
-    const double yaricap = (v - konik.cerceve.z * yukseklik).length();
-    return std::hypot(yukseklik, yaricap - konik.rx);
+
+  double operator()(Vec3 p) const {
+    if (dogru_) {
+      const Vec3 v = p - dogru_->nokta;
+      return (v - dogru_->yon * v.dot(dogru_->yon)).length();
+    }
+    if (cember_) {
+      const Vec3 v = p - cember_->cerceve.konum;
+      const double yukseklik = v.dot(cember_->cerceve.z);
+      const double yaricap = (v - cember_->cerceve.z * yukseklik).length();
+      return std::hypot(yukseklik, yaricap - cember_->rx);
+    }
+    return 0;
   }
-  return 0;
-}
+
+ private:
+  struct Dogru {
+    Vec3 nokta;
+    Vec3 yon;  ///< Of unit length.
+  };
+  std::optional<Dogru> dogru_;
+  std::optional<Konik> cember_;
+};
 
 /// A writer puts an edge's vertices on its curve. A record pointed at another point, or two points that traded their
 /// numbers, leave every record well formed but move a vertex off its line or circle.
 void uclari_denetle(const Okuyucu& ok, VarlikNo kenar_id, const step::Varlik& egri, Vec3 bas, Vec3 son) {
-  const double sapma = std::max(egriden_uzaklik(ok, egri, bas), egriden_uzaklik(ok, egri, son));
+  // Each end reads the curve. Where the first reading noted nothing, the second would note nothing either and is
+  // spared; where it noted something, the curve is read again, so that a damaged one counts as often as it did.
+  const std::size_t onceki_not = ok.not_sayisi();
+  const EgridenUzaklik ilk(ok, egri);
+  const double bas_sapma = ilk(bas);
+  const double son_sapma = ok.not_sayisi() == onceki_not ? ilk(son) : EgridenUzaklik(ok, egri)(son);
+  const double sapma = std::max(bas_sapma, son_sapma);
   if (!(sapma <= ok.tolerans_mm()))
     ok.hasar(fmt::format("#{} kenarının uçları eğrisinden {} mm uzakta", kenar_id, num::general(sapma, 3)));
 }

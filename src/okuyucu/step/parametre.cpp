@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "base/error.h"
 #include "base/number.h"
@@ -90,6 +91,8 @@ std::vector<std::string> dizeler(std::string_view param) {
 
 std::vector<VarlikNo> refler(std::string_view param) {
   std::vector<VarlikNo> sonuc;
+  // Counted first, so that the list is made once rather than anew at each doubling.
+  sonuc.reserve(static_cast<std::size_t>(std::ranges::count(param, '#')));
   for (std::size_t yer = 0; yer < param.size(); ++yer) {
     if (param[yer] == '\'') yer = oge_sonu(param, yer);
     if (param[yer] != '#') continue;
@@ -168,11 +171,28 @@ void kisimlari_gez(std::string_view liste, Gorev gorev) {
 
 /// Hands each attribute of a parameter text, trimmed, to `gorev` in turn, and stops where it returns false. Whether
 /// every attribute was handed on.
+/// Where a parenthesis or an apostrophe stands from `yer` on, or the end: inside a list nothing else counts. A list of
+/// numbers or of references holds neither, and is passed in one step.
+std::size_t liste_isareti(std::string_view param, std::size_t yer) {
+  const char* const bas = param.data() + yer;
+  const std::size_t boy = param.size() - yer;
+  const auto* kapanis = static_cast<const char*>(std::memchr(bas, ')', boy));
+  const std::size_t son = kapanis ? static_cast<std::size_t>(kapanis - bas) : boy;
+  const auto* acilis = static_cast<const char*>(std::memchr(bas, '(', son));
+  const std::size_t ilk = acilis ? static_cast<std::size_t>(acilis - bas) : son;
+  const auto* dize = static_cast<const char*>(std::memchr(bas, '\'', ilk));
+  return yer + (dize ? static_cast<std::size_t>(dize - bas) : ilk);
+}
+
 template <typename Gorev>
 bool her_nitelik(std::string_view param, Gorev gorev) {
   std::size_t bas = 0;
   std::ptrdiff_t derinlik = 0;
   for (std::size_t yer = 0; yer < param.size(); ++yer) {
+    if (derinlik > 0) {
+      yer = liste_isareti(param, yer);
+      if (yer == param.size()) break;
+    }
     switch (param[yer]) {
       case '\'':
         yer = oge_sonu(param, yer);
