@@ -122,7 +122,6 @@ class Okuyucu {
   void bicimi_denetle(const step::Varlik& varlik) const;
 
   const step::VarlikTablosu& v_;
-  mutable std::vector<bool> uyanlar_;  // By place in the table: records whose parameters were found to fit their kind.
   mutable std::unordered_map<VarlikNo, Vec3> noktalar_;
   mutable Kusurlar kusurlar_;
   mutable std::size_t not_sayisi_ = 0;

@@ -62,16 +62,9 @@ const step::Varlik* Okuyucu::varlik(VarlikNo no) const {
 }
 
 void Okuyucu::bicimi_denetle(const step::Varlik& varlik) const {
-  // By the record's place in the table. A damaged record is looked at again by every solid that reaches it, so that
-  // each of them notes it.
-  if (uyanlar_.empty()) uyanlar_.resize(v_.size());
-  const auto sira = static_cast<std::size_t>(&varlik - &*v_.begin());
-  if (uyanlar_[sira]) return;
-  if (step::bicime_uyar(varlik)) {
-    uyanlar_[sira] = true;
-  } else {
+  // A damaged record is looked at again by every solid that reaches it, so that each of them notes it.
+  if (!v_.bicime_uyuyor(varlik))
     hasar(fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", varlik.no, varlik.tip));
-  }
 }
 
 std::string_view Okuyucu::tip(VarlikNo no) const {

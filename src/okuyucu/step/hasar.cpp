@@ -38,8 +38,14 @@ std::string gosterilen(std::string_view yazilan) {
                                           : std::string(yazilan);
 }
 
-/// The length of the number that begins the text: digits, a point and digits, an exponent.
-std::size_t sayi_boyu(std::string_view metin) {
+/// The length of the number that begins the text (digits, a point and digits, an exponent), and whether it has the
+/// exponent.
+struct SayiBoyu {
+  std::size_t boy = 0;
+  bool uslu = false;
+};
+
+SayiBoyu sayi_boyu(std::string_view metin) {
   std::size_t son = isaret(metin.front()) ? 1 : 0;
   while (son < metin.size() && (rakam(metin[son]) || metin[son] == '.')) ++son;
   if (son < metin.size() && (metin[son] == 'E' || metin[son] == 'e')) {
@@ -48,13 +54,20 @@ std::size_t sayi_boyu(std::string_view metin) {
     if (us < metin.size() && rakam(metin[us])) {
       son = us;
       while (son < metin.size() && rakam(metin[son])) ++son;
+      return {son, true};
     }
   }
-  return son;
+  return {son, false};
 }
 
 /// A number whose digits keep it below this power of ten is a finite double, and need not be read to tell.
 constexpr int EN_UZUN_SONLU = std::numeric_limits<double>::max_exponent10;
+
+/// Whether a number may be too large for a double, by its digits alone. One without an exponent has fewer digits
+/// before its point than its text has characters.
+bool sigmayabilir(std::string_view yazilan, bool uslu) {
+  return (uslu || yazilan.size() >= EN_UZUN_SONLU) && onluk_ust_sinir(yazilan) >= EN_UZUN_SONLU;
+}
 
 /// Whether a number that is read is finite; one that cannot be read is not said to overflow.
 bool sonlu(std::string_view yazilan) {
@@ -103,14 +116,15 @@ void parametreleri_tara(const VarlikTablosu& tablo, const Varlik& varlik, Toplay
       }
       i += 1 + boy;
     } else if (rakam(c) || ((isaret(c) || c == '.') && i + 1 < p.size() && (rakam(p[i + 1]) || p[i + 1] == '.'))) {
-      std::size_t son = i + sayi_boyu(p.substr(i));
+      const SayiBoyu sayi = sayi_boyu(p.substr(i));
+      std::size_t son = i + sayi.boy;
       const bool bitisik = son < p.size() && ad_harfi(p[son]);
       while (son < p.size() && ad_harfi(p[son])) ++son;
       const std::string_view yazilan = p.substr(i, son - i);
       if (bitisik) {
         toplayici.ekle(HasarTuru::bitisik_sayi, varlik.no,
                        fmt::format("#{} kaydında okunamayan bir sayı var ({})", varlik.no, gosterilen(yazilan)));
-      } else if (onluk_ust_sinir(yazilan) >= EN_UZUN_SONLU && !sonlu(yazilan)) {
+      } else if (sigmayabilir(yazilan, sayi.uslu) && !sonlu(yazilan)) {
         toplayici.ekle(HasarTuru::tasan_sayi, varlik.no,
                        fmt::format("#{} kaydında bir sayı taşıyor ({})", varlik.no, gosterilen(yazilan)));
       }
@@ -185,7 +199,7 @@ Hasarlar hasarlar(const VarlikTablosu& tablo, std::size_t azami) {
   }
   for (const Varlik& varlik : tablo) {
     parametreleri_tara(tablo, varlik, toplayici);
-    if (!bicime_uyar(varlik)) {
+    if (!tablo.bicime_uyuyor(varlik)) {
       toplayici.ekle(HasarTuru::bicimsiz, varlik.no,
                      fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", varlik.no, varlik.tip));
     }

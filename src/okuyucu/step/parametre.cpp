@@ -37,23 +37,41 @@ std::size_t oge_sonu(std::string_view param, std::size_t yer) {
 
 constexpr bool isaret(char c) { return c == '+' || c == '-'; }
 
-/// The length of the number with which the text begins; 0 when it begins with none.
-std::size_t sayi_boyu(std::string_view metin) {
+/// The number with which a text begins: its length, 0 when it begins with none; the digits before its point; and
+/// whether it has an exponent.
+struct SayiBoyu {
+  std::size_t boy = 0;
+  std::size_t tam_basamak = 0;
+  bool uslu = false;
+
+  /// A power of ten that the number stays below in size (onluk_ust_sinir), told from its digits before the point
+  /// where it has no exponent.
+  int ust_sinir(std::string_view yazilan) const {
+    return uslu ? onluk_ust_sinir(yazilan) : static_cast<int>(tam_basamak);
+  }
+};
+
+SayiBoyu sayi_boyu(std::string_view metin) {
   std::string_view kalan = metin;
   if (isaret(kalan.front())) kalan.remove_prefix(1);
-  std::size_t basamak = al(kalan, rakam).size();
+  const std::size_t tam_basamak = al(kalan, rakam).size();
+  std::size_t basamak = tam_basamak;
   if (kalan.starts_with('.')) {
     kalan.remove_prefix(1);
     basamak += al(kalan, rakam).size();
   }
-  if (basamak == 0) return 0;
+  if (basamak == 0) return {};
 
+  bool uslu = false;
   if (kalan.starts_with('E') || kalan.starts_with('e')) {
     std::string_view us = kalan.substr(1);
     if (!us.empty() && isaret(us.front())) us.remove_prefix(1);
-    if (!al(us, rakam).empty()) kalan = us;
+    if (!al(us, rakam).empty()) {
+      kalan = us;
+      uslu = true;
+    }
   }
-  return metin.size() - kalan.size();
+  return {metin.size() - kalan.size(), tam_basamak, uslu};
 }
 
 double sayi(std::string_view yazilan) {
@@ -110,13 +128,14 @@ void sayilari_gez(std::string_view metin, Gorev gorev) {
   for (std::size_t yer = 0; yer < metin.size();) {
     // Only a sign, a digit or a point begins a number; between numbers stand commas, spaces and parentheses.
     const bool baslayabilir = isaret(metin[yer]) || rakam(metin[yer]) || metin[yer] == '.';
-    const std::size_t boy =
-        !baslayabilir || (yer > 0 && ad_karakteri(metin[yer - 1])) ? 0 : sayi_boyu(metin.substr(yer));
+    const SayiBoyu sayi =
+        !baslayabilir || (yer > 0 && ad_karakteri(metin[yer - 1])) ? SayiBoyu{} : sayi_boyu(metin.substr(yer));
+    const std::size_t boy = sayi.boy;
     if (boy > 0) {
       // A number ends where its attribute or list does: anything else in its place is a damaged one.
       if (const std::size_t son = yer + boy; son < metin.size() && !sayi_sonu(metin[son]))
         throw InvalidValue("STEP dosyası bozuk: {} sayı olarak okunamadı", metin.substr(yer, boy + 1));
-      gorev(metin.substr(yer, boy));
+      gorev(metin.substr(yer, boy), sayi);
     }
     yer += std::max<std::size_t>(boy, 1);
   }
@@ -126,13 +145,13 @@ void sayilari_gez(std::string_view metin, Gorev gorev) {
 
 std::vector<double> sayilar(std::string_view metin) {
   std::vector<double> sonuc;
-  sayilari_gez(metin, [&](std::string_view yazilan) { sonuc.push_back(sayi(yazilan)); });
+  sayilari_gez(metin, [&](std::string_view yazilan, const SayiBoyu&) { sonuc.push_back(sayi(yazilan)); });
   return sonuc;
 }
 
 std::size_t sayilari_al(std::string_view metin, std::span<double> hedef) {
   std::size_t adet = 0;
-  sayilari_gez(metin, [&](std::string_view yazilan) {
+  sayilari_gez(metin, [&](std::string_view yazilan, const SayiBoyu&) {
     const double deger = sayi(yazilan);
     if (adet < hedef.size()) hedef[adet] = deger;
     ++adet;
@@ -142,10 +161,10 @@ std::size_t sayilari_al(std::string_view metin, std::span<double> hedef) {
 
 SayiSayimi sayilari_say(std::string_view metin, double sinir) {
   SayiSayimi sonuc;
-  sayilari_gez(metin, [&](std::string_view yazilan) {
+  sayilari_gez(metin, [&](std::string_view yazilan, const SayiBoyu& boyu) {
     ++sonuc.adet;
     // A number that its digits keep below the limit, and so within a double, need not be read.
-    const int ust = onluk_ust_sinir(yazilan);
+    const int ust = boyu.ust_sinir(yazilan);
     if (ust < 0 || (static_cast<std::size_t>(ust) < ONUN_KUVVETLERI.size() && ONUN_KUVVETLERI[ust] <= sinir)) return;
     sonuc.siniri_asan |= std::abs(sayi(yazilan)) > sinir;
   });
@@ -219,7 +238,7 @@ bool her_nitelik(std::string_view param, Gorev gorev) {
 
 std::string_view tasan_sayi(std::string_view param) {
   for (std::size_t yer = 0; yer < param.size(); yer = oge_sonu(param, yer) + 1) {
-    const std::size_t boy = yer > 0 && ad_karakteri(param[yer - 1]) ? 0 : sayi_boyu(param.substr(yer));
+    const std::size_t boy = yer > 0 && ad_karakteri(param[yer - 1]) ? 0 : sayi_boyu(param.substr(yer)).boy;
     if (boy == 0) continue;
     const std::string_view yazilan = param.substr(yer, boy);
     if (!std::isfinite(num::to_real(yazilan))) return yazilan;

@@ -13,6 +13,7 @@
 #include "base/encoding.h"
 #include "base/file_stamp.h"
 #include "base/os/files.h"
+#include "okuyucu/step/parametre.h"
 #include "okuyucu/step/tarama.h"
 
 namespace morvel::step {
@@ -287,6 +288,20 @@ const Varlik* VarlikTablosu::bul(VarlikNo no) const {
   }
   const auto yer = std::ranges::lower_bound(dizin_, no, {}, [this](std::uint32_t i) { return varliklar_[i].no; });
   return yer != dizin_.end() && varliklar_[*yer].no == no ? &varliklar_[*yer] : nullptr;
+}
+
+bool VarlikTablosu::bicime_uyuyor(const Varlik& varlik) const {
+  // Asked of nearly every record, so the flag is looked at without the lock once it is set.
+  Bicimler& bicimler = *bicimler_;
+  if (!bicimler.hazir.load(std::memory_order_acquire)) {
+    const std::scoped_lock kilitli(bicimler.kilit);
+    if (!bicimler.hazir.load(std::memory_order_relaxed)) {
+      bicimler.uyanlar.reserve(varliklar_.size());
+      for (const Varlik& v : varliklar_) bicimler.uyanlar.push_back(bicime_uyar(v));
+      bicimler.hazir.store(true, std::memory_order_release);
+    }
+  }
+  return bicimler.uyanlar[static_cast<std::size_t>(&varlik - varliklar_.data())];
 }
 
 std::string_view VarlikTablosu::tip(VarlikNo no) const {

@@ -2,9 +2,11 @@
 // Parameters stay unparsed views into one buffer; parametre.h reads them on demand.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,6 +64,11 @@ class VarlikTablosu {
   /// The damage to the record with this number, or null. A record that holds a stray byte stays in the table.
   const Hasar* hasar(VarlikNo no) const;
 
+  /// Whether the parameters of one of the table's instances fit its kind (bicime_uyar in parametre.h). The faces reader
+  /// asks it of every record it reaches and the damage reading of every record, so it is worked out once for the whole
+  /// table, when it is first asked, by whichever thread asks.
+  bool bicime_uyuyor(const Varlik& varlik) const;
+
   /// Where the data section's records begin, in bytes of the text: what stands before is the header.
   std::size_t veri_basi() const { return veri_basi_; }
 
@@ -82,6 +89,12 @@ class VarlikTablosu {
   std::vector<std::uint32_t> dogrudan_;  // Positions by number, where the numbers are dense enough; else empty.
   std::vector<Hasar> hasarlar_;
   std::vector<std::uint32_t> hasar_dizini_;  // Positions in hasarlar_ of those with a number, by ascending number.
+  struct Bicimler {
+    std::atomic<bool> hazir = false;
+    std::mutex kilit;
+    std::vector<bool> uyanlar;  // By position in varliklar_.
+  };
+  std::unique_ptr<Bicimler> bicimler_ = std::make_unique<Bicimler>();  // On the heap, as a mutex does not move.
 };
 
 /// The entity table of a STEP text.
