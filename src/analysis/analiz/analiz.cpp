@@ -147,6 +147,17 @@ ModelOkumasi model_acinimi(const fs::path& model, const sheetgeom::ModelTanigi& 
   return {};  // The part is then read as it would be without a model.
 }
 
+/// A grade of no family weighs as the shop's steel, which an aluminium or a titanium may weigh a third or half of:
+/// the line is named, so that no weight, plate or price rests on it unseen.
+void kaliteyi_denetle(Bom& bom, const Kalem& hammadde, const std::string& kalite, const Json& ayar) {
+  if (text::trim_view(kalite).empty()) return;
+  const kalite::KaliteBilgisi bilgi = kalite::kalite_bilgisi(kalite, std::nullopt, ayar);
+  if (bilgi.tanindi) return;
+  bom.uyar(
+      "MALZEME", hammadde,
+      fmt::format("'{}' kalitesi tanınmadı; çelik yoğunluğuyla ({:g} kg/dm³) tartıldı", kalite, bilgi.yogunluk_kg_dm3));
+}
+
 /// Makes the sheet parts of one run, and warns about what does not add up in them.
 class SacOkuyucu {
  public:
@@ -466,6 +477,7 @@ HammaddeAnalizi analiz_et(Bom& bom, const profil::Profil& profil, const std::opt
     ilerleme::bildir(kBukumAdimi, static_cast<std::int64_t>(sira) + 1, std::ssize(hammaddeler));
     const auto& malzeme = sonuc.malzemeler.set(hammadde, std::move(ayristirilan[sira]));
     if (!malzeme.taninan) bom.uyar("MALZEME", *hammadde, "Malzeme açıklaması tanınmadı; tür 'Diğer' olarak listelendi");
+    kaliteyi_denetle(bom, *hammadde, malzeme.kalite, sonuc.ayar());
 
     Kalem* parca = hammadde->ebeveyn;
     if (!parca) continue;

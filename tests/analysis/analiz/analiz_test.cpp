@@ -57,6 +57,22 @@ TEST_F(Analiz, TypeAndUnitDecideWhatALineBecomes) {
   EXPECT_THAT(uyarilar(), ElementsAre("MALZEME H: Malzeme açıklaması tanınmadı; tür 'Diğer' olarak listelendi"));
 }
 
+TEST_F(Analiz, AGradeOfNoFamilyIsNamedWhereItIsWeighedAsSteel) {
+  const char* kaliteler[] = {"S235JR", "7075", "C11000", "Titanium", "XYZ-999"};
+  for (const char* kalite : kaliteler) {
+    urun.sac(urun.kok(), {.objekt_id = kalite, .ebat_mm = {{100, 100}}}, fmt::format("Sac 2 mm - {}", kalite), 0.01);
+  }
+  urun.sac(urun.kok(), {.objekt_id = "G", .ebat_mm = {{100, 100}}}, "Sac 2 mm", 0.01);
+  analiz_et(urun.bom, profil, nullopt);
+  std::vector<std::string> malzeme;
+  for (const std::string& uyari : uyarilar()) {
+    if (uyari.starts_with("MALZEME")) malzeme.push_back(uyari);
+  }
+  EXPECT_THAT(malzeme,
+              ElementsAre(testing::HasSubstr("'Titanium' kalitesi tanınmadı; çelik yoğunluğuyla (7.85 kg/dm³)"),
+                          testing::HasSubstr("'XYZ-999' kalitesi tanınmadı")));
+}
+
 TEST_F(Analiz, TheCallersSettingsLieOverTheProfiles) {
   EXPECT_EQ(json::write(analiz(R"({"yogunluk_kg_dm3": 8})").ayar()), R"({"kerf_mm": 2, "yogunluk_kg_dm3": 8})");
   EXPECT_THROW(analiz("[1]"), InvalidValue);
