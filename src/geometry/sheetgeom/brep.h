@@ -117,12 +117,13 @@ class Okuyucu {
   }
 
  private:
-  std::vector<VarlikNo> dolu_refs(VarlikNo no) const;
+  /// The reference, or throws for an entity that has none.
+  VarlikNo dolu(VarlikNo no, std::optional<VarlikNo> ref) const;
   /// Notes a record whose parameters do not fit its kind (step::bicime_uyar).
   void bicimi_denetle(const step::Varlik& varlik) const;
 
   const step::VarlikTablosu& v_;
-  mutable std::unordered_map<VarlikNo, Vec3> noktalar_;
+  mutable std::vector<std::optional<Vec3>> noktalar_;  // By place in the table: the points read, once read.
   mutable Kusurlar kusurlar_;
   mutable std::size_t not_sayisi_ = 0;
   double tolerans_mm_;

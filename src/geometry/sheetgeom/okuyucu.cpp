@@ -85,15 +85,14 @@ std::vector<VarlikNo> Okuyucu::refs(VarlikNo no, std::string_view istenen_tip) c
   return sonuc;
 }
 
-std::vector<VarlikNo> Okuyucu::dolu_refs(VarlikNo no) const {
-  std::vector<VarlikNo> sonuc = refs(no);
-  if (sonuc.empty()) throw InvalidValue("STEP dosyası bozuk: #{} {} kaydında başvuru yok", no, tip(no));
-  return sonuc;
+VarlikNo Okuyucu::dolu(VarlikNo no, std::optional<VarlikNo> ref) const {
+  if (!ref) throw InvalidValue("STEP dosyası bozuk: #{} {} kaydında başvuru yok", no, tip(no));
+  return *ref;
 }
 
-VarlikNo Okuyucu::ilk_ref(VarlikNo no) const { return dolu_refs(no).front(); }
+VarlikNo Okuyucu::ilk_ref(VarlikNo no) const { return dolu(no, step::ilk_ref(param(no))); }
 
-VarlikNo Okuyucu::son_ref(VarlikNo no) const { return dolu_refs(no).back(); }
+VarlikNo Okuyucu::son_ref(VarlikNo no) const { return dolu(no, step::son_ref(param(no))); }
 
 bool Okuyucu::ters(VarlikNo no) const {
   // The sense is the last attribute wherever it is asked for, and holds no comma.
@@ -110,7 +109,10 @@ double Okuyucu::son_sayi(VarlikNo no, double varsayilan) const {
 }
 
 Vec3 Okuyucu::nokta(VarlikNo no) const {
-  if (const auto bilinen = noktalar_.find(no); bilinen != noktalar_.end()) return bilinen->second;
+  // By the record's place in the table, as most records are points.
+  const step::Varlik* kayit = v_.bul(no);
+  const std::size_t sira = kayit ? static_cast<std::size_t>(kayit - &*v_.begin()) : 0;
+  if (kayit && sira < noktalar_.size() && noktalar_[sira]) return *noktalar_[sira];
   const step::Varlik* okunan = varlik(no);
   if (!okunan) return {};
   if (okunan->tip != "CARTESIAN_POINT" && okunan->tip != "DIRECTION")
@@ -129,7 +131,10 @@ Vec3 Okuyucu::nokta(VarlikNo no) const {
     hasar(fmt::format("#{} noktası hesaplanamayacak kadar uzakta", no));
   const Vec3 p{koordinatlar[0], koordinatlar[1], koordinatlar[2]};
   // A damaged point is read again by every solid that uses it, so that each of them notes it.
-  if (!v_.hasar(no)) noktalar_[no] = p;
+  if (!v_.hasar(no)) {
+    if (noktalar_.empty()) noktalar_.resize(v_.size());
+    noktalar_[sira] = p;
+  }
   return p;
 }
 
@@ -151,12 +156,12 @@ Cerceve Okuyucu::eksen(VarlikNo no) const {
 }
 
 Vec3 Okuyucu::tepe(VarlikNo no) const {
-  const std::vector<VarlikNo> ref = refs(no);
-  if (ref.empty()) {
+  const std::optional<VarlikNo> ref = step::ilk_ref(param(no));
+  if (!ref) {
     if (v_.bul(no)) hasar(fmt::format("#{} köşesinin noktası yok", no));
     return {};
   }
-  return nokta(ref.front());
+  return nokta(*ref);
 }
 
 std::vector<VarlikNo> sinirlar(const Okuyucu& ok, VarlikNo yuz) {

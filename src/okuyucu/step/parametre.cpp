@@ -107,16 +107,47 @@ std::vector<std::string> dizeler(std::string_view param) {
   return sonuc;
 }
 
-std::vector<VarlikNo> refler(std::string_view param) {
-  std::vector<VarlikNo> sonuc;
-  // Counted first, so that the list is made once rather than anew at each doubling.
-  sonuc.reserve(static_cast<std::size_t>(std::ranges::count(param, '#')));
+namespace {
+
+/// Hands the references of refler to `gorev` in turn, until it returns false.
+template <typename Gorev>
+void refleri_gez(std::string_view param, Gorev gorev) {
   for (std::size_t yer = 0; yer < param.size(); ++yer) {
     if (param[yer] == '\'') yer = oge_sonu(param, yer);
     if (param[yer] != '#') continue;
     std::string_view kalan = param.substr(yer + 1);
-    if (const auto no = numara_al(kalan)) sonuc.push_back(*no);
+    if (const auto no = numara_al(kalan); no && !gorev(*no)) return;
   }
+}
+
+}  // namespace
+
+std::vector<VarlikNo> refler(std::string_view param) {
+  std::vector<VarlikNo> sonuc;
+  // Counted first, so that the list is made once rather than anew at each doubling.
+  sonuc.reserve(static_cast<std::size_t>(std::ranges::count(param, '#')));
+  refleri_gez(param, [&](VarlikNo no) {
+    sonuc.push_back(no);
+    return true;
+  });
+  return sonuc;
+}
+
+std::optional<VarlikNo> ilk_ref(std::string_view param) {
+  std::optional<VarlikNo> sonuc;
+  refleri_gez(param, [&](VarlikNo no) {
+    sonuc = no;
+    return false;
+  });
+  return sonuc;
+}
+
+std::optional<VarlikNo> son_ref(std::string_view param) {
+  std::optional<VarlikNo> sonuc;
+  refleri_gez(param, [&](VarlikNo no) {
+    sonuc = no;
+    return true;
+  });
   return sonuc;
 }
 

@@ -22,6 +22,10 @@ std::vector<std::string> dizeler(std::string_view param);
 /// passed over.
 std::vector<VarlikNo> refler(std::string_view param);
 
+/// The first and the last of refler, without a list; no value where there is none.
+std::optional<VarlikNo> ilk_ref(std::string_view param);
+std::optional<VarlikNo> son_ref(std::string_view param);
+
 /// The integers and reals of a text, in order. Digits that continue a name or a reference start no number. Throws
 /// for a number too large for a double, as "1.E999", and for one that runs into something other than a comma, a
 /// parenthesis or a space, as "0.25&3": no file holds one but a damaged one.

@@ -3,6 +3,7 @@
 #include "okuyucu/step/varliklar.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <numeric>
@@ -137,14 +138,18 @@ class DeyimAyirici {
   /// moved. Most of a record is such a run, and it moves only behind a line break or a comment that was left out.
   char* duz_kismi_al(char* yazilan) {
     const char* const bas = okunan_;
-    while (okunan_ != son_ && !ozel(*okunan_)) ++okunan_;
+    while (okunan_ != son_ && !OZELLER[static_cast<unsigned char>(*okunan_)]) ++okunan_;
     const auto boy = static_cast<std::size_t>(okunan_ - bas);
     if (yazilan != bas) std::memmove(yazilan, bas, boy);
     return yazilan + boy;
   }
 
-  /// A line end, the end of a statement, what may open a comment, and the apostrophe of a string.
-  static bool ozel(char c) { return c == '\n' || c == '\r' || c == ';' || c == '/' || c == '\''; }
+  /// A line end, the end of a statement, what may open a comment, and the apostrophe of a string, looked up by byte.
+  static constexpr std::array<bool, 256> OZELLER = [] {
+    std::array<bool, 256> ozeller{};
+    for (const char c : {'\n', '\r', ';', '/', '\''}) ozeller[static_cast<unsigned char>(c)] = true;
+    return ozeller;
+  }();
 
   /// Called behind a slash: skips the comment that it opens, if it opens one.
   bool yorumu_atla() {
