@@ -2,6 +2,7 @@
 #pragma once
 
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -34,6 +35,13 @@ constexpr bool gec(std::string_view& metin, char isaret) {
 /// Removes the leading digits and reads them; no value when there are none or they overflow.
 inline std::optional<VarlikNo> numara_al(std::string_view& metin) {
   const std::string_view rakamlar = al(metin, rakam);
+  // Every record names others, so the digits of a number that cannot overflow are added up in place.
+  constexpr std::size_t TASMAYAN_BASAMAK = std::numeric_limits<VarlikNo>::digits10;
+  if (!rakamlar.empty() && rakamlar.size() <= TASMAYAN_BASAMAK) {
+    VarlikNo toplam = 0;
+    for (const char c : rakamlar) toplam = 10 * toplam + static_cast<VarlikNo>(c - '0');
+    return toplam;
+  }
   VarlikNo no = 0;
   if (std::from_chars(rakamlar.data(), rakamlar.data() + rakamlar.size(), no).ec != std::errc{}) return std::nullopt;
   return no;
