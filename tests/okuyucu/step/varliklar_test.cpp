@@ -1,6 +1,8 @@
 // The entity table and the readers of its parameter texts.
 #include "okuyucu/step/varliklar.h"
 
+#include <array>
+
 #include "okuyucu/step/parametre.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -104,7 +106,17 @@ TEST(Parametre, DecodesEscapesAndRepairsMisreadUtf8) {
 TEST(Parametre, TellsStringsFromWhatStandsBetweenThem) {
   EXPECT_THAT(dizeler(R"('KX-1','It''s',$,(#5,#6),'\X\C7','')"), ElementsAre("KX-1", "It's", "Ç", ""));
   EXPECT_THAT(refler("'Plate ''#12',#5,(#7,#5),#99999999999999999999,#"), ElementsAre(5, 7, 5));
+  EXPECT_THAT(refler("#9999999999999999999,#18446744073709551615,#18446744073709551616,#007"),
+              ElementsAre(9'999'999'999'999'999'999ULL, 18'446'744'073'709'551'615ULL, 7));
+  EXPECT_EQ(ilk_ref("'#1',$,#5,(#7,#6)"), 5U);
+  EXPECT_EQ(son_ref("'#1',$,#5,(#7,#6),'#9'"), 6U);
+  EXPECT_EQ(ilk_ref("'#1',$"), std::nullopt);
   EXPECT_THAT(nitelikler("'a,(b' , (1,2),$"), ElementsAre("'a,(b'", "(1,2)", "$"));
+  // Inside a list only its parentheses and strings count, also where a string holds one.
+  EXPECT_THAT(nitelikler("((1,')'),('(',2)),'x',(#3,#4)"), ElementsAre("((1,')'),('(',2))", "'x'", "(#3,#4)"));
+  std::array<std::string_view, 2> ilk_iki;
+  EXPECT_EQ(nitelikleri_al("'a,(b' , (1,2),$", ilk_iki), 3U);
+  EXPECT_THAT(ilk_iki, ElementsAre("'a,(b'", "(1,2)"));
   EXPECT_THAT(sayilar(" 0. , -2.5E-1 ,+3,2.E+03,.5e2,#4,A1,-."), ElementsAre(0, -0.25, 3, 2000, 50));
   for (const char* bozuk : {"(1.E999)", "(0.,-1.E400)", "(7E,1.)", "(0.1041666&66,1.)", "2.5.", "(1.,2.3#)"})
     EXPECT_THROW(sayilar(bozuk), InvalidValue) << bozuk;
