@@ -1,7 +1,7 @@
 // The damage of a STEP file, found once for every road into it. The kernel takes a number beyond a double or a word
 // such as NaN for infinity and then loops without end on the geometry made of it; it passes over a reference to a
 // record that is not there, leaving a face out of a solid that it then calls whole; and it reads a record given
-// another's tail, or a product that lost its shape, as whatever it makes of them.
+// another's tail, a product that lost its shape, or a shell whose faces no longer close, as whatever it makes of them.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -208,6 +208,7 @@ Hasarlar hasarlar(const VarlikTablosu& tablo, std::size_t azami) {
   for (std::string& sekilsiz : sekilsiz_parcalar(tablo)) {
     toplayici.ekle(HasarTuru::sekilsiz_urun, std::nullopt, std::move(sekilsiz));
   }
+  for (DosyaHasari& kabuk : kapanmayan_kabuklar(tablo)) toplayici.ekle(kabuk.tur, kabuk.no, std::move(kabuk.metin));
   return toplayici.al();
 }
 

@@ -31,15 +31,16 @@ Birimler birimler(const VarlikTablosu& tablo);
 
 /// The kinds of damage. Each is a record that no reader can trust, whatever it goes on to make of the file.
 enum class HasarTuru {
-  okunamayan,     ///< A record that does not parse, or holds a byte that has no place in the format.
-  ikinci_kez,     ///< A number given twice.
-  olmayan_kayit,  ///< A reference to a record that the file does not hold.
-  tasan_sayi,     ///< A number beyond a double, such as 1.E999.
-  sayi_degil,     ///< A word where a value stands, such as NaN or inf, which no writer of the format puts there.
-  bitisik_sayi,   ///< A number run into letters, such as 1x.5.
-  bicimsiz,       ///< Parameters that do not fit the record's kind (bicime_uyar).
-  uzak_nokta,     ///< A point with more than three coordinates, or beyond any drawing's reach.
-  sekilsiz_urun,  ///< A product left without its shape (sekilsiz_parcalar).
+  okunamayan,        ///< A record that does not parse, or holds a byte that has no place in the format.
+  ikinci_kez,        ///< A number given twice.
+  olmayan_kayit,     ///< A reference to a record that the file does not hold.
+  tasan_sayi,        ///< A number beyond a double, such as 1.E999.
+  sayi_degil,        ///< A word where a value stands, such as NaN or inf, which no writer of the format puts there.
+  bitisik_sayi,      ///< A number run into letters, such as 1x.5.
+  bicimsiz,          ///< Parameters that do not fit the record's kind (bicime_uyar).
+  uzak_nokta,        ///< A point with more than three coordinates, or beyond any drawing's reach.
+  sekilsiz_urun,     ///< A product left without its shape (sekilsiz_parcalar).
+  kapanmayan_kabuk,  ///< A solid's closed shell whose faces do not close on one another (kapanmayan_kabuklar).
 };
 
 struct DosyaHasari {
@@ -59,6 +60,12 @@ struct Hasarlar {
 /// Every kind of damage of HasarTuru, found with the one tokenizer of the entity table, so that a comment, a large
 /// entity number, a line ending or the spacing of the records changes nothing. Keeps the first `azami` of them.
 Hasarlar hasarlar(const VarlikTablosu& tablo, std::size_t azami = 100);
+
+/// Where the closed shells of the file's solids do not close: an edge not used twice, once in each direction; a loop
+/// that does not go on from the vertex at which its last edge ended; a loop that turns back on its own edge, as at a
+/// sphere's pole, at a vertex where other faces meet. A shell that holds a record of another kind than its own, or a
+/// missing one, is not judged.
+std::vector<DosyaHasari> kapanmayan_kabuklar(const VarlikTablosu& tablo);
 
 /// The text of a file with its records renumbered from 1 in file order and its comments left out, for a reader that
 /// holds a record's number in 32 bits, as the kernel does; no value where every number fits already. The header stays

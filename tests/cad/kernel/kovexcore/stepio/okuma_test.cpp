@@ -19,6 +19,7 @@
 #include "cad/kernel/kovexcore/stepio/metin_denetimi.h"
 #include "cad/kernel/kovexcore/stepio/stepio.h"
 #include "cad/kernel/kovexcore/stepio/yerlesim.h"
+#include "geometry/sheetgeom/sheetgeom.h"
 #include "support/cad/cad.h"
 #include "support/common/fixtures.h"
 #include "support/common/samples.h"
@@ -166,12 +167,18 @@ TEST_F(StepOkuma, AVertexMovedToAnotherPointIsRefused) {
   tasinmis.replace(noktalar[0].start(1), noktalar[0][1].size(), noktalar[1][1]);
   EXPECT_ERROR(step_oku(write("ice/tasinmis.step", tasinmis)), KovexHata,
                testing::AllOf(testing::StartsWith("STEP dosyası bozuk: "), testing::EndsWith(": tasinmis.step")));
-  // Pointed at the other end of its own straight edge, a vertex stays on the line, and the edge has no length left.
+  // Pointed at the other end of its own straight edge, a vertex stays on the line, and the edge has no length left;
+  // the loops through it no longer go on from where their edges end, which the text shows before the kernel reads.
   const std::string kapali = Regex(R"(EDGE_CURVE\('',#[0-9]+,(#[0-9]+),)").replace(metin, "EDGE_CURVE('',\\1,\\1,", 1);
   ASSERT_NE(kapali, metin);
-  EXPECT_ERROR(step_oku(write("ice/kapali.step", kapali)), KovexHata,
-               testing::MatchesRegex("STEP dosyası bozuk: #[0-9]+ kenarı bir doğru boyunca, ama iki ucu da #[0-9]+ "
-                                     "köşesi.*: kapali.step"));
+  const fs::path kapali_yolu = write("ice/kapali.step", kapali);
+  EXPECT_ERROR(step_oku(kapali_yolu), KovexHata,
+               testing::MatchesRegex("STEP dosyası bozuk: #[0-9]+ halkasında #[0-9]+ kenarı, önceki kenarın bittiği "
+                                     "köşeden başlamıyor: kapali.step"));
+  const sheetgeom::KatiOkumasi yuzleri = sheetgeom::katilari_oku(kapali_yolu);
+  ASSERT_EQ(yuzleri.kefilsiz.size(), 1U);
+  EXPECT_THAT(yuzleri.kefilsiz.begin()->second.neden,
+              testing::MatchesRegex(".*#[0-9]+ kenarı bir doğru boyunca, ama iki ucu da #[0-9]+ köşesi.*"));
 }
 
 TEST(StepOrnekleri, NoUndamagedSampleIsRefusedAsDamaged) {

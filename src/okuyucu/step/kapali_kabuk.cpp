@@ -1,0 +1,258 @@
+// Whether the closed shells of a file's solids close. In a closed shell every edge bounds two faces, once in each
+// direction, and each loop goes on from the vertex at which its last edge ended. The kernel builds whatever a shell's
+// records say and weighs it as a solid, so a file whose records still parse but no longer fit together, as when two
+// oriented edges traded numbers, would give another volume at no word.
+//
+// A use's direction is its oriented edge's orientation taken with its face bound's (and an oriented face's): the
+// topology alone, for a face's same_sense only relates its surface's normal to what its bounds say; real files keep
+// to this, and not to a direction turned by same_sense.
+//
+// A seam is used twice by one face, once each way, which the count allows. At a sphere's pole or a cone's apex the
+// face's loop even runs up its seam and straight back down, and no other face meets there. Two halves of a hole's edge
+// that traded their numbers look alike: each face now runs out along one half and back along it. But other faces meet
+// at those vertices, in a fan of their own that the turn does not join: so a loop that turns back on its own edge at a
+// vertex where other faces meet is damage. Other vertices with faces in two fans are not: a kernel writes a hole that
+// touches its outline at one point so, and the faces of a solid may touch at a corner.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "base/text.h"
+#include "okuyucu/step/okuma.h"
+#include "okuyucu/step/parametre.h"
+#include "okuyucu/step/tarama.h"
+
+namespace morvel::step {
+namespace {
+
+/// A closed shell uses each edge this many times, once in each direction.
+constexpr int KAPALI_KABUKTA_KULLANIM = 2;
+
+/// An edge of the shell: its vertices, how often it is used and how many of those uses run along it.
+struct Kenar {
+  VarlikNo no = 0;
+  VarlikNo bas = 0;
+  VarlikNo son = 0;
+  int kez = 0;
+  int ileri = 0;
+};
+
+/// One end of an edge at one of its vertices: the edge's place in the shell's list, twice, and 1 for its end.
+using Uc = std::uint32_t;
+
+/// At most this many attributes are read of a record by their place: an oriented face's orientation is its fourth.
+constexpr std::size_t OKUNAN_NITELIK = 4;
+
+/// The attribute at `sira` (from 0), as nitelikler() gives it; no value where there are fewer.
+std::optional<std::string_view> nitelik(std::string_view param, std::size_t sira) {
+  std::array<std::string_view, OKUNAN_NITELIK> hedef;
+  return sira < hedef.size() && nitelikleri_al(param, hedef) > sira ? std::optional(hedef[sira]) : std::nullopt;
+}
+
+/// The record that an attribute names alone, as "#12"; no value for anything else.
+std::optional<VarlikNo> tek_ref(std::optional<std::string_view> nitelik) {
+  if (!nitelik || !nitelik->starts_with('#')) return std::nullopt;
+  std::string_view kalan = nitelik->substr(1);
+  const std::optional<VarlikNo> no = tarama::numara_al(kalan);
+  return kalan.empty() ? no : std::nullopt;
+}
+
+std::optional<bool> mantiksal(std::optional<std::string_view> nitelik) {
+  if (nitelik == ".T.") return true;
+  if (nitelik == ".F.") return false;
+  return std::nullopt;
+}
+
+/// The closed shells of the file's solids: the outer shell of each, and the voids of one with voids.
+std::vector<VarlikNo> katilarin_kabuklari(const VarlikTablosu& tablo) {
+  std::vector<VarlikNo> kabuklar;
+  std::unordered_set<VarlikNo> gorulen;
+  const auto ekle = [&](std::optional<VarlikNo> no) {
+    // A void is an oriented closed shell; its orientation turns every use of the shell alike.
+    if (no && tablo.tip(*no) == "ORIENTED_CLOSED_SHELL") no = tek_ref(nitelik(tablo.param(*no), 2));
+    if (no && tablo.tip(*no) == "CLOSED_SHELL" && gorulen.insert(*no).second) kabuklar.push_back(*no);
+  };
+  for (const Varlik& varlik : tablo) {
+    if (varlik.tip == "MANIFOLD_SOLID_BREP" || varlik.tip == "BREP_WITH_VOIDS") ekle(tek_ref(nitelik(varlik.param, 1)));
+    if (varlik.tip == "BREP_WITH_VOIDS") {
+      if (const auto bosluklar = nitelik(varlik.param, 2)) {
+        for (const VarlikNo bosluk : refler(*bosluklar)) ekle(bosluk);
+      }
+    }
+  }
+  return kabuklar;
+}
+
+/// Reads one closed shell's loops and tells where they do not close.
+class Kabuk {
+ public:
+  Kabuk(const VarlikTablosu& tablo, VarlikNo no) : tablo_(tablo), no_(no) {}
+
+  /// False where a record of the shell is missing or of a kind that the rules do not read, such as a polygon loop:
+  /// the shell is then not judged, and a missing record is damage of its own.
+  bool oku() {
+    const std::optional<std::string_view> yuzler = nitelik(tablo_.param(no_), 1);
+    if (!yuzler) return false;
+    return std::ranges::all_of(refler(*yuzler), [&](VarlikNo yuz) { return yuz_oku(yuz); });
+  }
+
+  void denetle(std::vector<DosyaHasari>& sonuc) const {
+    const std::size_t once = sonuc.size();
+    std::ranges::copy(zincir_hatalari_, std::back_inserter(sonuc));
+    for (const Kenar& kenar : kenarlar_) {
+      if (kenar.kez != KAPALI_KABUKTA_KULLANIM) {
+        ekle(sonuc, kenar.no,
+             fmt::format("#{} kenarı #{} kapalı kabuğunda {} kez kullanılmış, {} kez olmalı", kenar.no, no_, kenar.kez,
+                         KAPALI_KABUKTA_KULLANIM));
+      } else if (kenar.ileri != 1) {
+        ekle(sonuc, kenar.no,
+             fmt::format("#{} kenarı #{} kapalı kabuğunda iki kez aynı yönde kullanılmış", kenar.no, no_));
+      }
+    }
+    // A turn is only told from a seam where every edge joins two faces.
+    if (sonuc.size() == once) yelpazeleri_denetle(sonuc);
+  }
+
+ private:
+  static void ekle(std::vector<DosyaHasari>& sonuc, VarlikNo no, std::string metin) {
+    sonuc.push_back({HasarTuru::kapanmayan_kabuk, no, std::move(metin)});
+  }
+
+  bool yuz_oku(VarlikNo no) {
+    bool yon = true;
+    if (tablo_.tip(no) == "ORIENTED_FACE") {
+      const std::string_view param = tablo_.param(no);
+      const std::optional<bool> yonu = mantiksal(nitelik(param, 3));
+      const std::optional<VarlikNo> oge = tek_ref(nitelik(param, 2));
+      if (!yonu || !oge) return false;
+      yon = *yonu;
+      no = *oge;
+    }
+    if (!text::is_one_of(tablo_.tip(no), {"ADVANCED_FACE", "FACE_SURFACE", "FACE"})) return false;
+    const std::optional<std::string_view> sinirlar = nitelik(tablo_.param(no), 1);
+    if (!sinirlar) return false;
+    return std::ranges::all_of(refler(*sinirlar), [&](VarlikNo sinir) { return sinir_oku(sinir, yon); });
+  }
+
+  bool sinir_oku(VarlikNo no, bool yuz_yonu) {
+    if (tablo_.tip(no) != "FACE_BOUND" && tablo_.tip(no) != "FACE_OUTER_BOUND") return false;
+    const std::string_view param = tablo_.param(no);
+    const std::optional<VarlikNo> dongu = tek_ref(nitelik(param, 1));
+    const std::optional<bool> yon = mantiksal(nitelik(param, 2));
+    if (!dongu || !yon) return false;
+    if (tablo_.tip(*dongu) == "VERTEX_LOOP") return true;  // A pole or an apex: no edge.
+    if (tablo_.tip(*dongu) != "EDGE_LOOP") return false;
+    const std::optional<std::string_view> liste = nitelik(tablo_.param(*dongu), 1);
+    return liste && dongu_oku(*dongu, refler(*liste), *yon == yuz_yonu);
+  }
+
+  /// One loop's uses, and the corners between them: at each, the end at which one use arrives and the one from which
+  /// the next leaves are joined in the fan of their vertex.
+  bool dongu_oku(VarlikNo dongu, const std::vector<VarlikNo>& kenarlar, bool yon) {
+    struct Adim {
+      VarlikNo no;
+      Uc giris, cikis;
+    };
+    std::vector<Adim> adimlar;
+    adimlar.reserve(kenarlar.size());
+    for (const VarlikNo yonlu : kenarlar) {
+      if (tablo_.tip(yonlu) != "ORIENTED_EDGE") return false;
+      const std::string_view param = tablo_.param(yonlu);
+      const std::optional<VarlikNo> kenar_no = tek_ref(nitelik(param, 3));
+      const std::optional<bool> yonu = mantiksal(nitelik(param, 4));
+      const std::optional<std::uint32_t> yer = kenar_no ? kenar_yeri(*kenar_no) : std::nullopt;
+      if (!yer || !yonu) return false;
+      Kenar& kenar = kenarlar_[*yer];
+      ++kenar.kez;
+      kenar.ileri += *yonu == yon ? 1 : 0;
+      const Uc bas = 2 * *yer;
+      adimlar.push_back({yonlu, *yonu ? bas : bas + 1, *yonu ? bas + 1 : bas});
+    }
+    for (std::size_t i = 0; i < adimlar.size(); ++i) {
+      const Adim& onceki = adimlar[i];
+      const Adim& sonraki = adimlar[(i + 1) % adimlar.size()];
+      if (kose(onceki.cikis) != kose(sonraki.giris)) {
+        zincir_hatalari_.push_back(
+            {HasarTuru::kapanmayan_kabuk, sonraki.no,
+             fmt::format("#{} halkasında #{} kenarı, önceki kenarın bittiği köşeden başlamıyor", dongu, sonraki.no)});
+      }
+      if (onceki.cikis == sonraki.giris) donusler_.push_back(onceki.cikis);
+      birlestir(onceki.cikis, sonraki.giris);
+    }
+    return true;
+  }
+
+  /// The place of an edge curve in the list, read at its first use; none for a record that is no edge curve.
+  std::optional<std::uint32_t> kenar_yeri(VarlikNo no) {
+    if (const auto bulunan = yerler_.find(no); bulunan != yerler_.end()) return bulunan->second;
+    if (tablo_.tip(no) != "EDGE_CURVE") return std::nullopt;
+    const std::string_view param = tablo_.param(no);
+    const std::optional<VarlikNo> bas = tek_ref(nitelik(param, 1));
+    const std::optional<VarlikNo> son = tek_ref(nitelik(param, 2));
+    if (!bas || !son) return std::nullopt;
+    const auto yer = static_cast<std::uint32_t>(kenarlar_.size());
+    kenarlar_.push_back({.no = no, .bas = *bas, .son = *son});
+    yerler_.emplace(no, yer);
+    ustler_.push_back(2 * yer);
+    ustler_.push_back(2 * yer + 1);
+    return yer;
+  }
+
+  VarlikNo kose(Uc uc) const {
+    const Kenar& kenar = kenarlar_[uc / 2];
+    return uc % 2 == 0 ? kenar.bas : kenar.son;
+  }
+
+  Uc kok(Uc uc) const {
+    while (ustler_[uc] != uc) uc = ustler_[uc] = ustler_[ustler_[uc]];
+    return uc;
+  }
+
+  void birlestir(Uc a, Uc b) { ustler_[kok(a)] = kok(b); }
+
+  /// A loop that turns back on its edge does so alone, where no other face meets.
+  void yelpazeleri_denetle(std::vector<DosyaHasari>& sonuc) const {
+    if (donusler_.empty()) return;
+    std::unordered_map<VarlikNo, Uc> donus_koseleri;  // Vertex → the end at which a loop first turns back there.
+    for (const Uc donus : donusler_) donus_koseleri.try_emplace(kose(donus), donus);
+    std::unordered_set<VarlikNo> bildirilen;
+    for (Uc uc = 0; uc < ustler_.size(); ++uc) {
+      const VarlikNo kosesi = kose(uc);
+      const auto donus = donus_koseleri.find(kosesi);
+      if (donus == donus_koseleri.end() || kok(donus->second) == kok(uc) || !bildirilen.insert(kosesi).second) continue;
+      const VarlikNo kenar = kenarlar_[donus->second / 2].no;
+      ekle(sonuc, kenar,
+           fmt::format("#{} kenarı, #{} kapalı kabuğunda başka yüzlerin de buluştuğu #{} köşesinde aynı halkada geri "
+                       "dönüyor",
+                       kenar, no_, kosesi));
+    }
+  }
+
+  const VarlikTablosu& tablo_;
+  VarlikNo no_;
+  std::vector<Kenar> kenarlar_;
+  std::unordered_map<VarlikNo, std::uint32_t> yerler_;
+  mutable std::vector<Uc> ustler_;  // The union of ends into fans; finding a root shortens its path.
+  std::vector<DosyaHasari> zincir_hatalari_;
+  std::vector<Uc> donusler_;  // The ends at which a loop leaves a vertex by the edge on which it arrived.
+};
+
+}  // namespace
+
+std::vector<DosyaHasari> kapanmayan_kabuklar(const VarlikTablosu& tablo) {
+  std::vector<DosyaHasari> sonuc;
+  for (const VarlikNo no : katilarin_kabuklari(tablo)) {
+    Kabuk kabuk(tablo, no);
+    if (kabuk.oku()) kabuk.denetle(sonuc);
+  }
+  return sonuc;
+}
+
+}  // namespace morvel::step
