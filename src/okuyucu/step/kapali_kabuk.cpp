@@ -64,6 +64,33 @@ std::optional<VarlikNo> tek_ref(std::optional<std::string_view> nitelik) {
   return kalan.empty() ? no : std::nullopt;
 }
 
+/// The last `N` attributes, trimmed, of a record whose tail holds only references and enumerations (an edge, its use,
+/// a bound), read from its end so that its name is not walked; no value where fewer stand there. What is read is then
+/// held to a reference or an enumeration, which a string or a list cut at a comma never is. These records are the most
+/// of a solid, and the check runs on every reading.
+template <std::size_t N>
+std::optional<std::array<std::string_view, N>> son_nitelikler(std::string_view param) {
+  std::array<std::string_view, N> sonuc;
+  for (std::size_t i = N; i-- > 0;) {
+    const std::size_t virgul = param.rfind(',');
+    if (virgul == std::string_view::npos) return std::nullopt;
+    sonuc[i] = tarama::kirp(param.substr(virgul + 1));
+    param.remove_suffix(param.size() - virgul);
+  }
+  return sonuc;
+}
+
+/// Calls `gorev` with each reference of a list of references, until it returns false; whether it never did.
+template <typename Gorev>
+bool her_ref(std::string_view liste, Gorev gorev) {
+  for (std::size_t yer = liste.find('#'); yer != std::string_view::npos; yer = liste.find('#')) {
+    liste.remove_prefix(yer + 1);
+    const std::optional<VarlikNo> no = tarama::numara_al(liste);
+    if (!no || !gorev(*no)) return false;
+  }
+  return true;
+}
+
 std::optional<bool> mantiksal(std::optional<std::string_view> nitelik) {
   if (nitelik == ".T.") return true;
   if (nitelik == ".F.") return false;
@@ -100,7 +127,7 @@ class Kabuk {
   bool oku() {
     const std::optional<std::string_view> yuzler = nitelik(tablo_.param(no_), 1);
     if (!yuzler) return false;
-    return std::ranges::all_of(refler(*yuzler), [&](VarlikNo yuz) { return yuz_oku(yuz); });
+    return her_ref(*yuzler, [&](VarlikNo yuz) { return yuz_oku(yuz); });
   }
 
   void denetle(std::vector<DosyaHasari>& sonuc) const {
@@ -138,43 +165,41 @@ class Kabuk {
     if (!text::is_one_of(tablo_.tip(no), {"ADVANCED_FACE", "FACE_SURFACE", "FACE"})) return false;
     const std::optional<std::string_view> sinirlar = nitelik(tablo_.param(no), 1);
     if (!sinirlar) return false;
-    return std::ranges::all_of(refler(*sinirlar), [&](VarlikNo sinir) { return sinir_oku(sinir, yon); });
+    return her_ref(*sinirlar, [&](VarlikNo sinir) { return sinir_oku(sinir, yon); });
   }
 
   bool sinir_oku(VarlikNo no, bool yuz_yonu) {
     if (tablo_.tip(no) != "FACE_BOUND" && tablo_.tip(no) != "FACE_OUTER_BOUND") return false;
-    const std::string_view param = tablo_.param(no);
-    const std::optional<VarlikNo> dongu = tek_ref(nitelik(param, 1));
-    const std::optional<bool> yon = mantiksal(nitelik(param, 2));
+    const auto kuyruk = son_nitelikler<2>(tablo_.param(no));
+    const std::optional<VarlikNo> dongu = kuyruk ? tek_ref((*kuyruk)[0]) : std::nullopt;
+    const std::optional<bool> yon = kuyruk ? mantiksal((*kuyruk)[1]) : std::nullopt;
     if (!dongu || !yon) return false;
     if (tablo_.tip(*dongu) == "VERTEX_LOOP") return true;  // A pole or an apex: no edge.
     if (tablo_.tip(*dongu) != "EDGE_LOOP") return false;
     const std::optional<std::string_view> liste = nitelik(tablo_.param(*dongu), 1);
-    return liste && dongu_oku(*dongu, refler(*liste), *yon == yuz_yonu);
+    return liste && dongu_oku(*dongu, *liste, *yon == yuz_yonu);
   }
 
   /// One loop's uses, and the corners between them: at each, the end at which one use arrives and the one from which
   /// the next leaves are joined in the fan of their vertex.
-  bool dongu_oku(VarlikNo dongu, const std::vector<VarlikNo>& kenarlar, bool yon) {
-    struct Adim {
-      VarlikNo no;
-      Uc giris, cikis;
-    };
-    std::vector<Adim> adimlar;
-    adimlar.reserve(kenarlar.size());
-    for (const VarlikNo yonlu : kenarlar) {
+  bool dongu_oku(VarlikNo dongu, std::string_view kenarlar, bool yon) {
+    adimlar_.clear();
+    const bool okundu = her_ref(kenarlar, [&](VarlikNo yonlu) {
       if (tablo_.tip(yonlu) != "ORIENTED_EDGE") return false;
-      const std::string_view param = tablo_.param(yonlu);
-      const std::optional<VarlikNo> kenar_no = tek_ref(nitelik(param, 3));
-      const std::optional<bool> yonu = mantiksal(nitelik(param, 4));
+      const auto kuyruk = son_nitelikler<2>(tablo_.param(yonlu));
+      const std::optional<VarlikNo> kenar_no = kuyruk ? tek_ref((*kuyruk)[0]) : std::nullopt;
+      const std::optional<bool> yonu = kuyruk ? mantiksal((*kuyruk)[1]) : std::nullopt;
       const std::optional<std::uint32_t> yer = kenar_no ? kenar_yeri(*kenar_no) : std::nullopt;
       if (!yer || !yonu) return false;
       Kenar& kenar = kenarlar_[*yer];
       ++kenar.kez;
       kenar.ileri += *yonu == yon ? 1 : 0;
       const Uc bas = 2 * *yer;
-      adimlar.push_back({yonlu, *yonu ? bas : bas + 1, *yonu ? bas + 1 : bas});
-    }
+      adimlar_.push_back({yonlu, *yonu ? bas : bas + 1, *yonu ? bas + 1 : bas});
+      return true;
+    });
+    if (!okundu) return false;
+    const std::vector<Adim>& adimlar = adimlar_;
     for (std::size_t i = 0; i < adimlar.size(); ++i) {
       const Adim& onceki = adimlar[i];
       const Adim& sonraki = adimlar[(i + 1) % adimlar.size()];
@@ -193,9 +218,9 @@ class Kabuk {
   std::optional<std::uint32_t> kenar_yeri(VarlikNo no) {
     if (const auto bulunan = yerler_.find(no); bulunan != yerler_.end()) return bulunan->second;
     if (tablo_.tip(no) != "EDGE_CURVE") return std::nullopt;
-    const std::string_view param = tablo_.param(no);
-    const std::optional<VarlikNo> bas = tek_ref(nitelik(param, 1));
-    const std::optional<VarlikNo> son = tek_ref(nitelik(param, 2));
+    const auto kuyruk = son_nitelikler<4>(tablo_.param(no));
+    const std::optional<VarlikNo> bas = kuyruk ? tek_ref((*kuyruk)[0]) : std::nullopt;
+    const std::optional<VarlikNo> son = kuyruk ? tek_ref((*kuyruk)[1]) : std::nullopt;
     if (!bas || !son) return std::nullopt;
     const auto yer = static_cast<std::uint32_t>(kenarlar_.size());
     kenarlar_.push_back({.no = no, .bas = *bas, .son = *son});
@@ -242,6 +267,13 @@ class Kabuk {
   mutable std::vector<Uc> ustler_;  // The union of ends into fans; finding a root shortens its path.
   std::vector<DosyaHasari> zincir_hatalari_;
   std::vector<Uc> donusler_;  // The ends at which a loop leaves a vertex by the edge on which it arrived.
+  /// A use of an edge in the loop being read: its oriented edge, the end from which it sets out and the one at which
+  /// it arrives.
+  struct Adim {
+    VarlikNo no;
+    Uc giris, cikis;
+  };
+  std::vector<Adim> adimlar_;
 };
 
 }  // namespace
