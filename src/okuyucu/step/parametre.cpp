@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -75,7 +76,13 @@ SayiBoyu sayi_boyu(std::string_view metin) {
 }
 
 double sayi(std::string_view yazilan) {
-  const double deger = num::to_real(yazilan);
+  // A number of the file is digits, a point, an exponent and minus signs, as the conversion takes them; the general
+  // reading, which first puts a number into that form, is for one with a plus sign or one the conversion refuses.
+  double deger = 0;
+  const char* const son = yazilan.data() + yazilan.size();
+  if (const auto okunan = std::from_chars(yazilan.data(), son, deger);
+      okunan.ec != std::errc{} || okunan.ptr != son || yazilan.find('+') != std::string_view::npos)
+    deger = num::to_real(yazilan);
   if (!std::isfinite(deger)) throw InvalidValue("STEP dosyası bozuk: {} sayısı çok büyük", yazilan);
   return deger;
 }
