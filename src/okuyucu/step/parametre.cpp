@@ -380,13 +380,22 @@ bool nitelik_uyar(char beklenen, std::string_view nitelik) {
   }
 }
 
+/// Shorter names first, and names of one length in order: most comparisons of a search by halves are of lengths.
+constexpr bool once_gelir(std::string_view a, std::string_view b) {
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+constexpr auto SIRALI_BICIMLER = [] {
+  std::array<Bicim, std::size(BICIMLER)> sirali = std::to_array(BICIMLER);
+  std::ranges::sort(sirali, once_gelir, &Bicim::tip);
+  return sirali;
+}();
+
 }  // namespace
 
-static_assert(std::ranges::is_sorted(BICIMLER, {}, &Bicim::tip), "looked up by halves");
-
 bool bicime_uyar(const Varlik& varlik) {
-  const auto bicim = std::ranges::lower_bound(BICIMLER, varlik.tip, {}, &Bicim::tip);
-  if (bicim == std::end(BICIMLER) || bicim->tip != varlik.tip) return true;
+  const auto bicim = std::ranges::lower_bound(SIRALI_BICIMLER, varlik.tip, once_gelir, &Bicim::tip);
+  if (bicim == SIRALI_BICIMLER.end() || bicim->tip != varlik.tip) return true;
   // The pieces are not kept: every record that a solid's faces reach is looked at once.
   std::size_t sira = 0;
   const bool uyar = her_nitelik(varlik.param, [&](std::string_view nitelik) {
