@@ -191,14 +191,20 @@ const Json* ParcaOkuyucu::kendi_malzemesi(const Kalem& parca, const Json* bilgi)
 std::string ParcaOkuyucu::kalitesi(const Kalem& parca, const Json* bilgi) const {
   const std::string yanin = dosya_.yan ? dosya_.yan->kalite : "";
   const Json* kendi = kendi_malzemesi(parca, bilgi);
-  return kendi ? json::if_truthy(*kendi, "kalite").text_or(yanin) : yanin;
+  // A part that names no grade but weighs its own density goes on as a material of that density, not as steel.
+  return kalite::malzeme_kalitesi(kendi ? json::if_truthy(*kendi, "kalite").text_or(yanin) : yanin,
+                                  kendi_yogunlugu(parca, bilgi), dosya_.hammadde_ayari);
 }
 
-kalite::KaliteBilgisi ParcaOkuyucu::malzemesi(const Kalem& parca, std::string_view kalite, const Json* bilgi) const {
+std::optional<double> ParcaOkuyucu::kendi_yogunlugu(const Kalem& parca, const Json* bilgi) const {
   const Json* kendi_girdi = kendi_malzemesi(parca, bilgi);
   std::optional<double> kendi = kendi_girdi ? json::if_truthy(*kendi_girdi, "yogunluk").real() : std::nullopt;
   if (!kendi && dosya_.yan) kendi = dosya_.yan->yogunluk;
-  return kalite::kalite_bilgisi(kalite, kendi, dosya_.hammadde_ayari);
+  return kendi;
+}
+
+kalite::KaliteBilgisi ParcaOkuyucu::malzemesi(const Kalem& parca, std::string_view kalite, const Json* bilgi) const {
+  return kalite::kalite_bilgisi(kalite, kendi_yogunlugu(parca, bilgi), dosya_.hammadde_ayari);
 }
 
 void ParcaOkuyucu::hammaddesiz(Kalem& parca, HammaddeYazici& yazici, std::string_view neden,

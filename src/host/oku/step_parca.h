@@ -77,8 +77,11 @@ class ParcaOkuyucu {
   /// The side-file entry that names the part's own grade and density: `bilgi` where it names either, else the part's
   /// entry in the file's own side file.
   const Json* kendi_malzemesi(const Kalem& parca, const Json* bilgi) const;
-  /// The part's grade: its entry's own, else the file's.
+  /// The part's grade: its entry's own, else the file's; where neither names one, its own density if that is not
+  /// steel's, written as a grade ("2.7 kg/dm³").
   std::string kalitesi(const Kalem& parca, const Json* bilgi) const;
+  /// The part's own density in kg/dm³: its entry's, else the model's.
+  std::optional<double> kendi_yogunlugu(const Kalem& parca, const Json* bilgi) const;
   /// What the part is made of: its grade, and its own density where its entry or the model gives one, weighed by the
   /// shop's settings as the analysis weighs it.
   kalite::KaliteBilgisi malzemesi(const Kalem& parca, std::string_view kalite, const Json* bilgi) const;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "base/number.h"
 #include "base/regex.h"
 #include "base/text.h"
 #include "model/kalite/kalite.h"
@@ -108,7 +109,10 @@ std::string paslanmaz_adi(std::string_view iz) {
 
 std::string sade(std::string_view kalite) { return text::replace(text::upper(kalite), " ", ""); }
 
+std::string yogunluk_adi(double kg_dm3) { return num::general(kg_dm3) + " kg/dm³"; }
+
 std::string kalite_anahtari(std::string_view kalite) {
+  if (const std::optional<double> yogunluk = yazili_yogunluk(kalite)) return yogunluk_adi(*yogunluk);
   const std::string iz = text::replace(sade(kalite), "-", "");
   std::string ad;
   switch (kalite_ailesi(kalite)) {

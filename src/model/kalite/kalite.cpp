@@ -2,9 +2,11 @@
 #include "model/kalite/kalite.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "base/cache.h"
+#include "base/number.h"
 #include "base/regex.h"
 #include "base/text.h"
 #include "model/kalite/adlar.h"
@@ -65,8 +67,14 @@ const std::array<AileDeseni, 9>& aileler() {
   return kAileler;
 }
 
-/// The first family whose pattern the grade matches; none for a grade of no family.
+/// Two densities in kg/dm³ that are one: densities are written to the hundredth.
+constexpr double kYogunlukPayi = 0.005;
+
+bool ayni_yogunluk(double a, double b) { return std::abs(a - b) <= kYogunlukPayi; }
+
+/// The first family whose pattern the grade matches; none for a grade of no family, or one written as a density.
 const AileDeseni* aile_deseni(std::string_view kalite) {
+  if (yazili_yogunluk(kalite)) return nullptr;
   const std::string metin = sade(kalite);
   for (const AileDeseni& aile : aileler()) {
     if (aile.desen.contains(metin)) return &aile;
@@ -100,12 +108,37 @@ KaliteAilesi kalite_ailesi(std::string_view kalite) {
   return aile ? aile->aile : kDiger;
 }
 
+std::optional<double> yazili_yogunluk(std::string_view kalite) {
+  static const Regex kYogunluk(R"(^\s*(?P<sayi>\d+(?:[.,]\d+)?)\s*kg\s*/\s*dm(?:³|3)\s*$)", Regex::kIgnoreCase);
+  const Match eslesme = kYogunluk.match(kalite);
+  if (!eslesme) return std::nullopt;
+  const double yogunluk = std::stod(text::replace(eslesme["sayi"], ",", "."));
+  return yogunluk > 0 ? std::optional(yogunluk) : std::nullopt;
+}
+
+std::string malzeme_kalitesi(std::string_view kalite, std::optional<double> kendi_yogunlugu,
+                             const Json& hammadde_ayari) {
+  if (!text::trim_view(kalite).empty() || !kendi_yogunlugu || !(*kendi_yogunlugu > 0)) return std::string(kalite);
+  // A model that says it weighs as steel is steel, whether by the textbook's figure or the shop's.
+  if (ayni_yogunluk(*kendi_yogunlugu, CELIK_YOGUNLUGU) ||
+      ayni_yogunluk(*kendi_yogunlugu, celik_yogunlugu(hammadde_ayari))) {
+    return std::string(kalite);
+  }
+  return yogunluk_adi(*kendi_yogunlugu);
+}
+
 KaliteBilgisi kalite_bilgisi(std::string_view kalite, std::optional<double> kendi_yogunlugu,
                              const Json& hammadde_ayari) {
+  if (text::trim_view(kalite).empty()) {
+    const std::string yogunlugunun = malzeme_kalitesi(kalite, kendi_yogunlugu, hammadde_ayari);
+    if (!yogunlugunun.empty()) return kalite_bilgisi(yogunlugunun, kendi_yogunlugu, hammadde_ayari);
+  }
   KaliteBilgisi bilgi{.aile = kalite_ailesi(kalite), .anahtar = kalite_anahtari(kalite)};
   const AileDeseni* aile = kalite == YAPI_CELIGI ? nullptr : aile_deseni(kalite);
-  bilgi.tanindi = bilgi.aile != kDiger;
-  const double aile_yogunlugu = aile ? aile->yogunluk_kg_dm3 : 0;
+  const std::optional<double> yazili = yazili_yogunluk(kalite);
+  // A grade written as its density names no family, but what it weighs is known.
+  bilgi.tanindi = bilgi.aile != kDiger || yazili;
+  const double aile_yogunlugu = aile ? aile->yogunluk_kg_dm3 : yazili.value_or(0);
   if (kendi_yogunlugu && *kendi_yogunlugu > 0) {
     bilgi.yogunluk_kg_dm3 = *kendi_yogunlugu;
   } else if (aile_yogunlugu > 0) {

@@ -40,7 +40,8 @@ struct KaliteBilgisi {
   /// "AA6061" and "EN AW 6061"; "1.4301" for "AISI 304" and "X5CrNi18-10". A grade of no known other name keeps
   /// its text as written.
   std::string anahtar;
-  /// False for a grade that names no family: it is weighed as the shop's steel, and the caller names it.
+  /// False for a grade that names no family and is not written as a density: it is weighed as the shop's steel, and
+  /// the caller names it.
   bool tanindi = true;
 
   /// A steel of any kind: what a price row without a grade, the shop's steel price, may serve.
@@ -53,9 +54,20 @@ double celik_yogunlugu(const Json& hammadde_ayari);
 
 /// The family, the one name and the density of a grade text such as "S355JR", "1.4301", "7075-T6" or "C11000".
 /// `kendi_yogunlugu` is the part's or model's own density in kg/dm³, which wins over the grade's; steels weigh the
-/// shop's steel density of `hammadde_ayari`, other families their own. A part without a grade is structural steel.
+/// shop's steel density of `hammadde_ayari`, other families their own. A part without a grade is structural steel,
+/// unless its own density is not steel's: then it is the material of that density (`malzeme_kalitesi`).
 KaliteBilgisi kalite_bilgisi(std::string_view kalite, std::optional<double> kendi_yogunlugu,
                              const Json& hammadde_ayari);
+
+/// The grade under which a part goes on: the grade it names; for a part that names none but has a density of its own
+/// that is not steel's (a CAD model of aluminium weighs 2.7 kg/dm³ and names no grade), that density as a grade,
+/// "2.7 kg/dm³". Such a part is weighed at its density wherever its grade is weighed, nested and bought apart from
+/// steel and from other densities, and priced by no steel row: a row of its own, or none, and the job names it.
+std::string malzeme_kalitesi(std::string_view kalite, std::optional<double> kendi_yogunlugu,
+                             const Json& hammadde_ayari);
+
+/// The density that a grade written as a density gives ("2.7 kg/dm³", "2,7 kg/dm3"); none for any other text.
+std::optional<double> yazili_yogunluk(std::string_view kalite);
 
 /// The family alone, which needs no settings.
 KaliteAilesi kalite_ailesi(std::string_view kalite);

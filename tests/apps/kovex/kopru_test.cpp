@@ -1,5 +1,6 @@
 // The command "kovex kopru", run as a user would.
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "base/os/process.h"
 #include "base/os/system.h"
@@ -186,6 +187,66 @@ TEST_F(KopruKomutu, EachPartOfAnAssemblyWeighsAsItsOwnModel) {
   const std::vector<xlsx::Sheet> rapor = xlsx::read(dir / "rapor" / "rapor.xlsx");
   EXPECT_THAT(satir(rapor, "BOM Ağacı", "KP-1"), testing::Contains("0.108"));
   EXPECT_THAT(satir(rapor, "BOM Ağacı", "KT-1"), testing::Contains("1.354"));
+}
+
+/// The rows of a sheet, as texts.
+std::vector<std::vector<std::string>> satirlar(const std::vector<xlsx::Sheet>& sayfalar, std::string_view sayfa) {
+  std::vector<std::vector<std::string>> metinler;
+  const auto bulunan = std::ranges::find(sayfalar, sayfa, &xlsx::Sheet::name);
+  if (bulunan == sayfalar.end()) return metinler;
+  for (const auto& hucreler : bulunan->table()) {
+    metinler.emplace_back();
+    for (const Cell& hucre : hucreler) metinler.back().push_back(hucre.to_text());
+  }
+  return metinler;
+}
+
+/// A steel plate and an aluminium lid of one thickness, neither of a grade: the lid's model names only its density.
+/// By hand, the plate's 300 × 200 × 2 blank weighs 0.942 kg at 7.85 and the lid's 200 × 100 × 2 one 0.108 kg at 2.7;
+/// their plate need with the 10 % allowance is 0.066 m², 1.036 kg, and 0.022 m², 0.119 kg. Weighed, nested and priced
+/// as steel, the lid's blank was 0.314 kg, one plate need of 1.4 kg, one sheet, and a steel price.
+TEST_F(KopruKomutu, APartOfItsOwnDensityIsWeighedNestedAndPricedAsItsMaterialNotAsSteel) {
+  write("PL-1.kovex", R"({"ad": "Plaka", "no": "PL-1", "ozellikler": [
+    {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [300, 200]}]},
+    {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 2}]})");
+  write("KP-1.kovex", R"({"ad": "Kapak", "no": "KP-1", "yogunluk": 2.7, "ozellikler": [
+    {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [200, 100]}]},
+    {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 2}]})");
+  const std::string model = os::to_text(write("KM-2.kovex", R"({"ad": "Kapaklı plaka", "no": "KM-2", "ozellikler": [
+    {"id": "p1", "tur": "parca", "no": "PL-1", "sabit": true},
+    {"id": "p2", "tur": "parca", "no": "KP-1", "m": [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 50]}]})"));
+  // The shop's steel price: a row of sheet without a grade.
+  os::write_file(data_dir / "fiyatlar.json", R"({"hammadde": [{"tur": "Sac", "fiyat_kg": 1.2}], "satinalma": []})");
+
+  ASSERT_EQ(kovex({"kopru", model, "-o", os::to_text(dir / "hazir")}).exit_code, 0);
+  const os::RunResult analiz =
+      os::run({os::sibling_program("morvel"),
+               {"analiz", os::to_text(dir / "hazir" / "KM-2.step"), "-o", os::to_text(dir / "rapor")}},
+              {.time_limit_s = 300});
+  ASSERT_EQ(analiz.exit_code, 0) << analiz.err;
+  const std::vector<xlsx::Sheet> rapor = xlsx::read(dir / "rapor" / "rapor.xlsx");
+  const std::string kendi = "2.7 kg/dm³";
+
+  // The blank's weight, and the grade it is listed under.
+  EXPECT_THAT(satir(rapor, "Sac Parçaları", "KP-1"), testing::IsSupersetOf<std::string>({kendi, "0.108", "0.11"}));
+  EXPECT_THAT(satir(rapor, "Sac Parçaları", "PL-1"), testing::Contains("0.94"));
+  // Its plate need apart from the steel's, each at its own density; and nested on a sheet of its own.
+  std::vector<std::vector<std::string>> ihtiyac;
+  for (const auto& s : satirlar(rapor, "Levha İhtiyacı")) {
+    // A cell left empty, the grade of a part that names none, reads "None".
+    if (s.size() > 7 && s[0] == "2") ihtiyac.push_back({s[1] == "None" ? "" : s[1], s[6], s[7]});
+  }
+  EXPECT_THAT(ihtiyac, testing::UnorderedElementsAre(std::vector<std::string>{"", "0.066", "1"},
+                                                     std::vector<std::string>{kendi, "0.022", "0.1"}));
+  std::set<std::string> gruplar;
+  for (const auto& s : satirlar(rapor, "Nesting")) {
+    if (s.size() > 4 && s[0] == "2" && s[2] == "1") gruplar.insert(s[1]);
+  }
+  EXPECT_THAT(gruplar, testing::UnorderedElementsAre("Yapı çeliği", kendi));
+  // The steel row prices the steel plate, never the lid: its line is unpriced and the job names it.
+  EXPECT_THAT(satir(rapor, "Teklif", "Sac 2 mm"), testing::IsSupersetOf({"0.942", "1.2"}));
+  EXPECT_THAT(satir(rapor, "Teklif", "Sac 2 mm " + kendi), testing::IsSupersetOf<std::string>({"0.108", "fiyat yok"}));
+  EXPECT_THAT(satir(rapor, "Uyarılar", "Hammadde fiyatı yok: Sac 2 mm " + kendi), testing::Contains("FIYAT"));
 }
 
 }  // namespace

@@ -83,6 +83,35 @@ TEST(Kalite, APartsOwnDensityWinsAndSteelsWeighTheShopsFigure) {
   EXPECT_DOUBLE_EQ(kalite_bilgisi("Kompozit", std::nullopt, kAyar).yogunluk_kg_dm3, 8.0);
 }
 
+TEST(Kalite, APartWithoutAGradeButOfItsOwnDensityIsThatDensitysMaterialNotSteel) {
+  // A CAD model of aluminium names only its density: it must not be weighed, nested or priced as steel.
+  EXPECT_EQ(malzeme_kalitesi("", 2.7, kAyar), "2.7 kg/dm³");
+  EXPECT_EQ(malzeme_kalitesi("", 8.96, kAyar), "8.96 kg/dm³");
+  // A model that weighs as steel, by the textbook's figure or the shop's, is steel; a grade named is kept.
+  for (const double steel : {7.85, 8.0}) EXPECT_EQ(malzeme_kalitesi("", steel, kAyar), "") << steel;
+  EXPECT_EQ(malzeme_kalitesi("", std::nullopt, kAyar), "");
+  EXPECT_EQ(malzeme_kalitesi("EN AW-6061", 2.7, kAyar), "EN AW-6061");
+
+  // Of no family, but its weight is known: it is nobody's unknown grade.
+  const KaliteBilgisi kendi = kalite_bilgisi("", 2.7, kAyar);
+  EXPECT_EQ(kendi.aile, kDiger);
+  EXPECT_TRUE(kendi.tanindi);
+  EXPECT_FALSE(kendi.celik());
+  EXPECT_EQ(kendi.anahtar, "2.7 kg/dm³");
+  // Written so, as the grade of a raw-material line, it weighs what it says, however it is written.
+  for (const char* yazili : {"2.7 kg/dm³", "2,7 kg/dm3", " 2.70 KG/DM³"}) {
+    const KaliteBilgisi bilgi = kalite_bilgisi(yazili, std::nullopt, kAyar);
+    EXPECT_DOUBLE_EQ(bilgi.yogunluk_kg_dm3, 2.7) << yazili;
+    EXPECT_EQ(bilgi.aile, kDiger) << yazili;
+    EXPECT_EQ(bilgi.anahtar, "2.7 kg/dm³") << yazili;
+    EXPECT_TRUE(ayni_kalite(yazili, "2.7 kg/dm³")) << yazili;
+    EXPECT_EQ(grup_kalitesi(yazili, true), "2.7 kg/dm³") << yazili;
+  }
+  EXPECT_FALSE(ayni_kalite("2.7 kg/dm³", "7.85 kg/dm³"));
+  EXPECT_FALSE(yazili_yogunluk("S235JR"));
+  EXPECT_FALSE(yazili_yogunluk("2.7"));
+}
+
 TEST(Kalite, OnlySteelsTakeTheSteelPrice) {
   for (const char* kalite : {"", "S235JR", "C45", "HARDOX 450"}) {
     EXPECT_TRUE(kalite_bilgisi(kalite, std::nullopt, kAyar).celik()) << kalite;
