@@ -78,11 +78,16 @@ std::string olcu_bul(std::string_view ad) {
   static const Regex METRIK(R"(\bM\s?\d+(?:[.,]\d+)?(?:x\d+(?:[.,]\d+)?){0,2}\b(?![A-Za-z]))");
   static const Regex DELIK(R"([øØ]\s?(\d+(?:[.,]\d+)?))");
   static const Regex DUZ(R"(\b(\d{1,2}(?:[.,]\d+)?)x(\d{1,3}(?:[.,]\d+)?)(?:x(\d+(?:[.,]\d+)?))?\b)");
+  // A washer named by its designation alone gives its size as a whole number after the standard's: "ISO 7089 16",
+  // "DIN 127 B10" (B, the form, for M10). A figure with a decimal is a class ("DIN 933 8.8"), and one after a dash
+  // belongs to the standard form, which is read before.
+  static const Regex ANMA(R"(\b(?:ISO|DIN)\s?\d+\s+(?:[A-Z]\s?)?(\d{1,2})\b(?![.,]\d))");
 
   const std::string metin = TIP_KODU.replace(BIRIM.replace(CARPI.replace(ad, "x"), ""), " ");
   if (const Match olcu = METRIK.search(metin)) return text::join(text::words(olcu[0]), "");
   if (const Match olcu = DELIK.search(metin)) return "ø" + virgullu(olcu[1]) + "mm";
   if (const Match olcu = DUZ.search(metin)) return virgullu(olcu[0]);
+  if (const Match olcu = ANMA.search(metin)) return olcu[1];
   return {};
 }
 

@@ -37,6 +37,10 @@ TEST(Baglanti, ReadsStandardAndFreeForms) {
       {"Washer HB 300 Ø8.4", "Pul|Pul / rondela||ø8,4mm|M8|8|0|300HV|"},
       {"Pul 10,5x20x2", "Pul|Pul / rondela||10,5x20x2|M10|10|0||"},
       {"Scheibe ISO 7089 - 12 - 200 HV", "Pul|Pul / rondela|ISO 7089|||0|0|200HV|?"},
+      // A washer named by its designation alone, as CAD models name their own.
+      {"ISO 7089 16", "Pul|Pul / rondela|ISO 7089|16|M16|16|0||"},
+      {"DIN 127 B10", "Pul|Yaylı / emniyet rondelası|DIN 127|10|M10|10|0||"},
+      {"Sechskantschraube DIN 933 8.8", "Cıvata|Altı köşe cıvata|DIN 933|||0|0|8.8|?"},
       {"PERÇİN", "Diğer|Perçin||||0|0||?"},
       {"Dichtung DIN 7603 A 10x16", "Diğer|Dichtung|DIN 7603|10x16||0|0||"},
       {"", "Diğer|||||0|0||?"},
