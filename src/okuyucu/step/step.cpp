@@ -10,6 +10,7 @@
 
 #include "base/error.h"
 #include "base/os/files.h"
+#include "base/regex.h"
 #include "base/text.h"
 #include "okuyucu/step/urun_yapisi.h"
 
@@ -34,10 +35,18 @@ void numarala(Kalem& kalem, const ParcaNo& parca) {
   kalem.rev = kalem.cizim_rev = parca.rev;
 }
 
+/// Whether a name begins with a standard's designation, as a fastener named by it alone does ("ISO 7089 16",
+/// "DIN 127 B10", "ISO4017 M8x30"): the standard's name or number is no part number, and every part made to that
+/// standard would share it.
+bool standartla_adlanir(std::string_view ad) {
+  static const Regex STANDART(R"(^\s*(?:EN\s?)?(?:ISO|DIN)\s?\d+)", Regex::kIgnoreCase);
+  return static_cast<bool>(STANDART.match(ad));
+}
+
 Kalem urun_kalemi(const std::string& urun_adi, bool uretilir, int seviye, std::string pos) {
   Kalem kalem{.seviye = seviye, .pos = std::move(pos), .ad = urun_adi, .birim = "PC"};
   if (uretilir) kalem.kategori = "Make";
-  numarala(kalem, parca_no(urun_adi));
+  numarala(kalem, standartla_adlanir(urun_adi) ? ParcaNo{ad_temizle(urun_adi), ""} : parca_no(urun_adi));
   return kalem;
 }
 

@@ -166,6 +166,21 @@ TEST_F(StepOku, LoneFileWhosePrefixOtherPartsShareIsNumberedByItsName) {
   EXPECT_EQ(step_oku(dosya(ad)).kalemler.front().objekt_id, ad);
 }
 
+TEST_F(StepOku, AFastenerNamedByItsDesignationIsNumberedByItsWholeName) {
+  // Alone in its file, and beside another part in an assembly: never "ISO" or "DIN", which every fastener of the
+  // standard's body would share.
+  urun("ISO 7089 16");
+  EXPECT_THAT(satirlar(step_oku(dosya("pul"))),
+              ElementsAre("0||pul||ISO 7089 16|1|", "1|0100|ISO 7089 16||ISO 7089 16|1|"));
+  const int kok = urun("T");
+  kullan(kok, urun("Plate_02"));
+  kullan(kok, urun("DIN 127 B10"));
+  kullan(kok, urun("ISO4017 M8x30"));
+  EXPECT_THAT(satirlar(step_oku(dosya())),
+              ElementsAre("0||T||T|1|", "1|0100|Plate|02|Plate_02|1|", "1|0200|DIN 127 B10||DIN 127 B10|1|",
+                          "1|0300|ISO4017 M8x30||ISO4017 M8x30|1|"));
+}
+
 TEST_F(StepOku, SeveralTopsGetARootAndCyclesEnd) {
   const int a = urun("A");
   const int b = urun("B");
