@@ -53,26 +53,24 @@ struct SayiBoyu {
 };
 
 SayiBoyu sayi_boyu(std::string_view metin) {
-  std::string_view kalan = metin;
-  if (isaret(kalan.front())) kalan.remove_prefix(1);
-  const std::size_t tam_basamak = al(kalan, rakam).size();
+  const std::size_t boy = metin.size();
+  std::size_t yer = isaret(metin.front()) ? 1 : 0;
+  const auto rakamlari_gec = [&](std::size_t& i) {
+    const std::size_t bas = i;
+    while (i < boy && rakam(metin[i])) ++i;
+    return i - bas;
+  };
+  const std::size_t tam_basamak = rakamlari_gec(yer);
   std::size_t basamak = tam_basamak;
-  if (kalan.starts_with('.')) {
-    kalan.remove_prefix(1);
-    basamak += al(kalan, rakam).size();
-  }
+  if (yer < boy && metin[yer] == '.') basamak += rakamlari_gec(++yer);
   if (basamak == 0) return {};
 
-  bool uslu = false;
-  if (kalan.starts_with('E') || kalan.starts_with('e')) {
-    std::string_view us = kalan.substr(1);
-    if (!us.empty() && isaret(us.front())) us.remove_prefix(1);
-    if (!al(us, rakam).empty()) {
-      kalan = us;
-      uslu = true;
-    }
+  if (yer < boy && (metin[yer] == 'E' || metin[yer] == 'e')) {
+    std::size_t us = yer + 1;
+    if (us < boy && isaret(metin[us])) ++us;
+    if (rakamlari_gec(us) > 0) return {us, tam_basamak, true};
   }
-  return {metin.size() - kalan.size(), tam_basamak, uslu};
+  return {yer, tam_basamak, false};
 }
 
 double sayi(std::string_view yazilan) {
