@@ -8,10 +8,13 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <ElSLib.hxx>
@@ -23,6 +26,7 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <algorithm>
 #include <array>
@@ -32,6 +36,7 @@
 #include <gp_Mat.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
+#include <map>
 #include <numbers>
 #include <numeric>
 
@@ -44,6 +49,13 @@ namespace morvel::kovexbridge {
 namespace {
 
 constexpr double BOY_ORANI = 2.5;  // a bar is at least this many times longer than its section is wide
+constexpr double BOY_PAYI = 0.05;  // mm, how far the length that profile recognition measures may be from the prism's
+/// The fewest sides' ridges that pass the middle of a member: a section is settled by three corners at least, a flat
+/// bar shows four, a round one its seam and the turns of its side.
+constexpr std::size_t EN_AZ_SIRT = 3;
+/// rad, how far a cylinder's axis may turn from a direction and still be looked at along it: ten times the kernel's
+/// angular precision, by which its sides are taken, so that none is passed over.
+constexpr double ACI_PAYI = 1e-11;
 /// Where the full section of a member is cut, as fractions of its length about its middle.
 constexpr std::array<double, 7> ISTASYONLAR = {-0.4, -0.25, -0.12, 0.0, 0.12, 0.25, 0.4};
 constexpr double DILIM = 1.0;  // mm, the thickness of a slice whose volume is a section's area
@@ -51,6 +63,7 @@ constexpr int ACI_BASAMAGI = 1;
 constexpr int DONUS_SAYISI = 8;   // the sides of a round member looked at, evenly about its axis
 constexpr int ORNEK_SAYISI = 64;  // points of an end edge between which a side's crossing is looked for
 constexpr int YARILAMA = 50;      // halvings, to the last bits of a double
+constexpr int YAN_ORNEGI = 4;     // steps of the grid over a free-form face at which its normal is looked at
 
 /// The file's tolerance, as the kernel carries it on the solid's vertices; never less than the kernel's own.
 double tolerans(const TopoDS_Shape& kati) {
@@ -195,9 +208,110 @@ void silindir_sirtlari(const TopoDS_Shape& govde, std::vector<Sirt>& sirtlar) {
   std::ranges::stable_sort(sirtlar, std::greater{}, [](const Sirt& s) { return s.ust - s.alt; });
 }
 
-/// The boxes of the connected pieces of the solid's section at height z, in the frame's X and Y.
-std::vector<Bnd_Box> kesit_parcalari(const TopoDS_Shape& govde, double z) {
-  BRepAlgoAPI_Section kesit(govde, gp_Pln(gp_Pnt(0, 0, z), gp::DZ()), false);
+/// Whether a face of free form can be a side along Z: its normal lies across Z, within the tolerance over the face's
+/// size, at every point of a grid over its parameters.
+bool serbest_yan_olabilir(const TopoDS_Face& yuz, const BRepAdaptor_Surface& yuzey, double tol) {
+  Bnd_Box kutu;
+  BRepBndLib::Add(yuz, kutu, false);
+  if (kutu.IsVoid()) return true;
+  const double sapma = std::max(Precision::Angular(), tol / std::sqrt(kutu.SquareExtent()));
+  double u0, u1, v0, v1;
+  BRepTools::UVBounds(yuz, u0, u1, v0, v1);
+  for (int i = 0; i <= YAN_ORNEGI; ++i) {
+    for (int j = 0; j <= YAN_ORNEGI; ++j) {
+      gp_Pnt p;
+      gp_Vec du, dv;
+      yuzey.D1(u0 + (u1 - u0) * i / YAN_ORNEGI, v0 + (v1 - v0) * j / YAN_ORNEGI, p, du, dv);
+      const gp_Vec n = du.Crossed(dv);
+      if (n.Magnitude() > Precision::Confusion() && std::abs(n.Z()) > sapma * n.Magnitude()) return false;
+    }
+  }
+  return true;
+}
+
+/// Whether a face can be a side of a member along Z: no plane across Z, no cylinder or extrusion along another axis,
+/// no cone, sphere or torus, and no free form whose normal turns out of the cross plane.
+bool yan_olabilir(const TopoDS_Face& yuz, double tol) {
+  const BRepAdaptor_Surface yuzey(yuz, false);
+  const auto boyunca = [](const gp_Dir& d) { return d.IsParallel(gp::DZ(), Precision::Angular()); };
+  switch (yuzey.GetType()) {
+    case GeomAbs_Plane:
+      return std::abs(yuzey.Plane().Axis().Direction().Z()) <= Precision::Angular();
+    case GeomAbs_Cylinder:
+      return boyunca(yuzey.Cylinder().Axis().Direction());
+    case GeomAbs_SurfaceOfExtrusion:
+      return boyunca(yuzey.Direction());
+    case GeomAbs_Cone:
+    case GeomAbs_Sphere:
+    case GeomAbs_Torus:
+      return false;
+    default:
+      return serbest_yan_olabilir(yuz, yuzey, tol);
+  }
+}
+
+/// A connected piece of a section: its box in the frame's X and Y, and whether its edges close on themselves.
+struct KesitParcasi {
+  Bnd_Box kutu;
+  bool kapali = true;
+};
+
+/// The solid's sections across Z, through the sides that a member along Z can have. A member's section at its middle
+/// is all sides, its outline closed; an outline that a face of another kind crosses is left open, and is no member's.
+/// Each section goes through only the sides that reach its height, within a plane no larger than the solid: the kernel
+/// would meet every face of a long part with an unbounded plane, and cones, tori and free forms cut along their length
+/// are what it meets slowest.
+class Kesici {
+ public:
+  Kesici(const TopoDS_Shape& govde, double tol) : tol_(tol) {
+    BRepBndLib::Add(govde, kutu_, false);
+    for (const TopoDS_Face& yuz : kovexbase::yuzler(govde)) {
+      if (!yan_olabilir(yuz, tol)) continue;
+      Bnd_Box k;
+      BRepBndLib::Add(yuz, k, false);
+      if (!k.IsVoid()) yanlar_.emplace_back(yuz, k);
+    }
+  }
+
+  /// How far the solid reaches along Z: no member is longer.
+  double boy() const { return kutu_.IsVoid() ? 0 : kutu_.CornerMax().Z() - kutu_.CornerMin().Z(); }
+
+  /// The connected pieces of the section at height z. The ridges of many holes or of a plate's edges end alike, and
+  /// a section within the tolerance of one already made is that one.
+  const std::vector<KesitParcasi>& parcalar(double z);
+
+ private:
+  std::vector<KesitParcasi> kes(double z) const;
+
+  double tol_;
+  Bnd_Box kutu_;
+  std::vector<std::pair<TopoDS_Face, Bnd_Box>> yanlar_;
+  std::map<double, std::vector<KesitParcasi>> yapilan_;
+};
+
+const std::vector<KesitParcasi>& Kesici::parcalar(double z) {
+  const auto yakin = yapilan_.lower_bound(z - tol_);
+  if (yakin != yapilan_.end() && yakin->first <= z + tol_) return yakin->second;
+  return yapilan_.emplace(z, kes(z)).first->second;
+}
+
+std::vector<KesitParcasi> Kesici::kes(double z) const {
+  TopoDS_Compound kesilen;
+  BRep_Builder yapici;
+  yapici.MakeCompound(kesilen);
+  bool bos = true;
+  for (const auto& [yuz, k] : yanlar_) {
+    if (k.CornerMin().Z() > z + tol_ || k.CornerMax().Z() < z - tol_) continue;
+    yapici.Add(kesilen, yuz);
+    bos = false;
+  }
+  if (bos) return {};
+  const gp_Pnt alt = kutu_.CornerMin();
+  const gp_Pnt ust = kutu_.CornerMax();
+  const double pay = 1 + tol_;
+  const TopoDS_Face duzlem = BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, z), gp::DZ()), alt.X() - pay, ust.X() + pay,
+                                                     alt.Y() - pay, ust.Y() + pay);
+  BRepAlgoAPI_Section kesit(kesilen, duzlem, false);
   kesit.Approximation(false);
   kesit.Build();
   if (!kesit.IsDone()) return {};
@@ -216,10 +330,17 @@ std::vector<Bnd_Box> kesit_parcalari(const TopoDS_Shape& govde, double z) {
     const int ilk = kenarlar.FindIndex(bagli.First());
     for (const TopoDS_Shape& kenar : bagli) ata[kok(kenarlar.FindIndex(kenar))] = kok(ilk);
   }
-  std::vector<Bnd_Box> kutular(ata.size());
-  for (int i = 1; i <= kenarlar.Extent(); ++i) BRepBndLib::AddOptimal(kenarlar(i), kutular[kok(i)], false, false);
-  std::erase_if(kutular, [](const Bnd_Box& k) { return k.IsVoid(); });
-  return kutular;
+  std::vector<KesitParcasi> parcalar(ata.size());
+  for (int i = 1; i <= kenarlar.Extent(); ++i) {
+    BRepBndLib::AddOptimal(kenarlar(i), parcalar[kok(i)].kutu, false, false);
+  }
+  // A vertex that ends one edge alone is where a face that is no side went on.
+  for (int v = 1; v <= koseler.Extent(); ++v) {
+    const TopTools_ListOfShape& bagli = koseler.FindFromIndex(v);
+    if (bagli.Extent() < 2) parcalar[kok(kenarlar.FindIndex(bagli.First()))].kapali = false;
+  }
+  std::erase_if(parcalar, [](const KesitParcasi& p) { return p.kutu.IsVoid(); });
+  return parcalar;
 }
 
 bool kutuda(const Bnd_Box& kutu, double x, double y, double tol) {
@@ -285,19 +406,61 @@ struct Aday {
   std::vector<Sirt> sirtlar;
 };
 
+/// Whether the ridge can be the longest side of a member: a member is no longer than the solid along its axis, nor its
+/// section wider than that length over BOY_ORANI, so the ridges of its other sides that pass its middle lie within
+/// that width's diagonal of it. Where fewer than EN_AZ_SIRT do, no section is asked of the kernel.
+bool uye_olabilir(const Sirt& ilk, const std::vector<Sirt>& sirt, double boy_siniri) {
+  const double yaricap = std::numbers::sqrt2 * boy_siniri / BOY_ORANI;
+  const double orta = (ilk.alt + ilk.ust) / 2;
+  std::size_t yakin = 0;
+  for (const Sirt& s : sirt) {
+    if (s.alindi) continue;
+    if (s.alt < orta && s.ust > orta && std::hypot(s.x - ilk.x, s.y - ilk.y) <= yaricap && ++yakin >= EN_AZ_SIRT) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// The axes of the solid's cylinders.
+std::vector<gp_Dir> silindir_eksenleri(const TopoDS_Shape& kati) {
+  std::vector<gp_Dir> sonuc;
+  for (const TopoDS_Face& yuz : kovexbase::yuzler(kati)) {
+    const BRepAdaptor_Surface yuzey(yuz, false);
+    if (yuzey.GetType() == GeomAbs_Cylinder) sonuc.push_back(yuzey.Cylinder().Axis().Direction());
+  }
+  return sonuc;
+}
+
+/// How far the box reaches along the direction, at least as far as what it holds.
+double uzanim(const Bnd_Box& kutu, const gp_Dir& yon) {
+  if (kutu.IsVoid()) return 0;
+  const gp_Pnt a = kutu.CornerMin();
+  const gp_Pnt b = kutu.CornerMax();
+  return std::abs(b.X() - a.X()) * std::abs(yon.X()) + std::abs(b.Y() - a.Y()) * std::abs(yon.Y()) +
+         std::abs(b.Z() - a.Z()) * std::abs(yon.Z());
+}
+
 /// The members along Z: each longest ridge not yet taken, with the ridges inside the outer outline of the section
-/// that it bounds at its middle. A piece shorter than a bar is the end of another member, and no member.
-std::vector<Aday> eksendeki_uyeler(const TopoDS_Shape& govde, std::vector<Sirt> sirt, double tol) {
+/// that it bounds at its middle. A piece shorter than a bar is the end of another member, and no member; one wider
+/// than the solid is long over BOY_ORANI is none either, and its end cuts are not looked for.
+std::vector<Aday> eksendeki_uyeler(Kesici kesici, std::vector<Sirt> sirt, double tol) {
+  const double boy_siniri = kesici.boy() + BOY_PAYI + tol;
   std::vector<Aday> sonuc;
   for (Sirt& ilk : sirt) {
     if (ilk.alindi) continue;
+    const bool olabilir = uye_olabilir(ilk, sirt, boy_siniri);
     ilk.alindi = true;
-    const std::vector<Bnd_Box> parcalar = kesit_parcalari(govde, (ilk.alt + ilk.ust) / 2);
+    if (!olabilir) continue;
     const Bnd_Box* dis = nullptr;
-    for (const Bnd_Box& p : parcalar) {
-      if (kutuda(p, ilk.x, ilk.y, tol) && (!dis || p.SquareExtent() > dis->SquareExtent())) dis = &p;
+    bool acik = false;
+    const std::vector<KesitParcasi>& parcalar = kesici.parcalar((ilk.alt + ilk.ust) / 2);
+    for (const KesitParcasi& p : parcalar) {
+      if (!kutuda(p.kutu, ilk.x, ilk.y, tol)) continue;
+      acik = acik || !p.kapali;
+      if (!dis || p.kutu.SquareExtent() > dis->SquareExtent()) dis = &p.kutu;
     }
-    if (!dis) continue;
+    if (!dis || acik) continue;
     Aday aday;
     double z0, z1;
     dis->Get(aday.x0, aday.y0, z0, aday.x1, aday.y1, z1);
@@ -310,11 +473,12 @@ std::vector<Aday> eksendeki_uyeler(const TopoDS_Shape& govde, std::vector<Sirt> 
       s.alindi = true;
       if (s.alt < orta && s.ust > orta) aday.sirtlar.push_back(s);
     }
+    const double en = std::max(aday.x1 - aday.x0, aday.y1 - aday.y0);
+    if (BOY_ORANI * en > boy_siniri) continue;
     const Uc alt = uc_kesimi(aday.sirtlar, false, tol);
     const Uc ust = uc_kesimi(aday.sirtlar, true, tol);
     aday.alt = alt.uzun, aday.tam_alt = alt.kisa, aday.a1 = alt.aci;
     aday.ust = ust.uzun, aday.tam_ust = ust.kisa, aday.a2 = ust.aci;
-    const double en = std::max(aday.x1 - aday.x0, aday.y1 - aday.y0);
     if (aday.ust - aday.alt >= BOY_ORANI * en && aday.tam_ust - aday.tam_alt > tol) sonuc.push_back(std::move(aday));
   }
   return sonuc;
@@ -377,7 +541,7 @@ std::optional<Bulunan> uye_olarak(const TopoDS_Shape& govde, const gp_Trsf& cerc
   const std::optional<TopoDS_Shape> uye = ortak(govde, yerel);
   if (!uye || !kesit_sabit(*uye, aday, tol)) return std::nullopt;
   std::optional<ProfilKaydi> profil = profil_tani(*uye, yogunluk_kg_dm3, gp::DZ());
-  if (!profil || std::abs(profil->boy - (aday.ust - aday.alt)) > 0.05 + tol) return std::nullopt;
+  if (!profil || std::abs(profil->boy - (aday.ust - aday.alt)) > BOY_PAYI + tol) return std::nullopt;
   const gp_Trsf geri = cerceve.Inverted();
   Bulunan sonuc{.prizma = kovexbase::donustur(yerel, geri), .kati = kovexbase::donustur(*uye, geri)};
   BRepBndLib::Add(sonuc.prizma, sonuc.kutu);
@@ -445,13 +609,23 @@ std::optional<std::vector<TaninanUye>> iskelet_tani(const TopoDS_Shape& kati, do
   const std::vector<Cizgi> hepsi = cizgiler(kati);
   std::vector<Bulunan> bulunan;
   const std::vector<gp_Dir> yon_listesi = yonler(hepsi, tol);
+  const std::vector<gp_Dir> eksenler = silindir_eksenleri(kati);
+  Bnd_Box kutu;
+  BRepBndLib::Add(kati, kutu, false);
   for (const gp_Dir& yon : yon_listesi) {
     gp_Trsf cerceve;
     cerceve.SetTransformation(cerceve_ekseni(yon, yon_listesi));
-    const TopoDS_Shape govde = kovexbase::donustur(kati, cerceve);
     std::vector<Sirt> sirt = sirtlar(hepsi, cerceve, tol);
+    // Most directions are those of a few end edges: where no round side runs along it and no ridge can be a member's,
+    // the solid is not turned into its frame.
+    const bool yuvarlak = std::ranges::any_of(eksenler, [&](const gp_Dir& e) { return e.IsParallel(yon, ACI_PAYI); });
+    const double boy_siniri = uzanim(kutu, yon) + BOY_PAYI + tol;
+    if (!yuvarlak && std::ranges::none_of(sirt, [&](const Sirt& s) { return uye_olabilir(s, sirt, boy_siniri); })) {
+      continue;
+    }
+    const TopoDS_Shape govde = kovexbase::donustur(kati, cerceve);
     silindir_sirtlari(govde, sirt);
-    for (const Aday& aday : eksendeki_uyeler(govde, std::move(sirt), tol)) {
+    for (const Aday& aday : eksendeki_uyeler(Kesici(govde, tol), std::move(sirt), tol)) {
       if (auto uye = uye_olarak(govde, cerceve, aday, yogunluk_kg_dm3, tol)) bulunan.push_back(std::move(*uye));
     }
   }
