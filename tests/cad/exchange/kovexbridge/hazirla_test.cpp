@@ -41,6 +41,21 @@ GovdeKaydi kayit(const TopoDS_Shape& sekil, std::string ic, int ornek = 0) {
   return {.ic = std::move(ic), .sekil = sekil, .ornek = ornek};
 }
 
+/// The sections of a 40 × 40 × 2 box tube and of a Ø42.4 × 2.6 round tube, as the shapes of a frame's profile.
+constexpr std::string_view KUTU_40 =
+    R"({"t": "dikdortgen", "a": [-20, -20], "b": [20, 20]}, {"t": "dikdortgen", "a": [-18, -18], "b": [18, 18]})";
+constexpr std::string_view BORU_42 =
+    R"({"t": "daire", "c": [0, 0], "r": 21.2}, {"t": "daire", "c": [0, 0], "r": 18.6})";
+
+/// A welded frame "i" of the profile around a 1000 × 500 rectangle, mitred at its corners, and the features `ekler`.
+kovexcore::KurCiktisi dikdortgen_iskelet(std::string_view profil, std::initializer_list<std::string> ekler = {}) {
+  std::string ozellikler = dizi(
+      {eskiz("yol", R"({"t": "dikdortgen", "a": [0, 0], "b": [1000, 500]})"),
+       morvel::test::kayit("i", "iskelet", fmt::format(R"("eskiz": "yol", "profil": {{"sekiller": [{}]}})", profil))});
+  for (const std::string& ek : ekler) ozellikler += ", " + ek;
+  return kur_ozellikler(ozellikler);
+}
+
 TEST(Hazirla, NamesUnnamedSolidsBySignature) {
   const os::TempDir dizin;
   const TopoDS_Shape blok = kutu_kati({100, 50, 30});
@@ -358,13 +373,9 @@ TEST(Hazirla, NamesTooLongForAFileAreCutApart) {
 
 TEST(Hazirla, AWeldedFrameIsOneGroupWithItsCutList) {
   const os::TempDir dizin;
-  const std::string kutu =
-      R"({"t": "dikdortgen", "a": [-20, -20], "b": [20, 20]}, {"t": "dikdortgen", "a": [-18, -18], "b": [18, 18]})";
-  const kovexcore::KurCiktisi cikti = kur_ozellikler(
-      dizi({eskiz("yol", R"({"t": "dikdortgen", "a": [0, 0], "b": [1000, 500]})"),
-            morvel::test::kayit("i", "iskelet", fmt::format(R"("eskiz": "yol", "profil": {{"sekiller": [{}]}})", kutu)),
-            morvel::test::kayit("t", "takviye", R"("iskelet": "i", "nokta": [1000, 0])"),
-            morvel::test::kayit("k", "kaynak", R"("iskelet": "i", "nokta": [1000, 500])")}));
+  const kovexcore::KurCiktisi cikti =
+      dikdortgen_iskelet(KUTU_40, {morvel::test::kayit("t", "takviye", R"("iskelet": "i", "nokta": [1000, 0])"),
+                                   morvel::test::kayit("k", "kaynak", R"("iskelet": "i", "nokta": [1000, 500])")});
   ASSERT_THAT(cikti.hatalar, IsEmpty());
   const Hazirlanan h = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(cikti.govde), cikti);
   ASSERT_EQ(h.adlar.size(), 2u);
@@ -386,12 +397,8 @@ TEST(Hazirla, AWeldedFrameIsOneGroupWithItsCutList) {
 TEST(Hazirla, AWeldedFrameWithoutItsRecordsIsBoughtAsTheMembersItsSolidShows) {
   // Kovex's own frame as its STEP brings it: one solid, its members fused and welded, with no record of them.
   const os::TempDir dizin;
-  const std::string kutu =
-      R"({"t": "dikdortgen", "a": [-20, -20], "b": [20, 20]}, {"t": "dikdortgen", "a": [-18, -18], "b": [18, 18]})";
-  const kovexcore::KurCiktisi cikti = kur_ozellikler(
-      dizi({eskiz("yol", R"({"t": "dikdortgen", "a": [0, 0], "b": [1000, 500]})"),
-            morvel::test::kayit("i", "iskelet", fmt::format(R"("eskiz": "yol", "profil": {{"sekiller": [{}]}})", kutu)),
-            morvel::test::kayit("k", "kaynak", R"("iskelet": "i", "nokta": [1000, 500])")}));
+  const kovexcore::KurCiktisi cikti =
+      dikdortgen_iskelet(KUTU_40, {morvel::test::kayit("k", "kaynak", R"("iskelet": "i", "nokta": [1000, 500])")});
   ASSERT_THAT(cikti.hatalar, IsEmpty());
   const Hazirlanan h = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(cikti.govde));
   ASSERT_EQ(h.adlar, std::vector<std::string>{"F-P01"});
@@ -408,11 +415,7 @@ TEST(Hazirla, AWeldedFrameWithoutItsRecordsIsBoughtAsTheMembersItsSolidShows) {
   EXPECT_EQ(std::tuple(h.sonuc.profil, h.sonuc.sac_disi), std::tuple(0, 0));
 
   // A frame of round tube, whose sides hold no straight edge but their seams: Ø42.4 × 2.6, 2.552 kg/m.
-  const kovexcore::KurCiktisi boru = kur_ozellikler(
-      dizi({eskiz("yol", R"({"t": "dikdortgen", "a": [0, 0], "b": [1000, 500]})"),
-            morvel::test::kayit("i", "iskelet",
-                                R"("eskiz": "yol", "profil": {"sekiller": [{"t": "daire", "c": [0, 0], "r": 21.2},
-                                                                       {"t": "daire", "c": [0, 0], "r": 18.6}]})")}));
+  const kovexcore::KurCiktisi boru = dikdortgen_iskelet(BORU_42);
   ASSERT_THAT(boru.hatalar, IsEmpty());
   const Hazirlanan b = hazirla_oku(dizin, {.no = "R"}, kovexbase::katilar(boru.govde));
   std::vector<std::tuple<std::string, int, double>> satirlar;
@@ -437,12 +440,7 @@ TEST(Hazirla, ABarAndAFrameWeighWhatTheirGradeOrTheModelsDensityWeighs) {
     EXPECT_EQ(h.yan.contains("yogunluk"), model.yogunluk.has_value());
   }
 
-  const kovexcore::KurCiktisi iskelet = kur_ozellikler(
-      dizi({eskiz("yol", R"({"t": "dikdortgen", "a": [0, 0], "b": [1000, 500]})"),
-            morvel::test::kayit(
-                "i", "iskelet",
-                R"("eskiz": "yol", "profil": {"sekiller": [{"t": "dikdortgen", "a": [-20, -20], "b": [20, 20]},
-                               {"t": "dikdortgen", "a": [-18, -18], "b": [18, 18]}]})")}));
+  const kovexcore::KurCiktisi iskelet = dikdortgen_iskelet(KUTU_40);
   ASSERT_THAT(iskelet.hatalar, IsEmpty());
   const Hazirlanan h = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(iskelet.govde), iskelet, "6061");
   const Json& uye = h.yan["parcalar"]["F-K01"]["alt"][0];
