@@ -409,8 +409,8 @@ struct Aday {
 /// Whether the ridge can be the longest side of a member: a member is no longer than the solid along its axis, nor its
 /// section wider than that length over BOY_ORANI, so the ridges of its other sides that pass its middle lie within
 /// that width's diagonal of it. Where fewer than EN_AZ_SIRT do, no section is asked of the kernel.
-bool uye_olabilir(const Sirt& ilk, const std::vector<Sirt>& sirt, double boy_siniri) {
-  const double yaricap = std::numbers::sqrt2 * boy_siniri / BOY_ORANI;
+bool uye_olabilir(const Sirt& ilk, const std::vector<Sirt>& sirt, double boy_siniri, double tol) {
+  const double yaricap = std::numbers::sqrt2 * (boy_siniri / BOY_ORANI + 2 * tol);
   const double orta = (ilk.alt + ilk.ust) / 2;
   std::size_t yakin = 0;
   for (const Sirt& s : sirt) {
@@ -443,13 +443,14 @@ double uzanim(const Bnd_Box& kutu, const gp_Dir& yon) {
 
 /// The members along Z: each longest ridge not yet taken, with the ridges inside the outer outline of the section
 /// that it bounds at its middle. A piece shorter than a bar is the end of another member, and no member; one wider
-/// than the solid is long over BOY_ORANI is none either, and its end cuts are not looked for.
+/// than the solid is long over BOY_ORANI, or whose outline a face that is no side crosses, is none either, and its
+/// end cuts are not looked for. Its ridges are taken all the same, as they lie on that piece.
 std::vector<Aday> eksendeki_uyeler(Kesici kesici, std::vector<Sirt> sirt, double tol) {
   const double boy_siniri = kesici.boy() + BOY_PAYI + tol;
   std::vector<Aday> sonuc;
   for (Sirt& ilk : sirt) {
     if (ilk.alindi) continue;
-    const bool olabilir = uye_olabilir(ilk, sirt, boy_siniri);
+    const bool olabilir = uye_olabilir(ilk, sirt, boy_siniri, tol);
     ilk.alindi = true;
     if (!olabilir) continue;
     const Bnd_Box* dis = nullptr;
@@ -460,7 +461,7 @@ std::vector<Aday> eksendeki_uyeler(Kesici kesici, std::vector<Sirt> sirt, double
       acik = acik || !p.kapali;
       if (!dis || p.kutu.SquareExtent() > dis->SquareExtent()) dis = &p.kutu;
     }
-    if (!dis || acik) continue;
+    if (!dis) continue;
     Aday aday;
     double z0, z1;
     dis->Get(aday.x0, aday.y0, z0, aday.x1, aday.y1, z1);
@@ -474,7 +475,7 @@ std::vector<Aday> eksendeki_uyeler(Kesici kesici, std::vector<Sirt> sirt, double
       if (s.alt < orta && s.ust > orta) aday.sirtlar.push_back(s);
     }
     const double en = std::max(aday.x1 - aday.x0, aday.y1 - aday.y0);
-    if (BOY_ORANI * en > boy_siniri) continue;
+    if (acik || BOY_ORANI * en > boy_siniri) continue;
     const Uc alt = uc_kesimi(aday.sirtlar, false, tol);
     const Uc ust = uc_kesimi(aday.sirtlar, true, tol);
     aday.alt = alt.uzun, aday.tam_alt = alt.kisa, aday.a1 = alt.aci;
@@ -620,7 +621,8 @@ std::optional<std::vector<TaninanUye>> iskelet_tani(const TopoDS_Shape& kati, do
     // the solid is not turned into its frame.
     const bool yuvarlak = std::ranges::any_of(eksenler, [&](const gp_Dir& e) { return e.IsParallel(yon, ACI_PAYI); });
     const double boy_siniri = uzanim(kutu, yon) + BOY_PAYI + tol;
-    if (!yuvarlak && std::ranges::none_of(sirt, [&](const Sirt& s) { return uye_olabilir(s, sirt, boy_siniri); })) {
+    if (!yuvarlak &&
+        std::ranges::none_of(sirt, [&](const Sirt& s) { return uye_olabilir(s, sirt, boy_siniri, tol); })) {
       continue;
     }
     const TopoDS_Shape govde = kovexbase::donustur(kati, cerceve);
