@@ -6,9 +6,11 @@
 #include <numbers>
 #include <optional>
 #include <span>
+#include <tuple>
 
 #include "base/number.h"
 #include "geometry/sheetgeom/brep.h"
+#include "geometry/sheetgeom/spline.h"
 #include "okuyucu/step/parametre.h"
 
 namespace morvel::sheetgeom {
@@ -19,8 +21,6 @@ constexpr double AYNI_NOKTA_MM = 1e-6;
 constexpr int TAM_TUR_DILIMI = 36;
 constexpr int EN_AZ_YAY_DILIMI = 6;
 constexpr int SPLINE_ADIMI = 16;
-/// Evaluation takes the square of the degree, and CAD systems stay far below this.
-constexpr double EN_BUYUK_DERECE = 64;
 
 int yay_dilimi(double aciklik) {
   // Without the nudge a full circle that rounding left a hair short would get one segment less.
@@ -74,129 +74,11 @@ std::optional<Konik> elips(const Okuyucu& ok, VarlikNo egri) {
   return Konik{ok.eksen(ok.ilk_ref(egri)), rx[0], ry[0]};
 }
 
-/// A B-spline with more control points than its degree, and knots enough for them. A rational one has a positive
-/// weight for each control point.
-struct Spline {
-  std::size_t derece = 0;
-  Points3 kontrol;
-  std::vector<double> dugumler;    ///< Each knot as often as its multiplicity.
-  std::vector<double> agirliklar;  ///< Empty for a spline that is not rational.
-};
-
-/// The attributes of a B-spline curve, as a simple B_SPLINE_CURVE_WITH_KNOTS writes them or as the parts of a complex
-/// instance do: B_SPLINE_CURVE (degree, control points, ...), B_SPLINE_CURVE_WITH_KNOTS (multiplicities, knots, ...)
-/// and, for a rational curve, RATIONAL_B_SPLINE_CURVE (weights).
-struct SplineMetni {
-  std::string_view derece, kontrol, katliliklar, dugumler;
-  std::optional<std::string_view> agirliklar;
-};
-
-std::optional<SplineMetni> spline_metni(const step::Varlik& egri) {
-  if (egri.tip == "B_SPLINE_CURVE_WITH_KNOTS") {
-    enum Nitelik { DERECE = 1, KONTROL = 2, KATLILIKLAR = 6, DUGUMLER = 7 };
-    const auto nitelikler = step::nitelikler(egri.param);
-    if (nitelikler.size() <= DUGUMLER) return std::nullopt;
-    return SplineMetni{nitelikler[DERECE], nitelikler[KONTROL], nitelikler[KATLILIKLAR], nitelikler[DUGUMLER], {}};
-  }
-  if (!egri.karma()) return std::nullopt;
-  const auto egrisi = step::kisim(egri.param, "B_SPLINE_CURVE");
-  const auto dugumleri = step::kisim(egri.param, "B_SPLINE_CURVE_WITH_KNOTS");
-  if (!egrisi || !dugumleri) return std::nullopt;
-  const auto e = step::nitelikler(*egrisi);
-  const auto d = step::nitelikler(*dugumleri);
-  if (e.size() < 2 || d.size() < 2) return std::nullopt;
-  SplineMetni metin{e[0], e[1], d[0], d[1], {}};
-  if (const auto agirliklar = step::kisim(egri.param, "RATIONAL_B_SPLINE_CURVE"))
-    metin.agirliklar = step::nitelikler(*agirliklar).front();
-  return metin;
-}
-
-/// The curve of a B-spline entity; no value when it is not a valid one.
-std::optional<Spline> spline_oku(const Okuyucu& ok, const step::Varlik& egri) {
-  const std::optional<SplineMetni> metin = spline_metni(egri);
-  if (!metin) return std::nullopt;
-  const std::vector<double> derece = step::sayilar(metin->derece);
-  if (derece.size() != 1 || derece[0] < 0 || derece[0] > EN_BUYUK_DERECE) return std::nullopt;
-
-  Spline spline;
-  spline.derece = static_cast<std::size_t>(derece[0]);
-  for (const VarlikNo ref : step::refler(metin->kontrol)) spline.kontrol.push_back(ok.nokta(ref));
-  if (spline.kontrol.size() < std::max<std::size_t>(2, spline.derece + 1)) return std::nullopt;
-
-  const std::vector<double> katliliklar = step::sayilar(metin->katliliklar);
-  const std::vector<double> dugumler = step::sayilar(metin->dugumler);
-  for (std::size_t i = 0; i < std::min(katliliklar.size(), dugumler.size()); ++i) {
-    const double katlilik = std::max(std::trunc(katliliklar[i]), 0.0);
-    if (katlilik > derece[0] + 1) return std::nullopt;
-    spline.dugumler.insert(spline.dugumler.end(), static_cast<std::size_t>(katlilik), dugumler[i]);
-  }
-  if (spline.dugumler.size() < spline.kontrol.size() + spline.derece + 1) return std::nullopt;
-  if (!std::ranges::is_sorted(spline.dugumler)) return std::nullopt;
-
-  if (metin->agirliklar) {
-    spline.agirliklar = step::sayilar(*metin->agirliklar);
-    if (spline.agirliklar.size() != spline.kontrol.size() ||
-        !std::ranges::all_of(spline.agirliklar, [](double w) { return w > 0; }))
-      return std::nullopt;
-  }
-  return spline;
-}
-
-/// A point with its weight, in which a rational curve is a plain one.
-struct Agirlikli {
-  Vec3 p;
-  double w = 1;
-
-  Agirlikli operator*(double s) const { return {p * s, w * s}; }
-  Agirlikli operator+(const Agirlikli& o) const { return {p + o.p, w + o.w}; }
-};
-
-template <typename Nokta>
-Nokta de_boor(std::size_t derece, std::span<const Nokta> kontrol, std::span<const double> dugumler, double t) {
-  // The end of the range lies in no half-open span and falls to the last one.
-  std::size_t aralik = derece;
-  while (aralik + 1 < kontrol.size() && !(dugumler[aralik] <= t && t < dugumler[aralik + 1])) ++aralik;
-
-  const std::size_t ilk = aralik - derece;
-  std::vector<Nokta> ara(&kontrol[ilk], &kontrol[aralik] + 1);
-  for (std::size_t tur = 1; tur <= derece; ++tur) {
-    for (std::size_t j = derece; j >= tur; --j) {
-      const double genislik = dugumler[aralik + j + 1 - tur] - dugumler[ilk + j];
-      const double oran = genislik == 0 ? 0.0 : (t - dugumler[ilk + j]) / genislik;
-      ara[j] = ara[j - 1] * (1 - oran) + ara[j] * oran;
-    }
-  }
-  return ara.back();
-}
-
-/// The points at the parameters, each the weighted mean of its control points on a rational curve.
-Points3 degerler(const Spline& spline, std::span<const double> parametreler) {
+/// The whole curve in even parameter steps, from the end nearer to `bas`.
+Points3 ornekle(const SplineEgrisi& egri, Vec3 bas) {
   Points3 noktalar;
-  if (spline.agirliklar.empty()) {
-    for (const double t : parametreler)
-      noktalar.push_back(de_boor<Vec3>(spline.derece, spline.kontrol, spline.dugumler, t));
-    return noktalar;
-  }
-  std::vector<Agirlikli> kontrol;
-  for (std::size_t i = 0; i < spline.kontrol.size(); ++i) {
-    kontrol.push_back(Agirlikli{spline.kontrol[i], 1} * spline.agirliklar[i]);
-  }
-  for (const double t : parametreler) {
-    const Agirlikli h = de_boor<Agirlikli>(spline.derece, kontrol, spline.dugumler, t);
-    noktalar.push_back(h.p / h.w);
-  }
-  return noktalar;
-}
-
-/// The whole curve in even parameter steps, from the end nearer to `bas`; no value when it cannot be read.
-std::optional<Points3> spline(const Okuyucu& ok, const step::Varlik& egri, Vec3 bas) {
-  const std::optional<Spline> okunan = spline_oku(ok, egri);
-  if (!okunan) return std::nullopt;
-  const double t0 = okunan->dugumler[okunan->derece];
-  const double t1 = okunan->dugumler[okunan->kontrol.size()];
-  std::vector<double> parametreler;
-  for (int i = 0; i <= SPLINE_ADIMI; ++i) parametreler.push_back(t0 + (t1 - t0) * i / SPLINE_ADIMI);
-  Points3 noktalar = degerler(*okunan, parametreler);
+  for (int i = 0; i <= SPLINE_ADIMI; ++i)
+    noktalar.push_back(egri.nokta(egri.bas() + (egri.son() - egri.bas()) * i / SPLINE_ADIMI));
   if (noktalar.front().distance(bas) > noktalar.back().distance(bas)) std::ranges::reverse(noktalar);
   return noktalar;
 }
@@ -226,10 +108,45 @@ std::string_view egri_tipi(const step::Varlik& egri) {
   return step::kisim(egri.param, "RATIONAL_B_SPLINE_CURVE") ? "RATIONAL_B_SPLINE_CURVE" : "B_SPLINE_CURVE_WITH_KNOTS";
 }
 
-/// How far points stand off a line or a circle; 0 for any other curve, and for one whose records do not read.
+/// Angles at which the nearest point of an ellipse is first looked for.
+constexpr int ELIPS_IZGARASI = 36;
+constexpr int ELIPS_ADIMI = 12;
+
+/// How far a point stands off an ellipse: its height over the ellipse's plane, and in the plane the nearest of its
+/// points, found by Newton's steps on the angle from the nearest of a round of angles.
+double elipsten_uzaklik(const Konik& konik, Vec3 p) {
+  const Vec3 v = p - konik.cerceve.konum;
+  const Vec2 q{v.dot(konik.cerceve.x), v.dot(konik.cerceve.y())};
+  const auto nokta = [&](double teta) { return Vec2{konik.rx * std::cos(teta), konik.ry * std::sin(teta)}; };
+  double teta = 0;
+  double en_iyi = HUGE_VAL;
+  for (int i = 0; i < ELIPS_IZGARASI; ++i) {
+    const double aday = TAM_TUR * i / ELIPS_IZGARASI;
+    if (const double d = (nokta(aday) - q).length(); d < en_iyi) std::tie(en_iyi, teta) = std::pair(d, aday);
+  }
+  // Gauss and Newton on the squared distance, each step halved until it comes nearer.
+  for (int adim = 0; adim < ELIPS_ADIMI; ++adim) {
+    const Vec2 c = nokta(teta);
+    const Vec2 t{-konik.rx * std::sin(teta), konik.ry * std::cos(teta)};
+    double dt = -t.dot(c - q) / t.dot(t);
+    bool yaklasti = false;
+    for (int yari = 0; yari < ELIPS_ADIMI && !yaklasti; ++yari, dt /= 2) {
+      if (const double d = (nokta(teta + dt) - q).length(); d < en_iyi) {
+        std::tie(en_iyi, teta) = std::pair(d, teta + dt);
+        yaklasti = true;
+      }
+    }
+    if (!yaklasti) break;
+  }
+  return std::hypot(v.dot(konik.cerceve.z), en_iyi);
+}
+
+/// How far points stand off the curve of an edge: a line, a circle, an ellipse or a B-spline, `spline` where it was
+/// read. 0 for any other curve, and for one whose records do not read.
 class EgridenUzaklik {
  public:
-  EgridenUzaklik(const Okuyucu& ok, const step::Varlik& egri) {
+  EgridenUzaklik(const Okuyucu& ok, const step::Varlik& egri, const SplineEgrisi* spline)
+      : spline_(spline), tolerans_mm_(ok.tolerans_mm()) {
     if (egri.tip == "LINE") {
       const std::vector<VarlikNo> ref = ok.refs(egri.no);
       if (ref.size() < 2) return;
@@ -240,6 +157,8 @@ class EgridenUzaklik {
       dogru_ = Dogru{.nokta = ok.nokta(ref[0]), .yon = yon.normalized()};
     } else if (egri.tip == "CIRCLE") {
       cember_ = cember(ok, egri.no);
+    } else if (egri.tip == "ELLIPSE") {
+      elips_ = elips(ok, egri.no);
     }
   }
 
@@ -254,6 +173,8 @@ class EgridenUzaklik {
       const double yaricap = (v - cember_->cerceve.z * yukseklik).length();
       return std::hypot(yukseklik, yaricap - cember_->rx);
     }
+    if (elips_) return elipsten_uzaklik(*elips_, p);
+    if (spline_) return uzaklik(*spline_, p, tolerans_mm_);
     return 0;
   }
 
@@ -264,17 +185,23 @@ class EgridenUzaklik {
   };
   std::optional<Dogru> dogru_;
   std::optional<Konik> cember_;
+  std::optional<Konik> elips_;
+  const SplineEgrisi* spline_;
+  double tolerans_mm_;
 };
 
 /// A writer puts an edge's vertices on its curve. A record pointed at another point, or two points that traded their
-/// numbers, leave every record well formed but move a vertex off its line or circle.
-void uclari_denetle(const Okuyucu& ok, VarlikNo kenar_id, const step::Varlik& egri, Vec3 bas, Vec3 son) {
+/// numbers, leave every record well formed but move a vertex off its curve, as a control point moved at the end of a
+/// B-spline moves the curve off its vertex.
+void uclari_denetle(const Okuyucu& ok, VarlikNo kenar_id, const step::Varlik& egri,
+                    const std::optional<SplineEgrisi>& spline, Vec3 bas, Vec3 son) {
   // Each end reads the curve. Where the first reading noted nothing, the second would note nothing either and is
   // spared; where it noted something, the curve is read again, so that a damaged one counts as often as it did.
+  const SplineEgrisi* okunan = spline ? &*spline : nullptr;
   const std::size_t onceki_not = ok.not_sayisi();
-  const EgridenUzaklik ilk(ok, egri);
+  const EgridenUzaklik ilk(ok, egri, okunan);
   const double bas_sapma = ilk(bas);
-  const double son_sapma = ok.not_sayisi() == onceki_not ? ilk(son) : EgridenUzaklik(ok, egri)(son);
+  const double son_sapma = ok.not_sayisi() == onceki_not ? ilk(son) : EgridenUzaklik(ok, egri, okunan)(son);
   const double sapma = std::max(bas_sapma, son_sapma);
   if (!(sapma <= ok.tolerans_mm()))
     ok.hasar(fmt::format("#{} kenarının uçları eğrisinden {} mm uzakta", kenar_id, num::general(sapma, 3)));
@@ -292,7 +219,9 @@ std::optional<HalkaKenari> kenar(const Okuyucu& ok, VarlikNo id) {
   const step::Varlik* egri = uzay_egrisi(ok, ref[2]);
   if (!egri) return HalkaKenari{.id = id, .noktalar = {bas, son}, .tip = {}, .kiris = true};
   const std::string_view tip = egri->tip;
-  uclari_denetle(ok, id, *egri, bas, son);
+  std::optional<SplineEgrisi> spline;
+  if (tip != "LINE" && tip != "CIRCLE" && tip != "ELLIPSE") spline = spline_egrisi(ok, *egri);
+  uclari_denetle(ok, id, *egri, spline, bas, son);
   // A line is open: an edge along one that ends at the vertex it starts from has no length, which no writer puts in a
   // loop. A vertex pointed at the edge's other end leaves both ends on the line.
   if (tip == "LINE" && ref[0] == ref[1])
@@ -301,8 +230,8 @@ std::optional<HalkaKenari> kenar(const Okuyucu& ok, VarlikNo id) {
   std::optional<Points3> noktalar;
   if (tip == "ELLIPSE") {
     if (const auto konik = elips(ok, egri->no)) noktalar = yay(*konik, bas, son, ok.ters(id));
-  } else if (tip != "LINE") {
-    noktalar = spline(ok, *egri, bas);
+  } else if (spline) {
+    noktalar = ornekle(*spline, bas);
   }
   if (noktalar) return HalkaKenari{id, std::move(*noktalar), egri_tipi(*egri)};
   if (tip == "LINE") return HalkaKenari{.id = id, .noktalar = {bas, son}, .tip = tip};

@@ -12,6 +12,7 @@
 #include "base/number.h"
 #include "base/order.h"
 #include "geometry/sheetgeom/hacim.h"
+#include "geometry/sheetgeom/sapma.h"
 #include "geometry/sheetgeom/vektor.h"
 
 namespace morvel::sheetgeom {
@@ -297,7 +298,8 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
         ekle(sonuc.hacim, koni_akisi(ok.eksen(ok.ilk_ref(yuzey)), ok.ters(id), yonlu(ok, id, std::move(okunanlar))));
     } else {
       // A fan over the face's edges only estimates what a torus or a spline patch encloses, and an estimate is no
-      // witness.
+      // witness; but its edges are held to it as those of a plane are, since the kernel takes its volume from it.
+      if (const auto sapma = yuzeyden_sapma(ok, yuzey, halkalar(ok, id))) yuzeyinde_mi(ok, id, *sapma);
       sonuc.hacim.reset();
     }
   }

@@ -141,8 +141,10 @@ bool ayni(const std::optional<SacGeometri>& a, const std::optional<SacGeometri>&
 TEST(SheetgeomSamples, NoUndamagedFileIsMarkedDamaged) {
   SKIP_WITHOUT_SAMPLES();
   int okunan_dosya = 0;
-  for (const char* klasor : {"bent", "shredder", "assemblies"}) {
-    for (const fs::path& dosya : test::sample_files(klasor, ".step")) {
+  const std::pair<const char*, const char*> klasorler[] = {
+      {"bent", ".step"}, {"shredder", ".step"}, {"assemblies", ".step"}, {"hinges", ".stp"}};
+  for (const auto& [klasor, uzanti] : klasorler) {
+    for (const fs::path& dosya : test::sample_files(klasor, uzanti)) {
       const KatiOkumasi okunan = katilari_oku(dosya);
       EXPECT_THAT(okunan.hasarlar, testing::IsEmpty()) << dosya;
       for (const auto& [ad, kefilsiz] : okunan.kefilsiz)

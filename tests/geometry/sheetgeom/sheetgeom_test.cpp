@@ -5,10 +5,12 @@
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
 #include <ShapeUpgrade_ShapeDivideAngle.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
@@ -656,6 +658,60 @@ TEST_F(Katilari, EdgesOnSurfacesAreReadByTheirCurveInSpace) {
     EXPECT_NEAR(okunan.alan_mm2, yalin.alan_mm2, 1e-6);
     EXPECT_EQ(okunan.hacim_mm3.has_value(), yalin.hacim_mm3.has_value());
     EXPECT_THAT(sarili.kefilsiz.keys(), ElementsAre());
+  }
+}
+
+/// The text with the point that the first match of `desen` names (its group 1) moved by `kayma` along each axis.
+std::string noktayi_kaydir(const std::string& metin, std::string_view desen, double kayma) {
+  const Match ilk = Regex(desen).search(metin);
+  if (!ilk) return metin;
+  const Regex nokta(fmt::format(R"({} = CARTESIAN_POINT\('',\(([^,]+),([^,]+),([^)]+)\)\))", ilk[1]));
+  return nokta.replace(metin, [&](const Match& m) {
+    std::string kaydirilmis = fmt::format("{} = CARTESIAN_POINT('',(", ilk[1]);
+    for (int i = 1; i <= 3; ++i)
+      kaydirilmis += fmt::format("{}{}", num::parse_real(m[i]).value() + kayma, i < 3 ? "," : "))");
+    return kaydirilmis;
+  });
+}
+
+/// A control point moved leaves every record well formed but moves a B-spline off the vertices and edges that the
+/// writer put on it, and the kernel widens its tolerance to close the gap and gives another volume.
+TEST_F(Katilari, EdgesStandingOffTheirSplineOrTorusAreDamage) {
+  // Every face and edge of a plate with a hole as B-splines: the plate's as plain ones, the hole's as rational ones.
+  const std::string metin = os::read_file(
+      yaz({"P", BRepBuilderAPI_NurbsConvert(test::delikli_plaka({80, 50, 2}, {{30, 25}}, 12), true).Shape()}));
+  const fs::path simit = yaz({"P", BRepPrimAPI_MakeTorus(40, 10).Shape()});
+  ASSERT_THAT(metin, testing::AllOf(HasSubstr("RATIONAL_B_SPLINE_SURFACE"), HasSubstr("RATIONAL_B_SPLINE_CURVE")));
+  const std::string simit_metni = os::read_file(simit);
+  for (const std::string* saglam : {&metin, &simit_metni}) {
+    for (const auto& [ad, kefilsiz] : katilari_oku(write("saglam.stp", *saglam)).kefilsiz)
+      EXPECT_FALSE(kefilsiz.hasar) << kefilsiz.neden;
+  }
+  struct Kayma {
+    std::string_view ne;
+    std::string bozuk;
+    std::string_view neden;
+  };
+  const Kayma kaymalar[] = {
+      {"a corner of a plain spline face",
+       noktayi_kaydir(metin, R"(B_SPLINE_SURFACE_WITH_KNOTS\('',1,1,\(\s*\((#[0-9]+))", 0.5), "yüzeyinden"},
+      {"a point of the hole's rational spline face",
+       noktayi_kaydir(metin, R"(B_SPLINE_SURFACE\(2,1,\(\s*\((#[0-9]+))", 0.5), "yüzeyinden"},
+      {"an end of a straight spline edge", noktayi_kaydir(metin, R"(B_SPLINE_CURVE_WITH_KNOTS\('',1,\((#[0-9]+))", 0.5),
+       "kenarının uçları eğrisinden"},
+      // The hole's circle is written unclamped: its first control point is no end, and the curve moves off the faces.
+      {"a point of the hole's rational spline edge", noktayi_kaydir(metin, R"(B_SPLINE_CURVE\(2,\((#[0-9]+))", 0.5),
+       "yüzünün kenarları yüzeyinden"},
+      {"the tube of a torus",
+       Regex(R"(TOROIDAL_SURFACE\('',(#[0-9]+),40\.,10\.\))").replace(simit_metni, "TOROIDAL_SURFACE('',\\1,40.,10.5)"),
+       "yüzeyinden 0.5 mm uzakta"},
+  };
+  for (const Kayma& kayma : kaymalar) {
+    ASSERT_NE(kayma.bozuk, kayma.ne == "the tube of a torus" ? simit_metni : metin) << kayma.ne;
+    const KatiOkumasi okunan = katilari_oku(write("bozuk.stp", kayma.bozuk));
+    ASSERT_THAT(okunan.kefilsiz.keys(), ElementsAre("")) << kayma.ne;
+    EXPECT_THAT(okunan.kefilsiz.at("").neden, HasSubstr(kayma.neden)) << kayma.ne;
+    EXPECT_TRUE(okunan.kefilsiz.at("").hasar) << kayma.ne;
   }
 }
 

@@ -1,4 +1,5 @@
 // The STEP import, its two caches and the feature built on it.
+#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Tool.hxx>
 #include <Poly_Triangulation.hxx>
@@ -179,6 +180,26 @@ TEST_F(StepOkuma, AVertexMovedToAnotherPointIsRefused) {
   ASSERT_EQ(yuzleri.kefilsiz.size(), 1U);
   EXPECT_THAT(yuzleri.kefilsiz.begin()->second.neden,
               testing::MatchesRegex(".*#[0-9]+ kenarı bir doğru boyunca, ama iki ucu da #[0-9]+ köşesi.*"));
+}
+
+/// A control point of a B-spline face moved, as one pointed at another point of the file is: the kernel reads the
+/// solid with the face bulging away from its edges and weighs it another volume.
+TEST_F(StepOkuma, AControlPointMovedOffItsEdgesIsRefused) {
+  const fs::path kutu = dir / "ice/spline.step";
+  step_yaz(BRepBuilderAPI_NurbsConvert(test::kutu_kati({10, 20, 30}), true).Shape(), kutu);
+  const std::string metin = os::read_file(kutu);
+  EXPECT_NEAR(hacim(step_oku(kutu)->sekil), 10 * 20 * 30, 1e-6);
+  const Match kontrol = Regex(R"(B_SPLINE_SURFACE_WITH_KNOTS\('',1,1,\(\s*\((#[0-9]+))").search(metin);
+  ASSERT_TRUE(kontrol);
+  const Regex nokta(fmt::format(R"({} = CARTESIAN_POINT\('',\(([^,]+),([^,]+),([^)]+)\)\))", kontrol[1]));
+  const std::string tasinmis = nokta.replace(metin, [&](const Match& m) {
+    return fmt::format("{} = CARTESIAN_POINT('',({},{},{}))", kontrol[1], *num::parse_real(m[1]) + 0.5,
+                       *num::parse_real(m[2]) + 0.5, *num::parse_real(m[3]) + 0.5);
+  });
+  ASSERT_NE(tasinmis, metin);
+  EXPECT_ERROR(step_oku(write("ice/tasinmis.step", tasinmis)), KovexHata,
+               testing::MatchesRegex("STEP dosyası bozuk: #[0-9]+ yüzünün kenarları yüzeyinden [0-9.]+ mm uzakta.*: "
+                                     "tasinmis.step"));
 }
 
 TEST(StepOrnekleri, NoUndamagedSampleIsRefusedAsDamaged) {
