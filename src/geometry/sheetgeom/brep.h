@@ -47,6 +47,9 @@ struct HalkaKenari {
   Points3 noktalar;      ///< At least two, in the direction of the loop, both ends included.
   std::string_view tip;  ///< The type name of the curve, as "LINE".
   bool kiris = false;    ///< A curve that could not be followed stands as its chord.
+  /// Of a B-spline of more knot spans than `noktalar` samples, a point amid each span, to hold the edge to its faces
+  /// by where a moved control point would bend it or them between two samples.
+  Points3 ara_noktalar;
 };
 
 /// Reads geometry from a table that outlives it. A missing entity reads as empty, or as the origin, and is noted

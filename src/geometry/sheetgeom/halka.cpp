@@ -83,6 +83,21 @@ Points3 ornekle(const SplineEgrisi& egri, Vec3 bas) {
   return noktalar;
 }
 
+/// A point amid each knot span of a curve whose spans are more than its samples, up to a bound: a control point moved
+/// moves a span or two of it, or of the surface it lies on, between two samples.
+Points3 ara_noktalar(const SplineEgrisi& egri) {
+  constexpr std::size_t EN_COK_ARA_NOKTA = 256;
+  std::vector<double> ortalar;
+  for (std::size_t k = egri.derece; k < egri.kontrol.size(); ++k) {
+    if (egri.dugumler[k] < egri.dugumler[k + 1]) ortalar.push_back((egri.dugumler[k] + egri.dugumler[k + 1]) / 2);
+  }
+  if (ortalar.size() <= SPLINE_ADIMI / 2) return {};
+  Points3 noktalar;
+  const std::size_t adim = (ortalar.size() + EN_COK_ARA_NOKTA - 1) / EN_COK_ARA_NOKTA;
+  for (std::size_t i = 0; i < ortalar.size(); i += adim) noktalar.push_back(egri.nokta(ortalar[i]));
+  return noktalar;
+}
+
 /// A SURFACE_CURVE or a SEAM_CURVE lies on surfaces and is its first attribute, the curve in space, which a writer
 /// may wrap once more.
 constexpr int EN_COK_SARMAL = 4;
@@ -233,7 +248,11 @@ std::optional<HalkaKenari> kenar(const Okuyucu& ok, VarlikNo id) {
   } else if (spline) {
     noktalar = ornekle(*spline, bas);
   }
-  if (noktalar) return HalkaKenari{id, std::move(*noktalar), egri_tipi(*egri)};
+  if (noktalar) {
+    HalkaKenari okunan{id, std::move(*noktalar), egri_tipi(*egri)};
+    if (spline) okunan.ara_noktalar = ara_noktalar(*spline);
+    return okunan;
+  }
   if (tip == "LINE") return HalkaKenari{.id = id, .noktalar = {bas, son}, .tip = tip};
   ok.kusur(fmt::format("#{} {} eğrisi okunmadı, kirişi alındı", egri->no, tip_adi(tip)));
   return HalkaKenari{.id = id, .noktalar = {bas, son}, .tip = tip, .kiris = true};

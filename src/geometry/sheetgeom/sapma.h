@@ -8,9 +8,9 @@
 
 namespace morvel::sheetgeom {
 
-/// The farthest that a point of the loops stands off the face's surface, a torus or a B-spline surface, rational or
-/// not; no value for a surface of another kind or one whose records do not read. Each point is measured only until it
-/// comes within the file's tolerance, so a figure at or below it says no more than that.
+/// The farthest that a point of the loops stands off the face's surface, a cone, a torus or a B-spline surface,
+/// rational or not; no value for a surface of another kind or one whose records do not read. Each point is measured
+/// only until it comes within the file's tolerance, so a figure at or below it says no more than that.
 std::optional<double> yuzeyden_sapma(const Okuyucu& ok, VarlikNo yuzey, std::span<const Halka> halkalar);
 
 }  // namespace morvel::sheetgeom

@@ -174,6 +174,14 @@ std::vector<double> izgara(std::size_t derece, std::size_t n, const std::vector<
   return sonuc;
 }
 
+/// The parameter at which control point `i` pulls most, the mean of the knots of its span.
+double greville(std::size_t derece, const std::vector<double>& dugumler, std::size_t i) {
+  if (derece == 0) return dugumler[i];
+  double toplam = 0;
+  for (std::size_t j = 1; j <= derece; ++j) toplam += dugumler[i + j];
+  return toplam / static_cast<double>(derece);
+}
+
 }  // namespace
 
 Vec3 SplineEgrisi::nokta(double t) const {
@@ -255,18 +263,15 @@ std::optional<SplineYuzeyi> spline_yuzeyi(const Okuyucu& ok, const step::Varlik&
   return sonuc;
 }
 
-double uzaklik(const SplineEgrisi& egri, Vec3 p, double yeter) {
+namespace {
+
+/// Gauss and Newton on the squared distance from `t`, each step halved until it comes nearer.
+double egri_inisi(const SplineEgrisi& egri, Vec3 p, double t, double yeter) {
   const double t0 = egri.bas();
   const double t1 = egri.son();
-  double en_iyi_t = t0;
-  double en_iyi = egri.nokta(t0).distance(p);
-  for (const double t : izgara(egri.derece, egri.kontrol.size(), egri.dugumler)) {
-    if (const double d = egri.nokta(t).distance(p); d < en_iyi) std::tie(en_iyi, en_iyi_t) = std::pair(d, t);
-  }
-  // Gauss and Newton on the squared distance, each step halved until it comes nearer.
-  double t = en_iyi_t;
+  t = std::clamp(t, t0, t1);
   Vec3 c = egri.nokta(t);
-  double d = en_iyi;
+  double d = c.distance(p);
   const double h = TUREV_ADIMI * (t1 - t0);
   for (int adim = 0; adim < EN_COK_ADIM && d > yeter; ++adim) {
     const double tt = t + h <= t1 ? t + h : t - h;
@@ -288,13 +293,34 @@ double uzaklik(const SplineEgrisi& egri, Vec3 p, double yeter) {
   return d;
 }
 
-SplineYakini::SplineYakini(const SplineYuzeyi& yuzey)
-    : yuzey_(yuzey),
-      us_(izgara(yuzey.u_derece, yuzey.u_sayisi, yuzey.u_dugumler)),
-      vs_(izgara(yuzey.v_derece, yuzey.v_sayisi, yuzey.v_dugumler)) {
+}  // namespace
+
+double uzaklik(const SplineEgrisi& egri, Vec3 p, double yeter) {
+  // A writer most often ends an edge where its curve ends; else the nearest control point shows where to start, and
+  // where that leads astray, the grid.
+  double en_iyi = std::min(egri.nokta(egri.bas()).distance(p), egri.nokta(egri.son()).distance(p));
+  if (en_iyi <= yeter) return en_iyi;
+  const auto yakin = std::ranges::min_element(egri.kontrol, {}, [&](Vec3 k) { return k.distance(p); });
+  double t = greville(egri.derece, egri.dugumler, static_cast<std::size_t>(yakin - egri.kontrol.begin()));
+  en_iyi = std::min(en_iyi, egri_inisi(egri, p, t, yeter));
+  if (en_iyi <= yeter) return en_iyi;
+  double izgaradan = egri.bas();
+  double izgaranin = HUGE_VAL;
+  for (const double aday : izgara(egri.derece, egri.kontrol.size(), egri.dugumler)) {
+    if (const double d = egri.nokta(aday).distance(p); d < izgaranin)
+      std::tie(izgaranin, izgaradan) = std::pair(d, aday);
+  }
+  return std::min(en_iyi, egri_inisi(egri, p, izgaradan, yeter));
+}
+
+SplineYakini::SplineYakini(const SplineYuzeyi& yuzey) : yuzey_(yuzey) {}
+
+void SplineYakini::izgara_kur() {
+  us_ = izgara(yuzey_.u_derece, yuzey_.u_sayisi, yuzey_.u_dugumler);
+  vs_ = izgara(yuzey_.v_derece, yuzey_.v_sayisi, yuzey_.v_dugumler);
   izgara_.reserve(us_.size() * vs_.size());
   for (const double u : us_) {
-    for (const double v : vs_) izgara_.push_back(yuzey.nokta(u, v));
+    for (const double v : vs_) izgara_.push_back(yuzey_.nokta(u, v));
   }
 }
 
@@ -305,6 +331,8 @@ double SplineYakini::inis(Vec3 p, double& u, double& v, double yeter) const {
   const double v1 = yuzey_.v_dugumler[yuzey_.v_sayisi];
   const double hu = TUREV_ADIMI * (u1 - u0);
   const double hv = TUREV_ADIMI * (v1 - v0);
+  u = std::clamp(u, u0, u1);
+  v = std::clamp(v, v0, v1);
   Vec3 s = yuzey_.nokta(u, v);
   double d = s.distance(p);
   for (int adim = 0; adim < EN_COK_ADIM && d > yeter; ++adim) {
@@ -348,14 +376,22 @@ double SplineYakini::inis(Vec3 p, double& u, double& v, double yeter) const {
 
 double SplineYakini::uzaklik(Vec3 p, double yeter) {
   double en_iyi = HUGE_VAL;
-  std::pair<double, double> bulunan{us_.front(), vs_.front()};
-  if (son_) {
-    auto [u, v] = *son_;
-    en_iyi = inis(p, u, v, yeter);
-    bulunan = {u, v};
+  std::pair<double, double> bulunan;
+  const auto dene = [&](double u, double v) {
+    if (const double d = inis(p, u, v, yeter); d < en_iyi) std::tie(en_iyi, bulunan) = std::pair(d, std::pair(u, v));
+  };
+  if (son_) dene(son_->first, son_->second);
+  if (en_iyi > yeter) {
+    // From the nearest control point, where it pulls most.
+    const auto yakin = std::ranges::min_element(yuzey_.kontrol, {}, [&](Vec3 k) { return k.distance(p); });
+    const auto sira = static_cast<std::size_t>(yakin - yuzey_.kontrol.begin());
+    dene(greville(yuzey_.u_derece, yuzey_.u_dugumler, sira / yuzey_.v_sayisi),
+         greville(yuzey_.v_derece, yuzey_.v_dugumler, sira % yuzey_.v_sayisi));
   }
   if (en_iyi > yeter) {
-    // The nearest grid points, each a start.
+    // From the nearest points of a grid, as on the turns of a thread, whose control points lie as near to the next
+    // turn as to their own.
+    if (izgara_.empty()) izgara_kur();
     std::array<std::pair<double, std::size_t>, BASLANGIC> yakinlar;
     yakinlar.fill({HUGE_VAL, 0});
     for (std::size_t i = 0; i < izgara_.size(); ++i) {
@@ -366,10 +402,7 @@ double SplineYakini::uzaklik(Vec3 p, double yeter) {
     }
     for (const auto& [d, i] : yakinlar) {
       if (!std::isfinite(d) || en_iyi <= yeter) break;
-      double u = us_[i / vs_.size()];
-      double v = vs_[i % vs_.size()];
-      if (const double yeni = inis(p, u, v, yeter); yeni < en_iyi)
-        std::tie(en_iyi, bulunan) = std::pair(yeni, std::pair(u, v));
+      dene(us_[i / vs_.size()], vs_[i % vs_.size()]);
     }
   }
   son_ = bulunan;

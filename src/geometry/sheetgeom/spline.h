@@ -50,8 +50,9 @@ std::optional<SplineYuzeyi> spline_yuzeyi(const Okuyucu& ok, const step::Varlik&
 /// it says only that the point is that near.
 double uzaklik(const SplineEgrisi& egri, Vec3 p, double yeter);
 
-/// The nearest points of one surface to one point after another: a coarse grid of the surface, then Newton steps on
-/// the distance, each begun from where the last point's ended, as the points of an edge follow each other.
+/// The nearest points of one surface to one point after another, by Newton's steps on the distance: begun from where
+/// the last point's ended, as the points of an edge follow each other, else from where the nearest control point pulls
+/// most, else from the nearest points of a coarse grid of the surface, made when first needed.
 class SplineYakini {
  public:
   explicit SplineYakini(const SplineYuzeyi& yuzey);
@@ -61,6 +62,7 @@ class SplineYakini {
 
  private:
   double inis(Vec3 p, double& u, double& v, double yeter) const;
+  void izgara_kur();
 
   const SplineYuzeyi& yuzey_;
   std::vector<double> us_;

@@ -125,6 +125,7 @@ double duzlemden_sapma(const Yuz& yuz) {
   const auto halkaninki = [&](const Halka& halka) {
     for (const HalkaKenari& kenar : halka) {
       for (const Vec3 p : kenar.noktalar) sapma = std::max(sapma, std::abs((p - yuz.konum).dot(yuz.normal)));
+      for (const Vec3 p : kenar.ara_noktalar) sapma = std::max(sapma, std::abs((p - yuz.konum).dot(yuz.normal)));
     }
   };
   halkaninki(yuz.dis);
@@ -294,6 +295,7 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
       for (const Halka& halka : okunanlar) {
         for (const HalkaKenari& kenar : halka) sonuc.koni_kenarlari.push_back(kenar.noktalar);
       }
+      if (const auto sapma = yuzeyden_sapma(ok, yuzey, okunanlar)) yuzeyinde_mi(ok, id, *sapma);
       if (sonuc.hacim)
         ekle(sonuc.hacim, koni_akisi(ok.eksen(ok.ilk_ref(yuzey)), ok.ters(id), yonlu(ok, id, std::move(okunanlar))));
     } else {

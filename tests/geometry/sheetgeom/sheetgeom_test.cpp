@@ -676,14 +676,20 @@ std::string noktayi_kaydir(const std::string& metin, std::string_view desen, dou
 
 /// A control point moved leaves every record well formed but moves a B-spline off the vertices and edges that the
 /// writer put on it, and the kernel widens its tolerance to close the gap and gives another volume.
-TEST_F(Katilari, EdgesStandingOffTheirSplineOrTorusAreDamage) {
+TEST_F(Katilari, EdgesStandingOffTheirSplineConeOrTorusAreDamage) {
   // Every face and edge of a plate with a hole as B-splines: the plate's as plain ones, the hole's as rational ones.
   const std::string metin = os::read_file(
       yaz({"P", BRepBuilderAPI_NurbsConvert(test::delikli_plaka({80, 50, 2}, {{30, 25}}, 12), true).Shape()}));
   const fs::path simit = yaz({"P", BRepPrimAPI_MakeTorus(40, 10).Shape()});
+  // A countersunk plate: a cone between two circles about its axis.
+  const std::string havsali =
+      os::read_file(yaz({"P", BRepAlgoAPI_Cut(test::kutu({60, 40, 5}),
+                                              BRepPrimAPI_MakeCone(gp_Ax2({30, 20, 0}, {0, 0, 1}), 3, 8, 5).Shape())
+                                  .Shape()}));
   ASSERT_THAT(metin, testing::AllOf(HasSubstr("RATIONAL_B_SPLINE_SURFACE"), HasSubstr("RATIONAL_B_SPLINE_CURVE")));
   const std::string simit_metni = os::read_file(simit);
-  for (const std::string* saglam : {&metin, &simit_metni}) {
+  const std::string koni = Regex(R"(CONICAL_SURFACE\('',(#[0-9]+))").search(havsali)[1];
+  for (const std::string* saglam : {&metin, &simit_metni, &havsali}) {
     for (const auto& [ad, kefilsiz] : katilari_oku(write("saglam.stp", *saglam)).kefilsiz)
       EXPECT_FALSE(kefilsiz.hasar) << kefilsiz.neden;
   }
@@ -702,12 +708,14 @@ TEST_F(Katilari, EdgesStandingOffTheirSplineOrTorusAreDamage) {
       // The hole's circle is written unclamped: its first control point is no end, and the curve moves off the faces.
       {"a point of the hole's rational spline edge", noktayi_kaydir(metin, R"(B_SPLINE_CURVE\(2,\((#[0-9]+))", 0.5),
        "yüzünün kenarları yüzeyinden"},
+      {"the placement of a cone",
+       noktayi_kaydir(havsali, fmt::format(R"({} = AXIS2_PLACEMENT_3D\('',(#[0-9]+))", koni), 1), "yüzeyinden"},
       {"the tube of a torus",
        Regex(R"(TOROIDAL_SURFACE\('',(#[0-9]+),40\.,10\.\))").replace(simit_metni, "TOROIDAL_SURFACE('',\\1,40.,10.5)"),
        "yüzeyinden 0.5 mm uzakta"},
   };
   for (const Kayma& kayma : kaymalar) {
-    ASSERT_NE(kayma.bozuk, kayma.ne == "the tube of a torus" ? simit_metni : metin) << kayma.ne;
+    ASSERT_TRUE(kayma.bozuk != metin && kayma.bozuk != simit_metni && kayma.bozuk != havsali) << kayma.ne;
     const KatiOkumasi okunan = katilari_oku(write("bozuk.stp", kayma.bozuk));
     ASSERT_THAT(okunan.kefilsiz.keys(), ElementsAre("")) << kayma.ne;
     EXPECT_THAT(okunan.kefilsiz.at("").neden, HasSubstr(kayma.neden)) << kayma.ne;
