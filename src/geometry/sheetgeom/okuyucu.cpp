@@ -140,11 +140,13 @@ Vec3 Okuyucu::nokta(VarlikNo no) const {
 
 Cerceve Okuyucu::eksen(VarlikNo no) const {
   if (const auto bilinen = eksenler_.find(no); bilinen != eksenler_.end()) return bilinen->second;
-  const auto nitelikler = step::nitelikler(param(no));
+  // The name, the point and the two directions.
+  std::array<std::string_view, 4> nitelikler;
+  const std::size_t nitelik_sayisi = step::nitelikleri_al(param(no), nitelikler);
   const auto vektor = [&](std::size_t sira) -> std::optional<Vec3> {
-    if (sira >= nitelikler.size()) return std::nullopt;
-    const std::vector<VarlikNo> ref = step::refler(nitelikler[sira]);
-    return ref.empty() ? std::nullopt : std::optional(nokta(ref.front()));
+    if (sira >= std::min(nitelik_sayisi, nitelikler.size())) return std::nullopt;
+    const std::optional<VarlikNo> ref = step::ilk_ref(nitelikler[sira]);
+    return ref ? std::optional(nokta(*ref)) : std::nullopt;
   };
   const std::optional<Vec3> konum = vektor(1);
   if (!konum) hasar(fmt::format("#{} yerleşiminin noktası yok", no));
