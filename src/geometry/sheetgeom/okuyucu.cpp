@@ -104,8 +104,8 @@ bool Okuyucu::ters(VarlikNo no) const {
 }
 
 double Okuyucu::son_sayi(VarlikNo no, double varsayilan) const {
-  const std::vector<double> sayilar = step::sayilar(step::nitelikler(param(no)).back());
-  return sayilar.empty() ? varsayilan : sayilar.front();
+  std::array<double, 1> ilk{};
+  return step::sayilari_al(step::son_nitelik(param(no)), ilk) == 0 ? varsayilan : ilk[0];
 }
 
 Vec3 Okuyucu::nokta(VarlikNo no) const {

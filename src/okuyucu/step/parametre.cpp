@@ -310,6 +310,15 @@ std::vector<std::string_view> nitelikler(std::string_view param) {
   return sonuc;
 }
 
+std::string_view son_nitelik(std::string_view param) {
+  std::string_view son;
+  her_nitelik(param, [&son](std::string_view nitelik) {
+    son = nitelik;
+    return true;
+  });
+  return son;
+}
+
 std::size_t nitelikleri_al(std::string_view param, std::span<std::string_view> hedef) {
   std::size_t adet = 0;
   her_nitelik(param, [&](std::string_view nitelik) {

@@ -62,6 +62,9 @@ std::vector<std::string_view> nitelikler(std::string_view param);
 /// there are.
 std::size_t nitelikleri_al(std::string_view param, std::span<std::string_view> hedef);
 
+/// The last attribute of nitelikler, without a list.
+std::string_view son_nitelik(std::string_view param);
+
 /// Whether the parameters of a record fit its kind, for the kinds that a solid's faces are read through: the count of
 /// its attributes, and a string, a reference, a number, a list or an enumeration each where one stands. A damaged file
 /// shows a record cut short or given another's tail. True for any other kind and for a complex instance.
