@@ -229,24 +229,34 @@ bool serbest_yan_olabilir(const TopoDS_Face& yuz, const BRepAdaptor_Surface& yuz
   return true;
 }
 
-/// Whether a face can be a side of a member along Z: no plane across Z, no cylinder or extrusion along another axis,
-/// no cone, sphere or torus, and no free form whose normal turns out of the cross plane.
-bool yan_olabilir(const TopoDS_Face& yuz, double tol) {
+bool kutuda(const Bnd_Box& kutu, double x, double y, double tol) {
+  double x0, y0, z0, x1, y1, z1;
+  kutu.Get(x0, y0, z0, x1, y1, z1);
+  return x >= x0 - tol && x <= x1 + tol && y >= y0 - tol && y <= y1 + tol;
+}
+
+/// What a face can be of a member along Z: a plain side (a plane, cylinder or extrusion along Z), a free form that may
+/// be one, or none (a plane across Z, a cylinder or extrusion along another axis, a cone, sphere or torus, a free form
+/// whose normal turns out of the cross plane).
+enum class Yan { degil, duz, serbest };
+
+Yan yan_turu(const TopoDS_Face& yuz, double tol) {
   const BRepAdaptor_Surface yuzey(yuz, false);
   const auto boyunca = [](const gp_Dir& d) { return d.IsParallel(gp::DZ(), Precision::Angular()); };
+  const auto duz_ise = [](bool yan) { return yan ? Yan::duz : Yan::degil; };
   switch (yuzey.GetType()) {
     case GeomAbs_Plane:
-      return std::abs(yuzey.Plane().Axis().Direction().Z()) <= Precision::Angular();
+      return duz_ise(std::abs(yuzey.Plane().Axis().Direction().Z()) <= Precision::Angular());
     case GeomAbs_Cylinder:
-      return boyunca(yuzey.Cylinder().Axis().Direction());
+      return duz_ise(boyunca(yuzey.Cylinder().Axis().Direction()));
     case GeomAbs_SurfaceOfExtrusion:
-      return boyunca(yuzey.Direction());
+      return duz_ise(boyunca(yuzey.Direction()));
     case GeomAbs_Cone:
     case GeomAbs_Sphere:
     case GeomAbs_Torus:
-      return false;
+      return Yan::degil;
     default:
-      return serbest_yan_olabilir(yuz, yuzey, tol);
+      return serbest_yan_olabilir(yuz, yuzey, tol) ? Yan::serbest : Yan::degil;
   }
 }
 
@@ -266,43 +276,71 @@ class Kesici {
   Kesici(const TopoDS_Shape& govde, double tol) : tol_(tol) {
     BRepBndLib::Add(govde, kutu_, false);
     for (const TopoDS_Face& yuz : kovexbase::yuzler(govde)) {
-      if (!yan_olabilir(yuz, tol)) continue;
+      const Yan tur = yan_turu(yuz, tol);
+      if (tur == Yan::degil) continue;
       Bnd_Box k;
       BRepBndLib::Add(yuz, k, false);
-      if (!k.IsVoid()) yanlar_.emplace_back(yuz, k);
+      if (!k.IsVoid()) yanlar_.push_back({yuz, k, tur == Yan::serbest});
     }
   }
 
   /// How far the solid reaches along Z: no member is longer.
   double boy() const { return kutu_.IsVoid() ? 0 : kutu_.CornerMax().Z() - kutu_.CornerMin().Z(); }
 
-  /// The connected pieces of the section at height z. The ridges of many holes or of a plate's edges end alike, and
-  /// a section within the tolerance of one already made is that one.
-  const std::vector<KesitParcasi>& parcalar(double z);
+  /// The connected pieces of the section at height z, for a member about (x, y) no wider than `en_siniri`. The plain
+  /// sides are cut first where free forms reach that height too, as the kernel meets those slowest: a piece of the
+  /// plain sides lies within a piece of the whole section, and where one about (x, y) is wider, so is the member's.
+  const std::vector<KesitParcasi>& parcalar(double z, double x, double y, double en_siniri);
 
  private:
-  std::vector<KesitParcasi> kes(double z) const;
+  struct YanYuz {
+    TopoDS_Face yuz;
+    Bnd_Box kutu;
+    bool serbest = false;
+  };
+  using Kesitler = std::map<double, std::vector<KesitParcasi>>;
+
+  bool ulasir(const YanYuz& yan, double z) const {
+    return yan.kutu.CornerMin().Z() <= z + tol_ && yan.kutu.CornerMax().Z() >= z - tol_;
+  }
+  /// The ridges of many holes or of a plate's edges end alike: a section within the tolerance of one already made is
+  /// that one.
+  const std::vector<KesitParcasi>& kesit(Kesitler& yapilan, double z, bool serbestler) const;
+  std::vector<KesitParcasi> kes(double z, bool serbestler) const;
 
   double tol_;
   Bnd_Box kutu_;
-  std::vector<std::pair<TopoDS_Face, Bnd_Box>> yanlar_;
-  std::map<double, std::vector<KesitParcasi>> yapilan_;
+  std::vector<YanYuz> yanlar_;
+  mutable Kesitler tum_;
+  mutable Kesitler duz_;
 };
 
-const std::vector<KesitParcasi>& Kesici::parcalar(double z) {
-  const auto yakin = yapilan_.lower_bound(z - tol_);
-  if (yakin != yapilan_.end() && yakin->first <= z + tol_) return yakin->second;
-  return yapilan_.emplace(z, kes(z)).first->second;
+const std::vector<KesitParcasi>& Kesici::parcalar(double z, double x, double y, double en_siniri) {
+  if (std::ranges::any_of(yanlar_, [&](const YanYuz& yan) { return yan.serbest && ulasir(yan, z); })) {
+    const std::vector<KesitParcasi>& duz = kesit(duz_, z, false);
+    const bool genis = std::ranges::any_of(duz, [&](const KesitParcasi& p) {
+      return kutuda(p.kutu, x, y, tol_) && std::max(p.kutu.CornerMax().X() - p.kutu.CornerMin().X(),
+                                                    p.kutu.CornerMax().Y() - p.kutu.CornerMin().Y()) > en_siniri;
+    });
+    if (genis) return duz;
+  }
+  return kesit(tum_, z, true);
 }
 
-std::vector<KesitParcasi> Kesici::kes(double z) const {
+const std::vector<KesitParcasi>& Kesici::kesit(Kesitler& yapilan, double z, bool serbestler) const {
+  const auto yakin = yapilan.lower_bound(z - tol_);
+  if (yakin != yapilan.end() && yakin->first <= z + tol_) return yakin->second;
+  return yapilan.emplace(z, kes(z, serbestler)).first->second;
+}
+
+std::vector<KesitParcasi> Kesici::kes(double z, bool serbestler) const {
   TopoDS_Compound kesilen;
   BRep_Builder yapici;
   yapici.MakeCompound(kesilen);
   bool bos = true;
-  for (const auto& [yuz, k] : yanlar_) {
-    if (k.CornerMin().Z() > z + tol_ || k.CornerMax().Z() < z - tol_) continue;
-    yapici.Add(kesilen, yuz);
+  for (const YanYuz& yan : yanlar_) {
+    if (!ulasir(yan, z) || (yan.serbest && !serbestler)) continue;
+    yapici.Add(kesilen, yan.yuz);
     bos = false;
   }
   if (bos) return {};
@@ -341,12 +379,6 @@ std::vector<KesitParcasi> Kesici::kes(double z) const {
   }
   std::erase_if(parcalar, [](const KesitParcasi& p) { return p.kutu.IsVoid(); });
   return parcalar;
-}
-
-bool kutuda(const Bnd_Box& kutu, double x, double y, double tol) {
-  double x0, y0, z0, x1, y1, z1;
-  kutu.Get(x0, y0, z0, x1, y1, z1);
-  return x >= x0 - tol && x <= x1 + tol && y >= y0 - tol && y <= y1 + tol;
 }
 
 /// One end cut of a member: the plane z = c.X x + c.Y y + c.Z, where it meets the member's sides nearest and
@@ -406,18 +438,17 @@ struct Aday {
   std::vector<Sirt> sirtlar;
 };
 
-/// Whether the ridge can be the longest side of a member: a member is no longer than the solid along its axis, nor its
-/// section wider than that length over BOY_ORANI, so the ridges of its other sides that pass its middle lie within
-/// that width's diagonal of it. Where fewer than EN_AZ_SIRT do, no section is asked of the kernel.
+/// Whether the ridge can be the longest side of a member: a member is no longer than the solid along its axis, nor the
+/// box of its section wider either way than that length over BOY_ORANI, so the ridges of its other sides that pass its
+/// middle lie within that width of it along X and along Y. Where fewer than EN_AZ_SIRT do, no section is asked of
+/// the kernel.
 bool uye_olabilir(const Sirt& ilk, const std::vector<Sirt>& sirt, double boy_siniri, double tol) {
-  const double yaricap = std::numbers::sqrt2 * (boy_siniri / BOY_ORANI + 2 * tol);
+  const double en_siniri = boy_siniri / BOY_ORANI + 2 * tol;
   const double orta = (ilk.alt + ilk.ust) / 2;
   std::size_t yakin = 0;
   for (const Sirt& s : sirt) {
-    if (s.alindi) continue;
-    if (s.alt < orta && s.ust > orta && std::hypot(s.x - ilk.x, s.y - ilk.y) <= yaricap && ++yakin >= EN_AZ_SIRT) {
-      return true;
-    }
+    if (s.alindi || s.alt >= orta || s.ust <= orta) continue;
+    if (std::max(std::abs(s.x - ilk.x), std::abs(s.y - ilk.y)) <= en_siniri && ++yakin >= EN_AZ_SIRT) return true;
   }
   return false;
 }
@@ -455,7 +486,8 @@ std::vector<Aday> eksendeki_uyeler(Kesici kesici, std::vector<Sirt> sirt, double
     if (!olabilir) continue;
     const Bnd_Box* dis = nullptr;
     bool acik = false;
-    const std::vector<KesitParcasi>& parcalar = kesici.parcalar((ilk.alt + ilk.ust) / 2);
+    const std::vector<KesitParcasi>& parcalar =
+        kesici.parcalar((ilk.alt + ilk.ust) / 2, ilk.x, ilk.y, boy_siniri / BOY_ORANI);
     for (const KesitParcasi& p : parcalar) {
       if (!kutuda(p.kutu, ilk.x, ilk.y, tol)) continue;
       acik = acik || !p.kapali;
