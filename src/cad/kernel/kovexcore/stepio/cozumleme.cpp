@@ -10,12 +10,15 @@
 #include <TDF_LabelSequence.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_TShape.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "base/os/files.h"
 #include "cad/kernel/kovexaktarim/kovexaktarim.h"
@@ -229,17 +232,32 @@ StepIcerigi step_duz_oku(const fs::path& yol) {
   return {sekil, {{"", sekil}}};
 }
 
+/// Whether the kernel made a solid of each solid record of the file. A solid one of whose faces it cannot build from
+/// its loop and surface, as a loop moved to another face, it leaves out, and what it read of the rest holds together.
+bool her_kati_okundu(const step::VarlikTablosu& tablo, const TopoDS_Shape& sekil) {
+  const auto kayitlar = std::ranges::count_if(tablo, [](const step::Varlik& varlik) {
+    return varlik.tip == "MANIFOLD_SOLID_BREP" || varlik.tip == "BREP_WITH_VOIDS";
+  });
+  // The placements of one part share its solid.
+  std::unordered_set<const TopoDS_TShape*> katilar;
+  for (TopExp_Explorer kati(sekil, TopAbs_SOLID); kati.More(); kati.Next())
+    katilar.insert(kati.Current().TShape().get());
+  return std::cmp_greater_equal(katilar.size(), kayitlar);
+}
+
 /// Where the faces show damage that the text does not, as an edge that stands off its surface or a vertex moved to
-/// another point, the kernel's reading is taken only where it holds together within the file's own tolerance: the
-/// kernel widens the tolerance of whatever does not meet, and so gives a damaged part another volume without a word.
+/// another point, the kernel's reading is taken only where it holds together within the file's own tolerance and holds
+/// every solid of the file: the kernel widens the tolerance of whatever does not meet, and so gives a damaged part
+/// another volume without a word, and leaves out a solid that it cannot build at all.
 void yuzleri_denetle(const fs::path& yol, const StepIcerigi& icerik) {
   const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(yol);
   const auto hasarli = std::ranges::find_if(okunan.kefilsiz, [](const auto& kati) { return kati.second.hasar; });
   if (hasarli == okunan.kefilsiz.end()) return;
-  const double tolerans = step::birimler(*step::varliklar_oku(yol)).tolerans_mm();
+  const auto tablo = step::varliklar_oku(yol);
+  const double tolerans = step::birimler(*tablo).tolerans_mm();
   const double sapma = std::max(BRep_Tool::MaxTolerance(icerik.sekil, TopAbs_VERTEX),
                                 BRep_Tool::MaxTolerance(icerik.sekil, TopAbs_EDGE));
-  if (sapma <= tolerans && BRepCheck_Analyzer(icerik.sekil).IsValid()) return;
+  if (sapma <= tolerans && BRepCheck_Analyzer(icerik.sekil).IsValid() && her_kati_okundu(*tablo, icerik.sekil)) return;
   const std::string& ad = hasarli->first;
   throw KovexHata("STEP dosyası bozuk: {}{}: {}", ad.empty() ? "" : ad + ": ", hasarli->second.neden,
                   os::to_text(yol.filename()));

@@ -202,6 +202,22 @@ TEST_F(StepOkuma, AControlPointMovedOffItsEdgesIsRefused) {
                                      "tasinmis.step"));
 }
 
+/// Two loops that traded their numbers leave every record well formed and every edge used as before, but a face's loop
+/// no longer lies on its surface. Of the right hinge's assembly, the wall of a pin's hole and a plane of its bracket:
+/// the kernel cannot build them, leaves that solid out, and what it reads of the rest holds together, 652 mm³ of the
+/// 1,090.
+TEST_F(StepOkuma, ASolidThatTheKernelLeavesOutIsRefused) {
+  SKIP_WITHOUT_SAMPLES();
+  const std::string metin = os::read_file(test::sample("hinges/13_5_hinge_R_assy.stp"));
+  const std::string a = "#4258=EDGE_LOOP(";
+  const std::string b = "#4683=EDGE_LOOP(";
+  ASSERT_TRUE(text::contains(metin, a) && text::contains(metin, b));
+  const std::string bozuk = text::replace(text::replace(text::replace(metin, a, "#X"), b, a), "#X", b);
+  EXPECT_ERROR(
+      step_oku(write("ice/mentese.stp", bozuk)), KovexHata,
+      testing::MatchesRegex("STEP dosyası bozuk: .*#4685 yüzünün kenarları yüzeyinden .* mm uzakta.*: mentese.stp"));
+}
+
 TEST(StepOrnekleri, NoUndamagedSampleIsRefusedAsDamaged) {
   SKIP_WITHOUT_SAMPLES();
   for (const char* klasor : {"bent", "shredder", "assemblies"}) {
