@@ -14,6 +14,7 @@
 #include "geometry/sheetgeom/hacim.h"
 #include "geometry/sheetgeom/sapma.h"
 #include "geometry/sheetgeom/vektor.h"
+#include "okuyucu/step/parametre.h"
 
 namespace morvel::sheetgeom {
 namespace {
@@ -241,10 +242,10 @@ int acikliklar(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
         continue;
       }
       for (const VarlikNo yonlu_kenar : ok.refs(dongu)) {
-        const std::vector<VarlikNo> kenar = ok.refs(yonlu_kenar);
-        if (kenar.empty()) continue;
-        kenarlar.insert(kenar.back());
-        for (const VarlikNo kose : ok.refs(kenar.back())) {
+        const std::optional<VarlikNo> kenar = step::son_ref(ok.param(yonlu_kenar));
+        if (!kenar) continue;
+        kenarlar.insert(*kenar);
+        for (const VarlikNo kose : ok.refs(*kenar)) {
           if (ok.tip(kose) == "VERTEX_POINT") koseler.insert(kose);
         }
       }
