@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "okuyucu/step/parametre.h"
 
@@ -380,7 +381,9 @@ double SplineYakini::uzaklik(Vec3 p, double yeter) {
   const auto dene = [&](double u, double v) {
     if (const double d = inis(p, u, v, yeter); d < en_iyi) std::tie(en_iyi, bulunan) = std::pair(d, std::pair(u, v));
   };
-  if (son_) dene(son_->first, son_->second);
+  // The points of an edge follow each other at even steps, so the next one lies about as far on as the last.
+  if (son_ && onceki_) dene(2 * son_->first - onceki_->first, 2 * son_->second - onceki_->second);
+  if (son_ && en_iyi > yeter) dene(son_->first, son_->second);
   if (en_iyi > yeter) {
     // From the nearest control point, where it pulls most.
     const auto yakin = std::ranges::min_element(yuzey_.kontrol, {}, [&](Vec3 k) { return k.distance(p); });
@@ -405,7 +408,7 @@ double SplineYakini::uzaklik(Vec3 p, double yeter) {
       dene(us_[i / vs_.size()], vs_[i % vs_.size()]);
     }
   }
-  son_ = bulunan;
+  onceki_ = std::exchange(son_, bulunan);
   return en_iyi;
 }
 

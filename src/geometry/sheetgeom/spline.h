@@ -67,8 +67,9 @@ class SplineYakini {
   const SplineYuzeyi& yuzey_;
   std::vector<double> us_;
   std::vector<double> vs_;
-  Points3 izgara_;  ///< The surface at us_ × vs_, row after row.
-  std::optional<std::pair<double, double>> son_;
+  Points3 izgara_;                                ///< The surface at us_ × vs_, row after row.
+  std::optional<std::pair<double, double>> son_;  ///< Where the last point's search ended, and the one's before it.
+  std::optional<std::pair<double, double>> onceki_;
 };
 
 }  // namespace morvel::sheetgeom
