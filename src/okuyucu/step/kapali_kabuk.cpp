@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <unordered_map>
@@ -117,10 +118,49 @@ std::vector<VarlikNo> katilarin_kabuklari(const VarlikTablosu& tablo) {
   return kabuklar;
 }
 
+/// The places of a shell's edges in its list, by record number: in one array for the numbers up to a few times the
+/// count of the file's records, which is how writers number them, and in a map beyond, so that no number chooses the
+/// size of the array. One serves every shell of a file, each leaving it empty.
+class KenarDizini {
+ public:
+  static constexpr std::uint32_t YOK = std::numeric_limits<std::uint32_t>::max();
+
+  explicit KenarDizini(const VarlikTablosu& tablo) : dizi_(2 * tablo.size() + 1024, YOK) {}
+
+  std::uint32_t bul(VarlikNo no) const {
+    if (no < dizi_.size()) return dizi_[no];
+    const auto bulunan = harita_.find(no);
+    return bulunan == harita_.end() ? YOK : bulunan->second;
+  }
+  void ekle(VarlikNo no, std::uint32_t yer) {
+    if (no < dizi_.size()) {
+      dizi_[no] = yer;
+    } else {
+      harita_.emplace(no, yer);
+    }
+  }
+  void sil(VarlikNo no) {
+    if (no < dizi_.size()) {
+      dizi_[no] = YOK;
+    } else {
+      harita_.erase(no);
+    }
+  }
+
+ private:
+  std::vector<std::uint32_t> dizi_;
+  std::unordered_map<VarlikNo, std::uint32_t> harita_;
+};
+
 /// Reads one closed shell's loops and tells where they do not close.
 class Kabuk {
  public:
-  Kabuk(const VarlikTablosu& tablo, VarlikNo no) : tablo_(tablo), no_(no) {}
+  Kabuk(const VarlikTablosu& tablo, VarlikNo no, KenarDizini& yerler) : tablo_(tablo), no_(no), yerler_(yerler) {}
+  Kabuk(const Kabuk&) = delete;
+  Kabuk& operator=(const Kabuk&) = delete;
+  ~Kabuk() {
+    for (const Kenar& kenar : kenarlar_) yerler_.sil(kenar.no);
+  }
 
   /// False where a record of the shell is missing or of a kind that the rules do not read, such as a polygon loop:
   /// the shell is then not judged, and a missing record is damage of its own.
@@ -216,7 +256,7 @@ class Kabuk {
 
   /// The place of an edge curve in the list, read at its first use; none for a record that is no edge curve.
   std::optional<std::uint32_t> kenar_yeri(VarlikNo no) {
-    if (const auto bulunan = yerler_.find(no); bulunan != yerler_.end()) return bulunan->second;
+    if (const std::uint32_t bulunan = yerler_.bul(no); bulunan != KenarDizini::YOK) return bulunan;
     if (tablo_.tip(no) != "EDGE_CURVE") return std::nullopt;
     const auto kuyruk = son_nitelikler<4>(tablo_.param(no));
     const std::optional<VarlikNo> bas = kuyruk ? tek_ref((*kuyruk)[0]) : std::nullopt;
@@ -224,7 +264,7 @@ class Kabuk {
     if (!bas || !son) return std::nullopt;
     const auto yer = static_cast<std::uint32_t>(kenarlar_.size());
     kenarlar_.push_back({.no = no, .bas = *bas, .son = *son});
-    yerler_.emplace(no, yer);
+    yerler_.ekle(no, yer);
     ustler_.push_back(2 * yer);
     ustler_.push_back(2 * yer + 1);
     return yer;
@@ -263,7 +303,7 @@ class Kabuk {
   const VarlikTablosu& tablo_;
   VarlikNo no_;
   std::vector<Kenar> kenarlar_;
-  std::unordered_map<VarlikNo, std::uint32_t> yerler_;
+  KenarDizini& yerler_;
   mutable std::vector<Uc> ustler_;  // The union of ends into fans; finding a root shortens its path.
   std::vector<DosyaHasari> zincir_hatalari_;
   std::vector<Uc> donusler_;  // The ends at which a loop leaves a vertex by the edge on which it arrived.
@@ -280,8 +320,11 @@ class Kabuk {
 
 std::vector<DosyaHasari> kapanmayan_kabuklar(const VarlikTablosu& tablo) {
   std::vector<DosyaHasari> sonuc;
-  for (const VarlikNo no : katilarin_kabuklari(tablo)) {
-    Kabuk kabuk(tablo, no);
+  const std::vector<VarlikNo> kabuklar = katilarin_kabuklari(tablo);
+  if (kabuklar.empty()) return sonuc;
+  KenarDizini yerler(tablo);
+  for (const VarlikNo no : kabuklar) {
+    Kabuk kabuk(tablo, no, yerler);
     if (kabuk.oku()) kabuk.denetle(sonuc);
   }
   return sonuc;
