@@ -3,6 +3,7 @@
 // Sheets, plates and bars are described in the side file, which is written last. This file runs the steps in order
 // and names the files written.
 #include <BRepBndLib.hxx>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -87,6 +88,21 @@ HazirlikSonucu Hazirlik::calistir(const TopoDS_Shape& govde, std::string_view ka
   yan_.gruplar.assign(bolunenler_.begin(), bolunenler_.end());
   yan_dosya_yaz(yan_, klasor_ / (kok_ + ".morvel.json"));
   return sonuc();
+}
+
+/// The candidate solid that holds the most of a record's points, the first of those that hold as many; none where no
+/// candidate holds any. A hole, a slot or a notch takes some of the points of the steel that a record describes, and a
+/// part placed against it takes some more, so one point cannot tell which solid the steel became.
+std::optional<std::size_t> Hazirlik::en_cok_tutan(std::span<const Vec3> noktalar, double tolerans,
+                                                  const std::function<bool(std::size_t)>& aday) {
+  std::vector<int> sayilar(katilar_.size(), 0);
+  for (std::size_t i = 0; i < katilar_.size(); ++i) {
+    if (!aday(i)) continue;
+    for (const Vec3& nokta : noktalar) sayilar[i] += katilar_[i].icinde(nokta, tolerans) ? 1 : 0;
+  }
+  const auto en_cok = std::ranges::max_element(sayilar);
+  if (en_cok == sayilar.end() || *en_cok == 0) return std::nullopt;
+  return static_cast<std::size_t>(en_cok - sayilar.begin());
 }
 
 void Hazirlik::step_yaz() {

@@ -6,10 +6,12 @@
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <Bnd_Box.hxx>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +26,7 @@
 
 namespace morvel::kovexbridge {
 
-constexpr double UYE_TOLERANSI = 0.001;  // mm, a member's point against a solid
+constexpr double UYE_TOLERANSI = 0.001;  // mm, a member's points against a solid
 constexpr int KG_BASAMAGI = 4;           // a tenth of a gram, for the smallest washer
 
 /// The solids of the body with what the steps learn of each.
@@ -75,6 +77,10 @@ class Hazirlik {
     OrderedMap<std::string, std::optional<sheetgeom::SacGeometri>> katilar;
     OrderedMap<std::string, std::string> kefilsiz;
   };
+
+  // The solid of a record
+  std::optional<std::size_t> en_cok_tutan(std::span<const Vec3> noktalar, double tolerans,
+                                          const std::function<bool(std::size_t)>& aday);
 
   // Names
   void kayit_adlari();

@@ -1,11 +1,18 @@
 // Welded frames: each member goes to the solid that holds it, and the frame is one group whose cut list buys its bars.
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepTools.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "base/number.h"
 #include "base/order.h"
 #include "base/text.h"
 #include "cad/exchange/kovexbridge/hazirlayici.h"
+#include "cad/kernel/kovexbase/vektor.h"
 #include "model/kalite/kalite.h"
 
 namespace morvel::kovexbridge {
@@ -17,17 +24,46 @@ bool Hazirlik::levha_govdesi(const TopoDS_Shape& sekil) const {
   });
 }
 
-/// Each frame member goes to the first solid that holds its point, gussets and end caps aside.
+namespace {
+
+/// The points asked along each direction of each face of a member: along its length and around its section, so that
+/// a hole, a slot or a cope takes some of them and the member's own steel holds the most.
+constexpr int UYE_YUZ_NOKTALARI = 3;
+
+/// Points on the faces of the member as it was before it was fused into the body, or its one point without them.
+std::vector<Vec3> uye_noktalari(const kovexcore::IskeletUyesi& uye) {
+  if (uye.sekil.IsNull()) return {uye.nokta};
+  std::vector<Vec3> noktalar;
+  for (TopExp_Explorer e(uye.sekil, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face& yuz = TopoDS::Face(e.Current());
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    BRepTools::UVBounds(yuz, u0, u1, v0, v1);
+    const BRepAdaptor_Surface yuzey(yuz);
+    for (int i = 0; i < UYE_YUZ_NOKTALARI; ++i) {
+      for (int j = 0; j < UYE_YUZ_NOKTALARI; ++j) {
+        const gp_Pnt2d uv(u0 + (u1 - u0) * (i + 0.5) / UYE_YUZ_NOKTALARI,
+                          v0 + (v1 - v0) * (j + 0.5) / UYE_YUZ_NOKTALARI);
+        if (BRepClass_FaceClassifier(yuz, uv, UYE_TOLERANSI).State() != TopAbs_IN) continue;
+        noktalar.push_back(kovexbase::vec3(yuzey.Value(uv.X(), uv.Y())));
+      }
+    }
+  }
+  if (noktalar.empty()) noktalar.push_back(uye.nokta);
+  return noktalar;
+}
+
+}  // namespace
+
+/// Each frame member goes to the solid that holds the most of its faces, gussets and end caps aside.
 void Hazirlik::uyeleri_yerlestir() {
   if (cikti_.iskelet_uyeler.empty()) return;
   std::vector<bool> levha(katilar_.size());
   for (std::size_t i = 0; i < katilar_.size(); ++i) levha[i] = levha_govdesi(katilar_[i].sekil);
   for (const kovexcore::IskeletUyesi& uye : cikti_.iskelet_uyeler) {
-    for (std::size_t i = 0; i < katilar_.size(); ++i) {
-      if (levha[i] || !katilar_[i].icinde(uye.nokta, UYE_TOLERANSI)) continue;
-      katilar_[i].uyeler.push_back(&uye);
-      break;
-    }
+    const std::vector<Vec3> noktalar = uye_noktalari(uye);
+    const std::optional<std::size_t> bulunan =
+        en_cok_tutan(noktalar, UYE_TOLERANSI, [&](std::size_t i) { return !levha[i]; });
+    if (bulunan) katilar_[*bulunan].uyeler.push_back(&uye);
   }
 }
 

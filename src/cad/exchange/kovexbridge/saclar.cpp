@@ -23,23 +23,19 @@ constexpr int BOLGE_NOKTALARI = 5;
 /// yet. A hole drilled where the region's middle is (a bracket's centred hole) holds none of the sheet's steel, and
 /// may hold a bolt of the assembly, so one point cannot tell.
 std::optional<std::size_t> Hazirlik::bolgenin_katisi(const kovexcore::BolgeKaydi& b) {
+  const auto aday = [&](std::size_t i) {
+    return katilar_[i].uyeler.empty() && !yan_.parcalar.contains(katilar_[i].ad);
+  };
   for (const double isaret : {1.0, -1.0}) {
-    std::vector<int> sayilar(katilar_.size(), 0);
+    std::vector<Vec3> noktalar;
     for (int u = 0; u < BOLGE_NOKTALARI; ++u) {
       for (int v = 0; v < BOLGE_NOKTALARI; ++v) {
         const double fu = (u + 0.5) / BOLGE_NOKTALARI;
         const double fv = (v + 0.5) / BOLGE_NOKTALARI;
-        const Vec3 nokta = b.o + b.ex * (b.lu * fu) + b.ey * (b.lv * fv) + b.nz * (isaret * b.t / 2);
-        for (std::size_t i = 0; i < katilar_.size(); ++i) {
-          Kati& kati = katilar_[i];
-          if (kati.uyeler.empty() && !yan_.parcalar.contains(kati.ad) && kati.icinde(nokta, BOLGE_TOLERANSI)) {
-            ++sayilar[i];
-          }
-        }
+        noktalar.push_back(b.o + b.ex * (b.lu * fu) + b.ey * (b.lv * fv) + b.nz * (isaret * b.t / 2));
       }
     }
-    const auto en_cok = std::ranges::max_element(sayilar);
-    if (en_cok != sayilar.end() && *en_cok > 0) return static_cast<std::size_t>(en_cok - sayilar.begin());
+    if (const std::optional<std::size_t> bulunan = en_cok_tutan(noktalar, BOLGE_TOLERANSI, aday)) return bulunan;
   }
   return std::nullopt;
 }

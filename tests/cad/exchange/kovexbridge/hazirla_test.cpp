@@ -426,6 +426,53 @@ TEST(Hazirla, AWeldedFrameWithoutItsRecordsIsBoughtAsTheMembersItsSolidShows) {
                                     std::tuple("Boru 42.5x2.5 L=542.4 (45° / 45°)", 2, 1.276)));
 }
 
+/// The rows of a frame's cut list: the name and the count of each.
+std::vector<std::pair<std::string, int>> kesim_satirlari(const Json& grup) {
+  std::vector<std::pair<std::string, int>> satirlar;
+  for (const Json& satir : grup["alt"]) satirlar.emplace_back(satir["ad"], satir["adet"]);
+  return satirlar;
+}
+
+/// The solid of a member is the one holding the most of it. The first member's point is at half its length on its
+/// section's outer corner, underneath: a slot sawn across its underside there takes the point, and so does a block
+/// placed against it that comes first among the solids. Neither may take the member off the frame's cut list.
+TEST(Hazirla, AFrameMemberGoesToTheSolidHoldingMostOfIt) {
+  const os::TempDir dizin;
+  const struct {
+    std::string_view profil;
+    double alt, derinlik;  // mm, the underside of the section and how deep the slot goes into it
+    std::string_view uzun, kisa;
+  } durumlar[] = {{KUTU_40, -20, 5, "Profil L=1040 (45° / 45°)", "Profil L=540 (45° / 45°)"},
+                  {BORU_42, -21.2, 7, "Profil L=1042.4 (45° / 45°)", "Profil L=542.4 (45° / 45°)"}};
+  for (const auto& d : durumlar) {
+    const kovexcore::KurCiktisi cikti = dikdortgen_iskelet(
+        d.profil, {eskiz("e2", R"({"t": "dikdortgen", "a": [495, -25], "b": [505, 25]})",
+                         fmt::format(R"({{"o": [0, 0, {}], "n": [0, 0, 1], "x": [1, 0, 0]}})", d.alt)),
+                   morvel::test::kayit("x2", "ekstruzyon",
+                                       fmt::format(R"("eskiz": "e2", "mesafe": {}, "islem": "kes")", d.derinlik))});
+    ASSERT_THAT(cikti.hatalar, IsEmpty());
+    const Hazirlanan h = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(cikti.govde), cikti);
+    EXPECT_THAT(kesim_satirlari(h.yan["parcalar"]["F-K01"]),
+                ElementsAre(std::pair(std::string(d.uzun), 2), std::pair(std::string(d.kisa), 2)))
+        << d.profil;
+  }
+
+  const kovexcore::KurCiktisi cikti = dikdortgen_iskelet(KUTU_40);
+  ASSERT_THAT(cikti.hatalar, IsEmpty());
+  Sekiller katilar = kovexbase::katilar(cikti.govde);
+  const TopoDS_Shape blok = kutu_kati({20, 60, 10}, {490, -30, -30});
+  katilar.insert(katilar.begin(), blok);
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "F"}, katilar, cikti);
+  std::vector<std::string> iskeletler;
+  for (const auto& [ad, parca] : h.yan["parcalar"].items()) {
+    if (parca.contains("alt")) iskeletler.push_back(ad);
+  }
+  EXPECT_THAT(iskeletler, ElementsAre("F-K01"));
+  EXPECT_THAT(kesim_satirlari(h.yan["parcalar"]["F-K01"]),
+              ElementsAre(std::pair(std::string("Profil L=1040 (45° / 45°)"), 2),
+                          std::pair(std::string("Profil L=540 (45° / 45°)"), 2)));
+}
+
 TEST(Hazirla, ABarAndAFrameWeighWhatTheirGradeOrTheModelsDensityWeighs) {
   const os::TempDir dizin;
   const TopoDS_Shape mil = silindir(40, 500);

@@ -38,7 +38,7 @@ struct IskeletUyesi {
   TopoDS_Shape sekil;  ///< The member before it was fused into the body.
   Kimlik oz;           ///< The frame feature.
   std::string profil;
-  Vec3 nokta;  ///< A point on the member at half its length, by which its solid is found in the body.
+  Vec3 nokta;  ///< A point on the member at half its length, on the outside of its section.
   double boy = 0;
   double a1 = 0;  ///< At the start of its path line,
   double a2 = 0;  ///< and at the end.
