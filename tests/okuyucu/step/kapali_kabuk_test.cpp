@@ -67,7 +67,7 @@ std::string kutular(int adet = 1) {
     for (const std::vector<int>& yuz : yuzler) {
       std::vector<Kullanim>& dongu = donguler.emplace_back();
       for (std::size_t i = 0; i < yuz.size(); ++i) {
-        const auto [a, b] = std::minmax(7 * k + yuz[i], 7 * k + yuz[(i + 1) % yuz.size()]);
+        const auto [a, b] = std::minmax({7 * k + yuz[i], 7 * k + yuz[(i + 1) % yuz.size()]});
         if (std::ranges::find(kenarlar, std::pair(a, b)) == kenarlar.end()) kenarlar.emplace_back(a, b);
         dongu.push_back(
             {static_cast<int>(std::ranges::find(kenarlar, std::pair(a, b)) - kenarlar.begin()), 7 * k + yuz[i] == a});
