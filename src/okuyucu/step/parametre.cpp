@@ -138,23 +138,23 @@ std::vector<VarlikNo> refler(std::string_view param) {
   return sonuc;
 }
 
-std::optional<VarlikNo> ilk_ref(std::string_view param) {
+namespace {
+
+/// The first reference of refler, or its last where `sonuna_kadar`.
+std::optional<VarlikNo> bir_ref(std::string_view param, bool sonuna_kadar) {
   std::optional<VarlikNo> sonuc;
   refleri_gez(param, [&](VarlikNo no) {
     sonuc = no;
-    return false;
+    return sonuna_kadar;
   });
   return sonuc;
 }
 
-std::optional<VarlikNo> son_ref(std::string_view param) {
-  std::optional<VarlikNo> sonuc;
-  refleri_gez(param, [&](VarlikNo no) {
-    sonuc = no;
-    return true;
-  });
-  return sonuc;
-}
+}  // namespace
+
+std::optional<VarlikNo> ilk_ref(std::string_view param) { return bir_ref(param, false); }
+
+std::optional<VarlikNo> son_ref(std::string_view param) { return bir_ref(param, true); }
 
 namespace {
 

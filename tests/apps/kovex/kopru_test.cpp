@@ -22,6 +22,24 @@ os::RunResult kovex(std::vector<std::string> argumanlar) {
   return os::run({os::sibling_program("kovex"), std::move(argumanlar)}, {.time_limit_s = 120});
 }
 
+/// The report of `morvel analiz` of the STEP file `step` that `kovex kopru` prepares of a model in `yer`; no sheets,
+/// and the failure told, where either command fails.
+std::vector<xlsx::Sheet> hazirla_ve_analiz_et(const fs::path& model, const std::string& step, const fs::path& yer) {
+  const os::RunResult kopru = kovex({"kopru", os::to_text(model), "-o", os::to_text(yer / "hazir")});
+  if (kopru.exit_code != 0) {
+    ADD_FAILURE() << kopru.err;
+    return {};
+  }
+  const os::RunResult analiz = os::run(
+      {os::sibling_program("morvel"), {"analiz", os::to_text(yer / "hazir" / step), "-o", os::to_text(yer / "rapor")}},
+      {.time_limit_s = 300});
+  if (analiz.exit_code != 0) {
+    ADD_FAILURE() << analiz.err;
+    return {};
+  }
+  return xlsx::read(yer / "rapor" / "rapor.xlsx");
+}
+
 /// A bent sheet, a welded frame with a gusset, and a flange held by four bolts, apart from each other.
 constexpr std::string_view MODEL = R"({"ad": "Tezgah", "no": "TZ_100", "ozellikler": [
   {"id": "es", "tur": "eskiz", "sekiller": [{"t": "cizgi", "a": [0, 0], "b": [100, 0]},
@@ -131,13 +149,8 @@ std::vector<std::string> satir(const std::vector<xlsx::Sheet>& sayfalar, std::st
 
 TEST_F(KopruKomutu, TheAnalysisOfThePreparedModelHasItsSheetCutsAndBolts) {
   const fs::path model = write("tezgah.kovex", MODEL);
-  ASSERT_EQ(kovex({"kopru", os::to_text(model), "-o", os::to_text(dir / "hazir")}).exit_code, 0);
-  const os::RunResult analiz =
-      os::run({os::sibling_program("morvel"),
-               {"analiz", os::to_text(dir / "hazir" / "TZ-100.step"), "-o", os::to_text(dir / "rapor")}},
-              {.time_limit_s = 300});
-  ASSERT_EQ(analiz.exit_code, 0) << analiz.err;
-  const std::vector<xlsx::Sheet> rapor = xlsx::read(dir / "rapor" / "rapor.xlsx");
+  const std::vector<xlsx::Sheet> rapor = hazirla_ve_analiz_et(model, "TZ-100.step", dir.path());
+  ASSERT_FALSE(rapor.empty());
   EXPECT_THAT(satir(rapor, "Sac Parçaları", "TZ-100-P02"), testing::IsSupersetOf({"146.7", "300"}));
   EXPECT_THAT(satir(rapor, "Profil Kesim", "TZ-100-K01-01"), testing::IsSupersetOf({"1040", "2"}));
   EXPECT_THAT(satir(rapor, "Profil Kesim", "TZ-100-K01-02"), testing::IsSupersetOf({"540", "2"}));
@@ -178,13 +191,8 @@ TEST_F(KopruKomutu, EachPartOfAnAssemblyWeighsAsItsOwnModel) {
   }
   EXPECT_THAT(yazilar, testing::IsSupersetOf({"1,46 kg", "1,35", "0,11"}));
 
-  ASSERT_EQ(kovex({"kopru", model, "-o", os::to_text(dir / "hazir")}).exit_code, 0);
-  const os::RunResult analiz =
-      os::run({os::sibling_program("morvel"),
-               {"analiz", os::to_text(dir / "hazir" / "KM-1.step"), "-o", os::to_text(dir / "rapor")}},
-              {.time_limit_s = 300});
-  ASSERT_EQ(analiz.exit_code, 0) << analiz.err;
-  const std::vector<xlsx::Sheet> rapor = xlsx::read(dir / "rapor" / "rapor.xlsx");
+  const std::vector<xlsx::Sheet> rapor = hazirla_ve_analiz_et(model, "KM-1.step", dir.path());
+  ASSERT_FALSE(rapor.empty());
   EXPECT_THAT(satir(rapor, "BOM Ağacı", "KP-1"), testing::Contains("0.108"));
   EXPECT_THAT(satir(rapor, "BOM Ağacı", "KT-1"), testing::Contains("1.354"));
 }
@@ -218,13 +226,8 @@ TEST_F(KopruKomutu, APartOfItsOwnDensityIsWeighedNestedAndPricedAsItsMaterialNot
   // The shop's steel price: a row of sheet without a grade.
   os::write_file(data_dir / "fiyatlar.json", R"({"hammadde": [{"tur": "Sac", "fiyat_kg": 1.2}], "satinalma": []})");
 
-  ASSERT_EQ(kovex({"kopru", model, "-o", os::to_text(dir / "hazir")}).exit_code, 0);
-  const os::RunResult analiz =
-      os::run({os::sibling_program("morvel"),
-               {"analiz", os::to_text(dir / "hazir" / "KM-2.step"), "-o", os::to_text(dir / "rapor")}},
-              {.time_limit_s = 300});
-  ASSERT_EQ(analiz.exit_code, 0) << analiz.err;
-  const std::vector<xlsx::Sheet> rapor = xlsx::read(dir / "rapor" / "rapor.xlsx");
+  const std::vector<xlsx::Sheet> rapor = hazirla_ve_analiz_et(model, "KM-2.step", dir.path());
+  ASSERT_FALSE(rapor.empty());
   const std::string kendi = "2.7 kg/dm³";
 
   // The blank's weight, and the grade it is listed under.
