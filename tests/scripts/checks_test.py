@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""The generated checks of scripts/ run against programs that die or refuse every file: each must fail, since a check
+that passes when what it runs fails checks nothing.
+
+    tests/scripts/checks_test.py    (MORVEL_BIN names the built programs, for the cases that need a working Kovex)
+"""
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
+BUILT = pathlib.Path(os.environ.get("MORVEL_BIN", ROOT / "build/release/bin"))
+# A program killed by SIGABRT, as an assertion or an uncaught exception ends it.
+DYING = "#!/bin/sh\nkill -ABRT $$\n"
+# A program that ends by itself and refuses whatever it is given, by name.
+REFUSING = '#!/bin/sh\necho "HATA: $2: dosya okunamadı" >&2\nexit 1\n'
+# Enough of a STEP file for every damage and rewriting of damage-steps to have something to work on.
+STEP = """ISO-10303-21;
+HEADER;
+FILE_DESCRIPTION((''),'2;1');
+FILE_NAME('plaka.step','2024-01-01T00:00:00',(''),(''),'','','');
+FILE_SCHEMA(('AUTOMOTIVE_DESIGN'));
+ENDSEC;
+DATA;
+#1=CARTESIAN_POINT('',(0.,0.,0.));
+#2=DIRECTION('',(0.,0.,1.));
+#3=DIRECTION('',(1.,0.,0.));
+#4=AXIS2_PLACEMENT_3D('',#1,#2,#3);
+#5=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));
+#6=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNIT_ASSIGNED_CONTEXT((#5))REPRESENTATION_CONTEXT('',''));
+#7=SHAPE_REPRESENTATION('',(#4),#6);
+ENDSEC;
+END-ISO-10303-21;
+"""
+
+
+def programs(folder, morvel, kovex):
+    """A folder of programs: each a script's text, or the path of a built program to link."""
+    folder.mkdir()
+    for name, program in (("morvel", morvel), ("kovex", kovex)):
+        path = folder / name
+        if isinstance(program, pathlib.Path):
+            path.symlink_to(program)
+        else:
+            path.write_text(program)
+            path.chmod(0o755)
+    return folder
+
+
+def check(script, *arguments, cwd=None):
+    """The exit status and output of one of the scripts."""
+    result = subprocess.run([sys.executable, str(ROOT / "scripts" / script), *map(str, arguments)], cwd=cwd,
+                            capture_output=True, text=True, timeout=900,
+                            env={k: v for k, v in os.environ.items() if k != "MORVEL_SAMPLES"})
+    return result.returncode, result.stdout + result.stderr
+
+
+class ChecksFailWhenTheProgramsFail(unittest.TestCase):
+    def setUp(self):
+        self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory(prefix="morvel-checks-")))
+        self.step = self.folder / "samples" / "plates" / "plaka.step"
+        self.step.parent.mkdir(parents=True)
+        self.step.write_text(STEP)
+
+    def fails(self, script, *arguments):
+        status, output = check(script, *arguments, cwd=self.folder)
+        self.assertEqual(status, 1, f"{script} {' '.join(map(str, arguments))}:\n{output[-3000:]}")
+        return output
+
+    def test_programs_that_die(self):
+        bins = programs(self.folder / "dying", DYING, DYING)
+        for script, arguments in (("account-samples", ["--samples", self.folder / "samples"]),
+                                  ("cross-roads", ["--count", 3, "--jobs", 3]),
+                                  ("sheet-parts", ["--count", 3, "--jobs", 3]),
+                                  ("damage-steps", ["--jobs", 3, self.step])):
+            with self.subTest(script):
+                self.fails(script, "--bin", bins, *arguments)
+
+    def test_programs_that_refuse_every_file(self):
+        bins = programs(self.folder / "refusing", REFUSING, REFUSING)
+        for script, arguments, said in (
+                ("account-samples", ["--samples", self.folder / "samples"], "plaka.step: not finished, exit status 1"),
+                ("damage-steps", ["--jobs", 3, self.step], "morvel analiz plaka.step (undamaged): exit 1, not finished")):
+            with self.subTest(script):
+                self.assertIn(said, self.fails(script, "--bin", bins, *arguments))
+
+    @unittest.skipUnless((BUILT / "kovex").exists(), "Kovex is not built")
+    def test_an_analysis_that_refuses_the_parts_that_kovex_builds(self):
+        bins = programs(self.folder / "refusing", REFUSING, BUILT / "kovex")
+        for script in ("cross-roads", "sheet-parts"):
+            with self.subTest(script):
+                self.assertRegex(self.fails(script, "--bin", bins, "--count", 1, "--jobs", 3), r"[1-9]\d* not finished")
+
+
+if __name__ == "__main__":
+    unittest.main()
