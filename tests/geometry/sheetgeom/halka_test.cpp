@@ -157,5 +157,22 @@ TEST(Zincirle, TakesTheNearestEndWhereChordsAreShorterThanTheTolerance) {
   EXPECT_NEAR(geom::area(zincirler[0]), geom::area(halka), 1e-9);
 }
 
+/// A corner round of 0.1 mm sampled every 10° has chords of 0.017 mm: where the chain starts on it, its third point
+/// already lies within the tolerance of its start, and it closes there only if no free end lies nearer still.
+TEST(Zincirle, ClosesOnlyWhereItsStartIsNearerThanAnyFreeEnd) {
+  Points2 halka{{0, 0}, {10, 0}};
+  for (int derece = 0; derece <= 90; derece += 10)
+    halka.push_back(Vec2{9.9, 4.9} + Vec2::polar(0.1, num::radians(derece)));
+  halka.push_back({0, 5});
+  // The chain starts with the last segment: a chord in the middle of the round.
+  std::vector<Segment> segmentler;
+  for (std::size_t i = 0; i < halka.size(); ++i)
+    segmentler.push_back({halka[(i + 6) % halka.size()], halka[(i + 7) % halka.size()]});
+  const std::vector<Points2> zincirler = zincirle(segmentler);
+  ASSERT_EQ(zincirler.size(), 1u);
+  EXPECT_EQ(zincirler[0].size(), halka.size());
+  EXPECT_NEAR(geom::area(zincirler[0]), geom::area(halka), 1e-9);
+}
+
 }  // namespace
 }  // namespace morvel::sheetgeom

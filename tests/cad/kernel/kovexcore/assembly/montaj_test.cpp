@@ -134,6 +134,11 @@ TEST_F(Montaj, AComponentThatCannotBeBuiltSaysWhy) {
       {R"({"tur": "parca", "no": "KUP", "m": [1, 0.5, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0]})",
        "Parçanın yerleşimi bir dönme ve eşit ölçek değil: parçayı bir yönde uzatır ya da eğer (eksen boyları 1, "
        "1.11803, 1)"},
+      // A shear by a thousandth keeps every axis as long as the cube root of the volume to seven places: only the
+      // angle between two axes tells it.
+      {R"({"tur": "parca", "no": "KUP", "m": [1, 0.001, 0, 0, 0, 0.9999995, 0, 0, 0, 0, 1, 0]})",
+       "Parçanın yerleşimi bir dönme ve eşit ölçek değil: parçayı bir yönde uzatır ya da eğer (eksen boyları 1, 1, "
+       "1)"},
   };
   for (const auto& [ozellik, mesaj] : DURUMLAR) EXPECT_THAT(hata_metinleri(montaj(ozellik)), ElementsAre(mesaj));
   EXPECT_THAT(hata_metinleri(kur_ozellikler(bilesen("a", "KUP"))), ElementsAre("Parça kütüphanesinin yeri bilinmiyor"));
