@@ -129,6 +129,17 @@ TEST_F(Katilari, ArcsAndCirclesAreCutWhole) {
   EXPECT_THAT(kesilen(dxf_yaz(l, dir / "l.dxf")).daireler, ElementsAre(4));
 }
 
+/// An L of 6 mm plate with a hole through its web and a pin hole drilled along its width, in the web's edge: the solid
+/// has two openings and no flat pattern can show the second, so the flat that has only one is said to be approximate.
+TEST_F(Katilari, AnOpeningThatTheFlatPatternLacksIsSaid) {
+  TopoDS_Shape kati = test::bukulu_sac({.kalinlik = 6, .radyus = 6, .kollar = {50, 30}, .acilar = {90}});
+  kati = test::delik_ac(kati, {30, 0, 50}, {0, 1, 0}, 10);
+  kati = test::delik_ac(kati, {10, 3, 0}, {0, 0, 1}, 3);
+  const SacGeometri sac = olc(kati, 0.5).value();
+  EXPECT_EQ(std::tuple(sac.bukum, sac.delikler.size(), sac.yaklasik), std::tuple(1, 1u, true));
+  EXPECT_THAT(sac.notlar, testing::Contains("katıda 2 açıklık, açınımda 1 delik: açınım tutmadı"));
+}
+
 TEST_F(Katilari, NeutralAxisAtMidThicknessConservesVolume) {
   const test::BukuluSac ornekler[] = {
       L_BRAKET,
