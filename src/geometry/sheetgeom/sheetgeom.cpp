@@ -13,6 +13,7 @@
 #include "okuyucu/step/okuma.h"
 #include "okuyucu/step/parametre.h"
 #include "okuyucu/step/step.h"
+#include "okuyucu/step/urun_sekli.h"
 
 namespace morvel::sheetgeom {
 namespace {
@@ -104,25 +105,62 @@ std::vector<std::string> tablo_hasarlari(const step::VarlikTablosu& tablo) {
   return sonuc;
 }
 
-/// katilari_oku of a table already read, so that one reading of the file is read and digested once.
-KatiOkumasi tablonun_katilari(const step::VarlikTablosu& tablo, std::optional<double> k) {
+/// The solids of a file in groups, each under its name: the representations that hold a group's solids.
+struct KatiGrubu {
+  std::string ad;
+  std::vector<VarlikNo> temsiller;
+};
+
+/// The groups of katilari_oku: each representation under its own name.
+std::vector<KatiGrubu> temsil_gruplari(const step::VarlikTablosu& tablo) {
+  std::vector<KatiGrubu> sonuc;
+  for (const step::Varlik& temsil : tablo) {
+    if (sekil_temsili_mi(temsil.tip)) sonuc.push_back({temsil_adi(temsil), {temsil.no}});
+  }
+  return sonuc;
+}
+
+/// The groups of urun_katilari_oku: the representations of each product definition's shape under its key, and last
+/// those of no product's shape under the empty text.
+std::vector<KatiGrubu> urun_gruplari(const step::VarlikTablosu& tablo,
+                                     const OrderedMap<VarlikNo, step::UrunSekli>& sekiller) {
+  std::vector<KatiGrubu> sonuc;
+  std::unordered_set<VarlikNo> urunlerin;
+  for (const auto& [tanim, sekil] : sekiller) {
+    sonuc.push_back({urun_anahtari(tanim), sekil.temsiller});
+    urunlerin.insert(sekil.temsiller.begin(), sekil.temsiller.end());
+  }
+  KatiGrubu sahipsiz;
+  for (const step::Varlik& temsil : tablo) {
+    if (sekil_temsili_mi(temsil.tip) && !urunlerin.contains(temsil.no)) sahipsiz.temsiller.push_back(temsil.no);
+  }
+  if (!sahipsiz.temsiller.empty()) sonuc.push_back(std::move(sahipsiz));
+  return sonuc;
+}
+
+/// Measures the solids of the groups, so that one reading of the file is read and digested once. Of several solids
+/// under one name the first recognised one counts.
+KatiOkumasi gruplarin_katilari(const step::VarlikTablosu& tablo, const std::vector<KatiGrubu>& gruplar,
+                               std::optional<double> k) {
   if (!k) k = ayar_k();
   const Okuyucu ok(tablo);
   KatiOkumasi sonuc;
   OrderedMap<std::string, Kusurlar> kusurlar;
   std::unordered_set<VarlikNo> okunan_katilar;
-  for (const step::Varlik& temsil : tablo) {
-    if (!sekil_temsili_mi(temsil.tip)) continue;
-    const std::string ad = temsil_adi(temsil);
-    for (const VarlikNo kati : kati_kayitlari(ok, temsil, okunan_katilar)) {
-      std::optional<SacGeometri> okunan = tani(ok, kati, ad, k);
-      kusurlar[ad].ekle(ok.kusurlari_al());
-      std::optional<SacGeometri>& kayit = sonuc.katilar[ad];
-      if (!kayit) kayit = std::move(okunan);
-    }
-    if (const Kusurlar temsilin = ok.kusurlari_al(); !temsilin.empty()) {
-      kusurlar[ad].ekle(temsilin);
-      sonuc.katilar[ad];
+  for (const KatiGrubu& grup : gruplar) {
+    for (const VarlikNo temsil_no : grup.temsiller) {
+      const step::Varlik* temsil = tablo.bul(temsil_no);
+      if (!temsil || !sekil_temsili_mi(temsil->tip)) continue;
+      for (const VarlikNo kati : kati_kayitlari(ok, *temsil, okunan_katilar)) {
+        std::optional<SacGeometri> okunan = tani(ok, kati, grup.ad, k);
+        kusurlar[grup.ad].ekle(ok.kusurlari_al());
+        std::optional<SacGeometri>& kayit = sonuc.katilar[grup.ad];
+        if (!kayit) kayit = std::move(okunan);
+      }
+      if (const Kusurlar temsilin = ok.kusurlari_al(); !temsilin.empty()) {
+        kusurlar[grup.ad].ekle(temsilin);
+        sonuc.katilar[grup.ad];
+      }
     }
   }
   for (const auto& [ad, adin] : kusurlar) {
@@ -135,10 +173,28 @@ KatiOkumasi tablonun_katilari(const step::VarlikTablosu& tablo, std::optional<do
   return sonuc;
 }
 
+KatiOkumasi tablonun_katilari(const step::VarlikTablosu& tablo, std::optional<double> k) {
+  return gruplarin_katilari(tablo, temsil_gruplari(tablo), k);
+}
+
 }  // namespace
 
 KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<double> k) {
   return tablonun_katilari(*step::varliklar_oku(dosya), k);
+}
+
+std::string urun_anahtari(VarlikNo tanim) { return fmt::format("#{}", tanim); }
+
+UrunKatilari urun_katilari_oku(const std::filesystem::path& dosya, std::optional<double> k) {
+  const auto tablo = step::varliklar_oku(dosya);
+  const OrderedMap<VarlikNo, step::UrunSekli> sekiller = step::urun_sekilleri(*tablo);
+  UrunKatilari sonuc{.okuma = gruplarin_katilari(*tablo, urun_gruplari(*tablo, sekiller), k)};
+  // In a file that holds no product at all, its solids are the file's one part.
+  if (sekiller.empty()) return sonuc;
+  for (const VarlikNo kati : step::sahipsiz_katilar(*tablo, sekiller)) {
+    sonuc.sahipsizler.push_back(fmt::format("#{} {}", kati, tablo->tip(kati)));
+  }
+  return sonuc;
 }
 
 std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya) {

@@ -12,6 +12,7 @@
 #include "base/ordered_map.h"
 #include "base/vec.h"
 #include "model/kalite/kalite.h"
+#include "okuyucu/step/varliklar.h"
 
 namespace morvel::sheetgeom {
 
@@ -119,6 +120,21 @@ struct KatiOkumasi {
 /// solids under one name the first recognised one counts. `k` is the K factor of the bend allowance and defaults to
 /// ayar_k(). A solid that cannot be measured gives no facts and is said to be. Throws when the file cannot be read.
 KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
+
+/// The key under which urun_katilari_oku gives the solids of a product definition: "#17".
+std::string urun_anahtari(step::VarlikNo tanim);
+
+/// katilari_oku with each solid found by the product whose shape holds it, through the file's structure
+/// (step::urun_sekilleri) and never by a name: the facts of a product definition's solids are under its
+/// urun_anahtari, those of the solids that no product's shape holds under the empty text.
+struct UrunKatilari {
+  KatiOkumasi okuma;
+  /// In a file that holds products, the solids that no product's shape holds, as "#12 MANIFOLD_SOLID_BREP"; in one
+  /// that holds none, the solids under the empty text are its one part's.
+  std::vector<std::string> sahipsizler;
+};
+
+UrunKatilari urun_katilari_oku(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
 
 /// The damage of the file as every road into it sees it (step::hasarlar), whether a solid's faces rest on it or not: a
 /// handful of texts, and one that counts the rest. Throws when the file cannot be read.

@@ -21,6 +21,7 @@
 #include "host/oku/step_tanik.h"
 #include "host/oku/step_yan_bilgi.h"
 #include "okuyucu/step/step.h"
+#include "okuyucu/step/varliklar.h"
 #include "services/depo/depo.h"
 
 namespace morvel::oku {
@@ -39,6 +40,23 @@ Json hammadde_ayari(const profil::Profil& profil) {
   return ayar;
 }
 
+/// Ties each part to the solids of its product, which the file's structure gives, and names the products by their
+/// parts for the user. Parts of one number or name are one part: the first product whose shape holds a solid gives it.
+void urunlere_bagla(Tanimlar& dosya, std::span<const Kalem> kalemler,
+                    std::span<const std::optional<step::VarlikNo>> tanimlar) {
+  OrderedMap<std::string, std::string>& yapidaki = dosya.yapidaki.emplace();
+  for (std::size_t i = 0; i < kalemler.size() && i < tanimlar.size(); ++i) {
+    // The one part of a file that holds no product is what its solids make.
+    const bool tek = kalemler[i].seviye > 0 && !tanimlar[i];
+    if (!tanimlar[i] && !tek) continue;
+    const std::string anahtar = tanimlar[i] ? sheetgeom::urun_anahtari(*tanimlar[i]) : "";
+    dosya.yuzler.etiketler.try_emplace(anahtar, kalemler[i].ad);
+    const auto [yer, yeni] = yapidaki.try_emplace(parca_adi(kalemler[i]), anahtar);
+    const auto* onceki = dosya.yuzler.katilar.find(yer->second);
+    if (!yeni && !(onceki && *onceki) && dosya.yuzler.katilar.find(anahtar)) yer->second = anahtar;
+  }
+}
+
 Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& istek, std::vector<std::string> notlar,
                    bool geometri, std::optional<std::string> kopru_hatasi = std::nullopt) {
   const profil::ProfilPtr profil = istek.profil ? istek.profil : profil::profil_bul("genel");
@@ -47,7 +65,8 @@ Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& iste
                  .kopru_hatasi = std::move(kopru_hatasi),
                  .hammadde_ayari = hammadde_ayari(*profil),
                  .profil = profil.get()};
-  OkumaSonucu sonuc = step::step_oku(step);
+  step::StepYapisi yapi = step::step_yapisi(step);
+  OkumaSonucu& sonuc = yapi.okuma;
   std::ranges::move(sonuc.notlar, std::back_inserter(notlar));
 
   if (dosya.yan) numarala(sonuc.kalemler, *dosya.yan);
@@ -55,8 +74,9 @@ Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& iste
   if (geometri) {
     try {
       for (step::KatisizParca& parca : step::katisiz_parcalar(*step::varliklar_oku(step)))
-        dosya.katisiz.try_emplace(anahtar(parca.urun_adi), std::move(parca.neden));
-      dosya.yuzler = geometriler(step);
+        dosya.katisiz.try_emplace(sheetgeom::urun_anahtari(parca.tanim), std::move(parca.neden));
+      dosya.yuzler = urun_geometrileri(step);
+      urunlere_bagla(dosya, sonuc.kalemler, yapi.tanimlar);
     } catch (const std::exception& hata) {
       uyarilar.push_back(bozuk_dosya_uyarisi(asil, sonuc.kalemler, hata.what()));
       geometri = false;

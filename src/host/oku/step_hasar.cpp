@@ -48,11 +48,12 @@ std::vector<Uyari> yuz_hasari_uyarilari(const Okunan& yuzler, const std::set<con
   // Damage under a solid that no part is known by costs some part its geometry all the same.
   for (const auto& [ad, kefilsiz] : yuzler.kefilsiz) {
     if (!kefilsiz.hasar || eslenen.contains(&kefilsiz)) continue;
-    sonuc.push_back(
-        {.tur = std::string(BOZUK_DOSYA),
-         .ad = os::to_text(asil.filename()),
-         .aciklama = fmt::format("STEP dosyası bozuk ({}): {} katısı okunamadı ({}); kesime alınmadı",
-                                 os::to_text(asil.filename()), ad.empty() ? "adsız" : "'" + ad + "'", kefilsiz.neden)});
+    const std::string etiket = yuzler.etiket(ad);
+    sonuc.push_back({.tur = std::string(BOZUK_DOSYA),
+                     .ad = os::to_text(asil.filename()),
+                     .aciklama = fmt::format("STEP dosyası bozuk ({}): {} katısı okunamadı ({}); kesime alınmadı",
+                                             os::to_text(asil.filename()),
+                                             etiket.empty() ? "adsız" : "'" + etiket + "'", kefilsiz.neden)});
   }
   if (const std::vector<std::string>& hasarlar = yuzler.hasarlar; !hasarlar.empty()) {
     sonuc.push_back(

@@ -42,8 +42,6 @@ class ParcaOkuyucu {
   /// The parts whose faces cannot settle them are read by the kernel, all at once, through the CAD bridge.
   void taniklari_bul(std::span<const Kalem> kalemler);
 
-  static std::string parca_adi(const Kalem& parca) { return parca.objekt_id.empty() ? parca.ad : parca.objekt_id; }
-
   void parcayi_yaz(Kalem& parca, std::vector<Kalem>& alt);
   /// Makes a part whose name reads as a bought one from a solid that is plainly a sheet part, bent as the side file or
   /// its own faces vouch, and says that the two disagree; false where nothing does. A flat plate or a tube may be what

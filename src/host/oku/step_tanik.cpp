@@ -26,6 +26,17 @@ Okunan geometriler(const fs::path& step) {
   return sonuc;
 }
 
+Okunan urun_geometrileri(const fs::path& step) {
+  sheetgeom::UrunKatilari okunan = sheetgeom::urun_katilari_oku(step);
+  Okunan sonuc{.katilar = std::move(okunan.okuma.katilar),
+               .kefilsiz = std::move(okunan.okuma.kefilsiz),
+               .hasarlar = std::move(okunan.okuma.hasarlar)};
+  // A solid that no product holds is in no part, and would go uncut and unweighed without a word.
+  for (const std::string& kati : okunan.sahipsizler)
+    sonuc.hasarlar.push_back(fmt::format("{}: katı hiçbir ürünün şeklinde değil", kati));
+  return sonuc;
+}
+
 std::vector<std::string> tanik_nedenleri(Tanimlar& dosya, const Kalem& parca, bool tek_parca) {
   const sheetgeom::Kefilsiz* kefilsiz = dosya.kefilsiz(parca, tek_parca);
   if (const auto* geometri = dosya.geometri(parca, tek_parca)) return sheetgeom::yuzler_yetmez(*geometri, kefilsiz);
@@ -42,7 +53,7 @@ void ParcaOkuyucu::taniklari_bul(std::span<const Kalem> kalemler) {
     const bool yaprak = yaprak_mi(kalemler, i) && (parca.seviye > 0 || tek_parca_);
     if (!yaprak || adiyla_satinalinir(parca) || dosya_.bilgi(parca, tek_parca_)) continue;
     // Nothing is cut or weighed for a part whose shape holds no solid, and the run has not done its job.
-    if (const std::string* neden = eslesen(dosya_.katisiz, parca, tek_parca_);
+    if (const std::string* neden = dosya_.katisiz_nedeni(parca, tek_parca_);
         neden && !dosya_.geometri(parca, tek_parca_)) {
       kayiplar_.try_emplace(parca_adi(parca), *neden);
       continue;

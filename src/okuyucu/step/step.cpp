@@ -55,6 +55,7 @@ class Gezgin {
  public:
   Gezgin(const UrunYapisi& yapi, std::vector<Kalem>& kalemler) : yapi_(yapi), kalemler_(kalemler) {
     urun_adlari_.resize(kalemler_.size());
+    tanimlar_.resize(kalemler_.size());
   }
 
   void gez(VarlikNo tanim_id, int seviye, const std::string& pos, double miktar) {
@@ -64,6 +65,7 @@ class Gezgin {
     }
     const Tanim& tanim = yapi_.tanimlar.at(tanim_id);
     ekle(tanim, seviye, pos, miktar);
+    tanimlar_.back() = tanim_id;
 
     if (!yol_.insert(tanim_id).second) return;  // A cycle: the item is listed, but not what it holds.
     int sira = 0;
@@ -73,6 +75,8 @@ class Gezgin {
 
   /// The product name behind each item; empty for an item that stands for no product.
   const std::vector<std::string>& urun_adlari() const { return urun_adlari_; }
+  /// The product definition behind each item; none for an item that stands for no product.
+  std::vector<std::optional<VarlikNo>> tanimlar() && { return std::move(tanimlar_); }
 
  private:
   void ekle(const Tanim& tanim, int seviye, const std::string& pos, double miktar) {
@@ -81,6 +85,7 @@ class Gezgin {
     if (!tanim.ornek_adi.empty()) kalem.ad = tanim.ornek_adi;
     kalemler_.push_back(std::move(kalem));
     urun_adlari_.push_back(tanim.urun_adi);
+    tanimlar_.emplace_back();
   }
 
   /// Some programs write one definition per instance, so leaves of one name are one part, known by the first.
@@ -99,6 +104,7 @@ class Gezgin {
   std::vector<Kalem>& kalemler_;
   std::unordered_set<VarlikNo> yol_;
   std::vector<std::string> urun_adlari_;
+  std::vector<std::optional<VarlikNo>> tanimlar_;
 };
 
 /// A name without a revision gives its first word as the part number, which parts of different sizes often share
@@ -133,17 +139,20 @@ bool klasorde_paylasilan(const fs::path& dosya, std::string_view no) {
 /// A file without relations: its one part under a root of the same name. A name without a revision gives its first
 /// word, which is often the prefix of a whole project ("PRJ-V1 1000.04 Plate"): where another part's file in the
 /// folder shares it, the whole name numbers the part, as it does parts of an assembly that share their first word.
-std::vector<Kalem> tek_parca(const UrunYapisi& yapi, const fs::path& dosya) {
+StepYapisi tek_parca(const UrunYapisi& yapi, const fs::path& dosya) {
   const std::string dosya_koku = os::to_text(dosya.stem());
   const std::string ad = yapi.urunler.empty() ? dosya_koku : yapi.urunler.begin()->second;
   const bool katili = std::ranges::any_of(yapi.tanimlar, [](const auto& tanim) { return tanim.second.katili; });
   Kalem parca = urun_kalemi(ad, katili, 1, "0100");
   if (parca.rev.empty() && klasorde_paylasilan(dosya, parca.objekt_id)) numarala(parca, {ad_temizle(ad), ""});
-  return {kok_kalemi(dosya_adindan(dosya_koku, parca_no(ad)), ad), std::move(parca)};
+  std::optional<VarlikNo> tanim;
+  if (!yapi.tanimlar.empty()) tanim = yapi.tanimlar.begin()->first;
+  return {.okuma = {.kalemler = {kok_kalemi(dosya_adindan(dosya_koku, parca_no(ad)), ad), std::move(parca)}},
+          .tanimlar = {std::nullopt, tanim}};
 }
 
 /// The one top product is the root. The file's name holds over the product's where they differ.
-std::vector<Kalem> tek_koklu(const UrunYapisi& yapi, const std::string& dosya_koku) {
+StepYapisi tek_koklu(const UrunYapisi& yapi, const std::string& dosya_koku) {
   std::vector<Kalem> kalemler;
   Gezgin gezgin(yapi, kalemler);
   gezgin.gez(yapi.kokler.front(), 0, "", 1);
@@ -154,23 +163,23 @@ std::vector<Kalem> tek_koklu(const UrunYapisi& yapi, const std::string& dosya_ko
     kok.notlar = "STEP ürün adı: " + kok.ad;
     numarala(kok, dosyadaki);
   }
-  return kalemler;
+  return {.okuma = {.kalemler = std::move(kalemler)}, .tanimlar = std::move(gezgin).tanimlar()};
 }
 
 /// Several top products, or none, under a root that stands for the file.
-std::vector<Kalem> cok_koklu(const UrunYapisi& yapi, const std::string& dosya_koku) {
+StepYapisi cok_koklu(const UrunYapisi& yapi, const std::string& dosya_koku) {
   std::vector kalemler{kok_kalemi({dosya_koku, ""}, fmt::format("{} ({} üst ürün)", dosya_koku, yapi.kokler.size()))};
   Gezgin gezgin(yapi, kalemler);
   int sira = 0;
   for (const VarlikNo kok : yapi.kokler) gezgin.gez(kok, 1, alt_pozisyon("", ++sira), 1);
   paylasilan_numaralari_ayir(kalemler, gezgin.urun_adlari());
-  return kalemler;
+  return {.okuma = {.kalemler = std::move(kalemler)}, .tanimlar = std::move(gezgin).tanimlar()};
 }
 
 /// Several products and no relation between them, as an exporter writes copies of a part or the parts of a job side
 /// by side: each is a part of its own under a root for the file, as the kernel reads a solid for each. Parts of one
 /// name are one part, counted.
-std::vector<Kalem> yan_yana(const UrunYapisi& yapi, const std::string& dosya_koku) {
+StepYapisi yan_yana(const UrunYapisi& yapi, const std::string& dosya_koku) {
   UrunYapisi ortak = yapi;
   VarlikNo kok = std::numeric_limits<VarlikNo>::max();
   while (ortak.tanimlar.contains(kok)) --kok;
@@ -178,7 +187,9 @@ std::vector<Kalem> yan_yana(const UrunYapisi& yapi, const std::string& dosya_kok
   for (const auto& [no, tanim] : yapi.tanimlar) dosya.cocuklar[no] = 1;
   ortak.tanimlar[kok] = std::move(dosya);
   ortak.kokler = {kok};
-  return tek_koklu(ortak, dosya_koku);
+  StepYapisi sonuc = tek_koklu(ortak, dosya_koku);
+  sonuc.tanimlar.front() = std::nullopt;
+  return sonuc;
 }
 
 }  // namespace
@@ -190,22 +201,28 @@ ParcaNo dosya_adindan(std::string_view dosya_koku, ParcaNo urun) {
   return urun;
 }
 
-OkumaSonucu step_oku(const std::filesystem::path& dosya) {
+StepYapisi step_yapisi(const std::filesystem::path& dosya) {
   const UrunYapisi yapi = urun_yapisi(*varliklar_oku(dosya));
   const std::string dosya_koku = os::to_text(dosya.stem());
   const std::string ozet = fmt::format(
       "STEP ürün yapısından BOM ({} ürün, {} ilişki). Ağırlık, malzeme ve norm bilgisi STEP'te yoktur; "
       "sınıflandırma ad ile yapılır.",
       yapi.urunler.size(), yapi.iliski_sayisi);
+  StepYapisi sonuc;
   if (yapi.iliski_sayisi == 0 && yapi.tanimlar.size() > 1) {
-    return {yan_yana(yapi, dosya_koku),
-            {ozet,
-             fmt::format("STEP montaj yapısı yok: {} üst ürün ayrı parçalar olarak listelendi", yapi.tanimlar.size())}};
+    sonuc = yan_yana(yapi, dosya_koku);
+    sonuc.okuma.notlar = {
+        ozet, fmt::format("STEP montaj yapısı yok: {} üst ürün ayrı parçalar olarak listelendi", yapi.tanimlar.size())};
+  } else if (yapi.iliski_sayisi == 0) {
+    sonuc = tek_parca(yapi, dosya);
+    sonuc.okuma.notlar = {ozet, "STEP tek parça: montaj yapısı yok; parça seviye-1 olarak listelendi"};
+  } else {
+    sonuc = yapi.kokler.size() == 1 ? tek_koklu(yapi, dosya_koku) : cok_koklu(yapi, dosya_koku);
+    sonuc.okuma.notlar = {ozet};
   }
-  if (yapi.iliski_sayisi == 0) {
-    return {tek_parca(yapi, dosya), {ozet, "STEP tek parça: montaj yapısı yok; parça seviye-1 olarak listelendi"}};
-  }
-  return {yapi.kokler.size() == 1 ? tek_koklu(yapi, dosya_koku) : cok_koklu(yapi, dosya_koku), {ozet}};
+  return sonuc;
 }
+
+OkumaSonucu step_oku(const std::filesystem::path& dosya) { return std::move(step_yapisi(dosya).okuma); }
 
 }  // namespace morvel::step

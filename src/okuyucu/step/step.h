@@ -47,6 +47,7 @@ std::vector<std::string> sekilsiz_parcalar(const VarlikTablosu& tablo);
 /// A part whose shape holds no solid: a product given a shape of a placement or of curves alone, in which the kernel
 /// finds no solid either. Nothing can be cut or weighed for it.
 struct KatisizParca {
+  VarlikNo tanim = 0;  ///< Its product definition.
   std::string urun_adi;
   std::string neden;  ///< For the user, as "#17 ürününün (Braket) şeklinde katı yok".
 };
@@ -58,6 +59,16 @@ bool katilar_adsiz(const std::filesystem::path& dosya);
 
 /// Whether the file's lengths are millimetres: no length unit is declared other than that (birimler in okuma.h).
 bool uzunluklar_mm(const std::filesystem::path& dosya);
+
+/// step_oku with the product definition behind each item, in the order of the items: none for a root that stands
+/// for the file, nor for the one part of a file that holds no product. A part's solids are found by it
+/// (urun_sekilleri), never by a name.
+struct StepYapisi {
+  OkumaSonucu okuma;
+  std::vector<std::optional<VarlikNo>> tanimlar;
+};
+
+StepYapisi step_yapisi(const std::filesystem::path& dosya);
 
 /// The assembly as a level list, each parent before its children and quantities per parent, with notes for the user.
 /// Throws when the file cannot be read, or nests or unfolds beyond what any real assembly does.

@@ -1,11 +1,11 @@
 // Links products, their formations and definitions, and the usage relations between these.
 #include "okuyucu/step/urun_yapisi.h"
 
-#include <set>
 #include <unordered_set>
 
 #include "base/text.h"
 #include "okuyucu/step/parametre.h"
+#include "okuyucu/step/urun_sekli.h"
 
 namespace morvel::step {
 namespace {
@@ -25,27 +25,6 @@ const std::string* bagli_ad(const Varlik& varlik, const AdTablosu& adlar) {
   return nullptr;
 }
 
-std::string ad_anahtari(std::string_view ad) { return text::lower(text::trim(ad)); }
-
-std::set<std::string> brep_adlari(const VarlikTablosu& tablo) {
-  std::set<std::string> adlar;
-  for (const Varlik& varlik : tablo) {
-    if (text::contains(varlik.tip, "BREP") || varlik.tip == "MANIFOLD_SURFACE_SHAPE_REPRESENTATION") {
-      adlar.insert(ad_anahtari(ilk_dize(varlik)));
-    }
-  }
-  return adlar;
-}
-
-/// Geometry is tied to a product by name: "Plate" owns "plate" and "plate-1", but not "plate1".
-bool katisi_var(std::string_view urun_adi, const std::set<std::string>& brep_adlar) {
-  const std::string ad = ad_anahtari(urun_adi);
-  if (ad.empty()) return false;
-  const std::string onek = ad + '-';
-  const auto ekli = brep_adlar.lower_bound(onek);
-  return brep_adlar.contains(ad) || (ekli != brep_adlar.end() && ekli->starts_with(onek));
-}
-
 void tanimlari_oku(const VarlikTablosu& tablo, UrunYapisi& yapi) {
   for (const Varlik& varlik : tablo) {
     if (varlik.tip == "PRODUCT") yapi.urunler[varlik.no] = ilk_dize(varlik);
@@ -55,11 +34,12 @@ void tanimlari_oku(const VarlikTablosu& tablo, UrunYapisi& yapi) {
     if (!varlik.tip.starts_with("PRODUCT_DEFINITION_FORMATION")) continue;
     if (const std::string* ad = bagli_ad(varlik, yapi.urunler)) formasyonlar[varlik.no] = *ad;
   }
-  const std::set<std::string> brep_adlar = brep_adlari(tablo);
+  const OrderedMap<VarlikNo, UrunSekli> sekiller = urun_sekilleri(tablo);
   for (const Varlik& varlik : tablo) {
     if (varlik.tip != "PRODUCT_DEFINITION") continue;
     if (const std::string* ad = bagli_ad(varlik, formasyonlar)) {
-      yapi.tanimlar[varlik.no] = {.urun_adi = *ad, .katili = katisi_var(*ad, brep_adlar)};
+      const UrunSekli* sekil = sekiller.find(varlik.no);
+      yapi.tanimlar[varlik.no] = {.urun_adi = *ad, .katili = sekil && !sekil->katilar.empty()};
     }
   }
 }

@@ -13,7 +13,7 @@ namespace morvel::step {
 struct Tanim {
   std::string urun_adi;
   std::string ornek_adi;  ///< What the last relation that uses it calls it; may be empty.
-  bool katili = false;    ///< Some solid or surface bears the product's name.
+  bool katili = false;    ///< Its shape holds a solid or a surface model (urun_sekilleri).
   OrderedMap<VarlikNo, int> cocuklar;
 };
 

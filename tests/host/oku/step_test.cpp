@@ -1,6 +1,7 @@
 // STEP files through the intake: the material of each part from the side file and from the faces.
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
@@ -160,7 +161,8 @@ TEST_F(StepOku, APartIsNumberedAsTheModelNumbersIt) {
 }
 
 TEST_F(StepOku, APartWithoutAnEntryOfItsOwnTakesNoOtherPartsEntry) {
-  // The lid's name begins with the tray's name and number; each part takes its own figures or none.
+  // The lid's name begins with the tray's name and number; each part takes its own figures, from its entry or else
+  // from its own faces, never another part's entry.
   const std::string kapak = R"("tepsi kapağı": {"no": "tepsi-kapagi", "aciklama": "Sac 3 mm",
       "sac": {"kalinlik": 3.0, "en": 100.0, "boy": 200.0, "alan_mm2": 20000.0, "bukum": 0}})";
   const std::string tepsi = R"("tepsi": {"no": "tepsi", "aciklama": "Sac 2 mm",
@@ -171,9 +173,9 @@ TEST_F(StepOku, APartWithoutAnEntryOfItsOwnTakesNoOtherPartsEntry) {
     std::string parcalar;
     Adlar tepsinin, kapagin;
   } ornekler[] = {
-      {"Tepsi", R"("Tepsi": {"no": "tepsi"}, )" + kapak, {}, {"Sac 3 mm"}},
-      {"tepsi", kapak, {}, {"Sac 3 mm"}},
-      {"tepsi", tepsi, {"Sac 2 mm"}, {}},
+      {"Tepsi", R"("Tepsi": {"no": "tepsi"}, )" + kapak, {"Sac 2 mm"}, {"Sac 3 mm"}},
+      {"tepsi", kapak, {"Sac 2 mm"}, {"Sac 3 mm"}},
+      {"tepsi", tepsi, {"Sac 2 mm"}, {"Sac 3 mm"}},
   };
   const auto alt_adlar = [](const Kalem& kalem) {
     Adlar adlar;
@@ -210,20 +212,76 @@ TEST_F(StepOku, APartWithoutSideFileIsMeasuredFromItsFaces) {
   EXPECT_NO_THROW(bul(bozuk_bom, "Sac 4 mm"));
 }
 
-TEST_F(StepOku, DamageUnderASolidThatNoPartIsKnownByIsSaid) {
+TEST_F(StepOku, DamageUnderASolidIsToldByItsPartAndASolidOfNoProductIsNamed) {
   const fs::path step =
       step_yaz({"Cerceve", {}, {{"Plaka", kutu({200, 100, 3})}, {"Lama", kutu({500, 40, 10}, {0, 200, 0})}}},
                dir / "cerceve.step");
   write("cerceve.morvel.json", R"({"kok": "CR-1", "parcalar": {}})");
+  const std::string butun = os::read_file(step);
   // The faces' bounds lost what they point to, as bytes zeroed in the middle of a file do.
-  os::write_file(step, text::replace(os::read_file(step), "BOUND('',#", "BOUND('',0"));
+  os::write_file(step, text::replace(butun, "BOUND('',#", "BOUND('',0"));
+  // Its solids are nameless, and each is found by its product all the same.
+  EXPECT_THAT(
+      uyari_metinleri(oku::oku(step)),
+      testing::IsSupersetOf({StartsWith("BOZUK Plaka: STEP dosyası bozuk (cerceve.step): Plaka parçası okunamadı ("),
+                             StartsWith("BOZUK Lama: STEP dosyası bozuk (cerceve.step): Lama parçası okunamadı (")}));
 
-  const Bom bom = oku::oku(step);
-  // Its solids are nameless, so the damage is told by the solid.
-  EXPECT_THAT(bom.uyarilar,
-              Contains(testing::AllOf(testing::Field(&Uyari::tur, "BOZUK"),
-                                      testing::Field(&Uyari::aciklama, StartsWith("STEP dosyası bozuk (cerceve.step): "
-                                                                                  "adsız katısı okunamadı (")))));
+  // The lath's product lost its shape, and its solid is in no part: both are said.
+  const std::size_t son = butun.rfind("= SHAPE_DEFINITION_REPRESENTATION(");
+  const std::size_t bas = butun.rfind('#', son);
+  const std::string sekilsiz = butun.substr(0, bas) + butun.substr(butun.find(';', son) + 1);
+  const Bom bom = oku::oku(write("sekilsiz/cerceve.step", sekilsiz));
+  EXPECT_THAT(uyari_metinleri(bom),
+              Contains(testing::AllOf(StartsWith("BOZUK : STEP dosyası bozuk (cerceve.step): 2 bozuk kayıt, örneğin"),
+                                      testing::HasSubstr("(Lama) hiçbir şekle bağlı değil"))));
+}
+
+/// The file with its solids' shape representations named in the order of the file: after the part, after the feature
+/// that made the solid last, or after nothing at all.
+std::string temsilleri_adlandir(const std::string& metin, std::span<const std::string_view> adlar) {
+  std::size_t sira = 0;
+  return Regex(R"(ADVANCED_BREP_SHAPE_REPRESENTATION\('[^']*')").replace(metin, [&](const Match&) {
+    return fmt::format("ADVANCED_BREP_SHAPE_REPRESENTATION('{}'", adlar[sira++ % adlar.size()]);
+  });
+}
+
+/// A product's name as an exporter writes it both as the product's id and as its name.
+std::string urunu_adlandir(const std::string& metin, std::string_view eski, std::string_view yeni) {
+  return text::replace(metin, fmt::format("PRODUCT('{0}','{0}'", eski), fmt::format("PRODUCT('{0}','{0}'", yeni));
+}
+
+TEST_F(StepOku, ASolidFindsItsPartByTheFilesStructureWhateverItsRecordsAreNamed) {
+  const std::vector<Urun> paneller = {{"Taban", kutu({300, 200, 2})},
+                                      {"Kapak", kutu({400, 200, 1.5}, {0, 300, 0})},
+                                      {"Yan duvar", kutu({250, 150, 3}, {0, 600, 0})},
+                                      {"Arka duvar", kutu({500, 100, 2}, {0, 900, 0})}};
+  const std::string yazilan = os::read_file(step_yaz({"Kasa", {}, paneller}, dir / "yazilan.step"));
+  const std::string_view parca_adlari[] = {"Taban", "Kapak", "Yan duvar", "Arka duvar"};
+  const std::string adli = temsilleri_adlandir(yazilan, parca_adlari);
+  const std::string_view ozellik_adlari[] = {"Fillet1", "Mirror3", "Fillet1", "Body"};
+  std::string yeniden = adli;
+  for (const auto& [eski, yeni] :
+       {std::pair{"Taban", "Plate A"}, {"Kapak", "Plate B"}, {"Yan duvar", "Plate C"}, {"Arka duvar", "Plate D"}})
+    yeniden = urunu_adlandir(yeniden, eski, yeni);
+  const struct {
+    const char* ad;
+    std::string metin;
+    std::vector<std::string> parcalar;
+  } ornekler[] = {
+      {"adli", adli, {"Taban", "Kapak", "Yan duvar", "Arka duvar"}},
+      {"ozellik", temsilleri_adlandir(yazilan, ozellik_adlari), {"Taban", "Kapak", "Yan duvar", "Arka duvar"}},
+      {"yeniden", yeniden, {"Plate A", "Plate B", "Plate C", "Plate D"}},
+  };
+  for (const auto& ornek : ornekler) {
+    const Bom bom = oku::oku(write(fmt::format("{}/kasa.step", ornek.ad), ornek.metin));
+    for (std::size_t i = 0; i < paneller.size(); ++i) {
+      const Kalem& panel = bul(bom, ornek.parcalar[i]);
+      EXPECT_EQ(panel.sinif, URETIM) << ornek.ad << " " << panel.ad;
+      ASSERT_TRUE(panel.net_kg) << ornek.ad << " " << panel.ad;
+      EXPECT_NEAR(*panel.net_kg, hacim(paneller[i].sekil) * 7.85e-6, 1e-9) << ornek.ad << " " << panel.ad;
+      EXPECT_EQ(panel.cocuklar.size(), 1U) << ornek.ad << " " << panel.ad;
+    }
+  }
 }
 
 TEST_F(StepOku, ASolidThatIsNoSheetPartIsNotCutFromPlate) {

@@ -3,6 +3,8 @@
 
 #include <map>
 
+#include "okuyucu/step/urun_sekli.h"
+
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 #include "support/common/samples.h"
@@ -71,6 +73,15 @@ class StepOku : public test::FreshData {
                      cocuk));
   }
 
+  /// Gives the definition a shape of one solid of the type, in a representation of the name.
+  void sekil_ver(int tanim, std::string_view temsil_adi, std::string_view kati = "MANIFOLD_SOLID_BREP") {
+    const int no = sonraki_no_ += 4;
+    ekle(
+        fmt::format("#{0}=PRODUCT_DEFINITION_SHAPE('','',#{4});#{1}=SHAPE_DEFINITION_REPRESENTATION(#{0},#{2});"
+                    "#{2}=ADVANCED_BREP_SHAPE_REPRESENTATION('{5}',(#{3}),$);#{3}={6}('',$);",
+                    no - 3, no - 2, no - 1, no, tanim, temsil_adi, kati));
+  }
+
   void ekle(std::string_view varliklar) { metin_ += varliklar; }
   fs::path dosya(const std::string& kok = "T") const { return write(kok + ".stp", metin_); }
 
@@ -96,8 +107,8 @@ TEST_F(StepOku, CountsThePiecesThatTheKernelCounts) {
   const fs::path yol = test::step_yaz({"T", {}, {s, s.konumda({0, 50, 0}), p.konumda({0, 0, 9})}}, dir / "T.stp");
 
   const OkumaSonucu sonuc = step_oku(yol);
-  EXPECT_THAT(satirlar(sonuc),
-              ElementsAre("0||T||T|1|", "1|0100|S||S|2|", "2|010001|Çok||" + ad + "|3|", "1|0200|Çok||" + ad + "|1|"));
+  EXPECT_THAT(satirlar(sonuc), ElementsAre("0||T||T|1|", "1|0100|S||S|2|", "2|010001|Çok||" + ad + "|3|Make",
+                                           "1|0200|Çok||" + ad + "|1|Make"));
   EXPECT_EQ(yaprak_adetleri(sonuc.kalemler).at(ad), test::cekirdekle_oku(yol));
   EXPECT_THAT(sonuc.notlar, ElementsAre(testing::StartsWith("STEP ürün yapısından BOM (3 ürün, 3 ilişki). Ağırlık")));
   EXPECT_EQ(yapi_eksik(yol), "");
@@ -115,7 +126,11 @@ TEST_F(StepOku, MergesLeavesOfOneNameAndMarksThoseWithGeometry) {
   const int ikiz_grup = urun("Grup");
   kullan(kok, ikiz_grup);
   kullan(ikiz_grup, grup);
-  ekle("#1=MANIFOLD_SOLID_BREP('plate_02-1',$);#2=MANIFOLD_SOLID_BREP('bolt1',$);#3=BREP_WITH_VOIDS('grup',$);");
+  // Geometry is the product's by the file's structure, whatever it is named; a solid named as a product that holds no
+  // shape is not its.
+  sekil_ver(plaka, "Fillet1");
+  sekil_ver(grup, "Grup", "BREP_WITH_VOIDS");
+  ekle("#1=MANIFOLD_SOLID_BREP('bolt',$);");
   EXPECT_THAT(
       satirlar(step_oku(dosya())),
       ElementsAre("0||T||T|1|", "1|0100|Plate|02|Sol plaka|3|Make", "1|0200|Grup||Grup|1|", "2|020001|Bolt||Bolt|1|",
@@ -140,7 +155,7 @@ TEST_F(StepOku, PartsThatShareOnlyTheirFirstWordKeepTheirNames) {
 
 TEST_F(StepOku, FileNameNumbersTheRoot) {
   const int kok = urun("K7_03");
-  ekle("#1=MANIFOLD_SOLID_BREP('K7_03',$);");
+  sekil_ver(kok, "");
   const OkumaSonucu tek = step_oku(dosya("A100_07_weld"));
   EXPECT_THAT(satirlar(tek), ElementsAre("0||A100|07|K7_03|1|", "1|0100|K7|03|K7_03|1|Make"));
   EXPECT_EQ(tek.notlar.back(), "STEP tek parça: montaj yapısı yok; parça seviye-1 olarak listelendi");
@@ -213,6 +228,46 @@ TEST_F(StepOku, IncompleteStructuresAreNamed) {
   EXPECT_EQ(yapi_eksik(dosya()), "1 montaj ilişkisi çözülemedi");
   ekle("#5=MANIFOLD_SOLID_BREP('',$);#6=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#2,#5));");
   EXPECT_EQ(yapi_eksik(dosya()), "1 üründe birden çok katı var");
+}
+
+/// The layouts in which writers give a part its body: in the representation of its shape, in one that a plain
+/// relation or a mapped item leads to; never through the placements of an assembly, or a representation of another
+/// part's.
+TEST_F(StepOku, ASolidIsFoundByTheProductWhoseShapeHoldsIt) {
+  const int montaj = urun("Montaj");
+  const int duz = urun("Duz");
+  const int iliskili = urun("Iliskili");
+  const int eslenen = urun("Eslenen");
+  for (const int parca : {duz, iliskili, eslenen}) kullan(montaj, parca);
+  const auto sekil = [&](int tanim, int no, std::string_view ogeler) {
+    ekle(
+        fmt::format("#{0}=PRODUCT_DEFINITION_SHAPE('','',#{1});#{2}=SHAPE_DEFINITION_REPRESENTATION(#{0},#{3});"
+                    "#{3}=SHAPE_REPRESENTATION('Fillet1',({4}),$);",
+                    no, tanim, no + 1, no + 2, ogeler));
+  };
+  sekil(montaj, 10, "#1");
+  sekil(duz, 20, "#2,#3");
+  sekil(iliskili, 30, "#1");
+  sekil(eslenen, 40, "#43");
+  ekle(
+      "#1=AXIS2_PLACEMENT_3D('',$,$,$);#2=MANIFOLD_SOLID_BREP('Eslenen',$);#3=BREP_WITH_VOIDS('',$,$);"
+      "#4=MANIFOLD_SOLID_BREP('Montaj',$);#5=MANIFOLD_SOLID_BREP('',$);"
+      // The part's placements, and the representation of its body beside them.
+      "#35=ADVANCED_BREP_SHAPE_REPRESENTATION('Duz',(#1,#5),$);#36=SHAPE_REPRESENTATION_RELATIONSHIP('','',#32,#35);"
+      // A mapped item of a representation that no product is given.
+      "#43=MAPPED_ITEM('',#44,#1);#44=REPRESENTATION_MAP(#1,#45);#45=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#4),$);"
+      // The assembly's placements of its parts, and a plain relation to a part's own representation.
+      "#50=(REPRESENTATION_RELATIONSHIP('','',#22,#12)REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(#51)"
+      "SHAPE_REPRESENTATION_RELATIONSHIP());#52=SHAPE_REPRESENTATION_RELATIONSHIP('','',#12,#22);"
+      "#60=ADVANCED_BREP_SHAPE_REPRESENTATION('Montaj',(#61),$);#61=MANIFOLD_SOLID_BREP('',$);");
+  const auto tablo = varliklar_oku(dosya());
+  const OrderedMap<VarlikNo, UrunSekli> sekiller = urun_sekilleri(*tablo);
+  const auto katilari = [&](int tanim) { return sekiller.find(tanim)->katilar; };
+  EXPECT_THAT(katilari(montaj), testing::IsEmpty());
+  EXPECT_THAT(katilari(duz), ElementsAre(2, 3));
+  EXPECT_THAT(katilari(iliskili), ElementsAre(5));
+  EXPECT_THAT(katilari(eslenen), ElementsAre(4));
+  EXPECT_THAT(sahipsiz_katilar(*tablo, sekiller), ElementsAre(61));
 }
 
 TEST(StepSamples, MachineHasItsLeafPieces) {
