@@ -98,7 +98,8 @@ Okuma dogrudan_oku(const fs::path& step, const fs::path& asil, const Istek& iste
       .profil = profil, .kalemler = std::move(kalemler), .notlar = std::move(notlar), .uyarilar = std::move(uyarilar)};
 }
 
-/// A file that is empty, of another kind or cut short would read as a list of nothing, and be priced as such.
+/// A file that is empty, of another kind, cut short or without a record would read as a list of nothing, or as one
+/// bought part named after the file, and be priced as such.
 void butun_mu(const fs::path& step) {
   const std::string metin = os::read_file(step);
   const std::string ad = os::to_text(step.filename());
@@ -108,6 +109,9 @@ void butun_mu(const fs::path& step) {
     throw InvalidValue("STEP dosyası okunamadı ({}): STEP biçiminde değil", ad);
   if (!text::contains(govde.substr(govde.size() - std::min(govde.size(), SON_BOLUM)), "END-ISO-10303-21"))
     throw InvalidValue("STEP dosyası okunamadı ({}): dosyanın sonu yok, yarıda kesilmiş olabilir", ad);
+  // A header with no record after it holds nothing to make, buy or weigh, as the bridge says of it too.
+  if (step::varliklar_oku(step)->size() == 0)
+    throw InvalidValue("STEP dosyası okunamadı ({}): dosyada hiç kayıt yok, geometri yok", ad);
 }
 
 }  // namespace

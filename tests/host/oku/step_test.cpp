@@ -616,11 +616,13 @@ TEST_F(StepOku, DamageThatTheImportRefusesFailsThePlainReadingToo) {
   }
 }
 
-TEST_F(StepOku, AnEmptyCutOrForeignFileIsAnError) {
+TEST_F(StepOku, AnEmptyCutForeignOrRecordlessFileIsAnError) {
   const std::string butun = os::read_file(step_yaz({"Plaka", kutu({200, 100, 4})}, dir / "plaka.step"));
+  const std::string basliksiz_veri = butun.substr(0, butun.find("DATA;") + 5) + butun.substr(butun.rfind("ENDSEC;"));
   for (const auto& [ad, metin] : {std::pair{"bos.step", std::string()},
                                   {"yazi.step", std::string("merhaba")},
-                                  {"yarim.step", butun.substr(0, butun.size() / 2)}}) {
+                                  {"yarim.step", butun.substr(0, butun.size() / 2)},
+                                  {"motor.step", basliksiz_veri}}) {
     EXPECT_ERROR(oku::oku(write(ad, metin)), InvalidValue, StartsWith("STEP dosyası okunamadı")) << ad;
   }
 }
