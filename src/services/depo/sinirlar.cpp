@@ -201,6 +201,13 @@ std::optional<std::string> fiyat_disi(const Sinir& s, const Json& deger) {
   return deger == 0 && !s.en_az_haric ? std::nullopt : sayi_disi(s, deger.get<double>());
 }
 
+/// Whether a price, in range, reads as 0: the number, a text of it ("0", "0.00"), or none (null, "", false).
+bool sifir_fiyat(const Json& deger) {
+  if (deger.is_null() || deger == false || deger == "") return true;
+  if (deger.is_string()) return num::parse_real(text::trim(json::as_text(deger))) == 0.0;
+  return deger.is_number() && deger.get<double>() == 0;
+}
+
 /// A place in a stored document, and the row of the table that it falls under.
 struct Yer {
   std::string kural;     ///< The row's path: "satinalma[].fiyat_adet".
@@ -290,8 +297,9 @@ class Denetci {
       }
     } else if (kural.tur == T::kListe) {
       for (std::size_t i = 0; i < deger.size(); ++i) gez(deger[i], eleman_yeri(yer, i, deger[i]));
-    } else if (kural.tur == T::kFiyat && text::contains(kural.yol, "fiyat") && deger == 0) {
-      bulgular.push_back({Bulgu::Seviye::kNot, fmt::format("{}: {} 0; fiyatı 0 sayıldı", dosya_, yer.gosterim)});
+    } else if (kural.tur == T::kFiyat && text::contains(kural.yol, "fiyat") && sifir_fiyat(deger)) {
+      bulgular.push_back(
+          {Bulgu::Seviye::kNot, fmt::format("{}: {} {}; fiyatı 0 sayıldı", dosya_, yer.gosterim, deger_metni(deger))});
     }
   }
 
@@ -441,6 +449,26 @@ void cikar(Json& belge, const Json::json_pointer& isaret) {
   }
 }
 
+/// Takes out of a price list or the stock each row that holds a refused value, whole: a price row without its price
+/// or its thickness would price what it was never written for, and a sheet of a size that could not be read is no
+/// stock. A list that is no list becomes an empty one.
+void satirlari_cikar(Json& belge, const std::vector<Yer>& reddedilenler) {
+  std::vector<Json::json_pointer> satirlar;
+  for (const Yer& yer : reddedilenler) {
+    Json::json_pointer satir = yer.isaret;
+    while (text::count(satir.to_string(), "/") > 2) satir = satir.parent_pointer();
+    if (std::ranges::find(satirlar, satir) == satirlar.end()) satirlar.push_back(satir);
+  }
+  // They were found in order, so the last goes first and the places of the others stay as they were.
+  for (auto satir = satirlar.rbegin(); satir != satirlar.rend(); ++satir) {
+    if (text::count(satir->to_string(), "/") == 1) {
+      belge[*satir] = Json::array();
+    } else {
+      cikar(belge, *satir);
+    }
+  }
+}
+
 }  // namespace
 
 std::span<const Sinir> SINIRLAR() { return TABLO; }
@@ -502,32 +530,15 @@ std::vector<Bulgu> ayarlari_denetle(Json& ayarlar) {
 }
 
 std::vector<Bulgu> fiyatlari_denetle(Json& fiyatlar) {
-  std::vector<Bulgu> bulgular = belgeyi_denetle(fiyat_dosyasi(), false, [&](Denetci& denetci, const Json&) {
-    for (auto yer = denetci.reddedilenler.rbegin(); yer != denetci.reddedilenler.rend(); ++yer) {
-      cikar(fiyatlar, yer->isaret);
-    }
-  });
-  yerine(bulgular, "; bu fiyat okunmadı");
+  std::vector<Bulgu> bulgular = belgeyi_denetle(
+      fiyat_dosyasi(), false, [&](Denetci& denetci, const Json&) { satirlari_cikar(fiyatlar, denetci.reddedilenler); });
+  yerine(bulgular, "; fiyat satırı kullanılmadı");
   return bulgular;
 }
 
 std::vector<Bulgu> stogu_denetle(Json& stok) {
-  std::vector<Bulgu> bulgular = belgeyi_denetle(stok_dosyasi(), false, [&](Denetci& denetci, const Json&) {
-    // A row is kept whole or not at all: a sheet of a size that could not be read is no stock.
-    std::vector<Json::json_pointer> satirlar;
-    for (const Yer& yer : denetci.reddedilenler) {
-      Json::json_pointer satir = yer.isaret;
-      while (text::count(satir.to_string(), "/") > 2) satir = satir.parent_pointer();
-      if (std::ranges::find(satirlar, satir) == satirlar.end()) satirlar.push_back(satir);
-    }
-    for (auto satir = satirlar.rbegin(); satir != satirlar.rend(); ++satir) {
-      if (text::count(satir->to_string(), "/") == 1) {
-        stok[*satir] = Json::array();
-      } else {
-        cikar(stok, *satir);
-      }
-    }
-  });
+  std::vector<Bulgu> bulgular = belgeyi_denetle(
+      stok_dosyasi(), false, [&](Denetci& denetci, const Json&) { satirlari_cikar(stok, denetci.reddedilenler); });
   yerine(bulgular, "; stok satırı kullanılmadı");
   return bulgular;
 }

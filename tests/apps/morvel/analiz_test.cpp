@@ -171,6 +171,34 @@ TEST_F(AnalizKomutu, ASettingOrPriceBeyondItsRangeFailsTheRunByNameAndIsNeverQuo
   EXPECT_THAT(sonuc.out, HasSubstr("varsayılanlar kullanıldı: kg_gun 75, adam_gun_maliyeti 0"));
 }
 
+/// A refused price takes its row out, so that its material or part is unpriced and counted so, never priced at 0.
+TEST_F(AnalizKomutu, ARefusedPriceLeavesItsItemUnpriced) {
+  const std::pair<std::string_view, std::string_view> bozulmalar[] = {
+      {R"("fiyat_kg": 0.95)", R"("fiyat_kg": -0.95)"},
+      {R"("fiyat_kg": 0.95)", R"("fiyat_kg": 1e12)"},
+      {R"("fiyat_kg": 0.95)", R"("fiyat_kg": "0,95")"},
+      {R"("fiyat_adet": 0.62)", R"("fiyat_adet": -0.62)"},
+  };
+  os::copy(ornek.parent_path() / "veri", data_dir.path());
+  const std::string fiyatlar = os::read_file(data_dir / "fiyatlar.json");
+  const auto fiyatlari_yaz = [&](std::string_view deger, std::string_view yerine) {
+    os::write_file(data_dir / "fiyatlar.json", text::replace(fiyatlar, deger, yerine));
+  };
+  for (const auto& [deger, yerine] : bozulmalar) {
+    fiyatlari_yaz(deger, yerine);
+    const os::RunResult sonuc = analiz(ornek);
+    EXPECT_EQ(sonuc.exit_code, 1) << yerine;
+    EXPECT_THAT(sonuc.err, HasSubstr("; fiyat satırı kullanılmadı")) << yerine;
+    EXPECT_THAT(sonuc.out, AllOf(HasSubstr("(eksik: 1 kalemin fiyatı yok)"), HasSubstr("FIYAT 1"))) << yerine;
+  }
+  // A price of 0 is the shop's own, and is said.
+  fiyatlari_yaz(R"("fiyat_kg": 0.95)", R"("fiyat_kg": "0")");
+  const os::RunResult sifir = analiz(ornek);
+  EXPECT_EQ(sifir.exit_code, 0) << sifir.err;
+  EXPECT_THAT(sifir.out, AllOf(HasSubstr("hammadde satırı 2 (Sac S235JR) fiyat_kg \"0\"; fiyatı 0 sayıldı"),
+                               Not(HasSubstr("eksik"))));
+}
+
 TEST_F(AnalizKomutu, AnAssemblyInCentimetresThatTheBridgeRefusesFailsTheRun) {
   SKIP_WITHOUT_SAMPLES();
   // Without the bridge its lengths cannot be read, so no part would be cut and the job would weigh nothing.

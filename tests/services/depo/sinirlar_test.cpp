@@ -106,7 +106,7 @@ TEST_F(Sinirlar, MisspeltAndRepeatedKeysAreNamed) {
   EXPECT_THAT(metinler(bulgular, Bulgu::Seviye::kNot), testing::ElementsAre(HasSubstr("adam_gun_maliyeti 0")));
 }
 
-TEST_F(Sinirlar, APriceOutOfItsRangeIsRefusedAndTheRowLeftUnpriced) {
+TEST_F(Sinirlar, APriceOutOfItsRangeTakesItsWholeRowOut) {
   yaz("fiyatlar.json", R"({
     "hammadde": [{"tur": "Sac", "kalite": "S235JR", "fiyat_kg": -0.95}, {"tur": "Sac", "fiyat_kg": 9500},
                  {"tur": "Lama", "fiyat_kg": "1.05", "fiyat_kgg": 2}, {"tur": "Boru", "kesit": "60x3", "fiyat_m": 0}],
@@ -121,10 +121,23 @@ TEST_F(Sinirlar, APriceOutOfItsRangeIsRefusedAndTheRowLeftUnpriced) {
   EXPECT_THAT(metinler(bulgular, Bulgu::Seviye::kUyari), testing::ElementsAre(HasSubstr("'fiyat_kg' mi")));
   EXPECT_THAT(metinler(bulgular, Bulgu::Seviye::kNot),
               testing::ElementsAre(HasSubstr("hammadde satırı 4 (Boru 60x3) fiyat_m 0; fiyatı 0 sayıldı")));
-  EXPECT_FALSE(fiyatlar["hammadde"][0].contains("fiyat_kg"));
-  EXPECT_FALSE(fiyatlar["satinalma"][0].contains("fiyat_adet"));
-  EXPECT_EQ(fiyatlar["satinalma"][0]["tedarikci"], "Örnek");
-  EXPECT_EQ(fiyatlar["hammadde"][2]["fiyat_kg"], "1.05");
+  // A row without its price would still match, and price its material at nothing.
+  EXPECT_EQ(json::write(fiyatlar["hammadde"]),
+            R"([{"tur": "Lama", "fiyat_kg": "1.05", "fiyat_kgg": 2}, {"tur": "Boru", "kesit": "60x3", "fiyat_m": 0}])");
+  EXPECT_EQ(json::write(fiyatlar["satinalma"]),
+            R"([{"objekt_id": "P-1", "fiyat_adet": 0.05, "teslim_gun": 2, "kod": "x"}])");
+}
+
+TEST_F(Sinirlar, APriceOfZeroIsNamedHoweverItIsWritten) {
+  yaz("fiyatlar.json", R"({"hammadde": [{"tur": "Sac", "fiyat_kg": 0}, {"tur": "Lama", "fiyat_kg": "0.00"},
+                                        {"tur": "Boru", "fiyat_kg": " 0 "}, {"tur": "Kare", "fiyat_kg": ""}],
+                           "satinalma": [{"objekt_id": "P-1", "fiyat_adet": 0.0}]})");
+  Json fiyatlar = fiyatlar_yukle();
+  EXPECT_THAT(
+      metinler(fiyatlari_denetle(fiyatlar), Bulgu::Seviye::kNot),
+      testing::ElementsAre(HasSubstr("satırı 1 (Sac) fiyat_kg 0;"), HasSubstr("satırı 2 (Lama) fiyat_kg \"0.00\";"),
+                           HasSubstr("satırı 3 (Boru) fiyat_kg \" 0 \";"), HasSubstr("satırı 4 (Kare) fiyat_kg \"\";"),
+                           HasSubstr("satinalma satırı 1 (P-1) fiyat_adet 0;")));
 }
 
 TEST_F(Sinirlar, AStockRowOutOfRangeIsNamed) {
