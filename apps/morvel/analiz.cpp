@@ -31,7 +31,8 @@ profil::ProfilPtr profili_yukle(const std::string& ad) {
   }
 }
 
-/// The outputs, and why the analysis could not be recorded.
+/// The outputs, and why the analysis could not be recorded. It is recorded only once its documents are in place, so
+/// that a run that ends without them, killed or on a full disk, leaves no record of a job that the shop does not have.
 std::pair<Ciktilar, std::string> analiz_et_ve_yaz(api::Api& is, const Istek& istek) {
   const IlerlemeSatiri ilerleme;
   const api::AnalizSonucu sonuc = is.analiz(os::to_path(istek.dosya));
@@ -39,7 +40,8 @@ std::pair<Ciktilar, std::string> analiz_et_ve_yaz(api::Api& is, const Istek& ist
     if (sonuc.taninmadi) throw Error("{}: format tanınmadı; --profil ile bir profil verin", istek.dosya);
     throw Error(sonuc.hata);
   }
-  return {ciktilari_yaz(is, os::to_path(istek.klasor)), sonuc.kayit_hatasi};
+  Ciktilar ciktilar = ciktilari_yaz(is, os::to_path(istek.klasor));
+  return {std::move(ciktilar), is.kaydet()};
 }
 
 int calistir(const Istek& istek) {

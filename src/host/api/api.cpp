@@ -142,7 +142,7 @@ AnalizSonucu Api::analiz(const fs::path& yol) {
     dil = secilen_dil ? *secilen_dil : json::text(ayarlar, "dil");
     listeyi_oku();
     raporu_kur();
-    return {.ok = true, .kayit_hatasi = arsivle ? arsive_yaz() : ""};
+    return {.ok = true};
   } catch (const profil::TaninmayanFormat& hata) {
     return {.taninmadi = true, .hata = hata.what()};
   } catch (const std::exception& hata) {
@@ -196,10 +196,12 @@ void Api::raporu_kur() {
 
 /// A record that cannot be written does not undo the analysis that the user has in front of him, but he is told. The
 /// archive and the corpus are two records, and each that fails is named.
-std::string Api::arsive_yaz() {
+std::string Api::kaydet() {
+  if (!bom.kok || sayfalar.empty()) return "Kaydedilecek bir analiz yok";
+  const DepoDinleyici dinleyici(depo_uyarilari);
   const Kalem& kok = *bom.kok;
   std::vector<std::string> hatalar;
-  const auto kaydet = [&](std::string_view kayit, const auto& yaz) {
+  const auto yaz_ve_bildir = [&](std::string_view kayit, const auto& yaz) {
     try {
       yaz();
     } catch (const std::exception& hata) {
@@ -207,7 +209,7 @@ std::string Api::arsive_yaz() {
       kLog.error("{}", hatalar.back());
     }
   };
-  kaydet("arşive", [&] {
+  yaz_ve_bildir("arşive", [&] {
     const Json kayit =
         projeler::kaydet({.objekt_id = kok.objekt_id,
                           .rev = kok.rev,
@@ -227,7 +229,7 @@ std::string Api::arsive_yaz() {
           json::text(kayit, "id"), json::text(kayit, "durum"), json::list(kayit, "gecmis").size());
     }
   });
-  kaydet("derleme", [&] {
+  yaz_ve_bildir("derleme", [&] {
     derlem::ekle(dosya, derlem::ozet_cikar(sayfalar, bom), bom.profil_adi,
                  {.profil_belgesi = secilen_profil ? secilen_profil->veri() : Json(), .adet = adet});
   });
@@ -238,10 +240,7 @@ namespace {
 
 class DerlemAnalizcisi : public derlem::Analizci {
  public:
-  DerlemAnalizcisi() {
-    is_.web = true;
-    is_.arsivle = false;
-  }
+  DerlemAnalizcisi() { is_.web = true; }
 
   Sonuc analiz(const fs::path& yol, const derlem::Kosullar& kosullar) override {
     is_.adet = kosullar.adet;

@@ -17,14 +17,17 @@ struct AnalizSonucu {
   bool ok = false;
   bool taninmadi = false;  ///< No profile knows the file's format, and it could not be guessed.
   std::string hata = {};
-  /// Why the analysis, made and at hand, is missing from the project archive or the corpus; empty when it is in both.
-  std::string kayit_hatasi = {};
 };
 
 class Api {
  public:
-  /// Reads and analyses the file, with its folder as the drawing folder. Never throws.
+  /// Reads and analyses the file, with its folder as the drawing folder. Never throws. It records nothing: see
+  /// `kaydet`.
   AnalizSonucu analiz(const std::filesystem::path& yol);
+  /// Records the analysis that succeeded in the project archive and in the corpus. Call it once the job's documents
+  /// are in place, and not where they could not be written: a record stands for documents that the shop has. Gives
+  /// why the analysis is missing from either, naming each; empty when it is in both. Never throws.
+  std::string kaydet();
 
   /// The sheets that go into the workbook.
   const std::vector<Sayfa>& izlemeli_sayfalar() const { return sayfalar; }
@@ -34,7 +37,6 @@ class Api {
   // Set these before the analysis.
 
   bool web = false;                             ///< Has no effect here.
-  bool arsivle = true;                          ///< Record the analysis in the project archive and in the corpus.
   double adet = 1;                              ///< The products to be made.
   profil::ProfilPtr secilen_profil;             ///< By default it is recognised from the file.
   std::optional<std::filesystem::path> onceki;  ///< An older revision to compare with.
@@ -66,10 +68,9 @@ class Api {
  private:
   void listeyi_oku();
   void raporu_kur();
-  std::string arsive_yaz();
 };
 
-/// Analysis objects for the corpus check, each with `web` set and `arsivle` off.
+/// Analysis objects for the corpus check, each with `web` set; they record nothing.
 derlem::AnalizciFabrikasi derlem_fabrikasi();
 
 }  // namespace morvel::api

@@ -1,5 +1,6 @@
 // The command "morvel analiz", run as a user would.
 #include <nlohmann/json.hpp>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -418,6 +419,9 @@ TEST_F(AnalizKomutu, AFullDiskLeavesTheEarlierFilesAlone) {
   EXPECT_THAT(sonuc.err, HasSubstr("morvel: "));
   EXPECT_THAT(yazilanlar(), ElementsAre("rapor.xlsx"));
   EXPECT_EQ(os::read_file(cikti / "rapor.xlsx"), "eski");
+  // A job whose documents the shop does not have is in neither record.
+  EXPECT_FALSE(os::exists(data_dir / "projeler.json"));
+  EXPECT_FALSE(os::exists(data_dir / "derlem.json"));
 }
 
 TEST_F(AnalizKomutu, RunsAtOnceOnOneDataDirectoryKeepEveryRecord) {
@@ -440,6 +444,67 @@ TEST_F(AnalizKomutu, RunsAtOnceOnOneDataDirectoryKeepEveryRecord) {
   for (const os::RunResult& sonuc : sonuclar) EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
   EXPECT_EQ(json::parse(os::read_file(data_dir / "projeler.json")).size(), std::size_t{kIsler});
   EXPECT_EQ(json::parse(os::read_file(data_dir / "derlem.json"))["kayitlar"].size(), std::size_t{kIsler});
+}
+
+/// Runs killed at any point, side by side on one data directory: the archive and the corpus name only jobs whose
+/// documents are in their folder, and every run that ended is in both.
+TEST_F(AnalizKomutu, RunsKilledAtRandomLeaveARecordOnlyWithTheirDocuments) {
+  constexpr int kIsler = 16;
+  std::vector<fs::path> listeler;
+  for (int i = 0; i < kIsler; ++i) {
+    listeler.push_back(test::liste_yaz(dir / fmt::format("is{}.xlsx", i),
+                                       {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
+                                        {1, fmt::format("G{}", i), "Frame", 1, "pcs"},
+                                        {2, fmt::format("P{}", i), "PL 8x100x200", 1, "pcs", "S235JR"}}));
+  }
+  std::mt19937 rastgele(54);
+  std::uniform_real_distribution<double> sure(0.02, 1.0);
+  std::vector<os::RunResult> sonuclar(kIsler);
+  {
+    std::vector<std::jthread> isler;
+    for (int i = 0; i < kIsler; ++i) {
+      // Every third run is left to end, the others are killed when their time is up, wherever they are.
+      const double sinir = i % 3 == 0 ? 300 : sure(rastgele);
+      isler.emplace_back([&, i, sinir] {
+        sonuclar[i] = os::run({os::sibling_program("morvel"),
+                               {"analiz", os::to_text(listeler[i]), "-o", os::to_text(dir / fmt::format("out{}", i))}},
+                              {.time_limit_s = sinir});
+      });
+    }
+  }
+  const auto belgeleri_var = [&](const std::string& liste) {
+    const auto yer = std::ranges::find(listeler, os::to_path(liste));
+    if (yer == listeler.end()) return false;
+    const fs::path klasor = dir / fmt::format("out{}", yer - listeler.begin());
+    return std::ranges::all_of(std::initializer_list<std::string_view>{"rapor.xlsx", "teklif.html", "is_emirleri.html",
+                                                                       "kaynak_takip.xlsx", "kesim"},
+                               [&](std::string_view ad) { return os::exists(klasor / ad); });
+  };
+  std::set<std::string> arsivdekiler;
+  if (os::exists(data_dir / "projeler.json")) {
+    for (const Json& kayit : json::parse(os::read_file(data_dir / "projeler.json"))) {
+      const std::string liste = json::text(kayit, "dosya");
+      EXPECT_TRUE(belgeleri_var(liste)) << liste;
+      arsivdekiler.insert(liste);
+    }
+  }
+  std::set<std::string> derlemdekiler;
+  if (os::exists(data_dir / "derlem.json")) {
+    const Json derlem = json::parse(os::read_file(data_dir / "derlem.json"));
+    for (const auto& [liste, kayit] : derlem["kayitlar"].items()) {
+      EXPECT_TRUE(belgeleri_var(liste)) << liste;
+      derlemdekiler.insert(liste);
+    }
+  }
+  int bitenler = 0;
+  for (int i = 0; i < kIsler; ++i) {
+    if (sonuclar[i].outcome != os::Outcome::kExited) continue;
+    ++bitenler;
+    const std::string liste = os::to_text(listeler[i]);
+    EXPECT_EQ(sonuclar[i].exit_code, 0) << sonuclar[i].err;
+    EXPECT_TRUE(arsivdekiler.contains(liste) && derlemdekiler.contains(liste)) << liste;
+  }
+  EXPECT_GE(bitenler, kIsler / 3);
 }
 
 TEST_F(AnalizKomutu, StoresThatCannotBeReadOrWrittenAreSaid) {

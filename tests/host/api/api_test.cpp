@@ -29,6 +29,7 @@ class ApiTesti : public test::FreshData {
     api.adet = adet;
     const AnalizSonucu sonuc = api.analiz(ornek);
     EXPECT_TRUE(sonuc.ok) << sonuc.hata;
+    EXPECT_EQ(api.kaydet(), "");  // As a front end does once it has the documents.
     return api;
   }
 
@@ -99,6 +100,9 @@ TEST_F(ApiTesti, AnUnknownWorkbookIsGuessedOnlyWhenItIsClear) {
   const AnalizSonucu belirsiz = api.analiz(test::liste_yaz(dir / "mektup.xlsx", {{"Merhaba"}, {"dünya"}}));
   EXPECT_TRUE(!belirsiz.ok && belirsiz.taninmadi);
   EXPECT_THAT(api.sayfalar, IsEmpty());
+  // The analysis of the clear one was never recorded, and the failed one leaves nothing to record.
+  EXPECT_NE(api.kaydet(), "");
+  EXPECT_FALSE(os::exists(data_dir / "projeler.json"));
 
   const AnalizSonucu yok = api.analiz(dir / "yok.xlsx");
   EXPECT_TRUE(!yok.ok && !yok.taninmadi);
