@@ -1,6 +1,7 @@
 // Has each document of a job written, all from the results of its one report.
 #include "ciktilar.h"
 
+#include <algorithm>
 #include <future>
 
 #include "base/log.h"
@@ -8,6 +9,7 @@
 #include "base/os/thread.h"
 #include "cutting/cutsheet/cutsheet.h"
 #include "documents/quotedoc/quotedoc.h"
+#include "is_klasoru.h"
 #include "projects/selvopack/selvopack.h"
 #include "services/ilerleme/ilerleme.h"
 #include "visuals/partpicture/partpicture.h"
@@ -111,7 +113,8 @@ std::vector<fs::path> goreli_dosyalar(const fs::path& klasor, const fs::path& ta
 }  // namespace
 
 Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
-  const os::TempDir taslak(".morvel-", os::make_dirs(klasor));
+  IsKlasoru hedef(klasor);
+  const os::TempDir taslak(IsKlasoru::TASLAK_ONEKI, klasor);
   Ciktilar ciktilar{.klasor = klasor};
   // The weld log and its pictures wait on outside programs, and nothing else waits on them, so they are made while the
   // other documents are written. Should a document fail, the future waits for them as it goes, while `is` stands.
@@ -134,11 +137,10 @@ Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
   paketi_yaz(is, taslak.path());
 
   ciktilar.dosyalar = goreli_dosyalar(taslak.path(), taslak.path());
+  ciktilar.onceki_is = hedef.yerlestir(taslak.path(), ciktilar.dosyalar, os::to_text(is.dosya.filename()));
   for (const fs::path& dosya : goreli_dosyalar(klasor / KESIM_KLASORU, klasor)) {
-    if (!os::exists(taslak / dosya)) ciktilar.eski_kesim_dosyalari.push_back(dosya);
+    if (!std::ranges::binary_search(ciktilar.dosyalar, dosya)) ciktilar.eski_kesim_dosyalari.push_back(dosya);
   }
-  for (const fs::path& dosya : ciktilar.dosyalar) os::make_dirs((klasor / dosya).parent_path());
-  for (const fs::path& dosya : ciktilar.dosyalar) os::rename(taslak / dosya, klasor / dosya);
   return ciktilar;
 }
 

@@ -105,6 +105,15 @@ std::vector<std::string> dosyalar(const Ciktilar& ciktilar) {
   return yollar;
 }
 
+/// What the job before in the folder wrote and this one did not, which is gone, so that the folder holds one job.
+std::vector<std::string> silinenler(const Ciktilar& ciktilar) {
+  const OncekiIs& onceki = ciktilar.onceki_is;
+  if (onceki.dosyalar.empty()) return {};
+  return {fmt::format("önceki işin{} {} dosyası, örneğin {}",
+                      onceki.kaynak.empty() ? "" : fmt::format(" ({})", onceki.kaynak), onceki.dosyalar.size(),
+                      os::to_text(ciktilar.klasor / onceki.dosyalar.front()))};
+}
+
 std::string hata_satiri(const cutverify::KontrolSatiri& hata) {
   const std::string kalinlik = hata.kalinlik.is_number() ? num::general(hata.kalinlik.to_real()) + " mm" : "";
   const std::string levha = hata.levha ? "levha " + hata.levha_metni() : "";
@@ -127,7 +136,8 @@ std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar) {
          satirlar("Ayarlar", ayar_notlari(is)) + satir("Uyarı", uyarilar(is.bom)) +
          satirlar("Çekirdek", kisaltilmis(turdekiler(is.bom, oku::CEKIRDEKLE))) +
          satirlar("Gizli", turdekiler(is.bom, oku::GIZLI_SATIR)) + satirlar("Kesim", ciktilar.kesim_notlari) +
-         satirlar("Kayıtlar", kayit_satirlari(is)) + satirlar("Yazıldı", dosyalar(ciktilar));
+         satirlar("Kayıtlar", kayit_satirlari(is)) + satirlar("Yazıldı", dosyalar(ciktilar)) +
+         satirlar("Silindi", silinenler(ciktilar));
 }
 
 bool parca_kaybi_var(const Bom& bom) {

@@ -30,9 +30,12 @@ class AnalizKomutu : public test::FreshData {
     return os::run({os::sibling_program("morvel"), secenekler}, {.time_limit_s = 300});
   }
 
+  /// What the folder shows a user, without the run's own bookkeeping.
   std::vector<std::string> yazilanlar() const {
     std::vector<std::string> adlar;
-    for (const fs::path& dosya : os::list_dir(cikti)) adlar.push_back(os::to_text(dosya.filename()));
+    for (const fs::path& dosya : os::list_dir(cikti)) {
+      if (!os::to_text(dosya.filename()).starts_with(".")) adlar.push_back(os::to_text(dosya.filename()));
+    }
     return adlar;
   }
 
@@ -407,6 +410,44 @@ TEST_F(AnalizKomutu, AnOutputFolderThatCannotBeMadeIsAnError) {
   EXPECT_THAT(sonuc.err, HasSubstr(os::to_text(cikti)));
 }
 
+/// An operator loads the whole folder onto the laser: after two jobs, one way round or the other, it holds the last
+/// one's files alone, and what a killed run left in it is gone.
+TEST_F(AnalizKomutu, TwoJobsIntoOneFolderLeaveTheLastOneAlone) {
+  os::copy(ornek.parent_path() / "veri", data_dir.path());
+  const fs::path liste =
+      test::liste_yaz(dir / "plaka.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
+                                           {1, "G1", "Frame", 1, "pcs"},
+                                           {2, "P1", "PL 8x200x300", 2, "pcs", "S235JR"},
+                                           {2, "P2", "PL 5x100x100", 1, "pcs", "S235JR"}});
+  for (const bool ornek_once : {true, false}) {
+    os::discard(cikti);
+    // What a killed run leaves: its staging folder, and a half-written list.
+    write("out/.morvel-0badf00d/kesim/yarim.dxf", "");
+    write("out/.morvel.json.0badf00d.tmp", "{");
+    const os::RunResult ilk = ornek_once ? analiz(ornek) : analiz(liste);
+    ASSERT_EQ(ilk.exit_code, 0) << ilk.err;
+    EXPECT_FALSE(os::exists(cikti / ".morvel-0badf00d"));
+    EXPECT_FALSE(os::exists(cikti / ".morvel.json.0badf00d.tmp"));
+    const os::RunResult ikinci = ornek_once ? analiz(liste) : analiz(ornek);
+    ASSERT_EQ(ikinci.exit_code, 0) << ikinci.err;
+    const std::string eski = ornek_once ? "MS-100" : "G1";
+    const std::string yeni = ornek_once ? "G1" : "MS-100";
+    std::size_t yenisi = 0;
+    for (const fs::path& dosya : os::list_files_below(cikti)) {
+      const std::string ad = os::to_text(dosya.lexically_relative(cikti));
+      if (ad.starts_with(".")) continue;
+      EXPECT_THAT(ad, Not(HasSubstr(eski))) << ornek_once;
+      yenisi += text::contains(ad, yeni) || text::contains(ad, ornek_once ? "P1" : "MS-1");
+    }
+    EXPECT_GT(yenisi, 3u);
+    EXPECT_THAT(ikinci.out,
+                HasSubstr(fmt::format("Silindi  önceki işin ({})", ornek_once ? "MS-100_A.xlsx" : "plaka.xlsx")));
+    EXPECT_THAT(ikinci.err, Not(HasSubstr("bu işe ait olmayan")));
+    EXPECT_THAT(yazilanlar(), ElementsAre(AllOf(StartsWith(yeni), EndsWith(".selvo")), "is_emirleri.html",
+                                          "kaynak_takip.xlsx", "kesim", "rapor.xlsx", "teklif.html"));
+  }
+}
+
 TEST_F(AnalizKomutu, AFullDiskLeavesTheEarlierFilesAlone) {
   if (os::kPlatform == os::Platform::kWindows) GTEST_SKIP() << "needs a limit on file sizes";
   write("out/rapor.xlsx", "eski");
@@ -505,6 +546,24 @@ TEST_F(AnalizKomutu, RunsKilledAtRandomLeaveARecordOnlyWithTheirDocuments) {
     EXPECT_TRUE(arsivdekiler.contains(liste) && derlemdekiler.contains(liste)) << liste;
   }
   EXPECT_GE(bitenler, kIsler / 3);
+  // The next run of each folder sweeps what a killed one left there.
+  {
+    std::vector<std::jthread> isler;
+    for (int i = 0; i < kIsler; ++i) {
+      if (sonuclar[i].outcome == os::Outcome::kExited) continue;
+      isler.emplace_back([&, i] {
+        sonuclar[i] = os::run({os::sibling_program("morvel"),
+                               {"analiz", os::to_text(listeler[i]), "-o", os::to_text(dir / fmt::format("out{}", i))}},
+                              {.time_limit_s = 300});
+      });
+    }
+  }
+  for (int i = 0; i < kIsler; ++i) {
+    EXPECT_TRUE(sonuclar[i].succeeded()) << sonuclar[i].err;
+    for (const fs::path& girdi : os::list_dir(dir / fmt::format("out{}", i))) {
+      EXPECT_FALSE(os::to_text(girdi.filename()).starts_with(".morvel-")) << girdi;
+    }
+  }
 }
 
 TEST_F(AnalizKomutu, StoresThatCannotBeReadOrWrittenAreSaid) {
