@@ -135,7 +135,8 @@ std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar) {
          satir("Levha", levhalar(is.sonuclar.levhalar.gruplar)) + satir("Teklif", fiyat(is)) +
          satirlar("Ayarlar", ayar_notlari(is)) + satir("Uyarı", uyarilar(is.bom)) +
          satirlar("Çekirdek", kisaltilmis(turdekiler(is.bom, oku::CEKIRDEKLE))) +
-         satirlar("Gizli", turdekiler(is.bom, oku::GIZLI_SATIR)) + satirlar("Kesim", ciktilar.kesim_notlari) +
+         satirlar("Gizli", turdekiler(is.bom, oku::GIZLI_SATIR)) +
+         satirlar("Atlandı", turdekiler(is.bom, oku::ATLANAN_SATIR)) + satirlar("Kesim", ciktilar.kesim_notlari) +
          satirlar("Kayıtlar", kayit_satirlari(is)) + satirlar("Yazıldı", dosyalar(ciktilar)) +
          satirlar("Silindi", silinenler(ciktilar));
 }

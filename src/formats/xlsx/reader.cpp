@@ -97,6 +97,7 @@ class PictureAnchorsReader : public xml::Handler {
 struct SheetEntry {
   std::string name;
   std::string entry;
+  bool hidden = false;
 };
 
 struct Directory {
@@ -117,7 +118,8 @@ Directory read_directory(Package& package, const std::string& entry, const std::
     if (link == links.end() || link->kind != "worksheet") return;
     const std::string name(tag.attribute("name").value_or(""));
     package.charge(name.size() + link->entry.size());
-    directory.sheets.push_back({unescape_text(name), link->entry});
+    const auto state = tag.attribute("state");
+    directory.sheets.push_back({unescape_text(name), link->entry, state == "hidden" || state == "veryHidden"});
   });
   return directory;
 }
@@ -159,8 +161,8 @@ std::vector<Sheet> read_sheets(std::string bytes, const ReadOptions& options) {
   const SharedTables tables = read_shared_tables(package, links, directory.epoch);
 
   std::vector<Sheet> sheets;
-  for (const auto& [name, entry] : directory.sheets) {
-    Sheet& sheet = sheets.emplace_back(Sheet{.name = name});
+  for (const auto& [name, entry, hidden] : directory.sheets) {
+    Sheet& sheet = sheets.emplace_back(Sheet{.name = name, .hidden = hidden});
     read_cells(package, entry, tables, options.formulas, sheet);
     sheet.pictures = read_picture_anchors(package, entry);
   }
@@ -170,6 +172,11 @@ std::vector<Sheet> read_sheets(std::string bytes, const ReadOptions& options) {
 int row_number(const FilledCell& cell) { return cell.at.row; }
 
 }  // namespace
+
+bool Sheet::column_hidden(int column) const {
+  return std::ranges::any_of(hidden_columns,
+                             [&](const auto& run) { return run.first <= column && column <= run.second; });
+}
 
 const Value& Sheet::value(Address at) const {
   static const Value empty;

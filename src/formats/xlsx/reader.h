@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/cell.h"
@@ -21,14 +22,22 @@ struct FilledCell {
 /// A worksheet as it was read. It holds only the cells that have a value.
 struct Sheet {
   std::string name;
+  /// The workbook keeps it from the user's tabs.
+  bool hidden = false;
   /// Row by row, left to right.
   std::vector<FilledCell> cells;
   std::vector<Range> merged;
   /// The numbers of the rows that the sheet hides, in the order written.
   std::vector<int> hidden_rows;
-  /// The cell under the top left corner of each picture; pictures at an absolute position are left out.
+  /// The first and the last number of each run of columns that the sheet hides, in the order written.
+  std::vector<std::pair<int, int>> hidden_columns;
+  /// Formula cells without a stored result, which a program wrote without computing them. Where formulas are read as
+  /// their results, these are left out of `cells`.
+  std::vector<FilledCell> uncomputed;  /// The cell under the top left corner of each picture; pictures at an absolute
+                                       /// position are left out.
   std::vector<Address> pictures;
 
+  bool column_hidden(int column) const;
   /// The empty value where the sheet has none.
   const Value& value(Address at) const;
   /// The filled cells of one row, left to right.
@@ -45,7 +54,7 @@ struct Sheet {
 };
 
 enum class Formulas {
-  kStoredResults,  ///< A formula that no program has computed yet reads as an empty cell.
+  kStoredResults,  ///< A formula that no program has computed yet reads as an empty cell, and is `uncomputed`.
   kAsText,         ///< Formula cells read as `Formula`.
 };
 

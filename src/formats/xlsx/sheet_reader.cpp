@@ -88,6 +88,8 @@ class WorksheetReader : public xml::Handler {
     } else if (name == "mergeCell") {
       package_.charge(sizeof(Range));
       sheet_.merged.push_back(range(tag.attribute("ref").value_or("")));
+    } else if (name == "col") {
+      start_column(tag);
     }
   }
 
@@ -109,6 +111,7 @@ class WorksheetReader : public xml::Handler {
     bool is_date = false;
     std::string stored;
     std::string formula;
+    bool has_formula = false;
     /// Set when the formula is shared: only the first cell of the group spells it out.
     std::optional<std::string> formula_group;
   };
@@ -129,6 +132,15 @@ class WorksheetReader : public xml::Handler {
     }
   }
 
+  void start_column(const xml::Tag& tag) {
+    if (const auto hidden = tag.attribute("hidden"); hidden != "1" && hidden != "true") return;
+    const auto number = [&](std::string_view key) {
+      return std::clamp(parse_exactly<int>(tag.attribute(key).value_or("")).value_or(0), 1, kMaxColumn);
+    };
+    package_.charge(sizeof(std::pair<int, int>));
+    sheet_.hidden_columns.emplace_back(number("min"), number("max"));
+  }
+
   void start_cell(const xml::Tag& tag) {
     const auto place = tag.attribute("r");
     at_ = place ? address(*place) : Address{at_.row, at_.column + 1};
@@ -142,7 +154,8 @@ class WorksheetReader : public xml::Handler {
   void start_in_cell(std::string_view name, const xml::Tag& tag) {
     if (name == "v") {
       collecting_ = &cell_.stored;
-    } else if (name == "f" && formulas_ == Formulas::kAsText) {
+    } else if (name == "f") {
+      cell_.has_formula = true;
       collecting_ = &cell_.formula;
       if (tag.attribute("t") == "shared") cell_.formula_group = tag.attribute("si");
     } else {
@@ -154,9 +167,14 @@ class WorksheetReader : public xml::Handler {
     in_cell_ = false;
     std::string inline_text = inline_string_.take();
     const std::string formula = expanded_formula();
-    Value value = !formula.empty()            ? Value(Formula{'=' + formula})
+    const bool as_text = formulas_ == Formulas::kAsText && !formula.empty();
+    Value value = as_text                     ? Value(Formula{'=' + formula})
                   : cell_.type == "inlineStr" ? Value(std::move(inline_text))
                                               : stored_value();
+    if (is_empty(value) && cell_.has_formula && !as_text) {
+      package_.charge(sizeof(FilledCell) + formula.size());
+      sheet_.uncomputed.push_back({at_, Formula{'=' + formula}});
+    }
     if (is_empty(value)) return;
     const auto* text = std::get_if<std::string>(&value);
     package_.charge(sizeof(FilledCell) + formula.size() + (text ? text->size() : 0));

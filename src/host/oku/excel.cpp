@@ -2,10 +2,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 #include <unordered_map>
 
 #include "base/order.h"
 #include "base/text.h"
+#include "formats/xlsx/address.h"
 #include "host/oku/oku.h"
 #include "host/oku/satir.h"
 #include "host/tablo/tablo.h"
@@ -23,10 +26,17 @@ struct Baslik {
   std::size_t ilk_veri_satiri = 0;
 
   std::optional<std::size_t> sutun(const std::string& aranan, const ExcelDuzeni& duzen) const {
+    const std::vector<std::size_t> bulunan = sutunlar(aranan, duzen);
+    return bulunan.empty() ? std::nullopt : std::optional(bulunan.front());
+  }
+
+  /// Every column whose header is `aranan` or stands for it, from left to right.
+  std::vector<std::size_t> sutunlar(const std::string& aranan, const ExcelDuzeni& duzen) const {
+    std::vector<std::size_t> bulunan;
     for (std::size_t i = 0; i < metinler.size() && !aranan.empty(); ++i) {
-      if (metinler[i] == aranan || duzen.karsiligi(metinler[i]) == aranan) return i;
+      if (metinler[i] == aranan || duzen.karsiligi(metinler[i]) == aranan) bulunan.push_back(i);
     }
-    return std::nullopt;
+    return bulunan;
   }
 };
 
@@ -94,23 +104,53 @@ std::optional<Baslik> baslik_bul(const tablo::Satirlar& satirlar, const ExcelDuz
 struct Liste {
   std::vector<Satir> satirlar;
   OrderedMap<std::string, std::size_t> sutunlar;  ///< By item field, for the columns that the sheet has.
+  std::vector<AtlananSatir> atlananlar = {};
 };
 
-Liste listeyi_al(const tablo::Satirlar& satirlar, const Baslik& baslik, const ExcelDuzeni& duzen) {
+/// Two columns that answer one field leave it open which of them the list means.
+[[noreturn]] void iki_sutun(std::string_view sayfa, std::string_view anahtar, const Baslik& baslik,
+                            std::span<const std::size_t> sutunlar) {
+  const auto sutun_adi = [&](std::size_t sutun) {
+    return fmt::format("{} ('{}')", xlsx::column_name(static_cast<int>(sutun) + 1), baslik.metinler[sutun]);
+  };
+  throw InvalidValue(
+      "'{}' sayfasında '{}' alanını iki sütun karşılıyor: {} ve {}; hangisinin okunacağı belli değil, "
+      "birini silin ya da başlığını değiştirin",
+      sayfa, anahtar, sutun_adi(sutunlar[0]), sutun_adi(sutunlar[1]));
+}
+
+/// Empty rows, the header repeated on every printed page, and the rows that only rule the list off.
+std::optional<std::string> veri_disi(const Row& satir, const Row& baslik_satiri) {
+  if (std::ranges::all_of(satir, &Cell::is_empty)) return "boş";
+  if (satir == baslik_satiri) return "tekrarlanan başlık";
+  if (tablo::ayirici_mi(tablo::metin_satiri(satir))) return "ayırıcı";
+  return std::nullopt;
+}
+
+Liste listeyi_al(const tablo::Satirlar& satirlar, const Baslik& baslik, const ExcelDuzeni& duzen,
+                 const tablo::SayfaGorunumu* gorunum, std::string_view sayfa) {
   Liste liste;
-  std::vector<std::pair<Alan, std::size_t>> alanlar;
+  std::vector<std::tuple<std::string, Alan, std::size_t>> alanlar;
   for (const auto& [anahtar, metin] : duzen.kolonlar) {
-    const auto sutun = baslik.sutun(metin, duzen);
-    if (!sutun || !alan_bul(anahtar)) continue;
-    liste.sutunlar.set(anahtar, *sutun);
-    alanlar.emplace_back(alan_bul(anahtar), *sutun);
+    const std::vector<std::size_t> sutunlar = baslik.sutunlar(metin, duzen);
+    if (sutunlar.empty() || !alan_bul(anahtar)) continue;
+    if (sutunlar.size() > 1) iki_sutun(sayfa, anahtar, baslik, sutunlar);
+    liste.sutunlar.set(anahtar, sutunlar.front());
+    alanlar.emplace_back(anahtar, alan_bul(anahtar), sutunlar.front());
   }
   for (std::size_t sira = baslik.ilk_veri_satiri; sira < satirlar.size(); ++sira) {
-    // Printed exports repeat their header on every page.
-    if (satirlar[sira].empty() || satirlar[sira] == satirlar[baslik.ilk_veri_satiri - 1]) continue;
+    const int no = static_cast<int>(sira + 1);
+    if (const auto tur = veri_disi(satirlar[sira], satirlar[baslik.ilk_veri_satiri - 1])) {
+      liste.atlananlar.push_back({no, "", *tur});
+      continue;
+    }
     Satir& satir = liste.satirlar.emplace_back();
-    satir.no = static_cast<int>(sira + 1);
-    for (const auto& [alan, sutun] : alanlar) satir.*alan = cell_at(satirlar[sira], sutun);
+    satir.no = no;
+    satir.dolu_hucre = static_cast<int>(std::ranges::count_if(satirlar[sira], std::not_fn(&Cell::is_empty)));
+    for (const auto& [anahtar, alan, sutun] : alanlar) {
+      satir.*alan = cell_at(satirlar[sira], sutun);
+      if (auto neden = gorunum ? gorunum->degersiz(sira, sutun) : std::nullopt) satir.degersizler.set(anahtar, *neden);
+    }
   }
   return liste;
 }
@@ -124,12 +164,14 @@ struct Sayfali {
 
 void sona_ekle(Liste& liste, Liste sayfanin) {
   std::ranges::move(sayfanin.satirlar, std::back_inserter(liste.satirlar));
+  std::ranges::move(sayfanin.atlananlar, std::back_inserter(liste.atlananlar));
   for (const auto& [alan, sutun] : sayfanin.sutunlar) liste.sutunlar.try_emplace(alan, sutun);
 }
 
 /// From the sheet that the layout names. A list often goes on, under the same header, on the sheets after the first,
-/// so without a name every sheet that carries the header is read, in workbook order.
-Sayfali liste_bul(const tablo::Sayfalar& sayfalar, const ExcelDuzeni& duzen) {
+/// so without a name every sheet that carries the header is read, in workbook order. Hidden sheets are not among
+/// `sayfalar`; where no other sheet carries the header, the message names them.
+Sayfali liste_bul(const tablo::Sayfalar& sayfalar, const ExcelDuzeni& duzen, const tablo::Gorunum* gorunum) {
   const bool adli = sayfalar.contains(duzen.sayfa);
   Sayfali bulunan;
   std::size_t okunan = 0;
@@ -140,15 +182,21 @@ Sayfali liste_bul(const tablo::Sayfalar& sayfalar, const ExcelDuzeni& duzen) {
     }
     const auto baslik = baslik_bul(satirlar, duzen);
     if (!baslik) continue;
-    Liste liste = listeyi_al(satirlar, *baslik, duzen);
+    Liste liste = listeyi_al(satirlar, *baslik, duzen, gorunum ? gorunum->sayfalar.find(ad) : nullptr, ad);
     bulunan.okunanlar.push_back(ad);
     if (++okunan > 1) {
       for (Satir& satir : liste.satirlar) satir.sayfa = ad;
+      for (AtlananSatir& satir : liste.atlananlar) satir.sayfa = ad;
     }
     sona_ekle(bulunan.liste, std::move(liste));
   }
   if (okunan == 0) {
-    throw InvalidValue("Başlık satırı bulunamadı; aranan başlıklar: {}", text::quoted_list(aranan_basliklar(duzen)));
+    const std::string gizli =
+        gorunum && !gorunum->gizli_sayfalar.empty()
+            ? fmt::format("; Excel'de gizli sayfalar okunmadı: {}", text::quoted_list(gorunum->gizli_sayfalar))
+            : "";
+    throw InvalidValue("Başlık satırı bulunamadı; aranan başlıklar: {}{}", text::quoted_list(aranan_basliklar(duzen)),
+                       gizli);
   }
   return bulunan;
 }
@@ -173,7 +221,7 @@ void bagdan_doldur(Liste& liste, const ListeBicimi& bicim, const tablo::Sayfalar
   for (const auto& [anahtar, metin] : bag.kolonlar) duzen.kolonlar.set(anahtar, text::trim(metin));
 
   std::unordered_map<std::string, Satir> parcalar;
-  for (Satir& parca : liste_bul(sayfalar, duzen).liste.satirlar) {
+  for (Satir& parca : liste_bul(sayfalar, duzen, nullptr).liste.satirlar) {
     // The two sheets may write numbers differently. A weight that this sheet's style cannot read is left as written,
     // to be read, or named, with the list's own.
     if (const auto agirlik = profil::hucre_sayisi(parca.net_kg, bag.sayi_bicimi).deger) parca.net_kg = *agirlik;
@@ -190,33 +238,78 @@ void bagdan_doldur(Liste& liste, const ListeBicimi& bicim, const tablo::Sayfalar
 }
 
 /// A row that the workbook hides is often one that was cancelled, and is read all the same: the user is told once.
-void gizlileri_say(const Liste& liste, std::span<const std::string> okunanlar, const tablo::GizliSatirlar& gizli,
+/// Hidden sheets and columns are not read, and are named.
+void gizlileri_say(const Liste& liste, std::span<const std::string> okunanlar, const tablo::Gorunum& gorunum,
                    Okuma& okuma) {
+  const auto not_ = [&](std::string metin) {
+    okuma.uyarilar.push_back({std::string(GIZLI_SATIR), "", "", std::move(metin)});
+  };
   std::vector<std::string> satirlar;
   for (const Satir& satir : liste.satirlar) {
     const std::string& sayfa = satir.sayfa.empty() ? okunanlar.front() : satir.sayfa;
-    const std::vector<int>* saklanan = gizli.find(sayfa);
-    if (saklanan && std::ranges::find(*saklanan, satir.no) != saklanan->end()) {
+    const tablo::SayfaGorunumu* saklanan = gorunum.sayfalar.find(sayfa);
+    if (saklanan && order::contains(saklanan->gizli_satirlar, satir.no)) {
       satirlar.push_back(satir.sayfa.empty() ? std::to_string(satir.no) : fmt::format("{} ({})", satir.no, sayfa));
     }
   }
-  if (satirlar.empty()) return;
-  okuma.uyarilar.push_back({std::string(GIZLI_SATIR), "", "",
-                            fmt::format("Listenin {} satırı Excel'de gizli, ama okundu ve hesaba katıldı: satır {}",
-                                        satirlar.size(), text::join(satirlar, ", "))});
+  if (!satirlar.empty()) {
+    not_(fmt::format("Listenin {} satırı Excel'de gizli, ama okundu ve hesaba katıldı: satır {}", satirlar.size(),
+                     text::join(satirlar, ", ")));
+  }
+  for (const std::string& sayfa : okunanlar) {
+    const tablo::SayfaGorunumu* saklanan = gorunum.sayfalar.find(sayfa);
+    if (!saklanan || saklanan->gizli_sutunlar.empty()) continue;
+    not_(fmt::format("'{}' sayfasının Excel'de gizli sütunları okunmadı: {}", sayfa,
+                     text::join(saklanan->gizli_sutunlar, ", ", [](int sutun) { return xlsx::column_name(sutun); })));
+  }
+  if (!gorunum.gizli_sayfalar.empty()) {
+    not_(fmt::format("Excel'de gizli sayfalar okunmadı: {}", text::quoted_list(gorunum.gizli_sayfalar)));
+  }
+}
+
+/// "2, 5-9, 12 (BOM (2))": runs of rows one after the other are written by their ends.
+std::string araliklar(const std::vector<AtlananSatir>& satirlar) {
+  std::vector<std::string> metinler;
+  for (std::size_t bas = 0; bas < satirlar.size();) {
+    std::size_t son = bas;
+    while (son + 1 < satirlar.size() && satirlar[son + 1].sayfa == satirlar[bas].sayfa &&
+           satirlar[son + 1].no == satirlar[son].no + 1)
+      ++son;
+    std::string metin =
+        son == bas ? std::to_string(satirlar[bas].no) : fmt::format("{}-{}", satirlar[bas].no, satirlar[son].no);
+    if (!satirlar[bas].sayfa.empty()) metin += fmt::format(" ({})", satirlar[bas].sayfa);
+    metinler.push_back(std::move(metin));
+    bas = son + 1;
+  }
+  return text::join(metinler, ", ");
+}
+
+/// The rows that hold no item, by what they are, each kind on one line.
+void atlananlari_say(std::vector<AtlananSatir> atlananlar, std::span<const std::string> okunanlar, Okuma& okuma) {
+  std::ranges::move(okuma.atlananlar, std::back_inserter(atlananlar));
+  order::sort(atlananlar, [&](const AtlananSatir& satir) {
+    return std::pair(satir.sayfa.empty() ? 0 : std::ranges::find(okunanlar, satir.sayfa) - okunanlar.begin(), satir.no);
+  });
+  for (const auto& [tur, satirlar] : order::group_by(atlananlar, &AtlananSatir::tur)) {
+    okuma.uyarilar.push_back(
+        {std::string(ATLANAN_SATIR), "", "",
+         fmt::format("{} {} satırı okunmadı: satır {}", satirlar.size(), tur, araliklar(satirlar))});
+  }
 }
 
 Okuma kitabi_oku(const Istek& istek, const otomatik::SayfaBagi* bag) {
-  tablo::GizliSatirlar gizli;
-  const tablo::Sayfalar sayfalar = tablo::sayfalari_oku(istek.yol, &gizli);
+  tablo::Gorunum gorunum;
+  const tablo::Sayfalar sayfalar = tablo::sayfalari_oku(istek.yol, &gorunum);
   const ProfilPtr profil = istek.profil ? istek.profil : profili_tani(sayfalar);
-  auto [liste, okunanlar, okunmayanlar] = liste_bul(sayfalar, profil->excel);
+  auto [liste, okunanlar, okunmayanlar] = liste_bul(sayfalar, profil->excel, &gorunum);
   const ListeBicimi bicim = bicimi(liste, profil->excel);
   if (bag) bagdan_doldur(liste, bicim, sayfalar, *bag);
   Okuma okuma = kalemleri_oku(liste.satirlar, bicim, profil);
-  gizlileri_say(liste, okunanlar, gizli, okuma);
+  gizlileri_say(liste, okunanlar, gorunum, okuma);
+  atlananlari_say(std::move(liste.atlananlar), okunanlar, okuma);
+  // The list goes on there, or it is an old one: either way the figures would not be those of the workbook.
   for (const std::string& ad : okunmayanlar) {
-    okuma.uyarilar.push_back({"OKUMA", "", "",
+    okuma.uyarilar.push_back({std::string(BOZUK_DOSYA), "", "",
                               fmt::format("'{}' sayfası da listenin başlığını taşıyor ama okunmadı: profil yalnız '{}' "
                                           "sayfasını okur",
                                           ad, profil->excel.sayfa)});

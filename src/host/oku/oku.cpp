@@ -117,7 +117,9 @@ Bom oku(const fs::path& yol, profil::ProfilPtr profil, bool capraz) {
 Bom tahminle_oku(const fs::path& yol, const otomatik::DosyaTahmini& tahmin, bool capraz) {
   otomatik::Tahmin secilen = tahmin.tahmin;
   Json taslak = otomatik::profil_taslagi(secilen);
-  taslak["excel"]["sayfa"] = tahmin.sayfa;
+  // A list may go on under the same header on further sheets, which are read too; a sheet that only lends its
+  // columns is told from it by its name.
+  if (tahmin.bag) taslak["excel"]["sayfa"] = tahmin.sayfa;
   const Istek istek{yol, std::make_shared<const profil::Profil>(taslak)};
   return isle(tahmin.bag ? bagli_excel_oku(istek, *tahmin.bag) : excel_oku(istek), yol, capraz);
 }

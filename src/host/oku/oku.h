@@ -22,6 +22,8 @@ using morvel::HAMMADDESIZ;
 
 /// The kind of the one note on the rows that a workbook hides, which are read as any other. The summary names it.
 inline constexpr std::string_view GIZLI_SATIR = "GIZLI";
+/// The kind of the notes that name the rows of a list that hold no item: empty rows, totals, repeated headers.
+inline constexpr std::string_view ATLANAN_SATIR = "ATLANDI";
 
 /// Reads a parts list with the reader that its extension calls for. The items come back linked, with derived raw
 /// material, effective quantities, classes and completed weights; what is doubtful in the data is among the warnings.

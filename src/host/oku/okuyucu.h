@@ -19,12 +19,20 @@ struct Istek {
   profil::ProfilPtr profil = {};  ///< Null when the reader is to choose one.
 };
 
+/// A row of a list that holds no item, and what it is instead: a total, a title, an empty row.
+struct AtlananSatir {
+  int no = 0;
+  std::string sayfa;
+  std::string tur;
+};
+
 struct Okuma {
   profil::ProfilPtr profil;  ///< The one it was read with; never null.
   /// In file order and not yet linked. When the first is not on level 0, a root is put before it.
   std::vector<Kalem> kalemler = {};
   std::vector<std::string> notlar = {};  ///< They become "BILGI" warnings on the root.
   std::vector<Uyari> uyarilar = {};
+  std::vector<AtlananSatir> atlananlar = {};  ///< In the order of the list.
 };
 
 Okuma excel_oku(const Istek& istek);

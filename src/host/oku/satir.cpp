@@ -206,6 +206,71 @@ void agirlik_birimini_bildir(const ListeBicimi& bicim, Okuma& okuma) {
                                         bicim.agirlik_basligi)});
 }
 
+/// How a message names the field of an item.
+std::string_view alan_adi(std::string_view anahtar) {
+  constexpr std::pair<std::string_view, std::string_view> ADLAR[] = {
+      {"seviye", "seviye"}, {"objekt_id", "parça no"}, {"ad", "ad"},           {"miktar", "miktar"},
+      {"birim", "birim"},   {"net_kg", "ağırlık"},     {"ebeveyn", "ebeveyn"}, {"malzeme", "malzeme"}};
+  for (const auto& [alan, ad] : ADLAR) {
+    if (alan == anahtar) return ad;
+  }
+  return anahtar;
+}
+
+/// The cell that marks a row as an item: its level's, or in a list whose part numbers carry the levels, that one.
+const std::string* satirin_degersiz_seviyesi(const Satir& satir, const ListeBicimi& bicim) {
+  if (const std::string* neden = satir.degersizler.find("seviye")) return neden;
+  return bicim.seviye_numarada ? satir.degersizler.find("objekt_id") : nullptr;
+}
+
+/// Refuses each cell of a row that holds no value of its own, and empties it: the item goes without that value.
+void degersizleri_reddet(Satir& satir, Okuma& okuma, const ListeBicimi& bicim) {
+  for (const auto& [anahtar, neden] : satir.degersizler) {
+    const Alan alan = alan_bul(anahtar);
+    if (!alan) continue;
+    const std::string_view sonuc = anahtar == "miktar"   ? "0 sayıldı"
+                                   : anahtar == "net_kg" ? "ağırlıksız sayıldı"
+                                                         : "boş sayıldı";
+    reddet(okuma, satir, bicim, fmt::format("{} {}; {}", alan_adi(anahtar), neden, sonuc));
+    satir.*alan = {};
+  }
+}
+
+/// A row of sums under the list, by its word or by numbers without any name.
+bool toplam_satiri(const Satir& satir, const ListeBicimi& bicim) {
+  static const Regex TOPLAM(
+      R"(^(ara\s*)?(toplam|genel toplam|total|sub\s*total|grand total|sum|summe|zwischensumme|gesamt|somme)\b)",
+      Regex::kIgnoreCase);
+  const bool sayili = miktar_oku(satir.miktar, bicim).deger || !metni(satir.net_kg).empty();
+  return metni(satir.objekt_id).empty() && (TOPLAM.contains(metni(satir.ad)) || (sayili && metni(satir.ad).empty()));
+}
+
+/// A row without a level: a part of a list without levels is kept under its name or number, a total or a title is
+/// skipped as what it is, and any other row is refused, since it would otherwise be lost.
+std::optional<int> seviyesiz_satir(const Satir& satir, const ListeBicimi& bicim, const profil::Profil& profil,
+                                   Okuma& okuma) {
+  const std::string yazilan = metni(satir.seviye);
+  if (yazilan.empty() && toplam_satiri(satir, bicim)) {
+    okuma.atlananlar.push_back({satir.no, satir.sayfa, "toplam"});
+    return std::nullopt;
+  }
+  const bool tek_metin = satir.dolu_hucre <= 1 && !miktar_oku(satir.miktar, bicim).deger;
+  if (yazilan.empty() && tek_metin) {
+    okuma.atlananlar.push_back({satir.no, satir.sayfa, "ara başlık"});
+    return std::nullopt;
+  }
+  const bool adli = !metni(satir.ad).empty() || !metni(satir.objekt_id).empty();
+  if (yazilan.empty() && adli && profil.seviye_turu == profil::SeviyeTuru::duz) return 1;
+  if (!adli) {
+    okuma.atlananlar.push_back({satir.no, satir.sayfa, "ara başlık"});
+    return std::nullopt;
+  }
+  reddet(okuma, satir, bicim,
+         yazilan.empty() ? std::string("seviye boş; satır okunmadı")
+                         : fmt::format("seviye okunamadı ('{}'); satır okunmadı", yazilan));
+  return std::nullopt;
+}
+
 /// Why a list gave no item: a list whose levels are written otherwise than the profile says reads as empty.
 [[noreturn]] void bos_liste(std::span<const Satir> satirlar) {
   constexpr std::string_view BOS = "BOM boş: hiç kalem okunamadı";
@@ -254,14 +319,15 @@ Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bi
                               "sayıldı"});
   }
   std::vector<std::string> ebeveynler;
-  for (const Satir& satir : satirlar) {
-    const auto seviye = profil->seviye(satir.seviye);
-    if (!seviye) {
-      if (kaleme_benzer(satir, bicim)) {
-        uyar(okuma, satir, bicim, fmt::format("seviye okunamadı ('{}'); satır atlandı", metni(satir.seviye)));
-      }
+  for (Satir satir : satirlar) {
+    if (const std::string* neden = satirin_degersiz_seviyesi(satir, bicim)) {
+      reddet(okuma, satir, bicim, fmt::format("{}; satır okunmadı", *neden));
       continue;
     }
+    degersizleri_reddet(satir, okuma, bicim);
+    auto seviye = profil->seviye(satir.seviye);
+    if (!seviye) seviye = seviyesiz_satir(satir, bicim, *profil, okuma);
+    if (!seviye) continue;
     const YazilanMiktar miktar = miktar_oku(satir.miktar, bicim);
     // An empty quantity is reported by the structural check, which also knows that the root needs none.
     if (!miktar.sorun.empty()) {

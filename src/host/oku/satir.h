@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/cell.h"
+#include "base/ordered_map.h"
 #include "host/oku/okuyucu.h"
 
 namespace morvel::oku {
@@ -17,6 +18,9 @@ struct Satir {
   std::string sayfa;  ///< Of a workbook whose list goes on over several sheets, for those after the first.
   Cell seviye, ebeveyn, kategori, objekt_id, ad, miktar, birim, pos, rev, cizim_no, cizim_rev, net_kg, malzeme, norm,
       kaplama, dokumanlar, not1, not2;
+  /// By the key of its field, each cell that holds no value of its own, with why: it is refused.
+  OrderedMap<std::string, std::string> degersizler = {};
+  int dolu_hucre = 0;  ///< Of all its columns, where the reader counts them.
 };
 
 using Alan = Cell Satir::*;
@@ -42,7 +46,8 @@ struct ListeBicimi {
 /// Whether a row names a part and a quantity, as a title, a subtotal or the rest of a long name does not.
 bool kaleme_benzer(const Satir& satir, const ListeBicimi& bicim);
 
-/// One item for each row that has a level.
+/// One item for each row that has a level, and for each row of a list without levels that names a part. A row that
+/// holds no item is refused by name, or skipped as what it is and listed in `atlananlar`.
 Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& bicim, profil::ProfilPtr profil);
 
 /// Reorders the items of an edge list, of which item `i` belongs under the part numbered `ebeveynler[i]`, depth first,

@@ -1,10 +1,16 @@
 // Turns what the workbook and PDF readers give into rows and lines.
 #include "host/tablo/tablo.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <cmath>
 
+#include "base/error.h"
 #include "base/number.h"
 #include "base/order.h"
+#include "base/regex.h"
+#include "base/text.h"
 #include "formats/xlsx/reader.h"
 
 namespace morvel::tablo {
@@ -16,33 +22,101 @@ constexpr double SATIR_YUKSEKLIGI = 2.5;
 /// Beyond 2^53 a real no longer tells which integer was meant.
 constexpr double EN_BUYUK_TAM_SAYI = 0x1p53;
 
-/// Some programs store 3 as "3.0", which would be neither a level nor the part number 3.
-Satirlar satirlari(const xlsx::Sheet& sayfa) {
+/// A sheet whose merged ranges are asked of for every cell of a list is no list, but a trap.
+constexpr std::size_t EN_COK_BIRLESIK_ALAN = 10'000;
+
+/// Some programs store 3 as "3.0", which would be neither a level nor the part number 3. The cells of hidden columns
+/// are emptied, and those columns that held a value are noted.
+Satirlar satirlari(const xlsx::Sheet& sayfa, std::vector<int>* gizli_sutunlar) {
   Satirlar satirlar = sayfa.table();
   for (Row& satir : satirlar) {
-    for (Cell& hucre : satir) {
+    for (std::size_t sutun = 0; sutun < satir.size(); ++sutun) {
+      Cell& hucre = satir[sutun];
+      const int numara = static_cast<int>(sutun) + 1;
+      if (!hucre.is_none() && sayfa.column_hidden(numara)) {
+        hucre = {};
+        if (gizli_sutunlar && !order::contains(*gizli_sutunlar, numara)) gizli_sutunlar->push_back(numara);
+      }
       if (!hucre.is_real()) continue;
       const double sayi = *hucre.number();
       if (num::is_whole(sayi) && std::abs(sayi) <= EN_BUYUK_TAM_SAYI) hucre = num::trunc_int64(sayi);
     }
   }
+  if (gizli_sutunlar) std::ranges::sort(*gizli_sutunlar);
   return satirlar;
+}
+
+SayfaGorunumu gorunumu(const xlsx::Sheet& sayfa) {
+  SayfaGorunumu gorunum{.gizli_satirlar = sayfa.hidden_rows};
+  for (const xlsx::Range& alan : sayfa.merged) {
+    if (alan.first.row == alan.last.row) continue;
+    if (gorunum.birlesikler.size() == EN_COK_BIRLESIK_ALAN)
+      throw InvalidValue("Excel sayfasında çok fazla birleştirilmiş hücre var: {}", sayfa.name);
+    const auto sifirdan = [](int numara) { return static_cast<std::size_t>(numara - 1); };
+    gorunum.birlesikler.push_back({sifirdan(alan.first.row), sifirdan(alan.last.row), sifirdan(alan.first.column),
+                                   sifirdan(alan.last.column), xlsx::to_string(alan),
+                                   xlsx::to_cell(sayfa.value(alan.first)).text_or_empty()});
+  }
+  for (const auto& [yer, formul] : sayfa.uncomputed) {
+    const auto* metin = std::get_if<xlsx::Formula>(&formul);
+    gorunum.hesaplanmamislar.emplace(std::pair(std::size_t(yer.row - 1), std::size_t(yer.column - 1)),
+                                     metin ? metin->text : "");
+  }
+  return gorunum;
+}
+
+/// The sheets that the user sees.
+std::vector<xlsx::Sheet> gorunen_sayfalar(const std::filesystem::path& yol, Gorunum* gorunum) {
+  std::vector<xlsx::Sheet> sayfalar = xlsx::read(yol);
+  std::erase_if(sayfalar, [&](const xlsx::Sheet& sayfa) {
+    if (sayfa.hidden && gorunum) gorunum->gizli_sayfalar.push_back(sayfa.name);
+    return sayfa.hidden;
+  });
+  return sayfalar;
 }
 
 }  // namespace
 
-Sayfalar sayfalari_oku(const std::filesystem::path& yol, GizliSatirlar* gizli) {
+std::optional<std::string> SayfaGorunumu::degersiz(std::size_t satir, std::size_t sutun) const {
+  for (const BirlesikAlan& alan : birlesikler) {
+    if (alan.ilk_satir < satir && satir <= alan.son_satir && alan.ilk_sutun <= sutun && sutun <= alan.son_sutun) {
+      return fmt::format("birleştirilmiş {} hücresinin değeri ('{}') yalnız ilk satırına ait", alan.ad, alan.deger);
+    }
+  }
+  if (const auto formul = hesaplanmamislar.find({satir, sutun}); formul != hesaplanmamislar.end()) {
+    return fmt::format("formülün ('{}') kayıtlı değeri yok: dosya hesaplanmadan kaydedilmiş", formul->second);
+  }
+  return std::nullopt;
+}
+
+Sayfalar sayfalari_oku(const std::filesystem::path& yol, Gorunum* gorunum) {
   Sayfalar sayfalar;
-  for (const xlsx::Sheet& sayfa : xlsx::read(yol)) {
-    sayfalar.set(sayfa.name, satirlari(sayfa));
-    if (gizli && !sayfa.hidden_rows.empty()) gizli->set(sayfa.name, sayfa.hidden_rows);
+  for (const xlsx::Sheet& sayfa : gorunen_sayfalar(yol, gorunum)) {
+    if (!gorunum) {
+      sayfalar.set(sayfa.name, satirlari(sayfa, nullptr));
+      continue;
+    }
+    SayfaGorunumu sayfa_gorunumu = gorunumu(sayfa);
+    sayfalar.set(sayfa.name, satirlari(sayfa, &sayfa_gorunumu.gizli_sutunlar));
+    gorunum->sayfalar.set(sayfa.name, std::move(sayfa_gorunumu));
   }
   return sayfalar;
 }
 
 Satirlar satirlari_oku(const std::filesystem::path& yol) {
-  const std::vector<xlsx::Sheet> sayfalar = xlsx::read(yol);
-  return sayfalar.empty() ? Satirlar() : satirlari(sayfalar.front());
+  const std::vector<xlsx::Sheet> sayfalar = gorunen_sayfalar(yol, nullptr);
+  return sayfalar.empty() ? Satirlar() : satirlari(sayfalar.front(), nullptr);
+}
+
+bool ayirici_mi(const MetinSatiri& metinler) {
+  static const Regex HARF_YA_DA_RAKAM(R"([\p{L}\p{N}])");
+  bool dolu = false;
+  for (const std::string& metin : metinler) {
+    if (text::is_blank(metin)) continue;
+    if (HARF_YA_DA_RAKAM.contains(metin)) return false;
+    dolu = true;
+  }
+  return dolu;
 }
 
 MetinSatiri metin_satiri(const Row& satir) {

@@ -3,7 +3,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/cell.h"
@@ -12,21 +15,46 @@
 
 namespace morvel::tablo {
 
+using MetinSatiri = std::vector<std::string>;
+
 /// From the sheet's first row on. A row ends at its last value.
 using Satirlar = std::vector<Row>;
 using Sayfalar = OrderedMap<std::string, Satirlar>;
 
-/// The numbers (from 1) of the rows that each sheet hides, by the sheet's name.
-using GizliSatirlar = OrderedMap<std::string, std::vector<int>>;
+/// Cells that show the user something other than the value that the file holds for them.
+struct BirlesikAlan {
+  std::size_t ilk_satir = 0, son_satir = 0, ilk_sutun = 0, son_sutun = 0;  ///< From 0, both ends included.
+  std::string ad;                                                          ///< "D5:D6"
+  std::string deger;                                                       ///< What its first cell holds, as text.
+};
 
-/// The sheets by name, in workbook order. An empty cell has no value, and a whole number is always an integer. The
-/// rows that a sheet hides are among them, and also in `gizli` where it is given.
-Sayfalar sayfalari_oku(const std::filesystem::path& yol, GizliSatirlar* gizli = nullptr);
+/// What a sheet keeps from the user, or shows otherwise than its cells hold. Rows and columns from 0.
+struct SayfaGorunumu {
+  std::vector<int> gizli_satirlar;        ///< From 1. They are read.
+  std::vector<int> gizli_sutunlar;        ///< From 1, those that held a value. They are emptied.
+  std::vector<BirlesikAlan> birlesikler;  ///< Those over more than one row.
+  /// A formula that no program has computed reads as an empty cell: by row and column, its text.
+  std::map<std::pair<std::size_t, std::size_t>, std::string> hesaplanmamislar;
 
-/// The rows of the first sheet.
+  /// Why a cell holds no value of its own although the user may see one there; none for any other cell.
+  std::optional<std::string> degersiz(std::size_t satir, std::size_t sutun) const;
+};
+
+struct Gorunum {
+  std::vector<std::string> gizli_sayfalar;  ///< Left out of the sheets read.
+  OrderedMap<std::string, SayfaGorunumu> sayfalar;
+};
+
+/// The visible sheets by name, in workbook order, as the user sees them: the cells of hidden columns are empty, the
+/// rows that a sheet hides are read. An empty cell has no value, and a whole number is always an integer. What the
+/// user does not see, or sees otherwise, is told in `gorunum` where it is given.
+Sayfalar sayfalari_oku(const std::filesystem::path& yol, Gorunum* gorunum = nullptr);
+
+/// The rows of the first visible sheet, read as by `sayfalari_oku`.
 Satirlar satirlari_oku(const std::filesystem::path& yol);
 
-using MetinSatiri = std::vector<std::string>;
+/// A row that only rules the list off: its filled cells hold no letter or digit ("---", "====").
+bool ayirici_mi(const MetinSatiri& metinler);
 
 /// Each cell as text; the empty text for an empty cell.
 MetinSatiri metin_satiri(const Row& satir);

@@ -2,6 +2,7 @@
 #include "intake/otomatik/baslik.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "base/order.h"
 #include "base/text.h"
@@ -44,12 +45,25 @@ bool tam_sozcuk_olarak_gecer(std::string_view baslik, std::string_view sozcuk) {
   return false;
 }
 
+/// A German header compounds its head noun last ("Gesamtgewicht"), so a word may close a longer one; a word that
+/// only begins another, or stands inside it, is some other word ("massive" is no mass).
+bool sozcuk_sonunda_gecer(std::string_view baslik, std::string_view sozcuk) {
+  const auto harf = [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+  };
+  for (std::size_t bas = baslik.find(sozcuk); bas != baslik.npos; bas = baslik.find(sozcuk, bas + 1)) {
+    const std::size_t son = bas + sozcuk.size();
+    if (son == baslik.size() || !harf(baslik[son])) return true;
+  }
+  return false;
+}
+
 double taban_puan(const NormalBaslik& baslik, const std::string& sozcuk) {
   if (!text::contains(baslik.metin, sozcuk)) return 0;
   if (baslik.metin == sozcuk || order::contains(baslik.parcalar, sozcuk)) return TAM_ESLESME;
   const std::size_t harf = text::length(sozcuk);
   if (tam_sozcuk_olarak_gecer(baslik.metin, sozcuk)) return harf <= KISA_SOZCUK_HARFI ? KISA_TAM_SOZCUK : TAM_SOZCUK;
-  return harf >= ICINDE_GECEN_HARFI ? ICINDE_GECEN : 0;
+  return harf >= ICINDE_GECEN_HARFI && sozcuk_sonunda_gecer(baslik.metin, sozcuk) ? ICINDE_GECEN : 0;
 }
 
 double alan_puani(const NormalBaslik& baslik, const Sozcukler& sozcukler) {

@@ -30,11 +30,12 @@ int kok_seviyesi(const std::vector<int>& seviyeler) {
   return en_ust == 0 || std::ranges::count(seviyeler, en_ust) == 1 ? en_ust : en_ust - 1;
 }
 
-/// 0 when no part number is indented.
+/// 0 when no part number is indented. A row that only rules the list off ("---") indents nothing.
 int girinti_adimi(const Ornekler& numaralar) {
   static const Regex GIRINTI(R"([\s.\-]*)");
   int adim = 0;
   for (const std::string& numara : numaralar) {
+    if (tablo::ayirici_mi({numara})) continue;
     adim = std::gcd(adim, static_cast<int>(text::length(GIRINTI.match(numara)[0])));
   }
   return adim;

@@ -18,6 +18,8 @@ struct Documents {
   std::string strings;
   std::string properties;
   std::string drawing;
+  std::string columns = {};
+  std::string sheet = "name='A'";
 };
 
 std::string link(std::string_view kind, std::string_view target) {
@@ -27,11 +29,12 @@ std::string link(std::string_view kind, std::string_view target) {
 std::string workbook_of(const Documents& documents) {
   return zip::pack(std::vector<zip::Entry>{
       {"_rels/.rels", "<R>" + link("officeDocument", "/xl/book.xml") + "</R>"},
-      {"xl/book.xml",
-       "<workbook xmlns:r='r'>" + documents.properties + "<sheet name='A' r:id='worksheet'/></workbook>"},
+      {"xl/book.xml", "<workbook xmlns:r='r'>" + documents.properties + "<sheet " + documents.sheet +
+                          " r:id='worksheet'/></workbook>"},
       {"xl/_rels/book.xml.rels",
        "<R>" + link("worksheet", "s/1.xml") + link("sharedStrings", "t.xml") + link("styles", "y.xml") + "</R>"},
-      {"xl/s/1.xml", "<worksheet xmlns='m'><sheetData>" + documents.rows + "</sheetData></worksheet>"},
+      {"xl/s/1.xml",
+       "<worksheet xmlns='m'>" + documents.columns + "<sheetData>" + documents.rows + "</sheetData></worksheet>"},
       {"xl/s/_rels/1.xml.rels", "<R>" + link("drawing", "../d.xml") + "</R>"},
       {"xl/d.xml", "<wsDr>" + documents.drawing + "</wsDr>"},
       {"xl/t.xml", "<sst>" + documents.strings + "</sst>"},
@@ -112,6 +115,35 @@ TEST(Reader, HoldsOnlyCellsThatExistInTheirOrder) {
   std::string wide;
   for (int row = 1; row <= 1000; ++row) wide += fmt::format("<row><c r='XFD{}'><v>1</v></c></row>", row);
   EXPECT_THROW(sheet_of({wide}).table(), InvalidValue);
+}
+
+TEST(Reader, TellsWhatTheUserDoesNotSee) {
+  const Sheet sheet = sheet_of({.rows = "<row><c r='B1'><v>1</v></c></row>",
+                                .columns = "<cols><col min='2' max='3' hidden='1'/><col min='4' max='4'/>"
+                                           "<col min='9' max='99999' hidden='true'/></cols>",
+                                .sheet = "name='Old' state='hidden'"});
+  EXPECT_TRUE(sheet.hidden);
+  EXPECT_EQ(sheet.hidden_columns, (std::vector<std::pair<int, int>>{{2, 3}, {9, kMaxColumn}}));
+  EXPECT_TRUE(sheet.column_hidden(3));
+  EXPECT_FALSE(sheet.column_hidden(4));
+  EXPECT_FALSE(sheet_of({.sheet = "name='A' state='visible'"}).hidden);
+  EXPECT_TRUE(sheet_of({.sheet = "name='A' state='veryHidden'"}).hidden);
+}
+
+TEST(Reader, NamesTheFormulasThatNoProgramComputed) {
+  const std::string rows =
+      "<row><c r='A1'><f>2*2</f></c><c r='B1'><f>1+1</f><v>2</v></c>"
+      "<c r='C1'><f t='shared' si='0' ref='C1:D1'>A1*3</f></c><c r='D1'><f t='shared' si='0'/></c></row>";
+  const Sheet stored = sheet_of({rows});
+  EXPECT_EQ(stored.value(address("A1")), Value());
+  EXPECT_EQ(stored.value(address("B1")), Value(2));
+  ASSERT_EQ(stored.uncomputed.size(), 3u);
+  EXPECT_EQ(stored.uncomputed[0].at, address("A1"));
+  EXPECT_EQ(stored.uncomputed[0].value, Value(Formula{"=2*2"}));
+  EXPECT_EQ(stored.uncomputed[2].value, Value(Formula{"=B1*3"}));
+  const Sheet as_text = sheet_of({rows}, {.formulas = Formulas::kAsText});
+  EXPECT_EQ(as_text.value(address("A1")), Value(Formula{"=2*2"}));
+  EXPECT_TRUE(as_text.uncomputed.empty());
 }
 
 TEST(Reader, CountsOnlyPicturesThatAreAnchoredToACell) {

@@ -128,8 +128,11 @@ TEST_F(Oku, ReadsTheBuiltInFormatAndReportsRowsItCannotRead) {
   EXPECT_EQ(parca.sinif, URETIM);
   EXPECT_THAT(parca.dokumanlar, ElementsAre(Dokuman{"UGD", "4711", "00"}, Dokuman{"UGM", "7"}));
   EXPECT_THAT(uyarilari(bom, "OKUMA"),
-              ElementsAre("Satır 6: seviye okunamadı ('x'); satır atlandı",
-                          "Satır 8: miktar birimiyle yazılmış ('2 m'); birim sütunundaki PC yerine M sayıldı"));
+              ElementsAre("Satır 8: miktar birimiyle yazılmış ('2 m'); birim sütunundaki PC yerine M sayıldı"));
+  // A row that names a part is an item or refused; a total and the header repeated are named as what they are.
+  EXPECT_THAT(uyarilari(bom, BOZUK_DOSYA), ElementsAre("Satır 6: seviye okunamadı ('x'); satır okunmadı"));
+  EXPECT_THAT(uyarilari(bom, ATLANAN_SATIR),
+              ElementsAre("1 tekrarlanan başlık satırı okunmadı: satır 5", "1 toplam satırı okunmadı: satır 7"));
   EXPECT_ERROR(oku(dir / "liste.csv"), InvalidValue, "Desteklenmeyen dosya türü: .csv");
   EXPECT_ERROR(oku(yaz(bilinmeyen), profil::profil_bul("dorvika")), InvalidValue,
                HasSubstr("Başlık satırı bulunamadı"));
@@ -148,12 +151,12 @@ TEST_F(Oku, AListThatGoesOnOverSeveralSheetsIsReadWhole) {
   EXPECT_EQ(agaci(hepsi), "0:Liste×1 1:A×2 1:B×1 1:N×8 1:W×0");
   EXPECT_THAT(uyarilari(hepsi, "OKUMA"), Contains("Satır 3 (Blatt 2): miktar okunamadı ('x'); 0 sayıldı"));
 
-  // A profile that names its sheet reads that one, and says which others carry the list's header.
+  // A profile that names its sheet reads that one, and fails the run naming the others that carry the list's header.
   taslak["excel"]["sayfa"] = "Blatt 1";
   const Bom adli = oku(dosya, std::make_shared<const profil::Profil>(taslak));
   EXPECT_EQ(agaci(adli), "0:Liste×1 1:A×2 1:B×1");
-  EXPECT_THAT(uyarilari(adli, "OKUMA"), ElementsAre("'Blatt 2' sayfası da listenin başlığını taşıyor ama okunmadı: "
-                                                    "profil yalnız 'Blatt 1' sayfasını okur"));
+  EXPECT_THAT(uyarilari(adli, BOZUK_DOSYA), ElementsAre("'Blatt 2' sayfası da listenin başlığını taşıyor ama okunmadı: "
+                                                        "profil yalnız 'Blatt 1' sayfasını okur"));
 }
 
 TEST_F(Oku, AQuantityIsReadWithItsUnitAndOneThatGivesNoWholePieceIsRefused) {
@@ -303,10 +306,14 @@ TEST_F(Oku, ReadsTitlesTwoRowHeadersIndentationAndSizeColumns) {
             "0:4711×1 1:A×2 2:B×6 3:RM-SAC-10-S235×0.06");
 }
 
-TEST_F(Oku, AFlatListReportsARowWithoutAPartNumber) {
-  const Bom bom = tahminle({{"Part No", "Name", "Qty"}, {"A", "Ayak", 2}, {nullopt, "Mil", 3}});
-  EXPECT_EQ(agaci(bom), "0:Liste×1 1:A×2");
-  EXPECT_THAT(uyarilari(bom, "OKUMA"), ElementsAre(testing::StartsWith("Satır 3: ")));
+TEST_F(Oku, AFlatListKeepsARowWithoutAPartNumberUnderItsName) {
+  const Bom bom =
+      tahminle({{"Part No", "Name", "Qty"}, {"A", "Ayak", 2}, {nullopt, "Mil", 3}, {"---", "---"}, {nullopt, "Pins"}});
+  EXPECT_EQ(agaci(bom), "0:Liste×1 1:A×2 1:×3");
+  EXPECT_EQ(bom.kalemler().back()->ad, "Mil");
+  EXPECT_THAT(uyarilari(bom, "OKUMA"), ElementsAre("ObjektId boş"));
+  EXPECT_THAT(uyarilari(bom, ATLANAN_SATIR),
+              ElementsAre("1 ayırıcı satırı okunmadı: satır 4", "1 ara başlık satırı okunmadı: satır 5"));
 }
 
 TEST_F(Oku, AFlatListGoesThroughTheWizardAndOneThatReadsNoRowSaysWhy) {

@@ -29,6 +29,7 @@ TEST(Baslik, ExactBeatsWholeWordBeatsContained) {
                                                                    {"Gesamtgewicht", "net_kg", 1.009412},
                                                                    {"Netto kg", "net_kg", 1.207059},
                                                                    {"Teil-Nr.", "objekt_id", 0},
+                                                                   {"thelio-massive-b1", "net_kg", 0},
                                                                    {"Unit Cost", "birim", 0},
                                                                    {"KG/Total", "net_kg", 0}};
   for (const auto& [baslik, alan, beklenen] : durumlar) EXPECT_NEAR(puan(baslik, alan), beklenen, 1e-6) << baslik;

@@ -1,0 +1,200 @@
+// Parts lists as their users edit them, through "morvel analiz": what the user sees is read, and every row is an
+// item, a refused row or a row named as what it is.
+#include <functional>
+
+#include "base/os/files.h"
+#include "base/os/process.h"
+#include "base/os/system.h"
+#include "base/text.h"
+#include "formats/xlsx/workbook.h"
+#include "formats/zip/zip.h"
+#include "support/common/expect.h"
+#include "support/common/fixtures.h"
+#include "support/liste/liste.h"
+
+namespace morvel {
+namespace {
+
+using namespace testing;
+using std::nullopt;
+
+/// A frame with a leg cut from box section, bolts, nuts, a motor and washers.
+std::vector<Row> cerceve(double kat = 1) {
+  return {{"Level", "Part No", "Description", "Qty", "Unit", "Weight kg"},
+          {0, "FR-100", "Frame", 1, "pcs"},
+          {1, "LG-110", "Leg", 1, "pcs", 3.737},
+          {2, "BX-60", "Kutu profil 60x60x3 mm - S235JR", 0.72 * kat, "M", 5.19},
+          {1, "B-12", "Altı köşe cıvata ISO 4014 M12x90 8.8", 4 * kat, "pcs", 0.094},
+          {1, "N-12", "Altı köşe somun ISO 4032 M12 8", 1250 * kat, "pcs", 0.016},
+          {1, "MT-1", "Motor 1.5 kW", 1 * kat, "pcs", 24.5},
+          {1, "W-12", "Pul ISO 7089 M12 200HV", 8 * kat, "pcs", 0.006}};
+}
+
+/// Each row with a column put before `sutun`, headed `baslik`, that holds ten times the quantity.
+std::vector<Row> eski_miktarli(std::size_t sutun, const Cell& baslik) {
+  std::vector<Row> satirlar = cerceve();
+  for (Row& satir : satirlar) {
+    const Cell eski = satir == satirlar.front() ? baslik : Cell(cell_at(satir, 3).to_real() * 10);
+    satir.insert(satir.begin() + static_cast<std::ptrdiff_t>(sutun), eski);
+  }
+  return satirlar;
+}
+
+/// Rewrites the documents of a saved workbook, as the program that saved it would have written them.
+void belgeleri_degistir(const fs::path& dosya, const std::function<void(const std::string&, std::string&)>& degistir) {
+  zip::Archive kitap(os::read_file(dosya), 1 << 22);
+  std::vector<zip::Entry> girdiler;
+  for (const std::string& ad : kitap.names()) {
+    std::string bayt = kitap.read(ad);
+    degistir(ad, bayt);
+    girdiler.push_back({ad, std::move(bayt)});
+  }
+  zip::write(dosya, girdiler);
+}
+
+class Liste : public test::FreshData {
+ protected:
+  os::RunResult analiz(const fs::path& dosya) const {
+    return os::run({os::sibling_program("morvel"), {"analiz", os::to_text(dosya), "-o", os::to_text(dir / "out")}},
+                   {.time_limit_s = 300});
+  }
+  fs::path yaz(const std::vector<test::SayfaIcerigi>& sayfalar) const {
+    return test::kitap_yaz(dir / "FR-100.xlsx", sayfalar);
+  }
+};
+
+TEST_F(Liste, HiddenSheetsAndColumnsAreNotReadInPlaceOfTheVisibleList) {
+  const os::RunResult duz = analiz(yaz({{"BOM", cerceve()}}));
+  ASSERT_EQ(duz.exit_code, 0) << duz.err;
+  const std::string agirlik = text::lines(duz.out).at(2);
+  ASSERT_THAT(agirlik, StartsWith("Ağırlık"));
+
+  struct Durum {
+    const char* ad;
+    std::vector<test::SayfaIcerigi> sayfalar;
+    const char* gizli;  ///< What the workbook's own documents then hide.
+    const char* bulgu;
+  };
+  const Durum durumlar[] = {
+      {"an old sheet before it",
+       {{"Old", cerceve(10)}, {"BOM", cerceve()}},
+       "sheet:Old",
+       "Excel'de gizli sayfalar okunmadı: ['Old']"},
+      {"an old sheet after it",
+       {{"BOM", cerceve()}, {"Old", cerceve(10)}},
+       "sheet:Old",
+       "Excel'de gizli sayfalar okunmadı: ['Old']"},
+      {"an old column left of it",
+       {{"BOM", eski_miktarli(3, "Qty")}},
+       "column:4",
+       "'BOM' sayfasının Excel'de gizli sütunları okunmadı: D"},
+      {"an old column right of it",
+       {{"BOM", eski_miktarli(4, "Qty")}},
+       "column:5",
+       "'BOM' sayfasının Excel'de gizli sütunları okunmadı: E"},
+  };
+  for (const auto& [ad, sayfalar, gizli, bulgu] : durumlar) {
+    const fs::path dosya = yaz(sayfalar);
+    const std::string_view ne(gizli);
+    belgeleri_degistir(dosya, [&](const std::string& girdi, std::string& bayt) {
+      if (ne.starts_with("sheet:") && girdi == "xl/workbook.xml") {
+        bayt = text::replace(bayt, fmt::format("name=\"{}\"", ne.substr(6)),
+                             fmt::format("name=\"{}\" state=\"hidden\"", ne.substr(6)));
+      }
+      if (ne.starts_with("column:") && girdi.starts_with("xl/worksheets/sheet")) {
+        bayt =
+            text::replace(bayt, "<sheetData",
+                          fmt::format("<cols><col min=\"{0}\" max=\"{0}\" width=\"9\" hidden=\"1\"/></cols><sheetData",
+                                      ne.substr(7)));
+      }
+    });
+    const os::RunResult sonuc = analiz(dosya);
+    EXPECT_EQ(sonuc.exit_code, 0) << ad << ": " << sonuc.err;
+    EXPECT_THAT(sonuc.out, AllOf(HasSubstr(agirlik), HasSubstr(bulgu))) << ad;
+  }
+
+  // Two visible columns that answer one field leave it open which is meant.
+  const os::RunResult iki = analiz(yaz({{"BOM", eski_miktarli(4, "Qty")}}));
+  EXPECT_EQ(iki.exit_code, 1);
+  EXPECT_THAT(iki.err, HasSubstr("'miktar' alanını iki sütun karşılıyor: D ('Qty') ve E ('Qty')"));
+
+  // A list that goes on, under the same header, on a second sheet is read whole.
+  std::vector<Row> ilk = cerceve();
+  std::vector<Row> ikinci = {ilk.front()};
+  ikinci.insert(ikinci.end(), ilk.begin() + 4, ilk.end());
+  ilk.resize(4);
+  const os::RunResult devam = analiz(yaz({{"BOM", ilk}, {"BOM (2)", ikinci}}));
+  EXPECT_EQ(devam.exit_code, 0) << devam.err;
+  EXPECT_THAT(devam.out, HasSubstr(agirlik));
+}
+
+TEST_F(Liste, ACellWithoutAValueOfItsOwnIsRefusedNamingItsRow) {
+  struct Durum {
+    const char* ad;
+    std::size_t satir, sutun;  ///< The cell emptied, from 0.
+    std::function<void(xlsx::Worksheet&)> ek;
+    const char* hata;
+  };
+  const Durum durumlar[] = {
+      {"a formula that a program wrote without computing it", 4, 3,
+       [](xlsx::Worksheet& sayfa) {
+         sayfa.set({5, 4}, xlsx::Formula{"=2*2"});
+       },
+       "HATA Satır 5: miktar formülün ('=2*2') kayıtlı değeri yok"},
+      {"a weight as such a formula", 6, 5,
+       [](xlsx::Worksheet& sayfa) {
+         sayfa.set({7, 6}, xlsx::Formula{"=24.5*1"});
+       },
+       "HATA Satır 7: ağırlık formülün ('=24.5*1') kayıtlı değeri yok"},
+      {"a quantity merged over the bolts and the nuts", 5, 3,
+       [](xlsx::Worksheet& sayfa) { sayfa.merge(xlsx::range("D5:D6")); },
+       "HATA Satır 6: miktar birleştirilmiş D5:D6 hücresinin değeri ('4') yalnız ilk satırına ait"},
+      {"a part number merged over the motor and the washers", 7, 1,
+       [](xlsx::Worksheet& sayfa) { sayfa.merge(xlsx::range("B7:B8")); },
+       "HATA Satır 8: parça no birleştirilmiş B7:B8 hücresinin değeri ('MT-1') yalnız ilk satırına ait"},
+      {"a blank level", 6, 0, nullptr, "HATA Satır 7: seviye boş; satır okunmadı"},
+  };
+  for (const auto& [ad, satir, sutun, ek, hata] : durumlar) {
+    std::vector<Row> satirlar = cerceve();
+    satirlar[satir][sutun] = {};
+    xlsx::Workbook kitap;
+    xlsx::Worksheet& sayfa = kitap.add_sheet("BOM");
+    for (std::size_t no = 0; no < satirlar.size(); ++no) sayfa.set_row(static_cast<int>(no) + 1, satirlar[no]);
+    if (ek) ek(sayfa);
+    kitap.save(dir / "FR-100.xlsx");
+    const os::RunResult sonuc = analiz(dir / "FR-100.xlsx");
+    // Refused as other cells are: the run fails, and the documents are written.
+    EXPECT_EQ(sonuc.exit_code, 1) << ad;
+    EXPECT_THAT(sonuc.err, HasSubstr(hata)) << ad;
+    EXPECT_TRUE(os::is_file(dir / "out/teklif.html")) << ad;
+  }
+}
+
+TEST_F(Liste, RowsWithoutPartNumbersAreKeptAndOthersNamedAsWhatTheyAre) {
+  // A CSV saved as a workbook: no levels, a rule under the header, parts bought by their names, and a count column per
+  // model whose name holds "mass" inside another word.
+  std::vector<Row> satirlar = {{"Description", "Vendor Part Number", "Qty", "Unit", "case-massive-b1", "Weight kg"},
+                               {"---", "---", "---", "---", "---", "---"},
+                               {"M4 x 10MM standoff", nullopt, 10, "pcs", 10, 0.002},
+                               {"Power button PCB", nullopt, 1, "pcs", 1},
+                               {"Fan F14 PWM", "F14-PWM", 1, "pcs", 4, 0.15},
+                               {"Fasteners"},
+                               {"Heated inserts", nullopt, 4, "pcs"},
+                               {},
+                               {"Total", nullopt, 16}};
+  const os::RunResult sonuc = analiz(yaz({{"BOM", satirlar}}));
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+  EXPECT_THAT(sonuc.out,
+              AllOf(HasSubstr("4 satınalma kalemi"), HasSubstr("Ağırlık  0,2 kg"),
+                    HasSubstr("1 ayırıcı satırı okunmadı: satır 2"), HasSubstr("1 ara başlık satırı okunmadı: satır 6"),
+                    HasSubstr("1 boş satırı okunmadı: satır 8"), HasSubstr("1 toplam satırı okunmadı: satır 9")));
+
+  // Without its weights the list names no weight: the count column is none, and the list is not taken for a guess.
+  for (Row& satir : satirlar) satir.resize(5);
+  const os::RunResult agirliksiz = analiz(yaz({{"BOM", satirlar}}));
+  EXPECT_EQ(agirliksiz.exit_code, 1);
+  EXPECT_THAT(agirliksiz.err, HasSubstr("format tanınmadı"));
+}
+
+}  // namespace
+}  // namespace morvel
