@@ -33,18 +33,28 @@ void check_errno(bool succeeded, std::string_view action, const fs::path& path) 
   if (!succeeded) check(errno != 0 ? native::last_errno() : make_error_code(std::errc::io_error), action, path);
 }
 
-File open(const fs::path& path, native::Access access) {
+/// Opens `path`; a failure names `shown`, the file that the user knows of (a staging file stands for its target).
+File open(const fs::path& path, native::Access access, const fs::path& shown) {
   const std::string_view action = access == native::Access::kRead ? kCannotRead : kCannotWrite;
   // The system would stop reading the name at the NUL, and open some other file.
   if (path.native().find(fs::path::value_type{}) != path.native().npos) {
-    check(make_error_code(std::errc::invalid_argument), action, path);
+    check(make_error_code(std::errc::invalid_argument), action, shown);
   }
   File file(native::open_file(path, access), [](std::FILE* stream) { std::fclose(stream); });
-  if (!file && access == native::Access::kRead && is_special(path)) {
-    throw SystemError("{}: {} (normal bir dosya değil)", action, to_text(path));
+  if (!file && access == native::Access::kRead && (is_special(path) || is_dir(path))) {
+    throw SystemError("{}: {} ({})", action, to_text(shown), not_a_file_reason(path));
   }
-  check_errno(file != nullptr, action, path);
+  check_errno(file != nullptr, action, shown);
   return file;
+}
+
+File open(const fs::path& path, native::Access access) { return open(path, access, path); }
+
+void write_bytes(const fs::path& path, std::string_view bytes, const fs::path& shown) {
+  File file = open(path, native::Access::kOverwrite, shown);
+  check_errno(bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size(), kCannotWrite,
+              shown);
+  check_errno(std::fclose(file.release()) == 0, kCannotWrite, shown);
 }
 
 fs::file_status status_of(const fs::path& path) {
@@ -89,6 +99,13 @@ bool is_dir(const fs::path& path) { return fs::is_directory(status_of(path)); }
 bool is_special(const fs::path& path) {
   const fs::file_status status = status_of(path);
   return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
+}
+
+std::string_view not_a_file_reason(const fs::path& path) {
+  const fs::file_status status = status_of(path);
+  if (fs::is_regular_file(status)) return {};
+  if (fs::is_directory(status)) return "bir klasör, dosya değil";
+  return fs::exists(status) ? "normal bir dosya değil" : "bulunamadı";
 }
 
 std::vector<fs::path> list_dir(const fs::path& folder) { return sorted_entries<fs::directory_iterator>(folder); }
@@ -158,15 +175,11 @@ std::string read_file(const fs::path& path, std::size_t max_bytes) {
   return bytes;
 }
 
-void write_file(const fs::path& path, std::string_view bytes) {
-  OutputFile file(path);
-  file.write(bytes);
-  file.close();
-}
+void write_file(const fs::path& path, std::string_view bytes) { write_bytes(path, bytes, path); }
 
 void write_atomic(const fs::path& path, std::string_view bytes, const fs::path& staging) {
   StagedFile staged(path, staging);
-  write_file(staged.path(), bytes);
+  write_bytes(staged.path(), bytes, path);
   staged.commit();
 }
 

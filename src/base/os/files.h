@@ -34,6 +34,9 @@ bool is_dir(const fs::path& path);
 /// Whether the path is there as something that is neither a regular file nor a folder: a pipe, a device or a socket,
 /// which a reader could wait on for ever. Such a file is never opened for reading.
 bool is_special(const fs::path& path);
+/// Why a reader cannot take the path for a regular file, in the words the user sees ("bulunamadı", "bir klasör, dosya
+/// değil", "normal bir dosya değil"); empty for a regular file.
+std::string_view not_a_file_reason(const fs::path& path);
 
 /// The entries of a folder, sorted by name; none when it is missing or unreadable.
 std::vector<fs::path> list_dir(const fs::path& folder);

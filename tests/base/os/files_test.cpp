@@ -23,7 +23,8 @@ TEST_F(Files, KeepEveryByteAndNameThePathOnFailure) {
   EXPECT_EQ(os::read_file(write("empty", "")), "");
 
   EXPECT_ERROR(os::read_file(dir / "none.dxf"), SystemError, HasSubstr("none.dxf"));
-  EXPECT_THROW(os::read_file(dir.path()), SystemError);
+  // The cause is the user's mistake, not the system call that met it.
+  EXPECT_ERROR(os::read_file(dir.path()), SystemError, HasSubstr("(bir klasör, dosya değil)"));
   EXPECT_THROW(os::read_file(os::with_appended(file, "\0.dxf"s)), SystemError);
   EXPECT_THROW(os::make_dirs(file), SystemError);
 }
@@ -78,6 +79,9 @@ TEST_F(Files, AnUnfinishedReplaceLeavesOnlyTheOldFile) {
 
   const fs::path blocked = write("taken/inner", "").parent_path();
   EXPECT_THROW(os::write_atomic(blocked, "new"), SystemError);
+  // A failure names the file the caller asked for, never the staging file that stands for it.
+  EXPECT_ERROR(os::write_atomic(dir / "none/rapor.xlsx", "new"), SystemError,
+               "Dosya yazılamadı: " + os::to_text(dir / "none/rapor.xlsx") + " (No such file or directory)");
   os::write_atomic(store, "new");
   EXPECT_EQ(os::read_file(store), "new");
   EXPECT_THAT(os::list_dir(dir.path()), ElementsAre(store, blocked));

@@ -86,7 +86,9 @@ Aktarim aktar(const fs::path& yol, const std::optional<DiskYeri>& disk) {
 
 std::shared_ptr<const StepIcerigi> step_oku(const fs::path& yol, const DiskSecimi& onbellek) {
   const std::string ad = os::to_text(yol.filename());
-  if (!os::is_file(yol)) throw KovexHata("STEP dosyası bulunamadı: {}", ad);
+  if (const std::string_view neden = os::not_a_file_reason(yol); !neden.empty()) {
+    throw KovexHata("STEP dosyası okunamadı: {} ({})", ad, neden);
+  }
   // By what the file holds: a same-size edit whose time was put back is another file all the same.
   const std::string dosya = content_digest(yol);
   if (auto icerik = step_onbellegi().bul(dosya)) return icerik;

@@ -89,7 +89,10 @@ TEST_F(StepOkuma, UnusableFilesAreNamedInTheMessage) {
       "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\n"
       "FILE_SCHEMA(('AUTOMOTIVE_DESIGN'));\nENDSEC;\nDATA;\n#1=CARTESIAN_POINT('',(0.,0.,0.));\n"
       "ENDSEC;\nEND-ISO-10303-21;\n";
-  EXPECT_ERROR(step_oku(dir / "yok.step"), KovexHata, "STEP dosyası bulunamadı: yok.step");
+  EXPECT_ERROR(step_oku(dir / "yok.step"), KovexHata, "STEP dosyası okunamadı: yok.step (bulunamadı)");
+  os::make_dirs(dir / "klasör.step");
+  EXPECT_ERROR(step_oku(dir / "klasör.step"), KovexHata,
+               "STEP dosyası okunamadı: klasör.step (bir klasör, dosya değil)");
   EXPECT_ERROR(step_oku(write("ice/çöp.step", "çöp")), KovexHata, "STEP dosyası okunamadı: çöp.step");
   EXPECT_ERROR(step_oku(write("ice/sıfır.step", "")), KovexHata, "STEP dosyası okunamadı: sıfır.step");
   EXPECT_ERROR(step_oku(write("boş.step", bos)), KovexHata, "STEP dosyasında geometri yok: boş.step");
