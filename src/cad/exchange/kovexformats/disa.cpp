@@ -32,7 +32,7 @@ void iges_yaz(const TopoDS_Shape& sekil, const fs::path& yol) {
   IGESControl_Writer yazici("MM", BREP_KIPI);
   if (!yazici.AddShape(sekil)) throw KovexHata("IGES aktarımı başarısız");
   yazici.ComputeModel();
-  korumali("IGES dosyası yazılamadı", [&] {
+  yazarken_korumali("IGES dosyası yazılamadı", [&] {
     std::ostringstream metin;
     if (!yazici.Write(metin)) throw SystemError(os::to_text(yol));
     os::write_atomic(yol, metin.view());
@@ -42,7 +42,7 @@ void iges_yaz(const TopoDS_Shape& sekil, const fs::path& yol) {
 /// Through memory, since the kernel aborts when its file runs out of room.
 void brep_yaz(const TopoDS_Shape& sekil, const fs::path& yol) {
   const std::lock_guard kilit(ag_kilidi());
-  korumali("BREP dosyası yazılamadı", [&] {
+  yazarken_korumali("BREP dosyası yazılamadı", [&] {
     std::ostringstream metin;
     metin << "DBRep_DrawableShape\n";  // What the kernel's file writer starts with, and other programs look for.
     BRepTools::Write(sekil, metin);
@@ -53,7 +53,7 @@ void brep_yaz(const TopoDS_Shape& sekil, const fs::path& yol) {
 void stl_yaz(const TopoDS_Shape& sekil, const fs::path& yol, std::string_view kalite) {
   const TopoDS_Shape agli = ag_olustur(sekil, kalite);
   const std::size_t boyut = STL_BASLIK_BAYTI + STL_UCGEN_BAYTI * ucgenler(agli).ucgenler.size();
-  korumali("STL dosyası yazılamadı", [&] {
+  yazarken_korumali("STL dosyası yazılamadı", [&] {
     os::StagedFile dosya(yol);
     StlAPI_Writer yazici;
     yazici.ASCIIMode() = false;

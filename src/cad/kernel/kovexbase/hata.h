@@ -47,6 +47,21 @@ auto korumali(std::string_view mesaj, Islem&& islem) {
   }
 }
 
+/// Runs `islem`, which writes a file, like `korumali`; the system's own words for a failed write (the path, and a
+/// permission or a full disk) stay in the message behind `mesaj`.
+template <class Islem>
+void yazarken_korumali(std::string_view mesaj, Islem&& islem) {
+  try {
+    islem();
+  } catch (const KovexHata&) {
+    throw;
+  } catch (const SystemError& hata) {
+    throw KovexHata("{} ({})", mesaj, hata.what());
+  } catch (...) {
+    throw KovexHata(std::string(mesaj));
+  }
+}
+
 /// The result of `islem`, or nothing if it fails in any way: for attempts that have a fallback.
 template <class Islem>
 auto dene(Islem&& islem) -> std::optional<std::decay_t<decltype(islem())>> {

@@ -173,7 +173,9 @@ TEST_F(Aktarim, ExportFailures) {
   }
   const fs::path klasor = os::make_dirs(dir / "klasör");
   for (const std::string bicim : {"IGES", "BREP", "STL"}) {
-    EXPECT_ERROR(disa_aktar(blok, klasor, {.bicim = bicim}), KovexHata, bicim + " dosyası yazılamadı");
+    // The system's words name the file and the cause.
+    EXPECT_ERROR(disa_aktar(blok, klasor, {.bicim = bicim}), KovexHata,
+                 StartsWith(bicim + " dosyası yazılamadı (Dosya yazılamadı: " + os::to_text(klasor) + " ("));
   }
   EXPECT_EQ(Interface_Static::IVal("write.iges.brep.mode"), 0);
 }

@@ -56,7 +56,7 @@ std::string step_metni(const Handle(StepData_StepModel) & model) {
 
 void kaydet(const fs::path& yol, std::string_view metin) {
   os::make_dirs(yol.parent_path());
-  korumali("STEP dosyası yazılamadı", [&] { os::write_atomic(yol, metin); });
+  yazarken_korumali("STEP dosyası yazılamadı", [&] { os::write_atomic(yol, metin); });
 }
 
 /// Named products and the assemblies that hold them.
