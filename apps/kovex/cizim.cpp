@@ -103,7 +103,7 @@ Calistirici cizim_komutu(CLI::App& komut) {
       ->check([](const std::string& dosya) {
         return text::is_one_of(os::lower_extension(os::to_path(dosya)), {".pdf", ".dxf"})
                    ? ""
-                   : "Bilinmeyen dosya biçimi: " + dosya;
+                   : "Bilinmeyen dosya biçimi: " + dosya + " (yazılabilenler: .pdf, .dxf)";
       });
   komut.add_option("--dil", secenekler->dil, "Resmin dili")->check(CLI::IsMember({"tr", "en"}))->capture_default_str();
   return [secenekler] { return ciz(*secenekler); };

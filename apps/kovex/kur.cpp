@@ -74,7 +74,14 @@ Calistirici kur_komutu(CLI::App& komut) {
           "-o,--cikti", secenekler->dosyalar,
           "Yazılacak dosya, her biri için bir -o; biçimini uzantısı belirler: .step, .igs, .stl, .brep, .obj, .3mf")
       ->allow_extra_args(false)
-      ->check([](const std::string& dosya) { return bicim_bul(dosya) ? "" : "Bilinmeyen dosya biçimi: " + dosya; });
+      ->check([](const std::string& dosya) {
+        if (bicim_bul(dosya)) return std::string();
+        std::string uzantilar;
+        for (const kovexformats::DisaBicimi& satir : kovexformats::DISA) {
+          uzantilar += (uzantilar.empty() ? "" : ", ") + std::string(satir.uzanti);
+        }
+        return "Bilinmeyen dosya biçimi: " + dosya + " (yazılabilenler: " + uzantilar + ")";
+      });
   return [secenekler] { return kur(*secenekler); };
 }
 

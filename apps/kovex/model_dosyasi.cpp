@@ -2,6 +2,7 @@
 #include "model_dosyasi.h"
 
 #include "base/os/files.h"
+#include "cad/exchange/kovexformats/kovexformats.h"
 #include "cad/kernel/kovexcore/build/kur.h"
 
 namespace morvel::kovex {
@@ -12,6 +13,14 @@ Json model_oku(const fs::path& yol) {
   try {
     return json::as_object(json::parse(baytlar));
   } catch (const InvalidValue& hata) {
+    // A drawing or a solid from outside is prepared by the bridge, not built: say so rather than how its bytes fail
+    // as JSON.
+    if (!kovexformats::ice_bicimi(yol).empty()) {
+      throw InvalidValue(
+          "Model dosyası okunamadı: {} bir Kovex modeli (.kovex) değil, bir {} dosyası; dışarıdan "
+          "gelen bir dosyayı `kovex kopru` analize hazırlar",
+          os::to_text(yol), os::lower_extension(yol));
+    }
     throw InvalidValue("Model dosyası okunamadı: {} ({})", os::to_text(yol), hata.what());
   }
 }

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "base/number.h"
 #include "base/os/files.h"
 #include "base/text.h"
 #include "ciktilar.h"
@@ -70,7 +71,14 @@ Calistirici analiz_komutu(CLI::App& komut) {
   komut.add_option("dosya", istek->dosya, "Parça listesi; çizimler aynı klasörde aranır")->required();
   komut.add_option("-o,--cikti", istek->klasor, "Çıktı klasörü")->capture_default_str();
   komut.add_option("--adet", istek->adet, "Üretilecek ürün adedi")
-      ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
+      ->check(CLI::Validator(
+          [](const std::string& deger) -> std::string {
+            const std::optional<int> adet = num::parse_int(deger);
+            if (adet && *adet >= 1) return "";
+            return fmt::format("'{}' bir ürün adedi değil: 1 ile {} arasında bir tam sayı verin", deger,
+                               std::numeric_limits<int>::max());
+          },
+          ""));
   komut.add_option("--profil", istek->profil, "Müşteri profilinin adı ya da .json dosyası");
   komut.add_option("--onceki", istek->onceki, "Karşılaştırılacak eski revizyon");
   komut.add_option("--dil", istek->dil, "Raporun ve teklifin dili")->check(CLI::IsMember({"tr", "en"}));

@@ -58,7 +58,7 @@ Yazilanlar dwg_donustur(std::span<const fs::path> dosyalar) {
   const auto program = donusturucuyu_bul();
   if (!program) {
     return {.not_ = fmt::format("DWG için ODA File Converter yüklü değil (ücretsiz: {}). DXF dosyaları AutoCAD, "
-                                "nativecad, Inventor ve lazer yazılımlarında doğrudan açılır.",
+                                "Inventor ve lazer yazılımlarında doğrudan açılır.",
                                 kIndirmeAdresi)};
   }
   Yazilanlar sonuc;

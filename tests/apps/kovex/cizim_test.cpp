@@ -79,6 +79,12 @@ TEST_F(CizimKomutu, AFailedFeatureIsReportedAndTheRestIsDrawn) {
 TEST_F(CizimKomutu, RefusesWhatItCannotDraw) {
   const fs::path bos = write("bos.kovex", R"({"ozellikler": []})");
   EXPECT_EQ(ciz(bos, "a.svg").exit_code, 2);
+  // A file from outside, or a folder, is named for what it is.
+  const os::RunResult step = ciz(write("parca.step", "ISO-10303-21;"), "a.pdf");
+  EXPECT_EQ(step.exit_code, 1);
+  EXPECT_THAT(step.err, HasSubstr("bir Kovex modeli (.kovex) değil, bir .step dosyası; dışarıdan gelen bir dosyayı "
+                                  "`kovex kopru` analize hazırlar"));
+  EXPECT_THAT(ciz(dir.path(), "a.pdf").err, HasSubstr("(bir klasör, dosya değil)"));
   EXPECT_EQ(ciz(bos, "a.pdf", "de").exit_code, 2);
   const os::RunResult sonuc = ciz(bos, "a.pdf");
   EXPECT_EQ(sonuc.exit_code, 1);

@@ -10,6 +10,7 @@ namespace morvel::kovexcore {
 namespace {
 
 using KurKomutu = test::FreshData;
+using testing::HasSubstr;
 
 os::RunResult kovex(std::vector<std::string> argumanlar) {
   return os::run({os::sibling_program("kovex"), std::move(argumanlar)}, {.time_limit_s = 120});
@@ -69,7 +70,10 @@ TEST_F(KurKomutu, TheExitStatusTellsFailureFromMisuse) {
     EXPECT_EQ(ozet.at("kutle"), nullptr) << model;
   }
   EXPECT_EQ(kovex({"kur", PLAKA, "-o", PLAKA + "/altinda.step"}).exit_code, 1);
-  EXPECT_EQ(kovex({"kur", PLAKA, "-o", "plaka.docx"}).exit_code, 2);
+  const os::RunResult bicimsiz = kovex({"kur", PLAKA, "-o", "plaka.docx"});
+  EXPECT_EQ(bicimsiz.exit_code, 2);
+  EXPECT_THAT(bicimsiz.err, HasSubstr("Bilinmeyen dosya biçimi: plaka.docx (yazılabilenler: .step, .igs, .stl, .brep, "
+                                      ".obj, .3mf)"));
   EXPECT_EQ(kovex({"kur"}).exit_code, 2);
   EXPECT_EQ(kovex({}).exit_code, 2);
 }

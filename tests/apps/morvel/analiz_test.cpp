@@ -594,6 +594,8 @@ TEST_F(AnalizKomutu, BadUsageGivesStatus2) {
        {std::vector<std::string>{"--adet", "0"}, {"--adet", "x"}, {"--dil", "de"}, {"--yok"}}) {
     EXPECT_EQ(analiz(ornek, secenekler).exit_code, 2) << secenekler.front();
   }
+  EXPECT_THAT(analiz(ornek, {"--adet", "abc"}).err,
+              HasSubstr("--adet: 'abc' bir ürün adedi değil: 1 ile 2147483647 arasında bir tam sayı verin"));
 }
 
 }  // namespace

@@ -30,8 +30,10 @@ namespace morvel::cutsheet {
 namespace {
 
 using dxffile::Document;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -322,7 +324,10 @@ using Dwg = test::FreshData;
 TEST_F(Dwg, CountsOnlyFilesThatTheConverterMade) {
   const std::vector<fs::path> dosyalar{write("1.5mm $(a).dxf", "iyi"), write("b.dxf", "bozuk"), write("c.dxf", "iyi")};
   const test::ScopedEnv yol("PATH", os::to_text(dir / "bin"));
-  EXPECT_THAT(dwg_donustur(dosyalar).not_, StartsWith("DWG için ODA File Converter yüklü değil (ücretsiz: https://"));
+  // The note names only programs that a user can find.
+  EXPECT_THAT(dwg_donustur(dosyalar).not_,
+              AllOf(StartsWith("DWG için ODA File Converter yüklü değil (ücretsiz: https://"),
+                    EndsWith("DXF dosyaları AutoCAD, Inventor ve lazer yazılımlarında doğrudan açılır.")));
 
   os::make_executable(write("bin/ODAFileConverter", R"(#!/bin/sh
 read icerik < "$1/cizim.dxf"
