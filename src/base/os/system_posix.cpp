@@ -91,7 +91,12 @@ std::error_code make_private_dir(const fs::path& path) { return error_of(::mkdir
 std::error_code lock_file(const fs::path& path, std::intptr_t& handle, const std::function<bool(double)>& wait) {
   constexpr mode_t kAsStores = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
   int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kAsStores);
-  if (file < 0 && (errno == EACCES || errno == EROFS)) file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0 && (errno == EACCES || errno == EROFS)) {
+    const std::error_code refused = last_errno();
+    file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Where there is no lock file to share, the cause is what kept this user from making one.
+    if (file < 0) return errno == ENOENT ? refused : last_errno();
+  }
   if (file < 0) return last_errno();
   const auto start = std::chrono::steady_clock::now();
   // Short naps at first, for the lock that is held for a moment; longer ones for a holder that has stopped.

@@ -22,23 +22,44 @@ mode_t mode_of(const fs::path& path) {
   return status.st_mode & 0777;
 }
 
-/// Whether a lock can be taken in a child process of another user, that may only read the file. Without root the
-/// child stays this user, for whom the read-only file is just as closed.
-bool others_can_lock(const fs::path& file) {
+/// Why a lock cannot be taken in a child process of another user, that may only read the file; empty where it can.
+/// Without root the child stays this user, for whom the read-only file is just as closed.
+std::string why_others_cannot_lock(const fs::path& file) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) return "no pipe";
   const pid_t child = ::fork();
   if (child == 0) {
+    ::close(pipe[0]);
     constexpr uid_t kNobody = 65534;
     if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
     try {
       const os::FileLock lock(file);
       ::_exit(0);
-    } catch (...) {
+    } catch (const std::exception& error) {
+      const std::string_view message = error.what();
+      [[maybe_unused]] const ssize_t written = ::write(pipe[1], message.data(), message.size());
       ::_exit(1);
     }
   }
+  ::close(pipe[1]);
+  std::string message;
+  char piece[256];
+  for (ssize_t got; (got = ::read(pipe[0], piece, sizeof piece)) > 0;) message.append(piece, got);
+  ::close(pipe[0]);
   int status = -1;
   ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
+  return message.empty() ? "failed" : message;
+}
+
+/// Lets other users into the test's folders, as a shared data directory is.
+void open_to_others(const fs::path& dir) {
+  for (fs::path folder = dir; folder != folder.root_path(); folder = folder.parent_path()) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0 && status.st_uid == ::geteuid() && !(status.st_mode & S_ISVTX)) {
+      ::chmod(folder.c_str(), 0755);
+    }
+  }
 }
 
 TEST_F(SharedLock, TakesTheUmaskAsAStoreDoesAndLocksForWhoMayOnlyRead) {
@@ -50,14 +71,16 @@ TEST_F(SharedLock, TakesTheUmaskAsAStoreDoesAndLocksForWhoMayOnlyRead) {
   EXPECT_EQ(mode_of(dir / "store.json.kilit"), mode_of(dir / "store.json"));
 
   // One who may only read the folder and the lock file still takes the lock.
-  for (fs::path folder = dir.path(); folder != folder.root_path(); folder = folder.parent_path()) {
-    struct stat status {};
-    if (::stat(folder.c_str(), &status) == 0 && status.st_uid == ::geteuid() && !(status.st_mode & S_ISVTX)) {
-      ::chmod(folder.c_str(), 0755);
-    }
-  }
+  open_to_others(dir.path());
   ::chmod((dir / "store.json.kilit").c_str(), 0444);
-  EXPECT_TRUE(others_can_lock(dir / "store.json.kilit"));
+  EXPECT_EQ(why_others_cannot_lock(dir / "store.json.kilit"), "");
+
+  // Where no lock file is there yet, the cause is the permission, not the missing file.
+  const fs::path closed = os::make_dirs(dir / "salt okunur");
+  ::chmod(closed.c_str(), 0555);
+  EXPECT_EQ(why_others_cannot_lock(closed / "projeler.json.kilit"),
+            "Dosya kilitlenemedi: " + os::to_text(closed / "projeler.json.kilit") + " (Permission denied)");
+  ::chmod(closed.c_str(), 0755);
 }
 
 /// A child process that takes the lock and stops, as a run does on Ctrl-Z; killed when this ends.

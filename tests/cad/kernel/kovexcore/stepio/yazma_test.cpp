@@ -102,7 +102,8 @@ TEST_F(StepYazma, ThePartsListReaderCountsEqualNamesAndGroups) {
 TEST_F(StepYazma, Failures) {
   EXPECT_ERROR(step_yaz({}, yol), KovexHata, "Dışa aktarılacak bir katı ya da yüzey yok");
   EXPECT_ERROR(step_montaj_yaz({}, yol, "A"), KovexHata, "Analiz edilecek bir katı yok");
-  EXPECT_ERROR(step_yaz(kup, os::make_dirs(yol)), KovexHata, "STEP dosyası yazılamadı");
+  EXPECT_ERROR(step_yaz(kup, os::make_dirs(yol)), KovexHata,
+               "STEP dosyası yazılamadı (Dosya yazılamadı: " + os::to_text(yol) + " (Is a directory))");
 }
 
 }  // namespace
