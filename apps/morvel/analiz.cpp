@@ -38,7 +38,14 @@ std::pair<Ciktilar, std::string> analiz_et_ve_yaz(api::Api& is, const Istek& ist
   const IlerlemeSatiri ilerleme;
   const api::AnalizSonucu sonuc = is.analiz(os::to_path(istek.dosya));
   if (!sonuc.ok) {
-    if (sonuc.taninmadi) throw Error("{}: format tanınmadı; --profil ile bir profil verin", istek.dosya);
+    if (sonuc.taninmadi) {
+      std::vector<std::string> adlar;
+      for (const profil::ProfilPtr& profil : profil::profilleri_yukle()) adlar.push_back(profil->ad);
+      throw Error(
+          "{}: format tanınmadı: hiçbir profil bu listenin başlıklarını tanımıyor; --profil ile bir profil "
+          "adı ya da bir .json profil dosyası verin. Mevcut: {}",
+          istek.dosya, text::quoted_list(adlar));
+    }
     throw Error(sonuc.hata);
   }
   Ciktilar ciktilar = ciktilari_yaz(is, os::to_path(istek.klasor));

@@ -28,6 +28,7 @@ using File = std::unique_ptr<std::FILE, void (*)(std::FILE*)>;
 constexpr std::string_view kCannotRead = "Dosya okunamadı";
 constexpr std::string_view kCannotWrite = "Dosya yazılamadı";
 constexpr std::string_view kCannotMakeDir = "Klasör oluşturulamadı";
+constexpr std::string_view kCannotWriteIn = "Klasöre yazılamadı";
 
 void check_errno(bool succeeded, std::string_view action, const fs::path& path) {
   if (!succeeded) check(errno != 0 ? native::last_errno() : make_error_code(std::errc::io_error), action, path);
@@ -250,7 +251,8 @@ TempDir::TempDir(std::string_view prefix, const fs::path& parent) {
     path_ = with_appended(stem, random_hex());
     error = native::make_private_dir(path_);
   } while (error == std::errc::file_exists);
-  check(error, kCannotMakeDir, path_);
+  // The folder's name is ours: the user knows the one it was to stand in.
+  check(error, kCannotWriteIn, stem.parent_path());
 }
 
 TempDir::~TempDir() { discard(path_); }

@@ -221,7 +221,13 @@ Okuma pdf_oku(const Istek& istek) {
   if (belge.pages.empty()) throw InvalidValue("PDF dosyasında sayfa yok");
   const ProfilPtr profil = istek.profil ? istek.profil : profil::profil_tani(basliklar(belge.pages.front()), "pdf");
   const PdfDuzeni& duzen = profil->pdf;
-  if (duzen.kolonlar.empty()) throw InvalidValue("'{}' profilinde PDF sütunları tanımlı değil", profil->ad);
+  if (duzen.kolonlar.empty()) {
+    throw InvalidValue(
+        "'{}' profilinde PDF sütunları tanımlı değil: profilin \"pdf\" bölümü, \"kolonlar\" altında her "
+        "alanın sayfadaki sol ve sağ sınırını (PDF biriminde) tutmalı; sihirbaz bunu listenin önizlemesinde "
+        "seçilen başlıklardan yazar",
+        profil->ad);
+  }
 
   std::vector<Cizgi> cizgiler;
   for (int no = 0; const pdf::Page& sayfa : belge.pages) {

@@ -213,6 +213,15 @@ TEST_F(AnalizKomutu, AnAssemblyInCentimetresThatTheBridgeRefusesFailsTheRun) {
   EXPECT_THAT(sonuc.err, HasSubstr("HATA STEP dosyası"));
 }
 
+TEST_F(AnalizKomutu, AListThatNoProfileKnowsNamesTheProfilesToChooseFrom) {
+  const os::RunResult sonuc = analiz(test::liste_yaz(dir / "tuhaf.xlsx", {{"Şey", "Öbür şey"}, {"a", "b"}}));
+  EXPECT_EQ(sonuc.exit_code, 1);
+  EXPECT_THAT(sonuc.err, AllOf(HasSubstr("format tanınmadı: hiçbir profil bu listenin başlıklarını tanımıyor"),
+                               HasSubstr("--profil ile bir profil adı ya da bir .json profil dosyası verin. "
+                                         "Mevcut: ["),
+                               HasSubstr("'genel'")));
+}
+
 TEST_F(AnalizKomutu, PartNumbersTooLongForAFileNameStillGiveEveryFile) {
   const std::string uzun(240, '7');
   const fs::path liste =

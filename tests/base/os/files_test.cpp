@@ -87,6 +87,11 @@ TEST_F(Files, AnUnfinishedReplaceLeavesOnlyTheOldFile) {
   EXPECT_THAT(os::list_dir(dir.path()), ElementsAre(store, blocked));
 }
 
+TEST_F(Files, ATemporaryFolderThatCannotBeMadeNamesTheFolderItWasToStandIn) {
+  EXPECT_ERROR(os::TempDir(".morvel-", dir / "yok"), SystemError,
+               "Klasöre yazılamadı: " + os::to_text(dir / "yok") + " (No such file or directory)");
+}
+
 TEST_F(Files, ATemporaryFolderGoesWithItsLastOwner) {
   {
     os::TempDir owner("first-", dir.path());
