@@ -114,6 +114,19 @@ std::vector<std::string> silinenler(const Ciktilar& ciktilar) {
                       os::to_text(ciktilar.klasor / onceki.dosyalar.front()))};
 }
 
+/// What the comparison with an older revision found, counted by kind of change; nothing without one.
+std::vector<std::string> revizyon(const api::Api& is) {
+  const Sayfa* fark = is.onceki ? sayfa::bul(is.izlemeli_sayfalar(), {"Revizyon Farkı"}) : nullptr;
+  if (!fark) return {};
+  const std::string eski = os::to_text(is.onceki->filename());
+  if (fark->ek_satirlar.empty()) return {fmt::format("{} ile fark yok", eski)};
+  OrderedMap<std::string, int> turler;
+  for (const Row& satir : fark->ek_satirlar) ++turler[cell_at(satir, 0).text_or_empty()];
+  return {fmt::format(
+      "{} ile {} fark: {} (raporun Revizyon Farkı sayfasında)", eski, fark->ek_satirlar.size(),
+      text::join(turler, ", ", [](const auto& tur) { return fmt::format("{} {}", tur.second, tur.first); }))};
+}
+
 std::string hata_satiri(const cutverify::KontrolSatiri& hata) {
   const std::string kalinlik = hata.kalinlik.is_number() ? num::general(hata.kalinlik.to_real()) + " mm" : "";
   const std::string levha = hata.levha ? "levha " + hata.levha_metni() : "";
@@ -133,7 +146,7 @@ std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar) {
   return satir("Ürün", urun(is)) + satir("Kalem", kalemler(is)) +
          satir("Ağırlık", num::grouped_tr(maliyet::toplam_kg(*is.bom.kok), 1) + " kg") +
          satir("Levha", levhalar(is.sonuclar.levhalar.gruplar)) + satir("Teklif", fiyat(is)) +
-         satirlar("Ayarlar", ayar_notlari(is)) + satir("Uyarı", uyarilar(is.bom)) +
+         satirlar("Revizyon", revizyon(is)) + satirlar("Ayarlar", ayar_notlari(is)) + satir("Uyarı", uyarilar(is.bom)) +
          satirlar("Çekirdek", kisaltilmis(turdekiler(is.bom, oku::CEKIRDEKLE))) +
          satirlar("Gizli", turdekiler(is.bom, oku::GIZLI_SATIR)) +
          satirlar("Atlandı", turdekiler(is.bom, oku::ATLANAN_SATIR)) + satirlar("Kesim", ciktilar.kesim_notlari) +

@@ -222,6 +222,21 @@ TEST_F(AnalizKomutu, AListThatNoProfileKnowsNamesTheProfilesToChooseFrom) {
                                HasSubstr("'genel'")));
 }
 
+TEST_F(AnalizKomutu, AComparisonWithAnOlderRevisionIsSaidInOneLine) {
+  std::vector<Row> satirlar = {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
+                               {1, "G1", "Frame", 1, "pcs"},
+                               {2, "P1", "PL 8x200x300", 2, "pcs", "S235JR"},
+                               {2, "P2", "PL 3x100x100", 1, "pcs", "S235JR"}};
+  const fs::path eski = test::liste_yaz(dir / "eski.xlsx", satirlar);
+  satirlar[2][3] = 3;
+  satirlar.pop_back();
+  const fs::path yeni = test::liste_yaz(dir / "yeni.xlsx", satirlar);
+  EXPECT_THAT(analiz(yeni, {"--onceki", os::to_text(eski)}).out,
+              HasSubstr("Revizyon eski.xlsx ile 3 fark: 1 ÇIKTI, 1 MİKTAR, 1 ETKİN MİKTAR (raporun Revizyon Farkı "
+                        "sayfasında)\n"));
+  EXPECT_THAT(analiz(eski, {"--onceki", os::to_text(eski)}).out, HasSubstr("Revizyon eski.xlsx ile fark yok\n"));
+}
+
 TEST_F(AnalizKomutu, PartNumbersTooLongForAFileNameStillGiveEveryFile) {
   const std::string uzun(240, '7');
   const fs::path liste =
