@@ -30,6 +30,24 @@ constexpr double kBakirYogunlugu = 8.9;
 constexpr double kPirincYogunlugu = 8.5;
 constexpr double kBronzYogunlugu = 8.8;
 
+/// Grades whose own density is not their family's, by their one name (kalite_anahtari), in kg/dm³: the molybdenum of
+/// the 316 stainless steels (EN 10088-1) and the magnesium of the 5000 aluminium alloys (EN 573) weigh otherwise.
+struct KaliteYogunlugu {
+  std::string_view anahtar;
+  double yogunluk_kg_dm3;
+};
+constexpr KaliteYogunlugu kKaliteYogunluklari[] = {
+    {"1.4401", 8.0}, {"1.4404", 8.0}, {"1.4571", 8.0}, {"EN AW-5083", 2.66}, {"EN AW-5754", 2.67},
+};
+
+/// The grade's own density, where its family's is not its own; a temper after the name does not change it.
+std::optional<double> kalitenin_yogunlugu(std::string_view anahtar) {
+  for (const auto& [ad, yogunluk] : kKaliteYogunluklari) {
+    if (anahtar == ad || (anahtar.starts_with(ad) && anahtar[ad.size()] == '-')) return yogunluk;
+  }
+  return std::nullopt;
+}
+
 // The first pattern that matches the plain grade decides, so a narrow name stands before the wide one that would
 // swallow it: "AISI 1045" is a carbon steel before "AISI" alone is stainless, brass before copper, "Alaşımlı çelik"
 // before aluminium's "AL".
@@ -138,7 +156,8 @@ KaliteBilgisi kalite_bilgisi(std::string_view kalite, std::optional<double> kend
   const std::optional<double> yazili = yazili_yogunluk(kalite);
   // A grade written as its density names no family, but what it weighs is known.
   bilgi.tanindi = bilgi.aile != kDiger || yazili;
-  const double aile_yogunlugu = aile ? aile->yogunluk_kg_dm3 : yazili.value_or(0);
+  const double aile_yogunlugu =
+      aile ? kalitenin_yogunlugu(bilgi.anahtar).value_or(aile->yogunluk_kg_dm3) : yazili.value_or(0);
   if (kendi_yogunlugu && *kendi_yogunlugu > 0) {
     bilgi.yogunluk_kg_dm3 = *kendi_yogunlugu;
   } else if (aile_yogunlugu > 0) {
