@@ -80,12 +80,16 @@ std::string kapali_kesit(const SacGeometri& g) {
     return fmt::format("{} bükümün hepsi keskin köşeli: haddelenmiş profil olabilir", g.bukum);
   }
   if (g.bukum_cizgileri.size() < 2) return "";
+  // Parallel bends turn the section one way where they rise and the other where they fall: a hat's four bends turn it
+  // back to where it began, a box's four the whole way round. A bend whose direction is unknown is taken to turn it on.
   double toplam = 0;
-  for (const AcinimBukumu& bukum : g.bukum_cizgileri) {
+  for (std::size_t i = 0; i < g.bukum_cizgileri.size(); ++i) {
+    const AcinimBukumu& bukum = g.bukum_cizgileri[i];
     if (!paralel(bukum, g.bukum_cizgileri.front())) return "";
-    toplam += std::abs(bukum.aci);
+    const bool inen = i < g.bukum_ek.size() && g.bukum_ek[i].yon == BukumYonu::asagi;
+    toplam += inen ? -std::abs(bukum.aci) : std::abs(bukum.aci);
   }
-  if (toplam < TAM_TUR_DERECE - TAM_TUR_PAYI_DERECE) return "";
+  if (std::abs(toplam) < TAM_TUR_DERECE - TAM_TUR_PAYI_DERECE) return "";
   return fmt::format("{} büküm tam tur döner: kapalı kesit, kutu profil olabilir", g.bukum_cizgileri.size());
 }
 

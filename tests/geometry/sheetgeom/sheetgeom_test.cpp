@@ -540,6 +540,17 @@ TEST_F(Katilari, AFrameOfTubesAndABoxSectionAreLeftToTheKernel) {
   EXPECT_THAT(kapali_kesit(kutu), HasSubstr("keskin köşeli"));
   EXPECT_EQ(kapali_kesit(olc(test::bukulu_sac(L_BRAKET)).value()), "");
 
+  // Four parallel bends close a section where they turn it the whole way round, as a box's do; a hat's bend up, down,
+  // down and up, and turn it back to where it began.
+  const SacGeometri sapka =
+      olc(test::bukulu_sac({.kollar = {30, 40, 50, 40, 30}, .acilar = {90, -90, -90, 90}, .en = 200})).value();
+  ASSERT_EQ(sapka.bukum, 4);
+  EXPECT_EQ(kapali_kesit(sapka), "");
+  EXPECT_THAT(yuzler_yetmez(sapka, nullptr), ElementsAre());
+  SacGeometri kutu_kesit = sapka;
+  for (BukumEki& ek : kutu_kesit.bukum_ek) ek.yon = sapka.bukum_ek.front().yon;
+  EXPECT_THAT(kapali_kesit(kutu_kesit), HasSubstr("kapalı kesit"));
+
   // A tube is one tube when it holds the steel of its wall's section over its length: 3.085 m of Ø42.4 × 2.6 tube
   // welded into a frame is not one 921 mm tube.
   SacGeometri boru{.tur = KatiTuru::boru, .kesit = "42.4x2.6", .uzunluk = 921};
