@@ -21,33 +21,37 @@ constexpr double KONI_YUKSEKLIK_MM = 1e-3;
 // The terms in s cancel, so the flux is ∬ r(s) (c·ρ + k) dθ ds with k = r₀ − e·(c·a). Green's theorem turns that into
 // ∮ −R(s) (c·ρ + k) dθ along its loops, R(s) = r₀·s + e·s²/2, which needs no seam: a circle across the axis simply
 // runs through 2π. Each step along a loop is integrated exactly in θ at the mean of its two s, which is exact on a
-// circle across the axis, where s stays, and on a line along the surface, where θ does. The sign of the domain's own
-// area, ∮ −s dθ, tells which way the loops run.
-double donel_akis(const Cerceve& eksen, double r0, double e, bool ters, std::span<const Halka> halkalar) {
-  const Vec3 u = eksen.x;
-  const Vec3 v = eksen.y();
-  const double cu = eksen.konum.dot(u);
-  const double cv = eksen.konum.dot(v);
-  const double k = r0 - e * eksen.konum.dot(eksen.z);
-  const auto teta = [&](Vec3 p) { return std::atan2((p - eksen.konum).dot(v), (p - eksen.konum).dot(u)); };
+// circle across the axis, where s stays, and on a line along the surface, where θ does.
+template <typename Adim>
+void donel_adimlar(const Cerceve& eksen, std::span<const Halka> halkalar, Adim adim_ekle) {
+  const auto teta = [&](Vec3 p) {
+    return std::atan2((p - eksen.konum).dot(eksen.y()), (p - eksen.konum).dot(eksen.x));
+  };
   const auto boyuna = [&](Vec3 p) { return (p - eksen.konum).dot(eksen.z); };
-
-  double akis = 0;
-  double alan = 0;
   for (const Halka& halka : halkalar) {
     const Points3 noktalar = cokgen(halka);
     for (std::size_t i = 0; i < noktalar.size(); ++i) {
       const Vec3 p = noktalar[i];
       const Vec3 q = noktalar[(i + 1) % noktalar.size()];
       const double t0 = teta(p);
-      const double adim = std::remainder(teta(q) - t0, 2 * std::numbers::pi);
-      const double t1 = t0 + adim;
-      const double s = (boyuna(p) + boyuna(q)) / 2;
-      const double tam = r0 * s + e * s * s / 2;
-      akis -= tam * (cu * (std::sin(t1) - std::sin(t0)) - cv * (std::cos(t1) - std::cos(t0)) + k * adim);
-      alan -= s * adim;
+      adim_ekle(t0, std::remainder(teta(q) - t0, 2 * std::numbers::pi), (boyuna(p) + boyuna(q)) / 2);
     }
   }
+}
+
+/// The sign of the domain's own area, ∮ −s dθ, tells which way the loops run.
+double donel_akis(const Cerceve& eksen, double r0, double e, bool ters, std::span<const Halka> halkalar) {
+  const double cu = eksen.konum.dot(eksen.x);
+  const double cv = eksen.konum.dot(eksen.y());
+  const double k = r0 - e * eksen.konum.dot(eksen.z);
+  double akis = 0;
+  double alan = 0;
+  donel_adimlar(eksen, halkalar, [&](double t0, double adim, double s) {
+    const double t1 = t0 + adim;
+    const double tam = r0 * s + e * s * s / 2;
+    akis -= tam * (cu * (std::sin(t1) - std::sin(t0)) - cv * (std::cos(t1) - std::cos(t0)) + k * adim);
+    alan -= s * adim;
+  });
   const double yon = (alan < 0 ? -1.0 : 1.0) * (ters ? -1.0 : 1.0);
   return yon * akis;
 }
@@ -70,6 +74,12 @@ std::optional<std::pair<double, double>> eksendeki_daire(const Cerceve& eksen, c
 }
 
 }  // namespace
+
+double donel_alan(const Cerceve& eksen, std::span<const Halka> halkalar) {
+  double alan = 0;
+  donel_adimlar(eksen, halkalar, [&](double, double adim, double s) { alan -= s * adim; });
+  return alan;
+}
 
 double duzlem_akisi(const Yuz& yuz) { return yuz.konum.dot(yuz.normal) * yuz.alan; }
 

@@ -9,6 +9,11 @@
 
 namespace morvel::sheetgeom {
 
+/// The signed area of a face's domain on a surface turned about `eksen`, in radians × mm: ∮ −s dθ along its loops, s
+/// along the axis and θ about it. It is positive where the loops run counter-clockwise about the surface's own normal,
+/// which points away from the axis.
+double donel_alan(const Cerceve& eksen, std::span<const Halka> halkalar);
+
 /// A plane's p·n is the same everywhere on it.
 double duzlem_akisi(const Yuz& yuz);
 

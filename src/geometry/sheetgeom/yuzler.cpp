@@ -36,6 +36,28 @@ std::vector<Halka> yonlu(const Okuyucu& ok, VarlikNo yuz, std::vector<Halka> oku
   return okunanlar;
 }
 
+/// The length of a face's loops, as polygons.
+double cevre(std::span<const Halka> halkalar) {
+  double uzunluk = 0;
+  for (const Halka& halka : halkalar) {
+    const Points3 noktalar = cokgen(halka);
+    for (std::size_t i = 0; i < noktalar.size(); ++i)
+      uzunluk += noktalar[i].distance(noktalar[(i + 1) % noktalar.size()]);
+  }
+  return uzunluk;
+}
+
+/// A closed shell runs each edge once each way, so its faces agree on where outside is only where each face's loops run
+/// counter-clockwise about its outward normal, its surface's normal turned by its sense. A face whose sense says the
+/// other way contradicts every neighbour: its own flux turns, and with it the volume. `yonlu_alan_mm2` is the area that
+/// its loops, as they run, enclose about its surface's own normal. A face of no area, within the file's tolerance
+/// along its loops, faces no way.
+void yonu_denetle(const Okuyucu& ok, VarlikNo yuz, double yonlu_alan_mm2, double cevre_mm) {
+  if (!(std::abs(yonlu_alan_mm2) > ok.tolerans_mm() * cevre_mm)) return;
+  if ((yonlu_alan_mm2 > 0) == ok.ters(yuz))
+    ok.hasar(fmt::format("#{} yüzünün yönü komşularına ters: sınırları yüzeyine göre öbür yöne dönüyor", yuz));
+}
+
 /// No value when none of the face's loops is a polygon.
 std::optional<Yuz> duzlem_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey) {
   const Cerceve cerceve = ok.eksen(ok.ilk_ref(yuzey));
@@ -51,12 +73,20 @@ std::optional<Yuz> duzlem_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey) {
     Halka halka;
   };
   std::vector<Aday> adaylar;
-  for (Halka& halka : halkalar(ok, id)) {
+  // About the plane's own axis, to which the frame is right-handed; a bound written against its loop turns it.
+  double yonlu_alan = 0;
+  double cevresi = 0;
+  const std::vector<VarlikNo> sinir = sinirlar(ok, id);
+  for (const VarlikNo sinir_no : sinir) {
+    Halka halka = sheetgeom::halka(ok, ok.ilk_ref(sinir_no));
     for (const HalkaKenari& kenar : halka) yuz.kenarlar.insert(kenar.id);
     const Points2 poli = yuz.iki(halka);
+    yonlu_alan += (ok.ters(sinir_no) ? -1 : 1) * geom::signed_area(poli);
+    cevresi += cevre(std::span(&halka, 1));
     if (poli.size() >= 3) adaylar.push_back({geom::area(poli), std::move(halka)});
   }
   if (adaylar.empty()) return std::nullopt;
+  yonu_denetle(ok, id, yonlu_alan, cevresi);
 
   order::sort_descending(adaylar, &Aday::alan);
   yuz.dis = std::move(adaylar.front().halka);
@@ -101,6 +131,19 @@ Silindir silindir_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey, std::span<
     }
   }
   return silindir;
+}
+
+/// yonu_denetle of a face on a surface turned about an axis, a cylinder or a cone, whose domain's area is taken at the
+/// largest radius of its loops.
+void donel_yonu_denetle(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey, std::span<const Halka> halkalar) {
+  const Cerceve eksen = ok.eksen(ok.ilk_ref(yuzey));
+  double r = 0;
+  for (const Halka& halka : halkalar) {
+    for (const HalkaKenari& kenar : halka) {
+      for (const Vec3 p : kenar.noktalar) r = std::max(r, dik_bilesen(p - eksen.konum, eksen.z).length());
+    }
+  }
+  yonu_denetle(ok, id, r * donel_alan(eksen, halkalar), cevre(halkalar));
 }
 
 /// An edge that stands as its chord leaves unknown how much steel its faces hold.
@@ -278,8 +321,9 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
       std::vector<Halka> okunanlar = halkalar(ok, id);
       sonuc.silindir.push_back(silindir_yuz(ok, id, yuzey, okunanlar));
       yuzeyinde_mi(ok, id, silindirden_sapma(sonuc.silindir.back()));
-      if (sonuc.hacim)
-        ekle(sonuc.hacim, akis(ok, id, sonuc.silindir.back(), yuzey, yonlu(ok, id, std::move(okunanlar))));
+      const std::vector<Halka> donenler = yonlu(ok, id, std::move(okunanlar));
+      donel_yonu_denetle(ok, id, yuzey, donenler);
+      if (sonuc.hacim) ekle(sonuc.hacim, akis(ok, id, sonuc.silindir.back(), yuzey, donenler));
     } else if (tip == "PLANE") {
       if (auto yuz = duzlem_yuz(ok, id, yuzey)) {
         yuzeyinde_mi(ok, id, duzlemden_sapma(*yuz));
@@ -297,8 +341,9 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
         for (const HalkaKenari& kenar : halka) sonuc.koni_kenarlari.push_back(kenar.noktalar);
       }
       if (const auto sapma = yuzeyden_sapma(ok, yuzey, okunanlar)) yuzeyinde_mi(ok, id, *sapma);
-      if (sonuc.hacim)
-        ekle(sonuc.hacim, koni_akisi(ok.eksen(ok.ilk_ref(yuzey)), ok.ters(id), yonlu(ok, id, std::move(okunanlar))));
+      const std::vector<Halka> donenler = yonlu(ok, id, std::move(okunanlar));
+      donel_yonu_denetle(ok, id, yuzey, donenler);
+      if (sonuc.hacim) ekle(sonuc.hacim, koni_akisi(ok.eksen(ok.ilk_ref(yuzey)), ok.ters(id), donenler));
     } else {
       // A fan over the face's edges only estimates what a torus or a spline patch encloses, and an estimate is no
       // witness; but its edges are held to it as those of a plane are, since the kernel takes its volume from it.

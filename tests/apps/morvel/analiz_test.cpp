@@ -411,6 +411,49 @@ TEST_F(AnalizKomutu, DamageInAFileThatTheBridgeReadsIsSaid) {
   }
 }
 
+/// A face whose sense was turned, so that its surface faces into the solid while its loops still run as its neighbours'
+/// do, would weigh the solid with its share of the volume turned too. Each such face sends the part to the kernel,
+/// which makes the shell agree again: the part weighs as before, on the analysis and on the kernel's own road.
+TEST_F(AnalizKomutu, AFaceTurnedAgainstItsNeighboursIsReadByTheKernel) {
+  const fs::path plaka =
+      test::step_yaz({"Plaka", test::delikli_plaka({300, 200, 10}, {{100, 100}}, 40)}, dir / "plaka.step");
+  const std::string metin = os::read_file(plaka);
+  const auto agirlik = [](const os::RunResult& sonuc) {
+    const Match satir = Regex(R"(Ağırlık\s+(\S+) kg)").search(sonuc.out);
+    return satir ? satir[1] : "";
+  };
+  // `kovex kur` finds its imports in ice/ beside the model.
+  const auto kur = [&](const fs::path& step) {
+    os::copy(step, os::make_dirs(dir / "ice") / "parca.step");
+    const fs::path model = write("m.kovex", R"({"ozellikler": [{"id": "s", "tur": "step", "kaynak": "parca.step"}]})");
+    const os::RunResult sonuc =
+        os::run({os::sibling_program("kovex"), {"kur", os::to_text(model)}}, {.time_limit_s = 120});
+    const auto ozet = json::try_parse(sonuc.out);
+    return ozet ? json::get(json::get(*ozet, "kutle"), "kg").dump() : sonuc.err;
+  };
+  const os::RunResult saglam = analiz(plaka);
+  ASSERT_EQ(saglam.exit_code, 0) << saglam.err;
+  ASSERT_EQ(agirlik(saglam), "4,6");
+  const std::string cekirdegin_kg = kur(plaka);
+
+  const Regex yuz(R"((#[0-9]+) = ADVANCED_FACE\(('[^']*',\([^)]*\),#[0-9]+),\.([TF])\.\))");
+  int dondurulen = 0;
+  for (const Match& bulunan : yuz.find_all(metin)) {
+    const std::string dondu =
+        fmt::format("{} = ADVANCED_FACE({},.{}.)", bulunan[1], bulunan[2], bulunan[3] == "T" ? "F" : "T");
+    os::write_file(dir / "donuk.step", text::replace(metin, bulunan[0], dondu));
+    ++dondurulen;
+    os::discard(cikti);
+    const os::RunResult okunan = analiz(dir / "donuk.step");
+    EXPECT_EQ(okunan.exit_code, 0) << bulunan[1] << "\n" << okunan.out << okunan.err;
+    EXPECT_EQ(agirlik(okunan), "4,6") << bulunan[1];
+    EXPECT_THAT(okunan.out, HasSubstr(bulunan[1] + " yüzünün yönü komşularına ters")) << bulunan[1];
+    EXPECT_THAT(okunan.out, HasSubstr("geometri çekirdeğiyle okundu")) << bulunan[1];
+    EXPECT_EQ(kur(dir / "donuk.step"), cekirdegin_kg) << bulunan[1];
+  }
+  EXPECT_EQ(dondurulen, 7) << "the plate's six sides and its hole";
+}
+
 TEST_F(AnalizKomutu, ANestingCutShortByItsTimeBudgetIsPointedOut) {
   os::write_file(data_dir / "ayarlar.json", R"({"nesting_ayarlari": {"sure_butcesi_sn": 1e-9}})");
   EXPECT_THAT(analiz(ornek).err, HasSubstr("süre bütçesini aştı"));
