@@ -132,7 +132,7 @@ TEST_F(Analiz, ASheetIsWeighedByItsGradeAndALineWithoutWeightTakesIt) {
     EXPECT_NEAR(sac.hammadde->net_kg.value(), ornekler[i].beklenen, 1e-9) << ornekler[i].ad;
     EXPECT_NEAR(sac.hammadde->toplam_kg().value(), ornekler[i].beklenen / 2, 1e-9) << ornekler[i].ad;
   }
-  EXPECT_THAT(uyarilar(), ElementsAre("AGIRLIK H: kg/m² 23.55, teorik 8.1 (kalınlık 3 mm × 2.7)"));
+  EXPECT_THAT(uyarilar(), ElementsAre("AGIRLIK H: kg/m² 23.55, teorik 8.0 (kalınlık 3 mm × 2.67)"));
 }
 
 TEST_F(Analiz, AReadersFlatPatternStandsInForTheContour) {

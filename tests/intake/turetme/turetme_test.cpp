@@ -60,8 +60,8 @@ TEST(Turetme, TheGenericRulesFindPlatesAndBars) {
 /// weighed at its own density. A plastic is no plate that the shop cuts.
 TEST(Turetme, TheGradeDecidesThatAPlateIsCut) {
   const std::pair<const char*, double> durumlar[] = {
-      {"S235JR", 23.55},  {"DX51D+Z275", 23.55}, {"AlMg3", 8.1},   {"EN AW-5754", 8.1},
-      {"5754-H111", 8.1}, {"Cu-ETP", 26.7},      {"1.4301", 23.7},
+      {"S235JR", 23.55},    {"DX51D+Z275", 23.55}, {"EN AW-6082", 8.1}, {"AlMg3", 8.01},
+      {"EN AW-5754", 8.01}, {"5754-H111", 8.01},   {"Cu-ETP", 26.7},    {"1.4301", 23.7},
   };
   const auto genel = profil::profil_bul("genel");
   for (const auto& [kalite, kg_m2] : durumlar) {
