@@ -4,6 +4,7 @@
 
 #include "base/os/process.h"
 #include "base/os/system.h"
+#include "base/regex.h"
 #include "base/text.h"
 #include "cad/kernel/kovexcore/stepio/okuma.h"
 #include "formats/dxffile/dxffile.h"
@@ -106,6 +107,42 @@ TEST_F(KopruKomutu, PreparesAnOutsideStepButNeverOverIt) {
   const Json yan = json::parse(os::read_file(dir / "h" / "TZ-7.morvel.json"));
   EXPECT_EQ(yan["kok_no"], "TZ-7");
   EXPECT_EQ(yan["kalite"], "6061");
+}
+
+/// A file declares how far its edges may stand off their surfaces. The bridge's STEP keeps what the source declared,
+/// so that the analysis of it holds the part to what its maker drew it to, as the analysis of the source does.
+TEST_F(KopruKomutu, ThePreparedStepKeepsTheToleranceOfItsSource) {
+  ASSERT_EQ(
+      kovex({"kur", os::to_text(test::examples_dir() / "plaka.kovex"), "-o", os::to_text(dir / "p.step")}).exit_code,
+      0);
+  // The plate's bottom lifted 0.02 mm off its edges, within the 0.0327 mm that the file now declares.
+  std::string metin = os::read_file(dir / "p.step");
+  metin = Regex(R"(LENGTH_MEASURE\(1\.E-07\))").replace(metin, "LENGTH_MEASURE(0.0327)", 1);
+  const Match taban = Regex(R"(PLANE\('',#([0-9]+)\);)").search(metin);
+  ASSERT_TRUE(taban);
+  const Match eksen = Regex(fmt::format(R"(#{} = AXIS2_PLACEMENT_3D\('',#([0-9]+),)", taban[1])).search(metin);
+  ASSERT_TRUE(eksen);
+  const std::string nokta = fmt::format("#{} = CARTESIAN_POINT('',(0.,0.,0.));", eksen[1]);
+  ASSERT_TRUE(text::contains(metin, nokta)) << "the plate's bottom stands at the origin";
+  const fs::path kaynak = dir / "kaynak" / "levha.step";
+  os::make_dirs(kaynak.parent_path());
+  os::write_file(kaynak, text::replace(metin, nokta, fmt::format("#{} = CARTESIAN_POINT('',(0.,0.,0.02));", eksen[1])));
+
+  const auto analiz = [&](const fs::path& step, const char* cikti) {
+    return os::run({os::sibling_program("morvel"), {"analiz", os::to_text(step), "-o", os::to_text(dir / cikti)}},
+                   {.time_limit_s = 300});
+  };
+  const os::RunResult kendisi = analiz(kaynak, "r1");
+  ASSERT_EQ(kendisi.exit_code, 0) << kendisi.err;
+  const os::RunResult kopru = kovex({"kopru", os::to_text(kaynak), "-o", os::to_text(dir / "h")});
+  ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
+  const Match yazilan = Regex(R"(UNCERTAINTY_MEASURE_WITH_UNIT\(LENGTH_MEASURE\(([^)]+)\))")
+                            .search(os::read_file(dir / "h" / "levha.step"));
+  ASSERT_TRUE(yazilan);
+  EXPECT_NEAR(std::stod(yazilan[1]), 0.0327, 1e-12);
+  const os::RunResult hazir = analiz(dir / "h" / "levha.step", "r2");
+  EXPECT_EQ(hazir.exit_code, 0) << hazir.out << hazir.err;
+  EXPECT_THAT(hazir.err, testing::Not(testing::HasSubstr("uzakta")));
 }
 
 TEST_F(KopruKomutu, AStepThatCrashesTheKernelFailsAsUnreadable) {

@@ -171,6 +171,8 @@ struct ModelBilgisi {
   std::string kaynak;  ///< Where the model came from; "Kovex" when empty.
   std::string kok_no;
   std::optional<double> yogunluk;  ///< The model's own density in kg/dm³, where it gives one.
+  /// The uncertainty of lengths that the file the model was read from declares, in mm, which the STEP written keeps.
+  std::optional<double> belirsizlik_mm = {};
 };
 
 /// "no", "ad", "kaynak" and "kok_no" of a model document, each as text, and its density "yogunluk".

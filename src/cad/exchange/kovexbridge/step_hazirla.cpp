@@ -2,6 +2,7 @@
 #include "base/os/files.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cad/kernel/kovexcore/stepio/okuma.h"
+#include "okuyucu/step/okuma.h"
 #include "okuyucu/step/step.h"
 
 namespace morvel::kovexbridge {
@@ -19,7 +20,9 @@ std::filesystem::path step_hazirla(const std::filesystem::path& dosya, const std
   for (const kovexcore::AdliKati& parca : icerik->parcalar) {
     cikti.govdeler.push_back({.ic = parca.ad, .sekil = parca.kati, .ornek = parca.ornek});
   }
-  return hazirla(step_modeli(dosya), icerik->sekil, cikti, klasor, kalite).yol;
+  ModelBilgisi model = step_modeli(dosya);
+  model.belirsizlik_mm = step::birimler(*step::varliklar_oku(dosya)).belirsizlik_mm;
+  return hazirla(model, icerik->sekil, cikti, klasor, kalite).yol;
 }
 
 }  // namespace morvel::kovexbridge

@@ -34,6 +34,10 @@ constexpr const char* SEMA_AYARI = "write.step.schema";
 constexpr const char* AP214 = "AP214IS";
 
 constexpr const char* AKTARILAMADI = "STEP aktarımı başarısız";
+/// The kernel's setting of the uncertainty it declares, and the mode in which it declares the value it is given.
+constexpr const char* KESINLIK_KIPI = "write.precision.mode";
+constexpr int OTURUMUN_KESINLIGI = 2;
+constexpr const char* KESINLIK_DEGERI = "write.precision.val";
 
 std::string urun_adi(std::string_view ad) { return std::string(ad.empty() ? VARSAYILAN_URUN : ad); }
 
@@ -202,11 +206,20 @@ void step_yaz(const TopoDS_Shape& govde, const fs::path& yol, std::string_view a
 }
 
 void step_montaj_yaz(std::span<const MontajKatisi> katilar, const fs::path& yol, std::string_view kok_ad,
-                     const std::map<std::string, int>& grup_adet) {
+                     const std::map<std::string, int>& grup_adet, std::optional<double> belirsizlik_mm) {
   if (katilar.empty()) throw KovexHata("Analiz edilecek bir katı yok");
 
   const kovexaktarim::AktarimKilidi kilit;
   const kovexaktarim::GeciciAyar yalin_egriler("write.surfacecurve.mode", 0);
+  // The kernel declares the mean of its own tolerances, which may be far below what the source declared and its
+  // edges keep to: a reader of the file written would then hold them to less than they were ever drawn to.
+  const std::string belirsizlik = belirsizlik_mm ? fmt::format("{:.17g}", *belirsizlik_mm) : "";
+  const std::optional<kovexaktarim::GeciciAyar> kendi_belirsizligi =
+      belirsizlik_mm ? std::optional<kovexaktarim::GeciciAyar>(std::in_place, KESINLIK_KIPI, OTURUMUN_KESINLIGI)
+                     : std::nullopt;
+  const std::optional<kovexaktarim::GeciciAyar> belirsizlik_degeri =
+      belirsizlik_mm ? std::optional<kovexaktarim::GeciciAyar>(std::in_place, KESINLIK_DEGERI, belirsizlik.c_str())
+                     : std::nullopt;
   Interface_Static::SetCVal(SEMA_AYARI, AP214);
   UrunAgaci agac;
   const TDF_Label kok = agac.montaj(urun_adi(kok_ad));

@@ -5,6 +5,7 @@
 #include <TopoDS_Shape.hxx>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,8 +34,10 @@ struct MontajKatisi {
 
 /// Writes an assembly for the parts-list analysis, whose readers count products by name, take edges only as plain
 /// curves, and bind geometry to a product through a representation named "<product>-MODEL". Every entry is a product
-/// of its own. A group occurs as often as `grup_adet` says, and at least once.
+/// of its own. A group occurs as often as `grup_adet` says, and at least once. `belirsizlik_mm` is the uncertainty of
+/// lengths to declare, that of the file the solids were read from; without it the kernel declares its own.
 void step_montaj_yaz(std::span<const MontajKatisi> katilar, const std::filesystem::path& yol, std::string_view kok_ad,
-                     const std::map<std::string, int>& grup_adet = {});
+                     const std::map<std::string, int>& grup_adet = {},
+                     std::optional<double> belirsizlik_mm = std::nullopt);
 
 }  // namespace morvel::kovexcore
