@@ -209,6 +209,7 @@ Hasarlar hasarlar(const VarlikTablosu& tablo, std::size_t azami) {
     toplayici.ekle(HasarTuru::sekilsiz_urun, std::nullopt, std::move(sekilsiz));
   }
   for (DosyaHasari& kabuk : kapanmayan_kabuklar(tablo)) toplayici.ekle(kabuk.tur, kabuk.no, std::move(kabuk.metin));
+  for (DosyaHasari& yer : katisiz_yerlesimler(tablo)) toplayici.ekle(yer.tur, yer.no, std::move(yer.metin));
   return toplayici.al();
 }
 

@@ -41,6 +41,7 @@ enum class HasarTuru {
   uzak_nokta,        ///< A point with more than three coordinates, or beyond any drawing's reach.
   sekilsiz_urun,     ///< A product left without its shape (sekilsiz_parcalar).
   kapanmayan_kabuk,  ///< A solid's closed shell whose faces do not close on one another (kapanmayan_kabuklar).
+  katisiz_yerlesim,  ///< A placement that scales, stretches or shears what it places (katisiz_yerlesimler).
 };
 
 struct DosyaHasari {
@@ -66,6 +67,12 @@ Hasarlar hasarlar(const VarlikTablosu& tablo, std::size_t azami = 100);
 /// sphere's pole, at a vertex where other faces meet. A shell that holds a record of another kind than its own, or a
 /// missing one, is not judged.
 std::vector<DosyaHasari> kapanmayan_kabuklar(const VarlikTablosu& tablo);
+
+/// The placements of shapes that are not a rotation and a translation: a cartesian transformation operator, as the
+/// target of a shape representation's mapped item or the transformation of a relation between representations, that
+/// scales, stretches along one axis, has axes that are not perpendicular, or whose attributes do not fit its kind. Each
+/// would give its solid another volume than the one it has.
+std::vector<DosyaHasari> katisiz_yerlesimler(const VarlikTablosu& tablo);
 
 /// The text of a file with its records renumbered from 1 in file order and its comments left out, for a reader that
 /// holds a record's number in 32 bits, as the kernel does; no value where every number fits already. The header stays

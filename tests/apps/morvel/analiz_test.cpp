@@ -454,6 +454,40 @@ TEST_F(AnalizKomutu, AFaceTurnedAgainstItsNeighboursIsReadByTheKernel) {
   EXPECT_EQ(dondurulen, 7) << "the plate's six sides and its hole";
 }
 
+/// A placement that doubles what it places would give its part eight times its steel, which no road weighs: the
+/// analysis, the kernel's own road and the bridge each refuse the file, naming the placement.
+TEST_F(AnalizKomutu, AScaledPlacementIsRefusedByNameOnEveryRoad) {
+  const fs::path montaj = test::step_yaz({"T",
+                                          {},
+                                          {{"A", test::delikli_plaka({100, 50, 2}, {{30, 25}}, 10)},
+                                           test::Urun{"B", test::kutu({80, 40, 3})}.konumda({0, 0, 100})}},
+                                         dir / "montaj.step");
+  const std::string metin = os::read_file(montaj);
+  const Match yer = Regex(R"((#[0-9]+) = ITEM_DEFINED_TRANSFORMATION\('','',#[0-9]+,(#[0-9]+)\);)").search(metin);
+  ASSERT_TRUE(yer);
+  const Match nokta = Regex(fmt::format(R"({} = AXIS2_PLACEMENT_3D\('',(#[0-9]+),)", yer[2])).search(metin);
+  ASSERT_TRUE(nokta);
+  const fs::path olcekli = os::make_dirs(dir / "ice") / "olcekli.step";
+  os::write_file(olcekli, text::replace(metin, yer[0],
+                                        fmt::format("{} = CARTESIAN_TRANSFORMATION_OPERATOR_3D('','',$,$,{},2.,$);",
+                                                    yer[1], nokta[1])));
+  const std::string neden = fmt::format("{} yerleşimi parçayı 2 kat ölçekliyor", yer[1]);
+
+  const os::RunResult okunan = analiz(olcekli);
+  EXPECT_EQ(okunan.exit_code, 1) << okunan.out << okunan.err;
+  EXPECT_THAT(okunan.err, HasSubstr(neden));
+  const auto kovex = [](std::vector<std::string> argumanlar) {
+    return os::run({os::sibling_program("kovex"), std::move(argumanlar)}, {.time_limit_s = 120});
+  };
+  const os::RunResult kopru = kovex({"kopru", os::to_text(olcekli), "-o", os::to_text(dir / "h")});
+  EXPECT_EQ(kopru.exit_code, 1);
+  EXPECT_THAT(kopru.err, HasSubstr(neden));
+  const fs::path model = write("m.kovex", R"({"ozellikler": [{"id": "s", "tur": "step", "kaynak": "olcekli.step"}]})");
+  const os::RunResult kur = kovex({"kur", os::to_text(model)});
+  EXPECT_EQ(kur.exit_code, 1);
+  EXPECT_THAT(kur.out, HasSubstr(neden));
+}
+
 TEST_F(AnalizKomutu, ANestingCutShortByItsTimeBudgetIsPointedOut) {
   os::write_file(data_dir / "ayarlar.json", R"({"nesting_ayarlari": {"sure_butcesi_sn": 1e-9}})");
   EXPECT_THAT(analiz(ornek).err, HasSubstr("süre bütçesini aştı"));

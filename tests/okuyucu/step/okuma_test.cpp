@@ -117,6 +117,58 @@ TEST(StepOkuma, EveryKindOfDamageIsNamedWithItsRecord) {
   EXPECT_THAT(bozuk("#9 = ", "#8 = "), ElementsAre(testing::StartsWith("#8: numarası ikinci kez verilmiş")));
 }
 
+/// A shape placed through a mapped item by the operator #13, and the same operator as the transformation of a relation
+/// between two shape representations.
+std::string yerlesimli(std::string_view isletici, std::string_view temsil = "SHAPE_REPRESENTATION") {
+  return fmt::format(
+      "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n#1=CARTESIAN_POINT('',(0.,0.,0.));\n#2=DIRECTION('',(0.,0.,1.));\n"
+      "#3=DIRECTION('',(1.,0.,0.));\n#4=DIRECTION('',(1.,1.,0.));\n#5=DIRECTION('',(0.,1.,0.));\n"
+      "#10={}('',(#11),#99);\n#11=MAPPED_ITEM('',#12,#13);\n#12=REPRESENTATION_MAP(#20,#21);\n#13={};\n"
+      "#20=AXIS2_PLACEMENT_3D('',#1,#2,#3);\n#21=SHAPE_REPRESENTATION('',(#20),#99);\n"
+      "#99=REPRESENTATION_CONTEXT('','3D');\nENDSEC;\nEND-ISO-10303-21;\n",
+      temsil, isletici);
+}
+
+TEST(StepOkuma, APlacementThatScalesStretchesOrShearsIsNamed) {
+  const std::string_view RIJIT[] = {
+      "CARTESIAN_TRANSFORMATION_OPERATOR_3D('','',#3,#5,#1,1.,#2)",
+      "CARTESIAN_TRANSFORMATION_OPERATOR_3D('','',$,$,#1,$,$)",
+      "CARTESIAN_TRANSFORMATION_OPERATOR_3D('','',#3,$,#1,1.0000001,#2)",
+      "(CARTESIAN_TRANSFORMATION_OPERATOR(#3,#5,#1,1.) CARTESIAN_TRANSFORMATION_OPERATOR_3D(#2) "
+      "FUNCTIONALLY_DEFINED_TRANSFORMATION('','') GEOMETRIC_REPRESENTATION_ITEM() REPRESENTATION_ITEM(''))",
+  };
+  for (const std::string_view isletici : RIJIT)
+    EXPECT_THAT(hasar_metinleri(yerlesimli(isletici)), IsEmpty()) << isletici;
+
+  const std::pair<std::string_view, std::string_view> KATISIZ[] = {
+      {"CARTESIAN_TRANSFORMATION_OPERATOR_3D('','',#3,#5,#1,2.,#2)",
+       "#13 yerleşimi parçayı 2 kat ölçekliyor; yerleşim yalnızca döndürür ve kaydırır"},
+      {"CARTESIAN_TRANSFORMATION_OPERATOR_3D('','',$,$,#1,0.5,$)",
+       "#13 yerleşimi parçayı 0.5 kat ölçekliyor; yerleşim yalnızca döndürür ve kaydırır"},
+      {"CARTESIAN_TRANSFORMATION_OPERATOR_3D('','',#4,#3,#1,1.,$)",
+       "#13 yerleşiminin eksenleri birbirine dik değil: parçayı eğiyor"},
+      {"CARTESIAN_TRANSFORMATION_OPERATOR_3D('',#3,#5,#1,2.,#2)",
+       "#13 yerleşimi okunamıyor: nitelikleri türüne uymuyor"},
+      {"CARTESIAN_TRANSFORMATION_OPERATOR_3D('','',#3,#5,#1,-1.,#2)", "#13 yerleşiminin ölçeği okunamıyor (-1.)"},
+      {"(CARTESIAN_TRANSFORMATION_OPERATOR(#3,#5,#1,1.) CARTESIAN_TRANSFORMATION_OPERATOR_3D(#2) "
+       "CARTESIAN_TRANSFORMATION_OPERATOR_NON_UNIFORM_3D(2.,1.) FUNCTIONALLY_DEFINED_TRANSFORMATION('','') "
+       "GEOMETRIC_REPRESENTATION_ITEM() REPRESENTATION_ITEM(''))",
+       "#13 yerleşimi parçayı bir yönde uzatıyor (ölçekleri 1., 2.)"},
+  };
+  for (const auto& [isletici, neden] : KATISIZ)
+    EXPECT_THAT(hasar_metinleri(yerlesimli(isletici)), ElementsAre(neden)) << isletici;
+
+  // The same operator placing one shape representation in another.
+  std::string iliskide = yerlesimli("CARTESIAN_TRANSFORMATION_OPERATOR_3D('','',#3,#5,#1,2.,#2)", "DRAUGHTING_MODEL");
+  EXPECT_THAT(hasar_metinleri(iliskide), IsEmpty()) << "a drawing may scale what it shows";
+  iliskide =
+      text::replace(iliskide, "#99=",
+                    "#30=(REPRESENTATION_RELATIONSHIP('','',#21,#21) "
+                    "REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(#13) SHAPE_REPRESENTATION_RELATIONSHIP());\n"
+                    "#99=");
+  EXPECT_THAT(hasar_metinleri(iliskide), ElementsAre(testing::StartsWith("#13 yerleşimi parçayı 2 kat ölçekliyor")));
+}
+
 TEST(StepOkuma, ANumberIsTooLargeOrTooFarByItsValueNotByHowItIsWritten) {
   // Most numbers are judged by their digits and exponent without being read, so the cases sit at the limits and are
   // written with leading zeros, fractions and exponents that move them across.
