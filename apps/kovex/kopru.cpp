@@ -41,11 +41,12 @@ int kopru(const Secenekler& secenekler) {
     kovexbridge::ModelBilgisi model = kovexbridge::model_bilgisi(kurulan.model);
     if (model.ad.empty()) model.ad = kurulan.ad;
     ustune_yazmaz(kaynak, kovexbridge::hazirlik_yolu(model, klasor));
-    yol = kovexbridge::hazirla(model, kurulan.cikti.govde, kurulan.cikti, klasor, secenekler.kalite).yol;
-    // What was prepared lacks the features that failed, and a price made from it would be wrong without a word.
+    // What was prepared lacks the features that failed, and a price made from it would be wrong without a word. They
+    // are said first: where they leave no solid, nothing is prepared, and they are why.
     for (const kovexcore::KurHatasi& hata : kurulan.cikti.hatalar) {
       if (!hata.uyari) std::cerr << "kovex: " << hata.id.to_text() << ": " << hata.mesaj << '\n';
     }
+    yol = kovexbridge::hazirla(model, kurulan.cikti.govde, kurulan.cikti, klasor, secenekler.kalite).yol;
     if (!kurulan.cikti.hatasiz()) {
       std::cout << os::to_text(yol) << std::endl;
       return BASARISIZ;

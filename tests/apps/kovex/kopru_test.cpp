@@ -90,6 +90,20 @@ TEST_F(KopruKomutu, AModelWithAFailedFeatureIsPreparedButFails) {
   EXPECT_TRUE(os::is_file(dir / "h" / "M.step"));
 }
 
+/// An assembly whose one part is placed stretched builds no solid: the bridge, as `kovex kur`, says why.
+TEST_F(KopruKomutu, AModelThatBuildsNoSolidIsRefusedForWhatFailed) {
+  write("KUP.kovex", fmt::format(R"({{"ad": "Küp", "ozellikler": [{}]}})", test::blok(10, 10, 10)));
+  const fs::path model = write("m.kovex", R"({"no": "M", "ozellikler": [
+    {"id": "a", "tur": "parca", "no": "KUP", "m": [2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0]}]})");
+  const std::string neden = "Parçanın yerleşimi bir dönme ve eşit ölçek değil";
+  const os::RunResult kur = kovex({"kur", os::to_text(model)});
+  ASSERT_EQ(kur.exit_code, 1);
+  ASSERT_THAT(kur.out, testing::HasSubstr(neden));
+  const os::RunResult kopru = kovex({"kopru", os::to_text(model), "-o", os::to_text(dir / "h")});
+  EXPECT_EQ(kopru.exit_code, 1);
+  EXPECT_THAT(kopru.err, testing::HasSubstr("kovex: a: " + neden));
+}
+
 TEST_F(KopruKomutu, PreparesAnOutsideStepButNeverOverIt) {
   const fs::path model = write("tezgah.kovex", MODEL);
   ASSERT_EQ(kovex({"kur", os::to_text(model), "-o", os::to_text(dir / "TZ-7.step")}).exit_code, 0);
