@@ -22,8 +22,9 @@ constexpr double SATIR_YUKSEKLIGI = 2.5;
 /// Beyond 2^53 a real no longer tells which integer was meant.
 constexpr double EN_BUYUK_TAM_SAYI = 0x1p53;
 
-/// A sheet whose merged ranges are asked of for every cell of a list is no list, but a trap.
-constexpr std::size_t EN_COK_BIRLESIK_ALAN = 10'000;
+/// The cells that merged ranges may cover under their first rows, within the sheet's filled rows and columns. A list
+/// of this many cells merged away is no list, but a trap for the memory that their index takes.
+constexpr std::size_t EN_COK_KAPSANAN_HUCRE = 1'000'000;
 
 /// Some programs store 3 as "3.0", which would be neither a level nor the part number 3. The cells of hidden columns
 /// are emptied, and those columns that held a value are noted.
@@ -46,17 +47,28 @@ Satirlar satirlari(const xlsx::Sheet& sayfa, std::vector<int>* gizli_sutunlar) {
   return satirlar;
 }
 
-SayfaGorunumu gorunumu(const xlsx::Sheet& sayfa) {
-  SayfaGorunumu gorunum{.gizli_satirlar = sayfa.hidden_rows};
+/// Each cell under the first row of a merged range, by its row and column from 0, with its range. A range may reach
+/// far beyond the cells that the sheet fills; only those within them are a list's.
+void kapsananlari_ekle(const xlsx::Sheet& sayfa, SayfaGorunumu& gorunum) {
+  const int son_satir = sayfa.last_row();
+  const int son_sutun = sayfa.last_column();
   for (const xlsx::Range& alan : sayfa.merged) {
     if (alan.first.row == alan.last.row) continue;
-    if (gorunum.birlesikler.size() == EN_COK_BIRLESIK_ALAN)
-      throw InvalidValue("Excel sayfasında çok fazla birleştirilmiş hücre var: {}", sayfa.name);
-    const auto sifirdan = [](int numara) { return static_cast<std::size_t>(numara - 1); };
-    gorunum.birlesikler.push_back({sifirdan(alan.first.row), sifirdan(alan.last.row), sifirdan(alan.first.column),
-                                   sifirdan(alan.last.column), xlsx::to_string(alan),
-                                   xlsx::to_cell(sayfa.value(alan.first)).text_or_empty()});
+    const std::size_t sira = gorunum.birlesikler.size();
+    gorunum.birlesikler.push_back({xlsx::to_string(alan), xlsx::to_cell(sayfa.value(alan.first)).text_or_empty()});
+    for (int satir = alan.first.row + 1; satir <= std::min(alan.last.row, son_satir); ++satir) {
+      for (int sutun = alan.first.column; sutun <= std::min(alan.last.column, son_sutun); ++sutun) {
+        if (gorunum.kapsananlar.size() == EN_COK_KAPSANAN_HUCRE)
+          throw InvalidValue("Excel sayfasında çok fazla birleştirilmiş hücre var: {}", sayfa.name);
+        gorunum.kapsananlar.emplace(std::pair(std::size_t(satir - 1), std::size_t(sutun - 1)), sira);
+      }
+    }
   }
+}
+
+SayfaGorunumu gorunumu(const xlsx::Sheet& sayfa) {
+  SayfaGorunumu gorunum{.gizli_satirlar = sayfa.hidden_rows};
+  kapsananlari_ekle(sayfa, gorunum);
   for (const auto& [yer, formul] : sayfa.uncomputed) {
     const auto* metin = std::get_if<xlsx::Formula>(&formul);
     gorunum.hesaplanmamislar.emplace(std::pair(std::size_t(yer.row - 1), std::size_t(yer.column - 1)),
@@ -78,10 +90,9 @@ std::vector<xlsx::Sheet> gorunen_sayfalar(const std::filesystem::path& yol, Goru
 }  // namespace
 
 std::optional<std::string> SayfaGorunumu::degersiz(std::size_t satir, std::size_t sutun) const {
-  for (const BirlesikAlan& alan : birlesikler) {
-    if (alan.ilk_satir < satir && satir <= alan.son_satir && alan.ilk_sutun <= sutun && sutun <= alan.son_sutun) {
-      return fmt::format("birleştirilmiş {} hücresinin değeri ('{}') yalnız ilk satırına ait", alan.ad, alan.deger);
-    }
+  if (const auto kapsanan = kapsananlar.find({satir, sutun}); kapsanan != kapsananlar.end()) {
+    const BirlesikAlan& alan = birlesikler[kapsanan->second];
+    return fmt::format("birleştirilmiş {} hücresinin değeri ('{}') yalnız ilk satırına ait", alan.ad, alan.deger);
   }
   if (const auto formul = hesaplanmamislar.find({satir, sutun}); formul != hesaplanmamislar.end()) {
     return fmt::format("formülün ('{}') kayıtlı değeri yok: dosya hesaplanmadan kaydedilmiş", formul->second);

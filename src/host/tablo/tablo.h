@@ -21,18 +21,19 @@ using MetinSatiri = std::vector<std::string>;
 using Satirlar = std::vector<Row>;
 using Sayfalar = OrderedMap<std::string, Satirlar>;
 
-/// Cells that show the user something other than the value that the file holds for them.
+/// A merged range over more than one row: the cells under its first row show the user a value that they do not hold.
 struct BirlesikAlan {
-  std::size_t ilk_satir = 0, son_satir = 0, ilk_sutun = 0, son_sutun = 0;  ///< From 0, both ends included.
-  std::string ad;                                                          ///< "D5:D6"
-  std::string deger;                                                       ///< What its first cell holds, as text.
+  std::string ad;     ///< "D5:D6"
+  std::string deger;  ///< What its first cell holds, as text.
 };
 
 /// What a sheet keeps from the user, or shows otherwise than its cells hold. Rows and columns from 0.
 struct SayfaGorunumu {
-  std::vector<int> gizli_satirlar;        ///< From 1. They are read.
-  std::vector<int> gizli_sutunlar;        ///< From 1, those that held a value. They are emptied.
-  std::vector<BirlesikAlan> birlesikler;  ///< Those over more than one row.
+  std::vector<int> gizli_satirlar;  ///< From 1. They are read.
+  std::vector<int> gizli_sutunlar;  ///< From 1, those that held a value. They are emptied.
+  std::vector<BirlesikAlan> birlesikler;
+  /// By row and column, the place in `birlesikler` of the range that covers the cell under its first row.
+  std::map<std::pair<std::size_t, std::size_t>, std::size_t> kapsananlar;
   /// A formula that no program has computed reads as an empty cell: by row and column, its text.
   std::map<std::pair<std::size_t, std::size_t>, std::string> hesaplanmamislar;
 
