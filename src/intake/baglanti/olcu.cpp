@@ -1,5 +1,6 @@
 // Fastener sizes: finding one in a description, and the thread, diameter and length that it stands for.
 
+#include <algorithm>
 #include <array>
 #include <ranges>
 
@@ -40,6 +41,8 @@ DisCapBoy metrik_olcu(const Match& olcu, std::string_view tur) {
   if (ikinci && hatve_mi(*ikinci, cap) && (ucuncu || tur == SOMUN)) {
     return {"M" + num::general_comma(cap) + "x" + num::general_comma(*ikinci), cap, ucuncu};
   }
+  // Of a length and a thread length, "M16x120x38", the thread is never the longer.
+  if (ikinci && ucuncu) return {metrik(cap), cap, std::max(*ikinci, *ucuncu)};
   return {metrik(cap), cap, ucuncu ? ucuncu : ikinci};
 }
 

@@ -26,6 +26,9 @@ TEST(Baglanti, ReadsStandardAndFreeForms) {
       {"Zylinderschraube DIN 912 M2.5x10 12.9", "Cıvata|İmbus cıvata|DIN 912|M2.5x10|M2.5|2.5|10|12.9|"},
       {"Schraube M6S 8x20", "Cıvata|Altı köşe cıvata||8x20|M8|8|20||"},
       {"Schraube M6x4x10", "Cıvata|Cıvata||M6x4x10|M6|6|10||"},
+      // A length and a thread length: the thread is the shorter, whichever is written first.
+      {"ISO 4014 - M16 x 120 x 38", "Cıvata|Altı köşe cıvata|ISO 4014|M16x120x38|M16|16|120||"},
+      {"ISO 4014 M12x90x30", "Cıvata|Altı köşe cıvata|ISO 4014|M12x90x30|M12|12|90||"},
       {"Bolt M8x1", "Cıvata|Cıvata||M8x1|M8|8|1||"},
       {"CİVATA M12", "Cıvata|Cıvata||M12|M12|12|0||"},
       {"Öse M12", "Cıvata|Mapa||M12|M12|12|0||"},
