@@ -12,6 +12,7 @@
 #include "base/order.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "base/unit.h"
 #include "host/oku/oku.h"
 #include "services/depo/depo.h"
 
@@ -51,19 +52,10 @@ std::vector<Dokuman> dokumanlar(const Cell& hucre) {
   return belgeler;
 }
 
-/// A unit of weight, and what one of it weighs in kg.
-struct AgirlikBirimi {
-  std::string_view ad;
-  double kg;
-};
-constexpr AgirlikBirimi AGIRLIK_BIRIMLERI[] = {{"kg", 1},    {"g", 1e-3},        {"gr", 1e-3},       {"t", 1e3},
-                                               {"ton", 1e3}, {"lb", 0.45359237}, {"lbs", 0.45359237}};
-
-const AgirlikBirimi* agirlik_birimi(std::string_view ad) {
-  for (const AgirlikBirimi& birim : AGIRLIK_BIRIMLERI) {
-    if (birim.ad == text::lower(ad)) return &birim;
-  }
-  return nullptr;
+/// A unit of mass, or nothing for a word that is none.
+std::optional<unit::Unit> agirlik_birimi(std::string_view ad) {
+  const auto birim = unit::find(ad);
+  return birim && birim->kind == unit::Kind::kMass ? birim : std::nullopt;
 }
 
 /// The unit that a weight column's header names, "Mass (g)", "Gewicht [kg]" or "Weight lbs", with what it is
@@ -77,28 +69,49 @@ BaslikBirimi baslik_birimi(std::string_view baslik) {
   static const Regex PARANTEZ(R"([(\[]\s*([^()\[\]]*?)\s*[)\]]\s*$)");
   static const Regex SON_KELIME(R"((?:^|[\s/_-])(\p{L}+)\.?\s*$)");
   if (const Match parantez = PARANTEZ.search(baslik)) {
-    const AgirlikBirimi* birim = agirlik_birimi(parantez[1]);
-    return {birim ? birim->kg : 1, parantez[1]};
+    const auto birim = agirlik_birimi(parantez[1]);
+    return {birim ? birim->factor : 1, parantez[1]};
   }
   if (const Match kelime = SON_KELIME.search(baslik)) {
-    if (const AgirlikBirimi* birim = agirlik_birimi(kelime[1])) return {birim->kg, kelime[1]};
+    if (const auto birim = agirlik_birimi(kelime[1])) return {birim->factor, kelime[1]};
   }
   return {};
 }
 
-/// A weight cell: a number in the unit of its column's header (kg where it names none), or one written with its
-/// own unit, "0,85 kg" or "850 g".
-profil::HucreSayisi agirlik_oku(const Cell& hucre, const ListeBicimi& bicim) {
-  constexpr double KG_GRAM = 1000;
-  profil::HucreSayisi okunan = profil::hucre_sayisi(hucre, bicim.sayi_bicimi);
-  if (okunan.deger) *okunan.deger *= baslik_birimi(bicim.agirlik_basligi).kg;
-  if (okunan.deger || !okunan.sorun.empty()) return okunan;
-  static const Regex BIRIMLI(R"(([-+]?[\d.,]*\d)\s*(kg|g)\.?)", Regex::kIgnoreCase);
+/// A cell that says only that it has no value: a dash, as lists write it for "none".
+bool bos_isaretli(const Cell& hucre) {
+  static const Regex CIZGI(R"([-–—]+)");
+  return static_cast<bool>(CIZGI.full_match(text::trim(hucre.text_or_empty())));
+}
+
+/// A number cell as written: its number, and the unit written behind it ("2,1m", "0.1 m", "850 g"), if any.
+struct YazilanMiktar {
+  std::optional<double> deger;
+  std::string birim;
+  std::string sorun = {};  ///< Why a number written there was refused.
+};
+
+YazilanMiktar birimli_oku(const Cell& hucre, const ListeBicimi& bicim) {
+  if (auto okunan = profil::hucre_sayisi(hucre, bicim.sayi_bicimi); okunan.deger || !okunan.sorun.empty())
+    return {okunan.deger, "", okunan.sorun};
+  static const Regex BIRIMLI(R"(([-+]?[\d.,]*\d)\s*([^\d\s].*?))");
   const Match eslesme = BIRIMLI.full_match(metni(hucre));
   if (!eslesme) return {};
-  okunan = profil::hucre_sayisi(Cell(eslesme[1]), bicim.sayi_bicimi);
-  if (okunan.deger && text::lower(eslesme[2]) == "g") *okunan.deger /= KG_GRAM;
-  return okunan;
+  const profil::HucreSayisi okunan = profil::hucre_sayisi(Cell(eslesme[1]), bicim.sayi_bicimi);
+  return {okunan.deger, eslesme[2], okunan.sorun};
+}
+
+/// A weight cell: a number in the unit of its column's header (kg where it names none), or one written with its
+/// own unit of mass, "0,85 kg", "850 g" or "2 lbs".
+profil::HucreSayisi agirlik_oku(const Cell& hucre, const ListeBicimi& bicim) {
+  const YazilanMiktar okunan = birimli_oku(hucre, bicim);
+  if (!okunan.sorun.empty() || !okunan.deger) return {std::nullopt, okunan.sorun};
+  if (okunan.birim.empty())
+    return {unit::in_own_unit(*okunan.deger, {unit::Kind::kMass, baslik_birimi(bicim.agirlik_basligi).kg})};
+  const auto birim = agirlik_birimi(okunan.birim);
+  if (!birim)
+    return {std::nullopt, fmt::format("'{}' okunmadı: '{}' bir ağırlık birimi değil", metni(hucre), okunan.birim)};
+  return {unit::in_own_unit(*okunan.deger, *birim)};
 }
 
 /// With its level and quantity still open.
@@ -137,35 +150,39 @@ void reddet(Okuma& okuma, const Satir& satir, const ListeBicimi& bicim, std::str
   uyar(okuma, satir, bicim, sorun, BOZUK_DOSYA);
 }
 
-/// A quantity cell as written: its number, and the unit written behind it ("2,1m", "0.1 m"), if any.
-struct YazilanMiktar {
-  std::optional<double> deger;
-  std::string birim;
-  std::string sorun = {};  ///< Why a number written there was refused.
-};
-
-YazilanMiktar miktar_oku(const Cell& hucre, const ListeBicimi& bicim) {
-  if (auto okunan = profil::hucre_sayisi(hucre, bicim.sayi_bicimi); okunan.deger || !okunan.sorun.empty())
-    return {okunan.deger, "", okunan.sorun};
-  static const Regex BIRIMLI(R"(([-+]?[\d.,]*\d)\s*(\p{L}+))");
-  const Match eslesme = BIRIMLI.full_match(metni(hucre));
-  if (!eslesme) return {};
-  const profil::HucreSayisi okunan = profil::hucre_sayisi(Cell(eslesme[1]), bicim.sayi_bicimi);
-  return {okunan.deger, eslesme[2], okunan.sorun};
-}
-
 /// A quantity written with its unit is counted in that unit, which says more than the column's. Where the unit
-/// column says another, the user is told.
+/// column says one of another kind, the user is told.
 void birimi_uygula(Kalem& kalem, const YazilanMiktar& miktar, const profil::Profil& profil, Okuma& okuma,
                    const Satir& satir, const ListeBicimi& bicim) {
   if (miktar.birim.empty()) return;
   const std::string birim = profil.birim(miktar.birim);
-  if (bicim.birim_sutunu_var && !kalem.birim.empty() && kalem.birim != birim) {
+  const auto yazilan = unit::find(birim), sutundaki = unit::find(kalem.birim);
+  const bool ayni_tur = yazilan && sutundaki && yazilan->kind == sutundaki->kind;
+  if (bicim.birim_sutunu_var && !kalem.birim.empty() && kalem.birim != birim && !ayni_tur) {
     uyar(okuma, satir, bicim,
          fmt::format("miktar birimiyle yazılmış ('{}'); birim sütunundaki {} yerine {} sayıldı", metni(satir.miktar),
                      kalem.birim, birim));
   }
   kalem.birim = birim;
+}
+
+/// A quantity of length, area or mass is counted in metres, square metres or kilograms, and one of pieces in pieces:
+/// "720 MM" is 0.72 M. A unit that is none of these cannot be counted: the item counts none, and the run fails naming
+/// the row. The root's unit counts for nothing, and an empty one is the classification's to name.
+void birime_cevir(Kalem& kalem, Okuma& okuma, const Satir& satir, const ListeBicimi& bicim) {
+  if (kalem.seviye == 0 || kalem.birim.empty()) return;
+  const auto birim = unit::find(kalem.birim);
+  if (!birim) {
+    reddet(
+        okuma, satir, bicim,
+        fmt::format("birim '{}' bilinmiyor: adet, uzunluk, alan ya da ağırlık birimi değil; 0 sayıldı", kalem.birim));
+    // Counted as none of anything, so that the classification does not name it again.
+    kalem.miktar = 0;
+    kalem.birim = "PC";
+    return;
+  }
+  kalem.miktar = unit::in_own_unit(kalem.miktar, *birim);
+  kalem.birim = unit::list_name(birim->kind);
 }
 
 /// The row of the table of ranges for a quantity in each unit; none for a unit that has no bound of its own.
@@ -241,7 +258,7 @@ bool toplam_satiri(const Satir& satir, const ListeBicimi& bicim) {
   static const Regex TOPLAM(
       R"(^(ara\s*)?(toplam|genel toplam|total|sub\s*total|grand total|sum|summe|zwischensumme|gesamt|somme)\b)",
       Regex::kIgnoreCase);
-  const bool sayili = miktar_oku(satir.miktar, bicim).deger || !metni(satir.net_kg).empty();
+  const bool sayili = birimli_oku(satir.miktar, bicim).deger || !metni(satir.net_kg).empty();
   return metni(satir.objekt_id).empty() && (TOPLAM.contains(metni(satir.ad)) || (sayili && metni(satir.ad).empty()));
 }
 
@@ -254,7 +271,7 @@ std::optional<int> seviyesiz_satir(const Satir& satir, const ListeBicimi& bicim,
     okuma.atlananlar.push_back({satir.no, satir.sayfa, "toplam"});
     return std::nullopt;
   }
-  const bool tek_metin = satir.dolu_hucre <= 1 && !miktar_oku(satir.miktar, bicim).deger;
+  const bool tek_metin = satir.dolu_hucre <= 1 && !birimli_oku(satir.miktar, bicim).deger;
   if (yazilan.empty() && tek_metin) {
     okuma.atlananlar.push_back({satir.no, satir.sayfa, "ara başlık"});
     return std::nullopt;
@@ -300,7 +317,7 @@ std::string ListeBicimi::parca_no(const Cell& hucre) const {
 bool kaleme_benzer(const Satir& satir, const ListeBicimi& bicim) {
   // Where the number is also the level, an item without a number would otherwise vanish without a word.
   const bool parca_var = !metni(satir.objekt_id).empty() || (bicim.seviye_numarada && !metni(satir.ad).empty());
-  const YazilanMiktar miktar = miktar_oku(satir.miktar, bicim);
+  const YazilanMiktar miktar = birimli_oku(satir.miktar, bicim);
   return parca_var && (miktar.deger.has_value() || !miktar.sorun.empty());
 }
 
@@ -328,22 +345,25 @@ Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bi
     auto seviye = profil->seviye(satir.seviye);
     if (!seviye) seviye = seviyesiz_satir(satir, bicim, *profil, okuma);
     if (!seviye) continue;
-    const YazilanMiktar miktar = miktar_oku(satir.miktar, bicim);
-    // An empty quantity is reported by the structural check, which also knows that the root needs none.
+    const YazilanMiktar miktar = birimli_oku(satir.miktar, bicim);
+    // An empty quantity is reported by the structural check, which also knows that the root needs none. A word in
+    // a number cell, "four", is no number the list could mean.
     if (!miktar.sorun.empty()) {
       reddet(okuma, satir, bicim, fmt::format("miktar {}; 0 sayıldı", miktar.sorun));
-    } else if (!miktar.deger && !metni(satir.miktar).empty()) {
-      uyar(okuma, satir, bicim, fmt::format("miktar okunamadı ('{}'); 0 sayıldı", metni(satir.miktar)));
+    } else if (!miktar.deger && !metni(satir.miktar).empty() && !bos_isaretli(satir.miktar)) {
+      reddet(okuma, satir, bicim, fmt::format("miktar okunamadı ('{}'): sayı değil; 0 sayıldı", metni(satir.miktar)));
     }
     Kalem& kalem = okuma.kalemler.emplace_back(kalem_yap(satir, bicim, *profil));
     if (const profil::HucreSayisi agirlik = agirlik_oku(satir.net_kg, bicim); !agirlik.sorun.empty()) {
       reddet(okuma, satir, bicim, fmt::format("ağırlık {}; ağırlıksız sayıldı", agirlik.sorun));
-    } else if (!kalem.net_kg && !metni(satir.net_kg).empty()) {
-      uyar(okuma, satir, bicim, fmt::format("ağırlık okunamadı ('{}'); ağırlıksız sayıldı", metni(satir.net_kg)));
+    } else if (!kalem.net_kg && !metni(satir.net_kg).empty() && !bos_isaretli(satir.net_kg)) {
+      reddet(okuma, satir, bicim,
+             fmt::format("ağırlık okunamadı ('{}'): sayı değil; ağırlıksız sayıldı", metni(satir.net_kg)));
     }
     kalem.seviye = *seviye;
     kalem.miktar = miktar.deger.value_or(0);
     if (miktar.deger) birimi_uygula(kalem, miktar, *profil, okuma, satir, bicim);
+    birime_cevir(kalem, okuma, satir, bicim);
     miktari_denetle(kalem, okuma, satir, bicim);
     ebeveynler.push_back(bicim.parca_no(satir.ebeveyn));
   }

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/number.h"
 #include "base/os/files.h"
 #include "base/text.h"
 #include "formats/zip/zip.h"
@@ -149,7 +150,8 @@ TEST_F(Oku, AListThatGoesOnOverSeveralSheetsIsReadWhole) {
       {{"seviye", "Level"}, {"objekt_id", "Part No"}, {"ad", "Name"}, {"miktar", "Qty"}}, {{"seviye", "sayisal"}});
   const Bom hepsi = oku(dosya, std::make_shared<const profil::Profil>(taslak));
   EXPECT_EQ(agaci(hepsi), "0:Liste×1 1:A×2 1:B×1 1:N×8 1:W×0");
-  EXPECT_THAT(uyarilari(hepsi, "OKUMA"), Contains("Satır 3 (Blatt 2): miktar okunamadı ('x'); 0 sayıldı"));
+  EXPECT_THAT(uyarilari(hepsi, BOZUK_DOSYA),
+              ElementsAre("Satır 3 (Blatt 2): miktar okunamadı ('x'): sayı değil; 0 sayıldı"));
 
   // A profile that names its sheet reads that one, and fails the run naming the others that carry the list's header.
   taslak["excel"]["sayfa"] = "Blatt 1";
@@ -177,15 +179,56 @@ TEST_F(Oku, AQuantityIsReadWithItsUnitAndOneThatGivesNoWholePieceIsRefused) {
       EXPECT_EQ(kalem->birim, "M") << kalem->objekt_id;
     }
   }
-  EXPECT_THAT(uyarilari(bom, "OKUMA"),
-              testing::IsSupersetOf(
-                  {"Satır 4: miktar birimiyle yazılmış ('0,1 m'); birim sütunundaki PC yerine M sayıldı",
-                   "Satır 6: miktar okunamadı ('NaN'); 0 sayıldı", "Satır 7: miktar okunamadı ('inf'); 0 sayıldı"}));
+  EXPECT_THAT(
+      uyarilari(bom, "OKUMA"),
+      testing::IsSupersetOf({"Satır 4: miktar birimiyle yazılmış ('0,1 m'); birim sütunundaki PC yerine M sayıldı"}));
   EXPECT_THAT(uyarilari(bom, BOZUK_DOSYA),
               ElementsAre(HasSubstr("Satır 5: miktar '1e-07' PC için olamaz; 0 ile 1.000.000 (adet) arasında bir tam "
                                     "sayı olmalı; 0 sayıldı"),
+                          "Satır 6: miktar okunamadı ('NaN'): sayı değil; 0 sayıldı",
+                          "Satır 7: miktar okunamadı ('inf'): sayı değil; 0 sayıldı",
                           HasSubstr("Satır 8: miktar '2,5' PC için olamaz"),
                           HasSubstr("Satır 10: miktar '4000000' PC için olamaz")));
+}
+
+TEST_F(Oku, AQuantityInAUnitOfItsKindIsCountedInThatKindsOwnAndAnyOtherUnitOrAWordIsRefused) {
+  // A leg of 0.72 m of box section, written as users write it, in the unit column or in the quantity cell.
+  const auto bar = [&](const Cell& miktar, const Cell& birim) {
+    const Bom bom = tahminle({{"Level", "Part No", "Description", "Qty", "Unit", "Weight kg"},
+                              {1, "L", "Leg", 4, "pcs"},
+                              {2, "B", "SHS 40x40x3 - S235JR", miktar, birim},
+                              {1, "N", "Hex nut ISO 4032 M10", 8, "pcs", 0.016}});
+    const Kalem& kalem = *bom.kalemler().at(2);
+    return std::tuple(kalem.birim, num::round(kalem.miktar, 6), uyarilari(bom, BOZUK_DOSYA));
+  };
+  using Sonuc = std::tuple<std::string, double, std::vector<std::string>>;
+  const struct {
+    Cell miktar, birim;
+    std::string beklenen_birim;
+    double beklenen;
+  } ornekler[] = {
+      {720, "MM", "M", 0.72},          {72, "CM", "M", 0.72},          {28.35, "IN", "M", 0.72009},
+      {2.362, "FT", "M", 0.719938},    {0.72, "mt", "M", 0.72},        {0.72, "metre", "M", 0.72},
+      {"720 mm", "M", "M", 0.72},      {"28.35\"", "M", "M", 0.72009}, {3737, "G", "KG", 3.737},
+      {8.239, "LB", "KG", 3.737148},   {"0.5 m²", "pcs", "M2", 0.5},   {"5.382 sq ft", "M", "M2", 0.500004},
+      {"325.4mm", "pcs", "M", 0.3254},
+  };
+  for (const auto& [miktar, birim, beklenen_birim, beklenen] : ornekler) {
+    EXPECT_EQ(bar(miktar, birim), Sonuc(beklenen_birim, beklenen, std::vector<std::string>{}))
+        << miktar.to_text() << " " << birim.to_text();
+  }
+  EXPECT_EQ(bar(2, "LTR"), Sonuc("PC", 0,
+                                 {"Satır 3: birim 'L' bilinmiyor: adet, uzunluk, alan ya da ağırlık birimi "
+                                  "değil; 0 sayıldı"}));
+  EXPECT_EQ(std::get<2>(bar("0.72 furlong", "M")),
+            std::vector<std::string>{"Satır 3: birim 'FURLONG' bilinmiyor: adet, uzunluk, alan ya da ağırlık birimi "
+                                     "değil; 0 sayıldı"});
+  for (const char* kelime : {"four", "dört"}) {
+    EXPECT_EQ(bar(kelime, "pcs"),
+              Sonuc("PC", 0, {fmt::format("Satır 3: miktar okunamadı ('{}'): sayı değil; 0 sayıldı", kelime)}));
+  }
+  // A dash says that the cell has no value, which the structural check names.
+  EXPECT_EQ(bar("-", "pcs"), Sonuc("PC", 0, std::vector<std::string>{}));
 }
 
 TEST_F(Oku, AGroupingSignThatCannotGroupIsRefusedNamingItsRow) {
@@ -237,12 +280,11 @@ TEST_F(Oku, AQuantityOrWeightWithItsUnitIsReadInTheProfilesNumberStyle) {
   };
   const Bom en = okunan("en");
   EXPECT_EQ(agaci(en), "0:Liste×1 1:A×1.25 1:B×2 1:C×1.25 1:D×1500");
-  EXPECT_EQ(agirliklar(en), "0.85 0.85 1.25 -");
-  EXPECT_THAT(uyarilari(en, "OKUMA"), Contains("Satır 5: ağırlık okunamadı ('2 lbs'); ağırlıksız sayıldı"));
+  EXPECT_EQ(agirliklar(en), "0.85 0.85 1.25 0.907185");
   const Bom de = okunan("de");
   EXPECT_EQ(agaci(de), "0:Liste×1 1:A×1250 1:B×2000 1:C×1250 1:D×1.5");
   // The point groups thousands in this style, and cannot before two digits: the weight is refused by name.
-  EXPECT_EQ(agirliklar(de), "- 0.85 1250 -");
+  EXPECT_EQ(agirliklar(de), "- 0.85 1250 0.907185");
   EXPECT_THAT(uyarilari(de, BOZUK_DOSYA), ElementsAre(HasSubstr("Satır 2: ağırlık '0.85' okunmadı")));
 }
 
@@ -265,8 +307,9 @@ TEST_F(Oku, AWeightIsReadInTheUnitThatItsHeaderNames) {
   EXPECT_THAT(agirliklar("Mass (g)").second, Contains(HasSubstr("'Mass (g)' birimiyle yazılmış")));
   EXPECT_EQ(agirliklar("Weight (lbs)").first, fmt::format("{:g} 1.5", 850 * 0.45359237));
   EXPECT_EQ(agirliklar("Gewicht [kg]").first, "850 1.5");
-  EXPECT_EQ(agirliklar("Weight (oz)").first, "850 1.5");
-  EXPECT_THAT(agirliklar("Weight (oz)").second, Contains(HasSubstr("birim bilinmiyor ('oz'")));
+  EXPECT_EQ(agirliklar("Weight (oz)").first, fmt::format("{:g} 1.5", 850 * 0.45359237 / 16));
+  EXPECT_EQ(agirliklar("Weight (net)").first, "850 1.5");
+  EXPECT_THAT(agirliklar("Weight (net)").second, Contains(HasSubstr("birim bilinmiyor ('net'")));
 }
 
 TEST_F(Oku, HiddenRowsAreReadAndNamedOnce) {
@@ -431,11 +474,11 @@ TEST_F(Oku, ReadsAPdfAsTheWizardMapsItWithItsHeaderOnTheFirstPageOnly) {
   const auto satir = [&](double top, std::string_view numara, std::string_view ad, std::string_view adet) {
     pdf.text_below({40, top}, numara, 8).text_below({120, top}, ad, 8);
     pdf.text_below({390 - test::PdfBuilder::kCharacterWidth * 8 * static_cast<double>(adet.size()), top}, adet, 8);
-    pdf.text_below({400, top}, "Schalter", 8);
+    pdf.text_below({400, top}, "Stk", 8);
   };
   pdf.text_below({40, 40}, "Total quantity parts 15", 8);
   pdf.text_below({40, 70}, "Partnummer", 8).text_below({120, 70}, "Name", 8);
-  pdf.text_below({300, 70}, "Quantity", 8).text_below({400, 70}, "Description", 8);
+  pdf.text_below({300, 70}, "Quantity", 8).text_below({400, 70}, "Einheit", 8);
   satir(102, "1024", "Limit Switch, Black Short Wire", "1");
   satir(114, "1025", "Limit Switch, Red Long Wire", "12");
   pdf.new_page().text_below({40, 40}, "Total quantity parts 15", 8);
