@@ -34,6 +34,7 @@ struct ListeSatiri {
   std::string ad;
   double kg = 0;  ///< Of one piece.
   double adet = 0;
+  std::string sorun = {};  ///< Why a figure of the row was refused; the row then counts none.
 
   bool operator==(const ListeSatiri&) const = default;
 };
@@ -48,7 +49,8 @@ bool revizyon_mu(std::string_view kelime);
 /// The title block, which begins at the lowest NAME that has REVISION on its line.
 AntetAlanlari antet(const pdf::Page& sayfa, std::span<const pdf::Word> kelimeler);
 
-/// The rows above every header ITEM ... WEIGHT ... QTY, from the header upward. Lines of another shape are skipped.
+/// The rows above every header ITEM ... WEIGHT ... QTY, from the header upward. Lines of another shape are skipped;
+/// a row whose weight or quantity does not read as a figure of its kind says why.
 std::vector<ListeSatiri> parca_listesi(std::span<const pdf::Word> kelimeler);
 
 /// The first page's title block and the rows of all pages, as far as they can be read; never null. Without a part

@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "geometry/cizim/cizim.h"
 #include "intake/siniflayici/siniflayici.h"
+#include "model/kalem/uyari_turleri.h"
 #include "okuyucu/drawpack/cizim.h"
 #include "okuyucu/drawpack/hammadde.h"
 
@@ -161,6 +162,10 @@ class Paket {
     const std::optional<std::string_view> dosya_adi = dosya_bul(satir);
     const CizimBilgisi* alt = dosya_adi ? cizimler_.at(*dosya_adi).get() : nullptr;
     kalemler_.push_back(satir_kalemi(satir, alt, seviye));
+    if (!satir.sorun.empty()) {
+      uyarilar_.push_back({std::string(BOZUK_DOSYA), satir.id, satir.ad,
+                           fmt::format("{} parça listesi, satır {}: {}", yol_.back(), satir.item, satir.sorun)});
+    }
     if (!alt) {
       cizimsizler_.push_back(kalemler_.size() - 1);
       return;
@@ -203,15 +208,23 @@ class Paket {
     const std::size_t anilan = std::min(sahipsizler.size(), ANILAN_SAHIPSIZ);
     const std::string ornekler =
         text::join(std::span(sahipsizler).first(anilan), ", ") + (sahipsizler.size() > anilan ? ", …" : "");
+    bool anildi = false;
     for (const std::size_t sira : cizimsizler_) {
       Kalem& kalem = kalemler_[sira];
       if (siniflayici::satinalma_adi_mi(kalem.ad)) continue;
       kalem.kategori.clear();
+      anildi = true;
       uyarilar_.push_back(
           {"OKUMA", kalem.objekt_id, kalem.ad,
            fmt::format("{} ×{:g}: çizimi pakette yok, satınalma sayılmadı; klasörde hiçbir parça listesinin "
                        "ulaşmadığı {} çizim var ({}): bir alt montajın çizimi eksikse altındaki parçalar BOM'da yok",
                        kalem.objekt_id, kalem.miktar, sahipsizler.size(), ornekler)});
+    }
+    // Every row may have its drawing and the folder still hold parts that a row left out of its table would list.
+    if (!anildi) {
+      uyarilar_.push_back({"OKUMA", "", "",
+                           fmt::format("Klasörde hiçbir parça listesinin ulaşmadığı {} çizim var ({}): BOM'da yoklar",
+                                       sahipsizler.size(), ornekler)});
     }
   }
 

@@ -2,12 +2,19 @@
 //
 //   1     PN100    A           BASE PLATE  12.5 kg  2
 //   ITEM  ITEM ID  [REVISION]  ITEM NAME   WEIGHT   QTY
+//
+// A cell is known by the column whose title it stands under: an empty revision cell leaves the name's first word to
+// the name. The figures are read as the lists' figures are, in the style the tables are printed in.
+#include <fmt/core.h>
+
 #include <map>
 
+#include "base/cell.h"
 #include "base/number.h"
 #include "base/order.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "intake/profil/profil.h"
 #include "okuyucu/drawpack/cizim.h"
 
 namespace morvel::drawpack {
@@ -16,40 +23,69 @@ namespace {
 constexpr double YAN_PAY_PT = 25;
 constexpr double BASLIK_PAYI_PT = 2;
 constexpr std::size_t EN_AZ_KELIME = 5;  // Item, part number, weight, "kg", quantity.
+// The tables print a point as the decimal sign and a comma between thousands: "12.5 kg", "1,250".
+constexpr std::string_view SAYI_BICIMI = "en";
+
+/// Where the revision's cells stand: between the middles of the gaps that part its title from its neighbours'.
+struct Aralik {
+  double sol;
+  double sag;
+};
 
 struct Tablo {
   double sol;
   double sag;
   double alt;
   bool rev_var;
+  std::optional<Aralik> rev_sutunu;
 };
+
+using Satir = std::vector<const pdf::Word*>;
+
+const pdf::Word* bul(std::span<const pdf::Word* const> baslik, std::string_view metin) {
+  const auto* bulunan = order::first_where(baslik, [&](const pdf::Word* kelime) { return kelime->text == metin; });
+  return bulunan ? *bulunan : nullptr;
+}
+
+/// The revision column, where the header shows the titles beside it: ITEM ID, REVISION, ITEM NAME.
+std::optional<Aralik> rev_sutunu(const Satir& baslik) {
+  const pdf::Word* id = bul(baslik, "ID");
+  const pdf::Word* rev = bul(baslik, "REVISION");
+  const pdf::Word* name = bul(baslik, "NAME");
+  if (!id || !rev || !name) return std::nullopt;
+  const pdf::Word* item = nullptr;  // Of ITEM NAME: the last ITEM before NAME.
+  for (const pdf::Word* kelime : baslik) {
+    if (kelime->text == "ITEM" && kelime->x0 < name->x0 && (!item || kelime->x0 > item->x0)) item = kelime;
+  }
+  if (!item || !(id->x1 < rev->x0 && rev->x1 < item->x0)) return std::nullopt;
+  return Aralik{(id->x1 + rev->x0) / 2, (rev->x1 + item->x0) / 2};
+}
 
 /// The table whose header ends in `qty`, if that line is a header.
 std::optional<Tablo> tablo_bul(const pdf::Word& qty, std::span<const pdf::Word> kelimeler) {
-  const pdf::Word* item = nullptr;
-  bool agirlik_var = false, rev_var = false;
+  Satir baslik;
   for (const pdf::Word& kelime : kelimeler) {
-    if (std::abs(kelime.top - qty.top) >= SATIR_YUKSEKLIGI_PT) continue;
-    if (kelime.text == "ITEM" && (!item || kelime.x0 < item->x0)) item = &kelime;
-    agirlik_var |= kelime.text == "WEIGHT";
-    rev_var |= kelime.text == "REVISION";
+    if (std::abs(kelime.top - qty.top) < SATIR_YUKSEKLIGI_PT) baslik.push_back(&kelime);
   }
-  if (!item || !agirlik_var) return std::nullopt;
-  return Tablo{item->x0 - YAN_PAY_PT, qty.x1 + YAN_PAY_PT, qty.top - BASLIK_PAYI_PT, rev_var};
+  baslik = order::sorted(baslik, &pdf::Word::x0);
+  const pdf::Word* item = bul(baslik, "ITEM");
+  if (!item || !bul(baslik, "WEIGHT")) return std::nullopt;
+  const bool rev_var = bul(baslik, "REVISION") != nullptr;
+  return Tablo{item->x0 - YAN_PAY_PT, qty.x1 + YAN_PAY_PT, qty.top - BASLIK_PAYI_PT, rev_var,
+               rev_var ? rev_sutunu(baslik) : std::nullopt};
 }
 
-/// The words of each line above the header, from the header upward.
-std::vector<std::vector<std::string_view>> yazi_satirlari(const Tablo& tablo, std::span<const pdf::Word> kelimeler) {
-  std::map<double, std::vector<const pdf::Word*>, std::greater<>> yuksekliktekiler;
+/// The words of each line above the header, from the header upward, each line from the left.
+std::vector<Satir> yazi_satirlari(const Tablo& tablo, std::span<const pdf::Word> kelimeler) {
+  std::map<double, Satir, std::greater<>> yuksekliktekiler;
   for (const pdf::Word& kelime : kelimeler) {
     if (kelime.top < tablo.alt && tablo.sol <= kelime.x0 && kelime.x0 <= tablo.sag) {
       yuksekliktekiler[num::round(kelime.top / SATIR_YUKSEKLIGI_PT, 0)].push_back(&kelime);
     }
   }
-  std::vector<std::vector<std::string_view>> satirlar;
+  std::vector<Satir> satirlar;
   for (const auto& [yukseklik, satirdakiler] : yuksekliktekiler) {
-    auto& satir = satirlar.emplace_back();
-    for (const pdf::Word* kelime : order::sorted(satirdakiler, &pdf::Word::x0)) satir.push_back(kelime->text);
+    satirlar.push_back(order::sorted(satirdakiler, &pdf::Word::x0));
   }
   return satirlar;
 }
@@ -59,33 +95,71 @@ bool tam_sayi(std::string_view kelime) {
   return SATIR.contains(kelime);
 }
 
-std::optional<double> agirlik(std::string_view kelime) {
-  static const Regex SAYI(R"(^\d+(?:\.\d+)?$)");
-  return SAYI.contains(kelime) ? num::parse_finite(kelime) : std::nullopt;
+bool sayi_gibi(std::string_view kelime) {
+  static const Regex SAYI(R"(^[-+]?[\d.,]*\d$)");
+  return SAYI.contains(kelime);
 }
 
+bool cizgi(std::string_view kelime) { return kelime == "-"; }
+
 /// The frame of a sheet names its zones A to H, and one of those letters may stand beside a row.
-std::span<const std::string_view> cerceve_harfsiz(std::span<const std::string_view> satir) {
-  const auto harf = [](std::string_view kelime) { return kelime.size() == 1 && kelime[0] >= 'A' && kelime[0] <= 'H'; };
+std::span<const pdf::Word* const> cerceve_harfsiz(std::span<const pdf::Word* const> satir) {
+  const auto harf = [](const pdf::Word* kelime) {
+    return kelime->text.size() == 1 && kelime->text[0] >= 'A' && kelime->text[0] <= 'H';
+  };
   if (satir.size() > EN_AZ_KELIME && harf(satir.back())) satir = satir.first(satir.size() - 1);
   if (satir.size() > EN_AZ_KELIME && harf(satir.front())) satir = satir.subspan(1);
   return satir;
 }
 
-std::optional<ListeSatiri> satir_oku(std::span<const std::string_view> satir, bool rev_var) {
-  if (satir.size() < EN_AZ_KELIME || !tam_sayi(satir.front()) || !tam_sayi(satir.back())) return std::nullopt;
-  const auto son = satir.last<3>();  // Weight, "kg", quantity.
-  const std::optional<int> item = num::parse_int(satir.front());
-  const std::optional<double> kg = agirlik(son[0]), adet = num::parse_finite(son[2]);
-  if (!item || !kg || !adet || text::lower(son[1]) != "kg") return std::nullopt;
+/// A weight: none where the table shows a dash, as for a part it has not weighed.
+profil::HucreSayisi agirlik(std::string_view kelime) {
+  if (cizgi(kelime)) return {0.0};
+  profil::HucreSayisi okunan = profil::hucre_sayisi(Cell(std::string(kelime)), SAYI_BICIMI);
+  if (okunan.deger && *okunan.deger < 0) return {std::nullopt, fmt::format("'{}' okunmadı: eksi", kelime)};
+  return okunan;
+}
 
-  ListeSatiri sonuc{.item = *item, .id = std::string(satir[1]), .kg = *kg, .adet = *adet};
+/// A quantity, which counts pieces.
+profil::HucreSayisi adet(std::string_view kelime) {
+  profil::HucreSayisi okunan = profil::hucre_sayisi(Cell(std::string(kelime)), SAYI_BICIMI);
+  if (okunan.deger && (*okunan.deger < 0 || !num::is_whole(*okunan.deger)))
+    return {std::nullopt, fmt::format("'{}' okunmadı: bir adet sayısı değil", kelime)};
+  return okunan;
+}
+
+bool rev_sutununda(const pdf::Word& kelime, const Aralik& sutun) {
+  const double orta = (kelime.x0 + kelime.x1) / 2;
+  return sutun.sol <= orta && orta <= sutun.sag;
+}
+
+std::optional<ListeSatiri> satir_oku(std::span<const pdf::Word* const> satir, const Tablo& tablo) {
+  const auto metin = [&](std::size_t i) -> std::string_view { return satir[i]->text; };
+  if (satir.size() < EN_AZ_KELIME || !tam_sayi(metin(0)) || !sayi_gibi(metin(satir.size() - 1))) return std::nullopt;
+  const std::string_view kg = metin(satir.size() - 3), birim = metin(satir.size() - 2),
+                         miktar = metin(satir.size() - 1);
+  if (text::lower(birim) != "kg" || !(sayi_gibi(kg) || cizgi(kg))) return std::nullopt;
+  const std::optional<int> item = num::parse_int(metin(0));
+  if (!item) return std::nullopt;
+
+  ListeSatiri sonuc{.item = *item, .id = std::string(metin(1))};
+  const profil::HucreSayisi okunan_kg = agirlik(kg), okunan_adet = adet(miktar);
+  sonuc.kg = okunan_kg.deger.value_or(0);
+  sonuc.adet = okunan_adet.deger.value_or(0);
+  std::vector<std::string> sorunlar;
+  if (!okunan_kg.deger) sorunlar.push_back(fmt::format("ağırlık {}; listedeki ağırlık sayılmadı", okunan_kg.sorun));
+  if (!okunan_adet.deger) sorunlar.push_back(fmt::format("miktar {}; 0 sayıldı", okunan_adet.sorun));
+  sonuc.sorun = text::join(sorunlar, "; ");
+
   auto orta = satir.subspan(2, satir.size() - EN_AZ_KELIME);
-  if (rev_var && orta.size() > 1 && revizyon_mu(orta.front())) {
-    sonuc.rev = orta.front();
+  const bool rev = tablo.rev_var && !orta.empty() &&
+                   (tablo.rev_sutunu ? rev_sutununda(*orta.front(), *tablo.rev_sutunu)
+                                     : orta.size() > 1 && revizyon_mu(orta.front()->text));
+  if (rev) {
+    sonuc.rev = orta.front()->text;
     orta = orta.subspan(1);
   }
-  sonuc.ad = text::join(orta, " ");
+  sonuc.ad = text::join(orta, " ", [](const pdf::Word* kelime) { return kelime->text; });
   return sonuc;
 }
 
@@ -96,8 +170,8 @@ std::vector<ListeSatiri> parca_listesi(std::span<const pdf::Word> kelimeler) {
   for (const pdf::Word& kelime : kelimeler) {
     const std::optional<Tablo> tablo = kelime.text == "QTY" ? tablo_bul(kelime, kelimeler) : std::nullopt;
     if (!tablo) continue;
-    for (const auto& yazi : yazi_satirlari(*tablo, kelimeler)) {
-      if (auto satir = satir_oku(cerceve_harfsiz(yazi), tablo->rev_var)) satirlar.push_back(*std::move(satir));
+    for (const Satir& yazi : yazi_satirlari(*tablo, kelimeler)) {
+      if (auto satir = satir_oku(cerceve_harfsiz(yazi), *tablo)) satirlar.push_back(*std::move(satir));
     }
   }
   return satirlar;

@@ -45,8 +45,8 @@ TEST_F(Basliksiz, ACadPartWithoutPropertiesIsMadeByItsDrawingAndBoughtByItsName)
 
 TEST_F(Basliksiz, APackageGivesItsPlateNeed) {
   const fs::path ana =
-      paket_cizimi({"TOP ASA A", "ASSEM 283 kg", "- -", {"1 ASB A SUB 141.4 kg 2"}}).save(dir / "ASA_A.pdf");
-  paket_cizimi({"SUB ASB A", "ASSEM 141.4 kg", "- -", {"1 PLP A PLATE 47.1 kg 3", "2 M12 BOLT 0.1 kg 1"}})
+      paket_cizimi({"TOP ASA A", "ASSEM 283 kg", "- -", {"1|ASB|A|SUB|141.4 kg|2"}}).save(dir / "ASA_A.pdf");
+  paket_cizimi({"SUB ASB A", "ASSEM 141.4 kg", "- -", {"1|PLP|A|PLATE|47.1 kg|3", "2 M12 BOLT 0.1 kg 1"}})
       .save(dir / "ASB_A.pdf");
   paket_cizimi({"PLATE PLP A", "PART 47.1 kg", "S355J2 PLT_6MM"}).save(dir / "PLP_A.pdf");
 

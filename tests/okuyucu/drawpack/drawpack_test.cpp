@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "base/os/files.h"
+#include "model/kalem/uyari_turleri.h"
 #include "okuyucu/drawpack/cizim.h"
 #include "okuyucu/drawpack/hammadde.h"
 #include "support/common/expect.h"
@@ -75,11 +76,10 @@ TEST_F(Paket, TheTitleBlockOrElseTheFileNameIdentifiesADrawing) {
 }
 
 TEST_F(Paket, RowsAreToldByTheirShapeOnEveryPage) {
-  PdfBuilder pdf =
-      test::paket_cizimi({.kimlik = "TOP AS1 A",
-                          .liste = {"4 PN4 L ANGLE 3 kg 2", "1 PN1 A BASE PLATE 12.5 KG 2", "WELDED TOGETHER",
-                                    "2 PN2 A 0.8 kg 4 D", "E 3 PN3 2.4 kg 1", "7 PN7 X Y 1.2kg 3", "8 PN8 X 1,2 kg 3",
-                                    "9 PN9 X 1.2 kg 3.0", "99999999999999999999 PN 1 kg 1"}});
+  PdfBuilder pdf = test::paket_cizimi(
+      {.kimlik = "TOP AS1 A",
+       .liste = {"4|PN4|L|ANGLE|3 kg|2", "1|PN1|A|BASE PLATE|12.5 KG|2", "WELDED TOGETHER", "2 PN2 A 0.8 kg 4 D",
+                 "E 3 PN3 2.4 kg 1", "7 PN7 X Y 1.2kg 3", "99999999999999999999 PN 1 kg 1"}});
   pdf.text_below({100, 460}, "6 BESIDE 1 kg 1", 8).new_page();
   const auto cizim = cizim_oku(
       test::paket_cizimi({.kimlik = "X AS2 B", .liste = {"4 AGAIN 1 kg 1", "5 PN5 1 kg 1"}}, pdf).save(dir / "a.pdf"));
@@ -90,13 +90,32 @@ TEST_F(Paket, RowsAreToldByTheirShapeOnEveryPage) {
                           ListeSatiri{5, "PN5", "", "", 1, 1}));
 }
 
+TEST_F(Paket, AnEmptyRevisionCellIsAnEmptyRevisionAndEveryFigureIsReadOrRefused) {
+  const auto cizim = cizim_oku(
+      test::paket_cizimi({.kimlik = "TOP AS1 A",
+                          .liste = {"1|DIN933||M8 HEX BOLT|0.1 kg|4", "2|LB||L BRACKET|1 kg|1", "3|PN3|B|LUG|1.5 kg|1",
+                                    "4|PN4|A|FRAME|1,234.5 kg|1,000", "5|PN5|A|COVER|- kg|2", "6 PN6 X 1,2 kg 3",
+                                    "7|PN7|A|PLATE|2 kg|2.5", "8 PN8 X 1.2 kg 3.0"}})
+          .save(dir / "a.pdf"));
+  EXPECT_THAT(
+      cizim->satirlar,
+      ElementsAre(ListeSatiri{1, "DIN933", "", "M8 HEX BOLT", 0.1, 4}, ListeSatiri{2, "LB", "", "L BRACKET", 1, 1},
+                  ListeSatiri{3, "PN3", "B", "LUG", 1.5, 1}, ListeSatiri{4, "PN4", "A", "FRAME", 1234.5, 1000},
+                  ListeSatiri{5, "PN5", "A", "COVER", 0, 2},
+                  ListeSatiri{6, "PN6", "", "X", 0, 3,
+                              "ağırlık '1,2' okunmadı: ',' burada binlikleri ayıramaz; bu listede ondalık "
+                              "işareti '.', binlik ayıracı ','; listedeki ağırlık sayılmadı"},
+                  ListeSatiri{7, "PN7", "A", "PLATE", 2, 0, "miktar '2.5' okunmadı: bir adet sayısı değil; 0 sayıldı"},
+                  ListeSatiri{8, "PN8", "", "X", 1.2, 3}));
+}
+
 TEST_F(Paket, FollowsTheTablesAndNotesWhatDoesNotAgree) {
   const fs::path ana =
       ciz("AS1_A.pdf", {"TOP AS1 A",
                         "ASSEM 20 kg",
                         "- -",
-                        {"10 AS2 A SUB 10 kg 2", "20 PL1 B PLATE 0 kg 1", "30 PL* 0 kg 4", "40 XY1 1 kg 1"}});
-  ciz("AS2_A.pdf", {"SUB AS2 A", "ASSEM 10kg", "- -", {"1 AS1 A TOP 10.4 kg 1"}});
+                        {"10|AS2|A|SUB|10 kg|2", "20|PL1|B|PLATE|0 kg|1", "30 PL* 0 kg 4", "40 XY1 1 kg 1"}});
+  ciz("AS2_A.pdf", {"SUB AS2 A", "ASSEM 10kg", "- -", {"1|AS1|A|TOP|10.4 kg|1"}});
   ciz("PL1_A.pdf", {"OLD PL1 A", "PART 1 kg", "S235 PLT_1MM"});
   ciz("PL1_C.pdf", {"PLATE PL1 C", "PART 94.2 kg", "EN:S355 PLT_6MM"});
   ciz("XY1_A.pdf", {"ODD XY1 A", "PART 1 kg", "- XYZ"});
@@ -122,7 +141,7 @@ TEST_F(Paket, FollowsTheTablesAndNotesWhatDoesNotAgree) {
 
 TEST_F(Paket, AnAssemblyTableThatIsNotReadIsAWarningNamingItsDrawing) {
   const fs::path ana =
-      ciz("AS1_A.pdf", {"TOP AS1 A", "ASSEM 20 kg", "- -", {"10 AS2 A SUB 10 kg 2", "20 PL1 PLATE 1 kg 1"}});
+      ciz("AS1_A.pdf", {"TOP AS1 A", "ASSEM 20 kg", "- -", {"10|AS2|A|SUB|10 kg|2", "20 PL1 PLATE 1 kg 1"}});
   ciz("AS2_A.PDF", {"SUB AS2 A", "ASSEM 10 kg", "- -"});
   ciz("PL1_A.Pdf", {"PLATE PL1 A", "PART 1 kg", "S235 PLT_1MM"});
   write("PL1_A.DXF", "");
@@ -139,7 +158,7 @@ TEST_F(Paket, AnAssemblyTableThatIsNotReadIsAWarningNamingItsDrawing) {
 
 TEST_F(Paket, ARowWhoseDrawingIsMissingIsNamedAndNotBoughtAndAMainTableThatIsNotReadFails) {
   const fs::path ana =
-      ciz("TOP_A.pdf", {"TOP TOP A", "ASSEM 30 kg", "- -", {"10 SUB1 A FRAME 5 kg 4", "20 M12 BOLT 0.1 kg 8"}});
+      ciz("TOP_A.pdf", {"TOP TOP A", "ASSEM 30 kg", "- -", {"10|SUB1|A|FRAME|5 kg|4", "20 M12 BOLT 0.1 kg 8"}});
   // The drawing of SUB1, which lists PL1, is missing; that of PL1 is not.
   ciz("PL1_A.pdf", {"PLATE PL1 A", "PART 1 kg", "S235 PLT_1MM"});
   const auto [kalemler, notlar, uyarilar] = paket_oku(ana);
@@ -156,6 +175,29 @@ TEST_F(Paket, ARowWhoseDrawingIsMissingIsNamedAndNotBoughtAndAMainTableThatIsNot
 
   EXPECT_ERROR(paket_oku(ciz("K_A.pdf", {"TOP K A", "ASSEM 1 kg", "- -"})), InvalidValue,
                "K_A.pdf: ana montaj çiziminin parça listesi okunamadı; çizim paketinden BOM çıkarılamadı");
+}
+
+TEST_F(Paket, ARefusedFigureFailsByItsRowAndDrawingsThatNoTableReachesAreNamed) {
+  // A bolt and two plates, one of whose weights is written with a decimal comma; a third plate is listed nowhere.
+  const fs::path ana = ciz("TOP_A.pdf", {"TOP TOP A",
+                                         "ASSEM 8.1 kg",
+                                         "- -",
+                                         {"10|PL1|A|PLATE|2,5 kg|2", "20|PL2|A|PLATE|3 kg|1", "30 M8 BOLT 0.1 kg 1"}});
+  ciz("PL1_A.pdf", {"PLATE PL1 A", "PART 2.5 kg", "S235 PLT_4MM"});
+  ciz("PL2_A.pdf", {"PLATE PL2 A", "PART 3 kg", "S235 PLT_4MM"});
+  ciz("PL3_A.pdf", {"PLATE PL3 A", "PART 3 kg", "S235 PLT_4MM"});
+  const auto [kalemler, notlar, uyarilar] = paket_oku(ana);
+  EXPECT_EQ(test::seviye_listesi(kalemler),
+            "0::TOP×1 1:0010:PL1×2 2:0001:RM-PLT_4MM-S235×0.0796 1:0020:PL2×1 2:0001:RM-PLT_4MM-S235×0.0955 "
+            "1:0030:M8×1");
+  EXPECT_EQ(kalemler[1].net_kg, 2.5);  // The drawing's, as for a row that gives none.
+  EXPECT_THAT(uyarilar, ElementsAre(Uyari{std::string(BOZUK_DOSYA), "PL1", "PLATE",
+                                          "TOP parça listesi, satır 10: ağırlık '2,5' okunmadı: ',' burada binlikleri "
+                                          "ayıramaz; bu listede ondalık işareti '.', binlik ayıracı ','; listedeki "
+                                          "ağırlık sayılmadı"},
+                                    Uyari{"OKUMA", "", "",
+                                          "Klasörde hiçbir parça listesinin ulaşmadığı 1 çizim var (PL3_A.pdf): BOM'da "
+                                          "yoklar"}));
 }
 
 TEST_F(Paket, OnlyAnAssemblyDrawingWithATableIsAPackage) {

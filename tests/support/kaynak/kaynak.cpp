@@ -40,10 +40,24 @@ std::string cad_ornekleri(std::string_view ad, int adet, std::string_view niteli
 }
 
 PdfBuilder paket_cizimi(const PaketCizimi& cizim, PdfBuilder pdf) {
-  const auto yaz = [&](double y, std::string_view satir) { pdf.text_below({450, y}, satir, 8); };
+  constexpr double SOL = 450, BOYUT = 8;
+  constexpr std::string_view BASLIK = "ITEM  ITEM ID   REVISION  ITEM NAME             WEIGHT      QTY";
+  // Where each column's title begins, in characters.
+  constexpr std::size_t SUTUNLAR[] = {0, 6, 16, 26, 48, 60};
+  const auto yaz = [&](double y, std::string_view satir) { pdf.text_below({SOL, y}, satir, BOYUT); };
+  const auto hucreler = [&](double y, std::string_view satir) {
+    const std::vector<std::string> bolumler = text::split(satir, "|");
+    for (std::size_t i = 0; i < bolumler.size() && i < std::size(SUTUNLAR); ++i) {
+      const double x = SOL + static_cast<double>(SUTUNLAR[i]) * PdfBuilder::kCharacterWidth * BOYUT;
+      if (!text::is_blank(bolumler[i])) pdf.text_below({x, y}, text::trim(bolumler[i]), BOYUT);
+    }
+  };
   double y = 470;
-  if (!cizim.liste.empty()) yaz(y, "ITEM ITEM ID REVISION ITEM NAME         WEIGHT QTY");
-  for (const std::string& satir : cizim.liste) yaz(y -= 10, satir);
+  if (!cizim.liste.empty()) yaz(y, BASLIK);
+  for (const std::string& satir : cizim.liste) {
+    y -= 10;
+    text::contains(satir, "|") ? hucreler(y, satir) : yaz(y, satir);
+  }
   yaz(500, "NAME ID REVISION");
   yaz(515, cizim.kimlik);
   yaz(530, "DO NOT SCALE " + cizim.malzeme_ve_kod);

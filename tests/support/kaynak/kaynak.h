@@ -28,8 +28,10 @@ std::string cad_ornekleri(std::string_view ad, int adet = 1, std::string_view ni
 struct PaketCizimi {
   std::string kimlik;  ///< "FRAME PN100 A"
   std::string tur_ve_kg = "PART 1 kg";
-  std::string malzeme_ve_kod = "- -";   ///< "S355 PLT_6MM"
-  std::vector<std::string> liste = {};  ///< "1 PN200 A PLATE 12.5 kg 2", from the header upward.
+  std::string malzeme_ve_kod = "- -";  ///< "S355 PLT_6MM"
+  /// From the header upward: "1 PN200 A PLATE 12.5 kg 2" as one text, or "1|PN200|A|PLATE|12.5 kg|2" with each cell
+  /// under its column's title.
+  std::vector<std::string> liste = {};
 };
 
 /// Draws on the current page of `pdf`.
