@@ -6,6 +6,8 @@
 #include "base/order.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "base/typed_number.h"
+#include "base/unit.h"
 #include "formats/xml/xml.h"
 
 namespace morvel::nativecad {
@@ -20,8 +22,6 @@ struct Deger {
 
 /// Values by their names in lower case.
 using Ozellikler = OrderedMap<std::string, Deger>;
-
-constexpr double KG_GRAM = 1000;
 
 bool bos_mu(std::string_view deger) {
   static const Regex BOS_DEGER(R"(^(?:X++(?:\s++X++)*+|material\s*<not specified>|<not specified>|-+|n/?a)?$)",
@@ -89,27 +89,18 @@ std::optional<double> kg(const Ozellikler& ozellikler) {
   return agirlik->sayi ? agirlik->sayi : sayi(agirlik->metin);
 }
 
-/// Digits with points and commas between them, as a number with a decimal point.
-std::string ondalikli(std::string rakamlar) {
-  constexpr char AYIRICILAR[] = ".,";
-  if (text::contains(rakamlar, ".") && text::contains(rakamlar, ",")) {
-    const std::size_t ondalik = rakamlar.find_last_of(AYIRICILAR);
-    return text::translate(rakamlar.substr(0, ondalik), {{".", ""}, {",", ""}}) + "." + rakamlar.substr(ondalik + 1);
-  }
-  const std::size_t ondalik = rakamlar.find_first_of(AYIRICILAR);
-  if (ondalik == rakamlar.npos) return rakamlar;
-  rakamlar[ondalik] = '.';
-  return rakamlar.substr(0, rakamlar.find_first_of(AYIRICILAR, ondalik + 1));
-}
-
 }  // namespace
 
 std::optional<double> sayi(std::string_view metin) {
-  static const Regex AGIRLIK(R"((?P<sayi>-?\d++(?:[.,]\d++)*+)(?P<gram>\s*g(?![\w/]))?)");
+  static const Regex AGIRLIK(R"((?P<sayi>-?\d++(?:[.,]\d++)*+)\s*(?P<birim>\p{L}+)?)");
   const Match eslesme = AGIRLIK.search(metin);
   if (!eslesme) return std::nullopt;
-  const std::optional<double> deger = num::parse_finite(ondalikli(eslesme["sayi"]));
-  return deger && eslesme.group("gram") ? *deger / KG_GRAM : deger;
+  const std::optional<double> deger = num::parse_typed(eslesme["sayi"]);
+  if (!deger || !eslesme.group("birim")) return deger;
+  // A word after the figure that is no unit of mass says that the figure is no weight.
+  const auto birim = unit::find(eslesme["birim"]);
+  if (!birim || birim->kind != unit::Kind::kMass) return std::nullopt;
+  return unit::in_own_unit(*deger, *birim);
 }
 
 Ozellik ozellik_oku(const Bolumler& bolumler) {

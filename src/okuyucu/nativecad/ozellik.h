@@ -23,7 +23,8 @@ struct Ozellik {
 /// By their English or Turkish names. A property document that is not XML is passed over.
 Ozellik ozellik_oku(const Bolumler& bolumler);
 
-/// The first number of a weight text, in kg: "12,5 kg", "850 g", "1.250,5".
+/// The first number of a weight text, in kg: "12,5 kg", "850 g", "2 lb", "1.250,5"; none where a word that is no unit
+/// of mass follows it.
 std::optional<double> sayi(std::string_view metin);
 
 }  // namespace morvel::nativecad

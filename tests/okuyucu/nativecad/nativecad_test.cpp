@@ -56,8 +56,9 @@ TEST(Bolumler, AllSectionsTogetherUnpackToAHundredTimesTheFileAtMost) {
 
 TEST(Ozellik, WeightsAreKilograms) {
   const std::pair<const char*, std::optional<double>> ornekler[] = {
-      {"12,5 kg", 12.5}, {"850 g", 0.85},  {"850g", 0.85}, {"850 gr", 850}, {"1.250,5", 1250.5}, {"1,250.5 g", 1.2505},
-      {"1.2.3", 1.2},    {"-0,75", -0.75}, {"1 250", 1},   {"2e3", 2},      {"ca. 4.", 4},       {"abc", {}}};
+      {"12,5 kg", 12.5},     {"850 g", 0.85}, {"850g", 0.85},           {"850 gr", 0.85}, {"1.250,5", 1250.5},
+      {"1,250.5 g", 1.2505}, {"1.2.3", {}},   {"-0,75", -0.75},         {"1 250", 1},     {"2e3", {}},
+      {"ca. 4.", 4},         {"abc", {}},     {"2 lb", 2 * 0.45359237}, {"12 mm", {}}};
   for (const auto& [metin, kg] : ornekler) EXPECT_EQ(sayi(metin), kg) << metin;
 }
 
