@@ -19,10 +19,12 @@ std::span<const Kategori> KATEGORILER() {
                   "pumpe|pump|pompa|fitting|verschraubung|nipple|nipel")},
       {"Elektrik / sensör",
        anahtarlar("elektr|electr|kabel|cable|sensor|sensör|schalter|switch|şalter|stecker|connector|konnekt|leuchte|"
-                  "lamp|magnet|solenoid|encoder|relais|relay|röle")},
+                  "lamp|magnet|solenoid|encoder|relais|relay|röle|contactor|kontaktör|kontaktor")},
       {"Sızdırmazlık / titreşim",
-       anahtarlar(R"(dichtung|seal|conta|keçe|kece|o-ring|oring|gummi|rubber|kauçuk|kaucuk|dämpf|damper|puffer|)"
-                  R"(buffer|takoz|federn?\b|spring|yay\b)")},
+       // A gasket is a "conta", which begins "contact" and "container" but no word that goes on in c or i.
+       anahtarlar(
+           R"(dichtung|seal|\bconta(?![ci])|keçe|kece|o-ring|oring|gummi|rubber|kauçuk|kaucuk|dämpf|damper|puffer|)"
+           R"(buffer|takoz|federn?\b|spring|yay\b)")},
       {"Kaynak / kesme sarfı", anahtarlar(R"(schweiß|weld|kaynak|elektrode|wire|tel\b|draht|gas\b)")},
       {"Standart parça", anahtarlar(R"(\b(EN|ISO|DIN|ANSI|ASME|JIS)\b)")},
   }};
