@@ -93,6 +93,8 @@ struct TeklifSonucu {
   std::vector<std::string> fiyatsiz_satinalma = {};  ///< The parts without a record, and unpriced manual lines.
   /// For each part whose number the price list gives to a part of another name, a line that names both.
   std::vector<std::string> baska_parcanin_fiyati = {};
+  /// For each part that the price list prices twice, and differently, a line that names both prices.
+  std::vector<std::string> iki_fiyatli = {};
   double ambalaj_tutar = 0;
   double nakliye_tutar = 0;
   double toplam_kg = 0;  ///< What packaging and freight are charged on.

@@ -71,6 +71,12 @@ void satinalmalari_ekle(TeklifSonucu& sonuc, const Bom& bom, const Json& fiyatla
           fmt::format("{} '{}': fiyat listesinde bu numara başka bir parçanın ('{}'); fiyatı alınmadı", kalem.objekt_id,
                       kalem.ad, json::if_truthy(*baska, "ad").text_or("")));
     }
+    if (const Json* ikinci = dizin.baska_fiyatli(kalem)) {
+      sonuc.iki_fiyatli.push_back(
+          fmt::format("{} '{}': fiyat listesinde bu parçanın başka bir fiyatı da var ({} ve {}); ilki alındı",
+                      kalem.objekt_id, kalem.ad, json::to_text(json::get(dizin.fiyat_kaydi(kalem), "fiyat_adet")),
+                      json::to_text(json::get(*ikinci, "fiyat_adet"))));
+    }
   }
   for (const SatinalmaEk& ek : bom.satinalma_ek) {
     const auto fiyat = ek.fiyat_adet != 0 ? std::optional(ek.fiyat_adet) : std::nullopt;

@@ -104,6 +104,17 @@ const Json* FiyatDizini::baska_parcanin(const Kalem& kalem) const {
   return kayitlar->second.front();
 }
 
+const Json* FiyatDizini::baska_fiyatli(const Kalem& kalem) const {
+  const auto kayitlar = kayitlar_.find(kalem.objekt_id);
+  if (kayitlar == kayitlar_.end()) return nullptr;
+  const Json& ilk = fiyat_kaydi(kalem);
+  const Json fiyat = json::get(ilk, "fiyat_adet");
+  for (const Json* kayit : kayitlar->second) {
+    if (kayit != &ilk && ayni_parca(*kayit, kalem) && json::get(*kayit, "fiyat_adet") != fiyat) return kayit;
+  }
+  return nullptr;
+}
+
 std::string ek_kimligi(const SatinalmaEk& e) { return text::is_blank(e.kod) ? e.id : text::trim(e.kod); }
 
 std::vector<SatinalmaGrubu> satinalma_gruplari(const Bom& bom) {

@@ -42,6 +42,9 @@ class FiyatDizini {
   const Json& fiyat_kaydi(const Kalem& kalem) const;
   /// Where the item has no record: the first one of its number that names another part, or null.
   const Json* baska_parcanin(const Kalem& kalem) const;
+  /// A later record of the same part as the item whose price per piece differs from the first's, or null: the list
+  /// then says two things of one part.
+  const Json* baska_fiyatli(const Kalem& kalem) const;
 
  private:
   std::unordered_map<std::string_view, std::vector<const Json*>> kayitlar_;

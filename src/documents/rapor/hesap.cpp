@@ -130,6 +130,7 @@ void teklifi_hesapla(const Girdi& g, Sonuclar& s) {
 
   for (const std::string& ad : s.teklif.fiyatsiz_hammadde) g.bom.uyar("FIYAT", kok, "Hammadde fiyatı yok: " + ad);
   for (const std::string& satir : s.teklif.baska_parcanin_fiyati) g.bom.uyar("FIYAT", kok, satir);
+  for (const std::string& satir : s.teklif.iki_fiyatli) g.bom.uyar("FIYAT", kok, satir);
   if (const std::size_t fiyatsiz = s.teklif.fiyatsiz_satinalma.size())
     g.bom.uyar("FIYAT", kok, fmt::format("{} satınalma kaleminin fiyatı yok", fiyatsiz));
 }

@@ -111,6 +111,20 @@ TEST(Teklif, APriceIsOfThePartOfItsNumberAndName) {
               testing::ElementsAre("M-1 'Motor 2,2 kW (Alternative)': fiyat listesinde bu numara başka bir parçanın "
                                    "('motor 3 kW'); fiyatı alınmadı"));
   EXPECT_THAT(sonuc.fiyatsiz_satinalma, testing::ElementsAre("M-1 Motor 2,2 kW (Alternative)"));
+  EXPECT_THAT(sonuc.iki_fiyatli, testing::IsEmpty());
+}
+
+TEST(Teklif, TwoDifferentPricesOfOnePartAreNamedAndTheSameOneTwiceIsNot) {
+  test::UrunAgaci urun;
+  urun.satinalma(urun.kok(), {.objekt_id = "C-1", .ad = "Bolt M12x90"});
+  urun.satinalma(urun.kok(), {.objekt_id = "C-2", .ad = "Nut M12"});
+  const auto sonuc = teklif(urun.bom, R"({"satinalma": [{"objekt_id": "C-1", "fiyat_adet": 0.5},
+      {"objekt_id": "C-2", "fiyat_adet": 0.1}, {"objekt_id": "C-1", "ad": "bolt M12x90", "fiyat_adet": 0.6},
+      {"objekt_id": "C-2", "fiyat_adet": 0.1}]})");
+  EXPECT_EQ(sonuc.satinalma.at(0).birim_fiyat, 0.5);
+  EXPECT_THAT(sonuc.iki_fiyatli,
+              testing::ElementsAre("C-1 'Bolt M12x90': fiyat listesinde bu parçanın başka bir fiyatı da var (0.5 ve "
+                                   "0.6); ilki alındı"));
 }
 
 TEST(Teklif, WhatHasNoPriceRowIsNamedButAStoredZeroIsAPrice) {
