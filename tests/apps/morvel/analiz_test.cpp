@@ -15,6 +15,7 @@
 #include "support/common/places.h"
 #include "support/common/samples.h"
 #include "support/dxf/drawings.h"
+#include "support/kaynak/kaynak.h"
 #include "support/liste/liste.h"
 #include "support/stepfile/stepfile.h"
 
@@ -688,6 +689,94 @@ TEST_F(AnalizKomutu, StoresThatCannotBeReadOrWrittenAreSaid) {
   EXPECT_THAT(sonuc.err, HasSubstr("morvel: Analiz arşive yazılamadı: Dosya yazılamadı: " +
                                    os::to_text(data_dir / "projeler.json")));
   EXPECT_THAT(yazilanlar(), Contains("rapor.xlsx"));
+}
+
+/// A small English list, a leg's box section in whatever unit the user wrote it: a unit of its kind reads as the list
+/// does in metres, and a cell that cannot be meant as written fails the run by its row. A bolt's two lengths are its
+/// length and its thread's.
+TEST_F(AnalizKomutu, EveryCellReadsInItsUnitOrFailsTheRunByItsRow) {
+  os::copy(ornek.parent_path() / "veri", data_dir.path());
+  const auto liste = [&](const Cell& boy, const Cell& birim, const Cell& civatalar) {
+    return test::liste_yaz(dir / "en.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit", "Weight kg"},
+                                             {0, "EN-100", "Frame", 1, "pcs"},
+                                             {1, "EN-110", "Leg", 4, "pcs"},
+                                             {2, "EN-111", "SHS 40x40x3 - S235JR", boy, birim},
+                                             {1, "EN-120", "Hex bolt ISO 4014 - M16 x 120 x 38", civatalar, "pcs", 0.2},
+                                             {1, "EN-130", "Hex nut ISO 4032 M16", 4, "pcs", 0.03}});
+  };
+  const auto rakamlar = [](const os::RunResult& sonuc) {
+    std::vector<std::string> satirlar;
+    for (const std::string& satir : text::split(sonuc.out, "\n")) {
+      if (text::starts_with_any(satir, {"Kalem", "Ağırlık", "Teklif"})) satirlar.push_back(satir);
+    }
+    return satirlar;
+  };
+  const os::RunResult duz = analiz(liste(0.72, "M", 4));
+  ASSERT_EQ(duz.exit_code, 0) << duz.err;
+  EXPECT_THAT(duz.out, HasSubstr("1 profil kesimi"));
+  Row civata;
+  for (const xlsx::Sheet& sayfa : xlsx::read(cikti / "rapor.xlsx")) {
+    if (sayfa.name != "Cıvata Listesi") continue;
+    for (const Row& satir : sayfa.table()) {
+      if (cell_at(satir, 10).to_text() == "EN-120") civata = satir;
+    }
+  }
+  EXPECT_EQ(cell_at(civata, 6).try_real(), 120.0);
+
+  for (const auto& [boy, birim] : std::vector<std::pair<Cell, Cell>>{{720, "MM"}, {72, "cm"}, {"720 mm", "M"}}) {
+    const os::RunResult sonuc = analiz(liste(boy, birim, 4));
+    EXPECT_EQ(sonuc.exit_code, 0) << boy.to_text() << " " << birim.to_text() << sonuc.err;
+    EXPECT_EQ(rakamlar(sonuc), rakamlar(duz)) << boy.to_text() << " " << birim.to_text();
+  }
+  const struct {
+    Cell boy, birim, civatalar;
+    const char* hata;
+  } reddedilenler[] = {
+      {2, "LTR", 4, "HATA Satır 4: birim 'L' bilinmiyor"},
+      {0.72, "M", "four", "HATA Satır 5: miktar okunamadı ('four'): sayı değil; 0 sayıldı"},
+      {0.72, "M", 2.5, "HATA Satır 5: miktar '2.5' PC için olamaz"},
+  };
+  for (const auto& [boy, birim, civatalar, hata] : reddedilenler) {
+    const os::RunResult sonuc = analiz(liste(boy, birim, civatalar));
+    EXPECT_EQ(sonuc.exit_code, 1) << hata;
+    EXPECT_THAT(sonuc.err, HasSubstr(hata));
+    EXPECT_THAT(yazilanlar(), Contains("teklif.html"));
+  }
+}
+
+/// A package of a bolt and two plates: a weight written with a decimal comma fails the run by its row, and an empty
+/// revision cell leaves the bolt its size.
+TEST_F(AnalizKomutu, ADrawingPackagesTableIsReadCellByCell) {
+  const auto ciz = [&](const char* ad, const test::PaketCizimi& cizim) {
+    return test::paket_cizimi(cizim).save(dir / ad);
+  };
+  const auto paket = [&](const char* agirlik) {
+    return ciz("TOP_A.pdf", {"TOP TOP A",
+                             "ASSEM 8.1 kg",
+                             "- -",
+                             {fmt::format("10|PL1|A|PLATE|{} kg|2", agirlik), "20|PL2|A|PLATE|3 kg|1",
+                              "30|DIN933||M8 HEX BOLT|0.1 kg|1"}});
+  };
+  ciz("PL1_A.pdf", {"PLATE PL1 A", "PART 2.5 kg", "S235 PLT_4MM"});
+  ciz("PL2_A.pdf", {"PLATE PL2 A", "PART 3 kg", "S235 PLT_4MM"});
+  // Their contours, of the area that their weights give at 4 mm.
+  dxffile::save(test::plate(200, 398), dir / "PL1_A_CON.dxf");
+  dxffile::save(test::plate(300, 318.5), dir / "PL2_A_CON.dxf");
+  const os::RunResult okunan = analiz(paket("2.5"));
+  EXPECT_EQ(okunan.exit_code, 0) << okunan.err;
+  EXPECT_THAT(okunan.out, HasSubstr("Ağırlık  8,1 kg"));
+  std::string dis;
+  for (const xlsx::Sheet& sayfa : xlsx::read(cikti / "rapor.xlsx")) {
+    if (sayfa.name != "Cıvata Listesi") continue;
+    for (const Row& satir : sayfa.table()) {
+      if (cell_at(satir, 10).to_text() == "DIN933") dis = cell_at(satir, 4).to_text();
+    }
+  }
+  EXPECT_EQ(dis, "M8");
+
+  const os::RunResult reddedilen = analiz(paket("2,5"));
+  EXPECT_EQ(reddedilen.exit_code, 1);
+  EXPECT_THAT(reddedilen.err, HasSubstr("HATA TOP parça listesi, satır 10: ağırlık '2,5' okunmadı"));
 }
 
 TEST_F(AnalizKomutu, BadUsageGivesStatus2) {
