@@ -282,8 +282,10 @@ std::optional<int> seviyesiz_satir(const Satir& satir, const ListeBicimi& bicim,
     okuma.atlananlar.push_back({satir.no, satir.sayfa, "ara başlık"});
     return std::nullopt;
   }
+  // Where the part number carries the level, it is the part number that the user left empty.
+  const std::string_view bos = bicim.seviye_numarada ? "parça no boş, seviyesi yok" : "seviye boş";
   reddet(okuma, satir, bicim,
-         yazilan.empty() ? std::string("seviye boş; satır okunmadı")
+         yazilan.empty() ? fmt::format("{}; satır okunmadı", bos)
                          : fmt::format("seviye okunamadı ('{}'); satır okunmadı", yazilan));
   return std::nullopt;
 }

@@ -372,6 +372,11 @@ TEST_F(Oku, AFlatListGoesThroughTheWizardAndOneThatReadsNoRowSaysWhy) {
   const Bom duz = oku(dosya, taslak("duz", ""));
   EXPECT_EQ(agaci(duz), "0:Liste×1 1:T-10×2 1:P-20×3 1:B-30×4");
   EXPECT_EQ(agaci(oku(dosya, taslak("girinti", ""))), "0:Liste×1 1:T-10×2 2:P-20×6 1:B-30×4");
+  // Where the part numbers' indentation gives the levels, a row without a part number has none.
+  const fs::path numarasiz =
+      test::liste_yaz(dir / "Numarasiz.xlsx", {{"Part No", "Name", "Qty"}, {"T-10", "Tube", 2}, {nullopt, "Pin", 3}});
+  EXPECT_THAT(uyarilari(oku(numarasiz, taslak("girinti", "")), BOZUK_DOSYA),
+              ElementsAre("Satır 3: parça no boş, seviyesi yok; satır okunmadı"));
   const std::string birimsiz =
       "Listenin birim sütunu yok ya da boş; miktarı birimiyle yazılmamış her kalem adet (PC) sayıldı";
   EXPECT_THAT(uyarilari(duz, "BIRIM"), ElementsAre(birimsiz));
