@@ -65,9 +65,19 @@ std::vector<std::string> deger_hatalari(const StokOlculeri& stok) {
 
 std::string kullanilmama_nedeni(const StokLevhaKaydi& kayit, std::span<const GrupSonucu> sonuclar) {
   std::vector<std::string> uygunlar;
+  std::vector<std::string>
+      ustunler;  // The grades of the groups that the row's thickness and family fit, but not its grade.
   for (const GrupSonucu& grup : sonuclar) {
     const bool parcali = !grup.levhalar.empty() || !grup.sigmayan.empty();
-    if (parcali && nesting::stok_eslesir(kayit, grup.kalinlik, grup.kalite)) uygunlar.push_back(grup_adi(grup));
+    if (!parcali) continue;
+    if (nesting::stok_eslesir(kayit, grup.kalinlik, grup.kalite, grup.kaliteler)) {
+      uygunlar.push_back(grup_adi(grup));
+    } else if (nesting::stok_eslesir(kayit, grup.kalinlik, grup.kalite, {})) {
+      ustunler.push_back(fmt::format("{:g} mm {}", grup.kalinlik, text::join(grup.kaliteler, ", ")));
+    }
+  }
+  if (uygunlar.empty() && !ustunler.empty()) {
+    return fmt::format("bu kalınlıktaki parçalar daha yüksek bir kalite istiyor ({})", text::join(ustunler, "; "));
   }
   if (uygunlar.empty()) return "bu BOM'da bu kalınlık/kalitede parça yok";
   return fmt::format("uygun grup var ({}) ama yerleşim standart levhada daha verimli değil/gerek kalmadı",

@@ -53,6 +53,15 @@ std::vector<Grup> gruplar(std::span<const SacParca> parcalar, std::span<const Le
   return sonuc;
 }
 
+/// The grades that the group's parts ask for, each once and sorted: none for a part that names none.
+std::vector<std::string> istenen_kaliteler(const Grup& grup) {
+  std::set<std::string> kaliteler;
+  for (const SacParca* sac : grup.parcalar) {
+    if (!sac->malzeme.kalite.empty()) kaliteler.insert(sac->malzeme.kalite);
+  }
+  return {kaliteler.begin(), kaliteler.end()};
+}
+
 /// The stock that the groups so far have left.
 class KalanStok {
  public:
@@ -62,8 +71,9 @@ class KalanStok {
 
   std::vector<GrupStogu> uyanlar(const Grup& grup) const {
     std::vector<GrupStogu> uyan;
+    const std::vector<std::string> istenenler = istenen_kaliteler(grup);
     std::ranges::copy_if(satirlar_, std::back_inserter(uyan), [&](const GrupStogu& satir) {
-      return satir.adet > 0 && stok_eslesir(*satir.kayit, grup.kalinlik, grup.kalite);
+      return satir.adet > 0 && stok_eslesir(*satir.kayit, grup.kalinlik, grup.kalite, istenenler);
     });
     return uyan;
   }
@@ -114,15 +124,13 @@ KesimPlani planla(const Grup& grup, const Arz& arz, const NestingAyari& ayar, Su
 
 GrupSonucu grup_sonucu(const Grup& grup, KesimPlani plan) {
   GrupSonucu sonuc{grup.kalinlik, grup.kalite, std::move(plan.levhalar), std::move(plan.sigmayan)};
-  std::set<std::string> kaliteler;
   for (const SacParca* sac : grup.parcalar) {
-    if (!sac->malzeme.kalite.empty()) kaliteler.insert(sac->malzeme.kalite);
     if (sac->ebat) continue;
     ++sonuc.dxfsiz;
     sonuc.dxfsiz_idler.push_back(sac->parca->objekt_id);
     sonuc.dxfsiz_adlar.push_back(fmt::format("{} {} ×{:g}", sac->parca->objekt_id, sac->parca->ad, sac->adet()));
   }
-  sonuc.kaliteler.assign(kaliteler.begin(), kaliteler.end());
+  sonuc.kaliteler = istenen_kaliteler(grup);
   return sonuc;
 }
 

@@ -204,6 +204,37 @@ TEST_F(AnalizKomutu, ARefusedPriceLeavesItsItemUnpriced) {
                                Not(HasSubstr("eksik"))));
 }
 
+/// Structural steels share sheets, but a stock sheet serves their group only where it is of every grade asked or above.
+TEST_F(AnalizKomutu, AStockSheetOfALowerGradeCutsNoneOfAGroupThatAsksForAHigherOne) {
+  const fs::path liste =
+      test::liste_yaz(dir / "kalite.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
+                                            {1, "G1", "Frame", 1, "pcs"},
+                                            {2, "P1", "PL 10x200x300", 2, "pcs", "S355JR"},
+                                            {2, "P2", "PL 10x100x100", 1, "pcs", "S235JR"}});
+  const auto stok_satiri = [&](std::string_view kalite) {
+    os::write_file(data_dir / "stok.json",
+                   fmt::format(R"({{"levhalar": [{{"etiket": "Raf 2", "kalinlik": 10, "kalite": "{}", "en": 1000,
+                                   "boy": 1500, "adet": 1}}]}})",
+                               kalite));
+    const os::RunResult sonuc = analiz(liste);
+    EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+    for (const xlsx::Sheet& sayfa : xlsx::read(cikti / "rapor.xlsx")) {
+      if (sayfa.name != "Kesim Kontrol") continue;
+      for (const Row& satir : sayfa.table()) {
+        for (const Cell& hucre : satir) {
+          if (text::contains(hucre.text_or_empty(), "Raf 2") || !text::contains(hucre.text_or_empty(), "kullanıldı"))
+            continue;
+          return hucre.to_text();
+        }
+      }
+    }
+    return std::string();
+  };
+  EXPECT_THAT(stok_satiri("S235JR"),
+              HasSubstr("bu kalınlıktaki parçalar daha yüksek bir kalite istiyor (10 mm S235JR, S355JR); 0/1"));
+  EXPECT_THAT(stok_satiri("S355J2"), HasSubstr("1/1 kullanıldı"));
+}
+
 TEST_F(AnalizKomutu, AnAssemblyInCentimetresThatTheBridgeRefusesFailsTheRun) {
   SKIP_WITHOUT_SAMPLES();
   // Without the bridge its lengths cannot be read, so no part would be cut and the job would weigh nothing.

@@ -37,7 +37,9 @@ TEST(KaliteEslesmesi, EveryPlaceMeetsOneGradeHoweverItIsWritten) {
     EXPECT_EQ(satirlar.at(0).at("kalite"), kayitli) << durum;
     // A stock sheet or a remnant of the grade serves the part's group, grades kept apart as they are then.
     const StokLevhaKaydi stok{.kalinlik = 2, .kalite = kayitli};
-    EXPECT_EQ(nesting::stok_eslesir(stok, 2, nesting::grup_kalitesi(parca, ayrik)), ayni) << durum;
+    EXPECT_EQ(nesting::stok_eslesir(stok, 2, nesting::grup_kalitesi(parca, ayrik), std::vector<std::string>{parca}),
+              ayni)
+        << durum;
     // A certificate of the grade speaks for the part's plate.
     EXPECT_EQ(kalite::kalite_uyar(kayitli, parca), ayni) << durum;
   }

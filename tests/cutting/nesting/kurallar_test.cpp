@@ -47,7 +47,30 @@ TEST(Kalite, DecidesWithTheThicknessWhichStockServesAGroup) {
       {5, "S235", "S235JR", false},    {5, "Hardox450", "HARDOX 450", true}, {5, "AISI 304", "1.4301", true},
   };
   for (const auto& [kalinlik, kalite, grup, uyar] : ornekler) {
-    EXPECT_EQ(stok_eslesir({.kalinlik = kalinlik, .kalite = kalite}, 5, grup), uyar) << kalinlik << kalite << grup;
+    EXPECT_EQ(stok_eslesir({.kalinlik = kalinlik, .kalite = kalite}, 5, grup, {}), uyar) << kalinlik << kalite << grup;
+  }
+}
+
+/// Structural steels merged on one sheet ask a stock sheet to be as strong and tough as the most demanding of them.
+TEST(Kalite, AStockSheetServesAMergedGroupOnlyIfItServesEachGradeOfIt) {
+  const std::tuple<const char*, std::vector<std::string>, bool> ornekler[] = {
+      {"S235JR", {"S355JR"}, false},
+      {"S355JR", {"S235JR"}, true},
+      {"S355J2", {"S235JR", "S355JR"}, true},
+      {"S355JR", {"S355J2"}, false},
+      {"", {"S235JR"}, true},
+      {"", {"S355JR"}, false},
+      {"DC01", {"S235JR"}, false},
+      {"DC01", {}, true},
+      {"1.0038", {"S235JR"}, true},
+      {"St 52-3", {"S355JR"}, true},
+      {"S275J2", {"S355JR"}, false},
+      {"S460ML", {"S355J2", "S275JR"}, true},
+      {"S235JR", {"S235JR", "S355JR"}, false},
+      {"1.4301", {}, false},
+  };
+  for (const auto& [kalite, istenenler, uyar] : ornekler) {
+    EXPECT_EQ(stok_eslesir({.kalinlik = 5, .kalite = kalite}, 5, YAPI_CELIGI, istenenler), uyar) << kalite;
   }
 }
 

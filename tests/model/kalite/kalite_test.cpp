@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/kalite/dayanim.h"
 #include "support/common/expect.h"
 
 namespace morvel::kalite {
@@ -133,6 +134,14 @@ TEST(Kalite, ADocumentFitsItsOwnGradeWrittenShortOrInFull) {
   };
   for (const auto& [belge, malzeme, uyar] : durumlar)
     EXPECT_EQ(kalite_uyar(belge, malzeme), uyar) << belge << " / " << malzeme;
+}
+
+TEST(Kalite, TheHighestOfSeveralStructuralGradesIsTheOneThatServesThemAll) {
+  EXPECT_EQ(en_yuksek_kalite(std::vector<std::string>{"S235JR", "S355J2", "S355JR"}), "S355J2");
+  EXPECT_EQ(en_yuksek_kalite(std::vector<std::string>{"1.4301"}), "1.4301");
+  // Stronger, but less tough: neither stands in for the other.
+  EXPECT_EQ(en_yuksek_kalite(std::vector<std::string>{"S355JR", "S275J2"}), std::nullopt);
+  EXPECT_EQ(en_yuksek_kalite(std::vector<std::string>{}), std::nullopt);
 }
 
 }  // namespace
