@@ -16,6 +16,9 @@
 
 namespace morvel::fiyat {
 
+/// Amounts are in cents: shown to two decimals, and quoted per product to them.
+inline constexpr int KURUS_BASAMAGI = 2;
+
 enum class AgirlikEsasi {
   net,   ///< The weights of the parts list.
   brut,  ///< For sheet parts with a cut size, the weight of their blanks.

@@ -13,9 +13,6 @@ namespace {
 
 constexpr std::size_t kFiyatsizNotuUzunlugu = 500;
 
-/// Cents per euro: amounts are shown to two decimals.
-constexpr int kKurusBasamagi = 2;
-
 Row baslik(std::string_view ad) { return {ad, std::nullopt, std::nullopt, std::nullopt, std::nullopt, ""}; }
 
 Row tutar_satiri(std::string_view ad, double tutar, std::string_view not_ = {}) {
@@ -31,18 +28,18 @@ struct Yuvarlanmis {
 };
 
 std::vector<double> paylastir(double toplam, std::initializer_list<double> paylar) {
-  return num::round_to_total(std::vector<double>(paylar), toplam, kKurusBasamagi);
+  return num::round_to_total(std::vector<double>(paylar), toplam, KURUS_BASAMAGI);
 }
 
 template <typename Satir>
 std::vector<double> satirlari_paylastir(double toplam, const std::vector<Satir>& satirlar) {
   std::vector<double> tutarlar;
   for (const Satir& satir : satirlar) tutarlar.push_back(satir.tutar);
-  return num::round_to_total(tutarlar, toplam, kKurusBasamagi);
+  return num::round_to_total(tutarlar, toplam, KURUS_BASAMAGI);
 }
 
 Yuvarlanmis yuvarla(const TeklifSonucu& s) {
-  Yuvarlanmis y{.teklif = num::round(s.teklif, kKurusBasamagi)};
+  Yuvarlanmis y{.teklif = num::round(s.teklif, KURUS_BASAMAGI)};
   const auto fiyat = paylastir(y.teklif, {s.toplam_maliyet, s.kar});
   std::tie(y.toplam_maliyet, y.kar) = std::pair(fiyat[0], fiyat[1]);
   const auto maliyet = paylastir(y.toplam_maliyet, {s.direkt, s.genel_gider});
@@ -112,7 +109,7 @@ std::vector<Row> teklif_tablosu(const TeklifSonucu& s, const TeklifParametreleri
   tablo.emplace_back();
   fiyat_bolumu(tablo, s, p, y);
   if (kok_adet != 0 && kok_adet != 1) {
-    tablo.push_back(tutar_satiri("Teklif fiyatı / adet", num::round(s.teklif / kok_adet, kKurusBasamagi),
+    tablo.push_back(tutar_satiri("Teklif fiyatı / adet", num::round(s.teklif / kok_adet, KURUS_BASAMAGI),
                                  fmt::format("{:g} adet", kok_adet)));
   }
   fiyatsizlar_bolumu(tablo, s);

@@ -1,6 +1,7 @@
 // Builds the quotation up from material, purchased parts and labour to the price.
 #include <fmt/core.h>
 
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -89,6 +90,15 @@ double sevk_agirligi(const Kalem& kok) {
   return order::sum(kok.cocuklar, [](const Kalem* kalem) { return kalem->toplam_kg().value_or(0); });
 }
 
+/// A quotation for several products is a unit price and their number: the total is the unit price, to the cent, times
+/// the number, as the customer multiplies them, and the margin takes what that rounding adds or leaves.
+void birim_fiyatla(TeklifSonucu& sonuc, double urun_adedi) {
+  if (!(urun_adedi > 1) || !std::isfinite(urun_adedi)) return;
+  const double birim = num::round(sonuc.teklif / urun_adedi, KURUS_BASAMAGI);
+  sonuc.teklif = num::round(birim * urun_adedi, KURUS_BASAMAGI);
+  sonuc.kar = sonuc.teklif - sonuc.toplam_maliyet;
+}
+
 }  // namespace
 
 std::string HammaddeTutari::ad() const { return text::trim(text::join({tur, olcu, kalite}, " ")); }
@@ -130,6 +140,7 @@ TeklifSonucu teklif_hesapla(const Bom& bom, const analiz::HammaddeAnalizi& ha, c
   sonuc.toplam_maliyet = sonuc.direkt + sonuc.genel_gider;
   sonuc.kar = sonuc.toplam_maliyet * p.kar_marji / 100;
   sonuc.teklif = sonuc.toplam_maliyet + sonuc.kar;
+  birim_fiyatla(sonuc, bom.kok->etkin_miktar);
   return sonuc;
 }
 

@@ -28,6 +28,8 @@ struct Metinler {
   Metin adet{"Adet", "Quantity"};
   Metin net_kg{"Net ağırlık (kg)", "Net weight (kg)"};
   Metin ham_kg{"Hammadde + satınalma (kg)", "Raw material + purchased (kg)"};
+  Metin tek_urun{"1 adet", "each"};
+  Metin tum_urunler{"{} adet", "for {}"};
 
   // Price and cost
   Metin fiyat_baslik{"Teklif fiyatı", "Quotation price"};

@@ -101,8 +101,16 @@ struct Belge {
   Markup cift(const Metin& etiket, const Markup& deger) const {
     return html::format("<b>{}</b><span>{}</span>", yazi(etiket), deger);
   }
-  Markup satir(const Metin& etiket, const Markup& deger) const {
-    return html::format("<tr><th>{}</th><td>{}</td></tr>", yazi(etiket), deger);
+  Markup satir(const Metin& etiket, const Markup& deger) const { return satir(yazi(etiket), deger); }
+  Markup satir(std::string_view etiket, const Markup& deger) const {
+    return html::format("<tr><th>{}</th><td>{}</td></tr>", etiket, deger);
+  }
+  /// The label of a figure of one product (`tumu` false) or of all of them, said where they are several.
+  std::string kac_urun(const Metin& etiket, bool tumu) const {
+    if (adet == 1) return std::string(yazi(etiket));
+    const std::string urunler = tumu ? fmt::format(fmt::runtime(yazi(METIN.tum_urunler)), num::general(adet))
+                                     : std::string(yazi(METIN.tek_urun));
+    return fmt::format("{}, {}", yazi(etiket), urunler);
   }
 };
 
@@ -151,10 +159,11 @@ Markup Belge::urun_bilgisi() const {
   const Markup urun = satir(METIN.parca_no, kok.objekt_id) + satir(METIN.rev, html::first_filled({kok.rev, "—"})) +
                       satir(METIN.aciklama, kok.ad) + satir(METIN.adet, num::general(adet));
   const Markup agirliklar =
-      satir(METIN.net_kg, sayisi(deger(ozet, {"Kök net ağırlık", "Root net weight"}), 1)) +
-      satir(METIN.ham_kg, sayisi(deger(ozet, {"Hammadde + satınalma", "Raw material + purchased"}), 1)) +
-      satir(METIN.uretim_kg, sayisi(deger(maliyet, {"Üretim ağırlığı", "Production weight"}), 1)) +
-      satir(METIN.adam_gun, sayisi(deger(maliyet, {"Gereken adam-gün", "Required man-days"}), 1));
+      satir(kac_urun(METIN.net_kg, false), sayisi(deger(ozet, {"Kök net ağırlık", "Root net weight"}), 1)) +
+      satir(kac_urun(METIN.ham_kg, true),
+            sayisi(deger(ozet, {"Hammadde + satınalma", "Raw material + purchased"}), 1)) +
+      satir(kac_urun(METIN.uretim_kg, true), sayisi(deger(maliyet, {"Üretim ağırlığı", "Production weight"}), 1)) +
+      satir(kac_urun(METIN.adam_gun, true), sayisi(deger(maliyet, {"Gereken adam-gün", "Required man-days"}), 1));
   return html::format("{}<div class=\"iki\"><table class=\"kv\">{}</table><table class=\"kv\">{}</table></div>",
                       ara_baslik(METIN.urun), urun, agirliklar);
 }

@@ -56,6 +56,18 @@ TEST_F(AnalizKomutu, TheExampleJobIsWrittenWhole) {
   EXPECT_EQ(xlsx::read(cikti / "rapor.xlsx").at(0).name, "Summary");
 }
 
+/// The quotation of ten products: its unit price times ten is its total, and its weights say of how many they are.
+TEST_F(AnalizKomutu, TheQuotationOfSeveralProductsAgreesWithItself) {
+  os::copy(ornek.parent_path() / "veri", data_dir.path());
+  const os::RunResult sonuc = analiz(ornek, {"--adet", "10"});
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+  EXPECT_THAT(sonuc.out, HasSubstr("Teklif   7.288,30 EUR"));
+  EXPECT_THAT(os::read_file(cikti / "teklif.html"),
+              AllOf(HasSubstr("<b>728,83 EUR</b> × 10 "), HasSubstr("<div class=\"tutar\">7.288,30 EUR</div>"),
+                    HasSubstr("<th>Net ağırlık (kg), 1 adet</th><td>163,2</td>"),
+                    HasSubstr("<th>Gereken adam-gün, 10 adet</th>")));
+}
+
 TEST_F(AnalizKomutu, TheShredderIsNestedPieceForPiece) {
   SKIP_WITHOUT_SAMPLES();
   const os::RunResult sonuc = analiz(test::sample("shredder/parts-list.xlsx"),

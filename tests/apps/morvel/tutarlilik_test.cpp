@@ -153,7 +153,8 @@ class Tutarlilik : public test::FreshData {
     }
     const std::string teklif = os::read_file(cikti / "teklif.html");
     const std::string gosterilen = text::replace(fmt::format("{:.1f}", adam_gun), ".", ",");
-    EXPECT_TRUE(text::contains(teklif, "Gereken adam-gün</th><td>" + gosterilen + "<")) << gosterilen;
+    // Of several products, the label says that the man-days are of them all.
+    EXPECT_THAT(teklif, testing::ContainsRegex("Gereken adam-gün(, [0-9]+ adet)?</th><td>" + gosterilen + "<"));
   }
 
   const fs::path cikti = dir / "out";

@@ -96,6 +96,23 @@ TEST(Teklif, OverheadGoesOnTheDirectCostAndMarginOnBoth) {
             }));
 }
 
+/// A customer multiplies the unit price by the quantity: the total is that product to the cent, however many.
+TEST(Teklif, TheTotalOfSeveralProductsIsTheirUnitPriceTimesTheirNumber) {
+  for (const double adet : {2.0, 3.0, 7.0, 10.0, 1000.0, 12345.0}) {
+    test::UrunAgaci urun(adet);
+    urun.sac(urun.kok(), {}, "Sac 2 mm - S235JR", 0.52273, 10);
+    const TeklifParametreleri p{.genel_gider_orani = 12, .kar_marji = 18};
+    const TeklifSonucu sonuc = teklif(urun.bom, R"({"hammadde": [{"tur": "Sac", "fiyat_kg": 1.1}]})", p, 1.0 / 3);
+    const std::vector<Row> tablo = teklif_tablosu(sonuc, p, adet);
+    const auto tutari = [&](std::string_view kalem) {
+      const auto satir = std::ranges::find_if(tablo, [&](const Row& r) { return !r.empty() && r[0] == kalem; });
+      return satir == tablo.end() ? -1.0 : (*satir)[4].to_real();
+    };
+    EXPECT_EQ(num::round(tutari("Teklif fiyatı / adet") * adet, 2), tutari("TEKLİF FİYATI")) << adet;
+    EXPECT_EQ(num::round(tutari("TOPLAM MALİYET") + tutari("Kâr (%18)"), 2), tutari("TEKLİF FİYATI")) << adet;
+  }
+}
+
 TEST(Teklif, APriceIsOfThePartOfItsNumberAndName) {
   test::UrunAgaci urun;
   urun.satinalma(urun.kok(), {.objekt_id = "M-1", .ad = "Motor  3 kW"});

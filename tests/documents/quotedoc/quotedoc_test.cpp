@@ -59,9 +59,10 @@ TEST_F(Teklif, ShowsTheFiguresOfTheReport) {
            "<title>TEKLİF A100-20250310</title>",
            "<h1>Brevit</h1>",
            "<b>Müşteri</b><span>—</span>",
-           "<th>Net ağırlık (kg)</th><td>1.234,6</td>",
-           "<td>1.300,0</td>",
-           "<th>Gereken adam-gün</th><td>4,0</td>",
+           // Of four products, the net weight is of one and the rest of all four, and each says so.
+           "<th>Net ağırlık (kg), 1 adet</th><td>1.234,6</td>",
+           "<th>Hammadde + satınalma (kg), 4 adet</th><td>1.300,0</td>",
+           "<th>Gereken adam-gün, 4 adet</th><td>4,0</td>",
            "Birim fiyat: <b>330,00 EUR</b> × 4 · ",
            "<div class=\"tutar\">1.320,00 EUR</div>",
            "⚠ Fiyatı girilmemiş kalem: 1</p>",
