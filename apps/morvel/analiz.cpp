@@ -52,7 +52,7 @@ std::pair<Ciktilar, std::string> analiz_et_ve_yaz(api::Api& is, const Istek& ist
   return {std::move(ciktilar), is.kaydet()};
 }
 
-int calistir(const Istek& istek) {
+int calistir(const Istek& istek, const Ortam& ortam) {
   api::Api is;
   is.adet = istek.adet;
   is.secilen_dil = istek.dil;
@@ -60,7 +60,7 @@ int calistir(const Istek& istek) {
   if (istek.onceki) is.onceki = os::to_path(*istek.onceki);
 
   const auto [ciktilar, kayit_hatasi] = analiz_et_ve_yaz(is, istek);
-  std::cout << ozet_metni(is, ciktilar) << std::flush;
+  std::cout << ozet_metni(is, ciktilar, ortam) << std::flush;
   std::cerr << dikkat_metni(is, ciktilar);
   // The documents stand, but a job missing from the archive would be missed in every later look at it.
   if (!kayit_hatasi.empty()) {
@@ -89,7 +89,7 @@ Calistirici analiz_komutu(CLI::App& komut) {
   komut.add_option("--profil", istek->profil, "Müşteri profilinin adı ya da .json dosyası");
   komut.add_option("--onceki", istek->onceki, "Karşılaştırılacak eski revizyon");
   komut.add_option("--dil", istek->dil, "Raporun ve teklifin dili")->check(CLI::IsMember({"tr", "en"}));
-  return [istek] { return calistir(*istek); };
+  return [istek](const Ortam& ortam) { return calistir(*istek, ortam); };
 }
 
 }  // namespace morvel::program

@@ -13,7 +13,7 @@ Calistirici derlem_komutu(CLI::App& komut) {
   komut.add_flag("--tam", istek->tam, "kesim DXF ve Weld Log da üretilip denetlensin");
   komut.add_option("--ekle", istek->ekle, "havuza dosya ekle")->expected(0, -1);
   komut.add_flag("--taban", istek->taban, "son sonuçları taban yap");
-  return [istek] {
+  return [istek](const Ortam&) {
     std::erase(istek->ekle, "");  // What the option gives when it names no file.
     return derlem::calistir(*istek, api::derlem_fabrikasi(), std::cout);
   };

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "base/os/files.h"
 #include "base/os/process.h"
 #include "base/text.h"
 #include "komutlar.h"
@@ -37,6 +38,8 @@ int komutu_calistir(int argc, char** argv) {
   } catch (const CLI::ParseError& hata) {
     return program.exit(hata) == 0 ? BASARILI : YANLIS_KULLANIM;
   }
+  // A data directory that is not there yet is made by the first call that needs it; the summary says so.
+  const Ortam ortam{.veri_dizini = depo::veri_dizini_yolu(), .veri_dizini_yeni = !os::exists(depo::veri_dizini_yolu())};
   // A user who may only read the data directory still gets the documents, and is told what the log lost.
   std::string gunluk_hatasi;
   try {
@@ -48,7 +51,7 @@ int komutu_calistir(int argc, char** argv) {
   const logging::Listener kilit_bildirimi([](LogLevel, std::string_view gunluk, std::string_view mesaj) {
     if (gunluk == os::LOCK_LOG) std::cerr << "morvel: " << mesaj << '\n';
   });
-  const int sonuc = calistiricilar.at(program.get_subcommands().front())();
+  const int sonuc = calistiricilar.at(program.get_subcommands().front())(ortam);
   if (gunluk_hatasi.empty()) return sonuc;
   std::cerr << "morvel: Günlük tutulamadı: " << gunluk_hatasi << '\n';
   return sonuc == YANLIS_KULLANIM ? sonuc : BASARISIZ;

@@ -93,6 +93,13 @@ std::vector<std::string> ayar_notlari(const api::Api& is) {
   return notlar;
 }
 
+/// The data directory whose settings, prices and stock the job was made with.
+std::string veri_dizini(const Ortam& ortam) {
+  const std::string yol = os::to_text(ortam.veri_dizini);
+  if (!ortam.veri_dizini_yeni) return yol;
+  return yol + " (yoktu, bu çalıştırmada oluşturuldu: ayarlar, fiyatlar ve stok boş; PELMORA_VERI doğru mu?)";
+}
+
 /// A line for each file in the output folder itself, and one for each folder.
 std::vector<std::string> dosyalar(const Ciktilar& ciktilar) {
   std::vector<std::string> yollar;
@@ -142,11 +149,12 @@ std::vector<std::string> kayit_satirlari(const api::Api& is) {
 
 }  // namespace
 
-std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar) {
+std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar, const Ortam& ortam) {
   return satir("Ürün", urun(is)) + satir("Kalem", kalemler(is)) +
          satir("Ağırlık", num::grouped_tr(maliyet::toplam_kg(*is.bom.kok), 1) + " kg") +
          satir("Levha", levhalar(is.sonuclar.levhalar.gruplar)) + satir("Teklif", fiyat(is)) +
-         satirlar("Revizyon", revizyon(is)) + satirlar("Ayarlar", ayar_notlari(is)) + satir("Uyarı", uyarilar(is.bom)) +
+         satir("Veri", veri_dizini(ortam)) + satirlar("Revizyon", revizyon(is)) +
+         satirlar("Ayarlar", ayar_notlari(is)) + satir("Uyarı", uyarilar(is.bom)) +
          satirlar("Çekirdek", kisaltilmis(turdekiler(is.bom, oku::CEKIRDEKLE))) +
          satirlar("Gizli", turdekiler(is.bom, oku::GIZLI_SATIR)) +
          satirlar("Atlandı", turdekiler(is.bom, oku::ATLANAN_SATIR)) + satirlar("Kesim", ciktilar.kesim_notlari) +
@@ -168,10 +176,12 @@ std::string dikkat_metni(const api::Api& is, const Ciktilar& ciktilar) {
   std::string metin;
   for (const std::string& hata : turdekiler(is.bom, oku::BOZUK_DOSYA)) metin += fmt::format("HATA {}\n", hata);
   for (const fs::path& dosya : is.varsayilan_ayarlar) {
+    // A pipe, a device or a folder in its place is never opened: it could hold the reader for ever.
     metin += fmt::format(
-        "HATA {} bozuk, yerine varsayılanlar kullanıldı: fiyat ve süreler atölyenin ayarlarıyla "
+        "HATA {} {}, yerine varsayılanlar kullanıldı: fiyat ve süreler atölyenin ayarlarıyla "
         "hesaplanmadı ({})\n",
-        os::to_text(dosya.filename()), os::to_text(dosya));
+        os::to_text(dosya.filename()), os::is_file(dosya) ? "bozuk" : "normal bir dosya değil, okunmadı",
+        os::to_text(dosya));
   }
   for (const depo::Bulgu& bulgu : is.ayar_bulgulari) {
     if (bulgu.seviye == depo::Bulgu::Seviye::kNot) continue;  // In the summary.

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "ciktilar.h"
+#include "komutlar.h"
 
 namespace morvel::program {
 
-/// Items, weight, sheets and their fill, price, warnings by kind, what was wrong with the stored files, and the files
-/// written.
-std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar);
+/// Items, weight, sheets and their fill, price, the data directory, warnings by kind, what was wrong with the stored
+/// files, and the files written.
+std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar, const Ortam& ortam);
 
 /// What must be seen before anything is cut: a damaged file that lost parts, settings or prices read as their defaults,
 /// a nesting that ran out of time, cutting files of an earlier run, and the errors of the cutting check. Empty when

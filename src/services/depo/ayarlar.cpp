@@ -97,7 +97,8 @@ Json ayarlar_yukle() {
 std::vector<fs::path> varsayilan_okunan_ayarlar() {
   std::vector<fs::path> bozuklar;
   for (const fs::path& yol : {ayar_dosyasi(), fiyat_dosyasi()}) {
-    if (os::is_file(yol) && !okunabilen_json(yol)) bozuklar.push_back(yol);
+    // A pipe or a folder where the file should be is read as the defaults too.
+    if (os::exists(yol) && (!os::is_file(yol) || !okunabilen_json(yol))) bozuklar.push_back(yol);
   }
   return bozuklar;
 }

@@ -26,6 +26,8 @@ inline constexpr std::string_view UYGULAMA_ADI = "Brevit Morvel";
 /// folders where it may be written: a user who may only read it still reads it. On first use the folder of an older
 /// version of the application is copied there.
 std::filesystem::path veri_dizini();
+/// Where the data directory is, as `veri_dizini` finds it, without making it.
+std::filesystem::path veri_dizini_yolu();
 
 /// Sends the log to a rotating file in the data directory and gives its path. Only the first call has an effect.
 std::filesystem::path gunluk_kur(LogLevel seviye = LogLevel::kInfo);
@@ -101,8 +103,8 @@ Json ayar_blogu(std::string_view blok, const Json& ust = json::null());
 
 /// The user's settings over the defaults.
 Json ayarlar_yukle();
-/// The settings and price files that are there but broken, and so read as their defaults: prices and times made
-/// from those are not the shop's.
+/// The settings and price files that are there but broken, or are no regular file (a pipe, a device, a folder), and so
+/// read as their defaults: prices and times made from those are not the shop's.
 std::vector<std::filesystem::path> varsayilan_okunan_ayarlar();
 /// Saves complete or partial settings over the defaults, and gives back what was written.
 Json ayarlar_kaydet(const Json& ayarlar);

@@ -37,10 +37,14 @@ void eski_dizinden_kopyala(const fs::path& dizin) {
 
 }  // namespace
 
-fs::path veri_dizini() {
+fs::path veri_dizini_yolu() {
   const std::string secilen = os::env("PELMORA_VERI").value_or("");
-  const fs::path dizin = secilen.empty() ? platform_dizini() : os::to_path(secilen);
-  if (secilen.empty() && !os::exists(dizin)) eski_dizinden_kopyala(dizin);
+  return secilen.empty() ? platform_dizini() : os::to_path(secilen);
+}
+
+fs::path veri_dizini() {
+  const fs::path dizin = veri_dizini_yolu();
+  if (os::env("PELMORA_VERI").value_or("").empty() && !os::exists(dizin)) eski_dizinden_kopyala(dizin);
   for (const char* klasor : {"profiller", "log"}) {
     try {
       os::make_dirs(dizin / klasor);

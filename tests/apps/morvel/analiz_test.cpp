@@ -822,6 +822,21 @@ TEST_F(AnalizKomutu, ADrawingPackagesTableIsReadCellByCell) {
   EXPECT_THAT(reddedilen.err, HasSubstr("HATA TOP parça listesi, satır 10: ağırlık '2,5' okunmadı"));
 }
 
+/// The summary names the data directory that the prices and settings came from, and says when this run made it: a
+/// misspelt PELMORA_VERI gives an empty one, whose quotation is not the shop's.
+TEST_F(AnalizKomutu, TheSummaryNamesTheDataDirectoryAndSaysWhenItWasMade) {
+  os::copy(ornek.parent_path() / "veri", data_dir.path());
+  const os::RunResult sonuc = analiz(ornek);
+  EXPECT_THAT(text::lines(sonuc.out), Contains("Veri     " + os::to_text(data_dir.path())));
+  const fs::path yanlis = data_dir / "yazim_hatasi";
+  const os::RunResult yeni = os::run({os::sibling_program("morvel"),
+                                      {"analiz", os::to_text(ornek), "-o", os::to_text(cikti)},
+                                      {},
+                                      {{"PELMORA_VERI", os::to_text(yanlis)}}},
+                                     {.time_limit_s = 300});
+  EXPECT_THAT(yeni.out, HasSubstr("Veri     " + os::to_text(yanlis) + " (yoktu, bu çalıştırmada oluşturuldu"));
+}
+
 TEST_F(AnalizKomutu, BadUsageGivesStatus2) {
   for (const std::vector<std::string>& secenekler :
        {std::vector<std::string>{"--adet", "0"}, {"--adet", "x"}, {"--dil", "de"}, {"--yok"}}) {

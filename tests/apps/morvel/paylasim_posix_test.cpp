@@ -146,5 +146,28 @@ TEST_F(Paylasim, APipeWhereADrawingOrTheListShouldBeIsNamedAndNotRead) {
   EXPECT_THAT(liste.err, HasSubstr("Normal bir dosya değil: " + os::to_text(is / "boru.xlsx")));
 }
 
+/// A pipe or a folder where the settings or the prices should be is never opened, and is no file of the shop's: the
+/// run fails by its name, as for a broken one, and does not quote from the defaults in silence.
+TEST_F(Paylasim, ASettingsOrPriceFileThatIsNoFileFailsTheRunByName) {
+  for (const std::string_view dosya : {"ayarlar.json", "fiyatlar.json"}) {
+    for (const bool boru : {true, false}) {
+      os::copy(ornek.parent_path() / "veri", data_dir.path());
+      os::remove(data_dir / dosya);
+      if (boru) {
+        ASSERT_EQ(::mkfifo((data_dir / dosya).c_str(), 0644), 0);
+      } else {
+        os::make_dirs(data_dir / dosya);
+      }
+      const os::RunResult sonuc = analiz(ornek);
+      EXPECT_EQ(sonuc.outcome, os::Outcome::kExited) << dosya;
+      EXPECT_EQ(sonuc.exit_code, 1) << dosya << boru;
+      EXPECT_THAT(sonuc.err,
+                  HasSubstr(fmt::format("HATA {} normal bir dosya değil, okunmadı, yerine varsayılanlar", dosya)))
+          << dosya << boru;
+      os::discard(data_dir / dosya);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morvel
