@@ -6,6 +6,7 @@
 
 #include "base/number.h"
 #include "base/order.h"
+#include "base/ordered_map.h"
 #include "base/os/files.h"
 #include "base/regex.h"
 #include "base/text.h"
@@ -88,7 +89,8 @@ std::string ebat_notu(const Model* model, bool parca) {
   return not_;
 }
 
-std::string_view ozellik_notu(const Kap* kap) {
+std::string ozellik_notu(const Kap* kap, const std::string* okunamama) {
+  if (okunamama) return "özellikler okunamadı: dosyası bozuk ya da okunamıyor (" + *okunamama + ")";
   if (!kap) return "özellikler okunamadı: eş adlı dosya klasörde yok";
   if (kap->kesik_bolum) return "dosya bozuk (kesik): özellikleri eksik okunmuş olabilir";
   return kap->ozellik.bos() ? "dosyada ağırlık/malzeme/tanım özelliği tanımlı değil" : "";
@@ -257,7 +259,8 @@ class Okuyucu {
     // An embedded model that was stopped at a cycle has its components; only the cycle note speaks of it.
     const bool bilesensiz = !gomulu && !alt_montaj;
     const bool parca = bilesensiz && !satir.montaj_turunde;
-    if (!kap) eksik_.insert(satir.ad);
+    const std::string* okunamama = kap ? nullptr : okunamayanlar_.find(satir.ad);
+    if (!kap && !okunamama) eksik_.insert(satir.ad);
 
     Kalem& kalem = kalemler_.emplace_back(kalem_yap(satir.ad, kap ? kap->ozellik : Ozellik{}));
     kalem.seviye = seviye;
@@ -266,7 +269,8 @@ class Okuyucu {
     if (parca) kalem.kategori = parca_kategorisi(satir.ad);
     const std::string_view montaj_notu =
         bilesensiz && !parca ? "alt montaj: bileşenleri okunamadı (dosya klasörde yok)" : "";
-    kalem.notlar = text::join_non_empty({ebat_notu(satir.model, parca), ozellik_notu(kap), montaj_notu}, "; ");
+    kalem.notlar =
+        text::join_non_empty({ebat_notu(satir.model, parca), ozellik_notu(kap, okunamama), montaj_notu}, "; ");
     varyantlar_.resize(kalemler_.size());
     varyantlar_.back() = varyant(satir, bilesen);
     return alt_montaj;
@@ -304,8 +308,21 @@ class Okuyucu {
       return yol ? &yukle(*yol) : nullptr;
     } catch (const NativecadHatasi& hata) {
       notlar_.push_back(fmt::format("{} özellikleri okunamadı: {}", os::to_text(yol->filename()), hata.what()));
+      okunamadi(satir.ad, *yol, hata.what());
       return nullptr;
     }
+  }
+
+  /// A component's file that is there but cannot be read, emptied or overwritten, has lost its weight, material,
+  /// name and components as a file cut short has: it is damage, never a file that is not there.
+  void okunamadi(const std::string& ad, const fs::path& yol, std::string_view neden) {
+    if (!okunamayanlar_.try_emplace(ad, std::string(neden)).second) return;
+    uyarilar_.push_back({.tur = std::string(BOZUK_DOSYA),
+                         .objekt_id = os::to_text(yol.stem()),
+                         .ad = os::to_text(yol.filename()),
+                         .aciklama = fmt::format("Nativecad dosyası bozuk ya da okunamıyor ({}): {}; ağırlığı, "
+                                                 "malzemesi, tanımı ve bileşenleri okunamadı",
+                                                 os::to_text(yol.filename()), neden)});
   }
 
   std::optional<Montaj> gomulu_montaj(const Model& model) {
@@ -328,6 +345,7 @@ class Okuyucu {
       }
     } catch (const NativecadHatasi& hata) {
       notlar_.push_back(fmt::format("Alt montaj {} açılamadı: {}", os::to_text(yol->filename()), hata.what()));
+      okunamadi(satir.ad, *yol, hata.what());
     }
     return std::nullopt;
   }
@@ -375,7 +393,8 @@ class Okuyucu {
   Kap& ana_;
   std::vector<Montaj> yigin_;  ///< The open assemblies, from the main one inward.
   Atlananlar atlananlar_;
-  std::set<std::string> eksik_;  ///< The components without a readable file.
+  std::set<std::string> eksik_;                         ///< The components without a file.
+  OrderedMap<std::string, std::string> okunamayanlar_;  ///< The components whose file is there but unread, and why.
   std::vector<Kalem> kalemler_;
   std::vector<std::string> varyantlar_;  ///< Of each item, what `varyant` gives.
   std::vector<std::string> notlar_;

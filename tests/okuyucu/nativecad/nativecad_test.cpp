@@ -16,9 +16,13 @@ namespace {
 
 using namespace std::string_literals;
 using namespace test;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Field;
 using testing::HasSubstr;
+using testing::Not;
 using testing::Pair;
 using testing::StartsWith;
 
@@ -175,6 +179,23 @@ TEST_F(Nativecad, AFileCutShortIsNamedAsDamaged) {
   for (const std::size_t boy : {tam.size() / 3, tam.size() - 1}) EXPECT_TRUE(kesik_bolum(tam.substr(0, boy)));
 }
 
+/// A part's file emptied, or overwritten with noise of its size, has lost all it held: damage, as a file cut short is.
+TEST_F(Nativecad, AComponentFileThatCannotBeReadIsDamagedNeverAbsent) {
+  std::string gurultu;
+  for (std::uint32_t x = 7; gurultu.size() < 3'000;) gurultu += static_cast<char>((x = x * 1103515245 + 12345) >> 24);
+  for (const std::string& icerik : {std::string(), gurultu}) {
+    write("Cone.sldprt", icerik);
+    const auto [kalemler, notlar, uyarilar] =
+        nativecad_oku(write("Hopper.sldasm", cad_agaci(montaj("Hopper", cad_ornekleri("Cone")) + parca("Cone"))));
+    ASSERT_EQ(seviye_listesi(kalemler), "0::Hopper×1 1:0100:Cone×1");
+    EXPECT_THAT(kalemler[1].notlar, AllOf(HasSubstr("dosyası bozuk ya da okunamıyor"), Not(HasSubstr("klasörde yok"))));
+    EXPECT_THAT(uyarilar, ElementsAre(AllOf(Field(&Uyari::tur, std::string(BOZUK_DOSYA)),
+                                            Field(&Uyari::aciklama, HasSubstr("(Cone.sldprt)")))))
+        << icerik.size();
+    EXPECT_THAT(notlar, Not(Contains(HasSubstr("klasörde yok"))));
+  }
+}
+
 TEST_F(Nativecad, PartsOfOneNameAreToldApartByTheirConfigurationOrSize) {
   const std::string civata = "hex bolt gradeab_iso";
   const std::string ornekler =
@@ -211,7 +232,11 @@ TEST_F(Nativecad, OpensSubAssemblyFilesAndNotesThoseItCannot) {
   ASSERT_EQ(seviye_listesi(kalemler), "0::A×1 1:0100:B×2 2:010001:A×1 2:010002:P×3 1:0200:Eski×1");
   EXPECT_EQ(kalemler[1].net_kg, 7);
   EXPECT_THAT(kalemler[2].notlar, EndsWith("alt montaj: bileşenleri okunamadı (dosya klasörde yok)"));
-  EXPECT_THAT(notlar, ElementsAre(testing::_, EndsWith("(Eski, P)"),
+  // The old file is there: what it held is lost to a file that cannot be read, never said to be absent.
+  EXPECT_THAT(kalemler[4].notlar, HasSubstr("özellikler okunamadı: dosyası bozuk ya da okunamıyor (Eski.sldasm eski"));
+  EXPECT_THAT(uyarilar, ElementsAre(Field(&Uyari::aciklama, StartsWith("Nativecad dosyası bozuk ya da okunamıyor "
+                                                                       "(Eski.sldasm): Eski.sldasm eski"))));
+  EXPECT_THAT(notlar, ElementsAre(testing::_, EndsWith("(P)"),
                                   "Alt montaj A.sldasm kendi içinde döngü oluşturuyor; tekrar açılmadı",
                                   StartsWith("Eski.sldasm özellikleri okunamadı: Eski.sldasm eski"),
                                   StartsWith("Alt montaj Eski.sldasm açılamadı: ")));
