@@ -144,6 +144,7 @@ std::string hata_satiri(const cutverify::KontrolSatiri& hata) {
 std::vector<std::string> kayit_satirlari(const api::Api& is) {
   std::vector<std::string> satirlar = is.depo_uyarilari;
   if (!is.arsiv_notu.empty()) satirlar.push_back(is.arsiv_notu);
+  if (!is.derlem_notu.empty()) satirlar.push_back(is.derlem_notu);
   return satirlar;
 }
 

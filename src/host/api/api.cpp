@@ -131,6 +131,7 @@ AnalizSonucu Api::analiz(const fs::path& yol) {
   depo_uyarilari.clear();
   varsayilan_ayarlar.clear();
   arsiv_notu.clear();
+  derlem_notu.clear();
   ayar_bulgulari.clear();
   const DepoDinleyici dinleyici(depo_uyarilari);
   try {
@@ -230,8 +231,12 @@ std::string Api::kaydet() {
     }
   });
   yaz_ve_bildir("derleme", [&] {
-    derlem::ekle(dosya, derlem::ozet_cikar(sayfalar, bom), bom.profil_adi,
-                 {.profil_belgesi = secilen_profil ? secilen_profil->veri() : Json(), .adet = adet});
+    const Json kayit = derlem::ekle(dosya, derlem::ozet_cikar(sayfalar, bom), bom.profil_adi,
+                                    {.profil_belgesi = secilen_profil ? secilen_profil->veri() : Json(), .adet = adet});
+    if (const Json* degisen = json::find(kayit, derlem::TABAN_YENILENDI)) {
+      derlem_notu = fmt::format("Derlem kaydı başka koşullarla analiz edilmişti ({}): bu analiz yeni taban oldu",
+                                json::as_text(*degisen));
+    }
   });
   return text::join(hatalar, "; ");
 }

@@ -58,6 +58,9 @@ class Api {
   std::vector<std::filesystem::path> varsayilan_ayarlar;
   /// Why the project archive kept its record's figures: the shop has answered for them. Empty otherwise.
   std::string arsiv_notu;
+  /// Where the corpus took this analysis as the list's baseline, since the last was of another quantity or profile,
+  /// what changed. Empty otherwise.
+  std::string derlem_notu;
   /// The settings, prices and stock held against their ranges: a refused value (which the analysis took as its
   /// default, or as no price) fails the job; unknown keys, defaults taken and prices of 0 are named.
   std::vector<depo::Bulgu> ayar_bulgulari;

@@ -4,6 +4,7 @@
 #include "base/clock.h"
 #include "base/os/files.h"
 #include "base/os/system.h"
+#include "base/text.h"
 #include "projects/derlem/ic.h"
 #include "services/depo/depo.h"
 
@@ -38,6 +39,14 @@ Kosullar kosullari(const Json& kayit) {
   return {.profil_belgesi = belge.is_object() ? belge : Json(), .adet = json::if_truthy(kayit, "adet").real_or(1)};
 }
 
+/// What differs between the way a list was analysed and the way it is now, for the user: "adet 2 → 5".
+std::string kosul_farki(const Kosullar& eski, const Kosullar& yeni) {
+  std::vector<std::string> farklar;
+  if (eski.adet != yeni.adet) farklar.push_back(fmt::format("adet {:g} → {:g}", eski.adet, yeni.adet));
+  if (eski.profil_belgesi != yeni.profil_belgesi) farklar.emplace_back("seçilen profil");
+  return text::join(farklar, ", ");
+}
+
 Json ekle(const fs::path& yol, const Json& ozet, const std::string& profil, const Kosullar& kosullar) {
   if (!os::exists(yol)) throw SystemError("Dosya bulunamadı: {}", os::to_text(yol));
   const std::string ad = anahtar(yol);
@@ -48,6 +57,7 @@ Json ekle(const fs::path& yol, const Json& ozet, const std::string& profil, cons
     if (kosullar.profil_belgesi.is_object()) kayit["profil_belgesi"] = kosullar.profil_belgesi;
     if (kosullar.adet != 1) kayit["adet"] = kosullar.adet;
   };
+  std::string degisen;
   return detail::degistir([&] {
     Json derlem = yukle();
     const std::string simdi = clock::now().iso();
@@ -61,13 +71,16 @@ Json ekle(const fs::path& yol, const Json& ozet, const std::string& profil, cons
       kayit = json::find(kayitlar, ad);
       kosullari_yaz(*kayit);
     } else if (!ozet.is_null()) {
+      // A baseline of another quantity or profile is of another job: the user changed it, not the engine.
+      degisen = detail::bos(json::find(*kayit, "taban")) ? "" : kosul_farki(kosullari(*kayit), kosullar);
       (*kayit)["son"] = ozet;
-      if (detail::bos(json::find(*kayit, "taban"))) (*kayit)["taban"] = ozet;
+      if (detail::bos(json::find(*kayit, "taban")) || !degisen.empty()) (*kayit)["taban"] = ozet;
       if (!profil.empty() || !json::find(*kayit, "profil")) (*kayit)["profil"] = profil;
       kosullari_yaz(*kayit);
     }
-    const Json sonuc = *kayit;
+    Json sonuc = *kayit;
     detail::yaz(derlem);
+    if (!degisen.empty()) sonuc[TABAN_YENILENDI] = degisen;
     return sonuc;
   });
 }

@@ -30,8 +30,12 @@ struct Kosullar {
 
 /// The corpus; with no records when the file is missing or broken.
 Json yukle();
+/// The member of the record that `ekle` gives, and does not store, where the list was analysed in another way than its
+/// baseline was (another quantity or profile), so that the new summary became the baseline: what changed.
+inline constexpr char TABAN_YENILENDI[] = "taban_yenilendi";
 /// Adds the file, or gives its record a new latest summary and the way it was analysed. A stored baseline is
-/// replaced only while empty. Gives the record. Throws SystemError for a file that is not there.
+/// replaced while empty, and where the list was analysed in another way than before. Gives the record. Throws
+/// SystemError for a file that is not there.
 Json ekle(const std::filesystem::path& yol, const Json& ozet = json::null(), const std::string& profil = "",
           const Kosullar& kosullar = {});
 void sil(const std::filesystem::path& yol);

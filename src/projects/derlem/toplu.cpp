@@ -155,7 +155,8 @@ int calistir(const Komut& komut, const AnalizciFabrikasi& fabrika, std::ostream&
   bool hata = false;
   for (const DerlemSatiri& satir : toplu_kontrol(fabrika, komut.tam, yazdir)) {
     ++sayilar[satir.seviye];
-    hata = hata || satir.seviye == "HATA";
+    // A list that is gone was not checked: the batch has not vouched for it.
+    hata = hata || satir.seviye == "HATA" || satir.seviye == "EKSİK";
     if (satir.seviye == "OK") continue;
     cikti << fmt::format("  {} {}: {} — {}\n", text::pad_right(satir.seviye, SEVIYE_GENISLIGI),
                          dosya_adi(satir.anahtar), satir.tur, satir.metin);

@@ -43,15 +43,36 @@ TEST_F(DerlemKomutu, AChangeShowsUntilItIsTakenAsTheBaseline) {
   EXPECT_THAT(derlem({"--taban"}).out, HasSubstr("taban güncellendi: 1"));
   EXPECT_THAT(derlem().out, HasSubstr("ÖZET: {'OK': 1}"));
 
+  // A list that is gone is not checked, and the check does not pass.
   os::remove(liste);
   sonuc = derlem();
-  EXPECT_EQ(sonuc.exit_code, 0);
+  EXPECT_EQ(sonuc.exit_code, 1);
   EXPECT_THAT(sonuc.out, AllOf(HasSubstr("EKSİK    sase.xlsx: DOSYA — dosya artık yok"), HasSubstr("{'EKSİK': 1}")));
 
   write("sase.xlsx", "bozuk");
   sonuc = derlem();
   EXPECT_EQ(sonuc.exit_code, 1);
   EXPECT_THAT(sonuc.out, AllOf(HasSubstr("  HATA     sase.xlsx: OKUMA — "), HasSubstr("{'HATA': 1}")));
+}
+
+/// The user's own change of the quantity is no change of the engine's results: the new analysis is the baseline.
+TEST_F(DerlemKomutu, AListAnalysedForAnotherQuantityIsComparedWithABaselineOfThatQuantity) {
+  const fs::path liste = liste_yaz(31.4);
+  const auto analiz = [&](std::string_view adet) {
+    return os::run({os::sibling_program("morvel"),
+                    {"analiz", os::to_text(liste), "-o", os::to_text(dir / "out"), "--adet", std::string(adet)}},
+                   {.time_limit_s = 300});
+  };
+  ASSERT_EQ(analiz("2").exit_code, 0);
+  EXPECT_THAT(derlem().out, HasSubstr("ÖZET: {'OK': 1}"));
+  const os::RunResult bes = analiz("5");
+  ASSERT_EQ(bes.exit_code, 0) << bes.err;
+  EXPECT_THAT(bes.out, HasSubstr("Derlem kaydı başka koşullarla analiz edilmişti (adet 2 → 5): bu analiz yeni taban"));
+  const os::RunResult sonuc = derlem();
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.out;
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("ÖZET: {'OK': 1}"), Not(HasSubstr("DEĞİŞTİ"))));
+  // The same quantity again is compared with it, and says nothing.
+  EXPECT_THAT(analiz("5").out, Not(HasSubstr("yeni taban")));
 }
 
 TEST_F(DerlemKomutu, ARecordThatIsNotAnObjectIsAFindingThatNamesTheCorpus) {
