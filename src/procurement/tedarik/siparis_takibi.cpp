@@ -29,12 +29,19 @@ constexpr int YUZDE_SUTUNU = 10;
 
 constexpr IkiDilli KALEM_TABLOSU{"Sipariş kalemleri", "Order items"};
 constexpr IkiDilli SIPARIS_KALEM_BASLIKLARI[] = {
-    {"Sipariş no", "Order no"},  {"Tedarikçi", "Supplier"},
-    {"Kalem kodu", "Item code"}, {"Ad", "Name"},
-    {"Açıklama", "Description"}, {"Miktar", "Quantity"},
-    {"Birim", "Unit"},           {"Birim fiyat", "Unit price"},
-    {"Tutar", "Amount"},         {"Teslim alınan", "Received"},
-    {"Kalan", "Remaining"},      {"Son teslim tarihi", "Last receipt date"},
+    {"Sipariş no", "Order no"},
+    {"Tedarikçi", "Supplier"},
+    {"Kalem kodu", "Item code"},
+    {"Ad", "Name"},
+    {"Açıklama", "Description"},
+    {"Miktar", "Quantity"},
+    {"Birim", "Unit"},
+    {"Birim fiyat", "Unit price"},
+    {"Tutar", "Amount"},
+    {"Teslim alınan", "Received"},
+    {"Kalan", "Remaining"},
+    {"Son teslim tarihi", "Last receipt date"},
+    {"Fazla teslim", "Over-delivered"},
 };
 
 Cell doluysa(Cell hucre) { return hucre.truthy() ? std::move(hucre) : Cell(); }
@@ -61,18 +68,11 @@ Row siparis_satiri(const SiparisKaydi& siparis, ceviri::Dil dil, Bugun bugun) {
 }
 
 Row kalem_satiri(const SiparisKaydi& siparis, const SiparisKalemi& kalem) {
-  return {siparis.no,
-          siparis.tedarikci_ad,
-          kalem.kod.empty() ? kalem.anahtar : kalem.kod,
-          kalem.ad,
-          kalem.spec,
-          kalem.miktar,
-          kalem.birim,
-          kalem.fiyat,
-          num::round(kalem.tutar(), TUTAR_BASAMAGI),
-          kalem.teslim_alinan,
-          num::round(std::max(0.0, kalem.miktar - kalem.teslim_alinan), MIKTAR_BASAMAGI),
-          doluysa(kalem.son_teslim())};
+  return {siparis.no, siparis.tedarikci_ad, kalem.kod.empty() ? kalem.anahtar : kalem.kod, kalem.ad, kalem.spec,
+          kalem.miktar, kalem.birim, kalem.fiyat, num::round(kalem.tutar(), TUTAR_BASAMAGI), kalem.teslim_alinan,
+          num::round(std::max(0.0, kalem.miktar - kalem.teslim_alinan), MIKTAR_BASAMAGI), doluysa(kalem.son_teslim()),
+          // The received share counts each line up to its order, so what came beyond it is said here.
+          doluysa(num::round(std::max(0.0, kalem.teslim_alinan - kalem.miktar), MIKTAR_BASAMAGI))};
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(Siparis, ReadinessWarnsOfWhatIsMissingLateOrUnneeded) {
   EXPECT_EQ(proje_hazirlik(ornek_ihtiyac(), siparis_liste(), GUN).en_gec_teslim, "2025-03-01");
 }
 
-TEST_F(Siparis, TheTrackingSheetCapsAnOverDeliveredLine) {
+TEST_F(Siparis, TheTrackingSheetCapsAnOverDeliveredLineAndSaysWhatCameBeyondIt) {
   const std::string sid = ver(olustur(R"([{"miktar": 10, "fiyat": 2}, {"miktar": 5, "birim": "m"}])", "2025-03-09")).id;
   siparis_teslim(sid, "M:1", 4, "2025-02-03");
   siparis_teslim(sid, "M:2", 3, "10.02.2025");
@@ -158,7 +158,8 @@ TEST_F(Siparis, TheTrackingSheetCapsAnOverDeliveredLine) {
   const Sayfa takip = *siparis_sayfasi(std::vector{siparis}, "en", GUN);
   EXPECT_THAT(takip.satirlar,
               ElementsAre(Row{"PO-0002", a.ad, "Partially received", "2025-03-10", "2025-03-09", 1, 2, "EUR", 20, 60}));
-  EXPECT_EQ(takip.ek_satirlar.at(1), (Row{"PO-0002", a.ad, "M:2", "", "", 5, "m", 0, 0, 7, 0, "2025-02-10"}));
+  EXPECT_EQ(takip.ek_satirlar.at(0), (Row{"PO-0002", a.ad, "M:1", "", "", 10, "PC", 2, 20, 4, 6, "2025-02-03", {}}));
+  EXPECT_EQ(takip.ek_satirlar.at(1), (Row{"PO-0002", a.ad, "M:2", "", "", 5, "m", 0, 0, 7, 0, "2025-02-10", 2}));
   EXPECT_EQ(siparis_zenginlestir(siparis, GUN).son_teslim, "2025-02-10");
   EXPECT_FALSE(gecikmis_mi(siparis, Date{2025, 3, 9}));
   EXPECT_FALSE(siparis_sayfasi({}));
