@@ -5,6 +5,7 @@
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   morvel::api::Api is;
+  is.arsivle = false;
   const morvel::api::AnalizSonucu sonuc = is.analiz(morvel::os::to_path(argv[1]));
   if (!sonuc.ok) {
     fmt::print(stderr, "{}\n", sonuc.hata);

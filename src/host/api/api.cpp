@@ -198,6 +198,7 @@ void Api::raporu_kur() {
 /// A record that cannot be written does not undo the analysis that the user has in front of him, but he is told. The
 /// archive and the corpus are two records, and each that fails is named.
 std::string Api::kaydet() {
+  if (!arsivle) return "";
   if (!bom.kok || sayfalar.empty()) return "Kaydedilecek bir analiz yok";
   const DepoDinleyici dinleyici(depo_uyarilari);
   const Kalem& kok = *bom.kok;
@@ -245,7 +246,10 @@ namespace {
 
 class DerlemAnalizcisi : public derlem::Analizci {
  public:
-  DerlemAnalizcisi() { is_.web = true; }
+  DerlemAnalizcisi() {
+    is_.web = true;
+    is_.arsivle = false;
+  }
 
   Sonuc analiz(const fs::path& yol, const derlem::Kosullar& kosullar) override {
     is_.adet = kosullar.adet;

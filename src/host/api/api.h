@@ -37,6 +37,7 @@ class Api {
   // Set these before the analysis.
 
   bool web = false;                             ///< Has no effect here.
+  bool arsivle = true;                          ///< Whether `kaydet` records the analysis at all.
   double adet = 1;                              ///< The products to be made.
   profil::ProfilPtr secilen_profil;             ///< By default it is recognised from the file.
   std::optional<std::filesystem::path> onceki;  ///< An older revision to compare with.
@@ -73,7 +74,7 @@ class Api {
   void raporu_kur();
 };
 
-/// Analysis objects for the corpus check, each with `web` set; they record nothing.
+/// Analysis objects for the corpus check, each with `web` set and `arsivle` off.
 derlem::AnalizciFabrikasi derlem_fabrikasi();
 
 }  // namespace morvel::api
