@@ -37,6 +37,31 @@ constexpr double kKalinlikToleransiMm = 0.11;
 /// The drawing kinds whose file is the part's outline.
 constexpr std::string_view kKonturTurleri[] = {"CON", "DXF"};
 
+/// The other drawing kinds that a sheet part is read from: its drawing for bends, its model for the flat.
+constexpr std::string_view kOkunanTurler[] = {"DRW", "STP"};
+
+/// The entries that a sheet part is read from, and the rival drawings of those kinds, named. Where rivals leave the
+/// outline's first kind without a file, no later kind stands in for it: it would be one of them or a third drawing.
+std::pair<cizim::CizimDosyaListesi, std::string> okunacaklar(const cizim::CizimSecimleri& secimler) {
+  cizim::CizimDosyaListesi liste = cizim::girdileri(secimler);
+  std::vector<std::string> metinler;
+  const auto bildir = [&](std::string_view tur) {
+    const cizim::CizimSecimi* secim = secimler.find(tur);
+    if (!secim || secim->adaylar.empty()) return false;
+    metinler.push_back(cizim::adaylar_metni(tur, *secim));
+    return true;
+  };
+  for (std::size_t i = 0; i < std::size(kKonturTurleri); ++i) {
+    if (bildir(kKonturTurleri[i])) {
+      for (std::size_t j = i + 1; j < std::size(kKonturTurleri); ++j) liste.set(std::string(kKonturTurleri[j]), "");
+      break;
+    }
+    if (!liste.value_or(kKonturTurleri[i], "").empty()) break;
+  }
+  for (const std::string_view tur : kOkunanTurler) bildir(tur);
+  return {std::move(liste), text::join(metinler, "; ")};
+}
+
 constexpr std::string_view kBukumAdimi = "Sac parçalar / büküm tespiti";
 
 Json ayarlari_birlestir(const profil::Profil& profil, const Json& ayar) {
@@ -198,6 +223,7 @@ class SacOkuyucu {
   /// The files of a part, or why they cannot be found.
   struct Dosyalar {
     cizim::CizimDosyaListesi liste;
+    std::string secilmeyen;  ///< The rival drawings that left a kind that the part is read from without a file.
     std::exception_ptr hata;
     ModelOkumasi model;  ///< Of a part that its reader did not read from a solid.
     fs::path model_yolu;
@@ -212,7 +238,8 @@ class SacOkuyucu {
     os::for_each_parallel(parcalar.size(), os::worker_count(), [&](std::size_t i) {
       const Kalem& parca = *parcalar[i];
       try {
-        bulunan[i].liste = cizim::cizim_dosyalari(parca, *klasor_, profil_);
+        std::tie(bulunan[i].liste, bulunan[i].secilmeyen) =
+            okunacaklar(cizim::cizim_secimleri(parca, *klasor_, profil_));
         bukumleri_onceden_ara(parca, bulunan[i].liste);
         const auto model = dosya(bulunan[i].liste, "STP");
         if (model && parca.dxf_yolu.empty()) {
@@ -232,6 +259,7 @@ class SacOkuyucu {
     if (klasor_) {
       if (bulunan.hata) std::rethrow_exception(bulunan.hata);
       modelin_notlari(parca, bulunan);
+      sac.cizim_secilmedi = bulunan.secilmeyen;
       const std::optional<ModelAcinimi>& model = bulunan.model.acinim;
       if (model) modeli_denetle(sac, *model);
       const auto [dosyalar, model_tanik] = baskalarinin_disinda(sac, bulunan.liste, model);

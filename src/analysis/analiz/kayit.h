@@ -39,6 +39,9 @@ struct SacParca {
   /// Where the part's contour, its own solid and the list's figures all disagree: the three, as a check names them.
   /// The part is not to be cut until someone decides which is right.
   std::string taniklar_celisiyor = {};
+  /// Where rival drawings answer the part for a kind that it is read from: they, named. None of them was read, and
+  /// the part is not to be cut until one is chosen.
+  std::string cizim_secilmedi = {};
 
   /// The pieces that the whole product needs; not rounded.
   double adet() const { return parca->etkin_miktar; }

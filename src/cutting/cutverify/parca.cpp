@@ -234,6 +234,12 @@ void taniklari_dogrula(const SacParca& sac, Satirlar& satirlar) {
       kHata, sac, "KONTUR", sac.taniklar_celisiyor + "; hangisinin doğru olduğu belirlenmeden KESİME GÖNDERMEYİN"));
 }
 
+/// Rival drawings of one part: whichever the shop means, none of them was read.
+void cizimi_dogrula(const SacParca& sac, Satirlar& satirlar) {
+  if (sac.cizim_secilmedi.empty()) return;
+  satirlar.push_back(parca_satiri(kHata, sac, "ÇİZİM", sac.cizim_secilmedi + " — KESİME GÖNDERMEYİN"));
+}
+
 }  // namespace
 
 Satirlar parca_dogrula(std::span<const SacParca> sac_parcalar, std::span<const GrupSonucu> sonuclar,
@@ -249,6 +255,7 @@ Satirlar parca_dogrula(std::span<const SacParca> sac_parcalar, std::span<const G
   for (const auto& [id, sac] : ilkler) konturu_dogrula(*sac, agirlik_esigi, satirlar);
   for (const auto& [id, sac] : ilkler) acinimi_dogrula(*sac, satirlar);
   for (const auto& [id, sac] : ilkler) taniklari_dogrula(*sac, satirlar);
+  for (const auto& [id, sac] : ilkler) cizimi_dogrula(*sac, satirlar);
   return satirlar;
 }
 

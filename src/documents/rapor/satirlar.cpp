@@ -54,12 +54,17 @@ std::vector<UretimParcasi> uretim_parcalari(const Bom& bom) {
   return std::move(parcalar).values();
 }
 
-void dosyalari_denetle(Bom& bom, const Kalem& k, const cizim::CizimDosyaListesi& dosyalar) {
+void dosyalari_denetle(Bom& bom, const Kalem& k, const cizim::CizimSecimleri& secimler) {
   // A STEP file brings its own geometry, and nobody cuts an assembly.
   const bool stepten = text::is_one_of(os::lower_extension(bom.kaynak_dosya), {".stp", ".step"});
-  for (const auto& [tur, dosya] : dosyalar) {
+  for (const auto& [tur, secim] : secimler) {
+    const std::string& dosya = secim.girdi;
     const bool beklenir = !stepten && !(k.sinif == MONTAJ && text::is_one_of(tur, {"DXF", "CON"}));
-    if (dosya.empty() && beklenir) bom.uyar("CIZIM", k, tur + " dosyası klasörde bulunamadı");
+    if (!secim.adaylar.empty()) {
+      bom.uyar("CIZIM", k, cizim::adaylar_metni(tur, secim));
+    } else if (dosya.empty() && beklenir) {
+      bom.uyar("CIZIM", k, tur + " dosyası klasörde bulunamadı");
+    }
     if (cizim::baska_rev_mi(dosya)) bom.uyar("CIZIM", k, tur + " farklı revizyonla bulundu: " + dosya);
   }
 }
@@ -103,12 +108,15 @@ std::vector<Row> uretim_listesi(Bom& bom, const profil::Profil& profil, const st
   std::vector<Row> satirlar;
   for (const auto& [kalem, adet, yerler] : uretim_parcalari(bom)) {
     const Kalem& k = *kalem;
-    const cizim::CizimDosyaListesi dosyalar = cizim::cizim_dosyalari(k, klasor, profil);
-    dosyalari_denetle(bom, k, dosyalar);
+    const cizim::CizimSecimleri secimler = cizim::cizim_secimleri(k, klasor, profil);
+    dosyalari_denetle(bom, k, secimler);
+    const auto dosya = [&](std::string_view tur) {
+      const cizim::CizimSecimi* secim = secimler.find(tur);
+      return secim ? secim->girdi : std::string();
+    };
     satirlar.push_back({k.objekt_id, k.rev, k.ad, parca_turu(k), r(adet), r(k.net_kg),
-                        r(k.net_kg.value_or(0) * adet, 1), k.kaplama, hammadde_metni(k), belgeler(k),
-                        dosyalar.value_or("DRW", ""), dosyalar.value_or("DXF", ""), dosyalar.value_or("STP", ""),
-                        text::join(yerler, "; ")});
+                        r(k.net_kg.value_or(0) * adet, 1), k.kaplama, hammadde_metni(k), belgeler(k), dosya("DRW"),
+                        dosya("DXF"), dosya("STP"), text::join(yerler, "; ")});
   }
   return satirlar;
 }

@@ -46,8 +46,27 @@ class Klasor {
 /// name, or the empty text. Read it with `value_or(tur, "")`, since a profile need not declare every kind.
 using CizimDosyaListesi = OrderedMap<std::string, std::string>;
 
-/// Of the files of the item's own revision the shortest name wins; failing those, the last name of any revision.
-/// Throws InvalidValue for a template with an unknown placeholder.
+/// What one drawing kind found for an item: the entry, or the names of the drawings that answer it alike.
+struct CizimSecimi {
+  std::string girdi;                 ///< As in CizimDosyaListesi; empty while several answer.
+  std::vector<std::string> adaylar;  ///< Two or more names, ascending, of which none was taken.
+};
+
+/// For each drawing kind of the profile, in its order.
+using CizimSecimleri = OrderedMap<std::string, CizimSecimi>;
+
+/// Which file answers an item, for each drawing kind. A template that needs the item's number or drawing number
+/// finds nothing while that is empty. Of the files of the item's own revision a name that only lengthens another's
+/// ("123-flat.pdf" beside "123.pdf") gives way to it; where the template leaves the revision to a wildcard, names
+/// that spell the item's revision as a word ("BR5_C.pdf" for rev C) outvote the rest. Names still left beside each
+/// other are rival drawings: none is taken, and all are named. Failing any file of the item's revision, the last
+/// name of any revision, marked. Throws InvalidValue for a template with an unknown placeholder.
+CizimSecimleri cizim_secimleri(const Kalem& kalem, const Klasor& klasor, const profil::Profil& profil);
+
+/// The entries of the choices, kind by kind.
+CizimDosyaListesi girdileri(const CizimSecimleri& secimler);
+
+/// The entries of `cizim_secimleri`.
 CizimDosyaListesi cizim_dosyalari(const Kalem& kalem, const Klasor& klasor, const profil::Profil& profil);
 
 /// The same for a single item: lists the folder for this one call.
@@ -59,5 +78,8 @@ inline bool baska_rev_mi(std::string_view girdi) { return girdi.starts_with(BASK
 
 /// The file name of an entry: without BASKA_REV and otherwise whole, even when it holds ": " itself.
 std::string dosya_adi(std::string_view girdi);
+
+/// The finding for a kind whose rival drawings left it without a file: names them and says how to choose.
+std::string adaylar_metni(std::string_view tur, const CizimSecimi& secim);
 
 }  // namespace morvel::cizim

@@ -18,18 +18,30 @@ using namespace testing;
 class KonturCizimi : public test::FreshData {
  protected:
   /// Analyses a list of `adet` plates of 3 mm whose contour is the drawing.
-  os::RunResult analiz(const Document& cizim, int adet = 1) {
+  os::RunResult analiz(const Document& cizim, int adet = 1) { return analiz({{"P1.dxf", cizim}}, {.adet = adet}); }
+
+  struct Satir {
+    int adet = 1;
+    std::string rev = {};
+    std::string kalip = "{objekt_id}.dxf";  ///< The contour's file-name template.
+  };
+
+  /// The same, with these drawings beside the list.
+  os::RunResult analiz(const std::vector<std::pair<std::string, Document>>& cizimler, const Satir& satir) {
     const fs::path klasor = dir / std::to_string(++is_);
     os::make_dirs(klasor);
-    save(cizim, klasor / "P1.dxf");
-    const fs::path liste = test::liste_yaz(klasor / "liste.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit"},
-                                                                   {0, "G1", "Frame", 1, "PC"},
-                                                                   {1, "P1", "Plate", adet, "PC"},
-                                                                   {2, "RM-3", "Sac 3 mm - S235JR", 0.005, "M2"}});
+    for (const auto& [ad, cizim] : cizimler) save(cizim, klasor / ad);
+    const fs::path liste =
+        test::liste_yaz(klasor / "liste.xlsx", {{"Level", "Part No", "Rev", "Description", "Qty", "Unit"},
+                                                {0, "G1", "", "Frame", 1, "PC"},
+                                                {1, "P1", satir.rev, "Plate", satir.adet, "PC"},
+                                                {2, "RM-3", "", "Sac 3 mm - S235JR", 0.005, "M2"}});
     os::write_file(klasor / "profil.json", R"({"ad": "kontur", "excel": {
       "tanima": ["Level", "Part No", "Description", "Qty", "Unit"],
-      "kolonlar": {"seviye": "Level", "objekt_id": "Part No", "ad": "Description", "miktar": "Qty", "birim": "Unit"}},
-      "birimler": {"PC": "PC", "M2": "M2"}, "cizim_kaliplari": {"CON": "{objekt_id}.dxf"}})");
+      "kolonlar": {"seviye": "Level", "objekt_id": "Part No", "rev": "Rev", "ad": "Description", "miktar": "Qty",
+                   "birim": "Unit"}},
+      "birimler": {"PC": "PC", "M2": "M2"}, "cizim_kaliplari": {"CON": ")" +
+                                               satir.kalip + R"("}})");
     cikti = klasor / "out";
     return os::run(
         {os::sibling_program("morvel"),
@@ -154,6 +166,30 @@ TEST_F(KonturCizimi, AnOutlineInsideABlockIsCutAsItIsShown) {
   EXPECT_THAT(sonuc.out + sonuc.err, Not(HasSubstr("ebat")));
   EXPECT_THAT(kesilen("PARCA"), SizeIs(1));
   EXPECT_THAT(kesilen("DELIK"), SizeIs(1));
+}
+
+TEST_F(KonturCizimi, TwoDrawingsOfOneRowStopTheRunUntilItsRevisionChooses) {
+  // The two revisions of a plate with two holes, 15.2 mm apart in the first and 20 mm in the second.
+  const auto plaka = [](double aralik) {
+    Document cizim;
+    cizim.add_polyline(Box2{{0, 0}, {100, 50}}.corners(), true);
+    cizim.add(Circle{{40, 25}, 3});
+    cizim.add(Circle{{40 + aralik, 25}, 3});
+    return cizim;
+  };
+  const std::vector<std::pair<std::string, Document>> cizimler{{"P1 rev1.dxf", plaka(15.2)},
+                                                               {"P1 rev2.dxf", plaka(20)}};
+  const os::RunResult iki = analiz(cizimler, {.kalip = "{objekt_id}*.dxf"});
+  EXPECT_EQ(iki.exit_code, 3) << iki.err;
+  EXPECT_THAT(iki.err, HasSubstr("HATA ÇİZİM, 3 mm, P1: CON için 2 çizim bu satıra uyuyor (P1 rev1.dxf, P1 rev2.dxf)"));
+  EXPECT_THAT(kesilen("DELIK"), IsEmpty());
+
+  const os::RunResult secilen = analiz(cizimler, {.rev = "2", .kalip = "{objekt_id}*.dxf"});
+  EXPECT_EQ(secilen.exit_code, 0) << secilen.err;
+  const auto delikler = kesilen("DELIK");
+  ASSERT_THAT(delikler, SizeIs(2));
+  EXPECT_NEAR(std::abs(std::get<Circle>(delikler[1].shape).center.x - std::get<Circle>(delikler[0].shape).center.x), 20,
+              1e-9);
 }
 
 /// An A4 sheet: its frame, a title block of two cells with their texts, and what the views draw.
