@@ -1,4 +1,6 @@
 // DXF entities to sketch shapes.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -16,14 +18,6 @@ namespace {
 
 using namespace kovexcore;
 using dxffile::Entity;
-
-struct Birim {
-  int kod;  ///< The value of $INSUNITS.
-  double mm;
-};
-
-/// Inch, foot, millimetre, centimetre, metre. Any other unit is taken for millimetres.
-constexpr Birim BIRIM_MM[] = {{1, 25.4}, {2, 304.8}, {4, 1}, {5, 10}, {6, 1000}};
 
 constexpr int AZAMI_BLOK_DERINLIGI = 8;
 /// Nested blocks can multiply without end while giving no shape, so the work has a limit of its own. It counts the
@@ -68,8 +62,7 @@ std::size_t agirlik(const Entity& oge) {
 class Okuyucu {
  public:
   explicit Okuyucu(const dxffile::Document& belge) : belge_(belge) {
-    const Birim* birim = std::ranges::find(BIRIM_MM, belge.header_integer("$INSUNITS").value_or(0), &Birim::kod);
-    if (birim != std::end(BIRIM_MM)) sonuc_.olcek = birim->mm;
+    sonuc_.olcek = dxffile::drawing_unit(belge).millimetres;
   }
 
   DxfEskizSonucu oku() && {
@@ -209,7 +202,11 @@ void to_json(Json& json, const DxfEskizSonucu& sonuc) {
 DxfEskizSonucu oku(const fs::path& yol) {
   const dxffile::Document belge = korumali("DXF okunamadı: " + os::to_text(yol.filename()),
                                            [&] { return dxffile::read(yol, dxffile::Damage::tolerate); });
-  return Okuyucu(belge).oku();
+  try {
+    return Okuyucu(belge).oku();
+  } catch (const InvalidValue& birimsiz) {
+    throw KovexHata(fmt::format("{}: {}", os::to_text(yol.filename()), birimsiz.what()));
+  }
 }
 
 std::optional<Box2> kutu(std::span<const EskizSekli> sekiller) {

@@ -73,9 +73,12 @@ std::shared_ptr<const KaynakCizim> oku(const ContentKey& damga) {
 
 std::optional<std::filesystem::path> KaynakBulucu::bul(const analiz::SacParca& sac) const {
   if (sac.dxf_yolu || !klasor_.var()) return sac.dxf_yolu;
-  const auto dosyalar = cizim::cizim_dosyalari(*sac.parca, klasor_, profil_);
-  const auto kontur = klasor_.dosya_yolu(dosyalar.value_or("CON", ""));
-  return kontur ? kontur : klasor_.dosya_yolu(dosyalar.value_or("DXF", ""));
+  const auto secimler = cizim::cizim_secimleri(*sac.parca, klasor_, profil_);
+  const cizim::CizimSecimi* kontur = secimler.find("CON");
+  if (kontur && !kontur->adaylar.empty()) return std::nullopt;  // Rival contours: the check names them.
+  if (const auto yol = klasor_.dosya_yolu(kontur ? kontur->girdi : "")) return yol;
+  const cizim::CizimSecimi* dxf = secimler.find("DXF");
+  return dxf ? klasor_.dosya_yolu(dxf->girdi) : std::nullopt;
 }
 
 std::shared_ptr<const KaynakCizim> kaynak_cizim(const std::filesystem::path& dosya) {

@@ -66,6 +66,17 @@ struct Document {
   void zoom_to_extents(double factor = 1.05);
 };
 
+/// A length unit that the header variable $INSUNITS names.
+struct DrawingUnit {
+  int code = 0;
+  std::string_view symbol;  ///< "in", "mm"; empty for a drawing that names no unit.
+  double millimetres = 1;   ///< In one drawing unit.
+};
+
+/// The unit of the drawing's coordinates. A header without $INSUNITS, or with 0 (no unit), gives millimetres, as
+/// drawings for sheet metal are drawn. Throws InvalidValue, naming the value, for one that is no unit.
+DrawingUnit drawing_unit(const Document& document);
+
 enum class Damage {
   refuse,    ///< A broken group, a cut-off file or an unreadable entity is an error.
   tolerate,  ///< Keeps what can be read; fails only when the file is no DXF at all.

@@ -33,6 +33,12 @@ Points2 flatten(const Entity& entity, double tolerance);
 /// longest stays, and of equals the first. Entities without a path all stay. Order is kept.
 std::vector<const Entity*> drawn_once(std::span<const Entity* const> entities, double tolerance = 0.05);
 
+/// The entities with each run of lines that make one straight edge, on one layer, made one line: lines that meet end
+/// to end within `tolerance`, two at a point, and lines that overlap. Every point of a run lies within
+/// `straightness` of the line it becomes, or the run stays as it is. The line takes the place and the attributes of
+/// the run's first piece; all else stays, in order. Takes time about linear in the entities.
+std::vector<Entity> merged_collinear(std::vector<Entity> entities, double tolerance, double straightness);
+
 /// The box of what the entities draw, found without flattening: exact for arcs, ellipses and
 /// bulges, the control points for splines. Infinite lines do not count. None when nothing does.
 /// Throws `InvalidValue` when block references multiply beyond any real drawing.

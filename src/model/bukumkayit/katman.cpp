@@ -314,19 +314,23 @@ KesimYollari kesim_yollari(std::span<const Entity> varliklar) {
   // leader line, an engraved stroke, a stray. Where nothing closes, all is kept, for the outline's check to refuse.
   const Halkalar halkalar(adaylar);
   const int kapali = halkalar.kapali_sayisi();
-  const auto kesilir = [&](std::size_t i) { return !halkalar.acik(i) || kapali == 0; };
   std::unordered_set<std::string_view> kapali_katmanlar;
   for (std::size_t i = 0; i < adaylar.size(); ++i) {
     if (!halkalar.acik(i) && !halkalar.bos(i) && dxffile::ends(*adaylar[i])) kapali_katmanlar.insert(adaylar[i]->layer);
   }
   KesimYollari sonuc{.kapali = kapali};
+  sonuc.acik_zincirler = acik_zincirler(halkalar.zincirler([&](std::size_t i) { return halkalar.acik(i); }), adaylar,
+                                        halkalar, kapali_katmanlar);
+  // A chain that was meant to close and has a gap is the outline or a hole cut open: the part is not what the paths
+  // that close make of it, so all is kept for the outline's check to refuse whole, holes and all.
+  const bool aralikli =
+      std::ranges::any_of(sonuc.acik_zincirler, [](const AcikZincir& z) { return z.aralik_mm.has_value(); });
+  const auto kesilir = [&](std::size_t i) { return !halkalar.acik(i) || kapali == 0 || aralikli; };
   sonuc.delme = sonuc.kapali + halkalar.zincir_sayisi([&](std::size_t i) { return halkalar.acik(i) && kesilir(i); });
   for (std::size_t i = 0; i < adaylar.size(); ++i) {
     if (halkalar.bos(i)) continue;
     (kesilir(i) ? sonuc.kesilen : sonuc.acik).push_back(adaylar[i]);
   }
-  sonuc.acik_zincirler = acik_zincirler(halkalar.zincirler([&](std::size_t i) { return !kesilir(i); }), adaylar,
-                                        halkalar, kapali_katmanlar);
   return sonuc;
 }
 

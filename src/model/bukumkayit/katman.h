@@ -43,15 +43,17 @@ struct AcikZincir {
 /// What a laser cuts of a contour drawing: the paths on contour layers, with the pieces above, less the open paths
 /// beside a part that closes.
 struct KesimYollari {
-  /// In drawing order, curves only: no fill, hatch, text or reference is cut. Where no path closes, every path on a
-  /// contour layer.
+  /// In drawing order, curves only: no fill, hatch, text or reference is cut. Where no path closes, or a chain that
+  /// was meant to close has a gap, every path on a contour layer.
   std::vector<const dxffile::Entity*> kesilen;
   /// Open paths that close nothing with the others while other paths close, such as leader lines, engraved strokes
   /// or strays beside the outline: a laser cuts closed paths, so they are not cut.
   std::vector<const dxffile::Entity*> acik;
-  std::vector<AcikZincir> acik_zincirler;  ///< The chains that `acik` makes, in the order of their first paths.
-  int kapali = 0;                          ///< Closed paths. None means that the outline does not close.
-  int delme = 0;                           ///< Pierces: one for each closed path and each open chain that is cut.
+  /// The chains of open paths, in the order of their first paths: those that `acik` makes, or those among
+  /// `kesilen` where a gap keeps them all.
+  std::vector<AcikZincir> acik_zincirler;
+  int kapali = 0;  ///< Closed paths. None means that the outline does not close.
+  int delme = 0;   ///< Pierces: one for each closed path and each open chain that is cut.
 };
 
 /// The paths that are cut. A path that only runs along paths before it is cut once, so it is left out.

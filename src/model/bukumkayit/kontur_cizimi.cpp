@@ -6,6 +6,7 @@
 #include "base/cache.h"
 #include "base/error.h"
 #include "base/file_stamp.h"
+#include "model/bukumkayit/katman.h"
 #include "model/bukumkayit/pafta.h"
 
 namespace morvel::bukumkayit {
@@ -18,11 +19,35 @@ struct Okunan {
   Pafta pafta;
 };
 
+/// The code of $INSUNITS for millimetres, which the drawing holds once its entities are scaled to them.
+constexpr std::string_view kMilimetreKodu = "4";
+
+/// Pieces of an edge whose points stray less than this from one straight line are that line: no laser tells them
+/// apart, and files write coordinates finer.
+constexpr double kDogrusalPayiMm = 0.001;
+
+/// The entities placed, in millimetres, with each straight edge drawn in pieces one line.
+std::vector<dxffile::Entity> milimetrede(const dxffile::Document& cizim, double mm) {
+  std::vector<dxffile::Entity> yerlesen = dxffile::placed_model_space(cizim);
+  if (mm != 1) {
+    const auto olcek = dxffile::Transform::scaling(mm, mm);
+    for (dxffile::Entity& varlik : yerlesen) varlik = dxffile::transformed(std::move(varlik), olcek);
+  }
+  return dxffile::merged_collinear(std::move(yerlesen), UC_PAYI_MM, kDogrusalPayiMm);
+}
+
 Okunan oku(const std::filesystem::path& dosya) try {
   const auto cizim = dxffile::read_shared(dosya);
   if (!cizim) return {};
   auto okunan = std::make_shared<dxffile::Document>(*cizim);
-  okunan->entities = dxffile::placed_model_space(*cizim);
+  okunan->header.insert_or_assign("$INSUNITS", std::vector<dxffile::Tag>{{70, std::string(kMilimetreKodu)}});
+  try {
+    okunan->entities = milimetrede(*cizim, dxffile::drawing_unit(*cizim).millimetres);
+  } catch (const InvalidValue& birimsiz) {
+    // Nothing of a drawing whose size is unknown is cut, and the check names why.
+    okunan->entities.clear();
+    return {std::move(okunan), {.not_ = birimsiz.what(), .reddedildi = true}};
+  }
   Pafta pafta = paftayi_ayikla(okunan->entities);
   return {std::move(okunan), std::move(pafta)};
 } catch (const InvalidValue&) {

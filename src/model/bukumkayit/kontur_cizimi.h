@@ -11,12 +11,13 @@
 namespace morvel::bukumkayit {
 
 /// The drawing with what its block references place in model space, so that an outline drawn inside a block is cut
-/// as it is shown. A drawing sheet (a frame of a paper size with its title block) is reduced to the one part inside
-/// it, or emptied when it holds several views or none. Shared by all who ask for the same file, and read again when
-/// it changes. Null when the file cannot be read, or its blocks place more than any real drawing.
+/// as it is shown, scaled from the unit that its header names to millimetres. A drawing whose unit is none that a
+/// header can name is emptied and refused. A drawing sheet (a frame of a paper size with its title block) is reduced to
+/// the one part inside it, or emptied when it holds several views or none. Shared by all who ask for the same file, and
+/// read again when it changes. Null when the file cannot be read, or its blocks place more than any real drawing.
 std::shared_ptr<const dxffile::Document> kontur_cizimi(const std::filesystem::path& dosya);
 
-/// What `kontur_cizimi` did with a drawing sheet.
+/// What `kontur_cizimi` did with a drawing sheet, or why it emptied a drawing.
 struct PaftaNotu {
   std::string metin;        ///< "çizim paftası (A4 çerçeve ve antet): yalnız içindeki parça kesildi"
   bool reddedildi = false;  ///< Nothing of it is cut.

@@ -71,11 +71,11 @@ class KonturCizimi : public test::FreshData {
 };
 
 TEST_F(KonturCizimi, ShortEdgesAreCutAndGapsStopTheCutting) {
-  // A plate whose sides hold edges of 0.3 mm, and a slot whose sides do.
-  Document kenarli = cizgiler({{0, 0}, {50, 0}, {50.3, 0}, {100, 0}, {100, 50}, {0, 50}});
+  // A plate whose sides hold edges of 0.3 mm, and a slot whose sides do, each at a bend of the side.
+  Document kenarli = cizgiler({{0, 0}, {50, 0}, {50.3, 0.1}, {100, 0}, {100, 50}, {0, 50}});
   for (const auto& [a, b] : {std::pair<Vec2, Vec2>{{20, 20}, {40, 20}},
-                             {{40, 20}, {40, 20.3}},
-                             {{40, 20.3}, {40, 30}},
+                             {{40, 20}, {40.1, 20.3}},
+                             {{40.1, 20.3}, {40, 30}},
                              {{40, 30}, {20, 30}},
                              {{20, 30}, {20, 20}}}) {
     kenarli.add(Line{a, b});
@@ -99,6 +99,14 @@ TEST_F(KonturCizimi, ShortEdgesAreCutAndGapsStopTheCutting) {
   const os::RunResult durur = analiz(aralikli);
   EXPECT_EQ(durur.exit_code, 3);
   EXPECT_THAT(durur.err, HasSubstr("HATA KONTUR, 3 mm, P1: dış hat kapalı zincir oluşturmuyor"));
+
+  // Its hole closes, but is no part: nothing of the plate is cut.
+  aralikli.add(Circle{{50, 25}, 6});
+  const os::RunResult delikli = analiz(aralikli);
+  EXPECT_EQ(delikli.exit_code, 3);
+  EXPECT_THAT(kesilen("PARCA"), IsEmpty());
+  EXPECT_THAT(kesilen("DELIK"), IsEmpty());
+  EXPECT_THAT(kesilen("KESILMEZ"), Not(IsEmpty()));
 }
 
 TEST_F(KonturCizimi, StraysAndStrokesBesideAClosedOutlineAreNamedAndNotCut) {
@@ -190,6 +198,56 @@ TEST_F(KonturCizimi, TwoDrawingsOfOneRowStopTheRunUntilItsRevisionChooses) {
   ASSERT_THAT(delikler, SizeIs(2));
   EXPECT_NEAR(std::abs(std::get<Circle>(delikler[1].shape).center.x - std::get<Circle>(delikler[0].shape).center.x), 20,
               1e-9);
+}
+
+TEST_F(KonturCizimi, ADrawingIsReadInTheUnitOfItsHeader) {
+  // The plate of 100 × 50 mm with a hole of 10 mm, drawn in inches and in metres.
+  const auto plaka = [](int kod, double mm) {
+    Document cizim;
+    cizim.header["$INSUNITS"] = {Tag{70, std::to_string(kod)}};
+    cizim.add_polyline(Box2{{0, 0}, {100 / mm, 50 / mm}}.corners(), true);
+    cizim.add(Circle{{50 / mm, 25 / mm}, 5 / mm});
+    return cizim;
+  };
+  for (const auto& [kod, mm] : {std::pair{1, 25.4}, std::pair{6, 1000.0}}) {
+    SCOPED_TRACE(kod);
+    const os::RunResult sonuc = analiz(plaka(kod, mm));
+    EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+    ASSERT_THAT(kesilen("PARCA"), SizeIs(1));
+    EXPECT_THAT(Box2::of(flatten(kesilen("PARCA").front(), 0.1)).size(), test::IsNear(Vec2{100, 50}, 1e-6));
+    ASSERT_THAT(kesilen("DELIK"), SizeIs(1));
+    EXPECT_NEAR(std::get<Circle>(kesilen("DELIK").front().shape).radius, 5, 1e-9);
+  }
+
+  const os::RunResult bilinmez = analiz(plaka(30, 1));
+  EXPECT_EQ(bilinmez.exit_code, 3);
+  EXPECT_THAT(bilinmez.err, HasSubstr("P1: DXF çizim birimi tanınmıyor ($INSUNITS 30)"));
+  EXPECT_THAT(kesilen("PARCA"), IsEmpty());
+  EXPECT_THAT(kesilen("DELIK"), IsEmpty());
+}
+
+TEST_F(KonturCizimi, PiecesOfASideReadAsTheSideTheyMake) {
+  // A side drawn as two overlapping lines, and one as a thousand collinear ones.
+  Document ortusen = cizgiler({{120, 0}, {120, 60}, {0, 60}, {0, 0}});
+  ortusen.entities.pop_back();
+  ortusen.add(Line{{0, 0}, {70, 0}});
+  ortusen.add(Line{{50, 0}, {120, 0}});
+  ortusen.add(Line{{0, 60}, {0, 0}});
+  ortusen.add(Circle{{60, 30}, 6});
+  Document bolunmus = cizgiler({{120, 0}, {120, 60}, {0, 60}, {0, 0}});
+  bolunmus.entities.pop_back();
+  for (int i = 0; i < 1000; ++i) bolunmus.add(Line{{0, 60 - 0.06 * i}, {0, 60 - 0.06 * (i + 1)}});
+  bolunmus.add(Line{{0, 0}, {120, 0}});
+  bolunmus.add(Circle{{60, 30}, 6});
+  for (const Document* cizim : {&ortusen, &bolunmus}) {
+    const os::RunResult sonuc = analiz(*cizim);
+    EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+    const auto dis = kesilen("PARCA");
+    Box2 kutu;
+    for (const Entity& parca : dis) kutu.add(Box2::of(flatten(parca, 0.1)));
+    EXPECT_THAT(kutu.size(), test::IsNear(Vec2{120, 60}, 1e-9));
+    EXPECT_THAT(kesilen("DELIK"), SizeIs(1));
+  }
 }
 
 /// An A4 sheet: its frame, a title block of two cells with their texts, and what the views draw.

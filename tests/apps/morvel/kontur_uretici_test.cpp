@@ -181,6 +181,53 @@ class Uretici {
       cizim.doc = std::move(blokla);
       return cizim;
     }
+    if (tur == "inc" || tur == "metre") {
+      // The plate in another unit, which the header names.
+      const bool inc = tur == "inc";
+      const double mm = inc ? 25.4 : 1000;
+      for (Entity& varlik : doc.entities) varlik = transformed(std::move(varlik), Transform::scaling(1 / mm, 1 / mm));
+      doc.header["$INSUNITS"] = {Tag{70, inc ? "1" : "6"}};
+      return cizim;
+    }
+    if (tur == "parcali") {
+      // Each side of the outline drawn as collinear pieces, some of them overlapping the one before.
+      Document parcali;
+      const Points2 dis = dis_hat(koke, ebat);
+      for (std::size_t i = 0; i < dis.size(); ++i) {
+        const Vec2 a = dis[i], b = dis[(i + 1) % dis.size()];
+        const int parca = 1 + static_cast<int>(sayi(0, 6));
+        double t = 0;
+        for (int k = 1; k <= parca; ++k) {
+          const double son = k == parca ? 1 : t + (1 - t) * sayi(0.2, 0.6);
+          const double geri = yazi_tura() ? 0 : std::min(t, sayi(0, 0.3));
+          parcali.add(Line{a + (b - a) * (t - geri), a + (b - a) * son});
+          t = son;
+        }
+      }
+      delikler(parcali, koke, ebat);
+      cizim.doc = std::move(parcali);
+      return cizim;
+    }
+    if (tur == "yakin uclu") {
+      // At each corner a piece of 1 to 20 um between joins that miss by up to 3 um.
+      Document yakin;
+      const Points2 dis = dis_hat(koke, ebat);
+      Vec2 bas = dis.front();
+      for (std::size_t i = 0; i < dis.size(); ++i) {
+        const Vec2 son = dis[(i + 1) % dis.size()];
+        const Vec2 sonraki = dis[(i + 2) % dis.size()];
+        const Vec2 yon = (son - bas).normalized() + (sonraki - son).normalized();
+        const Vec2 p = son + Vec2{sayi(-1, 1), sayi(-1, 1)}.normalized() * sayi(0, 0.003);
+        const Vec2 q = p + yon.normalized() * sayi(0.001, 0.02);
+        yakin.add(Line{bas, son});
+        yakin.add(Line{p, q});
+        bas = q + Vec2{sayi(-1, 1), sayi(-1, 1)}.normalized() * sayi(0, 0.003);
+      }
+      std::get<Line>(yakin.entities.front().shape).start = bas;
+      delikler(yakin, koke, ebat);
+      cizim.doc = std::move(yakin);
+      return cizim;
+    }
     if (tur == "pafta") {
       // An A3 frame with its title block around the plate, which is cut alone.
       const Box2 cerceve{koke - Vec2{40, 40}, koke - Vec2{40, 40} + Vec2{400, 277}};
@@ -211,6 +258,7 @@ class Uretici {
     const Points2 dis = dis_hat(koke, ebat);
     for (std::size_t i = 0; i + 1 < dis.size(); ++i) aralikli.add(Line{dis[i], dis[i + 1]});
     aralikli.add(Line{dis.back(), dis.front() + Vec2{0, sayi(0.02, 0.45)}});
+    delikler(aralikli, koke, ebat);
     cizim.doc = std::move(aralikli);
     return cizim;
   }
@@ -244,7 +292,8 @@ TEST_F(KonturUretici, EachDrawingIsCutAsDrawnOrRefusedByName) {
   Uretici uretici(static_cast<unsigned>(tohum));
   std::vector<Row> satirlar{{"Level", "Part No", "Description", "Qty", "Unit"}, {0, "G1", "Frame", 1, "PC"}};
   std::map<std::string, Cizim> cizimler;
-  for (const char* tur : {"kisa kenarli", "basibos", "iki kez", "dolgu", "blok", "pafta", "papyon", "aralikli"}) {
+  for (const char* tur : {"kisa kenarli", "basibos", "iki kez", "dolgu", "blok", "inc", "metre", "parcali", "pafta",
+                          "papyon", "aralikli"}) {
     for (int i = 0; i < her_turden; ++i) {
       const std::string no = fmt::format("K{}", cizimler.size() + 1);
       Cizim cizim = uretici.uret(tur);

@@ -45,6 +45,22 @@ TEST(Read, ListsModelSpaceInOrder) {
   EXPECT_EQ(document.header_integer("$INSUNITS"), 1);
 }
 
+TEST(Read, TheHeaderNamesTheUnitOrNone) {
+  const std::pair<const char*, double> cases[] = {{"", 1},
+                                                  {"9 $INSUNITS 70 0", 1},
+                                                  {"9 $INSUNITS 70 4", 1},
+                                                  {"9 $INSUNITS 70 1", 25.4},
+                                                  {"9 $INSUNITS 70 6", 1000},
+                                                  {"9 $INSUNITS 70 9", 0.0254},
+                                                  {"9 $INSUNITS 70 21", 1200.0 / 3937 * 1000}};
+  for (const auto& [header, mm] : cases) {
+    EXPECT_DOUBLE_EQ(drawing_unit(parse(file_of("", "", header))).millimetres, mm) << header;
+  }
+  for (const char* header : {"9 $INSUNITS 70 25", "9 $INSUNITS 70 -1", "9 $INSUNITS 70 x"}) {
+    EXPECT_THROW(drawing_unit(parse(file_of("", "", header))), InvalidValue) << header;
+  }
+}
+
 TEST(Read, DecodesLayerNamesByVersionAndCodePage) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"", "B\xDCK\xDCM", "BÜKÜM"},

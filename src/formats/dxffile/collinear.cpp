@@ -1,0 +1,160 @@
+// Joins the pieces of a straight edge that a drawing gives as many lines, end to end or overlapping.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <numeric>
+#include <unordered_map>
+
+#include "formats/dxffile/geometry.h"
+
+namespace morvel::dxffile {
+namespace {
+
+/// Pieces of one edge point the same way to far better than this, even where a file rounds their ends.
+constexpr double kDirectionCell = 1e-5;
+/// Directions this near a half turn are taken as their opposite, so that lines along the x axis share one range.
+constexpr double kWrap = 0.1;
+
+/// Groups by a representative, without recursion.
+class Groups {
+ public:
+  explicit Groups(std::size_t count) : parent_(count) { std::iota(parent_.begin(), parent_.end(), std::size_t{0}); }
+  std::size_t root(std::size_t i) {
+    while (parent_[i] != i) i = parent_[i] = parent_[parent_[i]];
+    return i;
+  }
+  void join(std::size_t a, std::size_t b) { parent_[root(a)] = root(b); }
+
+ private:
+  std::vector<std::size_t> parent_;
+};
+
+double distance_to_line(Vec2 point, Vec2 a, Vec2 b) {
+  const Vec2 d = b - a;
+  return std::abs(d.cross(point - a)) / d.length();
+}
+
+struct Piece {
+  std::size_t entity;
+  Vec2 start, end;
+  double lo = 0, hi = 0;  ///< Along the direction of its group.
+};
+
+/// The cell of a line's direction and of its distance from the origin, for each layer.
+struct Cell {
+  std::size_t layer;
+  long long direction;
+  long long offset;
+  auto operator<=>(const Cell&) const = default;
+};
+
+Cell cell_of(std::size_t layer, Vec2 start, Vec2 end, double straightness) {
+  const Vec2 d = (end - start).normalized();
+  double angle = std::atan2(d.y, d.x);
+  if (angle < 0) angle += std::numbers::pi;
+  if (angle > std::numbers::pi - kWrap) angle -= std::numbers::pi;
+  const Vec2 along{std::cos(angle), std::sin(angle)};
+  return {layer, std::llround(angle / kDirectionCell), std::llround(along.cross(start) / straightness)};
+}
+
+/// The pieces of one group, in runs along it that overlap or meet within `tolerance` and stay within `straightness`
+/// of one line: each run's pieces and its two ends.
+void merge_runs(std::vector<Piece>& pieces, std::vector<Entity>& entities, std::vector<bool>& dropped, double tolerance,
+                double straightness) {
+  const auto longest = std::ranges::max_element(pieces, {}, [](const Piece& p) { return p.start.distance(p.end); });
+  const Vec2 direction = (longest->end - longest->start).normalized();
+  for (Piece& piece : pieces) {
+    std::tie(piece.lo, piece.hi) = std::minmax(direction.dot(piece.start), direction.dot(piece.end));
+  }
+  std::ranges::sort(pieces, {}, &Piece::lo);
+  const auto end_run = [&](std::size_t first, std::size_t last, Vec2 low, Vec2 high) {
+    if (last - first < 2) return;
+    for (std::size_t k = first; k < last; ++k) {
+      if (distance_to_line(pieces[k].start, low, high) > straightness ||
+          distance_to_line(pieces[k].end, low, high) > straightness) {
+        return;  // Pieces that each go on straight may still bend a little at a time, as chords of a flat arc do.
+      }
+    }
+    const std::size_t lead =
+        std::ranges::min_element(pieces.begin() + static_cast<std::ptrdiff_t>(first),
+                                 pieces.begin() + static_cast<std::ptrdiff_t>(last), {}, &Piece::entity)
+            ->entity;
+    for (std::size_t k = first; k < last; ++k) dropped[pieces[k].entity] = pieces[k].entity != lead;
+    Line& line = std::get<Line>(entities[lead].shape);
+    const bool forward = (line.end - line.start).dot(high - low) >= 0;
+    line.start = forward ? low : high;
+    line.end = forward ? high : low;
+  };
+  const auto low_end = [&](const Piece& p) { return direction.dot(p.start) <= direction.dot(p.end) ? p.start : p.end; };
+  const auto high_end = [&](const Piece& p) {
+    return direction.dot(p.start) <= direction.dot(p.end) ? p.end : p.start;
+  };
+  std::size_t first = 0;
+  Vec2 low = low_end(pieces[0]), high = high_end(pieces[0]);
+  double reach = pieces[0].hi;
+  for (std::size_t k = 1; k < pieces.size(); ++k) {
+    const Piece& piece = pieces[k];
+    const bool joins = piece.lo <= reach + tolerance && distance_to_line(piece.start, low, high) <= straightness &&
+                       distance_to_line(piece.end, low, high) <= straightness;
+    if (!joins) {
+      end_run(first, k, low, high);
+      first = k;
+      low = low_end(piece);
+      high = high_end(piece);
+      reach = piece.hi;
+      continue;
+    }
+    if (piece.hi > reach) {
+      reach = piece.hi;
+      high = high_end(piece);
+    }
+  }
+  end_run(first, pieces.size(), low, high);
+}
+
+}  // namespace
+
+std::vector<Entity> merged_collinear(std::vector<Entity> entities, double tolerance, double straightness) {
+  // Lines are gathered by the cell of their direction and place; neighbouring cells make one group, so that a line
+  // on the border of a cell meets its kin on the other side.
+  std::map<std::string, std::size_t, std::less<>> layers;
+  std::map<Cell, std::vector<std::size_t>> cells;
+  std::vector<Piece> pieces;
+  for (std::size_t i = 0; i < entities.size(); ++i) {
+    const Line* line = entities[i].as<Line>();
+    if (!line || line->start.distance(line->end) < tolerance) continue;
+    const std::size_t layer = layers.try_emplace(entities[i].layer, layers.size()).first->second;
+    cells[cell_of(layer, line->start, line->end, straightness)].push_back(pieces.size());
+    pieces.push_back({i, line->start, line->end});
+  }
+  std::vector<Cell> keys;
+  for (const auto& [key, members] : cells) keys.push_back(key);
+  Groups groups(keys.size());
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    for (const long long dd : {-1, 0, 1}) {
+      for (const long long dc : {-1, 0, 1}) {
+        const Cell near{keys[k].layer, keys[k].direction + dd, keys[k].offset + dc};
+        const auto found = std::ranges::lower_bound(keys, near);
+        if (found != keys.end() && *found == near) groups.join(k, static_cast<std::size_t>(found - keys.begin()));
+      }
+    }
+  }
+  std::unordered_map<std::size_t, std::vector<Piece>> grouped;
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    auto& group = grouped[groups.root(k)];
+    for (const std::size_t piece : cells.at(keys[k])) group.push_back(pieces[piece]);
+  }
+  std::vector<bool> dropped(entities.size());
+  for (auto& [root, group] : grouped) {
+    if (group.size() > 1) merge_runs(group, entities, dropped, tolerance, straightness);
+  }
+  std::vector<Entity> result;
+  result.reserve(entities.size());
+  for (std::size_t i = 0; i < entities.size(); ++i) {
+    if (!dropped[i]) result.push_back(std::move(entities[i]));
+  }
+  return result;
+}
+
+}  // namespace morvel::dxffile
