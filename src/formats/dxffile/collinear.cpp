@@ -6,6 +6,7 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "base/point_grid.h"
 #include "formats/dxffile/geometry.h"
 
 namespace morvel::dxffile {
@@ -58,10 +59,37 @@ Cell cell_of(std::size_t layer, Vec2 start, Vec2 end, double straightness) {
   return {layer, std::llround(angle / kDirectionCell), std::llround(along.cross(start) / straightness)};
 }
 
+/// The ends of every path of the drawing, with the entity of each.
+struct Ends {
+  PointGrid<Vec2> points;
+  std::vector<std::size_t> owners;
+
+  /// Whether an end of an entity outside the group lies within `tolerance` of the point: there another path meets
+  /// the edge, and joining its pieces would hide the branch.
+  bool other_near(Vec2 point, double tolerance, const std::vector<bool>& in_group) const {
+    return std::ranges::any_of(points.within(point, tolerance), [&](std::size_t end) {
+      return !in_group[owners[end]] && points[end].distance(point) < tolerance;
+    });
+  }
+};
+
+Ends ends_of(std::span<const Entity> entities, double tolerance) {
+  Ends all{PointGrid<Vec2>(tolerance), {}};
+  for (std::size_t i = 0; i < entities.size(); ++i) {
+    const auto both = ends(entities[i]);
+    if (!both || (*both)[0] == (*both)[1]) continue;
+    for (const Vec2 end : *both) {
+      all.points.add(end);
+      all.owners.push_back(i);
+    }
+  }
+  return all;
+}
+
 /// The pieces of one group, in runs along it that overlap or meet within `tolerance` and stay within `straightness`
-/// of one line: each run's pieces and its two ends.
-void merge_runs(std::vector<Piece>& pieces, std::vector<Entity>& entities, std::vector<bool>& dropped, double tolerance,
-                double straightness) {
+/// of one line, and where no other path meets them: each run becomes one line.
+void merge_runs(std::vector<Piece>& pieces, std::vector<Entity>& entities, std::vector<bool>& dropped,
+                const Ends& all_ends, std::vector<bool>& in_group, double tolerance, double straightness) {
   const auto longest = std::ranges::max_element(pieces, {}, [](const Piece& p) { return p.start.distance(p.end); });
   const Vec2 direction = (longest->end - longest->start).normalized();
   for (Piece& piece : pieces) {
@@ -90,13 +118,17 @@ void merge_runs(std::vector<Piece>& pieces, std::vector<Entity>& entities, std::
   const auto high_end = [&](const Piece& p) {
     return direction.dot(p.start) <= direction.dot(p.end) ? p.end : p.start;
   };
+  for (const Piece& piece : pieces) in_group[piece.entity] = true;
   std::size_t first = 0;
   Vec2 low = low_end(pieces[0]), high = high_end(pieces[0]);
   double reach = pieces[0].hi;
   for (std::size_t k = 1; k < pieces.size(); ++k) {
     const Piece& piece = pieces[k];
+    // Where the piece goes on from the run's end, no other path may meet them there.
+    const bool end_to_end = piece.lo >= reach - tolerance;
     const bool joins = piece.lo <= reach + tolerance && distance_to_line(piece.start, low, high) <= straightness &&
-                       distance_to_line(piece.end, low, high) <= straightness;
+                       distance_to_line(piece.end, low, high) <= straightness &&
+                       !(end_to_end && all_ends.other_near(high, tolerance, in_group));
     if (!joins) {
       end_run(first, k, low, high);
       first = k;
@@ -111,6 +143,7 @@ void merge_runs(std::vector<Piece>& pieces, std::vector<Entity>& entities, std::
     }
   }
   end_run(first, pieces.size(), low, high);
+  for (const Piece& piece : pieces) in_group[piece.entity] = false;
 }
 
 }  // namespace
@@ -123,7 +156,7 @@ std::vector<Entity> merged_collinear(std::vector<Entity> entities, double tolera
   std::vector<Piece> pieces;
   for (std::size_t i = 0; i < entities.size(); ++i) {
     const Line* line = entities[i].as<Line>();
-    if (!line || line->start.distance(line->end) < tolerance) continue;
+    if (!line || line->start == line->end) continue;
     const std::size_t layer = layers.try_emplace(entities[i].layer, layers.size()).first->second;
     cells[cell_of(layer, line->start, line->end, straightness)].push_back(pieces.size());
     pieces.push_back({i, line->start, line->end});
@@ -145,9 +178,10 @@ std::vector<Entity> merged_collinear(std::vector<Entity> entities, double tolera
     auto& group = grouped[groups.root(k)];
     for (const std::size_t piece : cells.at(keys[k])) group.push_back(pieces[piece]);
   }
-  std::vector<bool> dropped(entities.size());
+  const Ends all_ends = ends_of(entities, tolerance);
+  std::vector<bool> dropped(entities.size()), in_group(entities.size());
   for (auto& [root, group] : grouped) {
-    if (group.size() > 1) merge_runs(group, entities, dropped, tolerance, straightness);
+    if (group.size() > 1) merge_runs(group, entities, dropped, all_ends, in_group, tolerance, straightness);
   }
   std::vector<Entity> result;
   result.reserve(entities.size());

@@ -268,6 +268,46 @@ std::vector<AcikZincir> acik_zincirler(const std::vector<std::vector<std::size_t
   return sonuc;
 }
 
+/// The paths that `drawn_once` left out, where one joins two others that would not meet without it: an edge a little
+/// longer than the ends' tolerance in a corner lies along the ends of both sides, yet no edge is dropped for being
+/// short. A repeat of a path meets that same path at both ends, and stays out.
+std::vector<const Entity*> gecitleri_geri_al(std::span<const Entity* const> hepsi,
+                                             const std::vector<const Entity*>& bir_kez) {
+  const std::unordered_set<const Entity*> kalan(bir_kez.begin(), bir_kez.end());
+  PointGrid<Vec2> uclar(UC_PAYI_MM);
+  std::vector<const Entity*> sahipler;
+  for (const Entity* yol : bir_kez) {
+    for (const Vec2 uc : dxffile::ends(*yol).value_or(std::array<Vec2, 2>{})) {
+      uclar.add(uc);
+      sahipler.push_back(yol);
+    }
+  }
+  const auto yakindakiler = [&](Vec2 nokta) {
+    std::vector<std::size_t> sonuc;
+    for (const std::size_t uc : uclar.within(nokta, UC_PAYI_MM)) {
+      if (uclar[uc].distance(nokta) < UC_PAYI_MM) sonuc.push_back(uc);
+    }
+    return sonuc;
+  };
+  std::unordered_set<const Entity*> gecitler;
+  for (const Entity* yol : hepsi) {
+    const auto uc = dxffile::ends(*yol);
+    if (kalan.contains(yol) || !uc || (*uc)[0].distance((*uc)[1]) < UC_PAYI_MM) continue;
+    const auto bas = yakindakiler((*uc)[0]), son = yakindakiler((*uc)[1]);
+    const bool ayri = !bas.empty() && !son.empty() && std::ranges::none_of(bas, [&](std::size_t a) {
+      return std::ranges::any_of(
+          son, [&](std::size_t b) { return sahipler[a] == sahipler[b] || uclar[a].distance(uclar[b]) < UC_PAYI_MM; });
+    });
+    if (ayri) gecitler.insert(yol);
+  }
+  if (gecitler.empty()) return bir_kez;
+  std::vector<const Entity*> sonuc;
+  for (const Entity* yol : hepsi) {
+    if (kalan.contains(yol) || gecitler.contains(yol)) sonuc.push_back(yol);
+  }
+  return sonuc;
+}
+
 }  // namespace
 
 KatmanTuru katman_turu(std::string_view ad) {
@@ -308,7 +348,7 @@ KesimYollari kesim_yollari(std::span<const Entity> varliklar) {
     if (katman_turu(varlik.layer) == KatmanTuru::kontur || baglantilar.contains(&varlik)) adaylar.push_back(&varlik);
   }
   // Two drawings of one path lie as near as ends that meet; a notch or a short edge beside a side is no repeat of it.
-  adaylar = dxffile::drawn_once(adaylar, UC_PAYI_MM);
+  adaylar = gecitleri_geri_al(adaylar, dxffile::drawn_once(adaylar, UC_PAYI_MM));
 
   // A laser cuts closed paths. An open path that closes nothing, beside paths that close, is no cut of the part: a
   // leader line, an engraved stroke, a stray. Where nothing closes, all is kept, for the outline's check to refuse.

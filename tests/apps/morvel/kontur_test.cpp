@@ -94,6 +94,15 @@ TEST_F(KonturCizimi, ShortEdgesAreCutAndGapsStopTheCutting) {
   ASSERT_THAT(yanlar, SizeIs(4));
   EXPECT_EQ(std::get<Line>(yanlar.back().shape).end, std::get<Line>(yanlar.front().shape).start);
 
+  // An edge of 0.0109 mm in a corner, between joins of 0.001 and 0.003 mm.
+  Document koseli = cizgiler({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+  std::get<Line>(koseli.entities[0].shape).end = {99.99, 0};
+  koseli.add(Line{{99.991, 0}, {100, 0.0061}});
+  std::get<Line>(koseli.entities[1].shape).start = {100, 0.0091};
+  const os::RunResult kosesi = analiz(koseli);
+  EXPECT_EQ(kosesi.exit_code, 0) << kosesi.err;
+  EXPECT_THAT(kesilen("PARCA"), SizeIs(5));
+
   Document aralikli = cizgiler({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
   std::get<Line>(aralikli.entities.back().shape).end = {0, 0.2};
   const os::RunResult durur = analiz(aralikli);

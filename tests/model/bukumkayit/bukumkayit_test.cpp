@@ -96,8 +96,8 @@ TEST(Katman, OnlyClosedPathsAreCutAndOpenOnesAreNamed) {
   EXPECT_EQ(yollar.delme, 2);
 
   // An outline of lines that meet, one side holding an edge of 0.3 mm, a hole of two arcs with a gap of 0.2 mm, a
-  // stroke on the outline's layer and a note's line: the strokes and the hole that does not close are not cut, and a
-  // line of no length is nothing.
+  // stroke on the outline's layer and a note's line: the hole that does not close was meant to, so all is kept for
+  // the outline's check to refuse the part whole, and a line of no length is nothing.
   Document cizgili;
   const Points2 kenarli{{0, 0}, {50, 0}, {50.3, 0}, {100, 0}, {100, 100}, {0, 100}};
   for (std::size_t i = 0; i < kenarli.size(); ++i) {
@@ -109,10 +109,10 @@ TEST(Katman, OnlyClosedPathsAreCutAndOpenOnesAreNamed) {
   cizgili.add(Arc{{70, 50}, 5, 0, 180}, "KONTUR");
   cizgili.add(Arc{{70.2, 50}, 5, 180, 360}, "KONTUR");
   const KesimYollari cizgiler = kesim_yollari(cizgili.entities);
-  EXPECT_EQ(cizgiler.kesilen.size(), 6U);
-  EXPECT_THAT(katmanlari(cizgiler.acik), ElementsAre("KONTUR", "NOTLAR", "KONTUR", "KONTUR"));
+  EXPECT_EQ(cizgiler.kesilen.size(), 10U);
+  EXPECT_THAT(cizgiler.acik, IsEmpty());
   EXPECT_EQ(cizgiler.kapali, 1);
-  EXPECT_EQ(cizgiler.delme, 1);
+  EXPECT_EQ(cizgiler.delme, 5);
   ASSERT_EQ(cizgiler.acik_zincirler.size(), 4U);
   EXPECT_FALSE(cizgiler.acik_zincirler[0].aralik_mm);
   EXPECT_FALSE(cizgiler.acik_zincirler[1].aralik_mm);
