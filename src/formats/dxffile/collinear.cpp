@@ -124,11 +124,12 @@ void merge_runs(std::vector<Piece>& pieces, std::vector<Entity>& entities, std::
   double reach = pieces[0].hi;
   for (std::size_t k = 1; k < pieces.size(); ++k) {
     const Piece& piece = pieces[k];
-    // Where the piece goes on from the run's end, no other path may meet them there.
+    // Where the piece goes on from the run's end, no other path may end there: a branch, not a corner that pieces
+    // shorter than the ends' tolerance lead up to.
     const bool end_to_end = piece.lo >= reach - tolerance;
     const bool joins = piece.lo <= reach + tolerance && distance_to_line(piece.start, low, high) <= straightness &&
                        distance_to_line(piece.end, low, high) <= straightness &&
-                       !(end_to_end && all_ends.other_near(high, tolerance, in_group));
+                       !(end_to_end && all_ends.other_near(high, straightness, in_group));
     if (!joins) {
       end_run(first, k, low, high);
       first = k;
