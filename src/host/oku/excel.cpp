@@ -172,6 +172,12 @@ void sona_ekle(Liste& liste, Liste sayfanin) {
 /// so without a name every sheet that carries the header is read, in workbook order. Hidden sheets are not among
 /// `sayfalar`; where no other sheet carries the header, the message names them.
 Sayfali liste_bul(const tablo::Sayfalar& sayfalar, const ExcelDuzeni& duzen, const tablo::Gorunum* gorunum) {
+  // A profile for sources without a header row (STEP, CAD, drawing packages) names no column, and no row can fit it.
+  if (aranan_basliklar(duzen).empty()) {
+    throw InvalidValue(
+        "Başlık satırı aranamadı: profil listenin hiçbir başlığını tanımlamıyor (excel.tanima ve "
+        "excel.kolonlar boş); listenin sütunlarını tanıyan bir profil seçin");
+  }
   const bool adli = sayfalar.contains(duzen.sayfa);
   Sayfali bulunan;
   std::size_t okunan = 0;

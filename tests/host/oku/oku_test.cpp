@@ -137,6 +137,9 @@ TEST_F(Oku, ReadsTheBuiltInFormatAndReportsRowsItCannotRead) {
   EXPECT_ERROR(oku(dir / "liste.csv"), InvalidValue, "Desteklenmeyen dosya türü: .csv");
   EXPECT_ERROR(oku(yaz(bilinmeyen), profil::profil_bul("dorvika")), InvalidValue,
                HasSubstr("Başlık satırı bulunamadı"));
+  // The profile for sources without a header row names none to look for, and says so.
+  EXPECT_ERROR(oku(yaz(bilinmeyen), profil::profil_bul("genel")), InvalidValue,
+               HasSubstr("profil listenin hiçbir başlığını tanımlamıyor"));
 }
 
 TEST_F(Oku, AListThatGoesOnOverSeveralSheetsIsReadWhole) {
