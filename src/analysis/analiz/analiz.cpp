@@ -19,6 +19,7 @@
 #include "base/os/thread.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "formats/dxffile/dxffile.h"
 #include "geometry/bukum/bukum.h"
 #include "geometry/cizim/cizim.h"
 #include "geometry/sheetgeom/sheetgeom.h"
@@ -270,6 +271,7 @@ class SacOkuyucu {
         sifir_miktar_tamamla(bom_, parca, hammadde, malzeme, *model, yogunluk(ayar_, malzeme.kalite), tanik_);
       }
       konturu_olc(sac, dosyalar);
+      birimi_denetle(sac, dosyalar, model);
       bukumleri_bul(sac, dosyalar);
       if (hammadde.miktar <= 0 && sac.dxf_yolu) {
         sifir_miktar_konturdan(bom_, parca, hammadde, malzeme, *sac.dxf_yolu, yogunluk(ayar_, malzeme.kalite));
@@ -408,6 +410,32 @@ class SacOkuyucu {
     } else if (!sac.ebat) {
       bom_.uyar("DXF", *sac.parca, "CON.dxf bulunamadı; levha tahmini BOM m² × fire varsayımıyla yapıldı");
     }
+  }
+
+  /// A contour whose header names another unit than millimetres, and whose area in that unit neither the list nor the
+  /// model has while in millimetres one of them has it, was drawn in millimetres under a wrong header: its size is off
+  /// by the unit's factor, and the part is not cut until the drawing says its unit.
+  void birimi_denetle(SacParca& sac, const cizim::CizimDosyaListesi& dosyalar,
+                      const std::optional<ModelAcinimi>& model) const try {
+    const auto kontur = klasor_->dosya_yolu(dosyalar.value_or("CON", ""));
+    const auto cizim = kontur ? dxffile::read_shared(*kontur) : nullptr;
+    if (!cizim) return;
+    const dxffile::DrawingUnit birim = dxffile::drawing_unit(*cizim);
+    const auto alan = kontur_alani(*kontur);
+    if (birim.millimetres == 1 || !alan) return;
+    const double mm_ise = *alan / (birim.millimetres * birim.millimetres);
+    const ListeRakamlari liste = liste_rakamlari(sac);
+    const auto tutar = [&](double alan_mm2) {
+      return liste.tutar(alan_mm2) || (model && std::abs(model->alan_mm2 - alan_mm2) <= kAlanToleransi * alan_mm2);
+    };
+    if (tutar(*alan) || !tutar(mm_ise)) return;
+    sac.taniklar_celisiyor = fmt::format(
+        "DXF başlığı birimi {} diyor ($INSUNITS {}), ama çizim milimetreyle çizilmiş: {}'le {:.0f} mm², "
+        "milimetreyle {:.0f} mm²{}{}",
+        birim.symbol, birim.code, birim.symbol, *alan, mm_ise, liste.var() ? ", listede " + liste.metin() : "",
+        model ? fmt::format(", modelde {:.0f} mm²", model->alan_mm2) : "");
+  } catch (const InvalidValue&) {
+    // A unit that is none is refused where the contour is read.
   }
 
   /// The contour, the drawing and, without a contour, the rectangle that the bends are sought from.

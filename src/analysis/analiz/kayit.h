@@ -36,8 +36,9 @@ struct SacParca {
   double teorik_kg_m2 = 0;             ///< Thickness × density; 0 without a thickness.
   std::optional<BukumBilgisi> bukum = {};
   std::optional<std::filesystem::path> dxf_yolu = {};  ///< The contour DXF or flat pattern.
-  /// Where the part's contour, its own solid and the list's figures all disagree: the three, as a check names them.
-  /// The part is not to be cut until someone decides which is right.
+  /// Where the part's contour, its own solid and the list's figures all disagree, or a contour's header names a unit
+  /// that its size belies: what disagrees, as a check names it. The part is not to be cut until someone decides which
+  /// is right.
   std::string taniklar_celisiyor = {};
   /// Where rival drawings answer the part for a kind that it is read from: they, named. None of them was read, and
   /// the part is not to be cut until one is chosen.

@@ -228,6 +228,11 @@ TEST_F(KonturCizimi, ADrawingIsReadInTheUnitOfItsHeader) {
     EXPECT_NEAR(std::get<Circle>(kesilen("DELIK").front().shape).radius, 5, 1e-9);
   }
 
+  // A header of inches over a drawing in millimetres: 25.4 times too large, by what the list says.
+  const os::RunResult yanlis = analiz(plaka(1, 1));
+  EXPECT_EQ(yanlis.exit_code, 3);
+  EXPECT_THAT(yanlis.err, HasSubstr("P1: DXF başlığı birimi in diyor ($INSUNITS 1), ama çizim milimetreyle çizilmiş"));
+
   const os::RunResult bilinmez = analiz(plaka(30, 1));
   EXPECT_EQ(bilinmez.exit_code, 3);
   EXPECT_THAT(bilinmez.err, HasSubstr("P1: DXF çizim birimi tanınmıyor ($INSUNITS 30)"));
