@@ -23,7 +23,8 @@ namespace morvel::kovexbridge {
 // Recognising stock among solids
 
 /// A straight bar of constant section: "Lama", "Yuvarlak çubuk", "Boru", "Kutu profil", "Köşebent", "U profil" or
-/// "I profil", with its sizes joined by "x".
+/// "I profil", with its sizes joined by "x"; or a hollow one whose outline is no tube's or box section's, as a T-slot
+/// extrusion's is: "Profil", with the sides of its box.
 struct ProfilKaydi {
   std::string tur;
   std::string kesit;

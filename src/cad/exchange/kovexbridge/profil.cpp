@@ -1,5 +1,6 @@
 // Bars of constant section: the body is framed on its longest axis, sliced 1 mm thick at several stations, and its
 // section told by where the middle slice holds material.
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
@@ -8,8 +9,13 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
+#include <Precision.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <algorithm>
 #include <cmath>
+#include <gp_Circ.hxx>
+#include <gp_Cylinder.hxx>
 #include <nlohmann/json.hpp>
 #include <numbers>
 
@@ -31,6 +37,8 @@ constexpr double SIKLIK_ALT = 0.75;  // volume over section times length
 constexpr double SIKLIK_UST = 1.03;
 constexpr double SINIF_TOLERANSI = 0.0001;   // mm
 constexpr double EN_INCE_KUTU_CIDARI = 0.3;  // mm
+/// A bar of constant section that is no stock section: an extrusion of its own outline.
+constexpr std::string_view OZEL_PROFIL = "Profil";
 
 struct Kutu {
   gp_XYZ alt;
@@ -166,8 +174,70 @@ struct KesitTuru {
   std::string olculer;
 };
 
+/// The outline of a section, from the sides of its slice: where its plane sides lie across X and across Y, and the
+/// axes and radii of its round ones. `bilinmeyen` where a side is a free form, whose outline is not read here.
+struct KesitHatti {
+  std::vector<double> x_duzlemleri;
+  std::vector<double> y_duzlemleri;
+  bool egik_duzlem = false;  ///< A plane side that faces neither X nor Y.
+  std::vector<gp_Circ> daireler;
+  bool bilinmeyen = false;
+  double tol = 0;
+
+  /// A round tube's: two circles about one centre, and nothing else.
+  bool iki_daire() const {
+    if (!x_duzlemleri.empty() || !y_duzlemleri.empty() || egik_duzlem || daireler.empty()) return false;
+    std::vector<double> yaricaplar;
+    for (const gp_Circ& daire : daireler) {
+      if (daire.Location().Distance(daireler.front().Location()) > tol) return false;
+      yaricaplar.push_back(daire.Radius());
+    }
+    return ayri_degerler(yaricaplar) <= 2;
+  }
+
+  /// A box section's: four sides across X and four across Y, its outer and its inner faces, with rounds between.
+  bool kutu() const { return !egik_duzlem && ayri_degerler(x_duzlemleri) <= 4 && ayri_degerler(y_duzlemleri) <= 4; }
+
+ private:
+  std::size_t ayri_degerler(std::vector<double> degerler) const {
+    std::ranges::sort(degerler);
+    std::size_t sayi = 0;
+    for (std::size_t i = 0; i < degerler.size(); ++i) sayi += i == 0 || degerler[i] - degerler[i - 1] > tol;
+    return sayi;
+  }
+};
+
+/// The sides of a slice across the bar, whose axis is Z: its faces but the two that cut it.
+KesitHatti kesit_hatti(const TopoDS_Shape& dilim, double tol) {
+  KesitHatti hat{.tol = tol};
+  for (TopExp_Explorer gezgin(dilim, TopAbs_FACE); gezgin.More(); gezgin.Next()) {
+    const BRepAdaptor_Surface yuzey(TopoDS::Face(gezgin.Current()), false);
+    if (yuzey.GetType() == GeomAbs_Plane) {
+      const gp_Pln duzlem = yuzey.Plane();
+      const gp_Dir n = duzlem.Axis().Direction();
+      if (n.IsParallel(gp::DZ(), Precision::Angular())) continue;
+      if (n.IsParallel(gp::DX(), Precision::Angular())) {
+        hat.x_duzlemleri.push_back(duzlem.Location().X());
+      } else if (n.IsParallel(gp::DY(), Precision::Angular())) {
+        hat.y_duzlemleri.push_back(duzlem.Location().Y());
+      } else {
+        hat.egik_duzlem = true;
+      }
+    } else if (yuzey.GetType() == GeomAbs_Cylinder &&
+               yuzey.Cylinder().Axis().Direction().IsParallel(gp::DZ(), Precision::Angular())) {
+      const gp_Cylinder silindir = yuzey.Cylinder();
+      const gp_Pnt merkez = silindir.Location();
+      hat.daireler.emplace_back(gp_Ax2(gp_Pnt(merkez.X(), merkez.Y(), 0), gp::DZ()), silindir.Radius());
+    } else {
+      hat.bilinmeyen = true;
+    }
+  }
+  return hat;
+}
+
 /// The kind and sizes of a section, told by which of its middle and its four sides hold material.
-std::optional<KesitTuru> kesit_turu(const TopoDS_Shape& govde, double alan, double orta, const TopoDS_Shape& temsilci) {
+std::optional<KesitTuru> kesit_turu(const TopoDS_Shape& govde, double alan, double orta, const TopoDS_Shape& temsilci,
+                                    double tol) {
   const Kutu kesit = kutu(temsilci);
   const double w = kesit.ust.X() - kesit.alt.X();
   const double h = kesit.ust.Y() - kesit.alt.Y();
@@ -200,15 +270,21 @@ std::optional<KesitTuru> kesit_turu(const TopoDS_Shape& govde, double alan, doub
       return std::nullopt;
     }
   } else if (!C && n == 4) {
+    // Hollow: a round tube or a box section where its outline is one, else an extrusion of its own outline, as a
+    // T-slot profile is, named by its box. An outline with a side of free form is not read, and the probes decide.
+    const KesitHatti hat = kesit_hatti(temsilci, tol);
     const double D = (w + h) * (w + h) - 4 * alan;
-    if (D < 0) return std::nullopt;
-    const double t = ((w + h) - std::sqrt(D)) / 4;
+    const double t = D >= 0 ? ((w + h) - std::sqrt(D)) / 4 : 0;
     const double D2 = w * w - 4 * alan / std::numbers::pi;
     const std::optional<double> tb = D2 >= 0 ? std::optional((w - std::sqrt(D2)) / 2) : std::nullopt;
     const double r = tb ? (w - *tb) / 2 : 0;
-    if (tb && *tb != 0 && std::abs(w - h) < 0.02 * w && dolu(cx + r * std::sqrt(0.5), cy + r * std::sqrt(0.5))) {
+    const bool yuvarlak =
+        tb && *tb != 0 && std::abs(w - h) < 0.02 * w && dolu(cx + r * std::sqrt(0.5), cy + r * std::sqrt(0.5));
+    if (yuvarlak && (hat.bilinmeyen || hat.iki_daire())) {
       tur = "Boru", olculer = kesit_metni({w, *tb});
-    } else if (t > EN_INCE_KUTU_CIDARI) {
+    } else if (!hat.bilinmeyen && !hat.kutu()) {
+      tur = OZEL_PROFIL, olculer = kesit_metni({S, s});
+    } else if (D >= 0 && t > EN_INCE_KUTU_CIDARI) {
       tur = "Kutu profil", olculer = kesit_metni({S, s, t});
     } else {
       return std::nullopt;
@@ -263,7 +339,7 @@ std::optional<ProfilKaydi> eksenle_tani(const TopoDS_Shape& kati, const Tanima& 
   const double siklik = v / (kesit->alan * L);
   if (siklik < SIKLIK_ALT || siklik > SIKLIK_UST) return std::nullopt;
 
-  const auto tur = kesit_turu(govde, kesit->alan, kesit->orta, kesit->sekil);
+  const auto tur = kesit_turu(govde, kesit->alan, kesit->orta, kesit->sekil, kati_toleransi(kati));
   if (!tur) return std::nullopt;
   return ProfilKaydi{.tur = tur->tur,
                      .kesit = tur->olculer,

@@ -2,6 +2,8 @@
 #include "cad/exchange/kovexbridge/yuzler.h"
 
 #include <BRepAdaptor_Surface.hxx>
+#include <BRep_Tool.hxx>
+#include <Precision.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
@@ -25,6 +27,10 @@ std::vector<DuzlemYuzu> duzlem_yuzleri(const TopoDS_Shape& kati) {
     if (yuzey.GetType() == GeomAbs_Plane) yuzler.push_back({kovexbase::yuzey_alani(yuz), yuz, yuzey.Plane()});
   }
   return yuzler;
+}
+
+double kati_toleransi(const TopoDS_Shape& kati) {
+  return std::max(Precision::Confusion(), BRep_Tool::MaxTolerance(kati, TopAbs_VERTEX));
 }
 
 std::vector<gp_Vec> yan_yuz_normalleri(const TopoDS_Shape& kati) {

@@ -18,6 +18,9 @@ struct DuzlemYuzu {
 /// The plane faces of a solid, in the order in which the explorer meets them.
 std::vector<DuzlemYuzu> duzlem_yuzleri(const TopoDS_Shape& kati);
 
+/// The file's tolerance, as the kernel carries it on the solid's vertices; never less than the kernel's own.
+double kati_toleransi(const TopoDS_Shape& kati);
+
 /// One direction for each group of parallel or opposite plane faces, the largest total area first.
 std::vector<gp_Vec> yan_yuz_normalleri(const TopoDS_Shape& kati);
 

@@ -37,6 +37,32 @@ struct ProfilDurumu {
   std::optional<ProfilKaydi> beklenen;
 };
 
+/// A 40 × 40 aluminium extrusion, 290 mm long, with two T-slots in each side (a neck 6 wide and 3 deep, a chamber 9
+/// wide and 3 deep beyond it, 11 mm from each corner) and an 8 mm bore through its middle: 1600 − 8 × 45 − 16π mm².
+TopoDS_Shape t_kanalli() {
+  Points2 dis;
+  const auto kenar = [&](Vec2 bas, Vec2 yon, Vec2 ic) {
+    dis.push_back(bas);
+    for (const double m : {11.0, 29.0}) {
+      for (const auto& [u, v] : std::initializer_list<std::pair<double, double>>{{m - 3, 0},
+                                                                                 {m - 3, 3},
+                                                                                 {m - 4.5, 3},
+                                                                                 {m - 4.5, 6},
+                                                                                 {m + 4.5, 6},
+                                                                                 {m + 4.5, 3},
+                                                                                 {m + 3, 3},
+                                                                                 {m + 3, 0}}) {
+        dis.push_back(bas + yon * u + ic * v);
+      }
+    }
+  };
+  kenar({-20, -20}, {1, 0}, {0, 1});
+  kenar({20, -20}, {0, 1}, {-1, 0});
+  kenar({20, 20}, {-1, 0}, {0, -1});
+  kenar({-20, 20}, {0, -1}, {1, 0});
+  return fark(cubuk(dis, 290), silindir(8, 292, {0, 0, -1}));
+}
+
 TEST(ProfilTani, TellsTheSevenStockSections) {
   const TopoDS_Shape kutu = fark(cubuk(dikdortgen(60, 60), 1500), kutu_kati({54, 54, 1600}, {3, 3, -50}));
   const Points2 kosebent{{0, 0}, {50, 0}, {50, 5}, {5, 5}, {5, 50}, {0, 50}};
@@ -54,6 +80,9 @@ TEST(ProfilTani, TellsTheSevenStockSections) {
       {"I section", cubuk(i, 3000), ProfilKaydi{"I profil", "160x80", 3000, 19.091, "I profil 160x80 mm"}},
       {"block", kutu_kati({200, 100, 50}), std::nullopt},
       {"plate", kutu_kati({1000, 500, 10}), std::nullopt},
+      // Hollow, with material at the middle of each side and on the diagonals, as a round tube is: its outline is
+      // neither two circles nor a box section's, so it is an extrusion of its own.
+      {"T-slot extrusion", yatir(t_kanalli()), ProfilKaydi{"Profil", "40x40", 290, 9.339, "Profil 40x40 mm"}},
       {"hexagon", cubuk({{20, 0}, {10, 17.32}, {-10, 17.32}, {-20, 0}, {-10, -17.32}, {10, -17.32}}, 800),
        std::nullopt},
   };
