@@ -28,6 +28,20 @@ std::vector<const Silindir*> cidar_adaylari(const Yuzler& yuzler) {
   return adaylar;
 }
 
+/// The lines on which the long cylinders lie: one for a tube, whose bore is about its own axis, and one for each
+/// member of a frame of tubes. A cylinder lies on a line where it is parallel to it and its axis passes within the
+/// wall's thickness of it, as no bore of a tube of that wall strays further.
+int cidar_eksenleri(const std::vector<const Silindir*>& adaylar, double et) {
+  std::vector<const Silindir*> eksenler;
+  for (const Silindir* aday : adaylar) {
+    const bool bilinen = std::ranges::any_of(eksenler, [&](const Silindir* eksen) {
+      return paralel(aday->yon, eksen->yon) && dik_bilesen(aday->loc - eksen->loc, birim(eksen->yon)).length() <= et;
+    });
+    if (!bilinen) eksenler.push_back(aday);
+  }
+  return static_cast<int>(eksenler.size());
+}
+
 SacGeometri boru_kaydi(const std::string& ad, double cap, double et, double boy) {
   SacGeometri sac;
   sac.ad = ad;
@@ -55,7 +69,10 @@ std::optional<SacGeometri> boru(const std::string& ad, const Yuzler& yuzler) {
   // Two holes in a thick plate pass every test so far.
   const double en_buyuk_alin = EN_BUYUK_ALIN_ORANI * std::numbers::pi * dis.r * dis.r;
   if (std::ranges::any_of(yuzler.duzlem, [&](const Yuz& yuz) { return yuz.alan > en_buyuk_alin; })) return std::nullopt;
-  return boru_kaydi(ad, 2 * dis.r, dis.r - (*ic)->r, dis.uz);
+  SacGeometri sac = boru_kaydi(ad, 2 * dis.r, dis.r - (*ic)->r, dis.uz);
+  sac.hacim_mm3 = yuzler.hacim;
+  sac.cidar_ekseni = cidar_eksenleri(adaylar, dis.r - (*ic)->r);
+  return sac;
 }
 
 }  // namespace morvel::sheetgeom

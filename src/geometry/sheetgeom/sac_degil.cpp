@@ -25,8 +25,8 @@ constexpr int KUCUK_HANE = 2;
 
 bool sorulur(const SacGeometri& g) { return g.tur == KatiTuru::sac && g.bukum == 0; }
 
-/// How far a tube's volume may stray from its wall's section times its length: the 2 % that a flat pattern may hold
-/// more or less steel than its solid.
+/// How much more steel than its wall's section times its length one tube may hold: the 2 % that a flat pattern may
+/// hold more or less than its solid.
 constexpr double BORU_HACIM_PAYI = 0.02;
 /// Degrees short of a whole turn at which parallel bends close a section.
 constexpr double TAM_TUR_PAYI_DERECE = 1;
@@ -69,9 +69,12 @@ std::string sac_degil(const SacGeometri& g, std::optional<double> hacim_mm3) {
 
 std::string kapali_kesit(const SacGeometri& g) {
   if (g.tur == KatiTuru::boru) {
+    if (g.cidar_ekseni > 1) return fmt::format("tek boru değil: uzun cidarları {} ayrı eksende", g.cidar_ekseni);
+    // Holes and turned ends take steel from a tube, which stays one tube; only more steel than its wall holds over
+    // its length is more than one.
     if (!g.hacim_mm3 || g.kesit.empty()) return "";
     const double boru_mm3 = g.kg(1);
-    if (std::abs(*g.hacim_mm3 / boru_mm3 - 1) <= BORU_HACIM_PAYI) return "";
+    if (*g.hacim_mm3 <= (1 + BORU_HACIM_PAYI) * boru_mm3) return "";
     return fmt::format("tek boru değil: hacim {} cm³, {} mm boru {} mm boyunda {} cm³", cm3_metni(*g.hacim_mm3),
                        g.kesit, num::general(g.uzunluk), cm3_metni(boru_mm3));
   }

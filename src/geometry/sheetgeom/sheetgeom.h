@@ -84,6 +84,8 @@ struct SacGeometri {
   /// Of the bends, those whose outer skin turns at a sharp crease, as the heel of a rolled section does; a press brake
   /// leaves a round there.
   int keskin_bukum = 0;
+  /// The lines on which a tube's long cylinders lie: one for a tube, one for each member of a frame of tubes.
+  int cidar_ekseni = 0;
 
   /// The weight at a density in kg/mm³, steel's by default. Throws for a tube whose kesit is not two numbers.
   double kg(double yogunluk = YOGUNLUK) const;
@@ -191,9 +193,10 @@ std::string sac_degil(double kalinlik, double en, double boy, double alan_mm2, i
                       std::optional<double> hacim_mm3);
 
 /// Why the solid of a tube's or a bent sheet's facts is no single tube or open sheet, which the kernel is then to
-/// settle; empty where it is one. A tube whose volume is not its wall's section times its length is more than one
-/// tube (a welded frame of tubes); a sheet whose every bend has a sharp heel is a rolled section, and one whose
-/// parallel bends turn a whole turn a closed section (a box tube), which the shop buys as bars.
+/// settle; empty where it is one. A tube whose long walls lie on more than one axis, or that holds more steel than its
+/// wall's section times its length, is more than one tube (a welded frame of tubes); a sheet whose every bend has a
+/// sharp heel is a rolled section, and one whose parallel bends turn a whole turn a closed section (a box tube), which
+/// the shop buys as bars.
 std::string kapali_kesit(const SacGeometri& g);
 
 /// The volume part of sac_degil alone.

@@ -120,16 +120,23 @@ Silindir silindir_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey, std::span<
   silindir.r = ok.son_sayi(yuzey, 0.0);
 
   const auto eksen_boyunca = [&](Vec3 p) { return (p - cerceve.konum).dot(cerceve.z); };
+  // The face's extent along its axis, from all its edges: a hole on a tube's seam cuts the seam in two, and no edge
+  // is then as long as the tube.
+  std::optional<double> alt;
+  std::optional<double> ust;
   for (const Halka& halka : okunanlar) {
     for (const HalkaKenari& kenar : halka) {
-      const auto [alt, ust] = std::ranges::minmax(kenar.noktalar, {}, eksen_boyunca);
-      silindir.uz = std::max(silindir.uz, eksen_boyunca(ust) - eksen_boyunca(alt));
+      for (const Vec3 p : kenar.noktalar) {
+        alt = std::min(alt.value_or(eksen_boyunca(p)), eksen_boyunca(p));
+        ust = std::max(ust.value_or(eksen_boyunca(p)), eksen_boyunca(p));
+      }
       silindir.kenar_noktalari.insert(silindir.kenar_noktalari.end(), kenar.noktalar.begin(), kenar.noktalar.end());
       silindir.kenarlar.push_back(kenar);
       const Dogru kiris{kenar.noktalar.front(), kenar.noktalar.back()};
       if (duz_mu(kenar) && paralel(kiris.son - kiris.bas, cerceve.z)) silindir.dogru_kenarlar[kenar.id] = kiris;
     }
   }
+  if (alt && ust) silindir.uz = *ust - *alt;
   return silindir;
 }
 

@@ -42,7 +42,7 @@ struct Silindir {
   Vec3 loc;  ///< A point of the axis.
   Vec3 yon;
   double r = 0;
-  double uz = 0;  ///< The longest extent of one edge along the axis.
+  double uz = 0;  ///< The extent of its edges along the axis.
   /// The straight edges along the axis. On a bend these are the tangent lines to its two flanges.
   OrderedMap<VarlikNo, Dogru> dogru_kenarlar;
   Points3 kenar_noktalari;  ///< The points of all its edges.

@@ -62,9 +62,15 @@ class HammaddeYazici {
          s.kalinlik * yogunluk_);
   }
 
-  void profil(const Json& p) { profil(parca_.seviye, parca_.objekt_id, p); }
+  /// A bar bought as its stock, weighing `kg`, its solid's weight in the side file, where that is known.
+  void profil(const Json& p, std::optional<double> kg) {
+    if (kg && *kg > 0) parca_.net_kg = *kg * carpan_;
+    profil(parca_.seviye, parca_.objekt_id, p);
+  }
 
+  /// A tube bought as its stock, weighing its solid where the faces' volume is known.
   void boru(const sheetgeom::SacGeometri& g) {
+    if (g.hacim_mm3) parca_.net_kg = *g.hacim_mm3 * yogunluk_ * KG_DM3_BASINA_KG_MM3;
     const double metre = g.uzunluk / 1000;
     ekle(parca_.seviye, parca_.objekt_id, "Boru " + g.kesit + " mm", "M", metre,
          metre > 0 ? std::optional(g.kg(yogunluk_ * KG_DM3_BASINA_KG_MM3) / metre) : std::nullopt);

@@ -146,7 +146,7 @@ void ParcaOkuyucu::yan_bilgiyle_yaz(Kalem& parca, std::vector<Kalem>& alt, const
     }
     yazici.sac(olculer);
   } else if (const Json* profil = json::find(bilgi, "profil"); profil && profil->is_object()) {
-    yazici.profil(*profil);
+    yazici.profil(*profil, json::if_truthy(bilgi, "kg").real());
   } else if (!json::if_truthy(bilgi, "alt").list().empty()) {
     yazici.kesimler(json::if_truthy(bilgi, "alt").list());
   }

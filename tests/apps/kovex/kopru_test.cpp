@@ -303,5 +303,95 @@ TEST_F(KopruKomutu, APartOfItsOwnDensityIsWeighedNestedAndPricedAsItsMaterialNot
   EXPECT_THAT(satir(rapor, "Uyarılar", "Hammadde fiyatı yok: Sac 2 mm " + kendi), testing::Contains("FIYAT"));
 }
 
+/// The report of `morvel analiz` of a file, none where it fails.
+std::vector<xlsx::Sheet> analiz_et(const fs::path& dosya, const fs::path& cikti) {
+  const os::RunResult analiz = os::run(
+      {os::sibling_program("morvel"), {"analiz", os::to_text(dosya), "-o", os::to_text(cikti)}}, {.time_limit_s = 300});
+  if (analiz.exit_code != 0) {
+    ADD_FAILURE() << analiz.err;
+    return {};
+  }
+  return xlsx::read(cikti / "rapor.xlsx");
+}
+
+/// A welded frame that Kovex writes as one solid, with no record of its members, reaches the shop as the bars that
+/// its members are cut from, whether the analysis reads its STEP alone or the bridge prepares it first: a rectangle
+/// of angle, whose sharp heels its faces take for a bent sheet, and a railing of round tube, which they take for one
+/// tube. Its members' cut lengths and their sawn weight, which is the kernel's, are the same on both roads.
+TEST_F(KopruKomutu, AFrameWrittenAsOneSolidIsBoughtAsItsBarsOnEveryRoad) {
+  const struct {
+    std::string_view ad, yol, profil;
+    std::vector<std::vector<std::string>> kesimler;  ///< The part, its cut length and count.
+    std::string_view kg;
+  } durumlar[] = {
+      {"Kosebent",
+       R"({"t": "dikdortgen", "a": [0, 0], "b": [650, 450]})",
+       R"({"t": "cizgi", "a": [0, 0], "b": [50, 0]}, {"t": "cizgi", "a": [50, 0], "b": [50, 5]},
+          {"t": "cizgi", "a": [50, 5], "b": [5, 5]}, {"t": "cizgi", "a": [5, 5], "b": [5, 50]},
+          {"t": "cizgi", "a": [5, 50], "b": [0, 50]}, {"t": "cizgi", "a": [0, 50], "b": [0, 0]})",
+       {{"Köşebent 50x50x5 L=650 (45° / 45°)", "650", "2"}, {"Köşebent 50x50x5 L=450 (45° / 45°)", "450", "2"}},
+       "7.775"},
+      {"Korkuluk",
+       R"({"t": "cizgi", "a": [0, 0], "b": [0, 1000]}, {"t": "cizgi", "a": [0, 1000], "b": [1000, 1000]},
+          {"t": "cizgi", "a": [1000, 1000], "b": [1000, 0]})",
+       R"({"t": "daire", "c": [0, 0], "r": 21.2}, {"t": "daire", "c": [0, 0], "r": 18.6})",
+       {{"Boru 42.5x2.5 L=1042.4 (45° / 45°)", "1042", "1"}, {"Boru 42.5x2.5 L=1021.2 (0° / 45°)", "1021", "2"}},
+       "7.656"},
+  };
+  for (const auto& d : durumlar) {
+    const fs::path yer = dir / d.ad;
+    const fs::path model = write(fmt::format("{}.kovex", d.ad), fmt::format(R"({{"ad": "{0}", "no": "{0}",
+      "ozellikler": [{{"id": "yol", "tur": "eskiz", "sekiller": [{1}]}},
+                     {{"id": "i", "tur": "iskelet", "eskiz": "yol", "profil": {{"sekiller": [{2}]}}}}]}})",
+                                                                            d.ad, d.yol, d.profil));
+    const fs::path step = yer / "cerceve.step";
+    os::make_dirs(yer);
+    ASSERT_EQ(kovex({"kur", os::to_text(model), "-o", os::to_text(step)}).exit_code, 0);
+    const os::RunResult kopru = kovex({"kopru", os::to_text(step), "-o", os::to_text(yer / "hazir")});
+    ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
+    for (const fs::path& dosya : {step, fs::path(text::trim(kopru.out))}) {
+      const std::vector<xlsx::Sheet> rapor = analiz_et(dosya, yer / os::to_text(dosya.stem()));
+      ASSERT_FALSE(rapor.empty()) << dosya;
+      std::vector<std::vector<std::string>> kesimler;
+      for (const auto& s : satirlar(rapor, "Profil Kesim")) {
+        if (s.size() > 7 && s[4] != "TOPLAM" && s[4] != "ObjektId") kesimler.push_back({s[5], s[6], s[7]});
+      }
+      EXPECT_EQ(kesimler, d.kesimler) << dosya;
+      EXPECT_EQ(satirlar(rapor, "BOM Ağacı").at(1).at(9), d.kg) << dosya;
+    }
+  }
+}
+
+/// A tube with a spigot turned on each end is bought as its length of tube, and weighs its solid: Ø32 × 2 tube,
+/// 100 mm long, is π × 60 mm² over its length, and each spigot turns π × 31 mm² off over 10 mm, so the part holds
+/// 16,901.8 mm³ of steel, 0.133 kg, where its stock weighs 1.48 kg a metre. The same on both roads.
+TEST_F(KopruKomutu, AMachinedBarWeighsItsSolidAndIsBoughtAsItsStock) {
+  const fs::path model = write("burc.kovex", R"({"ad": "Burc", "no": "BR-1", "ozellikler": [
+    {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "daire", "c": [0, 0], "r": 16}, {"t": "daire", "c": [0, 0], "r": 14}]},
+    {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 100},
+    {"id": "e2", "tur": "eskiz", "sekiller": [{"t": "daire", "c": [0, 0], "r": 17}, {"t": "daire", "c": [0, 0], "r": 15}]},
+    {"id": "x2", "tur": "ekstruzyon", "eskiz": "e2", "mesafe": 10, "islem": "kes"},
+    {"id": "e3", "tur": "eskiz", "duzlem": {"o": [0, 0, 90]},
+     "sekiller": [{"t": "daire", "c": [0, 0], "r": 17}, {"t": "daire", "c": [0, 0], "r": 15}]},
+    {"id": "x3", "tur": "ekstruzyon", "eskiz": "e3", "mesafe": 10, "islem": "kes"}]})");
+  const fs::path step = dir / "burc.step";
+  const os::RunResult kur = kovex({"kur", os::to_text(model), "-o", os::to_text(step)});
+  ASSERT_EQ(kur.exit_code, 0) << kur.err;
+  EXPECT_NEAR(json::parse(kur.out).at("kutle").at("kg").get<double>(), 16901.8 * 7.85e-6, 1e-5);
+  const os::RunResult kopru = kovex({"kopru", os::to_text(step), "-o", os::to_text(dir / "hazir")});
+  ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
+  for (const fs::path& dosya : {step, fs::path(text::trim(kopru.out))}) {
+    const std::vector<xlsx::Sheet> rapor = analiz_et(dosya, dir / os::to_text(dosya.parent_path().filename()));
+    ASSERT_FALSE(rapor.empty()) << dosya;
+    std::vector<std::vector<std::string>> kalemler;
+    for (const auto& s : satirlar(rapor, "BOM Ağacı")) {
+      if (s.size() > 9 && s[1] != "0" && s[1] != "Seviye") kalemler.push_back({text::trim(s[0]), s[7], s[6], s[9]});
+    }
+    EXPECT_EQ(kalemler, (std::vector<std::vector<std::string>>{{"Burc", "PC", "1", "0.133"},
+                                                               {"Boru 32x2 mm", "M", "0.1", "1.48"}}))
+        << dosya;
+  }
+}
+
 }  // namespace
 }  // namespace morvel::kovexcore

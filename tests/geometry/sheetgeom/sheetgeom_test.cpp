@@ -551,13 +551,33 @@ TEST_F(Katilari, AFrameOfTubesAndABoxSectionAreLeftToTheKernel) {
   for (BukumEki& ek : kutu_kesit.bukum_ek) ek.yon = sapka.bukum_ek.front().yon;
   EXPECT_THAT(kapali_kesit(kutu_kesit), HasSubstr("kapalı kesit"));
 
-  // A tube is one tube when it holds the steel of its wall's section over its length: 3.085 m of Ø42.4 × 2.6 tube
-  // welded into a frame is not one 921 mm tube.
-  SacGeometri boru{.tur = KatiTuru::boru, .kesit = "42.4x2.6", .uzunluk = 921};
-  boru.hacim_mm3 = boru.kg(1);
-  EXPECT_EQ(kapali_kesit(boru), "");
-  boru.hacim_mm3 = *boru.hacim_mm3 * 3085 / 921;
-  EXPECT_THAT(kapali_kesit(boru), testing::StartsWith("tek boru değil"));
+  // A railing of Ø42.4 × 2.6 tube, two posts and a rail across their tops, is three tubes and not one of them: its
+  // walls lie on three axes, whatever its intersections leave of its volume.
+  const auto birlestir = [](const TopoDS_Shape& a, const TopoDS_Shape& b) { return BRepAlgoAPI_Fuse(a, b).Shape(); };
+  const auto tasi = [](const TopoDS_Shape& sekil, const gp_Trsf& donusum) {
+    return BRepBuilderAPI_Transform(sekil, donusum, true).Shape();
+  };
+  const TopoDS_Shape dikme = test::boru(42.4, 2.6, 1000);
+  gp_Trsf oteleme;
+  oteleme.SetTranslation(gp_Vec(1000, 0, 0));
+  gp_Trsf yatay;
+  yatay.SetRotation(gp_Ax1(gp_Pnt(0, 0, 1000), gp::DY()), -std::numbers::pi / 2);
+  const TopoDS_Shape korkuluk = birlestir(birlestir(dikme, tasi(dikme, yatay)), tasi(dikme, oteleme));
+  const SacGeometri uc_boru = olc(korkuluk).value();
+  ASSERT_EQ(uc_boru.tur, KatiTuru::boru);
+  EXPECT_EQ(kapali_kesit(uc_boru), "tek boru değil: uzun cidarları 3 ayrı eksende");
+
+  // A tube with a bore through its wall holds less steel than its wall over its length, and is one tube all the
+  // same; a lug welded on it holds more, and is not.
+  const TopoDS_Shape delikli = test::delik_ac(dikme, {0, 0, 500}, {1, 0, 0}, 10);
+  const SacGeometri tek = olc(delikli).value();
+  EXPECT_EQ(std::tuple(tek.tur, tek.cidar_ekseni), std::tuple(KatiTuru::boru, 1));
+  // To half a percent, as its curved edges are followed at steps.
+  EXPECT_NEAR(tek.hacim_mm3.value(), test::hacim(delikli), 0.005 * test::hacim(delikli));
+  EXPECT_EQ(kapali_kesit(tek), "");
+  const SacGeometri kulakli = olc(birlestir(dikme, test::kutu({20, 20, 20}, {20, -10, 490}))).value();
+  EXPECT_EQ(kulakli.tur, KatiTuru::boru);
+  EXPECT_THAT(kapali_kesit(kulakli), testing::StartsWith("tek boru değil: hacim"));
 }
 
 TEST_F(Katilari, AStripBentOnEdgeIsUnfoldedFromItsSkinNotItsSide) {

@@ -74,8 +74,10 @@ bool Hazirlik::levha_olarak(const std::string& ad, const std::optional<DuzLevha>
   }
 }
 
-void Hazirlik::profil_olarak(const std::string& ad, const ProfilKaydi& profil) {
-  yan_.parcalar.set(ad, {{"profil", profil}});
+/// A bar is bought as its stock, and weighs what its solid weighs: a hole, a slot or a turned end takes steel that its
+/// length of bar still holds.
+void Hazirlik::profil_olarak(const std::string& ad, const ProfilKaydi& profil, double hacim) {
+  yan_.parcalar.set(ad, {{"profil", profil}, {"kg", num::round(hacim * kg_mm3(), KG_BASAMAGI)}});
   ++profil_sayisi_;
 }
 
@@ -126,17 +128,22 @@ void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgi
   if (sg && uyumsuz.empty() && sg->tur == sheetgeom::KatiTuru::sac && !sg->yaklasik && !supheli) {
     levha_kalinliklari_.insert(sg->kalinlik);
   }
-  if (sg && uyumsuz.empty() && sg->tur == sheetgeom::KatiTuru::boru && !supheli) return;
+  // What the faces show to be more than one tube or no open sheet, as the analysis asks of them: a welded frame is
+  // looked for in it.
+  const std::string kapali = sg ? sheetgeom::kapali_kesit(*sg) : "";
+  if (sg && uyumsuz.empty() && sg->tur == sheetgeom::KatiTuru::boru && !supheli && kapali.empty()) return;
   if (sg && uyumsuz.empty() && sg->bukum != 0) {
     // The sheet solver unrolls a closed box section as a sheet bent three times; the shop buys it as a tube. A
-    // section whose every bend has a sharp heel was rolled, and is bought as the profile it is.
+    // section whose every bend has a sharp heel was rolled, and is bought as the profile it is, or as the members of
+    // a frame welded of such sections.
     const std::optional<ProfilKaydi> profil = sessiz([&] { return profil_tani(sekil, yan_.agirlik_yogunlugu); });
     const bool haddelenmis = sg->keskin_bukum == sg->bukum;
     if (profil && (profil->tur == KUTU_PROFIL || haddelenmis)) {
-      profil_olarak(ad, *profil);
-    } else if (supheli) {
-      yuz_acinimi(ad, *sg, v, *kefilsiz);
+      profil_olarak(ad, *profil, v);
+      return;
     }
+    if (!kapali.empty() && iskelet_olarak(ad, sekil)) return;
+    if (supheli) yuz_acinimi(ad, *sg, v, *kefilsiz);
     return;
   }
   if (!sg || !uyumsuz.empty() || sg->yaklasik || supheli) {
@@ -153,7 +160,7 @@ void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgi
   // A flat bar that is a sheet part is cut from plate; a bar or a block is bought as one.
   const std::optional<ProfilKaydi> profil = sessiz([&] { return profil_tani(sekil, yan_.agirlik_yogunlugu); });
   if (profil && !(profil->tur == "Lama" && sg && sac_degil_nedeni.empty())) {
-    profil_olarak(ad, *profil);
+    profil_olarak(ad, *profil, v);
     return;
   }
   if (sg && supheli && sac_degil_nedeni.empty()) {
@@ -161,6 +168,7 @@ void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgi
     return;
   }
   // A welded frame that comes without the records of its members is bought as the members that its solid shows.
+  if (sg && sac_degil_nedeni.empty()) sac_degil_nedeni = kapali;
   if ((!sg || sg->yaklasik || !sac_degil_nedeni.empty()) && iskelet_olarak(ad, sekil)) return;
   if (!sg) {
     ++sac_disi_;
@@ -168,6 +176,7 @@ void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgi
   } else if (sg->yaklasik || !sac_degil_nedeni.empty()) {
     adaylar_.push_back({ad, i, false});
   }
+  // Several tubes welded together are no one tube that the faces could buy.
   if (sg && !sac_degil_nedeni.empty()) sac_olmayanlar_.set(ad, sac_degil_nedeni);
 }
 

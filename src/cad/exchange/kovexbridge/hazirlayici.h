@@ -121,7 +121,7 @@ class Hazirlik {
   // Solids that no record describes
   bool levha_olarak(const std::string& ad, const std::optional<DuzLevha>& levha, double hacim,
                     std::string_view aciklama = {});
-  void profil_olarak(const std::string& ad, const ProfilKaydi& profil);
+  void profil_olarak(const std::string& ad, const ProfilKaydi& profil, double hacim);
   void digerleri();
   void standart_parca(const std::string& ad, const TopoDS_Shape& sekil);
   void parcayi_tani(const std::string& ad, std::size_t i, const SacBilgileri& bilgiler);

@@ -42,6 +42,7 @@
 
 #include "base/number.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
+#include "cad/exchange/kovexbridge/yuzler.h"
 #include "cad/kernel/kovexbase/sekil.h"
 #include "model/kalite/kalite.h"
 
@@ -64,15 +65,6 @@ constexpr int DONUS_SAYISI = 8;   // the sides of a round member looked at, even
 constexpr int ORNEK_SAYISI = 64;  // points of an end edge between which a side's crossing is looked for
 constexpr int YARILAMA = 50;      // halvings, to the last bits of a double
 constexpr int YAN_ORNEGI = 4;     // steps of the grid over a free-form face at which its normal is looked at
-
-/// The file's tolerance, as the kernel carries it on the solid's vertices; never less than the kernel's own.
-double tolerans(const TopoDS_Shape& kati) {
-  double t = Precision::Confusion();
-  for (TopExp_Explorer k(kati, TopAbs_VERTEX); k.More(); k.Next()) {
-    t = std::max(t, BRep_Tool::Tolerance(TopoDS::Vertex(k.Current())));
-  }
-  return t;
-}
 
 struct Cizgi {
   gp_Pnt a;
@@ -472,10 +464,37 @@ double uzanim(const Bnd_Box& kutu, const gp_Dir& yon) {
          std::abs(b.Z() - a.Z()) * std::abs(yon.Z());
 }
 
+/// Where a member's section is cut, as fractions of its longest ridge about its middle: the middle first, then further
+/// out, since another member may meet it at any of them.
+constexpr std::array<double, 7> KESIT_ISTASYONLARI = {0.0, -0.12, 0.12, -0.25, 0.25, -0.4, 0.4};
+
+/// The outer outline of the section about a ridge, and whether a face that is no side crosses it.
+struct Dis {
+  Bnd_Box kutu;
+  bool acik = false;
+
+  double en() const {
+    return std::max(kutu.CornerMax().X() - kutu.CornerMin().X(), kutu.CornerMax().Y() - kutu.CornerMin().Y());
+  }
+};
+
+std::optional<Dis> dis_parca(const std::vector<KesitParcasi>& parcalar, const Sirt& ilk, double tol) {
+  std::optional<Dis> dis;
+  bool acik = false;
+  for (const KesitParcasi& p : parcalar) {
+    if (!kutuda(p.kutu, ilk.x, ilk.y, tol)) continue;
+    acik = acik || !p.kapali;
+    if (!dis || p.kutu.SquareExtent() > dis->kutu.SquareExtent()) dis = Dis{.kutu = p.kutu};
+  }
+  if (dis) dis->acik = acik;
+  return dis;
+}
+
 /// The members along Z: each longest ridge not yet taken, with the ridges inside the outer outline of the section
-/// that it bounds at its middle. A piece shorter than a bar is the end of another member, and no member; one wider
-/// than the solid is long over BOY_ORANI, or whose outline a face that is no side crosses, is none either, and its
-/// end cuts are not looked for. Its ridges are taken all the same, as they lie on that piece.
+/// that it bounds at its middle, or further out where another member meets it there. A piece shorter than a bar is the
+/// end of another member, and no member; one wider than the solid is long over BOY_ORANI, or whose outline a face that
+/// is no side crosses, is none either, and its end cuts are not looked for. Its ridges are taken all the same, as they
+/// lie on that piece.
 std::vector<Aday> eksendeki_uyeler(Kesici kesici, std::vector<Sirt> sirt, double tol) {
   const double boy_siniri = kesici.boy() + BOY_PAYI + tol;
   std::vector<Aday> sonuc;
@@ -484,30 +503,28 @@ std::vector<Aday> eksendeki_uyeler(Kesici kesici, std::vector<Sirt> sirt, double
     const bool olabilir = uye_olabilir(ilk, sirt, boy_siniri, tol);
     ilk.alindi = true;
     if (!olabilir) continue;
-    const Bnd_Box* dis = nullptr;
-    bool acik = false;
-    const std::vector<KesitParcasi>& parcalar =
-        kesici.parcalar((ilk.alt + ilk.ust) / 2, ilk.x, ilk.y, boy_siniri / BOY_ORANI);
-    for (const KesitParcasi& p : parcalar) {
-      if (!kutuda(p.kutu, ilk.x, ilk.y, tol)) continue;
-      acik = acik || !p.kapali;
-      if (!dis || p.kutu.SquareExtent() > dis->SquareExtent()) dis = &p.kutu;
+    // A member that another meets at its middle, as a crossbar meets a side, is cut where that one is not.
+    std::optional<Dis> dis;
+    double orta = 0;
+    for (const double k : KESIT_ISTASYONLARI) {
+      orta = (ilk.alt + ilk.ust) / 2 + k * (ilk.ust - ilk.alt);
+      dis = dis_parca(kesici.parcalar(orta, ilk.x, ilk.y, boy_siniri / BOY_ORANI), ilk, tol);
+      if (!dis || (!dis->acik && BOY_ORANI * dis->en() <= boy_siniri)) break;
     }
     if (!dis) continue;
     Aday aday;
     double z0, z1;
-    dis->Get(aday.x0, aday.y0, z0, aday.x1, aday.y1, z1);
-    // A side of the member runs past its middle; an edge of its outline that does not is where another member meets
-    // it.
-    const double orta = (ilk.alt + ilk.ust) / 2;
+    dis->kutu.Get(aday.x0, aday.y0, z0, aday.x1, aday.y1, z1);
+    // A side of the member runs past where it was cut; an edge of its outline that does not is where another member
+    // meets it.
     aday.sirtlar.push_back(ilk);
     for (Sirt& s : sirt) {
-      if (s.alindi || !kutuda(*dis, s.x, s.y, tol) || s.ust <= ilk.alt + tol || s.alt >= ilk.ust - tol) continue;
+      if (s.alindi || !kutuda(dis->kutu, s.x, s.y, tol) || s.ust <= ilk.alt + tol || s.alt >= ilk.ust - tol) continue;
       s.alindi = true;
       if (s.alt < orta && s.ust > orta) aday.sirtlar.push_back(s);
     }
-    const double en = std::max(aday.x1 - aday.x0, aday.y1 - aday.y0);
-    if (acik || BOY_ORANI * en > boy_siniri) continue;
+    const double en = dis->en();
+    if (dis->acik || BOY_ORANI * en > boy_siniri) continue;
     const Uc alt = uc_kesimi(aday.sirtlar, false, tol);
     const Uc ust = uc_kesimi(aday.sirtlar, true, tol);
     aday.alt = alt.uzun, aday.tam_alt = alt.kisa, aday.a1 = alt.aci;
@@ -567,14 +584,31 @@ struct Bulunan {
   TaninanUye uye;
 };
 
+/// The section of a member: that of its prism's steel, or where the ends of the members that it meets fill its prism
+/// beyond its own section, as an angle's flanges do at a mitre, that of its steel between the short points of its end
+/// cuts, where its section is whole and its own. Its length is the prism's.
+std::optional<ProfilKaydi> uye_kesiti(const TopoDS_Shape& govde, const TopoDS_Shape& uye, const Aday& aday,
+                                      double yogunluk_kg_dm3, double tol) {
+  std::optional<ProfilKaydi> profil = profil_tani(uye, yogunluk_kg_dm3, gp::DZ());
+  if (profil) return std::abs(profil->boy - (aday.ust - aday.alt)) <= BOY_PAYI + tol ? profil : std::nullopt;
+  const TopoDS_Shape tam =
+      BRepPrimAPI_MakeBox(gp_Pnt(aday.x0, aday.y0, aday.tam_alt), gp_Pnt(aday.x1, aday.y1, aday.tam_ust));
+  const std::optional<TopoDS_Shape> kendi = ortak(govde, tam);
+  if (!kendi) return std::nullopt;
+  profil = profil_tani(*kendi, yogunluk_kg_dm3, gp::DZ());
+  if (!profil || std::abs(profil->boy - (aday.tam_ust - aday.tam_alt)) > BOY_PAYI + tol) return std::nullopt;
+  profil->boy = num::round(aday.ust - aday.alt, 1);
+  return profil;
+}
+
 std::optional<Bulunan> uye_olarak(const TopoDS_Shape& govde, const gp_Trsf& cerceve, const Aday& aday,
                                   double yogunluk_kg_dm3, double tol) {
   const TopoDS_Shape yerel =
       BRepPrimAPI_MakeBox(gp_Pnt(aday.x0, aday.y0, aday.alt), gp_Pnt(aday.x1, aday.y1, aday.ust));
   const std::optional<TopoDS_Shape> uye = ortak(govde, yerel);
   if (!uye || !kesit_sabit(*uye, aday, tol)) return std::nullopt;
-  std::optional<ProfilKaydi> profil = profil_tani(*uye, yogunluk_kg_dm3, gp::DZ());
-  if (!profil || std::abs(profil->boy - (aday.ust - aday.alt)) > BOY_PAYI + tol) return std::nullopt;
+  const std::optional<ProfilKaydi> profil = uye_kesiti(govde, *uye, aday, yogunluk_kg_dm3, tol);
+  if (!profil) return std::nullopt;
   const gp_Trsf geri = cerceve.Inverted();
   Bulunan sonuc{.prizma = kovexbase::donustur(yerel, geri), .kati = kovexbase::donustur(*uye, geri)};
   BRepBndLib::Add(sonuc.prizma, sonuc.kutu);
@@ -638,7 +672,7 @@ void agirliklar(std::vector<Bulunan>& uyeler, double yogunluk_kg_dm3) {
 }  // namespace
 
 std::optional<std::vector<TaninanUye>> iskelet_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3) {
-  const double tol = tolerans(kati);
+  const double tol = kati_toleransi(kati);
   const std::vector<Cizgi> hepsi = cizgiler(kati);
   std::vector<Bulunan> bulunan;
   const std::vector<gp_Dir> yon_listesi = yonler(hepsi, tol);

@@ -426,6 +426,54 @@ TEST(Hazirla, AWeldedFrameWithoutItsRecordsIsBoughtAsTheMembersItsSolidShows) {
                                     std::tuple("Boru 42.5x2.5 L=542.4 (45° / 45°)", 2, 1.276)));
 }
 
+/// Frames that the sheet facts of their faces take for something else: a rectangle of angle, whose every bend has a
+/// sharp heel, for a bent sheet; a railing of round tube for the one tube of its longest member; a box frame whose
+/// crossbar meets its sides at their middles, where their sections are no longer their own.
+TEST(Hazirla, AFrameThatItsFacesTakeForASheetOrATubeIsBoughtAsItsMembers) {
+  const os::TempDir dizin;
+  constexpr std::string_view L50 =
+      R"({"t": "cizgi", "a": [0, 0], "b": [50, 0]}, {"t": "cizgi", "a": [50, 0], "b": [50, 5]},
+      {"t": "cizgi", "a": [50, 5], "b": [5, 5]}, {"t": "cizgi", "a": [5, 5], "b": [5, 50]},
+      {"t": "cizgi", "a": [5, 50], "b": [0, 50]}, {"t": "cizgi", "a": [0, 50], "b": [0, 0]})";
+  constexpr std::string_view KUTU_80 =
+      R"({"t": "dikdortgen", "a": [-40, -20], "b": [40, 20]}, {"t": "dikdortgen", "a": [-37, -17], "b": [37, 17]})";
+  using Satir = std::tuple<std::string, int, double>;
+  const struct {
+    std::string_view yol, profil;
+    std::vector<Satir> satirlar;
+  } durumlar[] = {
+      {R"({"t": "dikdortgen", "a": [0, 0], "b": [650, 450]})",
+       L50,
+       {{"Köşebent 50x50x5 L=650 (45° / 45°)", 2, 2.3167}, {"Köşebent 50x50x5 L=450 (45° / 45°)", 2, 1.571}}},
+      {R"({"t": "cizgi", "a": [0, 0], "b": [0, 1000]}, {"t": "cizgi", "a": [0, 1000], "b": [1000, 1000]},
+          {"t": "cizgi", "a": [1000, 1000], "b": [1000, 0]})",
+       BORU_42,
+       {{"Boru 42.5x2.5 L=1042.4 (45° / 45°)", 1, 2.552}, {"Boru 42.5x2.5 L=1021.2 (0° / 45°)", 2, 2.552}}},
+      {R"({"t": "dikdortgen", "a": [0, 0], "b": [800, 500]}, {"t": "cizgi", "a": [0, 250], "b": [800, 250]})",
+       KUTU_80,
+       {{"Kutu profil 80x40x3 L=880 (45° / 45°)", 2, 4.2955},
+        {"Kutu profil 80x40x3 L=720", 1, 3.866},
+        {"Kutu profil 80x40x3 L=580 (45° / 45°)", 2, 2.6847}}},
+  };
+  for (const auto& d : durumlar) {
+    const kovexcore::KurCiktisi cikti = kur_ozellikler(
+        dizi({eskiz("yol", d.yol),
+              morvel::test::kayit("i", "iskelet",
+                                  fmt::format(R"("eskiz": "yol", "profil": {{"sekiller": [{}]}})", d.profil))}));
+    ASSERT_THAT(cikti.hatalar, IsEmpty());
+    const Hazirlanan h = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(cikti.govde));
+    std::vector<Satir> satirlar;
+    double kg = 0;
+    for (const Json& satir : h.yan["parcalar"]["F-P01"]["alt"]) {
+      satirlar.emplace_back(satir["ad"], satir["adet"], satir["kg"]);
+      kg += satir["adet"].get<int>() * satir["kg"].get<double>();
+    }
+    EXPECT_EQ(satirlar, d.satirlar) << d.yol;
+    // The members as sawn weigh what the solid weighs.
+    EXPECT_NEAR(kg, kovexbase::hacim(cikti.govde) * 7.85e-6, 1e-3) << d.yol;
+  }
+}
+
 /// The rows of a frame's cut list: the name and the count of each.
 std::vector<std::pair<std::string, int>> kesim_satirlari(const Json& grup) {
   std::vector<std::pair<std::string, int>> satirlar;
