@@ -271,7 +271,8 @@ std::optional<KesitTuru> kesit_turu(const TopoDS_Shape& govde, double alan, doub
     }
   } else if (!C && n == 4) {
     // Hollow: a round tube or a box section where its outline is one, else an extrusion of its own outline, as a
-    // T-slot profile is, named by its box. An outline with a side of free form is not read, and the probes decide.
+    // T-slot profile with two slots in each side is, named by its box. An outline with a side of free form is not
+    // read, and the probes decide.
     const KesitHatti hat = kesit_hatti(temsilci, tol);
     const double D = (w + h) * (w + h) - 4 * alan;
     const double t = D >= 0 ? ((w + h) - std::sqrt(D)) / 4 : 0;
@@ -301,6 +302,9 @@ std::optional<KesitTuru> kesit_turu(const TopoDS_Shape& govde, double alan, doub
   } else if (C && n == 2 && ((sol && sag) || (alt && ust))) {
     const auto [H, B] = sol && sag ? std::pair(w, h) : std::pair(h, w);
     tur = "I profil", olculer = kesit_metni({H, B});
+  } else if (!C && !kesit_hatti(temsilci, tol).bilinmeyen) {
+    // Hollow, with slots where a stock section's sides would be, as a T-slot extrusion with one in each side.
+    tur = OZEL_PROFIL, olculer = kesit_metni({S, s});
   } else {
     return std::nullopt;
   }

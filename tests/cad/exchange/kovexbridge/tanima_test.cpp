@@ -37,13 +37,14 @@ struct ProfilDurumu {
   std::optional<ProfilKaydi> beklenen;
 };
 
-/// A 40 × 40 aluminium extrusion, 290 mm long, with two T-slots in each side (a neck 6 wide and 3 deep, a chamber 9
-/// wide and 3 deep beyond it, 11 mm from each corner) and an 8 mm bore through its middle: 1600 − 8 × 45 − 16π mm².
-TopoDS_Shape t_kanalli() {
+/// A 40 × 40 aluminium extrusion, 290 mm long, with T-slots in each side (a neck 6 wide and 3 deep, a chamber 9 wide
+/// and 3 deep beyond it), two 11 mm from the corners or one in the middle, and an 8 mm bore through its middle:
+/// 1600 − 8 × 45 − 16π mm², or 1600 − 4 × 45 − 16π.
+TopoDS_Shape t_kanalli(std::initializer_list<double> kanallar = {11.0, 29.0}) {
   Points2 dis;
   const auto kenar = [&](Vec2 bas, Vec2 yon, Vec2 ic) {
     dis.push_back(bas);
-    for (const double m : {11.0, 29.0}) {
+    for (const double m : kanallar) {
       for (const auto& [u, v] : std::initializer_list<std::pair<double, double>>{{m - 3, 0},
                                                                                  {m - 3, 3},
                                                                                  {m - 4.5, 3},
@@ -83,6 +84,9 @@ TEST(ProfilTani, TellsTheSevenStockSections) {
       // Hollow, with material at the middle of each side and on the diagonals, as a round tube is: its outline is
       // neither two circles nor a box section's, so it is an extrusion of its own.
       {"T-slot extrusion", yatir(t_kanalli()), ProfilKaydi{"Profil", "40x40", 290, 9.339, "Profil 40x40 mm"}},
+      // Its side probes fall into the slots, as no stock section's do.
+      {"T-slot extrusion, one slot a side", t_kanalli({20}),
+       ProfilKaydi{"Profil", "40x40", 290, 10.752, "Profil 40x40 mm"}},
       {"hexagon", cubuk({{20, 0}, {10, 17.32}, {-10, 17.32}, {-20, 0}, {-10, -17.32}, {10, -17.32}}, 800),
        std::nullopt},
   };
