@@ -27,7 +27,6 @@
 namespace morvel::kovexbridge {
 
 constexpr double UYE_TOLERANSI = 0.001;  // mm, a member's points against a solid
-constexpr int KG_BASAMAGI = 4;           // a tenth of a gram, for the smallest washer
 
 /// The solids of the body with what the steps learn of each.
 struct Kati {

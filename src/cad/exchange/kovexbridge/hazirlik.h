@@ -17,6 +17,8 @@
 
 namespace morvel::kovexbridge {
 
+constexpr int KG_BASAMAGI = 4;  // a tenth of a gram, for the smallest washer
+
 /// The side file's document, its members in their stored order.
 struct YanBilgi {
   std::string kok;
@@ -50,7 +52,8 @@ struct KesimUyesi {
 };
 
 /// The entries of a welded group's cut list: a row for each section, length and pair of end cuts, counting its
-/// members, by section and the longest first. A row weighs what its first member weighs.
+/// members, by section and the longest first. A row weighs what its members weigh on average, so that the rows weigh
+/// what the members do: two members of one cut that their joints part a little unevenly weigh as much as both.
 Json kesim_listesi(std::string_view grup, std::span<const KesimUyesi> uyeler);
 
 /// The `sac` member of a plate recognised from its geometry, which the analysis takes as cut from STEP.

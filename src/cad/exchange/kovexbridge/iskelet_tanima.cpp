@@ -657,16 +657,25 @@ bool hepsini_tutar(const TopoDS_Shape& kati, const std::vector<Bulunan>& uyeler,
 }
 
 /// What each member weighs as sawn: its prism's steel less half of what it shares with another's at a joint, where
-/// a mitre parts the two.
+/// a mitre parts the two. The steel that two share is the same seen from either, and is taken from both alike: the
+/// kernel, asked it one way round, sometimes finds none of it at a turned mitre, and the frame's members then weighed
+/// more than its solid.
 void agirliklar(std::vector<Bulunan>& uyeler, double yogunluk_kg_dm3) {
+  std::vector<double> v;
+  for (const Bulunan& uye : uyeler) v.push_back(kovexbase::hacim(uye.kati));
+  const auto paylasilan = [](const Bulunan& a, const Bulunan& b) {
+    const std::optional<TopoDS_Shape> ortak_kati = ortak(a.kati, b.prizma);
+    return ortak_kati ? kovexbase::hacim(*ortak_kati) : 0.0;
+  };
   for (std::size_t i = 0; i < uyeler.size(); ++i) {
-    double v = kovexbase::hacim(uyeler[i].kati);
-    for (std::size_t j = 0; j < uyeler.size(); ++j) {
-      if (i == j || uyeler[i].kutu.IsOut(uyeler[j].kutu)) continue;
-      if (const auto paylasilan = ortak(uyeler[i].kati, uyeler[j].prizma)) v -= kovexbase::hacim(*paylasilan) / 2;
+    for (std::size_t j = i + 1; j < uyeler.size(); ++j) {
+      if (uyeler[i].kutu.IsOut(uyeler[j].kutu)) continue;
+      const double ortak_hacim = std::max(paylasilan(uyeler[i], uyeler[j]), paylasilan(uyeler[j], uyeler[i]));
+      v[i] -= ortak_hacim / 2;
+      v[j] -= ortak_hacim / 2;
     }
-    uyeler[i].uye.kg = v * yogunluk_kg_dm3 / kalite::DM3_BASINA_MM3;
   }
+  for (std::size_t i = 0; i < uyeler.size(); ++i) uyeler[i].uye.kg = v[i] * yogunluk_kg_dm3 / kalite::DM3_BASINA_MM3;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <tuple>
 
 #include "base/number.h"
@@ -13,7 +14,7 @@ namespace morvel::kovexbridge {
 
 namespace {
 
-Json kesim_satiri(std::string_view grup, int sira, const KesimUyesi& ilk, int adet) {
+Json kesim_satiri(std::string_view grup, int sira, const KesimUyesi& ilk, int adet, std::optional<double> kg) {
   const double a1 = std::min(ilk.a1, ilk.a2);
   const double a2 = std::max(ilk.a1, ilk.a2);
   const std::string acilar = a1 == 0 && a2 == 0 ? "" : " (" + num::general(a1) + "° / " + num::general(a2) + "°)";
@@ -26,7 +27,7 @@ Json kesim_satiri(std::string_view grup, int sira, const KesimUyesi& ilk, int ad
                   {"boy", ilk.boy},
                   {"kg_m", ilk.kg_m},
                   {"ad", ilk.cubuk ? ilk.cubuk->ad : "Profil " + ilk.profil}}}};
-  if (ilk.kg) satir["kg"] = *ilk.kg;
+  if (kg) satir["kg"] = *kg;
   return satir;
 }
 
@@ -36,6 +37,8 @@ Json kesim_listesi(std::string_view grup, std::span<const KesimUyesi> uyeler) {
   struct Satir {
     const KesimUyesi* ilk;
     int adet = 0;
+    double kg = 0;  ///< Of the members that are weighed.
+    int tartilan = 0;
   };
   const auto anahtar = [](const KesimUyesi& u) {
     return std::tuple(u.profil, u.boy, std::min(u.a1, u.a2), std::max(u.a1, u.a2));
@@ -45,13 +48,17 @@ Json kesim_listesi(std::string_view grup, std::span<const KesimUyesi> uyeler) {
     auto satir = std::ranges::find_if(satirlar, [&](const Satir& s) { return anahtar(*s.ilk) == anahtar(uye); });
     if (satir == satirlar.end()) satir = satirlar.insert(satirlar.end(), {&uye});
     ++satir->adet;
+    if (uye.kg) satir->kg += *uye.kg, ++satir->tartilan;
   }
   std::ranges::stable_sort(satirlar, [](const Satir& a, const Satir& b) {
     return a.ilk->profil != b.ilk->profil ? a.ilk->profil < b.ilk->profil : a.ilk->boy > b.ilk->boy;
   });
   Json alt = Json::array();
   for (std::size_t i = 0; i < satirlar.size(); ++i) {
-    alt.push_back(kesim_satiri(grup, static_cast<int>(i + 1), *satirlar[i].ilk, satirlar[i].adet));
+    const Satir& satir = satirlar[i];
+    const std::optional<double> kg =
+        satir.tartilan > 0 ? std::optional(num::round(satir.kg / satir.tartilan, KG_BASAMAGI)) : std::nullopt;
+    alt.push_back(kesim_satiri(grup, static_cast<int>(i + 1), *satir.ilk, satir.adet, kg));
   }
   return alt;
 }

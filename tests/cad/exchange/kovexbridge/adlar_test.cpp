@@ -2,6 +2,7 @@
 #include "base/error.h"
 #include "base/number.h"
 #include "base/os/files.h"
+#include "cad/exchange/kovexbridge/hazirlik.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cubuklar.h"
 #include "formats/dxffile/dxffile.h"
@@ -137,6 +138,19 @@ TEST(Imza, APlacedCopyIsSignedByItsPartWithTheHandOfItsPlacement) {
 TEST(TemizAd, MakesOneLineFitForAStepText) {
   EXPECT_EQ(temiz_ad("  Şase'nin\n  ön\\arka \t kolu "), "Şasenin ön/arka kolu");
   EXPECT_EQ(temiz_ad(" \t\n"), "");
+}
+
+/// Two posts of one cut that the rail parts a little unevenly at its mitres are one row of two, which weighs what the
+/// two weigh together: the frame's rows weigh what its solid does.
+TEST(KesimListesi, ARowOfMembersWeighsWhatTheyWeighTogether) {
+  const KesimUyesi dikmeler[] = {
+      {.profil = "Boru 33.7x2", .boy = 844.9, .a2 = 45, .kg_m = 1.564, .kg = 1.3212},
+      {.profil = "Boru 33.7x2", .boy = 844.9, .a1 = 45, .kg_m = 1.564, .kg = 1.2688},
+      {.profil = "Boru 33.7x2", .boy = 849.7, .a1 = 45, .a2 = 45, .kg_m = 1.564, .kg = 1.276}};
+  const Json satirlar = kesim_listesi("F", dikmeler);
+  ASSERT_EQ(satirlar.size(), 2u);
+  EXPECT_EQ(satirlar[0]["kg"], 1.276);
+  EXPECT_EQ(std::tuple(satirlar[1]["adet"], satirlar[1]["kg"]), std::tuple(Json(2), Json(1.295)));
 }
 
 TEST(KaynakOzeti, SumsBySeamSizeRoundingAsItGoes) {

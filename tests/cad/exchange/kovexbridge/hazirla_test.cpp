@@ -209,8 +209,9 @@ TEST(Hazirla, ABarGetsItsSectionUnlessTheSheetSolverReadsIt) {
   YanSonuclar cikti;
   cikti.govdeler = {kayit(lama, "Lama parça"), kayit(mil, "Mil")};
   const Hazirlanan h = hazirla_oku(dizin, {.no = "P"}, {lama, mil}, cikti);
+  // Weighed as its solid, π × 20² × 500 mm³ of steel, and bought as its length of bar.
   EXPECT_EQ(h.yan["parcalar"], json::parse(R"({"Mil": {"profil": {"tur": "Yuvarlak çubuk", "kesit": "40",
-      "boy": 500.0, "kg_m": 9.865, "ad": "Yuvarlak çubuk 40 mm"}}})"));
+      "boy": 500.0, "kg_m": 9.865, "ad": "Yuvarlak çubuk 40 mm"}, "kg": 4.9323}})"));
   EXPECT_EQ(std::tuple(h.sonuc.profil, h.sonuc.sac_disi), std::tuple(1, 0));
 }
 
@@ -441,6 +442,7 @@ TEST(Hazirla, AFrameThatItsFacesTakeForASheetOrATubeIsBoughtAsItsMembers) {
   const struct {
     std::string_view yol, profil;
     std::vector<Satir> satirlar;
+    bool yatik = false;  ///< Turned as a copy in an assembly lies.
   } durumlar[] = {
       {R"({"t": "dikdortgen", "a": [0, 0], "b": [650, 450]})",
        L50,
@@ -449,6 +451,14 @@ TEST(Hazirla, AFrameThatItsFacesTakeForASheetOrATubeIsBoughtAsItsMembers) {
           {"t": "cizgi", "a": [1000, 1000], "b": [1000, 0]})",
        BORU_42,
        {{"Boru 42.5x2.5 L=1042.4 (45° / 45°)", 1, 2.552}, {"Boru 42.5x2.5 L=1021.2 (0° / 45°)", 2, 2.552}}},
+      // Placed turned about X and moved, as in an assembly, where the kernel asked from one member finds none of the
+      // steel that it shares with another at a mitre, and the rail weighed 1.302 kg; turned alone, the posts share
+      // theirs unevenly, 1.321 and 1.268 kg, and their row of two weighs what both do.
+      {R"({"t": "cizgi", "a": [0, 0], "b": [0, 828]}, {"t": "cizgi", "a": [0, 828], "b": [816, 828]},
+          {"t": "cizgi", "a": [816, 828], "b": [816, 0]})",
+       R"({"t": "daire", "c": [0, 0], "r": 16.85}, {"t": "daire", "c": [0, 0], "r": 14.85})",
+       {{"Boru 33.7x2 L=849.7 (45° / 45°)", 1, 1.2758}, {"Boru 33.7x2 L=844.9 (0° / 45°)", 2, 1.2946}},
+       true},
       {R"({"t": "dikdortgen", "a": [0, 0], "b": [800, 500]}, {"t": "cizgi", "a": [0, 250], "b": [800, 250]})",
        KUTU_80,
        {{"Kutu profil 80x40x3 L=880 (45° / 45°)", 2, 4.2955},
@@ -461,7 +471,12 @@ TEST(Hazirla, AFrameThatItsFacesTakeForASheetOrATubeIsBoughtAsItsMembers) {
               morvel::test::kayit("i", "iskelet",
                                   fmt::format(R"("eskiz": "yol", "profil": {{"sekiller": [{}]}})", d.profil))}));
     ASSERT_THAT(cikti.hatalar, IsEmpty());
-    const Hazirlanan h = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(cikti.govde));
+    gp_Trsf donme;
+    if (d.yatik) {
+      donme.SetRotation(gp::OX(), std::atan2(-0.732052252048, -0.681248486437));
+      donme.SetTranslationPart(gp_Vec(0, 400, 0));
+    }
+    const Hazirlanan h = hazirla_oku(dizin, {.no = "F"}, {kovexbase::donustur(cikti.govde, donme)});
     std::vector<Satir> satirlar;
     double kg = 0;
     for (const Json& satir : h.yan["parcalar"]["F-P01"]["alt"]) {
