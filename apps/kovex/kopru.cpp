@@ -38,19 +38,18 @@ int kopru(const Secenekler& secenekler) {
     yol = kovexbridge::step_hazirla(kaynak, klasor, secenekler.kalite);
   } else {
     const KurulanModel kurulan = model_dosyasini_kur(kaynak);
+    // A model that lacks the features that failed is not prepared: the analysis would price what is left of it.
+    if (!kurulan.cikti.hatasiz()) {
+      for (const kovexcore::KurHatasi& hata : kurulan.cikti.hatalar) {
+        if (!hata.uyari) std::cerr << "kovex: " << hata.id.to_text() << ": " << hata.mesaj << '\n';
+      }
+      std::cerr << "kovex: model kurulamadı, hazırlanmadı\n";
+      return BASARISIZ;
+    }
     kovexbridge::ModelBilgisi model = kovexbridge::model_bilgisi(kurulan.model);
     if (model.ad.empty()) model.ad = kurulan.ad;
     ustune_yazmaz(kaynak, kovexbridge::hazirlik_yolu(model, klasor));
-    // What was prepared lacks the features that failed, and a price made from it would be wrong without a word. They
-    // are said first: where they leave no solid, nothing is prepared, and they are why.
-    for (const kovexcore::KurHatasi& hata : kurulan.cikti.hatalar) {
-      if (!hata.uyari) std::cerr << "kovex: " << hata.id.to_text() << ": " << hata.mesaj << '\n';
-    }
     yol = kovexbridge::hazirla(model, kurulan.cikti.govde, kurulan.cikti, klasor, secenekler.kalite).yol;
-    if (!kurulan.cikti.hatasiz()) {
-      std::cout << os::to_text(yol) << std::endl;
-      return BASARISIZ;
-    }
   }
   std::cout << os::to_text(yol) << std::endl;
   return BASARILI;

@@ -60,8 +60,13 @@ int kur(const Secenekler& secenekler) {
   }
   ozet_yaz(ozet);
 
+  // A model that lacks a feature that failed is no model to go on with: the analysis would take its file for good.
+  if (!cikti.hatasiz()) {
+    if (!secenekler.dosyalar.empty()) std::cerr << "kovex: model kurulamadı, dosyalar yazılmadı\n";
+    return BASARISIZ;
+  }
   for (const std::string& dosya : secenekler.dosyalar) yaz(kurulan, dosya);
-  return cikti.hatasiz() ? BASARILI : BASARISIZ;
+  return BASARILI;
 }
 
 }  // namespace

@@ -80,14 +80,20 @@ TEST_F(KopruKomutu, PreparesAModelAndPrintsThePathOfItsStep) {
   EXPECT_EQ(step_oku(step)->parcalar.size(), kati_sayisi(step_oku(step)->sekil));
 }
 
-TEST_F(KopruKomutu, AModelWithAFailedFeatureIsPreparedButFails) {
+TEST_F(KopruKomutu, AModelWithAFailedFeatureFailsAndWritesNothing) {
   const fs::path model = write("m.kovex", R"({"no": "M", "ozellikler": [
     {"id": "e", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [100, 50]}]},
     {"id": "x", "tur": "ekstruzyon", "eskiz": "e", "mesafe": 10}, {"id": "r", "tur": "radyus"}]})");
   const os::RunResult sonuc = kovex({"kopru", os::to_text(model), "-o", os::to_text(dir / "h")});
   EXPECT_EQ(sonuc.exit_code, 1);
   EXPECT_THAT(sonuc.err, testing::HasSubstr("kovex: r: "));
-  EXPECT_TRUE(os::is_file(dir / "h" / "M.step"));
+  EXPECT_FALSE(os::exists(dir / "h" / "M.step"));
+  EXPECT_FALSE(os::exists(dir / "h" / "M.morvel.json"));
+
+  const os::RunResult kur = kovex({"kur", os::to_text(model), "-o", os::to_text(dir / "k" / "M.step")});
+  EXPECT_EQ(kur.exit_code, 1);
+  EXPECT_THAT(kur.err, testing::HasSubstr("dosyalar yazılmadı"));
+  EXPECT_FALSE(os::exists(dir / "k" / "M.step"));
 }
 
 /// An assembly whose one part is placed stretched builds no solid: the bridge, as `kovex kur`, says why.
