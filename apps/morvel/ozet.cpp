@@ -39,6 +39,14 @@ std::string kalemler(const api::Api& is) {
                      is.ha.sac_parcalar.size(), is.ha.kesimler.size(), is.sonuclar.satinalma.size());
 }
 
+/// The job's weight, and how many bought parts of no known weight it leaves out rather than counts at 0 kg.
+std::string agirlik(const Kalem& kok) {
+  std::string metin = num::grouped_tr(maliyet::toplam_kg(kok), 1) + " kg";
+  if (const std::size_t disinda = agirliksiz_satinalmalar(kok); disinda > 0)
+    metin += fmt::format(" ({} satınalma kaleminin ağırlığı bilinmiyor, dahil değil)", disinda);
+  return metin;
+}
+
 std::string levhalar(std::span<const GrupSonucu> gruplar) {
   std::size_t levha = 0;
   std::size_t parca = 0;
@@ -151,8 +159,7 @@ std::vector<std::string> kayit_satirlari(const api::Api& is) {
 }  // namespace
 
 std::string ozet_metni(const api::Api& is, const Ciktilar& ciktilar, const Ortam& ortam) {
-  return satir("Ürün", urun(is)) + satir("Kalem", kalemler(is)) +
-         satir("Ağırlık", num::grouped_tr(maliyet::toplam_kg(*is.bom.kok), 1) + " kg") +
+  return satir("Ürün", urun(is)) + satir("Kalem", kalemler(is)) + satir("Ağırlık", agirlik(*is.bom.kok)) +
          satir("Levha", levhalar(is.sonuclar.levhalar.gruplar)) + satir("Teklif", fiyat(is)) +
          satir("Veri", veri_dizini(ortam)) + satirlar("Revizyon", revizyon(is)) +
          satirlar("Ayarlar", ayar_notlari(is)) + satir("Uyarı", uyarilar(is.bom)) +

@@ -101,6 +101,8 @@ struct TeklifSonucu {
   double ambalaj_tutar = 0;
   double nakliye_tutar = 0;
   double toplam_kg = 0;  ///< What packaging and freight are charged on.
+  /// The bought parts of no known weight, which toplam_kg leaves out (agirliksiz_satinalmalar).
+  std::size_t agirliksiz_satinalma = 0;
 };
 
 /// The raw material of `bom` summed by material, sorted by its key. `ha` must be the analysis of this very Bom.

@@ -75,7 +75,11 @@ void satinalma_bolumu(std::vector<Row>& tablo, const TeklifSonucu& s, const Yuva
 void fiyat_bolumu(std::vector<Row>& tablo, const TeklifSonucu& s, const TeklifParametreleri& p, const Yuvarlanmis& y) {
   tablo.push_back(tutar_satiri("İşçilik", y.iscilik, p.iscilik_notu));
   const auto kiloyla = [&](std::string_view ad, double fiyat_kg, double tutar) {
-    if (fiyat_kg != 0) tablo.push_back({ad, s.toplam_kg, "kg", fiyat_kg, tutar, "toplam ağırlık × para/kg"});
+    if (fiyat_kg == 0) return;
+    std::string not_ = "toplam ağırlık × para/kg";
+    if (s.agirliksiz_satinalma > 0)
+      not_ += fmt::format("; {} satınalma kaleminin ağırlığı bilinmiyor, dahil değil", s.agirliksiz_satinalma);
+    tablo.push_back({ad, s.toplam_kg, "kg", fiyat_kg, tutar, std::move(not_)});
   };
   kiloyla("Ambalaj", p.ambalaj_fiyat_kg, y.ambalaj);
   kiloyla("Nakliye", p.nakliye_fiyat_kg, y.nakliye);

@@ -132,6 +132,7 @@ TeklifSonucu teklif_hesapla(const Bom& bom, const analiz::HammaddeAnalizi& ha, c
   satinalmalari_ekle(sonuc, bom, fiyatlar);
 
   sonuc.toplam_kg = sevk_agirligi(*bom.kok);
+  sonuc.agirliksiz_satinalma = agirliksiz_satinalmalar(*bom.kok);
   sonuc.ambalaj_tutar = sonuc.toplam_kg * p.ambalaj_fiyat_kg;
   sonuc.nakliye_tutar = sonuc.toplam_kg * p.nakliye_fiyat_kg;
   sonuc.direkt =

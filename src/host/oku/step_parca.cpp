@@ -173,13 +173,18 @@ void ParcaOkuyucu::yuzlerle_yaz(Kalem& parca, std::vector<Kalem>& alt, const she
 }
 
 void ParcaOkuyucu::satin_alinanin_agirligi(Kalem& parca, const Json* bilgi) {
-  if (!siniflayici::celik_satinalma_adi_mi(parca.ad)) return;
+  if (!siniflayici::celik_satinalma_adi_mi(parca.ad) && !malzemesi_bilinir(parca, bilgi)) return;
   std::optional<double> hacim = bilgi ? json::if_truthy(*bilgi, "hacim_mm3").real() : std::nullopt;
   const auto* geometri = dosya_.geometri(parca, tek_parca_);
   if (!hacim && geometri && *geometri && !dosya_.kefilsiz(parca, tek_parca_)) hacim = (*geometri)->hacim_mm3;
   if (hacim) {
     parca.net_kg = *hacim * malzemesi(parca, kalitesi(parca, bilgi), bilgi).yogunluk_kg_dm3 * KG_DM3_BASINA_KG_MM3;
   }
+}
+
+bool ParcaOkuyucu::malzemesi_bilinir(const Kalem& parca, const Json* bilgi) const {
+  if (kendi_malzemesi(parca, bilgi)) return true;
+  return dosya_.yan && (!dosya_.yan->kalite.empty() || dosya_.yan->yogunluk);
 }
 
 const Json* ParcaOkuyucu::kendi_malzemesi(const Kalem& parca, const Json* bilgi) const {

@@ -65,9 +65,13 @@ class ParcaOkuyucu {
   void yan_bilgiyle_yaz(Kalem& parca, std::vector<Kalem>& alt, const Json& bilgi, const YanBilgi& yan,
                         const sheetgeom::SacGeometri* hat = nullptr);
   void yuzlerle_yaz(Kalem& parca, std::vector<Kalem>& alt, const sheetgeom::SacGeometri& g, const fs::path& step);
-  /// A bought fastener or bearing, steel through, still weighs its solid where the bridge or faces that vouch for it
-  /// give the volume. A belt, a switch or a power supply is no block of the file's grade, so its solid weighs nothing.
+  /// A bought part weighs its solid, where the bridge or faces that vouch for it give the volume, at a material that
+  /// is known: a fastener or a bearing is steel through, and the side file may name the part's grade or density, or
+  /// the model's. Of no other is the material known: a belt, a switch or a power supply is no block of the shop's
+  /// steel, so it is left out of the weight, which says so (agirliksiz_satinalmalar).
   void satin_alinanin_agirligi(Kalem& parca, const Json* bilgi);
+  /// Whether the side file names the part's grade or density, its own or the model's.
+  bool malzemesi_bilinir(const Kalem& parca, const Json* bilgi) const;
   /// A part for which nothing is cut or bought still weighs its solid, and is named where the user looks, with the
   /// file that holds it, since a list's parts come from many files and a lone file's part from a word of its name.
   void hammaddesiz(Kalem& parca, HammaddeYazici& yazici, std::string_view neden, std::optional<double> hacim_mm3,

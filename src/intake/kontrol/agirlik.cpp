@@ -82,6 +82,7 @@ void grubu_tamamla(Bom& bom, Kalem& grup) {
   if (!tartili(&grup)) {
     if (toplam == 0) return;
     grup.net_kg = num::round(toplam, KG_BASAMAGI);
+    grup.kg_alttan = true;
     bom.uyar("KG", grup,
              fmt::format("Grup kg BOM'da yok; alt kalemlerden {:.1f} kg hesaplandı{}", toplam,
                          hepsi_tartili ? "" : " (bazı alt kalemlerin kg'si yok, eksik olabilir)"));

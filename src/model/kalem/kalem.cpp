@@ -51,6 +51,29 @@ std::optional<double> Kalem::toplam_kg() const {
   return *net_kg * etkin_miktar;
 }
 
+namespace {
+
+struct Agirliksizlar {
+  std::size_t sayi = 0;
+  bool tartili = false;  ///< Something in the subtree has a weight.
+};
+
+Agirliksizlar agirliksizlar(const Kalem& kalem) {
+  if (kalem.toplam_kg() && !kalem.kg_alttan) return {0, true};
+  Agirliksizlar toplam{.tartili = kalem.toplam_kg().has_value()};
+  for (const Kalem* cocuk : kalem.cocuklar) {
+    const Agirliksizlar alt = agirliksizlar(*cocuk);
+    toplam = {toplam.sayi + alt.sayi, toplam.tartili || alt.tartili};
+  }
+  // A bought group that nothing in it weighs is one part left out.
+  if (kalem.sinif == SATINALMA && !toplam.tartili) return {1, false};
+  return toplam;
+}
+
+}  // namespace
+
+std::size_t agirliksiz_satinalmalar(const Kalem& kalem) { return agirliksizlar(kalem).sayi; }
+
 std::set<std::string> Kalem::dokuman_tipleri() const {
   std::set<std::string> tipler;
   for (const Dokuman& dokuman : dokumanlar) tipler.insert(dokuman.tip);

@@ -79,6 +79,9 @@ struct Kalem {
   /// The flat pattern that the reader made is not known to be the blank's true outline, so it is not to be cut as
   /// drawn.
   bool acinim_yaklasik = false;
+  /// `net_kg` is only the sum of the weighed items below it, not a weight of its own: it leaves out what weighs nothing
+  /// known.
+  bool kg_alttan = false;
 
   /// `net_kg` × `etkin_miktar`; no value without a weight.
   std::optional<double> toplam_kg() const;
@@ -90,6 +93,11 @@ struct Kalem {
   /// The names of the ancestors below the root, joined by " > "; empty for the root and its children.
   std::string yol() const;
 };
+
+/// The bought items below an item, or the item itself, whose weight is known neither of themselves nor of anything they
+/// hold: a weight summed over the tree, as the job's and what is charged per kg, leaves them out. An item's own weight
+/// holds all below it; one that is only the sum of its weighed items (`kg_alttan`) does not.
+std::size_t agirliksiz_satinalmalar(const Kalem& kalem);
 
 /// The part number, and the name in one letter case and spacing.
 using ParcaAnahtari = std::pair<std::string, std::string>;

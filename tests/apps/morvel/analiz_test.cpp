@@ -350,6 +350,10 @@ TEST_F(AnalizKomutu, StepPartsThatCannotBeCutAreSaidWithTheirStatus) {
                         "hammaddesi yok, ne kesilir ne satın alınır, katısı 4,710 kg"));
   EXPECT_THAT(sac_degil.out, HasSubstr("Ağırlık  4,7 kg"));
 
+  // A bought part of no known material is left out of the weight, which says so.
+  const fs::path disli = test::step_yaz({"Spur gear", test::kademeli_disk({{40, 10, 20}})}, dir / "disli.step");
+  EXPECT_THAT(analiz(disli).out, HasSubstr("Ağırlık  0,0 kg (1 satınalma kaleminin ağırlığı bilinmiyor, dahil değil)"));
+
   const fs::path plaka = test::step_yaz({"Plaka", test::delikli_plaka({100, 60, 4}, {{50, 30}}, 10)}, dir / "p.step");
   // A hole of a curve that no reader follows, and directions zeroed, on which the kernel fails.
   std::string metin = text::replace(os::read_file(plaka), "CIRCLE(", "UNREAD_CURVE(");

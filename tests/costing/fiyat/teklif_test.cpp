@@ -113,6 +113,19 @@ TEST(Teklif, TheTotalOfSeveralProductsIsTheirUnitPriceTimesTheirNumber) {
   }
 }
 
+TEST(Teklif, WhatIsChargedPerKgSaysWhichBoughtPartsItLeavesOut) {
+  test::UrunAgaci urun;
+  urun.sac(urun.kok(), {.net_kg = 10}, "Sac 2 mm - S235JR", 1, 10);
+  urun.satinalma(urun.kok(), {.objekt_id = "D", .ad = "Dişli"});
+  const TeklifParametreleri p{.nakliye_fiyat_kg = 0.5};
+  const TeklifSonucu sonuc = teklif(urun.bom, R"({})", p);
+  EXPECT_EQ(sonuc.agirliksiz_satinalma, 1U);
+  EXPECT_THAT(
+      teklif_tablosu(sonuc, p, 1),
+      testing::Contains(Row{"Nakliye", sonuc.toplam_kg, "kg", 0.5, sonuc.nakliye_tutar,
+                            "toplam ağırlık × para/kg; 1 satınalma kaleminin ağırlığı bilinmiyor, dahil değil"}));
+}
+
 TEST(Teklif, APriceIsOfThePartOfItsNumberAndName) {
   test::UrunAgaci urun;
   urun.satinalma(urun.kok(), {.objekt_id = "M-1", .ad = "Motor  3 kW"});

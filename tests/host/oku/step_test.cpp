@@ -360,6 +360,31 @@ TEST_F(StepOku, ANameWordYieldsToTheCutFileBesideTheModel) {
 
 /// A fastener named by its designation alone, the standard's number and its size as the modeller writes it, is bought
 /// with no side file beside: a washer is no 1.6 mm blank, a nut no block.
+/// A part bought by its name weighs its solid at a material that the side file names, its own or the model's; where
+/// nothing names it, its weight is not known, and is no 0 kg.
+TEST_F(StepOku, ABoughtPartWeighsItsSolidWhereItsMaterialIsKnown) {
+  const TopoDS_Shape govde = kutu({60, 40, 30});
+  const fs::path step = step_yaz({"Spur gear M6 18 teeth", govde}, dir / "disli.step");
+  const struct {
+    const char* yan;
+    std::optional<double> yogunluk;
+  } ornekler[] = {
+      {"", std::nullopt},
+      {R"({"kok": "D", "kalite": "S235JR", "parcalar": {}})", 7.85},
+      {R"({"kok": "D", "parcalar": {"Spur gear M6 18 teeth": {"kalite": "CuZn37"}}})", 8.5},
+  };
+  for (const auto& [yan, yogunluk] : ornekler) {
+    if (*yan) write("disli.morvel.json", yan);
+    const Bom bom = oku::oku(step);
+    const Kalem& disli = *bom.kok->cocuklar.at(0);
+    EXPECT_EQ(disli.sinif, SATINALMA) << yan;
+    ASSERT_EQ(disli.net_kg.has_value(), yogunluk.has_value()) << yan;
+    if (yogunluk) {
+      EXPECT_NEAR(*disli.net_kg, hacim(govde) * *yogunluk * 1e-6, 1e-9) << yan;
+    }
+  }
+}
+
 TEST_F(StepOku, AFastenerNamedByItsDesignationIsBought) {
   const char* adlar[] = {"ISO 7089 8", "ISO 7093-1 10", "DIN 127 B10", "ISO 4032 M8", "ISO 4017 M8×30"};
   std::vector<Urun> parcalar;

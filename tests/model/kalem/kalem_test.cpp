@@ -40,6 +40,27 @@ TEST_F(Konveyor, TotalWeightFollowsTheQuantity) {
   EXPECT_EQ(motor.toplam_kg(), std::nullopt);
 }
 
+/// A weight summed over the tree leaves out a bought part that nothing weighs: it is counted, rather than taken for
+/// 0 kg. A bought group whose parts weigh is weighed by them; a group's own weight holds what it holds, but one that is
+/// only the sum of its weighed parts holds none that weighs nothing.
+TEST_F(Konveyor, CountsTheBoughtPartsThatNoWeightHolds) {
+  motor.sinif = SATINALMA;
+  bom.ekle(motor, {.ad = "Fırça", .sinif = SATINALMA});
+  EXPECT_EQ(agirliksiz_satinalmalar(kok), 1U) << "the motor is one part";
+  bom.ekle(ayak, {.ad = "Kayış", .sinif = SATINALMA});
+  EXPECT_EQ(agirliksiz_satinalmalar(kok), 2U);
+  bom.ekle(motor, {.ad = "Flanş", .net_kg = 2, .etkin_miktar = 1});
+  EXPECT_EQ(agirliksiz_satinalmalar(kok), 2U) << "the brush of a weighed motor is left out";
+  ayak.net_kg = 3;
+  ayak.etkin_miktar = 1;
+  ayak.kg_alttan = true;
+  EXPECT_EQ(agirliksiz_satinalmalar(kok), 2U);
+  ayak.kg_alttan = false;
+  EXPECT_EQ(agirliksiz_satinalmalar(kok), 1U) << "the foot's own weight holds its belt";
+  motor.cocuklar.at(0)->net_kg = 0;
+  EXPECT_EQ(agirliksiz_satinalmalar(kok), 0U) << "a weight of 0 kg is a weight";
+}
+
 TEST_F(Konveyor, ItemsOutliveACutAndAMove) {
   sase.cocuklar.clear();
   Bom tasinan = std::move(bom);
