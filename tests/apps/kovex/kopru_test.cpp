@@ -165,6 +165,44 @@ TEST_F(KopruKomutu, ThePreparedStepKeepsTheToleranceOfItsSource) {
   EXPECT_THAT(hazir.err, testing::Not(testing::HasSubstr("uzakta")));
 }
 
+/// The summary's weight line of `morvel analiz` of a STEP file; empty where it fails.
+std::string analiz_agirligi(const fs::path& step, const fs::path& cikti) {
+  const os::RunResult analiz = os::run(
+      {os::sibling_program("morvel"), {"analiz", os::to_text(step), "-o", os::to_text(cikti)}}, {.time_limit_s = 300});
+  for (const std::string& satir : text::split(analiz.out, "\n")) {
+    if (satir.starts_with("Ağırlık")) return satir;
+  }
+  ADD_FAILURE() << step << ": " << analiz.err;
+  return "";
+}
+
+/// A file whose products were renamed while their representations kept their names, and whose representations are
+/// named after the feature that made each body, several alike: every road finds each solid by the file's structure.
+TEST_F(KopruKomutu, RenamedProductsAndRepresentationsChangeNoRoadsFigures) {
+  ASSERT_EQ(
+      kovex({"kur", os::to_text(test::examples_dir() / "kapakli-tepsi.kovex"), "-o", os::to_text(dir / "kt.step")})
+          .exit_code,
+      0);
+  const std::string yazilan = os::read_file(dir / "kt.step");
+  std::string metin = Regex(R"(SHAPE_REPRESENTATION\('[^']*')").replace(yazilan, "SHAPE_REPRESENTATION('Fillet1'");
+  metin = text::replace(metin, "PRODUCT('tepsi','tepsi'", "PRODUCT('Plate A','Plate A'");
+  metin = text::replace(metin, "PRODUCT('tepsi-kapagi','tepsi-kapagi'", "PRODUCT('Plate B','Plate B'");
+  ASSERT_NE(metin, yazilan);
+  const fs::path adli = write("adli/ice/kt.step", metin);
+
+  const std::string agirlik = analiz_agirligi(dir / "kt.step", dir / "a0");
+  EXPECT_EQ(analiz_agirligi(adli, dir / "a1"), agirlik);
+  ASSERT_EQ(kovex({"kopru", os::to_text(adli), "-o", os::to_text(dir / "h")}).exit_code, 0);
+  EXPECT_EQ(analiz_agirligi(dir / "h" / "kt.step", dir / "a2"), agirlik);
+
+  const auto hacim = [&](const fs::path& model) {
+    return json::parse(kovex({"kur", os::to_text(model)}).out).at("kutle").at("hacim_mm3").get<double>();
+  };
+  const std::string ithal = R"({"ozellikler": [{"id": "s", "tur": "step", "kaynak": "kt.step"}]})";
+  const double yapilan = hacim(test::examples_dir() / "kapakli-tepsi.kovex");
+  EXPECT_NEAR(hacim(write("adli/m.kovex", ithal)), yapilan, 1e-6 * yapilan);
+}
+
 TEST_F(KopruKomutu, AStepThatCrashesTheKernelFailsAsUnreadable) {
   const fs::path kaynak = dir / "plaka.step";
   test::cekirdegi_bozan_step_yaz(kaynak);
