@@ -2,22 +2,19 @@
 #include <nlohmann/json.hpp>
 
 #include "base/json.h"
-#include "base/number.h"
 #include "base/os/system.h"
-#include "base/text.h"
+#include "base/typed_number.h"
 #include "geometry/sheetgeom/sheetgeom.h"
 #include "services/depo/depo.h"
 
 namespace morvel::sheetgeom {
 namespace {
 
-std::optional<double> metinden(std::string_view metin) { return num::parse_real(text::replace(metin, ",", ".")); }
-
 std::optional<double> ayarlardan() {
   try {
     const Json ayarlar = depo::ayarlar_yukle();
     const Json& k = json::get(json::get(ayarlar, "hammadde_ayarlari"), "bukum_k");
-    return k.is_string() ? metinden(json::as_text(k)) : json::try_real(k);
+    return k.is_string() ? num::parse_typed(json::as_text(k)) : json::try_real(k);
   } catch (const std::exception&) {
     return std::nullopt;  // A part can be unfolded without the settings.
   }
@@ -27,7 +24,7 @@ std::optional<double> ayarlardan() {
 
 std::optional<double> ayar_k() {
   const std::optional<std::string> degisken = os::env("PELMORA_BUKUM_K");
-  const std::optional<double> k = degisken ? metinden(*degisken) : ayarlardan();
+  const std::optional<double> k = degisken ? num::parse_typed(*degisken) : ayarlardan();
   return k && !depo::sinir_disi(depo::sinir("hammadde_ayarlari.bukum_k"), *k) ? k : std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "base/number.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "base/typed_number.h"
 #include "model/kalite/adlar.h"
 
 namespace morvel::kalite {
@@ -130,8 +131,8 @@ std::optional<double> yazili_yogunluk(std::string_view kalite) {
   static const Regex kYogunluk(R"(^\s*(?P<sayi>\d+(?:[.,]\d+)?)\s*kg\s*/\s*dm(?:³|3)\s*$)", Regex::kIgnoreCase);
   const Match eslesme = kYogunluk.match(kalite);
   if (!eslesme) return std::nullopt;
-  const double yogunluk = std::stod(text::replace(eslesme["sayi"], ",", "."));
-  return yogunluk > 0 ? std::optional(yogunluk) : std::nullopt;
+  const std::optional<double> yogunluk = num::parse_typed(eslesme["sayi"]);
+  return yogunluk && *yogunluk >= EN_AZ_YOGUNLUK && *yogunluk <= EN_COK_YOGUNLUK ? yogunluk : std::nullopt;
 }
 
 std::string malzeme_kalitesi(std::string_view kalite, std::optional<double> kendi_yogunlugu,

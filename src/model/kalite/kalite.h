@@ -18,6 +18,11 @@ inline constexpr char YAPI_CELIGI[] = "Yapı çeliği";
 /// The density of steel in kg/dm³ where the shop's settings name none; a square metre of 1 mm sheet weighs as many kg.
 inline constexpr double CELIK_YOGUNLUGU = 7.85;
 
+/// kg/dm³: the range of a density that the shop sets or a grade is written as. No material a shop cuts is lighter
+/// than half of water, nor heavier than 25 (osmium, the densest metal, is 22.6).
+inline constexpr double EN_AZ_YOGUNLUK = 0.5;
+inline constexpr double EN_COK_YOGUNLUK = 25;
+
 /// Cubic millimetres in a cubic decimetre: a density in kg/dm³ divided by it is one in kg/mm³.
 inline constexpr double DM3_BASINA_MM3 = 1e6;
 
@@ -66,7 +71,9 @@ KaliteBilgisi kalite_bilgisi(std::string_view kalite, std::optional<double> kend
 std::string malzeme_kalitesi(std::string_view kalite, std::optional<double> kendi_yogunlugu,
                              const Json& hammadde_ayari);
 
-/// The density that a grade written as a density gives ("2.7 kg/dm³", "2,7 kg/dm3"); none for any other text.
+/// The density that a grade written as a density gives ("2.7 kg/dm³", "2,7 kg/dm3"); none for any other text, and
+/// for a density outside `EN_AZ_YOGUNLUK` to `EN_COK_YOGUNLUK`, which is then a grade of no family that the caller
+/// names.
 std::optional<double> yazili_yogunluk(std::string_view kalite);
 
 /// The family alone, which needs no settings.

@@ -6,6 +6,7 @@
 #include "base/error.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "base/typed_number.h"
 #include "model/kalite/kalite.h"
 #include "procurement/sertifikadepo/sertifikadepo.h"
 
@@ -19,7 +20,7 @@ constexpr double KALINLIK_TOLERANSI_MM = 0.01;
 std::optional<double> belge_kalinligi(std::string_view metin) {
   std::string sade = text::lower(text::trim(metin));
   if (sade.ends_with("mm")) sade = text::trim(sade.substr(0, sade.size() - 2));
-  return num::parse_finite(text::replace(sade, ",", "."));
+  return num::parse_typed(sade);
 }
 
 std::string tanim(std::string_view kalite, std::optional<double> kalinlik) {

@@ -8,6 +8,7 @@
 #include "base/number.h"
 #include "base/os/files.h"
 #include "base/text.h"
+#include "model/kalite/kalite.h"
 #include "services/depo/depo.h"
 
 namespace morvel::depo {
@@ -59,7 +60,8 @@ constexpr Sinir TABLO[] = {
     {"teklif.notlar", T::kMetin},
     {"teklif.hazirlayan", T::kMetin},
     {"hammadde_ayarlari", T::kBlok},
-    {"hammadde_ayarlari.yogunluk_kg_dm3", T::kSayi, 0.5, 25, false, true, {}, "kg/dm³"},
+    {"hammadde_ayarlari.yogunluk_kg_dm3", T::kSayi, kalite::EN_AZ_YOGUNLUK, kalite::EN_COK_YOGUNLUK, false, true, {},
+     "kg/dm³"},
     {"hammadde_ayarlari.levha_ebatlari_mm", T::kListe},
     {"hammadde_ayarlari.levha_ebatlari_mm[]", T::kListe},
     {"hammadde_ayarlari.levha_ebatlari_mm[][]", T::kSayi, 100, AZAMI_LEVHA_KENARI_MM, false, false, {}, "mm"},

@@ -58,8 +58,11 @@ TEST_F(Analiz, TypeAndUnitDecideWhatALineBecomes) {
 }
 
 TEST_F(Analiz, AGradeOfNoFamilyIsNamedWhereItIsWeighedAsSteel) {
-  const char* kaliteler[] = {"S235JR", "7075", "C11000", "Titanium", "XYZ-999"};
-  for (const char* kalite : kaliteler) {
+  // A density past what any material weighs, or past what a number holds, is no density the grade is written as.
+  const std::string DOKUZLAR = std::string(400, '9') + " kg/dm3";
+  const std::string kaliteler[] = {"S235JR",  "7075",       "C11000",        "Titanium",
+                                   "XYZ-999", "2,7 kg/dm3", "100000 kg/dm3", DOKUZLAR};
+  for (const std::string& kalite : kaliteler) {
     urun.sac(urun.kok(), {.objekt_id = kalite, .ebat_mm = {{100, 100}}}, fmt::format("Sac 2 mm - {}", kalite), 0.01);
   }
   urun.sac(urun.kok(), {.objekt_id = "G", .ebat_mm = {{100, 100}}}, "Sac 2 mm", 0.01);
@@ -70,7 +73,9 @@ TEST_F(Analiz, AGradeOfNoFamilyIsNamedWhereItIsWeighedAsSteel) {
   }
   EXPECT_THAT(malzeme,
               ElementsAre(testing::HasSubstr("'Titanium' kalitesi tanınmadı; çelik yoğunluğuyla (7.85 kg/dm³)"),
-                          testing::HasSubstr("'XYZ-999' kalitesi tanınmadı")));
+                          testing::HasSubstr("'XYZ-999' kalitesi tanınmadı"),
+                          testing::HasSubstr("'100000 kg/dm3' kalitesi tanınmadı"),
+                          testing::HasSubstr("'" + DOKUZLAR + "' kalitesi tanınmadı")));
 }
 
 TEST_F(Analiz, TheCallersSettingsLieOverTheProfiles) {

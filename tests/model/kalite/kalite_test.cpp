@@ -117,6 +117,26 @@ TEST(Kalite, APartWithoutAGradeButOfItsOwnDensityIsThatDensitysMaterialNotSteel)
   EXPECT_FALSE(yazili_yogunluk("2.7"));
 }
 
+/// A density is read in either decimal sign and held to the range that the shop's own is held to; past it, or past
+/// what a double holds, the text is a grade of no family, weighed as the shop's steel and named by the caller.
+TEST(Kalite, AWrittenDensityOutsideTheShopsRangeIsNoDensity) {
+  const std::string NINES = std::string(400, '9') + " kg/dm3";
+  const std::string TINY = "0," + std::string(400, '0') + "1 kg/dm3";
+  const std::tuple<std::string, std::optional<double>, std::string> ornekler[] = {
+      {"0,5 kg/dm3", 0.5, "0.5 kg/dm³"},      {"25 kg/dm³", 25, "25 kg/dm³"},
+      {"22.60 kg/dm3", 22.6, "22.6 kg/dm³"},  {"0.4 kg/dm3", std::nullopt, "0.4 kg/dm3"},
+      {"0 kg/dm3", std::nullopt, "0 kg/dm3"}, {"100000 kg/dm3", std::nullopt, "100000 kg/dm3"},
+      {NINES, std::nullopt, NINES},           {TINY, std::nullopt, TINY},
+  };
+  for (const auto& [yazili, yogunluk, anahtar] : ornekler) {
+    EXPECT_EQ(yazili_yogunluk(yazili), yogunluk) << yazili;
+    const KaliteBilgisi bilgi = kalite_bilgisi(yazili, std::nullopt, kAyar);
+    EXPECT_EQ(bilgi.tanindi, yogunluk.has_value()) << yazili;
+    EXPECT_DOUBLE_EQ(bilgi.yogunluk_kg_dm3, yogunluk.value_or(8.0)) << yazili;
+    EXPECT_EQ(bilgi.anahtar, anahtar) << yazili;
+  }
+}
+
 TEST(Kalite, OnlySteelsTakeTheSteelPrice) {
   for (const char* kalite : {"", "S235JR", "C45", "HARDOX 450"}) {
     EXPECT_TRUE(kalite_bilgisi(kalite, std::nullopt, kAyar).celik()) << kalite;
