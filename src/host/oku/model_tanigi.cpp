@@ -3,16 +3,21 @@
 #include <fmt/core.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "base/cache.h"
 #include "base/file_stamp.h"
+#include "base/json.h"
 #include "base/number.h"
 #include "base/os/files.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "geometry/sheetgeom/sheetgeom.h"
 #include "host/oku/oku.h"
 #include "host/oku/step_kopru.h"
 #include "intake/malzeme/malzeme.h"
+#include "intake/profil/profil.h"
+#include "services/depo/depo.h"
 
 namespace morvel::oku {
 namespace {
@@ -74,6 +79,17 @@ sheetgeom::ModelKatilari oku_ve_al(const fs::path& model) {
   return sonuc;
 }
 
+/// Everything the reading of `model` depends on: what the file holds and its name, which numbers its parts; the side
+/// file beside it; the K factor of its bends; the shop's settings, over which it is weighed; and the profile that
+/// classifies its parts.
+std::string okuma_anahtari(const fs::path& model) {
+  const fs::path yan = yan_dosya(model);
+  const std::optional<double> k = sheetgeom::ayar_k();
+  return fmt::format("{}|{}|{}|{}|{}|{}", os::to_text(model.filename()), content_digest(model),
+                     os::exists(yan) ? content_digest(yan) : "", k ? num::shortest(*k) : "",
+                     json::write(depo::ayarlar_yukle()), json::write(profil::profil_bul("genel")->veri()));
+}
+
 }  // namespace
 
 std::optional<sheetgeom::ModelKatilari> model_tanigi(const fs::path& model, bool yuzler_yetmez) {
@@ -82,9 +98,7 @@ std::optional<sheetgeom::ModelKatilari> model_tanigi(const fs::path& model, bool
   if (!yuzler_yetmez && !os::exists(yan_dosya(model)) && koprunun_nedeni(model).empty()) return std::nullopt;
   using Okunan = std::shared_ptr<const sheetgeom::ModelKatilari>;
   static Cache<std::string, Okunan> modeller(SAKLANAN_MODELLER);
-  // By what the file holds, and by its name, which numbers its parts.
-  const std::string anahtar = fmt::format("{}|{}", os::to_text(model.filename()), content_digest(model));
-  return *modeller.get_or_compute(anahtar,
+  return *modeller.get_or_compute(okuma_anahtari(model),
                                   [&] { return std::make_shared<const sheetgeom::ModelKatilari>(oku_ve_al(model)); });
 }
 

@@ -120,6 +120,45 @@ TEST_F(StepOku, APlateWeighsTheShopsSteelAndAPartItsOwnMaterial) {
   EXPECT_EQ(bul(oku::oku(lama), "Lama 30x20 - EN AW-6061").net_kg, 1.62);
 }
 
+/// A list's model is read once for all its parts, and again whenever anything that its reading depends on changes:
+/// the K factor of its bends, from the environment or the shop's settings, and the side file beside it, which numbers
+/// its parts.
+TEST_F(StepOku, AListsModelIsReadAgainWhenWhatItsReadingDependsOnChanges) {
+  const fs::path model = step_yaz({"Braket", bukulu_sac({.kollar = {50, 30}, .acilar = {90}})}, dir / "braket.step");
+  // The part's name and flat area as the model is read, and as a copy of it is, under a name never read before.
+  const auto okunan = [](const fs::path& dosya) {
+    const sheetgeom::ModelKatilari katilar = model_tanigi(dosya, /*yuzler_yetmez=*/true).value();
+    EXPECT_EQ(katilar.katilar.size(), 1u);
+    const auto& [ad, sac] = *katilar.katilar.begin();
+    return std::pair(ad, sac.value().alan_mm2);
+  };
+  int kopya = 0;
+  std::vector<std::pair<std::string, double>> okunanlar;
+  const auto yeniden_okunur = [&](std::string_view neden) {
+    const fs::path yeni = dir / fmt::format("kopya{}.step", ++kopya);
+    fs::copy_file(model, yeni);
+    if (os::exists(dir / "braket.morvel.json"))
+      fs::copy_file(dir / "braket.morvel.json", dir / fmt::format("kopya{}.morvel.json", kopya));
+    const auto bu = okunan(model);
+    EXPECT_EQ(bu, okunan(yeni)) << neden;
+    EXPECT_THAT(okunanlar, Not(Contains(bu))) << neden;
+    okunanlar.push_back(bu);
+  };
+  {
+    const ScopedEnv k("PELMORA_BUKUM_K", "0.5");
+    yeniden_okunur("K 0.5");
+  }
+  {
+    const ScopedEnv k("PELMORA_BUKUM_K", "0.2");
+    yeniden_okunur("K 0.2");
+  }
+  depo::ayarlar_kaydet({{"hammadde_ayarlari", {{"bukum_k", 0.4}}}});
+  yeniden_okunur("K 0.4 of the settings");
+  write("braket.morvel.json", R"({"kok": "B", "parcalar": {"Braket": {"no": "braket-7"}}})");
+  yeniden_okunur("the side file");
+  EXPECT_EQ(okunanlar.back().first, "braket-7");
+}
+
 TEST_F(StepOku, ASideFilesSheetIsHeldToTheRuleOfSheetParts) {
   // A side file of an older bridge cut a block from the plates of its thickness.
   const fs::path step = step_yaz({"Blok", kutu({40, 30, 20})}, dir / "blok.step");
