@@ -11,6 +11,7 @@
 #include "analysis/analiz/sifir_miktar.h"
 #include "analysis/analiz/taniklar.h"
 #include "base/digest.h"
+#include "base/error.h"
 #include "base/file_stamp.h"
 #include "base/number.h"
 #include "base/order.h"
@@ -145,8 +146,8 @@ fs::path acinimi_yaz(const sheetgeom::SacGeometri& govde, const fs::path& model)
 }
 
 /// The one sheet body of a part's model, as sheetgeom::model_katilari gives it with the kernel as its witness, with
-/// its flat pattern; no value for a model of several bodies or of none, or one that cannot be read. A damaged model
-/// gives none either, and says where it is damaged.
+/// its flat pattern; no value for a model of several bodies or of none. A damaged model gives none either, and says
+/// where it is damaged, and so does one that cannot be read, with why.
 ModelOkumasi model_acinimi(const fs::path& model, const sheetgeom::ModelTanigi& tanik) try {
   sheetgeom::ModelKatilari katilar = sheetgeom::model_katilari(model, std::nullopt, tanik);
   ModelOkumasi sonuc{.hasar = std::move(katilar.hasar), .cekirdekle = std::move(katilar.cekirdekle)};
@@ -169,8 +170,8 @@ ModelOkumasi model_acinimi(const fs::path& model, const sheetgeom::ModelTanigi& 
                               .bukum = g.bukum,
                               .yaklasik = g.yaklasik};
   return sonuc;
-} catch (const std::exception&) {
-  return {};  // The part is then read as it would be without a model.
+} catch (const Error& hata) {
+  return {.hasar = hata.what()};
 }
 
 /// A grade of no family weighs as the shop's steel, which an aluminium or a titanium may weigh a third or half of:

@@ -344,6 +344,32 @@ TEST_F(Analiz, AListPartsOwnModelIsReadAsALoneStepFileOfItIs) {
   }
 }
 
+/// A witness that fails on a list part's model, as the kernel's program that cannot be started does, is said on the
+/// part and fails the run as a damaged model does; a fault of the engine's own is not taken for a part without a model.
+TEST_F(Analiz, AModelThatTheWitnessFailsOnIsSaidNotTakenForNone) {
+  const TopoDS_Shape plaka = test::delikli_plaka({100, 60, 4}, {{50, 30}}, 10);
+  // A hole sunk askew, whose volume the faces cannot tell: the witness is asked.
+  test::step_yaz(
+      {"P", BRepAlgoAPI_Cut(plaka, BRepPrimAPI_MakeCone(gp_Ax2({50, 30, 0.5}, gp_Dir(0.3, 0, 1)), 4.5, 8.5, 4).Shape())
+                .Shape()},
+      dir / "P.stp");
+  test::UrunAgaci liste;
+  liste.sac(liste.kok(), {.objekt_id = "P", .rev = "1"}, "Sac 4 mm", 0.006);
+  const sheetgeom::ModelTanigi baslamayan = [](const fs::path&, bool) -> std::optional<sheetgeom::ModelKatilari> {
+    throw SystemError("kovex başlatılamadı");
+  };
+  analiz_et(liste.bom, profil, dir.path(), json::null(), baslamayan);
+  EXPECT_THAT(test::uyari_metinleri(liste.bom),
+              testing::Contains(testing::HasSubstr("STEP modeli bozuk (P.stp): kovex başlatılamadı")));
+
+  const sheetgeom::ModelTanigi hatali = [](const fs::path&, bool) -> std::optional<sheetgeom::ModelKatilari> {
+    throw std::logic_error("bir hata");
+  };
+  test::UrunAgaci ikinci;
+  ikinci.sac(ikinci.kok(), {.objekt_id = "P", .rev = "1"}, "Sac 4 mm", 0.006);
+  EXPECT_THROW(analiz_et(ikinci.bom, profil, dir.path(), json::null(), hatali), std::logic_error);
+}
+
 TEST_F(Analiz, ContourModelAndListDecideByMajorityAndTheOddOneIsNamed) {
   // Each part has a 2 mm model; the list gives its area, or its weight alone (W: 300 × 200 × 2 mm of steel is 0.942
   // kg).
