@@ -14,9 +14,9 @@
 #include "base/text.h"
 #include "geometry/sheetgeom/sheetgeom.h"
 #include "host/oku/oku.h"
-#include "host/oku/step_kopru.h"
 #include "intake/malzeme/malzeme.h"
 #include "intake/profil/profil.h"
+#include "okuyucu/stepparca/kopru.h"
 #include "services/depo/depo.h"
 
 namespace morvel::oku {

@@ -15,13 +15,13 @@
 #include "base/text.h"
 #include "host/oku/oku.h"
 #include "host/oku/okuyucu.h"
-#include "host/oku/step_hasar.h"
-#include "host/oku/step_kopru.h"
-#include "host/oku/step_parca.h"
-#include "host/oku/step_tanik.h"
-#include "host/oku/step_yan_bilgi.h"
 #include "okuyucu/step/step.h"
 #include "okuyucu/step/varliklar.h"
+#include "okuyucu/stepparca/hasar.h"
+#include "okuyucu/stepparca/kopru.h"
+#include "okuyucu/stepparca/parca.h"
+#include "okuyucu/stepparca/tanik.h"
+#include "okuyucu/stepparca/yan_bilgi.h"
 #include "services/depo/depo.h"
 
 namespace morvel::oku {

@@ -13,11 +13,11 @@
 #include "base/json.h"
 #include "base/ordered_map.h"
 #include "geometry/sheetgeom/sheetgeom.h"
-#include "host/oku/oku.h"
-#include "host/oku/step_tanik.h"
-#include "host/oku/step_yan_bilgi.h"
 #include "model/kalem/kalem.h"
+#include "model/kalem/uyari_turleri.h"
 #include "model/kalite/kalite.h"
+#include "okuyucu/stepparca/tanik.h"
+#include "okuyucu/stepparca/yan_bilgi.h"
 
 namespace morvel::oku {
 

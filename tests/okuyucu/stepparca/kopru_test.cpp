@@ -1,5 +1,5 @@
 // What runs of the CAD bridge leave in the cache: only what a live run is writing stays.
-#include "host/oku/step_kopru.h"
+#include "okuyucu/stepparca/kopru.h"
 
 #include <chrono>
 #include <future>

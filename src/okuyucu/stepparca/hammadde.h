@@ -14,9 +14,9 @@
 #include "base/json.h"
 #include "base/number.h"
 #include "geometry/sheetgeom/sheetgeom.h"
-#include "host/oku/step_yan_bilgi.h"
 #include "model/kalem/kalem.h"
 #include "model/kalite/kalite.h"
+#include "okuyucu/stepparca/yan_bilgi.h"
 
 namespace morvel::oku {
 

@@ -9,8 +9,8 @@
 
 #include "base/ordered_map.h"
 #include "geometry/sheetgeom/sheetgeom.h"
-#include "host/oku/step_yan_bilgi.h"
 #include "model/kalem/kalem.h"
+#include "okuyucu/stepparca/yan_bilgi.h"
 
 namespace morvel::oku {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "geometry/sheetgeom/sheetgeom.h"
-#include "host/oku/step_tanik.h"
 #include "model/kalem/kalem.h"
+#include "okuyucu/stepparca/tanik.h"
 
 namespace morvel::oku {
 

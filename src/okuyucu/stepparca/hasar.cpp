@@ -1,11 +1,11 @@
 // Damage to a STEP file, as the warnings that fail a run.
-#include "host/oku/step_hasar.h"
+#include "okuyucu/stepparca/hasar.h"
 
 #include <fmt/core.h>
 
 #include "base/os/files.h"
-#include "host/oku/oku.h"
-#include "host/oku/step_parca.h"
+#include "model/kalem/uyari_turleri.h"
+#include "okuyucu/stepparca/parca.h"
 
 namespace morvel::oku {
 

@@ -1,12 +1,12 @@
 // Reads the side file of a STEP file, and gives the parts the numbers that the model gives them.
-#include "host/oku/step_yan_bilgi.h"
+#include "okuyucu/stepparca/yan_bilgi.h"
 
 #include <fmt/core.h>
 
 #include "base/error.h"
 #include "base/os/files.h"
 #include "base/text.h"
-#include "host/oku/step_kopru.h"
+#include "okuyucu/stepparca/kopru.h"
 
 namespace morvel::oku {
 

@@ -1,14 +1,14 @@
 // What each part of a STEP file is made of, written below it.
-#include "host/oku/step_parca.h"
+#include "okuyucu/stepparca/parca.h"
 
 #include <fmt/core.h>
 
 #include "base/number.h"
 #include "base/os/files.h"
 #include "base/text.h"
-#include "host/oku/step_hammadde.h"
 #include "intake/siniflayici/siniflayici.h"
 #include "model/kalite/kalite.h"
+#include "okuyucu/stepparca/hammadde.h"
 
 namespace morvel::oku {
 

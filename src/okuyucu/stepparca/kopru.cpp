@@ -1,6 +1,6 @@
 // The CAD bridge as the STEP reader uses it: which files need it, and the bridge's run on one file, kept in a cache
 // folder of the data directory that changes when the file or the build does.
-#include "host/oku/step_kopru.h"
+#include "okuyucu/stepparca/kopru.h"
 
 #include <fmt/core.h>
 

@@ -1,15 +1,15 @@
 // Which parts of a STEP file the kernel is asked for, and what its answer makes of them.
-#include "host/oku/step_tanik.h"
+#include "okuyucu/stepparca/tanik.h"
 
 #include <fmt/core.h>
 
 #include "base/log.h"
 #include "base/os/files.h"
 #include "base/text.h"
-#include "host/oku/step_hasar.h"
-#include "host/oku/step_kopru.h"
-#include "host/oku/step_parca.h"
 #include "intake/siniflayici/siniflayici.h"
+#include "okuyucu/stepparca/hasar.h"
+#include "okuyucu/stepparca/kopru.h"
+#include "okuyucu/stepparca/parca.h"
 
 namespace morvel::oku {
 namespace {

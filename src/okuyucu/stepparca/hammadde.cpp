@@ -1,5 +1,5 @@
 // The sheet figures of a STEP file's part, from its side file or from its faces, and how the two are held together.
-#include "host/oku/step_hammadde.h"
+#include "okuyucu/stepparca/hammadde.h"
 
 #include <fmt/core.h>
 
@@ -8,7 +8,7 @@
 #include "base/os/files.h"
 #include "base/os/plain_name.h"
 #include "base/text.h"
-#include "host/oku/step_kopru.h"
+#include "okuyucu/stepparca/kopru.h"
 
 namespace morvel::oku {
 
