@@ -1,6 +1,6 @@
 // The preparation of one model: its solids, what the steps learn of each, and the steps. The steps of each topic have a
 // source file: the run and its files (hazirla.cpp), names (adlandirma.cpp), welded frames (iskelet.cpp), sheets
-// (saclar.cpp) and the solids that no record describes (digerleri.cpp).
+// (saclar.cpp) and the solids that no record describes (kayitsiz_katilar.cpp).
 #pragma once
 
 #include <BRepClass3d_SolidClassifier.hxx>
