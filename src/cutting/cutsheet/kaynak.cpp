@@ -43,26 +43,14 @@ bool DelikAyirici::delige_yakin(Vec2 p) const {
 
 namespace {
 
-/// The drawing's own copy, in which the cut paths' ends that the reading joined are one point: a laser program that
-/// joins ends more tightly than the reading would otherwise find open what was counted and costed closed.
-std::shared_ptr<dxffile::Document> uclari_birlesmis(const dxffile::Document& cizim,
-                                                    std::vector<const dxffile::Entity*>& kesilenler) {
-  auto kopya = std::make_shared<dxffile::Document>(cizim);
-  std::vector<dxffile::Entity*> yollar;
-  for (const dxffile::Entity*& varlik : kesilenler) {
-    yollar.push_back(&kopya->entities[static_cast<std::size_t>(varlik - cizim.entities.data())]);
-    varlik = yollar.back();
-  }
-  dxffile::join_ends(yollar, bukumkayit::UC_PAYI_MM);
-  return kopya;
-}
-
 std::shared_ptr<const KaynakCizim> oku(const ContentKey& damga) {
   KaynakCizim kaynak{.damga = damga, .geometri = cutgeom::parca_geometri(damga.path)};
   if (!kaynak.geometri) return nullptr;
   if (const auto cizim = bukumkayit::kontur_cizimi(damga.path)) {
-    std::vector<const dxffile::Entity*> kesilenler = bukumkayit::kontur_varliklari(cizim->entities);
-    kaynak.doc = uclari_birlesmis(*cizim, kesilenler);
+    // The reading made the ends that meet one point, so a laser program that joins ends more tightly finds closed
+    // what was counted and costed closed.
+    const std::vector<const dxffile::Entity*> kesilenler = bukumkayit::kontur_varliklari(cizim->entities);
+    kaynak.doc = cizim;
     const DelikAyirici ayirici(*kaynak.geometri);
     for (const dxffile::Entity* varlik : kesilenler) kaynak.kesimler.push_back({varlik, ayirici.delik_mi(*varlik)});
   }

@@ -1,4 +1,6 @@
 // Ends that a reader takes for one point, written as one point.
+#include <algorithm>
+#include <numeric>
 #include <optional>
 
 #include "base/point_grid.h"
@@ -24,6 +26,23 @@ struct End {
   Vec2 at;
 };
 
+/// Groups by a representative, without recursion; the root of a group is its earliest member.
+class Nodes {
+ public:
+  explicit Nodes(std::size_t count) : parent_(count) { std::iota(parent_.begin(), parent_.end(), std::size_t{0}); }
+  std::size_t root(std::size_t i) {
+    while (parent_[i] != i) i = parent_[i] = parent_[parent_[i]];
+    return i;
+  }
+  void join(std::size_t a, std::size_t b) {
+    const std::size_t x = root(a), y = root(b);
+    parent_[std::max(x, y)] = std::min(x, y);
+  }
+
+ private:
+  std::vector<std::size_t> parent_;
+};
+
 }  // namespace
 
 void join_ends(std::span<Entity* const> entities, double tolerance) {
@@ -37,20 +56,32 @@ void join_ends(std::span<Entity* const> entities, double tolerance) {
       grid.add(all.back().at);
     }
   }
+  // A node holds every end within the tolerance of another of its ends, so that a piece shorter than the tolerance
+  // between two joins neither parts them nor stands alone.
+  Nodes nodes(all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    for (const std::size_t j : grid.within(all[i].at, tolerance)) {
+      if (all[i].at.distance(all[j].at) < tolerance) nodes.join(i, j);
+    }
+  }
+  std::vector<std::vector<std::size_t>> fixed(all.size());  // The ends of curves in each node, by its root.
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!movable_end(*all[i].entity, all[i].last)) fixed[nodes.root(i)].push_back(i);
+  }
   for (std::size_t i = 0; i < all.size(); ++i) {
     Vec2* end = movable_end(*all[i].entity, all[i].last);
     if (!end) continue;
-    // To the first end of a curve near it, or else to the first end before it in the order of the entities.
-    std::optional<Vec2> target;
-    for (const std::size_t j : grid.within(all[i].at, tolerance)) {
-      if (all[j].entity == all[i].entity || all[i].at.distance(all[j].at) >= tolerance) continue;
-      if (!movable_end(*all[j].entity, all[j].last)) {
-        target = all[j].at;
-        break;
+    // To the nearest end of a curve in the node, or else to its first end in the order of the entities.
+    const std::size_t node = nodes.root(i);
+    Vec2 target = all[node].at;
+    double nearest = kInfinity;
+    for (const std::size_t curve : fixed[node]) {
+      if (all[i].at.distance(all[curve].at) < nearest) {
+        nearest = all[i].at.distance(all[curve].at);
+        target = all[curve].at;
       }
-      if (!target && j < i) target = all[j].at;
     }
-    if (target) *end = *target;
+    *end = target;
   }
 }
 

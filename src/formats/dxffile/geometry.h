@@ -17,9 +17,11 @@ struct Document;
 /// The first and the last point of the entity's path; none when it has no path.
 std::optional<std::array<Vec2, 2>> ends(const Entity& entity);
 
-/// Moves each end of a line or an open polyline that lies within `tolerance` of another entity's end onto it, so that
-/// ends that a reader joins are one point in the file for every program that reads it next. The ends of arcs,
-/// ellipses and splines stay where their curves put them, and lines move to them; of two lines, the later moves.
+/// Makes the ends that meet one point, so that ends that a reader joins are one point in the file for every program
+/// that reads it next. Ends meet within `tolerance` of each other, and so do all that meet one end: a piece shorter
+/// than the tolerance between two joins makes them one, and shrinks to that point. The ends of arcs, ellipses and
+/// splines stay where their curves put them, and the ends of lines and open polylines move to the nearest of them;
+/// where the point has none, to its end that comes first in the order of the entities.
 void join_ends(std::span<Entity* const> entities, double tolerance);
 
 /// The entity's path as points whose chords stray at most `tolerance` from it; empty when it has no

@@ -26,14 +26,19 @@ constexpr std::string_view kMilimetreKodu = "4";
 /// apart, and files write coordinates finer.
 constexpr double kDogrusalPayiMm = 0.001;
 
-/// The entities placed, in millimetres, with each straight edge drawn in pieces one line.
+/// The entities placed, in millimetres, with each straight edge drawn in pieces one line, and the ends that meet one
+/// point: every reader then finds the same joins, and the laser too.
 std::vector<dxffile::Entity> milimetrede(const dxffile::Document& cizim, double mm) {
   std::vector<dxffile::Entity> yerlesen = dxffile::placed_model_space(cizim);
   if (mm != 1) {
     const auto olcek = dxffile::Transform::scaling(mm, mm);
     for (dxffile::Entity& varlik : yerlesen) varlik = dxffile::transformed(std::move(varlik), olcek);
   }
-  return dxffile::merged_collinear(std::move(yerlesen), UC_PAYI_MM, kDogrusalPayiMm);
+  yerlesen = dxffile::merged_collinear(std::move(yerlesen), UC_PAYI_MM, kDogrusalPayiMm);
+  std::vector<dxffile::Entity*> yollar;
+  for (dxffile::Entity& varlik : yerlesen) yollar.push_back(&varlik);
+  dxffile::join_ends(yollar, UC_PAYI_MM);
+  return yerlesen;
 }
 
 Okunan oku(const std::filesystem::path& dosya) try {

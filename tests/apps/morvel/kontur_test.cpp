@@ -118,6 +118,32 @@ TEST_F(KonturCizimi, ShortEdgesAreCutAndGapsStopTheCutting) {
   EXPECT_THAT(kesilen("KESILMEZ"), Not(IsEmpty()));
 }
 
+TEST_F(KonturCizimi, EndsThatMeetWithinTheToleranceMeetWhateverLiesBetweenThem) {
+  // A plate whose every corner holds a piece along the corner's bisector, between joins that miss by 3 um: ends
+  // that meet within 0.01 mm are one point, however short the piece between them, and no piece is dropped.
+  for (const double parca : {0.001, 0.005, 0.0095, 0.0106, 0.015, 0.02}) {
+    SCOPED_TRACE(parca);
+    const Points2 kose{{0, 0}, {100, 0}, {100, 50}, {0, 50}};
+    Document cizim;
+    Vec2 bas = kose[0] + Vec2{0.003, 0};
+    for (std::size_t i = 0; i < kose.size(); ++i) {
+      const Vec2 son = kose[(i + 1) % kose.size()];
+      const Vec2 ic = (kose[(i + 2) % kose.size()] - son).normalized() - (son - kose[i]).normalized();
+      const Vec2 p = son + Vec2{0.003, 0};
+      const Vec2 q = p + ic.normalized() * parca;
+      cizim.add(Line{bas, son});
+      cizim.add(Line{p, q});
+      bas = q + Vec2{0, 0.003};
+    }
+    std::get<Line>(cizim.entities.front().shape).start = bas;
+    cizim.add(Circle{{50, 25}, 6});
+    const os::RunResult sonuc = analiz(cizim);
+    EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+    EXPECT_THAT(kesilen("PARCA"), Not(IsEmpty()));
+    EXPECT_THAT(kesilen("DELIK"), SizeIs(1));
+  }
+}
+
 TEST_F(KonturCizimi, StraysAndStrokesBesideAClosedOutlineAreNamedAndNotCut) {
   // An outline with two tabs that closes exactly, a stray line 0.35 mm inside each tab, and a letter engraved as
   // strokes on the outline's layer.

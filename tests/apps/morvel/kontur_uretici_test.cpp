@@ -292,8 +292,8 @@ TEST_F(KonturUretici, EachDrawingIsCutAsDrawnOrRefusedByName) {
   Uretici uretici(static_cast<unsigned>(tohum));
   std::vector<Row> satirlar{{"Level", "Part No", "Description", "Qty", "Unit"}, {0, "G1", "Frame", 1, "PC"}};
   std::map<std::string, Cizim> cizimler;
-  for (const char* tur : {"kisa kenarli", "basibos", "iki kez", "dolgu", "blok", "inc", "metre", "parcali", "pafta",
-                          "papyon", "aralikli"}) {
+  for (const char* tur : {"kisa kenarli", "basibos", "iki kez", "dolgu", "blok", "inc", "metre", "parcali",
+                          "yakin uclu", "pafta", "papyon", "aralikli"}) {
     for (int i = 0; i < her_turden; ++i) {
       const std::string no = fmt::format("K{}", cizimler.size() + 1);
       Cizim cizim = uretici.uret(tur);

@@ -165,7 +165,7 @@ TEST(DrawnOnce, TheRepeatIsLeftOutWhicheverComesFirst) {
   EXPECT_THAT(turleri(cizim.entities), ElementsAre("CIRCLE", "LWPOLYLINE"));
 }
 
-TEST(JoinEnds, EndsWithinTheToleranceBecomeOnePointOnTheCurveOrTheFirstLine) {
+TEST(JoinEnds, EndsThatMeetBecomeOnePointOnTheCurveOrTheFirstLine) {
   // A slot whose arc ends 4 um from its lines, a corner whose lines miss by 6 um, one 20 um apart, and a polyline.
   Document cizim;
   cizim.add(Line{{0, 0}, {20, 0}});
@@ -185,6 +185,18 @@ TEST(JoinEnds, EndsWithinTheToleranceBecomeOnePointOnTheCurveOrTheFirstLine) {
   EXPECT_EQ(kose.front().point, (Vec2{0, 10.006}));
   EXPECT_EQ(kose.back().point, (Vec2{0.02, 0}));  // Beyond the tolerance: a gap that is cut as drawn.
   EXPECT_EQ(std::get<Line>(cizim.entities[0].shape).start, (Vec2{0, 0}));
+
+  // A piece of 8 um between joins of 3 and 4 um: the ends 11 um apart meet through it, and it shrinks to their point.
+  Document kisa;
+  kisa.add(Line{{0, 0}, {100, 0}});
+  kisa.add(Line{{100.003, 0}, {100.003, 0.008}});
+  kisa.add(Line{{100, 0.011}, {100, 50}});
+  std::vector<Entity*> kisadakiler;
+  for (Entity& varlik : kisa.entities) kisadakiler.push_back(&varlik);
+  join_ends(kisadakiler, 0.01);
+  EXPECT_EQ(std::get<Line>(kisa.entities[1].shape).start, (Vec2{100, 0}));
+  EXPECT_EQ(std::get<Line>(kisa.entities[1].shape).end, (Vec2{100, 0}));
+  EXPECT_EQ(std::get<Line>(kisa.entities[2].shape).start, (Vec2{100, 0}));
 }
 
 TEST(PlacedModelSpace, NestedBlocksArePlacedAndLayerZeroTakesTheReferences) {
