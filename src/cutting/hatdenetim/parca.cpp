@@ -167,8 +167,14 @@ void halkalari_denetle(const std::vector<Halka>& halkalar, std::string_view dis_
     hatalar.push_back({{}, "kesim yolları denetlenemeyecek kadar çok", "kesim yolları denetlenemeyecek kadar çok"});
   }
 
+  if (std::ranges::none_of(halkalar, [&](const Halka& halka) { return halka.katman == dis_katman; })) {
+    // Holes whose outline is not cut fall out as discs.
+    Sayac dissiz;
+    for (const Halka& halka : halkalar) dissiz.ekle(halka.noktalar.front());
+    dissiz.bildir(hatalar, fmt::format("delik, çevresinde {} katmanında dış hat yok", dis_katman));
+    return;
+  }
   const Halka* dis = order::first_max(halkalar, [](const Halka& halka) { return geom::area(halka.noktalar); });
-  if (!dis) return;
   if (dis->katman != dis_katman) {
     const std::string tur = fmt::format("dış hat {} katmanında, {} katmanında değil", dis->katman, dis_katman);
     hatalar.push_back({dis->noktalar.front(), fmt::format("{} {}", tur, yer_metni(dis->noktalar.front())), tur});

@@ -108,7 +108,27 @@ TEST_F(Dosya, EachFaultIsNamedOnItsPieceAtItsPlace) {
                   "1|dolgu|kesim katmanında HATCH (40.00, 40.00)",
                   "1|dışarıda|iki kesim yolu birbirine değiyor ya da üst üste (iki kez kesilir) (100.00, 50.00)",
                   "1|dışarıda|kesim yolu dış hattın dışında (155.00, 50.00)",
-                  "1|katman|dış hat DELIK katmanında, PARCA katmanında değil (0.00, 0.00)"));
+                  "1|katman|delik, çevresinde PARCA katmanında dış hat yok (0.00, 0.00)"));
+}
+
+TEST_F(Dosya, AHoleWithoutAnOutlineAroundItFails) {
+  // Holes whose part left its outline off the cutting layers, on a sheet or in a flat pattern of no tag: cut, they
+  // fall out as discs.
+  parca("delikler");
+  delik({20, 20});
+  delik({50, 20}, 6);
+  parca("açık");
+  for (const auto& [a, b] : {std::pair<Vec2, Vec2>{{0, 0}, {100, 0}}, {{100, 0}, {100, 50}}, {{100, 50}, {0, 50}}}) {
+    cizgi(a, b);
+  }
+  delik({50, 25});
+  kimlik = {};
+  delik({300, 25});
+  EXPECT_THAT(denetle(),
+              ElementsAre("1|delikler|delik, çevresinde PARCA katmanında dış hat yok: 2 yerde, ilki (25.00, 20.00)",
+                          "1|açık|kesim yolu kapanmıyor, açık uç: 2 yerde, ilki (0.00, 0.00)",
+                          "1|açık|delik, çevresinde PARCA katmanında dış hat yok (55.00, 25.00)",
+                          "0||delik, çevresinde PARCA katmanında dış hat yok (305.00, 25.00)"));
 }
 
 TEST_F(Dosya, APartThatFailsIsTakenOffTheCuttingLayersOnEveryPieceAndNoOtherIs) {
@@ -120,9 +140,8 @@ TEST_F(Dosya, APartThatFailsIsTakenOffTheCuttingLayersOnEveryPieceAndNoOtherIs) 
   }
   std::get<dxffile::Line>(doc.entities[doc.entities.size() - 2].shape).end = {0, 0.2};  // Its second piece is open.
   const std::vector<Bulgu> bulgular = dosya_denetle(doc);
-  ASSERT_THAT(metinler(bulgular),
-              ElementsAre("1|açık|kesim yolu kapanmıyor, açık uç: 2 yerde, ilki (0.00, 0.00)",
-                          "1|açık|dış hat DELIK katmanında, PARCA katmanında değil (55.00, 50.00)"));
+  ASSERT_THAT(metinler(bulgular), ElementsAre("1|açık|kesim yolu kapanmıyor, açık uç: 2 yerde, ilki (0.00, 0.00)",
+                                              "1|açık|delik, çevresinde PARCA katmanında dış hat yok (55.00, 50.00)"));
 
   kesimden_al(doc, bulgular);
   std::map<std::pair<std::string, std::string>, int> katmanlarda;
