@@ -16,7 +16,7 @@
 #include "host/oku/oku.h"
 #include "intake/malzeme/malzeme.h"
 #include "intake/profil/profil.h"
-#include "okuyucu/stepparca/kopru.h"
+#include "okuyucu/stepparca/stepparca.h"
 #include "services/depo/depo.h"
 
 namespace morvel::oku {
@@ -83,7 +83,7 @@ sheetgeom::ModelKatilari oku_ve_al(const fs::path& model) {
 /// file beside it; the K factor of its bends; the shop's settings, over which it is weighed; and the profile that
 /// classifies its parts.
 std::string okuma_anahtari(const fs::path& model) {
-  const fs::path yan = yan_dosya(model);
+  const fs::path yan = stepparca::yan_dosya(model);
   const std::optional<double> k = sheetgeom::ayar_k();
   return fmt::format("{}|{}|{}|{}|{}|{}", os::to_text(model.filename()), content_digest(model),
                      os::exists(yan) ? content_digest(yan) : "", k ? num::shortest(*k) : "",
@@ -93,9 +93,9 @@ std::string okuma_anahtari(const fs::path& model) {
 }  // namespace
 
 std::optional<sheetgeom::ModelKatilari> model_tanigi(const fs::path& model, bool yuzler_yetmez) {
-  // The roads of step_dosyasi_oku: the faces alone read a file without a side file whose structure holds, and settle
+  // The roads of the STEP reading: the faces alone read a file without a side file whose structure holds, and settle
   // every solid that needs no witness.
-  if (!yuzler_yetmez && !os::exists(yan_dosya(model)) && koprunun_nedeni(model).empty()) return std::nullopt;
+  if (!yuzler_yetmez && stepparca::yuzleriyle_okunur(model)) return std::nullopt;
   using Okunan = std::shared_ptr<const sheetgeom::ModelKatilari>;
   static Cache<std::string, Okunan> modeller(SAKLANAN_MODELLER);
   return *modeller.get_or_compute(okuma_anahtari(model),

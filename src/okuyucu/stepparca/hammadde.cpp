@@ -10,7 +10,7 @@
 #include "base/text.h"
 #include "okuyucu/stepparca/kopru.h"
 
-namespace morvel::oku {
+namespace morvel::stepparca {
 
 std::string dosya_adi(std::string_view ad) {
   std::string dosya = os::portable_name(ad);
@@ -75,4 +75,4 @@ void satin_alinan(Kalem& parca, const Json& standart) {
   if (const double kg = json::if_truthy(standart, "kg").real_or(0); kg > 0) parca.net_kg = kg;
 }
 
-}  // namespace morvel::oku
+}  // namespace morvel::stepparca

@@ -18,7 +18,7 @@
 #include "model/kalite/kalite.h"
 #include "okuyucu/stepparca/yan_bilgi.h"
 
-namespace morvel::oku {
+namespace morvel::stepparca {
 
 /// A density in kg/dm³ times this is one in kg/mm³.
 inline constexpr double KG_DM3_BASINA_KG_MM3 = 1e-6;
@@ -142,4 +142,4 @@ std::string hacimden_alan_notu(std::string_view ad, const sheetgeom::SacGeometri
 /// and it is weighed as the model weighed it.
 void satin_alinan(Kalem& parca, const Json& standart);
 
-}  // namespace morvel::oku
+}  // namespace morvel::stepparca

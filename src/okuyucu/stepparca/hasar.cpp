@@ -7,7 +7,7 @@
 #include "model/kalem/uyari_turleri.h"
 #include "okuyucu/stepparca/parca.h"
 
-namespace morvel::oku {
+namespace morvel::stepparca {
 
 Uyari bozuk_dosya_uyarisi(const fs::path& step, std::span<const Kalem> kalemler, std::string_view hata) {
   std::size_t parcalar = 0;
@@ -66,4 +66,4 @@ std::vector<Uyari> yuz_hasari_uyarilari(const Okunan& yuzler, const std::set<con
   return sonuc;
 }
 
-}  // namespace morvel::oku
+}  // namespace morvel::stepparca

@@ -13,7 +13,7 @@
 #include "model/kalem/kalem.h"
 #include "okuyucu/stepparca/tanik.h"
 
-namespace morvel::oku {
+namespace morvel::stepparca {
 
 /// A file whose faces cannot be read gives its parts no geometry, so none of them is cut: that is no mere note.
 Uyari bozuk_dosya_uyarisi(const fs::path& step, std::span<const Kalem> kalemler, std::string_view hata);
@@ -29,4 +29,4 @@ std::optional<Uyari> asil_dosyanin_hasari(const fs::path& asil, bool yuzleri_oku
 std::vector<Uyari> yuz_hasari_uyarilari(const Okunan& yuzler, const std::set<const sheetgeom::Kefilsiz*>& eslenen,
                                         const fs::path& asil);
 
-}  // namespace morvel::oku
+}  // namespace morvel::stepparca

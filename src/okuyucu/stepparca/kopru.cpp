@@ -16,7 +16,7 @@
 #include "okuyucu/step/step.h"
 #include "services/depo/depo.h"
 
-namespace morvel::oku {
+namespace morvel::stepparca {
 namespace {
 
 /// The bridge builds every solid of an assembly, which takes a while for a large one.
@@ -113,4 +113,4 @@ std::optional<fs::path> kopruden_gecir(const fs::path& step, KopruHatasi& hata) 
   return std::nullopt;
 }
 
-}  // namespace morvel::oku
+}  // namespace morvel::stepparca

@@ -6,12 +6,11 @@
 #include <string>
 #include <string_view>
 
-namespace morvel::oku {
+#include "okuyucu/stepparca/stepparca.h"
+
+namespace morvel::stepparca {
 
 namespace fs = std::filesystem;
-
-/// The side file that the bridge writes beside a STEP file.
-fs::path yan_dosya(const fs::path& step);
 
 /// The folder of what this build's reader makes of one file, under the digest of its bytes and its name.
 fs::path onbellek(const fs::path& step, std::string_view tur);
@@ -39,4 +38,4 @@ void kalan_hazirliklari_sil(const fs::path& klasor);
 /// the cache holds only what it finished.
 std::optional<fs::path> kopruden_gecir(const fs::path& step, KopruHatasi& hata);
 
-}  // namespace morvel::oku
+}  // namespace morvel::stepparca

@@ -10,7 +10,7 @@
 #include "model/kalite/kalite.h"
 #include "okuyucu/stepparca/hammadde.h"
 
-namespace morvel::oku {
+namespace morvel::stepparca {
 
 std::vector<Kalem> ParcaOkuyucu::malzemeli(std::vector<Kalem> kalemler, bool geometri) {
   std::size_t yapraklar = 0;
@@ -225,4 +225,4 @@ void ParcaOkuyucu::hammaddesiz(Kalem& parca, HammaddeYazici& yazici, std::string
                                 parca.net_kg ? fmt::format(", katısı {} kg", num::grouped_tr(*parca.net_kg, 3)) : "")});
 }
 
-}  // namespace morvel::oku
+}  // namespace morvel::stepparca

@@ -19,7 +19,7 @@
 #include "okuyucu/stepparca/tanik.h"
 #include "okuyucu/stepparca/yan_bilgi.h"
 
-namespace morvel::oku {
+namespace morvel::stepparca {
 
 class HammaddeYazici;
 
@@ -100,4 +100,4 @@ class ParcaOkuyucu {
   std::set<std::string> soylenen_;
 };
 
-}  // namespace morvel::oku
+}  // namespace morvel::stepparca

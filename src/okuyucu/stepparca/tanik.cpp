@@ -11,10 +11,10 @@
 #include "okuyucu/stepparca/kopru.h"
 #include "okuyucu/stepparca/parca.h"
 
-namespace morvel::oku {
+namespace morvel::stepparca {
 namespace {
 
-constexpr Logger kLog("oku");
+constexpr Logger kLog("stepparca");
 
 }  // namespace
 
@@ -128,4 +128,4 @@ const sheetgeom::SacGeometri* ParcaOkuyucu::izlenen_hat(const Kalem& parca) {
   return &**geometri;
 }
 
-}  // namespace morvel::oku
+}  // namespace morvel::stepparca

@@ -12,7 +12,7 @@
 #include "model/kalem/kalem.h"
 #include "okuyucu/stepparca/yan_bilgi.h"
 
-namespace morvel::oku {
+namespace morvel::stepparca {
 
 using Geometriler = OrderedMap<std::string, std::optional<sheetgeom::SacGeometri>>;
 
@@ -86,4 +86,4 @@ struct Tanimlar {
 /// that only the kernel can recognise.
 std::vector<std::string> tanik_nedenleri(Tanimlar& dosya, const Kalem& parca, bool tek_parca);
 
-}  // namespace morvel::oku
+}  // namespace morvel::stepparca

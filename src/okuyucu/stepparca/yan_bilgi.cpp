@@ -8,7 +8,7 @@
 #include "base/text.h"
 #include "okuyucu/stepparca/kopru.h"
 
-namespace morvel::oku {
+namespace morvel::stepparca {
 
 namespace {
 
@@ -76,4 +76,4 @@ void numarala(std::vector<Kalem>& kalemler, const YanBilgi& yan) {
   }
 }
 
-}  // namespace morvel::oku
+}  // namespace morvel::stepparca

@@ -15,7 +15,7 @@
 #include "model/kalite/kalite.h"
 #include "okuyucu/step/step.h"
 
-namespace morvel::oku {
+namespace morvel::stepparca {
 
 namespace fs = std::filesystem;
 
@@ -64,4 +64,4 @@ auto eslesen(Harita& harita, const Kalem& kalem, bool tek_parca) -> decltype(har
   return nullptr;
 }
 
-}  // namespace morvel::oku
+}  // namespace morvel::stepparca

@@ -9,7 +9,7 @@
 #include "base/os/files.h"
 #include "support/common/fixtures.h"
 
-namespace morvel::oku {
+namespace morvel::stepparca {
 namespace {
 
 using HazirlikTemizligi = test::FreshData;
@@ -44,4 +44,4 @@ TEST_F(HazirlikTemizligi, TheStagingOfAKilledRunIsRemovedAndThatOfALiveOrNewOneS
 }
 
 }  // namespace
-}  // namespace morvel::oku
+}  // namespace morvel::stepparca
