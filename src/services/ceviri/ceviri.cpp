@@ -1,8 +1,11 @@
-// The report's vocabulary in Turkish and English.
+// The vocabulary of our documents and messages in Turkish and English.
 #include "services/ceviri/ceviri.h"
+
+#include <fmt/args.h>
 
 #include <algorithm>
 
+#include "base/regex.h"
 #include "base/text.h"
 
 namespace morvel::ceviri {
@@ -212,22 +215,233 @@ constexpr Karsilik EN[] = {
     {"Seviye-1 kalemlere göre dağılım", "Breakdown by level-1 items"},
     {"Üretim planı (seviye-1 gruplar, BOM sırası, en erken boş hat)",
      "Production plan (level-1 groups, BOM order, earliest free lane)"},
+
+    // The closing summary of a job.
+    {"Ürün", "Product"},
+    {"Ağırlık", "Weight"},
+    {"Veri", "Data"},
+    {"Revizyon", "Revision"},
+    {"Ayarlar", "Settings"},
+    {"Uyarı", "Warnings"},
+    {"Çekirdek", "Kernel"},
+    {"Gizli", "Hidden"},
+    {"Atlandı", "Skipped"},
+    {"Kayıtlar", "Records"},
+    {"Yazıldı", "Written"},
+    {"Silindi", "Removed"},
+    {"Durum", "Status"},
+    {"Levha", "Sheets"},
+    {"Kesim", "Cutting"},
+    {"yok", "none"},
+    {"HATA", "ERROR"},
+    {"UYARI", "WARNING"},
+    {"{} × {} (profil: {})", "{} × {} (profile: {})"},
+    {"{} ({} sac parçası, {} profil kesimi, {} satınalma kalemi)",
+     "{} ({} sheet parts, {} profile cuts, {} bought items)"},
+    {"{} kg ({} satınalma kaleminin ağırlığı bilinmiyor, dahil değil)",
+     "{} kg (the weight of {} bought items is not known and not included)"},
+    {"{} levhada {} parça, doluluk %{}", "{1} parts on {0} sheets, {2}% full"},
+    {"{} (eksik: {} kalemin fiyatı yok)", "{} (incomplete: {} items have no price)"},
+    {"{} ve {} parça daha", "{} and {} more parts"},
+    {"ve {} parça daha (raporun Uyarılar sayfasında)", "and {} more (in the report's Warnings sheet)"},
+    {"{} (yoktu, bu çalıştırmada oluşturuldu: ayarlar, fiyatlar ve stok boş; PELMORA_VERI doğru mu?)",
+     "{} (was not there, and this run made it: no settings, prices or stock; is PELMORA_VERI right?)"},
+    {"{} ({} dosya)", "{} ({} files)"},
+    {"önceki işin{} {} dosyası, örneğin {}", "{1} files of the job before{0}, such as {2}"},
+    {"{} ile fark yok", "no difference from {}"},
+    {"{} ile {} fark: {} (raporun Revizyon Farkı sayfasında)",
+     "{1} differences from {0}: {2} (in the report's Revision Diff sheet)"},
+    {"levha", "sheet"},
+    {"KESİME GÖNDERMEYİN: kesim kontrolü {} hata buldu (sondaki HATA satırları)",
+     "DO NOT SEND TO CUTTING: the cutting check found {} errors (the ERROR lines at the end)"},
+    {"Bozuk bir dosyanın parçaları bu işte yok (sondaki HATA satırları)",
+     "The parts of a damaged file are missing from this job (the ERROR lines at the end)"},
+    {"Fiyat ve süreler atölyenin ayarlarıyla hesaplanmadı (sondaki HATA satırları)",
+     "Prices and times were not worked out with the shop's settings (the ERROR lines at the end)"},
+    {"Kesim kontrolü temiz, uyarı yok", "The cutting check is clean, and there are no warnings"},
+    {"Kesim kontrolü temiz; {} uyarıya bakın, en çok etkileyenler başta",
+     "The cutting check is clean; look at the {} warnings, those that matter most first"},
+    {"{} bozuk, yerine varsayılanlar kullanıldı: fiyat ve süreler atölyenin ayarlarıyla hesaplanmadı ({})",
+     "{} is damaged, and its defaults were used: prices and times were not worked out with the shop's settings ({})"},
+    {"{} normal bir dosya değil, okunmadı, yerine varsayılanlar kullanıldı: fiyat ve süreler atölyenin ayarlarıyla "
+     "hesaplanmadı ({})",
+     "{} is not a regular file and was not read; its defaults were used: prices and times were not worked out with "
+     "the shop's settings ({})"},
+    {"{}: nesting süre bütçesini aştı; yeni bir çalıştırma başka bir yerleşim verebilir",
+     "{}: the nesting ran out of its time budget; another run may give another layout"},
+    {"kesim klasöründe bu işe ait olmayan {} dosya var, örneğin {}",
+     "the cutting folder holds {} files that are not of this job, such as {}"},
+    // What the settings left to their defaults.
+    {"ayarlar.json yazmadığı için şu varsayılanlar kullanıldı: {}",
+     "ayarlar.json does not set these, so their defaults were used: {}"},
+    {"{} (tümü)", "{} (all)"},
+    {"{}: {} {}; fiyatı 0 sayıldı", "{}: {} {}; priced at 0"},
+    {"{}: {} listesi yok; boş sayıldı", "{}: no {} list; taken as empty"},
+    {"{}: bilinmeyen anahtar '{}' okunmadı", "{}: the unknown key '{}' was not read"},
+    {"{}: bilinmeyen anahtar '{}' okunmadı ('{}' mi yazılacaktı?)",
+     "{}: the unknown key '{}' was not read (was '{}' meant?)"},
+    // What the drawing check found.
+    {"{} dosyası klasörde bulunamadı", "no {} file in the folder"},
+    {"Çizim başlığında BOM kalitesi '{}' bulunamadı", "the title block does not give the list's grade '{}'"},
+    {"Çizim başlığında BOM kalitesi '{}' bulunamadı ({})", "the title block does not give the list's grade '{}' ({})"},
+    {"Çizim {} metninde parça no geçmiyor (yanlış dosya olabilir)",
+     "the drawing {} does not name the part number (it may be the wrong file)"},
+    {"Çizim revizyonu {}, BOM revizyonu {} ({})", "drawing revision {}, list revision {} ({})"},
+    {"{} farklı revizyonla bulundu: {}", "{} found with another revision: {}"},
+    {"CON.dxf farklı revizyonla kullanıldı: {}", "CON.dxf of another revision used: {}"},
+    {"CON.dxf bulunamadı; levha tahmini BOM m² × fire varsayımıyla yapıldı",
+     "no CON.dxf; the sheet need was estimated from the list's m² and the assumed scrap"},
+    // What the weights and the materials say.
+    {"Hammadde fiyatı yok: {}", "no price for the raw material {}"},
+    {"{} satınalma kaleminin fiyatı yok", "{} bought items have no price"},
+    {"Grup kg BOM'da yok; alt kalemlerden {} kg hesaplandı",
+     "the list gives no weight for the group; {} kg worked out from its items"},
+    {"Grup kg BOM'da yok; alt kalemlerden {} kg hesaplandı (bazı alt kalemlerin kg'si yok, eksik olabilir)",
+     "the list gives no weight for the group; {} kg worked out from its items (some items have no weight, so it may "
+     "be short)"},
+    {"Grup kg {} ile alt kalem toplamı {} kg arasında %{} fark",
+     "the group's {} kg and its items' {} kg differ by {}%"},
+    {"Alt kalemler toplamı {} kg, kalemin net kg'si {} (%{})", "its items weigh {} kg, the item itself {} kg ({}%)"},
+    {"BOM'da kg yok; hammaddeden {} kg hesaplandı (brüt)",
+     "the list gives no weight; {} kg worked out from the raw material (gross)"},
+    {"Üretim parçasının kg'si yok ve hammaddesi verilmemiş; ağırlığa ve malzeme fiyatına girmedi",
+     "the made part has no weight and no raw material; it is not in the weight or the material price"},
+    {"Malzeme açıklaması tanınmadı; tür 'Diğer' olarak listelendi",
+     "the material description was not recognised; listed as 'Other'"},
+    {"listede {} mm, STEP modelinde {} mm kalınlık; liste kalınlığı kullanıldı",
+     "the list says {} mm, the STEP model {} mm thick; the list's thickness was used"},
+    {"listede {} m², STEP modelinde {} mm² alan; liste alanı kullanıldı",
+     "the list says {} m², the STEP model {} mm²; the list's area was used"},
+    {"DXF brüt alanı ({} m²) BOM net alanından ({} m²) küçük; DXF kontrol edilmeli",
+     "the DXF's gross area ({} m²) is below the list's net area ({} m²); check the DXF"},
+    {"kg/m² {}, teorik {} (kalınlık {} mm × {})", "kg/m² {}, in theory {} (thickness {} mm × {})"},
+    {"Parça net kg {}, hammadde {} {} × {} kg = {} kg (%{})",
+     "part net {} kg, raw material {} {} × {} kg = {} kg ({}%)"},
+    {"{}: normal bir dosya değil, okunmadı", "{}: not a regular file, not read"},
+    // The cutting drawings' notes.
+    {"KONTROL: {} hata, {} uyarı — KESİME GÖNDERMEYİN", "CHECK: {} errors, {} warnings — DO NOT SEND TO CUTTING"},
+    {"KONTROL: {} hata, {} uyarı — çakışma/boşluk/sınır/adet/yazı hatası yok",
+     "CHECK: {} errors, {} warnings — no overlap, gap, margin, count or text error"},
+    {"Açınım: {} parça DXF'i Acinim/ klasörüne yazıldı", "Flat patterns: {} part DXFs written to Acinim/"},
+    {"Açınım: {} parça DXF'i Acinim/ klasörüne yazıldı; {} parçanın kaynak DXF'i yok (ACINIM_LISTESI.csv)",
+     "Flat patterns: {} part DXFs written to Acinim/; {} parts have no source DXF (ACINIM_LISTESI.csv)"},
+    {"DWG için ODA File Converter yüklü değil (ücretsiz: {}). DXF dosyaları AutoCAD, Inventor ve lazer "
+     "yazılımlarında doğrudan açılır.",
+     "ODA File Converter, which writes DWG, is not installed (free: {}). The DXF files open directly in AutoCAD, "
+     "Inventor and laser software."},
+    {"{} DWG dosyası üretildi (ODA File Converter)", "{} DWG files made (ODA File Converter)"},
+    {"DWG dönüşümü başarısız: {}", "DWG conversion failed: {}"},
+    {"{} parçanın DXF'i yok; açıklama ebadıyla dikdörtgen olarak çizildi",
+     "{} parts have no DXF and were drawn as rectangles of the size their description gives"},
+    // Kinds of warnings.
+    {"CIZIM", "DRAWING"},
+    {"MALZEME", "MATERIAL"},
+    {"KESIM", "CUTTING"},
+    {"AGIRLIK", "WEIGHT"},
+    {"FIYAT", "PRICE"},
+    {"BIRIM", "UNIT"},
+    {"SINIF", "CLASS"},
+    {"OKUMA", "READING"},
+    {"YAPI", "STRUCTURE"},
+    {"BILGI", "INFO"},
+    {"REVIZYON", "REVISION"},
+    {"KAYNAK", "WELD"},
+    {"BAGLANTI", "FASTENER"},
+    {"HAMMADDE", "RAW MATERIAL"},
+    {"BOZUK", "DAMAGED"},
+    {"GIZLI", "HIDDEN"},
+    {"ATLANDI", "SKIPPED"},
+    {"CEKIRDEK", "KERNEL"},
 };
 
 /// The count columns are named after the user's sheet sizes ("Levha 1500x3000 adet"), so no table can list them.
 constexpr std::string_view LEVHA_ON_EKI = "Levha ";
 constexpr std::string_view ADET_SON_EKI = " adet";
 
+/// Where a sentence of the table takes a value.
+constexpr std::string_view YER = "{}";
+/// A list within a sentence is translated item by item, so that "a, b (tümü)" needs no sentence of its own.
+constexpr std::string_view LISTE_AYRACI = ", ";
+/// A value is looked up again at most this deep: a sentence of the table may hold another, and that one a word.
+constexpr int EN_DERIN = 2;
+
+/// A sentence of the table as a pattern: each "{}" takes a value of at least one character, the rest is literal.
+struct Kalip {
+  Regex desen;
+  std::string_view ingilizce;
+};
+
+const std::vector<Kalip>& kaliplar() {
+  static const std::vector<Kalip> hepsi = [] {
+    std::vector<Kalip> sonuc;
+    for (const Karsilik& karsilik : EN) {
+      if (karsilik.turkce.find(YER) == std::string_view::npos) continue;
+      const std::string desen = text::join(text::split(karsilik.turkce, YER), "(.+?)",
+                                           [](const std::string& parca) { return Regex::escape(parca); });
+      sonuc.push_back({Regex(desen, Regex::kDotAll), karsilik.ingilizce});
+    }
+    return sonuc;
+  }();
+  return hepsi;
+}
+
+/// A figure in the Turkish form that has a decimal comma ("3.022,5", "%33,0" without its sign). A whole number with
+/// grouping dots ("1.234") is not taken: our messages also write decimals with a point, and it could be either.
+bool turkce_sayi_mi(std::string_view deger) {
+  static const Regex SAYI(R"(-?(?:\d{1,3}(?:\.\d{3})+|\d+),\d+)");
+  return static_cast<bool>(SAYI.full_match(deger));
+}
+
+std::string sayi_ingilizce(std::string_view deger) {
+  std::string sonuc(deger);
+  for (char& harf : sonuc) harf = harf == '.' ? ',' : harf == ',' ? '.' : harf;
+  return sonuc;
+}
+
+std::string ingilizce(std::string_view metin, int derinlik);
+
+/// A value taken by a sentence: a figure in the English form, else its own translation, item by item if a list.
+std::string deger_ingilizce(std::string_view deger, int derinlik) {
+  if (turkce_sayi_mi(deger)) return sayi_ingilizce(deger);
+  if (derinlik >= EN_DERIN) return std::string(deger);
+  return text::join(text::split(deger, LISTE_AYRACI), LISTE_AYRACI,
+                    [&](const std::string& oge) { return ingilizce(oge, derinlik + 1); });
+}
+
+std::optional<std::string> cumle_ingilizce(std::string_view metin, int derinlik) {
+  for (const Kalip& kalip : kaliplar()) {
+    const Match bulunan = kalip.desen.full_match(metin);
+    if (!bulunan) continue;
+    fmt::dynamic_format_arg_store<fmt::format_context> degerler;
+    for (int grup = 1; grup <= kalip.desen.group_count(); ++grup)
+      degerler.push_back(deger_ingilizce(bulunan[grup], derinlik));
+    return fmt::vformat(kalip.ingilizce, degerler);
+  }
+  return std::nullopt;
+}
+
+std::string ingilizce(std::string_view metin, int derinlik) {
+  if (const auto* bulunan = std::ranges::find(EN, metin, &Karsilik::turkce); bulunan != std::end(EN)) {
+    return std::string(bulunan->ingilizce);
+  }
+  if (metin.starts_with(LEVHA_ON_EKI) && metin.ends_with(ADET_SON_EKI)) {
+    const std::string_view bas = metin.substr(0, metin.size() - ADET_SON_EKI.size());
+    return "Plate " + text::mid(bas, LEVHA_ON_EKI.size()) + " count";
+  }
+  return cumle_ingilizce(metin, derinlik).value_or(std::string(metin));
+}
+
 }  // namespace
 
 std::string cevir(std::string_view metin, std::string_view dil) {
   if (dil != "en") return std::string(metin);
-  if (const auto* bulunan = std::ranges::find(EN, metin, &Karsilik::turkce); bulunan != std::end(EN)) {
-    return std::string(bulunan->ingilizce);
-  }
-  if (!metin.starts_with(LEVHA_ON_EKI) || !metin.ends_with(ADET_SON_EKI)) return std::string(metin);
-  const std::string_view bas = metin.substr(0, metin.size() - ADET_SON_EKI.size());
-  return "Plate " + text::mid(bas, LEVHA_ON_EKI.size()) + " count";
+  return ingilizce(metin, 0);
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> karsiliklar() {
+  std::vector<std::pair<std::string_view, std::string_view>> sonuc;
+  for (const Karsilik& karsilik : EN) sonuc.emplace_back(karsilik.turkce, karsilik.ingilizce);
+  return sonuc;
 }
 
 }  // namespace morvel::ceviri

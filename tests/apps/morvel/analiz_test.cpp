@@ -44,12 +44,35 @@ class AnalizKomutu : public test::FreshData {
   const fs::path cikti = dir / "out";
 };
 
+/// The words of `metin` that are Turkish: a word with a letter that English does not have, or one of the words that
+/// our sentences are made of. A path or a file name is a name, not a word, and `adlar` are the user's own.
+std::vector<std::string> turkce_sozcukler(std::string metin, std::initializer_list<std::string_view> adlar) {
+  static const Regex HARF("[çğıöşüÇĞİÖŞÜ]");
+  static const Regex SOZCUK(
+      "^(?:ve|ile|yok|için|bir|levhada?|parça(?:sı|lar)?|dosya(?:sı)?|uyarı|hata|kesim|kalem(?:i|in)?|sac|"
+      "satınalma|ağırlık|teklif|ürün|veri|yazıldı|klasör(?:de|üne)?|bulunamadı|adet|toplam|tarih|gün|saat|fiyat)$",
+      Regex::kIgnoreCase);
+  for (std::string_view ad : adlar) metin = text::replace(metin, ad, " ");
+  std::vector<std::string> turkce;
+  for (std::string sozcuk : text::words(metin)) {
+    if (sozcuk.find('/') != std::string::npos || Regex(R"(\w\.\w)").contains(sozcuk)) continue;
+    sozcuk = text::trim(sozcuk, ",.;:()'\"—%");
+    if (HARF.contains(sozcuk) || SOZCUK.contains(sozcuk)) turkce.push_back(sozcuk);
+  }
+  return turkce;
+}
+
 TEST_F(AnalizKomutu, TheExampleJobIsWrittenWhole) {
   os::copy(ornek.parent_path() / "veri", data_dir.path());
   const os::RunResult sonuc = analiz(ornek, {"--adet", "2", "--dil", "en"});
   EXPECT_EQ(sonuc.exit_code, 0);
   EXPECT_EQ(sonuc.err, "");
-  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("326,3 kg"), HasSubstr("levhada 34 parça"), Not(HasSubstr("fiyatı yok"))));
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("Weight    326.3 kg"), HasSubstr("34 parts on "),
+                               HasSubstr("Quotation 1,457.66 EUR"), Not(HasSubstr("no price"))));
+  EXPECT_THAT(turkce_sozcukler(sonuc.out, {"Motor sehpası"}), IsEmpty()) << sonuc.out;
+  // Twelve parts that have no drawing of a kind are one line, which names the first five.
+  EXPECT_THAT(sonuc.out, HasSubstr("DRAWING 12: no DRW file in the folder — MS-110, MS-111, MS-112, MS-113, MS-114 and "
+                                   "7 more parts\n"));
   EXPECT_THAT(yazilanlar(), ElementsAre(AllOf(StartsWith("MS-100_A_2"), EndsWith(".selvo")), "is_emirleri.html",
                                         "kaynak_takip.xlsx", "kesim", "rapor.xlsx", "teklif.html"));
   EXPECT_TRUE(os::is_file(cikti / "kesim/MS-100_Barfit.dxf"));
@@ -126,6 +149,21 @@ TEST_F(AnalizKomutu, ManyProductsGiveEachPartsFindingOnce) {
   EXPECT_THAT(dxf,
               HasSubstr(fmt::format("TUM IS KONTROL: {} HATA - KESIME GONDERMEYIN, {} uyari", sayilar[1], sayilar[2])));
   EXPECT_THAT(dxf, HasSubstr("etiket parcaya sigmadi (parca no tablo/katalogdan okunmali) (100 parca"));
+
+  // The summary says each cause once, with its count and the parts it names, what is cut and weighed first.
+  std::map<std::string, int> cumleler;
+  for (const std::string& satir : text::lines(sonuc.out + sonuc.err)) ++cumleler[text::trim(satir)];
+  for (const auto& [cumle, kez] : cumleler) EXPECT_LE(kez, 3) << cumle;
+  const std::size_t kesim = sonuc.out.find("         KESIM 2: BÜKÜM:");
+  const std::size_t agirlik = sonuc.out.find("         KG 9: Grup kg BOM'da yok; alt kalemlerden … kg hesaplandı — ");
+  const std::size_t kalite = sonuc.out.find(
+      "         CIZIM 52: Çizim başlığında BOM kalitesi 'S235JR' bulunamadı — SHRPRO-V1 1000.02-A, SHRPRO-V1 "
+      "1000.03-A, "
+      "SHRPRO-V1 1100.01-A, SHRPRO-V1 1100.02-A, SHRPRO-V1 1100.06-A ve 47 parça daha\n");
+  ASSERT_NE(kalite, std::string::npos) << sonuc.out;
+  EXPECT_LT(kesim, agirlik);
+  EXPECT_LT(agirlik, kalite);
+  EXPECT_THAT(sonuc.out, StartsWith("Durum    KESİME GÖNDERMEYİN: kesim kontrolü 3 hata buldu"));
 }
 
 TEST_F(AnalizKomutu, RatesOfZeroAndAStockSheetWithoutACountStopNothing) {

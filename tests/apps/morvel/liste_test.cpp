@@ -2,6 +2,7 @@
 // item, a refused row or a row named as what it is.
 #include <functional>
 
+#include "base/order.h"
 #include "base/os/files.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
@@ -66,8 +67,11 @@ class Liste : public test::FreshData {
 TEST_F(Liste, HiddenSheetsAndColumnsAreNotReadInPlaceOfTheVisibleList) {
   const os::RunResult duz = analiz(yaz({{"BOM", cerceve()}}));
   ASSERT_EQ(duz.exit_code, 0) << duz.err;
-  const std::string agirlik = text::lines(duz.out).at(2);
-  ASSERT_THAT(agirlik, StartsWith("Ağırlık"));
+  const std::vector<std::string> satirlar = text::lines(duz.out);
+  const auto* agirlik_satiri =
+      order::first_where(satirlar, [](const std::string& satir) { return satir.starts_with("Ağırlık"); });
+  ASSERT_TRUE(agirlik_satiri) << duz.out;
+  const std::string agirlik = *agirlik_satiri;
 
   struct Durum {
     const char* ad;

@@ -1,7 +1,11 @@
-// Report headings in English.
+// Report headings and our sentences in English.
 #include "services/ceviri/ceviri.h"
 
+#include <fmt/args.h>
 #include <gtest/gtest.h>
+
+#include "base/regex.h"
+#include "base/text.h"
 
 namespace morvel::ceviri {
 namespace {
@@ -16,6 +20,48 @@ TEST(Ceviri, TranslatesWholeHeadingsAndSheetCountColumns) {
     EXPECT_EQ(cevir(turkce, "en"), ingilizce);
     EXPECT_EQ(cevir(turkce, "tr"), turkce);
     EXPECT_EQ(cevir(turkce, "EN"), turkce);
+  }
+}
+
+TEST(Ceviri, TranslatesASentenceWithItsValuesAndWritesItsFiguresInTheEnglishForm) {
+  const std::pair<const char*, const char*> ornekler[] = {
+      {"2 levhada 17 parça, doluluk %33,0", "17 parts on 2 sheets, 33.0% full"},
+      {"3.022,5 kg (2 satınalma kaleminin ağırlığı bilinmiyor, dahil değil)",
+       "3,022.5 kg (the weight of 2 bought items is not known and not included)"},
+      // A list within a sentence, item by item.
+      {"ayarlar.json yazmadığı için şu varsayılanlar kullanıldı: kg_gun 75, hammadde_ayarlari (tümü)",
+       "ayarlar.json does not set these, so their defaults were used: kg_gun 75, hammadde_ayarlari (all)"},
+      // A point is a decimal point in our messages as often as a grouping sign, so such a figure stays as it is.
+      {"listede 2 mm, STEP modelinde 1.5 mm kalınlık; liste kalınlığı kullanıldı",
+       "the list says 2 mm, the STEP model 1.5 mm thick; the list's thickness was used"},
+      {"Grup kg BOM'da yok; alt kalemlerden 1.234 kg hesaplandı",
+       "the list gives no weight for the group; 1.234 kg worked out from its items"},
+      // Not a sentence of the table: its start or its end differs.
+      {"2 levhada 17 parça, dolu %33,0", "2 levhada 17 parça, dolu %33,0"},
+      {"levhada 17 parça, doluluk %33,0", "levhada 17 parça, doluluk %33,0"}};
+  for (const auto& [turkce, ingilizce] : ornekler) {
+    EXPECT_EQ(cevir(turkce, "en"), ingilizce);
+    EXPECT_EQ(cevir(turkce, "tr"), turkce);
+  }
+  // The sentence of the table is the format of both languages.
+  EXPECT_EQ(fmt::format(fmt::runtime(cevir("{} levhada {} parça, doluluk %{}", "en")), 2, 17, "33.0"),
+            "17 parts on 2 sheets, 33.0% full");
+}
+
+/// Each sentence of the table, made with values, is found again and made in English with the same values: so the
+/// English has a place for each value, and no sentence before it in the table takes it for its own.
+TEST(Ceviri, EverySentenceOfTheTableComesBackInEnglishWithItsValues) {
+  const Regex TURKCE_HARF("[çğıöşüÇĞİÖŞÜ]");
+  for (const auto& [turkce, ingilizce] : karsiliklar()) {
+    SCOPED_TRACE(turkce);
+    EXPECT_FALSE(TURKCE_HARF.contains(ingilizce)) << ingilizce;
+    const std::size_t yer = text::count(turkce, "{}");
+    if (yer == 0) continue;
+    fmt::dynamic_format_arg_store<fmt::format_context> degerler;
+    for (std::size_t i = 0; i < yer; ++i) degerler.push_back(fmt::format("x{}", i));
+    std::string beklenen;
+    ASSERT_NO_THROW(beklenen = fmt::vformat(ingilizce, degerler));
+    EXPECT_EQ(cevir(fmt::vformat(turkce, degerler), "en"), beklenen);
   }
 }
 
