@@ -99,7 +99,7 @@ struct DerlemSatiri {
   double sure_s = 0;
 };
 
-/// Called with the position from 1, the count and the file's name before each file.
+/// Called with the position from 1, the count and the file's path before each file.
 using Ilerleme = std::function<void(int, int, const std::string&)>;
 
 /// Re-runs every file of the corpus, stores each outcome in its record as soon as it is known, and gives the rows.

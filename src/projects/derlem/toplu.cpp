@@ -106,8 +106,6 @@ std::vector<DerlemSatiri> dosyayi_denetle(const std::string& anahtar, Json& kayi
   return satirlar;
 }
 
-std::string dosya_adi(const std::string& anahtar) { return os::to_text(os::to_path(anahtar).filename()); }
-
 }  // namespace
 
 std::vector<DerlemSatiri> toplu_kontrol(const AnalizciFabrikasi& fabrika, bool tam, const Ilerleme& ilerleme) {
@@ -119,7 +117,7 @@ std::vector<DerlemSatiri> toplu_kontrol(const AnalizciFabrikasi& fabrika, bool t
   const int n = static_cast<int>(kayitlar.size());
   for (int i = 0; i < n; ++i) {
     auto& [anahtar, kayit] = kayitlar[i];
-    if (ilerleme) ilerleme(i + 1, n, dosya_adi(anahtar));
+    if (ilerleme) ilerleme(i + 1, n, anahtar);
     if (!kayit.is_object()) {
       satirlar.push_back({anahtar, "HATA", "KAYIT", detail::bozuk_kayit(), 0});
       continue;
@@ -158,11 +156,13 @@ int calistir(const Komut& komut, const AnalizciFabrikasi& fabrika, std::ostream&
     // A list that is gone was not checked: the batch has not vouched for it.
     hata = hata || satir.seviye == "HATA" || satir.seviye == "EKSİK";
     if (satir.seviye == "OK") continue;
-    cikti << fmt::format("  {} {}: {} — {}\n", text::pad_right(satir.seviye, SEVIYE_GENISLIGI),
-                         dosya_adi(satir.anahtar), satir.tur, satir.metin);
+    // By its path: lists of one name in different folders are different lists.
+    cikti << fmt::format("  {} {}: {} — {}\n", text::pad_right(satir.seviye, SEVIYE_GENISLIGI), satir.anahtar,
+                         satir.tur, satir.metin);
   }
-  cikti << "ÖZET: {"
-        << text::join(sayilar, ", ", [](const auto& s) { return fmt::format("'{}': {}", s.first, s.second); }) << "}\n";
+  cikti << "ÖZET: " << (sayilar.empty() ? "havuzda liste yok" : text::join(sayilar, ", ", [](const auto& s) {
+    return fmt::format("{} {}", s.second, s.first);
+  })) << '\n';
   return hata ? 1 : 0;
 }
 
