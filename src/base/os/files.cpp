@@ -212,6 +212,73 @@ std::string staging_name(const fs::path& target, std::string_view digits) {
 
 }  // namespace
 
+namespace {
+
+/// Ends the name of the mark beside a staging file of write_cache_file, which its writer holds locked until the
+/// staging file is gone: renamed to its target, or removed.
+constexpr std::string_view kMarkEnd = ".lock";
+
+/// Takes the lock of the file at once, or tells why not: `timed_out` where another holds it.
+std::error_code lock_now(const fs::path& path, std::intptr_t& handle) {
+  return native::lock_file(path, handle, [](double) { return false; });
+}
+
+/// A staging name for a cache entry, with its mark locked while this lives and removed when it goes.
+class MarkedStaging {
+ public:
+  explicit MarkedStaging(const fs::path& target) {
+    for (;;) {
+      path_ = target.parent_path() / to_path(staging_name(target, random_hex(kStagingDigits)));
+      const std::error_code error = lock_now(mark(), handle_);
+      // Only a sweep takes the mark of a name so new, and it then removes it: another name will do.
+      if (error == std::errc::timed_out) continue;
+      check(error, kCannotWrite, target);
+      // A sweep that took the mark between its making and its locking removed it, and the lock is on no name then.
+      if (os::exists(mark())) return;
+      native::unlock_file(handle_);
+    }
+  }
+  ~MarkedStaging() {
+    std::error_code ignored;
+    fs::remove(mark(), ignored);
+    native::unlock_file(handle_);
+  }
+  MarkedStaging(const MarkedStaging&) = delete;
+  MarkedStaging& operator=(const MarkedStaging&) = delete;
+
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path mark() const { return with_appended(path_, kMarkEnd); }
+
+  fs::path path_;
+  std::intptr_t handle_ = -1;
+};
+
+}  // namespace
+
+void write_cache_file(const fs::path& path, std::string_view bytes) {
+  // The mark outlives the staging file, so that no sweep ever sees the one without the other while its writer lives.
+  const MarkedStaging staging(path);
+  StagedFile staged(path, staging.path());
+  write_bytes(staged.path(), bytes, path);
+  staged.commit();
+}
+
+void sweep_cache(const fs::path& folder) {
+  for (const fs::path& mark : list_files_below(folder)) {
+    const std::string name = to_text(mark.filename());
+    if (!name.ends_with(fmt::format("{}{}", kStagingEnd, kMarkEnd))) continue;
+    std::intptr_t handle = -1;
+    // Held, its writer lives; and a mark that cannot be locked is not ours to remove.
+    if (lock_now(mark, handle)) continue;
+    std::error_code ignored;
+    fs::remove(mark.parent_path() / to_path(std::string_view(name).substr(0, name.size() - kMarkEnd.size())), ignored);
+    fs::remove(mark, ignored);
+    native::unlock_file(handle);
+  }
+}
+
 StagedFile::StagedFile(fs::path target, fs::path staging) : target_(std::move(target)), staging_(std::move(staging)) {
   if (staging_.empty()) staging_ = target_.parent_path() / to_path(staging_name(target_, random_hex(kStagingDigits)));
 }

@@ -66,6 +66,14 @@ void write_file(const fs::path& path, std::string_view bytes);
 /// The file in between is `staging`, or by default has a name of its own, so that writers cannot disturb each other.
 void write_atomic(const fs::path& path, std::string_view bytes, const fs::path& staging = {});
 
+/// write_atomic for the entries of a cache on disk, which runs that may be killed write side by side. While the file
+/// is staged, its writer holds a lock on a mark beside it, so that `sweep_cache` tells the staging file of a writer
+/// that was killed from that of one that still writes.
+void write_cache_file(const fs::path& path, std::string_view bytes);
+/// Removes, in `folder` and at any depth below it, the staging files of write_cache_file whose writers are dead, with
+/// their marks. A staging file whose writer lives, and every other file, stays; what cannot be removed stays too.
+void sweep_cache(const fs::path& folder);
+
 /// A file written piece by piece.
 class OutputFile {
  public:

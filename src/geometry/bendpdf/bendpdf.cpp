@@ -37,7 +37,7 @@ PdfBukumSonucu onbellekten(const Secenekler& secenekler, Yol yol, Ara ara) {
   const PdfBukumSonucu sonuc = ara();
   try {
     // Searches run side by side, so a file appears whole or not at all.
-    if (dosya) os::write_atomic(*dosya, kayit_metni(sonuc));
+    if (dosya) os::write_cache_file(*dosya, kayit_metni(sonuc));
   } catch (const SystemError&) {
     // The next call searches again.
   }

@@ -51,7 +51,8 @@ std::filesystem::path dxf_yaz(const SacGeometri& g, const std::filesystem::path&
         .set_xdata(UYGULAMA, {{XDATA_METNI, bukum_verisi(cizgi, ek)}});
   }
   os::make_dirs(hedef.parent_path());
-  dxffile::save(belge, hedef);
+  // Flat patterns are readings that a job keeps in the data directory's cache, or in a folder of its own.
+  os::write_cache_file(hedef, dxffile::serialize(belge));
   return hedef;
 }
 

@@ -137,6 +137,7 @@ AnalizSonucu Api::analiz(const fs::path& yol) {
   try {
     if (!(adet > 0 && std::isfinite(adet))) throw InvalidValue("Adet sıfırdan büyük olmalı.");
     dosya = fs::absolute(yol).lexically_normal();
+    depo::onbellegi_supur();
     ayarlar = depo::ayarlar_yukle();
     varsayilan_ayarlar = depo::varsayilan_okunan_ayarlar();
     ayar_bulgulari = depo::ayarlari_denetle(ayarlar);

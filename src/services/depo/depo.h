@@ -28,6 +28,9 @@ inline constexpr std::string_view UYGULAMA_ADI = "Brevit Morvel";
 std::filesystem::path veri_dizini();
 /// Where the data directory is, as `veri_dizini` finds it, without making it.
 std::filesystem::path veri_dizini_yolu();
+/// Removes from the data directory's cache the staging files that writers left when they were killed. A run does it
+/// as it starts; entries that live writers are making stay.
+void onbellegi_supur();
 
 /// Sends the log to a rotating file in the data directory and gives its path. Only the first call has an effect.
 std::filesystem::path gunluk_kur(LogLevel seviye = LogLevel::kInfo);

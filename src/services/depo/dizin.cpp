@@ -55,6 +55,8 @@ fs::path veri_dizini() {
   return dizin;
 }
 
+void onbellegi_supur() { os::sweep_cache(veri_dizini() / "onbellek"); }
+
 fs::path gunluk_kur(LogLevel seviye) {
   const fs::path yol = veri_dizini() / "log" / "pelmora.log";
   if (logging::attach_rotating_file(yol, GUNLUK_AZAMI_BAYT, GUNLUK_YEDEK_SAYISI)) logging::set_level(seviye);

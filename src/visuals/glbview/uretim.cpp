@@ -76,7 +76,7 @@ fs::path glb_uret(const fs::path& stp, double tol_mm, double tol_aci) {
         kod, os::to_text(stp.filename()));
   }
   // The work folder may lie on another volume, and an entry that is not empty is trusted for good.
-  os::write_atomic(hedef, os::read_file(cikti));
+  os::write_cache_file(hedef, os::read_file(cikti));
   return hedef;
 }
 

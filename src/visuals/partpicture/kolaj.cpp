@@ -74,7 +74,7 @@ Gorsel kolaj(const Kalem& kalem, const cizim::Klasor& klasor, const profil::Prof
   }
   if (resimler.empty()) return std::nullopt;
   const fs::path hedef = kolaj_yolu(resimler);
-  if (!os::exists(hedef)) izgaraya_diz(resimler).save(hedef);
+  if (!os::exists(hedef)) kaydet(izgaraya_diz(resimler), hedef);
   return hedef;
 }
 

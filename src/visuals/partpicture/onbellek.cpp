@@ -5,6 +5,7 @@
 
 #include "base/digest.h"
 #include "base/os/files.h"
+#include "formats/image/image.h"
 #include "services/depo/depo.h"
 
 namespace morvel::partpicture {
@@ -19,6 +20,14 @@ std::string gorsel_anahtari(const ContentKey& kaynak, std::string_view tur) {
 fs::path onbellek(const fs::path& kaynak, std::string_view tur) {
   const std::string anahtar = gorsel_anahtari(ContentKey::require(os::resolve(kaynak)), tur);
   return onbellek_dizini() / (anahtar + ".png");
+}
+
+void kaydet(const image::Image& resim, const fs::path& yol) {
+  if (os::lower_extension(yol) == ".png") {
+    os::write_cache_file(yol, resim.png());
+  } else {
+    resim.save(yol);
+  }
 }
 
 }  // namespace morvel::partpicture

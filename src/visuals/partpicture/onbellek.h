@@ -7,6 +7,10 @@
 
 #include "base/file_stamp.h"
 
+namespace morvel::image {
+class Image;
+}  // namespace morvel::image
+
 namespace morvel::partpicture {
 
 /// The cache's folder, which exists on return.
@@ -17,5 +21,9 @@ std::string gorsel_anahtari(const ContentKey& kaynak, std::string_view tur);
 
 /// Where the picture of kind `tur` of a source file is kept. Throws when the source is missing.
 std::filesystem::path onbellek(const std::filesystem::path& kaynak, std::string_view tur);
+
+/// Writes a picture as the cache's entries are written, so that a run killed while writing leaves nothing that a later
+/// one does not sweep; one that is no PNG, as Image::save does.
+void kaydet(const image::Image& resim, const std::filesystem::path& yol);
 
 }  // namespace morvel::partpicture

@@ -74,7 +74,7 @@ Gorsel pdf_izometrik_png(const fs::path& pdf, const KirpmaAyari& ayar) {
   if (!sayfa) return std::nullopt;
   Image ham = Image::decode(*sayfa);
   renkli_isaretleri_sil(ham);
-  cercevele(ham).save(hedef);
+  kaydet(cercevele(ham), hedef);
   return hedef;
 }
 

@@ -99,7 +99,7 @@ Gorsel step_izometrik_png(const fs::path& stp, const Gorsel& hedef) {
   if (os::exists(yol)) return yol;
   std::vector<Izdusum> izler = izdusur(okunabilen_yuzler(stp));
   if (izler.empty()) return std::nullopt;
-  boya(std::move(izler)).save(yol);
+  kaydet(boya(std::move(izler)), yol);
   return yol;
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "base/json.h"
+#include "base/os/file_lock.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
 #include "base/regex.h"
@@ -751,6 +752,29 @@ TEST_F(AnalizKomutu, RunsKilledAtRandomLeaveARecordOnlyWithTheirDocuments) {
       EXPECT_FALSE(os::to_text(girdi.filename()).starts_with(".morvel-")) << girdi;
     }
   }
+}
+
+TEST_F(AnalizKomutu, ARunSweepsTheCacheFilesThatKilledWritersLeftAndNoOtherWritersFiles) {
+  const fs::path liste = test::liste_yaz(dir / "is.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit"},
+                                                           {1, "G1", "Frame", 1, "pcs"},
+                                                           {2, "B1", "Bolt ISO 4017 M12x40", 8, "pcs"}});
+  const fs::path onbellek = data_dir / "onbellek";
+  const auto yarim = [&](const fs::path& yol) {
+    os::make_dirs(yol.parent_path());
+    os::write_file(yol, "yarım");
+    os::write_file(os::with_appended(yol, ".lock"), "");
+  };
+  yarim(onbellek / "gorsel" / "p.png.0badc0de.tmp");
+  yarim(onbellek / "model" / "k" / "P1.dxf.00000001.tmp");
+  const fs::path yazilan = onbellek / "b.json.1ce1ce1c.tmp";
+  yarim(yazilan);
+  const os::FileLock yaziyor(os::with_appended(yazilan, ".lock"));  // Another run, that still writes it.
+
+  const os::RunResult sonuc = analiz(liste);
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+  std::vector<fs::path> kalanlar;
+  for (const fs::path& dosya : os::list_files_below(onbellek)) kalanlar.push_back(dosya.lexically_relative(onbellek));
+  EXPECT_THAT(kalanlar, ElementsAre("b.json.1ce1ce1c.tmp", "b.json.1ce1ce1c.tmp.lock"));
 }
 
 TEST_F(AnalizKomutu, StoresThatCannotBeReadOrWrittenAreSaid) {

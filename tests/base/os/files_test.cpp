@@ -1,6 +1,7 @@
 // Files, folders and finding things.
 #include "base/os/files.h"
 
+#include "base/os/file_lock.h"
 #include "base/os/plain_name.h"
 #include "base/os/system.h"
 #include "base/text.h"
@@ -85,6 +86,29 @@ TEST_F(Files, AnUnfinishedReplaceLeavesOnlyTheOldFile) {
   os::write_atomic(store, "new");
   EXPECT_EQ(os::read_file(store), "new");
   EXPECT_THAT(os::list_dir(dir.path()), ElementsAre(store, blocked));
+}
+
+TEST_F(Files, ASweepOfACacheTakesTheStagingFilesOfDeadWritersAlone) {
+  const auto staged = [&](const fs::path& name) {
+    write(name, "half");
+    return write(os::with_appended(name, ".lock"), "");
+  };
+  staged("a.json.0badc0de.tmp");        // Killed while it wrote: nobody holds its mark.
+  staged("gorsel/p.png.00000001.tmp");  // Below, as well.
+  const fs::path live = staged("a.json.1ce1ce1c.tmp");
+  const os::FileLock writing(live);       // A writer that still writes, of this program or another.
+  write("step/x.step.2222bbbb.tmp", "");  // Staged by some other writer, with no mark to tell of it.
+  write("a.json", "{}");
+  os::write_cache_file(dir / "b.json", "[]");
+
+  os::sweep_cache(dir.path());
+  std::vector<std::string> left;
+  for (const fs::path& file : os::list_files_below(dir.path()))
+    left.push_back(os::to_text(file.lexically_relative(dir.path())));
+  EXPECT_THAT(left, ElementsAre("a.json", "a.json.1ce1ce1c.tmp", "a.json.1ce1ce1c.tmp.lock", "b.json",
+                                "step/x.step.2222bbbb.tmp"));
+  EXPECT_EQ(os::read_file(dir / "b.json"), "[]");
+  EXPECT_ERROR(os::write_cache_file(dir / "none" / "c.json", ""), SystemError, HasSubstr("none/c.json"));
 }
 
 TEST_F(Files, ATemporaryFolderThatCannotBeMadeNamesTheFolderItWasToStandIn) {
