@@ -27,9 +27,9 @@ constexpr double kKalinlikToleransiMm = 1e-9;
 constexpr double kAkorPayiMm = 1e-4;
 
 std::optional<KonturBilgisi> olc(const std::filesystem::path& dosya) {
-  const auto cizim = bukumkayit::kontur_cizimi(dosya);
+  const auto cizim = bukumkayit::kesilen_cizim(dosya);
   if (!cizim) return std::nullopt;
-  const bukumkayit::KesimYollari yollar = bukumkayit::kesim_yollari(cizim->entities);
+  const bukumkayit::KesimYollari& yollar = cizim->yollar();
   KonturBilgisi kontur;
   for (const dxffile::Entity* yol : yollar.kesilen) {
     kontur.uzunluk_mm += geom::length(dxffile::flatten(*yol, kAkorPayiMm));

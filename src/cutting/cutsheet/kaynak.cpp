@@ -46,11 +46,11 @@ namespace {
 std::shared_ptr<const KaynakCizim> oku(const ContentKey& damga) {
   KaynakCizim kaynak{.damga = damga, .geometri = cutgeom::parca_geometri(damga.path)};
   if (!kaynak.geometri) return nullptr;
-  if (const auto cizim = bukumkayit::kontur_cizimi(damga.path)) {
+  if (const auto cizim = bukumkayit::kesilen_cizim(damga.path)) {
     // The reading made the ends that meet one point, so a laser program that joins ends more tightly finds closed
     // what was counted and costed closed.
-    const std::vector<const dxffile::Entity*> kesilenler = bukumkayit::kontur_varliklari(cizim->entities);
-    kaynak.doc = cizim;
+    const std::vector<const dxffile::Entity*>& kesilenler = cizim->yollar().kesilen;
+    kaynak.doc = cizim->paylasilan_cizim();
     const DelikAyirici ayirici(*kaynak.geometri);
     for (const dxffile::Entity* varlik : kesilenler) kaynak.kesimler.push_back({varlik, ayirici.delik_mi(*varlik)});
   }

@@ -174,9 +174,9 @@ std::string yer_metni(Vec2 yer) { return fmt::format("({:.2f}, {:.2f})", yer.x, 
 /// The open paths of a contour that close nothing and are not cut: a chain with a gap, meant to close, stops the
 /// cutting; strays, strokes and leader lines are named, by layer.
 void acik_yollari_bildir(const SacParca& sac, const std::filesystem::path& dxf, Satirlar& satirlar) {
-  const auto cizim = bukumkayit::kontur_cizimi(dxf);
+  const auto cizim = bukumkayit::kesilen_cizim(dxf);
   if (!cizim) return;
-  const bukumkayit::KesimYollari yollar = bukumkayit::kesim_yollari(cizim->entities);
+  const bukumkayit::KesimYollari& yollar = cizim->yollar();
   const auto aralikli =
       std::ranges::find_if(yollar.acik_zincirler, [](const auto& zincir) { return zincir.aralik_mm.has_value(); });
   if (aralikli != yollar.acik_zincirler.end()) {

@@ -30,8 +30,9 @@ constexpr double kKenarPayiMm = 0.5;
 constexpr double kEksenSapmasi = 1e-6;
 
 /// The box of what is cut, or of the layer that the caller names.
-std::optional<Box2> kontur_kutusu(const dxffile::Document& cizim, const std::string& istenen_katman) try {
-  if (istenen_katman.empty()) return dxffile::bounding_box(cizim, bukumkayit::kontur_varliklari(cizim.entities));
+std::optional<Box2> kontur_kutusu(const bukumkayit::KesilenCizim& kesilen, const std::string& istenen_katman) try {
+  const dxffile::Document& cizim = kesilen.cizim();
+  if (istenen_katman.empty()) return dxffile::bounding_box(cizim, kesilen.yollar().kesilen);
   std::vector<const Entity*> varliklar;
   for (const Entity& varlik : cizim.entities) {
     if (varlik.layer == istenen_katman) varliklar.push_back(&varlik);
@@ -106,10 +107,10 @@ bool parcayi_geciyor(const dxffile::Line& cizgi, const Box2& kutu) {
 }
 
 DxfBukumu oku(const std::filesystem::path& dosya, const std::string& kontur_katmani) {
-  const auto cizim = bukumkayit::kontur_cizimi(dosya);
-  DxfBukumu sonuc{.kutu = cizim ? kontur_kutusu(*cizim, kontur_katmani) : std::nullopt};
+  const auto kesilen = bukumkayit::kesilen_cizim(dosya);
+  DxfBukumu sonuc{.kutu = kesilen ? kontur_kutusu(*kesilen, kontur_katmani) : std::nullopt};
   if (!sonuc.kutu) return sonuc;
-  for (const Entity& varlik : cizim->entities) {
+  for (const Entity& varlik : kesilen->cizim().entities) {
     const auto* cizgi = varlik.as<dxffile::Line>();
     if (!cizgi || cizgi->length() < kEnKisaCizgiMm) continue;
     const auto ekle = [&](CizgiKaynagi kaynak) -> BukumCizgisi& {

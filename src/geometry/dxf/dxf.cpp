@@ -26,17 +26,17 @@ std::vector<const dxffile::Entity*> yollular(std::span<const dxffile::Entity* co
 
 /// The paths that the laser follows. Texts, dimensions, hatches and block references are never cut, nor is anything on
 /// an annotation or a bend layer; a drawing that has no path on a cut layer is cut along all its paths.
-std::vector<const dxffile::Entity*> kesilenler(const dxffile::Document& cizim) {
-  auto kesilen = yollular(bukumkayit::kontur_varliklari(cizim.entities));
+std::vector<const dxffile::Entity*> kesilenler(const bukumkayit::KesilenCizim& cizim) {
+  auto kesilen = yollular(cizim.yollar().kesilen);
   if (!kesilen.empty()) return kesilen;
   std::vector<const dxffile::Entity*> hepsi;
-  for (const dxffile::Entity& varlik : cizim.entities) hepsi.push_back(&varlik);
+  for (const dxffile::Entity& varlik : cizim.cizim().entities) hepsi.push_back(&varlik);
   return yollular(hepsi);
 }
 
 std::optional<Ebat> olc(const fs::path& dosya) try {
-  const auto cizim = bukumkayit::kontur_cizimi(dosya);
-  const auto kutu = cizim ? dxffile::bounding_box(*cizim, kesilenler(*cizim)) : std::nullopt;
+  const auto cizim = bukumkayit::kesilen_cizim(dosya);
+  const auto kutu = cizim ? dxffile::bounding_box(cizim->cizim(), kesilenler(*cizim)) : std::nullopt;
   if (!kutu || !kutu->size().finite() || kutu->width() <= 0 || kutu->height() <= 0) return std::nullopt;
   const auto [en, boy] = std::minmax({num::round(kutu->width(), 1), num::round(kutu->height(), 1)});
   return Ebat{en, boy, os::to_text(dosya.filename())};

@@ -19,11 +19,11 @@ constexpr double kKapanmaMm = 0.001;
 constexpr std::size_t kEnCokNokta = 10'000'000;
 
 std::vector<Kontur> duzlestir(const std::filesystem::path& dosya, double hassasiyet) {
-  const auto cizim = bukumkayit::kontur_cizimi(dosya);
+  const auto cizim = bukumkayit::kesilen_cizim(dosya);
   if (!cizim) return {};
   std::vector<Kontur> konturlar;
   std::size_t nokta_sayisi = 0;
-  for (const dxffile::Entity* varlik : bukumkayit::kontur_varliklari(cizim->entities)) {
+  for (const dxffile::Entity* varlik : cizim->yollar().kesilen) {
     Points2 noktalar = dxffile::flatten(*varlik, hassasiyet);
     nokta_sayisi += noktalar.size();
     if (nokta_sayisi > kEnCokNokta) return {};

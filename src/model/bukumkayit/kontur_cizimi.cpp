@@ -17,6 +17,7 @@ constexpr std::size_t kSaklananCizimler = 64;
 struct Okunan {
   std::shared_ptr<const dxffile::Document> cizim;
   Pafta pafta;
+  std::optional<KesilenCizim> kesilen;  ///< Where there is a drawing.
 };
 
 /// The code of $INSUNITS for millimetres, which the drawing holds once its entities are scaled to them.
@@ -51,10 +52,10 @@ Okunan oku(const std::filesystem::path& dosya) try {
   } catch (const InvalidValue& birimsiz) {
     // Nothing of a drawing whose size is unknown is cut, and the check names why.
     okunan->entities.clear();
-    return {std::move(okunan), {.not_ = birimsiz.what(), .reddedildi = true}};
+    return {okunan, {.not_ = birimsiz.what(), .reddedildi = true}, KesilenCizim(okunan)};
   }
   Pafta pafta = paftayi_ayikla(okunan->entities);
-  return {std::move(okunan), std::move(pafta)};
+  return {okunan, std::move(pafta), KesilenCizim(okunan)};
 } catch (const InvalidValue&) {
   return {};
 }
@@ -68,8 +69,27 @@ std::shared_ptr<const Okunan> okunan(const std::filesystem::path& dosya) {
 
 }  // namespace
 
+KesilenCizim::KesilenCizim(std::shared_ptr<const dxffile::Document> cizim) : cizim_(std::move(cizim)) {
+  try {
+    yollar_ = kesim_yollari(cizim_->entities);
+  } catch (const Error&) {
+    hata_ = std::current_exception();  // Each reader meets the failure where it asks for the paths.
+  }
+}
+
+const KesimYollari& KesilenCizim::yollar() const {
+  if (hata_) std::rethrow_exception(hata_);
+  return yollar_;
+}
+
 std::shared_ptr<const dxffile::Document> kontur_cizimi(const std::filesystem::path& dosya) {
   return okunan(dosya)->cizim;
+}
+
+std::shared_ptr<const KesilenCizim> kesilen_cizim(const std::filesystem::path& dosya) {
+  std::shared_ptr<const Okunan> bulunan = okunan(dosya);
+  if (!bulunan->kesilen) return nullptr;
+  return {bulunan, &*bulunan->kesilen};
 }
 
 std::optional<PaftaNotu> pafta_notu(const std::filesystem::path& dosya) {

@@ -1,12 +1,14 @@
 // A part's contour DXF as every reader of it takes it.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "formats/dxffile/dxffile.h"
+#include "model/bukumkayit/katman.h"
 
 namespace morvel::bukumkayit {
 
@@ -16,6 +18,24 @@ namespace morvel::bukumkayit {
 /// the one part inside it, or emptied when it holds several views or none. Shared by all who ask for the same file, and
 /// read again when it changes. Null when the file cannot be read, or its blocks place more than any real drawing.
 std::shared_ptr<const dxffile::Document> kontur_cizimi(const std::filesystem::path& dosya);
+
+/// The drawing of `kontur_cizimi` with what a laser cuts of it, worked out once for all its readers.
+class KesilenCizim {
+ public:
+  explicit KesilenCizim(std::shared_ptr<const dxffile::Document> cizim);
+
+  const dxffile::Document& cizim() const { return *cizim_; }
+  const std::shared_ptr<const dxffile::Document>& paylasilan_cizim() const { return cizim_; }
+  /// `kesim_yollari(cizim().entities)`, whose paths point into `cizim()`; what that threw, it throws.
+  const KesimYollari& yollar() const;
+
+ private:
+  std::shared_ptr<const dxffile::Document> cizim_;
+  KesimYollari yollar_;
+  std::exception_ptr hata_;
+};
+/// Null where `kontur_cizimi` is.
+std::shared_ptr<const KesilenCizim> kesilen_cizim(const std::filesystem::path& dosya);
 
 /// What `kontur_cizimi` did with a drawing sheet, or why it emptied a drawing.
 struct PaftaNotu {
