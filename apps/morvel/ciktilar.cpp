@@ -129,6 +129,7 @@ Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
   // The report shows the findings of the files that go to the laser, as the summary does.
   std::vector<Sayfa> sayfalar = is.izlemeli_sayfalar();
   rapor::kesim_kontrolunu_koy(sayfalar, ciktilar.kesim_kontrolu, is.dil);
+  rapor::metinleri_cevir(sayfalar, is.dil);
   rapor::rapor_yaz(sayfalar, taslak / "rapor.xlsx");
   teklifi_yaz(is, taslak / "teklif.html");
   is_emirlerini_yaz(is, taslak / "is_emirleri.html");

@@ -118,6 +118,42 @@ void kesim_kontrolunu_koy(std::vector<Sayfa>& sayfalar, const cutverify::Satirla
   }
 }
 
+namespace {
+
+/// The columns of a sheet's main and second tables whose cells hold the engine's own words, by the sheet's Turkish
+/// name.
+struct CevrilenSutunlar {
+  std::string_view sayfa;
+  std::initializer_list<std::size_t> sutunlar;
+  std::initializer_list<std::size_t> ek_sutunlar = {};
+};
+
+constexpr CevrilenSutunlar CEVRILENLER[] = {
+    {"Özet", {0}},      {"Maliyet", {0, 1}, {0, 3}}, {"Gantt", {0}},
+    {"Teklif", {0, 5}}, {"Uyarılar", {0, 3}},        {"Kesim Kontrol", {0, 5, 6}},
+};
+
+void hucreleri_cevir(std::vector<Row>& satirlar, std::initializer_list<std::size_t> sutunlar, std::string_view dil) {
+  for (Row& satir : satirlar) {
+    for (const std::size_t sutun : sutunlar) {
+      if (sutun >= satir.size() || !satir[sutun].if_text()) continue;
+      satir[sutun] = ceviri::cevir(*satir[sutun].if_text(), dil);
+    }
+  }
+}
+
+}  // namespace
+
+void metinleri_cevir(std::vector<Sayfa>& sayfalar, std::string_view dil) {
+  for (Sayfa& sayfa : sayfalar) {
+    const auto* bulunan = std::ranges::find_if(
+        CEVRILENLER, [&](const CevrilenSutunlar& c) { return ceviri::cevir(c.sayfa, dil) == sayfa.ad; });
+    if (bulunan == std::end(CEVRILENLER)) continue;
+    hucreleri_cevir(sayfa.satirlar, bulunan->sutunlar, dil);
+    hucreleri_cevir(sayfa.ek_satirlar, bulunan->ek_sutunlar, dil);
+  }
+}
+
 std::vector<Sayfa> rapor_verisi(Bom& bom, const profil::Profil& profil,
                                 const std::optional<std::filesystem::path>& cizim_klasoru,
                                 const RaporSecenekleri& secenekler) {

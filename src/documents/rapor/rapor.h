@@ -57,6 +57,12 @@ std::vector<Sayfa> rapor_verisi(Bom& bom, const profil::Profil& profil,
 /// made with, so that the workbook shows the list and the count that the files and the summary show.
 void kesim_kontrolunu_koy(std::vector<Sayfa>& sayfalar, const cutverify::Satirlar& kontrol, std::string_view dil);
 
+/// For the workbook that a reader opens: the texts that the engine itself wrote into the cells in the report's
+/// language, namely the row labels of the sheets of labelled values (summary, cost, plan, quotation), the quotation's
+/// notes, and the kinds and texts of the warnings and the cutting check. The records keep them in Turkish, for the
+/// quotation and the archive find their figures by the Turkish labels.
+void metinleri_cevir(std::vector<Sayfa>& sayfalar, std::string_view dil);
+
 /// Saves the sheets as one workbook, creating missing folders, and gives `cikti` back.
 std::filesystem::path rapor_yaz(std::span<const Sayfa> sayfalar, const std::filesystem::path& cikti);
 

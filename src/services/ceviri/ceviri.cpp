@@ -333,6 +333,90 @@ constexpr Karsilik EN[] = {
     {"DWG dönüşümü başarısız: {}", "DWG conversion failed: {}"},
     {"{} parçanın DXF'i yok; açıklama ebadıyla dikdörtgen olarak çizildi",
      "{} parts have no DXF and were drawn as rectangles of the size their description gives"},
+    // The labels of the report's summary, cost, plan and quotation sheets.
+    {"Kaynak dosya", "Source file"},
+    {"Profil", "Profile"},
+    {"Kök ObjektId", "Root part no"},
+    {"Kök revizyon", "Root revision"},
+    {"Kök açıklama", "Root description"},
+    {"Kök adedi", "Root quantity"},
+    {"Kök net ağırlık (kg, BOM'dan)", "Root net weight (kg, from the list)"},
+    {"Seviye-1 kalemler toplam kg (kök adedi dahil)", "Level-1 items total kg (root quantity included)"},
+    {"Hammadde + satınalma toplam kg", "Raw material + purchased total kg"},
+    {"Kalem sayıları", "Item counts"},
+    {"Montaj grubu", "Assembly"},
+    {"Üretim parçası", "Made part"},
+    {"Hammadde alt bilgi", "Raw material note"},
+    {"Hammadde grubu", "Raw material group"},
+    {"Sac parçası (birleşik)", "Sheet parts (merged)"},
+    {"Levha grubu (kalınlık+kalite)", "Sheet groups (thickness+grade)"},
+    {"Profil/boru kesim kalemi", "Profile/tube cut items"},
+    {"Satınalma kalemi (birleşik)", "Bought items (merged)"},
+    {"Cıvata/somun/pul kalemi", "Bolt/nut/washer items"},
+    {"Üretim parçası (birleşik)", "Made parts (merged)"},
+    {"Günlük üretim (kg / kişi / gün)", "Daily output (kg / person / day)"},
+    {"Adam-gün maliyeti ({})", "Man-day cost ({})"},
+    {"BOM toplam ağırlık (kg)", "List total weight (kg)"},
+    {"Satınalma (ticari parça) ağırlığı (kg)", "Bought (commercial parts) weight (kg)"},
+    {"Üretim ağırlığı (kg)", "Production weight (kg)"},
+    {"Gereken adam-gün", "Man-days needed"},
+    {"Tek kişiyle süre (iş günü)", "Time with one person (working days)"},
+    {"{} kişiyle süre (iş günü)", "Time with {} people (working days)"},
+    {"İşçilik maliyeti ({})", "Labour cost ({})"},
+    {"İşçilik maliyeti / kg ({}/kg)", "Labour cost / kg ({}/kg)"},
+    {"İşçilik maliyeti / adet ({})", "Labour cost / piece ({})"},
+    {"İşçilik yöntemi (teklifte)", "Labour method (in the quotation)"},
+    {"İşçilik — kg/gün yöntemi", "Labour — kg/day method"},
+    {"İşçilik — operasyon bazlı", "Labour — by operation"},
+    {"Operasyon toplam saat", "Operations total hours"},
+    {"Kişi (paralel hat)", "People (parallel lanes)"},
+    {"Toplam iş günü (takvim)", "Total working days (calendar)"},
+    {"Bitiş (iş günü)", "Finish (working day)"},
+    {"Toplam adam-gün", "Total man-days"},
+    {"Görev sayısı", "Tasks"},
+    {"Hat {} yükü (adam-gün)", "Lane {} load (man-days)"},
+    {"Hammadde toplamı", "Raw material total"},
+    {"SATINALMA", "PURCHASED PARTS"},
+    {"Satınalma toplamı", "Purchased total"},
+    {"İşçilik", "Labour"},
+    {"Direkt maliyet", "Direct cost"},
+    {"Genel gider (%{})", "Overhead ({}%)"},
+    {"TOPLAM MALİYET", "TOTAL COST"},
+    {"Kâr (%{})", "Margin ({}%)"},
+    {"TEKLİF FİYATI", "QUOTATION PRICE"},
+    {"Teklif fiyatı / adet", "Quotation price / piece"},
+    {"Fiyatı girilmemiş kalemler", "Items without a price"},
+    {"TOPLAM", "TOTAL"},
+    // The quotation's notes: how each price was found and each amount worked out.
+    {"fiyat yok", "no price"},
+    {"tür", "type"},
+    {"tür+kalite", "type+grade"},
+    {"tür+kalite+kalınlık", "type+grade+thickness"},
+    {"tür+kesit", "type+section"},
+    {"tür+kesit+kalite", "type+section+grade"},
+    {"{} (m)", "{} (m)"},
+    {"adam-gün × adam-gün maliyeti", "man-days × man-day cost"},
+    {"toplam ağırlık × para/kg", "total weight × money/kg"},
+    {"toplam ağırlık × para/kg; {} satınalma kaleminin ağırlığı bilinmiyor, dahil değil",
+     "total weight × money/kg; the weight of {} bought items is not known and not included"},
+    {"hammadde + satınalma + işçilik", "raw material + purchased + labour"},
+    {"hammadde + satınalma + işçilik + ambalaj/nakliye", "raw material + purchased + labour + packaging/freight"},
+    {"{#} adet", "{} pieces"},
+    {"kg/gün", "kg/day"},
+    {"Operasyon bazlı", "By operation"},
+    {"Üretim", "Production"},
+    {"Adam-gün maliyeti girilmedi; maliyet sütunları 0", "No man-day cost was given; the cost columns are 0"},
+    // The cutting check.
+    {"BİLGİ", "INFO"},
+    {"levha %{#} dolu (hedef %{#}); sonraki levhaya geçilmeden doldurulamadı — parça ebatları bu levhaya sığmıyor; "
+     "levha ebadı/stok gözden geçirilebilir",
+     "sheet {}% full (target {}%); it could not be filled before the next sheet was begun — the parts' sizes do not "
+     "fit on it; the sheet size or the stock may be looked at"},
+    {"{}: {}/{} kullanıldı ({})", "{}: {}/{} used ({})"},
+    {"{} mm Yapı çeliği levha {}", "{} mm structural steel sheet {}"},
+    {"Yapı çeliği", "Structural steel"},
+    {"TÜMÜ", "ALL"},
+    {"çakışma, boşluk, levha sınırı ve adet hatası yok", "no overlap, gap, sheet edge or count error"},
     // Kinds of warnings.
     {"CIZIM", "DRAWING"},
     {"MALZEME", "MATERIAL"},
@@ -358,27 +442,36 @@ constexpr Karsilik EN[] = {
 constexpr std::string_view LEVHA_ON_EKI = "Levha ";
 constexpr std::string_view ADET_SON_EKI = " adet";
 
-/// Where a sentence of the table takes a value.
+/// Where a sentence of the table takes a value, any text; and where it takes a figure, which a sentence of few words
+/// needs so as not to take other texts for its own ("{#} adet" is not "Levha 1500x3000 adet"). A sentence with a
+/// figure is never a format.
 constexpr std::string_view YER = "{}";
+constexpr std::string_view SAYI_YERI = "{#}";
 /// A list within a sentence is translated item by item, so that "a, b (tümü)" needs no sentence of its own.
 constexpr std::string_view LISTE_AYRACI = ", ";
 /// A value is looked up again at most this deep: a sentence of the table may hold another, and that one a word.
 constexpr int EN_DERIN = 2;
 
-/// A sentence of the table as a pattern: each "{}" takes a value of at least one character, the rest is literal.
+/// A sentence of the table as a pattern: each place takes a value of at least one character, the rest is literal.
 struct Kalip {
   Regex desen;
   std::string_view ingilizce;
 };
 
+std::string kalip_deseni(std::string_view turkce) {
+  return text::join(text::split(turkce, SAYI_YERI), "(-?[0-9][0-9.,]*)", [](const std::string& parca) {
+    return text::join(text::split(parca, YER), "(.+?)", [](const std::string& duz) { return Regex::escape(duz); });
+  });
+}
+
 const std::vector<Kalip>& kaliplar() {
   static const std::vector<Kalip> hepsi = [] {
     std::vector<Kalip> sonuc;
     for (const Karsilik& karsilik : EN) {
-      if (karsilik.turkce.find(YER) == std::string_view::npos) continue;
-      const std::string desen = text::join(text::split(karsilik.turkce, YER), "(.+?)",
-                                           [](const std::string& parca) { return Regex::escape(parca); });
-      sonuc.push_back({Regex(desen, Regex::kDotAll), karsilik.ingilizce});
+      if (karsilik.turkce.find(YER) == std::string_view::npos &&
+          karsilik.turkce.find(SAYI_YERI) == std::string_view::npos)
+        continue;
+      sonuc.push_back({Regex(kalip_deseni(karsilik.turkce), Regex::kDotAll), karsilik.ingilizce});
     }
     return sonuc;
   }();

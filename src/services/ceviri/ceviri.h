@@ -10,10 +10,10 @@
 namespace morvel::ceviri {
 
 /// The English text when `dil` is exactly "en" and `metin` is known; otherwise `metin`. A text is known when the whole
-/// of it is in the table, or when it is a sentence of the table with its values in the places marked "{}": the values
-/// then stand in the English sentence, a figure with a decimal comma in the English form ("3.022,5" → "3,022.5") and a
-/// text translated again, item by item where it is a list. A sentence is also a format: `cevir("{} levhada", "en")` is
-/// the English format string for the same values.
+/// of it is in the table, or when it is a sentence of the table with its values in the places marked "{}" (any text)
+/// or "{#}" (a figure): the values then stand in the English sentence, a figure with a decimal comma in the English
+/// form ("3.022,5" → "3,022.5") and a text translated again, item by item where it is a list. A sentence whose places
+/// are all "{}" is also a format: `cevir("{} levhada", "en")` is the English format string for the same values.
 std::string cevir(std::string_view metin, std::string_view dil);
 
 /// Every pair of the table, Turkish first, for checks over the whole vocabulary.

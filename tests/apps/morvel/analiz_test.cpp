@@ -77,7 +77,33 @@ TEST_F(AnalizKomutu, TheExampleJobIsWrittenWhole) {
   EXPECT_THAT(yazilanlar(), ElementsAre(AllOf(StartsWith("MS-100_A_2"), EndsWith(".selvo")), "is_emirleri.html",
                                         "kaynak_takip.xlsx", "kesim", "rapor.xlsx", "teklif.html"));
   EXPECT_TRUE(os::is_file(cikti / "kesim/MS-100_Barfit.dxf"));
-  EXPECT_EQ(xlsx::read(cikti / "rapor.xlsx").at(0).name, "Summary");
+
+  // The report's labels, warnings and findings are English; what the list and the shop wrote is theirs.
+  const std::vector<xlsx::Sheet> rapor = xlsx::read(cikti / "rapor.xlsx");
+  EXPECT_EQ(rapor.at(0).name, "Summary");
+  const std::map<std::string, std::set<std::size_t>> kendi_sozcukleri = {
+      {"Summary", {0}},   {"Cost", {0, 3}},     {"Gantt", {0}},
+      {"Quotation", {5}}, {"Warnings", {0, 3}}, {"Cutting Check", {0, 5, 6}}};
+  std::vector<std::string> etiketler;
+  for (const xlsx::Sheet& sayfa : rapor) {
+    const auto sutunlar = kendi_sozcukleri.find(sayfa.name);
+    if (sutunlar == kendi_sozcukleri.end()) continue;
+    for (const Row& satir : sayfa.table()) {
+      if (sayfa.name == "Quotation") etiketler.push_back(cell_at(satir, 0).to_text());
+      for (const std::size_t sutun : sutunlar->second) {
+        const std::string metin = cell_at(satir, sutun).to_text();
+        EXPECT_THAT(turkce_sozcukler(metin, {}), IsEmpty()) << sayfa.name << ": " << metin;
+      }
+    }
+  }
+  EXPECT_THAT(etiketler, IsSupersetOf({"RAW MATERIAL", "Raw material total", "PURCHASED PARTS", "Labour", "Direct cost",
+                                       "TOTAL COST", "QUOTATION PRICE"}));
+  // The quotation, apart from what the shop's settings and the list say.
+  std::string teklif = os::read_file(cikti / "teklif.html");
+  teklif = Regex("<style>.*?</style>|<[^>]*>", Regex::kDotAll).replace(teklif, " ");
+  EXPECT_THAT(turkce_sozcukler(teklif, {"Örnek Metal Ltd.", "Sanayi Sitesi", "Örnek Makina A.Ş.", "Motor sehpası",
+                                        "Siparişten sonra 10 iş günü", "%50 siparişte, %50 teslimde"}),
+              IsEmpty());
 }
 
 /// The quotation of ten products: its unit price times ten is its total, and its weights say of how many they are.

@@ -38,7 +38,11 @@ TEST(Ceviri, TranslatesASentenceWithItsValuesAndWritesItsFiguresInTheEnglishForm
        "the list gives no weight for the group; 1.234 kg worked out from its items"},
       // Not a sentence of the table: its start or its end differs.
       {"2 levhada 17 parça, dolu %33,0", "2 levhada 17 parça, dolu %33,0"},
-      {"levhada 17 parça, doluluk %33,0", "levhada 17 parça, doluluk %33,0"}};
+      {"levhada 17 parça, doluluk %33,0", "levhada 17 parça, doluluk %33,0"},
+      // A place for a figure takes nothing else.
+      {"2 adet", "2 pieces"},
+      {"Levha 1500x3000 adet", "Plate 1500x3000 count"},
+      {"iki adet", "iki adet"}};
   for (const auto& [turkce, ingilizce] : ornekler) {
     EXPECT_EQ(cevir(turkce, "en"), ingilizce);
     EXPECT_EQ(cevir(turkce, "tr"), turkce);
@@ -55,13 +59,15 @@ TEST(Ceviri, EverySentenceOfTheTableComesBackInEnglishWithItsValues) {
   for (const auto& [turkce, ingilizce] : karsiliklar()) {
     SCOPED_TRACE(turkce);
     EXPECT_FALSE(TURKCE_HARF.contains(ingilizce)) << ingilizce;
-    const std::size_t yer = text::count(turkce, "{}");
+    // A place for a figure takes a figure.
+    const std::string bicim = text::replace(turkce, "{#}", "{}");
+    const std::size_t yer = text::count(bicim, "{}");
     if (yer == 0) continue;
     fmt::dynamic_format_arg_store<fmt::format_context> degerler;
-    for (std::size_t i = 0; i < yer; ++i) degerler.push_back(fmt::format("x{}", i));
+    for (std::size_t i = 0; i < yer; ++i) degerler.push_back(fmt::format("{}{}", bicim == turkce ? "x" : "", i + 7));
     std::string beklenen;
     ASSERT_NO_THROW(beklenen = fmt::vformat(ingilizce, degerler));
-    EXPECT_EQ(cevir(fmt::vformat(turkce, degerler), "en"), beklenen);
+    EXPECT_EQ(cevir(fmt::vformat(bicim, degerler), "en"), beklenen);
   }
 }
 
