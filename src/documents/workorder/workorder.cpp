@@ -1,6 +1,8 @@
 // Turns an analysed parts list into work-order rows, and sums them for each order.
 #include "documents/workorder/workorder.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include <map>
@@ -24,6 +26,18 @@ using operasyon::ParcaSatiri;
 constexpr int kAdetBasamagi = 3;
 constexpr int kSaatBasamagi = 2;
 constexpr std::size_t kAzamiMontajNotu = 200;  // Characters.
+/// Beyond this a double no longer holds every whole number.
+constexpr double kTamSayiSiniri = 9.0e15;
+
+/// A whole quantity is a count of pieces, and is held as the whole number it is, so that the work order says "10", not
+/// "10.0".
+Cell miktar_hucresi(double miktar) {
+  if (miktar == std::floor(miktar) && std::abs(miktar) < kTamSayiSiniri) return Cell(static_cast<std::int64_t>(miktar));
+  return miktar;
+}
+
+/// A quantity rounded to three decimals.
+Cell adet_hucresi(double adet) { return miktar_hucresi(num::round(adet, kAdetBasamagi)); }
 
 /// The classes that a welding order lists below its group, and its words for them.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kUyeSiniflari{
@@ -156,7 +170,7 @@ void EmirYazici::kesim(const NestingAyari& ayar) {
                            .grup = sac,
                            .objekt_id = id,
                            .ad = parca->ad,
-                           .adet = num::round(adet, kAdetBasamagi),
+                           .adet = adet_hucresi(adet),
                            .malzeme = sac,
                            .saat = saatler[anahtar][grupta(*parca)].toplam(),
                            .belge = kontur.empty() ? belge(id, "DXF") : kontur,
@@ -199,7 +213,7 @@ void EmirYazici::bukum() {
                          .grup = ozet,
                          .objekt_id = parca.objekt_id,
                          .ad = parca.ad,
-                         .adet = num::round(liste.adet(sac_anahtari(sac)), kAdetBasamagi),
+                         .adet = adet_hucresi(liste.adet(sac_anahtari(sac))),
                          .malzeme = sac_metni(sac.malzeme.kalinlik.value_or(0), sac.malzeme.kalite),
                          .saat = saatler[sac_anahtari(sac)].toplam(),
                          .belge = belge(parca.objekt_id, "DRW"),
@@ -240,7 +254,7 @@ void EmirYazici::kaynak_emri(const std::string& no, const GrupSatiri& grup, doub
                        .grup = grup_adi,
                        .objekt_id = grup.objekt_id,
                        .ad = grup.ad,
-                       .adet = grup.adet,
+                       .adet = miktar_hucresi(grup.adet),
                        .malzeme = fmt::format("{:g} kg üretim", grup.kg),
                        .saat = saat,
                        .belge = belge(grup.objekt_id, "DRW"),
@@ -251,7 +265,7 @@ void EmirYazici::kaynak_emri(const std::string& no, const GrupSatiri& grup, doub
                          .grup = grup_adi,
                          .objekt_id = uye->objekt_id,
                          .ad = "    " + uye->ad,
-                         .adet = num::round(uye->etkin_miktar, kAdetBasamagi),
+                         .adet = adet_hucresi(uye->etkin_miktar),
                          .malzeme = std::string(uye_sinifi(*uye)),
                          .belge = belge(uye->objekt_id, "DRW")});
   }
@@ -294,7 +308,7 @@ void EmirYazici::boya_emri(const std::string& no, const std::string& kaplama, co
                          .grup = kaplama.empty() ? "Kaplama belirtilmemiş" : "Kaplama " + kaplama,
                          .objekt_id = parca->objekt_id,
                          .ad = parca->ad,
-                         .adet = num::round(adet, kAdetBasamagi),
+                         .adet = adet_hucresi(adet),
                          .malzeme = fmt::format("{:g} kg/adet", parca->net_kg.value_or(0)),
                          .saat = saat == saatler.end() ? std::nullopt : saat->second.toplam(),
                          .not_ = kaplama});
@@ -316,7 +330,7 @@ void EmirYazici::montaj() {
                        .grup = urun,
                        .objekt_id = kok_.objekt_id,
                        .ad = kok_.ad,
-                       .adet = grup.adet,
+                       .adet = miktar_hucresi(grup.adet),
                        .malzeme = fmt::format("{:g} kg", grup.kg),
                        .saat = op_.grup_saatleri[son - op_.gruplar.begin()],
                        .belge = belge(kok_.objekt_id, "DRW"),
@@ -330,7 +344,7 @@ void EmirYazici::montaj() {
                          .grup = urun,
                          .objekt_id = satinalma.objekt_id,
                          .ad = "    " + satinalma.ad,
-                         .adet = satinalma.adet,
+                         .adet = miktar_hucresi(satinalma.adet),
                          .malzeme = "satınalma grubu",
                          .saat = op_.grup_saatleri[i],
                          .belge = belge(satinalma.objekt_id, "DRW")});

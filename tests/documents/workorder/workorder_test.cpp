@@ -72,14 +72,14 @@ TEST_F(IsEmirleri, CutGroupsAreThoseOfNestingThinnestFirst) {
   urun.sac(kok, {.objekt_id = "P1", .miktar = 3}, "Sac 10 mm - S235JR", 0.1);
   cizim = {{"P2", {{"CON", "p2.dxf"}, {"DXF", "x"}}}, {"P3", {{"CON", ""}, {"DXF", "≠rev: p3.dxf"}}}};
   hesapla();
-  EXPECT_THAT(dokum("Kesim"), ElementsAre("K-K01 P2 1.0 2 mm Yapı çeliği", "K-K01 P3 1.0 2 mm Yapı çeliği",
-                                          "K-K02 P1 5.0 10 mm Yapı çeliği"));
+  EXPECT_THAT(dokum("Kesim"), ElementsAre("K-K01 P2 1 2 mm Yapı çeliği", "K-K01 P3 1 2 mm Yapı çeliği",
+                                          "K-K02 P1 5 10 mm Yapı çeliği"));
   EXPECT_THAT(order::distinct(emirler("Kesim"), &WorkorderSatiri::belge), ElementsAre("p2.dxf", "≠rev: p3.dxf", ""));
 
   nesting.kalite_birlestir = false;
   kok.objekt_id = "";
   EXPECT_THAT(dokum("Kesim"),
-              ElementsAre("BOM-K01 P3 1.0 2 mm S235JR", "BOM-K02 P2 1.0 2 mm S355J2", "BOM-K03 P1 5.0 10 mm S235JR"));
+              ElementsAre("BOM-K01 P3 1 2 mm S235JR", "BOM-K02 P2 1 2 mm S355J2", "BOM-K03 P1 5 10 mm S235JR"));
 }
 
 TEST_F(IsEmirleri, TwoSheetLinesAndTwoRevisionsLoseNoPieceAndNoHour) {
@@ -87,7 +87,7 @@ TEST_F(IsEmirleri, TwoSheetLinesAndTwoRevisionsLoseNoPieceAndNoHour) {
   urun.hammadde(parca, {.objekt_id = "H", .ad = "Sac 5 mm - S235JR", .miktar = 0.2, .birim = "M2"});
   urun.sac(kok, {.objekt_id = "P1", .rev = "B", .miktar = 100}, "Sac 3 mm - S235JR", 0.5);
   hesapla();
-  EXPECT_THAT(dokum("Kesim"), ElementsAre("K-K01 P1 300.0 3 mm Yapı çeliği", "K-K02 P1 200.0 5 mm Yapı çeliği"));
+  EXPECT_THAT(dokum("Kesim"), ElementsAre("K-K01 P1 300 3 mm Yapı çeliği", "K-K02 P1 200 5 mm Yapı çeliği"));
 
   const auto kesim = emirler("Kesim");
   EXPECT_EQ(order::sum(kesim, [](const auto& s) { return s.adet.to_real(); }),
@@ -115,9 +115,9 @@ TEST_F(IsEmirleri, OrdersPlanTheHoursThatTheCostingCharges) {
   }
 
   // Loading the sheets is cutting time on no part; a welded group is painted with its sheets.
-  EXPECT_THAT(dokum("Kesim"), ElementsAre("K-K01 A 2.0 3 mm Yapı çeliği", "K-K01 C 1.0 3 mm Yapı çeliği",
-                                          "K-K01  None 3 mm Yapı çeliği", "K-K02 B 1.0 10 mm Yapı çeliği",
-                                          "K-K02  None 10 mm Yapı çeliği"));
+  EXPECT_THAT(dokum("Kesim"),
+              ElementsAre("K-K01 A 2 3 mm Yapı çeliği", "K-K01 C 1 3 mm Yapı çeliği", "K-K01  None 3 mm Yapı çeliği",
+                          "K-K02 B 1 10 mm Yapı çeliği", "K-K02  None 10 mm Yapı çeliği"));
   EXPECT_EQ(emirler("Kesim").back().satir(), (Row{"K-K02", "Kesim", "10 mm Yapı çeliği", "", "Levha hazırlığı", nullopt,
                                                   "10 mm Yapı çeliği", 0.17, "", "2 levha"}));
   const auto boya = emirler("Boya / Kaplama");
@@ -129,7 +129,7 @@ TEST_F(IsEmirleri, OrdersPlanTheHoursThatTheCostingCharges) {
 
   // A part in no coated group takes the product's coating.
   kok.kaplama = "RAL 7016";
-  EXPECT_THAT(dokum("Boya / Kaplama"), ElementsAre("K-P01 G 1.0 41 kg/adet", "K-P02 C 1.0 0 kg/adet"));
+  EXPECT_THAT(dokum("Boya / Kaplama"), ElementsAre("K-P01 G 1 41 kg/adet", "K-P02 C 1 0 kg/adet"));
   EXPECT_EQ(emirler("Boya / Kaplama")[1].grup, "Kaplama RAL 7016");
 }
 
@@ -141,9 +141,9 @@ TEST_F(IsEmirleri, RowsOfOneNumberInTwoThicknessesAreTwoPartsInEveryOrder) {
   ASSERT_EQ(op.parcalar.size(), 2U);
   EXPECT_EQ(op.parcalar[0].kalinlik, 3);
   EXPECT_EQ(op.parcalar[1].kalinlik, 10);
-  EXPECT_THAT(dokum("Kesim"), ElementsAre("K-K01 P-1 2.0 3 mm Yapı çeliği", "K-K02 P-1 1.0 10 mm Yapı çeliği"));
+  EXPECT_THAT(dokum("Kesim"), ElementsAre("K-K01 P-1 2 3 mm Yapı çeliği", "K-K02 P-1 1 10 mm Yapı çeliği"));
   EXPECT_THAT(dokum("Boya / Kaplama"),
-              ElementsAre(testing::StartsWith("K-P01 P-1 2.0"), testing::StartsWith("K-P01 P-1 1.0")));
+              ElementsAre(testing::StartsWith("K-P01 P-1 2"), testing::StartsWith("K-P01 P-1 1")));
   EXPECT_NEAR(saat("Boya / Kaplama"), op.saatler.boya, 0.005);
 }
 
@@ -175,8 +175,8 @@ TEST_F(IsEmirleri, EachOccurrenceOfAGroupIsWeldedFromItsOwnMembers) {
     urun.hammadde(grup, {.objekt_id = "H", .ad = "Kaynak teli"});
   }
   hesapla();
-  EXPECT_THAT(dokum("Kaynak"), ElementsAre("K-W01 G 2.0 20 kg üretim", "K-W01 P 8.0 üretim", "K-W01 S 2.0 satınalma",
-                                           "K-W02 G 3.0 30 kg üretim", "K-W02 P 12.0 üretim", "K-W02 S 3.0 satınalma"));
+  EXPECT_THAT(dokum("Kaynak"), ElementsAre("K-W01 G 2 20 kg üretim", "K-W01 P 8 üretim", "K-W01 S 2 satınalma",
+                                           "K-W02 G 3 30 kg üretim", "K-W02 P 12 üretim", "K-W02 S 3 satınalma"));
   const auto kaynak = emirler("Kaynak");
   EXPECT_EQ(kaynak.at(0).not_, "2 alt parça");
   EXPECT_EQ(kaynak.at(1).ad, "    Lama");
@@ -201,7 +201,7 @@ TEST_F(IsEmirleri, EachCoatingOfMadeItemsIsOneOrder) {
   urun.parca(kok, {.objekt_id = "P2", .kaplama = " "});
   urun.satinalma(kok, {.objekt_id = text::repeat("ş", 300), .kaplama = "Galvaniz"});
   hesapla();
-  EXPECT_THAT(dokum("Boya / Kaplama"), ElementsAre("K-P01 P1 5.0 1.5 kg/adet", "K-P02 G 1.0 0 kg/adet"));
+  EXPECT_THAT(dokum("Boya / Kaplama"), ElementsAre("K-P01 P1 5 1.5 kg/adet", "K-P02 G 1 0 kg/adet"));
   EXPECT_EQ(text::length(emirler("Montaj").at(0).not_), 200);
 }
 
