@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analysis/analiz/ayarlar.h"
+#include "analysis/analiz/kontur_secimi.h"
 #include "analysis/analiz/sifir_miktar.h"
 #include "analysis/analiz/taniklar.h"
 #include "base/digest.h"
@@ -274,6 +275,7 @@ class SacOkuyucu {
       konturu_olc(sac, dosyalar);
       birimi_denetle(sac, dosyalar, model);
       bukumleri_bul(sac, dosyalar);
+      modelle_yerles(sac, model);
       if (hammadde.miktar <= 0 && sac.dxf_yolu) {
         sifir_miktar_konturdan(bom_, parca, hammadde, malzeme, *sac.dxf_yolu, yogunluk(ayar_, malzeme.kalite));
       }
@@ -463,6 +465,21 @@ class SacOkuyucu {
     if (const auto model = dosya(dosyalar, "STP")) {
       sac.bukum = bukum::step_bukum_aktar(*sac.dxf_yolu, *model, *sac.bukum, bukum::AKTARIM_PAYI_MM, tanik_);
     }
+  }
+
+  /// Where the contour's paths branch, the part's own model settles which outline is cut: the list part's model, or
+  /// the solid that the part was read from.
+  static void modelle_yerles(SacParca& sac, const std::optional<ModelAcinimi>& model) {
+    const Kalem& parca = *sac.parca;
+    const fs::path& acinim = model ? model->dxf : parca.dxf_yolu;
+    const std::optional<dxf::Ebat> ebat = model ? std::optional(model->ebat) : kalemin_ebadi(parca);
+    if (!sac.dxf_yolu || acinim.empty() || *sac.dxf_yolu == acinim || !ebat) return;
+    const std::optional<double> alan = model ? std::optional(model->acinim_alani_mm2) : kontur_alani(acinim);
+    auto secilen = alan ? modelle_sec(*sac.dxf_yolu, *ebat, *alan) : std::nullopt;
+    if (!secilen) return;
+    sac.dxf_yolu = std::move(secilen->dxf);
+    sac.ebat = dxf::dxf_ebat(*sac.dxf_yolu);
+    sac.model_secti = std::move(secilen->not_);
   }
 
   /// A sheet line without its weight per m² weighs what its thickness and grade weigh, so that the material is

@@ -43,6 +43,9 @@ struct SacParca {
   /// Where rival drawings answer the part for a kind that it is read from: they, named. None of them was read, and
   /// the part is not to be cut until one is chosen.
   std::string cizim_secilmedi = {};
+  /// Where the contour's cut paths branch and the part's own model matched one of the outlines that they allow:
+  /// `dxf_yolu` holds that outline alone, and this says what was cut and which paths were left out.
+  std::string model_secti = {};
 
   /// The pieces that the whole product needs; not rounded.
   double adet() const { return parca->etkin_miktar; }

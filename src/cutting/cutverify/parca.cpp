@@ -234,6 +234,12 @@ void taniklari_dogrula(const SacParca& sac, Satirlar& satirlar) {
       kHata, sac, "KONTUR", sac.taniklar_celisiyor + "; hangisinin doğru olduğu belirlenmeden KESİME GÖNDERMEYİN"));
 }
 
+/// A contour whose paths branch, cut by the outline that the part's model matched: what was left out is named.
+void secimi_bildir(const SacParca& sac, Satirlar& satirlar) {
+  if (sac.model_secti.empty()) return;
+  satirlar.push_back(parca_satiri(kUyari, sac, "KONTUR", sac.model_secti));
+}
+
 /// Rival drawings of one part: whichever the shop means, none of them was read.
 void cizimi_dogrula(const SacParca& sac, Satirlar& satirlar) {
   if (sac.cizim_secilmedi.empty()) return;
@@ -256,6 +262,7 @@ Satirlar parca_dogrula(std::span<const SacParca> sac_parcalar, std::span<const G
   for (const auto& [id, sac] : ilkler) acinimi_dogrula(*sac, satirlar);
   for (const auto& [id, sac] : ilkler) taniklari_dogrula(*sac, satirlar);
   for (const auto& [id, sac] : ilkler) cizimi_dogrula(*sac, satirlar);
+  for (const auto& [id, sac] : ilkler) secimi_bildir(*sac, satirlar);
   return satirlar;
 }
 

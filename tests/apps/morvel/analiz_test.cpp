@@ -122,16 +122,16 @@ TEST_F(AnalizKomutu, TheShredderIsNestedPieceForPiece) {
   SKIP_WITHOUT_SAMPLES();
   const os::RunResult sonuc = analiz(test::sample("shredder/parts-list.xlsx"),
                                      {"--profil", os::to_text(test::sample("shredder/profile.json"))});
-  // The rolled mesh sieves have a bend note and no flat-pattern view to place it, and the control panel's back is
-  // drawn with slivers of 0.35 mm whose lines branch: the cutting check stops them. The control panel is cut by its
-  // outline, and the two stray lines inside its tabs are named. The 14 mm sieve's solid cannot be unrolled: its
-  // contour, which agrees with the list's area and weight, is cut, as its 10 mm twin's is.
+  // The rolled mesh sieves have a bend note and no flat-pattern view to place it: the cutting check stops them. The
+  // control panel's back draws its two upper tabs twice, 0.35 mm apart, so that its lines branch: its model is the
+  // union of the regions, which is cut, and the inner strokes are named. The control panel is cut by its outline,
+  // and the two stray lines inside its tabs are named. The 14 mm sieve's solid cannot be unrolled: its contour, which
+  // agrees with the list's area and weight, is cut, as its 10 mm twin's is.
   EXPECT_EQ(sonuc.exit_code, 3) << sonuc.err;
   EXPECT_THAT(sonuc.out, AllOf(HasSubstr("52 sac parçası"), HasSubstr("levhada 251 parça"), HasSubstr("120,9 kg"),
-                               HasSubstr("KONTROL: 3 hata")));
-  EXPECT_THAT(sonuc.err,
-              AllOf(HasSubstr("BÜKÜM, 2 mm, SHRPRO-V1 1140.05-A"), HasSubstr("BÜKÜM, 2 mm, SHRPRO-V1 1140.06-A"),
-                    HasSubstr("DXF KONTUR, 2 mm, levha 1, SHRPRO-V1 1420.07-A"), Not(HasSubstr("1420.08-A"))));
+                               HasSubstr("KONTROL: 2 hata")));
+  EXPECT_THAT(sonuc.err, AllOf(HasSubstr("BÜKÜM, 2 mm, SHRPRO-V1 1140.05-A"),
+                               HasSubstr("BÜKÜM, 2 mm, SHRPRO-V1 1140.06-A"), Not(HasSubstr("1420.0"))));
 
   // One list of findings and one count: the summary's, the report's sheet and that of the file of all groups.
   const Match sayilar = Regex(R"(KONTROL: (\d+) hata, (\d+) uyarı)").search(sonuc.out);
@@ -139,10 +139,20 @@ TEST_F(AnalizKomutu, TheShredderIsNestedPieceForPiece) {
   std::map<std::string, int> satirlar;
   for (const xlsx::Sheet& sayfa : xlsx::read(cikti / "rapor.xlsx")) {
     if (sayfa.name != "Kesim Kontrol") continue;
-    for (const Row& satir : sayfa.table()) ++satirlar[cell_at(satir, 0).to_text()];
+    for (const Row& satir : sayfa.table()) {
+      ++satirlar[cell_at(satir, 0).to_text()];
+      const std::string aciklama = cell_at(satir, 6).to_text();
+      if (cell_at(satir, 4).to_text() == "SHRPRO-V1 1420.07-A" &&
+          aciklama.starts_with("kesim yolları 12 yerde dallanıyor; STEP modelinin açınımı (103.4 × 154 mm") &&
+          aciklama.ends_with("çizilen bölgelerin birleşimiyle tutuyor, o kesildi; 10 çizgi kesilmedi, ilki (295.90, "
+                             "416.82)")) {
+        ++satirlar["UYARI 1420.07-A"];
+      }
+    }
   }
   EXPECT_EQ(satirlar["HATA"], std::stoi(sayilar[1]));
   EXPECT_EQ(satirlar["UYARI"], std::stoi(sayilar[2]));
+  EXPECT_EQ(satirlar["UYARI 1420.07-A"], 1);
   EXPECT_THAT(os::read_file(cikti / "kesim/SHREDDER_Kesim_Listesi.dxf"),
               HasSubstr(fmt::format("TUM IS KONTROL: {} HATA - KESIME GONDERMEYIN, {} uyari", sayilar[1], sayilar[2])));
 }

@@ -8,6 +8,7 @@
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 #include "support/liste/liste.h"
+#include "support/stepfile/stepfile.h"
 
 namespace morvel {
 namespace {
@@ -27,10 +28,15 @@ class KonturCizimi : public test::FreshData {
   };
 
   /// The same, with these drawings beside the list.
-  os::RunResult analiz(const std::vector<std::pair<std::string, Document>>& cizimler, const Satir& satir) {
+  os::RunResult analiz(const std::vector<std::pair<std::string, Document>>& cizimler, const Satir& satir,
+                       const std::optional<Points2>& model = std::nullopt) {
     const fs::path klasor = dir / std::to_string(++is_);
     os::make_dirs(klasor);
     for (const auto& [ad, cizim] : cizimler) save(cizim, klasor / ad);
+    if (model) {
+      // With the hole that the drawings of these tests hold.
+      test::step_yaz({"P1", test::delik_ac(test::prizma(*model, 3), {50, 25, 0}, {0, 0, 1}, 12)}, klasor / "P1.step");
+    }
     const fs::path liste =
         test::liste_yaz(klasor / "liste.xlsx", {{"Level", "Part No", "Rev", "Description", "Qty", "Unit"},
                                                 {0, "G1", "", "Frame", 1, "PC"},
@@ -40,7 +46,7 @@ class KonturCizimi : public test::FreshData {
       "tanima": ["Level", "Part No", "Description", "Qty", "Unit"],
       "kolonlar": {"seviye": "Level", "objekt_id": "Part No", "rev": "Rev", "ad": "Description", "miktar": "Qty",
                    "birim": "Unit"}},
-      "birimler": {"PC": "PC", "M2": "M2"}, "cizim_kaliplari": {"CON": ")" +
+      "birimler": {"PC": "PC", "M2": "M2"}, "cizim_kaliplari": {"STP": "{objekt_id}.step", "CON": ")" +
                                                satir.kalip + R"("}})");
     cikti = klasor / "out";
     return os::run(
@@ -141,6 +147,50 @@ TEST_F(KonturCizimi, EndsThatMeetWithinTheToleranceMeetWhateverLiesBetweenThem) 
     EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
     EXPECT_THAT(kesilen("PARCA"), Not(IsEmpty()));
     EXPECT_THAT(kesilen("DELIK"), SizeIs(1));
+  }
+}
+
+TEST_F(KonturCizimi, AnOutlineDrawnTwiceIsCutAsThePartsModelSaysOrRefused) {
+  // A plate whose tab is drawn twice, 0.35 mm apart: an outer path of chamfered corners and an inner one from the same
+  // feet, joined by strokes of 0.35 mm, so that the paths branch at six places.
+  const Points2 dis{{40, 50}, {40, 50.35}, {41, 51.37}, {59, 51.37}, {60, 50.35}, {60, 50}};
+  const Points2 ic{{40, 50}, {41, 51.02}, {59, 51.02}, {60, 50}};
+  Document cizim;
+  const auto yol = [&](const Points2& noktalar) {
+    for (std::size_t i = 0; i + 1 < noktalar.size(); ++i) cizim.add(Line{noktalar[i], noktalar[i + 1]});
+  };
+  yol({{60, 50}, {100, 50}, {100, 0}, {0, 0}, {0, 50}, {40, 50}});
+  yol(dis);
+  yol(ic);
+  cizim.add(Line{{41, 51.02}, {41, 51.37}});
+  cizim.add(Line{{59, 51.02}, {59, 51.37}});
+  cizim.add(Circle{{50, 25}, 6});
+  const auto plaka = [](const Points2& sekme) {
+    Points2 sinir{{0, 0}, {100, 0}, {100, 50}};
+    sinir.insert(sinir.end(), sekme.rbegin(), sekme.rend());
+    sinir.push_back({0, 50});
+    return sinir;
+  };
+
+  for (const auto& [model, yukseklik] : {std::pair{plaka(dis), 51.37}, std::pair{plaka(ic), 51.02}}) {
+    SCOPED_TRACE(yukseklik);
+    const os::RunResult sonuc = analiz({{"P1.dxf", cizim}}, {}, model);
+    EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+    Box2 kutu;
+    for (const Entity& parca : kesilen("PARCA")) kutu.add(Box2::of(flatten(parca, 0.1)));
+    EXPECT_THAT(kutu.size(), test::IsNear(Vec2{100, yukseklik}, 1e-6));
+    EXPECT_THAT(kesilen("DELIK"), SizeIs(1));
+    EXPECT_THAT(sonuc.err, Not(HasSubstr("dallanıyor ya da")));
+    EXPECT_THAT(sonuc.out, HasSubstr("KONTROL: 0 hata, 1 uyarı"));  // The strokes left out.
+  }
+  // A model of neither, and none at all: nothing says which path is cut.
+  for (const std::optional<Points2>& model :
+       {std::optional(plaka({{40, 50}, {40, 52}, {60, 52}, {60, 50}})), std::optional<Points2>()}) {
+    const os::RunResult sonuc = analiz({{"P1.dxf", cizim}}, {}, model);
+    EXPECT_EQ(sonuc.exit_code, 3);
+    EXPECT_THAT(sonuc.err, HasSubstr("P1: kesim yolları dallanıyor ya da iki kez çizilmiş: 6 yerde"));
+    EXPECT_THAT(kesilen("PARCA"), IsEmpty());
+    EXPECT_THAT(kesilen("DELIK"), IsEmpty());
   }
 }
 
