@@ -199,7 +199,9 @@ std::vector<std::string> silinenler(const Ciktilar& ciktilar, const Yazi& yazi) 
 
 /// What the comparison with an older revision found, counted by kind of change; nothing without one.
 std::vector<std::string> revizyon(const api::Api& is, const Yazi& yazi) {
-  const Sayfa* fark = is.onceki ? sayfa::bul(is.izlemeli_sayfalar(), {"Revizyon Farkı"}) : nullptr;
+  constexpr std::string_view FARK_SAYFASI = "Revizyon Farkı";
+  const std::string ad = yazi.ceviri(FARK_SAYFASI);
+  const Sayfa* fark = is.onceki ? sayfa::bul(is.izlemeli_sayfalar(), {FARK_SAYFASI, ad}) : nullptr;
   if (!fark) return {};
   const std::string eski = os::to_text(is.onceki->filename());
   if (fark->ek_satirlar.empty()) return {yazi.cumle("{} ile fark yok", eski)};

@@ -354,6 +354,9 @@ TEST_F(AnalizKomutu, AComparisonWithAnOlderRevisionIsSaidInOneLine) {
               HasSubstr("Revizyon eski.xlsx ile 3 fark: 1 ÇIKTI, 1 MİKTAR, 1 ETKİN MİKTAR (raporun Revizyon Farkı "
                         "sayfasında)\n"));
   EXPECT_THAT(analiz(eski, {"--onceki", os::to_text(eski)}).out, HasSubstr("Revizyon eski.xlsx ile fark yok\n"));
+  EXPECT_THAT(analiz(yeni, {"--onceki", os::to_text(eski), "--dil", "en"}).out,
+              HasSubstr("Revision  3 differences from eski.xlsx: 1 REMOVED, 1 QUANTITY, 1 EFFECTIVE QUANTITY (in the "
+                        "report's Revision Diff sheet)\n"));
 }
 
 TEST_F(AnalizKomutu, PartNumbersTooLongForAFileNameStillGiveEveryFile) {
