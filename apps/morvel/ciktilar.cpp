@@ -127,10 +127,13 @@ Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
   ciktilar.kesim_notlari = std::move(kesim.notlar);
   ilerleme::bildir("Belgeler yazılıyor");
   // The report shows the findings of the files that go to the laser, as the summary does.
-  std::vector<Sayfa> sayfalar = is.izlemeli_sayfalar();
-  rapor::kesim_kontrolunu_koy(sayfalar, ciktilar.kesim_kontrolu, is.dil);
-  rapor::metinleri_cevir(sayfalar, is.dil);
-  rapor::rapor_yaz(sayfalar, taslak / "rapor.xlsx");
+  // Only the sheets that change are copied: the cutting files' own check, and those whose texts are translated.
+  std::vector<Sayfa> degisen{rapor::kesim_kontrolu(ciktilar.kesim_kontrolu, is.dil)};
+  for (const Sayfa& sayfa : is.izlemeli_sayfalar()) {
+    if (sayfa.ad != degisen.front().ad && rapor::metinleri_cevrilir(sayfa, is.dil)) degisen.push_back(sayfa);
+  }
+  rapor::metinleri_cevir(degisen, is.dil);
+  rapor::rapor_yaz(is.izlemeli_sayfalar(), taslak / "rapor.xlsx", degisen);
   teklifi_yaz(is, taslak / "teklif.html");
   is_emirlerini_yaz(is, taslak / "is_emirleri.html");
   ilerleme::bildir("Parça görselleri");

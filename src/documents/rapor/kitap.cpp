@@ -66,10 +66,14 @@ void sayfayi_yaz(xlsx::Workbook& kitap, const Sayfa& s) {
 
 }  // namespace
 
-std::filesystem::path rapor_yaz(std::span<const Sayfa> sayfalar, const std::filesystem::path& cikti) {
+std::filesystem::path rapor_yaz(std::span<const Sayfa> sayfalar, const std::filesystem::path& cikti,
+                                std::span<const Sayfa> yerine) {
   xlsx::Workbook kitap;
-  for (const Sayfa& s : sayfalar) sayfayi_yaz(kitap, s);
-  kitap.save(cikti);
+  for (const Sayfa& s : sayfalar) {
+    const auto yenisi = std::ranges::find(yerine, s.ad, &Sayfa::ad);
+    sayfayi_yaz(kitap, yenisi == yerine.end() ? s : *yenisi);
+  }
+  std::move(kitap).save(cikti);
   return cikti;
 }
 

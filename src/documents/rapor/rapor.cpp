@@ -110,12 +110,10 @@ Rapor rapor_kur(Bom& bom, const profil::Profil& profil, const std::optional<std:
   return {std::move(sayfalar), std::move(sonuclar)};
 }
 
-void kesim_kontrolunu_koy(std::vector<Sayfa>& sayfalar, const cutverify::Satirlar& kontrol, std::string_view dil) {
+Sayfa kesim_kontrolu(const cutverify::Satirlar& kontrol, std::string_view dil) {
   Sayfa yeni = kesim_kontrol_sayfasi(kontrol);
   basliklari_cevir(yeni, dil);
-  for (Sayfa& sayfa : sayfalar) {
-    if (sayfa.ad == yeni.ad) sayfa = std::move(yeni);
-  }
+  return yeni;
 }
 
 namespace {
@@ -142,13 +140,22 @@ void hucreleri_cevir(std::vector<Row>& satirlar, std::initializer_list<std::size
   }
 }
 
+const CevrilenSutunlar* cevrilenler(const Sayfa& sayfa, std::string_view dil) {
+  const auto* bulunan = std::ranges::find_if(
+      CEVRILENLER, [&](const CevrilenSutunlar& c) { return ceviri::cevir(c.sayfa, dil) == sayfa.ad; });
+  return bulunan == std::end(CEVRILENLER) ? nullptr : bulunan;
+}
+
 }  // namespace
+
+bool metinleri_cevrilir(const Sayfa& sayfa, std::string_view dil) {
+  return dil != "tr" && cevrilenler(sayfa, dil) != nullptr;
+}
 
 void metinleri_cevir(std::vector<Sayfa>& sayfalar, std::string_view dil) {
   for (Sayfa& sayfa : sayfalar) {
-    const auto* bulunan = std::ranges::find_if(
-        CEVRILENLER, [&](const CevrilenSutunlar& c) { return ceviri::cevir(c.sayfa, dil) == sayfa.ad; });
-    if (bulunan == std::end(CEVRILENLER)) continue;
+    const CevrilenSutunlar* bulunan = cevrilenler(sayfa, dil);
+    if (!bulunan) continue;
     hucreleri_cevir(sayfa.satirlar, bulunan->sutunlar, dil);
     hucreleri_cevir(sayfa.ek_satirlar, bulunan->ek_sutunlar, dil);
   }

@@ -53,18 +53,22 @@ std::vector<Sayfa> rapor_verisi(Bom& bom, const profil::Profil& profil,
                                 const std::optional<std::filesystem::path>& cizim_klasoru,
                                 const RaporSecenekleri& secenekler = {});
 
-/// Puts the findings of the cutting files' own check, `kontrol`, in the place of the quicker check that the report was
-/// made with, so that the workbook shows the list and the count that the files and the summary show.
-void kesim_kontrolunu_koy(std::vector<Sayfa>& sayfalar, const cutverify::Satirlar& kontrol, std::string_view dil);
+/// The sheet of the cutting files' own check, `kontrol`, to stand in for the quicker check that the report was made
+/// with, so that the workbook shows the list and the count that the files and the summary show.
+Sayfa kesim_kontrolu(const cutverify::Satirlar& kontrol, std::string_view dil);
 
 /// For the workbook that a reader opens: the texts that the engine itself wrote into the cells in the report's
 /// language, namely the row labels of the sheets of labelled values (summary, cost, plan, quotation), the quotation's
 /// notes, and the kinds and texts of the warnings and the cutting check. The records keep them in Turkish, for the
 /// quotation and the archive find their figures by the Turkish labels.
 void metinleri_cevir(std::vector<Sayfa>& sayfalar, std::string_view dil);
+/// Whether `metinleri_cevir` changes anything of the sheet: never in Turkish.
+bool metinleri_cevrilir(const Sayfa& sayfa, std::string_view dil);
 
-/// Saves the sheets as one workbook, creating missing folders, and gives `cikti` back.
-std::filesystem::path rapor_yaz(std::span<const Sayfa> sayfalar, const std::filesystem::path& cikti);
+/// Saves the sheets as one workbook, creating missing folders, and gives `cikti` back. A sheet of `yerine` is written
+/// in the place of the sheet of its name, so that a report of many rows need not be copied to change one sheet.
+std::filesystem::path rapor_yaz(std::span<const Sayfa> sayfalar, const std::filesystem::path& cikti,
+                                std::span<const Sayfa> yerine = {});
 
 /// Makes the report and saves it.
 std::filesystem::path rapor_yaz(Bom& bom, const profil::Profil& profil, const std::filesystem::path& cikti,

@@ -108,6 +108,11 @@ struct CellWriter {
     return serial ? (*this)(*serial) : (*this)(moment.date.iso());
   }
 
+  template <class Apart>
+  lxw_error operator()(const std::unique_ptr<Apart>& value) const {
+    return (*this)(*value);
+  }
+
   /// With an empty result an office suite computes the formula; with the library's own 0 it would show that.
   lxw_error operator()(const Formula& formula) const {
     const std::string text = escape_text(formula.text);
@@ -166,10 +171,10 @@ class SheetWriter {
 
   /// A date is a mere number unless its format says otherwise.
   lxw_format* format_of(const StoredCell& cell) {
-    const auto* moment = std::get_if<DateTime>(&cell.value);
+    const auto* moment = std::get_if<std::unique_ptr<DateTime>>(&cell.value);
     if (moment == nullptr || content_.styles[cell.style].number_format) return format_by_id_[cell.style];
     Style dated = content_.styles[cell.style];
-    dated.number_format = *moment == DateTime{moment->date} ? kDefaultDateFormat : kDefaultDateTimeFormat;
+    dated.number_format = **moment == DateTime{(*moment)->date} ? kDefaultDateFormat : kDefaultDateTimeFormat;
     return formats_.get(dated);
   }
 
@@ -222,7 +227,14 @@ class SheetWriter {
 
 }  // namespace
 
-void Workbook::save(const fs::path& file) const {
+void Workbook::save(const fs::path& file) const& { write(file, {}); }
+
+// The library copies every value, name and picture it is given, so a sheet that it holds is no longer needed.
+void Workbook::save(const fs::path& file) && {
+  write(file, [this](std::size_t sheet) { sheets_[sheet]->content_.reset(); });
+}
+
+void Workbook::write(const fs::path& file, const std::function<void(std::size_t)>& taken) const {
   if (sheets_.empty()) throw InvalidValue("Excel dosyasında en az bir sayfa olmalı");
   os::make_dirs(file.parent_path());
   os::StagedFile staged(file);
@@ -230,7 +242,10 @@ void Workbook::save(const fs::path& file) const {
   std::unique_ptr<lxw_workbook, decltype(&lxw_workbook_free)> book(
       created(workbook_new(os::to_text(staged.path()).c_str())), lxw_workbook_free);
   Formats formats(book.get());
-  for (const auto& sheet : sheets_) SheetWriter(*sheet->content_, book.get(), formats).write();
+  for (std::size_t sheet = 0; sheet < sheets_.size(); ++sheet) {
+    SheetWriter(*sheets_[sheet]->content_, book.get(), formats).write();
+    if (taken) taken(sheet);
+  }
   check(workbook_close(book.release()));
   staged.commit();
 }

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "formats/xlsx/address.h"
@@ -29,10 +31,18 @@ class StyleTable {
   std::map<Style, Id> ids_{{Style{}, 0}};
 };
 
+/// A `Value` as a sheet keeps it: the kinds that most cells hold in place, and a date or a formula, which few do,
+/// apart, so that a large sheet takes half the memory.
+using StoredValue = std::variant<std::monostate, bool, std::int64_t, double, std::string, std::unique_ptr<DateTime>,
+                                 std::unique_ptr<Formula>>;
+
+StoredValue to_stored(Value value);
+Value from_stored(const StoredValue& value);
+
 struct StoredCell {
   int column = 1;
   StyleTable::Id style = 0;
-  Value value;
+  StoredValue value;
 };
 
 struct Comment {
@@ -72,6 +82,8 @@ struct SheetContent {
   const StoredCell* find(Address at) const;
   /// Makes the cell when it is not there yet.
   StoredCell& touch(Address at);
+  /// Makes room in a row not yet begun for `count` cells, so that a row set at once takes no more memory than it holds.
+  void reserve(int row, std::size_t count);
 };
 
 }  // namespace morvel::xlsx

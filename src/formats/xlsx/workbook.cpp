@@ -2,6 +2,7 @@
 #include "formats/xlsx/workbook.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "base/error.h"
 #include "base/text.h"
@@ -62,6 +63,33 @@ StyleTable::Id StyleTable::overlay(Id base, const Style& top) {
   return entry->second;
 }
 
+StoredValue to_stored(Value value) {
+  return std::visit(
+      [](auto&& held) -> StoredValue {
+        using Held = std::decay_t<decltype(held)>;
+        if constexpr (std::is_same_v<Held, DateTime> || std::is_same_v<Held, Formula>) {
+          return std::make_unique<Held>(std::move(held));
+        } else {
+          return std::move(held);
+        }
+      },
+      std::move(value));
+}
+
+Value from_stored(const StoredValue& value) {
+  return std::visit(
+      [](const auto& held) -> Value {
+        using Held = std::decay_t<decltype(held)>;
+        if constexpr (std::is_same_v<Held, std::unique_ptr<DateTime>> ||
+                      std::is_same_v<Held, std::unique_ptr<Formula>>) {
+          return *held;
+        } else {
+          return held;
+        }
+      },
+      value);
+}
+
 const StoredCell* SheetContent::find(Address at) const {
   const auto row = rows.find(at.row);
   if (row == rows.end()) return nullptr;
@@ -79,6 +107,12 @@ StoredCell& SheetContent::touch(Address at) {
   return *row.insert(cell, {.column = at.column});
 }
 
+void SheetContent::reserve(int row, std::size_t count) {
+  check(Address{row, 1});
+  auto& cells = rows.try_emplace(rows.empty() ? rows.end() : std::prev(rows.end()), row)->second;
+  if (cells.empty()) cells.reserve(count);
+}
+
 Worksheet::Worksheet(std::string name) : content_(new SheetContent{.name = std::move(name)}) {}
 Worksheet::~Worksheet() = default;
 
@@ -86,16 +120,18 @@ const std::string& Worksheet::name() const { return content_->name; }
 
 void Worksheet::set(Address at, Value value, const Style& style) {
   StoredCell& cell = content_->touch(at);
-  cell.value = std::move(value);
+  cell.value = to_stored(std::move(value));
   cell.style = content_->styles.overlay(cell.style, style);
 }
 
 void Worksheet::set_row(int row, std::span<const Cell> cells, const Style& style) {
+  content_->reserve(row, cells.size());
   int column = 0;
   for (const Cell& cell : cells) set({row, ++column}, to_value(cell), style);
 }
 
 void Worksheet::set_row(int row, std::span<const std::string> texts, const Style& style) {
+  content_->reserve(row, texts.size());
   int column = 0;
   for (const std::string& text : texts) set({row, ++column}, text, style);
 }
@@ -111,10 +147,9 @@ void Worksheet::restyle_range(const Range& range, const Style& style) {
     for (int column = range.first.column; column <= range.last.column; ++column) restyle({row, column}, style);
 }
 
-const Value& Worksheet::value(Address at) const {
-  static const Value empty;
+Value Worksheet::value(Address at) const {
   const StoredCell* cell = content_->find(at);
-  return cell ? cell->value : empty;
+  return cell ? from_stored(cell->value) : Value();
 }
 
 const Style& Worksheet::style(Address at) const {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -40,7 +41,7 @@ class Worksheet {
   void restyle(Address at, const Style& style);
   void restyle_range(const Range& range, const Style& style);
 
-  const Value& value(Address at) const;
+  Value value(Address at) const;
   const Style& style(Address at) const;
   /// The highest row and column with a cell that was set or styled; 1 on an empty sheet.
   int last_row() const;
@@ -93,9 +94,14 @@ class Workbook {
 
   /// Creates missing folders and replaces `file` in one step. The workbook opens on its first sheet; one without
   /// sheets is an error.
-  void save(const std::filesystem::path& file) const;
+  void save(const std::filesystem::path& file) const&;
+  /// The same, letting go of each sheet once the writer has taken it, so that a large workbook is not held twice.
+  void save(const std::filesystem::path& file) &&;
 
  private:
+  /// Hands the sheets to the writer in order and calls `taken`, where given, with the place of each that it holds.
+  void write(const std::filesystem::path& file, const std::function<void(std::size_t)>& taken) const;
+
   std::vector<std::unique_ptr<Worksheet>> sheets_;
 };
 

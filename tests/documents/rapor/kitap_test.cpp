@@ -32,6 +32,18 @@ Sayfa plan(std::vector<Date> gunler, std::vector<GanttCubugu> cubuklar) {
           .gantt = GanttVerisi{std::move(gunler), cubuklar}};
 }
 
+TEST_F(Kitap, ASheetGivenInThePlaceOfAnotherIsWrittenThereUnderItsName) {
+  const std::vector<Sayfa> sayfalar{{.ad = "A", .basliklar = {"Ad"}, .satirlar = {{"bir"}}},
+                                    {.ad = "Kontrol", .basliklar = {"Hata"}, .satirlar = {{"hızlı"}}},
+                                    {.ad = "C", .basliklar = {"Ad"}, .satirlar = {{"üç"}}}};
+  const Sayfa yerine{.ad = "Kontrol", .basliklar = {"Hata"}, .satirlar = {{"dosyanın"}, {"ikinci"}}};
+  const std::vector<xlsx::Sheet> kitap = xlsx::read(rapor_yaz(sayfalar, dosya, {&yerine, 1}));
+  ASSERT_EQ(kitap.size(), 3);
+  EXPECT_THAT((std::vector{kitap[0].name, kitap[1].name, kitap[2].name}), ElementsAre("A", "Kontrol", "C"));
+  EXPECT_EQ(kitap[1].table(), (std::vector<Row>{{"Hata"}, {"dosyanın"}, {"ikinci"}}));
+  EXPECT_EQ(kitap[2].table(), (std::vector<Row>{{"Ad"}, {"üç"}}));
+}
+
 TEST_F(Kitap, TablesFollowEachOtherAndEmptyOnesLeaveNoTrace) {
   const xlsx::Sheet yaprak = yaz({.ad = "S",
                                   .basliklar = {"Ad"},

@@ -51,6 +51,12 @@ TEST_F(Written, EveryKindOfValueComesBack) {
   for (int i = 0; i < std::ssize(values); ++i) EXPECT_EQ(back.value({i + 1, 1}), values[i]) << i;
   // A result of 0 in the file would keep an office suite from computing the formula.
   EXPECT_EQ(read_back(Formulas::kStoredResults).front().last_row(), back.last_row() - 1);
+
+  // Saved while letting go of its sheets, the workbook holds the same.
+  const fs::path let_go = dir / "let_go.xlsx";
+  std::move(book).save(let_go);
+  const Sheet again = read(let_go, {.formulas = Formulas::kAsText}).front();
+  for (int i = 0; i < std::ssize(values); ++i) EXPECT_EQ(again.value({i + 1, 1}), values[i]) << i;
 }
 
 TEST_F(Written, AFormulaCarriesItsResultForReadersThatDoNotCompute) {
