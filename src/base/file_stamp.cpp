@@ -9,7 +9,11 @@
 
 namespace morvel {
 
-std::string content_digest(const std::filesystem::path& path) { return content_digest_of(os::read_file(path)); }
+std::string content_digest(const std::filesystem::path& path) {
+  digest::Sha256 digest;
+  os::read_pieces(path, [&](std::string_view piece) { digest.update(piece); });
+  return digest.hex();
+}
 
 std::string content_digest_of(std::string_view bytes) { return digest::sha256(bytes); }
 

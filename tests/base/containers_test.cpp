@@ -119,6 +119,14 @@ TEST(ContentKey, IsTheFileAndWhatItHolds) {
   os::write_file(file, "abd");
   fs::last_write_time(file, time);
   EXPECT_NE(ContentKey::of(file), before);
+
+  // Read in pieces: a file of several, whose last is short, digests as its bytes do.
+  std::string bytes(2'500'000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+  os::write_file(file, bytes);
+  EXPECT_EQ(content_digest(file), content_digest_of(bytes));
+  os::write_file(file, "");
+  EXPECT_EQ(content_digest(file), content_digest_of(""));
 }
 
 TEST(Order, TheFirstOfEqualsComesFirst) {

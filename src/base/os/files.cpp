@@ -176,6 +176,17 @@ std::string read_file(const fs::path& path, std::size_t max_bytes) {
   return bytes;
 }
 
+void read_pieces(const fs::path& path, const std::function<void(std::string_view piece)>& take) {
+  constexpr std::size_t kPieceBytes = 1024 * 1024;
+  const File file = open(path, native::Access::kRead);
+  const auto piece = std::make_unique_for_overwrite<char[]>(kPieceBytes);
+  while (!std::feof(file.get())) {
+    const std::size_t read = std::fread(piece.get(), 1, kPieceBytes, file.get());
+    check_errno(!std::ferror(file.get()), kCannotRead, path);
+    if (read > 0) take({piece.get(), read});
+  }
+}
+
 void write_file(const fs::path& path, std::string_view bytes) { write_bytes(path, bytes, path); }
 
 void write_atomic(const fs::path& path, std::string_view bytes, const fs::path& staging) {

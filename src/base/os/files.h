@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,8 @@ void make_executable(const fs::path& path);
 
 /// The file's bytes, or only the first `max_bytes` of them.
 std::string read_file(const fs::path& path, std::size_t max_bytes = SIZE_MAX);
+/// Hands the file's bytes to `take` in order, a piece at a time, so that a large file is never held whole.
+void read_pieces(const fs::path& path, const std::function<void(std::string_view piece)>& take);
 /// Creates or overwrites the file in place. For anything that a user keeps, prefer write_atomic.
 void write_file(const fs::path& path, std::string_view bytes);
 /// Writes beside the target, flushes to disk and renames: a crash leaves the whole old or the whole new file.

@@ -45,7 +45,13 @@ std::vector<dxffile::Entity> milimetrede(const dxffile::Document& cizim, double 
 Okunan oku(const std::filesystem::path& dosya) try {
   const auto cizim = dxffile::read_shared(dosya);
   if (!cizim) return {};
-  auto okunan = std::make_shared<dxffile::Document>(*cizim);
+  // Everything of the drawing but its entities, which are replaced: a drawing of a million lines is not copied.
+  auto okunan = std::make_shared<dxffile::Document>(dxffile::Document{.header = cizim->header,
+                                                                      .layers = cizim->layers,
+                                                                      .linetypes = cizim->linetypes,
+                                                                      .applications = cizim->applications,
+                                                                      .blocks = cizim->blocks,
+                                                                      .view = cizim->view});
   okunan->header.insert_or_assign("$INSUNITS", std::vector<dxffile::Tag>{{70, std::string(kMilimetreKodu)}});
   try {
     okunan->entities = milimetrede(*cizim, dxffile::drawing_unit(*cizim).millimetres);
