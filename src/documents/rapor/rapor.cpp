@@ -118,8 +118,8 @@ Sayfa kesim_kontrolu(const cutverify::Satirlar& kontrol, std::string_view dil) {
 
 namespace {
 
-/// The columns of a sheet's main and second tables whose cells hold the engine's own words, by the sheet's Turkish
-/// name.
+/// The columns of a sheet's main and second tables whose cells hold the engine's own words (a class, a kind, a label, a
+/// finding), by the sheet's Turkish name.
 struct CevrilenSutunlar {
   std::string_view sayfa;
   std::initializer_list<std::size_t> sutunlar;
@@ -127,8 +127,9 @@ struct CevrilenSutunlar {
 };
 
 constexpr CevrilenSutunlar CEVRILENLER[] = {
-    {"Özet", {0}},      {"Maliyet", {0, 1}, {0, 3}}, {"Gantt", {0}},
-    {"Teklif", {0, 5}}, {"Uyarılar", {0, 3}},        {"Kesim Kontrol", {0, 5, 6}},
+    {"BOM Ağacı", {5}},   {"Sac Parçaları", {18, 19}},  {"Cıvata Listesi", {0}}, {"Üretim Parçaları", {3, 13}},
+    {"Özet", {0}},        {"Maliyet", {0, 1}, {0, 3}},  {"Gantt", {0}},          {"Teklif", {0, 5}},
+    {"Uyarılar", {0, 3}}, {"Kesim Kontrol", {0, 5, 6}},
 };
 
 void hucreleri_cevir(std::vector<Row>& satirlar, std::initializer_list<std::size_t> sutunlar, std::string_view dil) {
