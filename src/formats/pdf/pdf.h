@@ -5,10 +5,15 @@
 
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/vec.h"
+
+namespace morvel {
+class DiskCache;
+}  // namespace morvel
 
 namespace morvel::pdf {
 
@@ -104,5 +109,10 @@ Document read(const std::filesystem::path& file, const ReadOptions& options = {}
 
 /// Reads the page `index`, counted from 0. Also throws when there is no such page.
 Page read_page(const std::filesystem::path& file, int index = 0, Content content = Content::kEverything);
+
+/// From now on, what morvel-pdf answers for a file is kept in `readings`, by the file's bytes and what was asked of
+/// them, and taken from there by every later read of the same bytes, of this program or of another that keeps its
+/// readings in the same folder. Null, as at the start, reads every time.
+void keep_readings(std::shared_ptr<const DiskCache> readings);
 
 }  // namespace morvel::pdf

@@ -3,8 +3,14 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/core.h>
+
+#include <mutex>
+
+#include "base/disk_cache.h"
 #include "base/encoding.h"
 #include "base/error.h"
+#include "base/file_stamp.h"
 #include "base/os/files.h"
 #include "base/os/system.h"
 #include "base/text.h"
@@ -140,12 +146,37 @@ std::string_view failure_reason(const served::Reply& reply) {
   return "dosya bozuk ya da PDF değil";
 }
 
-/// The payload of what morvel-pdf answered for the file; throws for every other answer.
+struct Readings {
+  std::mutex lock;
+  std::shared_ptr<const DiskCache> cache;
+};
+
+Readings& readings() {
+  static Readings kept;
+  return kept;
+}
+
+std::shared_ptr<const DiskCache> readings_cache() {
+  Readings& kept = readings();
+  const std::lock_guard lock(kept.lock);
+  return kept.cache;
+}
+
+/// The payload of what morvel-pdf answered for the file; throws for every other answer. Only a finished answer is
+/// kept: one that ran out of time may be had at the next try.
 std::string ask(const fs::path& file, std::string_view kind, int first_page, int max_pages, double time_limit_s) {
   if (first_page < 0) throw InvalidValue("Geçersiz sayfa numarası: {}", first_page);
-  served::Reply reply = served::ask(kind, first_page, max_pages, os::read_file(file), time_limit_s);
+  const std::string bytes = os::read_file(file);
+  const std::shared_ptr<const DiskCache> cache = readings_cache();
+  const std::string key =
+      cache ? fmt::format("pdf|{}|{}|{}|{}", kind, first_page, max_pages, content_digest_of(bytes)) : "";
+  if (cache) {
+    if (std::optional<std::string> held = cache->find(key)) return *std::move(held);
+  }
+  served::Reply reply = served::ask(kind, first_page, max_pages, bytes, time_limit_s);
   if (reply.outcome == os::Outcome::kNotStarted) throw SystemError("morvel-pdf başlatılamadı: {}", reply.payload);
   if (!reply.done()) throw InvalidValue("PDF okunamadı ({}): {}", os::to_text(file.filename()), failure_reason(reply));
+  if (cache) cache->put(key, reply.payload);
   return std::move(reply.payload);
 }
 
@@ -161,6 +192,12 @@ std::string page_text(const fs::path& file, const TextOptions& options) {
   const std::optional<std::string> text = text::hex_decode(ask(file, kind, 0, options.last_page, options.time_limit_s));
   if (!text || !text::is_valid_utf8(*text)) ListingReader::fail();
   return text::translate(*text, {{"\r\n", "\n"}, {"\r", "\n"}});
+}
+
+void keep_readings(std::shared_ptr<const DiskCache> cache) {
+  Readings& kept = readings();
+  const std::lock_guard lock(kept.lock);
+  kept.cache = std::move(cache);
 }
 
 Page read_page(const fs::path& file, int index, Content content) {

@@ -9,10 +9,12 @@
 #include "base/number.h"
 
 #include "analysis/analiz/analiz.h"
+#include "base/disk_cache.h"
 #include "base/log.h"
 #include "base/os/files.h"
 #include "base/text.h"
 #include "cutting/artik/artik.h"
+#include "formats/pdf/pdf.h"
 #include "host/oku/oku.h"
 #include "intake/agac/agac.h"
 #include "intake/otomatik/otomatik.h"
@@ -29,6 +31,8 @@ constexpr Logger kLog("api");
 
 /// The lowest confidence at which a guessed format is used without asking the user.
 constexpr double ASGARI_GUVEN = 0.65;
+/// What the drawings' PDF files say, kept in the data directory for the next job that reads them, in bytes.
+constexpr std::uintmax_t PDF_OKUMALARI_BAYT = std::uintmax_t{256} << 20;
 
 /// Keeps the progress state busy while it lives.
 struct Mesgul {
@@ -138,6 +142,7 @@ AnalizSonucu Api::analiz(const fs::path& yol) {
     if (!(adet > 0 && std::isfinite(adet))) throw InvalidValue("Adet sıfırdan büyük olmalı.");
     dosya = fs::absolute(yol).lexically_normal();
     depo::onbellegi_supur();
+    pdf::keep_readings(std::make_shared<const DiskCache>(depo::veri_dizini() / "onbellek" / "pdf", PDF_OKUMALARI_BAYT));
     ayarlar = depo::ayarlar_yukle();
     varsayilan_ayarlar = depo::varsayilan_okunan_ayarlar();
     ayar_bulgulari = depo::ayarlari_denetle(ayarlar);

@@ -3,10 +3,14 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
+#include "base/disk_cache.h"
 #include "base/os/files.h"
 #include "base/os/thread.h"
 #include "base/text.h"
 #include "support/common/expect.h"
+#include "support/common/fixtures.h"
 #include "support/common/samples.h"
 #include "support/pdf/pdf_builder.h"
 
@@ -123,6 +127,52 @@ TEST(Read, AFileThatFailsSpoilsNoOtherFileReadBesideIt) {
     texts[i] = read_page(good[i / 3], 0, Content::kText).text() + page_text(good[i / 3]);
   });
   for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i], fmt::format("page{0}page{0}\n\n\f", i / 3));
+}
+
+/// What each request of a file answers, one line for each.
+std::vector<std::string> every_answer(const fs::path& file) {
+  std::vector<std::string> answers;
+  for (const Content content : {Content::kEverything, Content::kStrokes, Content::kText}) {
+    for (const auto& [first, count] : {std::pair{0, 1}, {0, 2}, {1, 1}}) {
+      std::string answer;
+      for (const Page& page : read(file, {.first_page = first, .max_pages = count, .content = content}).pages)
+        answer += fmt::format("[{} {} {}]", page.text(), page.lines.size(), page.characters.size());
+      answers.push_back(answer);
+    }
+  }
+  for (const bool layout : {false, true}) {
+    for (const int last : {1, 2}) answers.push_back(page_text(file, {.last_page = last, .layout = layout}));
+  }
+  return answers;
+}
+
+TEST(Read, AReadingKeptOnDiskIsTakenForTheSameBytesAndTheSameRequestAlone) {
+  const os::TempDir dir;
+  const auto drawing = [](std::string_view word) {
+    return PdfBuilder(400, 200)
+        .text({20, 40}, word)
+        .text({300, 42}, "B")
+        .line({0, 0}, {9, 9})
+        .new_page()
+        .text({20, 40}, "two")
+        .line({0, 0}, {9, 9})
+        .line({0, 9}, {9, 0});
+  };
+  const fs::path file = drawing("one").save(dir / "a.pdf");
+  const std::vector<std::string> fresh = every_answer(file);
+  // Each request answers something else, so that a key that left out what was asked would show.
+  ASSERT_EQ(std::set<std::string>(fresh.begin(), fresh.end()).size(), fresh.size());
+
+  keep_readings(std::make_shared<const DiskCache>(dir / "cache", 1 << 24));
+  EXPECT_EQ(every_answer(file), fresh);
+  EXPECT_EQ(os::list_dir(dir / "cache").size(), fresh.size());
+  EXPECT_EQ(every_answer(file), fresh);
+  os::copy(file, dir / "b.pdf");
+  EXPECT_EQ(every_answer(dir / "b.pdf"), fresh);
+  // Other bytes of the same size and time are another drawing.
+  test::rewrite_keeping_time(file, drawing("owe").bytes());
+  EXPECT_THAT(every_answer(file).back(), HasSubstr("owe"));
+  keep_readings(nullptr);
 }
 
 TEST(Read, RealDrawingsHaveStrokesAndSurviveBeingCutOff) {

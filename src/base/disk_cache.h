@@ -1,0 +1,37 @@
+// A cache of byte strings on disk, which the programs that use one folder share, and which outlives them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvel {
+
+/// Entries by key, in files named by `digest::cache_name`, so that an entry that another build wrote is never looked
+/// up. Each is written whole (`os::write_cache_file`) with a check sum of its bytes, and one that does not match it is
+/// no entry. At most `capacity_bytes` stay: past that, the entries used least recently go.
+///
+///   const DiskCache readings(data_dir / "onbellek" / "pdf", 256 << 20);
+///   if (auto held = readings.find(key)) return *held;
+class DiskCache {
+ public:
+  DiskCache(std::filesystem::path folder, std::uintmax_t capacity_bytes);
+
+  /// The bytes kept for the key. A hit counts as a use. Never fails: what cannot be read is not there.
+  std::optional<std::string> find(std::string_view key) const;
+  /// Keeps the bytes for the key. Never fails: what cannot be written is computed again by the next who asks.
+  void put(std::string_view key, std::string_view bytes) const;
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path entry(std::string_view key) const;
+  void evict() const;
+
+  std::filesystem::path folder_;
+  std::uintmax_t capacity_bytes_;
+};
+
+}  // namespace morvel
