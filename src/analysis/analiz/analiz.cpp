@@ -470,12 +470,9 @@ class SacOkuyucu {
   /// Where the contour's paths branch, the part's own model settles which outline is cut: the list part's model, or
   /// the solid that the part was read from.
   static void modelle_yerles(SacParca& sac, const std::optional<ModelAcinimi>& model) {
-    const Kalem& parca = *sac.parca;
-    const fs::path& acinim = model ? model->dxf : parca.dxf_yolu;
-    const std::optional<dxf::Ebat> ebat = model ? std::optional(model->ebat) : kalemin_ebadi(parca);
-    if (!sac.dxf_yolu || acinim.empty() || *sac.dxf_yolu == acinim || !ebat) return;
-    const std::optional<double> alan = model ? std::optional(model->acinim_alani_mm2) : kontur_alani(acinim);
-    auto secilen = alan ? modelle_sec(*sac.dxf_yolu, *ebat, *alan) : std::nullopt;
+    const fs::path& acinim = model ? model->dxf : sac.parca->dxf_yolu;
+    if (!sac.dxf_yolu || acinim.empty() || *sac.dxf_yolu == acinim) return;
+    auto secilen = modelle_sec(*sac.dxf_yolu, acinim);
     if (!secilen) return;
     sac.dxf_yolu = std::move(secilen->dxf);
     sac.ebat = dxf::dxf_ebat(*sac.dxf_yolu);

@@ -178,20 +178,32 @@ dxffile::Document secilmis(const dxffile::Document& cizim, std::span<const Entit
   return sonuc;
 }
 
+/// A part's outline as its readers take it: the sides of its box, shorter first, and its area less the holes.
+struct Olcu {
+  double kisa = 0, uzun = 0;
+  double alan_mm2 = 0;
+  double cevre_mm = 0;  ///< Of the outline and the holes.
+};
+
+std::optional<Olcu> olc(const std::filesystem::path& dosya) {
+  const auto parca = cutgeom::parca_geometri(dosya);
+  if (!parca || parca->zarf) return std::nullopt;
+  const auto [kisa, uzun] = std::minmax({parca->en(), parca->boy()});
+  double cevre = geom::perimeter(parca->dis);
+  for (const Points2& delik : parca->delikler) cevre += geom::perimeter(delik);
+  return Olcu{kisa, uzun, parca->net_alan(), cevre};
+}
+
 bool olcu_tutar(double cizim_mm, double model_mm) {
   return std::abs(cizim_mm - model_mm) <= genel_tolerans_mm(model_mm);
 }
 
 /// Whether the part that the file cuts is the model's flat pattern: its box within the tolerance of each side, and its
 /// area within what moving each of its edges by the tolerance of its longer side would change.
-bool modele_uyar(const std::filesystem::path& dosya, const dxf::Ebat& model_ebat, double model_alan_mm2) {
-  const auto parca = cutgeom::parca_geometri(dosya);
-  if (!parca || parca->zarf) return false;
-  const auto [kisa, uzun] = std::minmax({parca->en(), parca->boy()});
-  if (!olcu_tutar(kisa, model_ebat.en_mm) || !olcu_tutar(uzun, model_ebat.boy_mm)) return false;
-  double cevre = geom::perimeter(parca->dis);
-  for (const Points2& delik : parca->delikler) cevre += geom::perimeter(delik);
-  return std::abs(parca->net_alan() - model_alan_mm2) <= cevre * genel_tolerans_mm(uzun);
+bool modele_uyar(const std::filesystem::path& dosya, const Olcu& model) {
+  const auto cizim = olc(dosya);
+  return cizim && olcu_tutar(cizim->kisa, model.kisa) && olcu_tutar(cizim->uzun, model.uzun) &&
+         std::abs(cizim->alan_mm2 - model.alan_mm2) <= cizim->cevre_mm * genel_tolerans_mm(cizim->uzun);
 }
 
 std::string birakilanlar_metni(std::span<const Entity* const> yollar, const std::vector<bool>& tutulan) {
@@ -213,15 +225,18 @@ double genel_tolerans_mm(double olcu_mm) {
   return std::end(kInceSinif)[-1].tolerans_mm;
 }
 
-std::optional<ModelleSecilen> modelle_sec(const std::filesystem::path& kontur, const dxf::Ebat& model_ebat,
-                                          double model_alan_mm2) try {
+std::optional<ModelleSecilen> modelle_sec(const std::filesystem::path& kontur,
+                                          const std::filesystem::path& acinim) try {
   const auto cizim = bukumkayit::kontur_cizimi(kontur);
   const auto damga = ContentKey::of(kontur);
-  if (!cizim || !damga) return std::nullopt;
+  const auto model_damgasi = ContentKey::of(acinim);
+  if (!cizim || !damga || !model_damgasi) return std::nullopt;
   const std::vector<const Entity*> yollar = bukumkayit::kontur_varliklari(cizim->entities);
   const Dugumler dugumler(yollar);
   const std::vector<bool> dalli = dallananlar(dugumler);
   if (std::ranges::none_of(dalli, std::identity{})) return std::nullopt;
+  const auto model = olc(acinim);
+  if (!model) return std::nullopt;
 
   std::vector<Points2> noktalar;
   for (const Entity* yol : yollar) noktalar.push_back(dxffile::flatten(*yol, kKirisMm));
@@ -233,13 +248,13 @@ std::optional<ModelleSecilen> modelle_sec(const std::filesystem::path& kontur, c
     dxffile::Document secilen = secilmis(*cizim, yollar, sorulanlar[k].tutulan);
     const std::filesystem::path dosya = gecici / fmt::format("{}.dxf", k);
     dxffile::save(secilen, dosya);
-    if (modele_uyar(dosya, model_ebat, model_alan_mm2)) uyanlar.emplace_back(&sorulanlar[k], std::move(secilen));
+    if (modele_uyar(dosya, *model)) uyanlar.emplace_back(&sorulanlar[k], std::move(secilen));
   }
   if (uyanlar.size() != 1) return std::nullopt;
 
   const auto& [aday, secilen] = uyanlar.front();
-  const std::string anahtar = fmt::format("kontur|{}|{}|{}|{}|{}", os::to_text(kontur.filename()), damga->digest,
-                                          model_ebat.en_mm, model_ebat.boy_mm, model_alan_mm2);
+  const std::string anahtar =
+      fmt::format("kontur|{}|{}|{}", os::to_text(kontur.filename()), damga->digest, model_damgasi->digest);
   const std::filesystem::path dxf = depo::veri_dizini() / "onbellek" / "kontur" / digest::cache_name(anahtar) /
                                     os::to_path(os::fit_name(os::to_text(kontur.stem()), ".dxf"));
   os::make_dirs(dxf.parent_path());
@@ -247,9 +262,9 @@ std::optional<ModelleSecilen> modelle_sec(const std::filesystem::path& kontur, c
   const std::vector<int> derece = dugumler.dereceler([](std::size_t) { return true; });
   const auto dallar = std::ranges::count_if(derece, [](int d) { return d > 2; });
   return ModelleSecilen{
-      dxf, fmt::format("kesim yolları {} yerde dallanıyor; STEP modelinin açınımı ({:g} × {:g} mm, {:.0f} mm²) {} "
-                       "tutuyor, o kesildi; {}",
-                       dallar, model_ebat.en_mm, model_ebat.boy_mm, model_alan_mm2,
+      dxf, fmt::format("kesim yolları {} yerde dallanıyor; STEP modelinin açınımı ({:.2f} × {:.2f} mm, {:.0f} mm²) "
+                       "{} tutuyor, o kesildi; {}",
+                       dallar, model->kisa, model->uzun, model->alan_mm2,
                        aday->birlesim ? "çizilen bölgelerin birleşimiyle" : "çizilen yollardan biriyle",
                        birakilanlar_metni(yollar, aday->tutulan))};
 } catch (const Error&) {

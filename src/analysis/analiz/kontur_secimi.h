@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "geometry/dxf/dxf.h"
-
 namespace morvel::analiz {
 
 /// How far a size of the drawing may stray from the model's: ISO 2768's fine class for a nominal size in mm. Beyond
@@ -22,9 +20,8 @@ struct ModelleSecilen {
 /// Where the cut paths of a contour drawing branch, the closed outlines that they allow are the union of the regions
 /// that they bound and each of those regions alone. The one whose box and area (less the holes) the flat pattern of
 /// the part's model matches within `genel_tolerans_mm` is cut, and the other paths of the branching strokes are left
-/// out. None where the paths do not branch, where no outline or more than one matches, or where the drawing cannot
-/// be read.
-std::optional<ModelleSecilen> modelle_sec(const std::filesystem::path& kontur, const dxf::Ebat& model_ebat,
-                                          double model_alan_mm2);
+/// out; both are measured by the one reading of a part's outline. None where the paths do not branch, where no outline
+/// or more than one matches, or where the drawing or the flat pattern cannot be read.
+std::optional<ModelleSecilen> modelle_sec(const std::filesystem::path& kontur, const std::filesystem::path& acinim);
 
 }  // namespace morvel::analiz

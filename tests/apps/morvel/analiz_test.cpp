@@ -143,7 +143,7 @@ TEST_F(AnalizKomutu, TheShredderIsNestedPieceForPiece) {
       ++satirlar[cell_at(satir, 0).to_text()];
       const std::string aciklama = cell_at(satir, 6).to_text();
       if (cell_at(satir, 4).to_text() == "SHRPRO-V1 1420.07-A" &&
-          aciklama.starts_with("kesim yolları 12 yerde dallanıyor; STEP modelinin açınımı (103.4 × 154 mm") &&
+          aciklama.starts_with("kesim yolları 12 yerde dallanıyor; STEP modelinin açınımı (103.43 × 154.00 mm") &&
           aciklama.ends_with("çizilen bölgelerin birleşimiyle tutuyor, o kesildi; 10 çizgi kesilmedi, ilki (295.90, "
                              "416.82)")) {
         ++satirlar["UYARI 1420.07-A"];

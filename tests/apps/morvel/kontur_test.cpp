@@ -182,6 +182,14 @@ TEST_F(KonturCizimi, AnOutlineDrawnTwiceIsCutAsThePartsModelSaysOrRefused) {
     EXPECT_THAT(kesilen("DELIK"), SizeIs(1));
     EXPECT_THAT(sonuc.err, Not(HasSubstr("dallanıyor ya da")));
     EXPECT_THAT(sonuc.out, HasSubstr("KONTROL: 0 hata, 1 uyarı"));  // The strokes left out.
+
+    // The model analysed alone, with the drawing beside it, settles it alike.
+    const fs::path klasor = cikti.parent_path();
+    const os::RunResult tek = os::run(
+        {os::sibling_program("morvel"), {"analiz", os::to_text(klasor / "P1.step"), "-o", os::to_text(klasor / "tek")}},
+        {.time_limit_s = 300});
+    EXPECT_EQ(tek.exit_code, 0) << tek.err;
+    EXPECT_THAT(tek.out, HasSubstr("KONTROL: 0 hata, 1 uyarı"));
   }
   // A model of neither, and none at all: nothing says which path is cut.
   for (const std::optional<Points2>& model :

@@ -17,6 +17,7 @@
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 #include "support/liste/liste.h"
+#include "support/stepfile/stepfile.h"
 
 namespace morvel {
 namespace {
@@ -37,8 +38,9 @@ struct Cizim {
   std::string tur;
   Document doc;
   Beklenen beklenen = Beklenen::kesilir;
-  const char* neden = "";         ///< Part of the error that refuses it.
-  std::vector<Tarama> taramalar;  ///< Written into the saved file, as the writer draws no hatch.
+  const char* neden = "";                  ///< Part of the error that refuses it.
+  std::vector<Tarama> taramalar;           ///< Written into the saved file, as the writer draws no hatch.
+  std::optional<TopoDS_Shape> model = {};  ///< The part's own solid, written beside the drawing.
 };
 
 /// The records of solid hatches bounded by one polygon each, as drawing programs write them.
@@ -125,11 +127,52 @@ class Uretici {
     return doc;
   }
 
-  void delikler(Document& doc, Vec2 koke, Vec2 ebat) {
+  std::vector<Circle> delikler(Document& doc, Vec2 koke, Vec2 ebat) {
+    std::vector<Circle> delikler;
     const int sayisi = static_cast<int>(sayi(0, 4));
     for (int i = 0; i < sayisi; ++i) {
-      doc.add(Circle{koke + Vec2{ebat.x * (0.15 + 0.2 * i), ebat.y / 2}, sayi(1, 0.06 * std::min(ebat.x, ebat.y))});
+      delikler.push_back(
+          {koke + Vec2{ebat.x * (0.15 + 0.2 * i), ebat.y / 2}, sayi(1, 0.06 * std::min(ebat.x, ebat.y))});
+      doc.add(delikler.back());
     }
+    return delikler;
+  }
+
+  /// A plate whose tab is drawn twice a fraction of a millimetre apart, as an old outline left under a new one: an
+  /// outer path of chamfered corners and an inner one from the same feet, joined by short strokes. Its model, where
+  /// it has one, is the outer outline or the inner one.
+  Cizim iki_yollu(const std::string& tur, Vec2 koke, Vec2 ebat) {
+    const double ara = sayi(0.25, 0.5);  // Beyond the tolerance of the box's sides.
+    const double pah = sayi(0.5, 2);
+    const double sag = koke.x + ebat.x * sayi(0.5, 0.8), sol = sag - sayi(10, 0.4 * ebat.x), ust = koke.y + ebat.y;
+    const Points2 dis{{sag, ust},       {sag, ust + ara}, {sag - pah, ust + ara + pah}, {sol + pah, ust + ara + pah},
+                      {sol, ust + ara}, {sol, ust}};
+    const Points2 ic{{sag, ust}, {sag - pah, ust + pah}, {sol + pah, ust + pah}, {sol, ust}};
+    Cizim cizim{tur, {}};
+    Document& doc = cizim.doc;
+    const auto yol = [&](const Points2& noktalar) {
+      for (std::size_t i = 0; i + 1 < noktalar.size(); ++i) doc.add(Line{noktalar[i], noktalar[i + 1]});
+    };
+    yol({{sol, ust}, koke + Vec2{0, ebat.y}, koke, koke + Vec2{ebat.x, 0}, koke + ebat, {sag, ust}});
+    yol(dis);
+    yol(ic);
+    doc.add(Line{ic[1], dis[2]});
+    doc.add(Line{ic[2], dis[3]});
+    const std::vector<Circle> delikleri = delikler(doc, koke, ebat);
+    if (tur != "iki yol modelli") {
+      cizim.beklenen = Beklenen::reddedilir;
+      cizim.neden = "dallanıyor ya da iki kez çizilmiş";
+      return cizim;
+    }
+    Points2 sinir{koke, koke + Vec2{ebat.x, 0}, koke + ebat};
+    const Points2& sekme = yazi_tura() ? dis : ic;
+    sinir.insert(sinir.end(), sekme.begin(), sekme.end());
+    sinir.push_back(koke + Vec2{0, ebat.y});
+    TopoDS_Shape kati = test::prizma(sinir, 3);
+    for (const Circle& delik : delikleri)
+      kati = test::delik_ac(kati, {delik.center.x, delik.center.y, 0}, {0, 0, 1}, 2 * delik.radius);
+    cizim.model = kati;
+    return cizim;
   }
 
   Cizim uret(const std::string& tur) {
@@ -208,6 +251,7 @@ class Uretici {
       cizim.doc = std::move(parcali);
       return cizim;
     }
+    if (tur.starts_with("iki yol")) return iki_yollu(tur, koke, ebat);
     if (tur == "yakin uclu") {
       // At each corner a piece of 1 to 20 um between joins that miss by up to 3 um.
       Document yakin;
@@ -293,11 +337,12 @@ TEST_F(KonturUretici, EachDrawingIsCutAsDrawnOrRefusedByName) {
   std::vector<Row> satirlar{{"Level", "Part No", "Description", "Qty", "Unit"}, {0, "G1", "Frame", 1, "PC"}};
   std::map<std::string, Cizim> cizimler;
   for (const char* tur : {"kisa kenarli", "basibos", "iki kez", "dolgu", "blok", "inc", "metre", "parcali",
-                          "yakin uclu", "pafta", "papyon", "aralikli"}) {
+                          "yakin uclu", "iki yol modelli", "iki yol modelsiz", "pafta", "papyon", "aralikli"}) {
     for (int i = 0; i < her_turden; ++i) {
       const std::string no = fmt::format("K{}", cizimler.size() + 1);
       Cizim cizim = uretici.uret(tur);
       kaydet(cizim, dir / (no + ".dxf"));
+      if (cizim.model) test::step_yaz({no, *cizim.model}, dir / (no + ".step"));
       satirlar.push_back({1, no, tur, 1, "PC"});
       satirlar.push_back({2, "RM-" + no, "Sac 3 mm - S235JR", 0.05, "M2"});
       cizimler.emplace(no, std::move(cizim));
@@ -307,7 +352,7 @@ TEST_F(KonturUretici, EachDrawingIsCutAsDrawnOrRefusedByName) {
   write("profil.json", R"({"ad": "uretici", "excel": {
       "tanima": ["Level", "Part No", "Description", "Qty", "Unit"],
       "kolonlar": {"seviye": "Level", "objekt_id": "Part No", "ad": "Description", "miktar": "Qty", "birim": "Unit"}},
-      "birimler": {"PC": "PC", "M2": "M2"}, "cizim_kaliplari": {"CON": "{objekt_id}.dxf"}})");
+      "birimler": {"PC": "PC", "M2": "M2"}, "cizim_kaliplari": {"CON": "{objekt_id}.dxf", "STP": "{objekt_id}.step"}})");
   const fs::path cikti = dir / "out";
   const os::RunResult sonuc =
       os::run({os::sibling_program("morvel"),
