@@ -127,9 +127,9 @@ struct CevrilenSutunlar {
 };
 
 constexpr CevrilenSutunlar CEVRILENLER[] = {
-    {"BOM Ağacı", {5}},   {"Sac Parçaları", {18, 19}},  {"Cıvata Listesi", {0}}, {"Üretim Parçaları", {3, 13}},
-    {"Özet", {0}},        {"Maliyet", {0, 1}, {0, 3}},  {"Gantt", {0}},          {"Teklif", {0, 5}},
-    {"Uyarılar", {0, 3}}, {"Kesim Kontrol", {0, 5, 6}},
+    {"BOM Ağacı", {5}},   {"Sac Parçaları", {18, 19}},     {"Cıvata Listesi", {0}}, {"Üretim Parçaları", {3, 13}},
+    {"Özet", {0}},        {"Maliyet", {0, 1}, {0, 3}},     {"Gantt", {0}},          {"Teklif", {0, 5}},
+    {"Uyarılar", {0, 3}}, {"Kesim Kontrol", {0, 2, 5, 6}},
 };
 
 void hucreleri_cevir(std::vector<Row>& satirlar, std::initializer_list<std::size_t> sutunlar, std::string_view dil) {

@@ -340,6 +340,7 @@ constexpr Karsilik EN[] = {
      "no CON.dxf; the sheet need was estimated from the list's m² and the assumed scrap"},
     // What the weights and the materials say.
     {"Hammadde fiyatı yok: {}", "no price for the raw material {}"},
+    {"Sac {#} mm {}", "Sheet {} mm {}"},
     {"{} satınalma kaleminin fiyatı yok", "{} bought items have no price"},
     {"Grup kg BOM'da yok; alt kalemlerden {} kg hesaplandı",
      "the list gives no weight for the group; {} kg worked out from its items"},
@@ -455,6 +456,53 @@ constexpr Karsilik EN[] = {
     {"Adam-gün maliyeti girilmedi; maliyet sütunları 0", "No man-day cost was given; the cost columns are 0"},
     // The cutting check.
     {"BİLGİ", "INFO"},
+    {"BÜKÜM", "BEND"},
+    {"YAZI", "TEXT"},
+    {"DOLULUK", "FILL"},
+    {"KONTUR", "CONTOUR"},
+    {"DXF KONTUR", "DXF CONTOUR"},
+    {"STOK", "STOCK"},
+    {"ÖZEL LEVHA", "MADE-TO-ORDER PLATE"},
+    {"BÜKÜM: {}", "BEND: {}"},
+    {"KONTUR: {}", "CONTOUR: {}"},
+    {"DXF KONTUR: {}", "DXF CONTOUR: {}"},
+    {"ÇİZİM: {}", "DRAWING: {}"},
+    {"YAZI: {}", "TEXT: {}"},
+    {"{} — KESİME GÖNDERMEYİN", "{} — DO NOT SEND TO CUTTING"},
+    {"{} — çizimle karşılaştırın", "{} — compare with the drawing"},
+    {"çizimde {#} büküm notu var ama büküm çizgisi çizilemedi (kaynak: {}); açınım DXF'i ya da açınım görünüşlü çizim "
+     "gerekli",
+     "the drawing notes {} bends, but no bend line could be drawn (source: {}); a flat-pattern DXF or a drawing with "
+     "a flat-pattern view is needed"},
+    {"çizimde {#} büküm kelimesi var ama büküm çizgisi çizilemedi (kaynak: {}); açınım DXF'i ya da açınım görünüşlü "
+     "çizim gerekli",
+     "the drawing speaks of {} bends, but no bend line could be drawn (source: {}); a flat-pattern DXF or a drawing "
+     "with a flat-pattern view is needed"},
+    {"etiket parçaya sığmadı (parça no tablo/katalogdan okunmalı)",
+     "the label does not fit on the part (read the part number from the table or the catalogue)"},
+    {"etiket parçaya sığmadı (parça no tablo/katalogdan okunmalı) ({})",
+     "the label does not fit on the part (read the part number from the table or the catalogue) ({})"},
+    {"{#} büküm yazısı parçaya sığmadı (çizgi var)", "{} bend labels do not fit on the part (the line is drawn)"},
+    {"{#} büküm yazısı parçaya sığmadı (çizgi var) ({})",
+     "{} bend labels do not fit on the part (the line is drawn) ({})"},
+    {"{#} parça", "{} pieces"},
+    {"levha {#}", "sheet {}"},
+    {"dış hatla kapanmayan açık çizgiler kesilmedi: {}, ilki {}",
+     "open lines that do not close with the outline were not cut: {}, the first at {}"},
+    {"kesim yolları dallanıyor ya da iki kez çizilmiş: {#} yerde, ilki {}",
+     "the cutting paths branch or are drawn twice: in {} places, the first at {}"},
+    {"kesim yolları {#} yerde dallanıyor; STEP modelinin açınımı ({}) çizilen bölgelerin birleşimiyle tutuyor, o "
+     "kesildi; {#} çizgi kesilmedi, ilki ({})",
+     "the cutting paths branch in {} places; the STEP model's flat pattern ({}) agrees with the union of the drawn "
+     "regions, which was cut; {} lines were not cut, the first at ({})"},
+    {"kesim yolları {#} yerde dallanıyor; STEP modelinin açınımı ({}) çizilen yollardan biriyle tutuyor, o kesildi; "
+     "{#} çizgi kesilmedi, ilki ({})",
+     "the cutting paths branch in {} places; the STEP model's flat pattern ({}) agrees with one of the drawn paths, "
+     "which was cut; {} lines were not cut, the first at ({})"},
+    {"STEP katısının açınımı ({}) {}.dxf {} ({}) ve listeyle ({}) uyuşmuyor; çoğunluk kontura uydu, parça DXF'ten "
+     "kesildi",
+     "the STEP solid's flat pattern ({}) does not agree with the {}.dxf {} ({}) and the list ({}); most agree with the "
+     "contour, and the part was cut from the DXF"},
     {"levha %{#} dolu (hedef %{#}); sonraki levhaya geçilmeden doldurulamadı — parça ebatları bu levhaya sığmıyor; "
      "levha ebadı/stok gözden geçirilebilir",
      "sheet {}% full (target {}%); it could not be filled before the next sheet was begun — the parts' sizes do not "
@@ -496,8 +544,8 @@ constexpr std::string_view YER = "{}";
 constexpr std::string_view SAYI_YERI = "{#}";
 /// A list within a sentence is translated item by item, so that "a, b (tümü)" needs no sentence of its own.
 constexpr std::string_view LISTE_AYRACI = ", ";
-/// A value is looked up again at most this deep: a sentence of the table may hold another, and that one a word.
-constexpr int EN_DERIN = 2;
+/// A value is looked up again at most this deep: a finding may hold a sentence, that one another, and that one a word.
+constexpr int EN_DERIN = 3;
 
 /// A sentence of the table as a pattern: each place takes a value of at least one character, the rest is literal.
 struct Kalip {
@@ -540,10 +588,12 @@ std::string sayi_ingilizce(std::string_view deger) {
 
 std::string ingilizce(std::string_view metin, int derinlik);
 
-/// A value taken by a sentence: a figure in the English form, else its own translation, item by item if a list.
+/// A value taken by a sentence: a figure in the English form, else its own translation, or item by item that of the
+/// list it is.
 std::string deger_ingilizce(std::string_view deger, int derinlik) {
   if (turkce_sayi_mi(deger)) return sayi_ingilizce(deger);
   if (derinlik >= EN_DERIN) return std::string(deger);
+  if (std::string butun = ingilizce(deger, derinlik + 1); butun != deger) return butun;
   return text::join(text::split(deger, LISTE_AYRACI), LISTE_AYRACI,
                     [&](const std::string& oge) { return ingilizce(oge, derinlik + 1); });
 }

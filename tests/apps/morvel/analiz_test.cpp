@@ -155,6 +155,21 @@ TEST_F(AnalizKomutu, TheShredderIsNestedPieceForPiece) {
   EXPECT_EQ(satirlar["UYARI 1420.07-A"], 1);
   EXPECT_THAT(os::read_file(cikti / "kesim/SHREDDER_Kesim_Listesi.dxf"),
               HasSubstr(fmt::format("TUM IS KONTROL: {} HATA - KESIME GONDERMEYIN, {} uyari", sayilar[1], sayilar[2])));
+
+  // In English, the summary, the lines to heed and the report's findings say the same in English.
+  const os::RunResult ingilizce =
+      analiz(test::sample("shredder/parts-list.xlsx"),
+             {"--profil", os::to_text(test::sample("shredder/profile.json")), "--dil", "en"});
+  EXPECT_EQ(ingilizce.exit_code, 3);
+  EXPECT_THAT(turkce_sozcukler(ingilizce.out + ingilizce.err, {}), IsEmpty()) << ingilizce.out << ingilizce.err;
+  for (const xlsx::Sheet& sayfa : xlsx::read(cikti / "rapor.xlsx")) {
+    if (sayfa.name != "Cutting Check" && sayfa.name != "Warnings") continue;
+    for (const Row& satir : sayfa.table()) {
+      for (const std::size_t sutun :
+           sayfa.name == "Warnings" ? std::vector<std::size_t>{0, 3} : std::vector<std::size_t>{0, 2, 5, 6})
+        EXPECT_THAT(turkce_sozcukler(cell_at(satir, sutun).to_text(), {}), IsEmpty()) << sayfa.name;
+    }
+  }
 }
 
 /// Twenty-five shredders put hundreds of pieces whose labels do not fit on their sheets: each part's problem is one
