@@ -1,6 +1,7 @@
 // Hands a finished workbook to libxlsxwriter, which can take nothing back and so sees only the final state.
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -134,11 +135,12 @@ class SheetWriter {
   }
 
   /// Pictures and comments are placed by the sizes of the cells, and merging blanks its range, so the order matters.
+  /// The filter goes before the cells, since it may end above the last row.
   void write() {
     write_sizes();
+    write_view();
     write_merges();
     write_cells();
-    write_view();
     for (const auto& [at, comment] : content_.comments) write_comment(at, comment);
     for (const Picture& picture : content_.pictures) write_picture(picture);
     for (const ListValidation& validation : content_.validations) write_validation(validation);
@@ -148,8 +150,6 @@ class SheetWriter {
   void write_sizes() {
     for (const auto& [column, width] : content_.column_widths)
       check(worksheet_set_column(sheet_, column_of({1, column}), column_of({1, column}), width, nullptr));
-    for (const auto& [row, height] : content_.row_heights)
-      check(worksheet_set_row(sheet_, row_of({row, 1}), height, nullptr));
   }
 
   void write_merges() {
@@ -160,13 +160,21 @@ class SheetWriter {
     }
   }
 
+  /// Row by row, each row's height before its cells: written in constant memory, the library takes no row back.
   void write_cells() {
+    auto height = content_.row_heights.begin();
+    const auto heights_to = [&](int last) {
+      for (; height != content_.row_heights.end() && height->first <= last; ++height)
+        check(worksheet_set_row(sheet_, row_of({height->first, 1}), height->second, nullptr));
+    };
     for (const auto& [row, cells] : content_.rows) {
+      heights_to(row);
       for (const StoredCell& cell : cells) {
         const Address at{row, cell.column};
         check(std::visit(CellWriter{sheet_, row_of(at), column_of(at), format_of(cell)}, cell.value));
       }
     }
+    heights_to(kMaxRow);
   }
 
   /// A date is a mere number unless its format says otherwise.
@@ -239,8 +247,17 @@ void Workbook::write(const fs::path& file, const std::function<void(std::size_t)
   os::make_dirs(file.parent_path());
   os::StagedFile staged(file);
 
+  // Without merged cells, comments, pictures or lists to choose from, which it can only write while it holds every
+  // row, the library writes each row out as the next begins and does not hold a second copy of the workbook: the
+  // cells are already in row order.
+  lxw_workbook_options options{};
+  options.constant_memory = std::ranges::none_of(sheets_, [](const auto& sheet) {
+    const SheetContent& content = *sheet->content_;
+    return !content.merged.empty() || !content.comments.empty() || !content.pictures.empty() ||
+           !content.validations.empty();
+  });
   std::unique_ptr<lxw_workbook, decltype(&lxw_workbook_free)> book(
-      created(workbook_new(os::to_text(staged.path()).c_str())), lxw_workbook_free);
+      created(workbook_new_opt(os::to_text(staged.path()).c_str(), &options)), lxw_workbook_free);
   Formats formats(book.get());
   for (std::size_t sheet = 0; sheet < sheets_.size(); ++sheet) {
     SheetWriter(*sheets_[sheet]->content_, book.get(), formats).write();

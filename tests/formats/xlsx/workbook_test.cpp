@@ -59,6 +59,20 @@ TEST_F(Written, EveryKindOfValueComesBack) {
   for (int i = 0; i < std::ssize(values); ++i) EXPECT_EQ(again.value({i + 1, 1}), values[i]) << i;
 }
 
+TEST_F(Written, ASheetIsWrittenRowByRowWhateverOrderItsPartsWereSetIn) {
+  sheet.set({6, 1}, "son");
+  sheet.set_filter(Range{{1, 1}, {2, 2}});
+  sheet.set_row_height(5, 30);
+  sheet.set({4, 2}, 1.5);
+  sheet.set({2, 1}, "ilk");
+  sheet.set_frozen_panes(Address{2, 1});
+  const Sheet back = read_back().front();
+  EXPECT_EQ(back.value({2, 1}), Value("ilk"));
+  EXPECT_EQ(back.value({4, 2}), Value(1.5));
+  EXPECT_EQ(back.value({6, 1}), Value("son"));
+  EXPECT_THAT(document("xl/worksheets/sheet1.xml"), HasSubstr(R"(<row r="5" ht="30")"));
+}
+
 TEST_F(Written, AFormulaCarriesItsResultForReadersThatDoNotCompute) {
   sheet.set({1, 1}, Formula{"=2*0.25", 0.5});
   sheet.set({2, 1}, Formula{"=B2", "Şase <1>"});
