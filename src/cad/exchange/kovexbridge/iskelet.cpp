@@ -106,12 +106,8 @@ void Hazirlik::kaynakli_grup(const Kati& kati) {
 
 /// A frame that its solid alone shows, as a STEP file brings it: bought as the members that the solid is welded of.
 bool Hazirlik::iskelet_olarak(const std::string& ad, const TopoDS_Shape& sekil) {
-  std::optional<std::vector<TaninanUye>> taninan;
-  try {
-    taninan = iskelet_tani(sekil, yan_.agirlik_yogunlugu);
-  } catch (...) {
-    return false;
-  }
+  const std::optional<std::vector<TaninanUye>> taninan =
+      kovexbase::tanima_denemesi("iskelet tanıma", ad, [&] { return iskelet_tani(sekil, yan_.agirlik_yogunlugu); });
   if (!taninan) return false;
   std::vector<KesimUyesi> uyeler;
   for (const TaninanUye& uye : *taninan) {

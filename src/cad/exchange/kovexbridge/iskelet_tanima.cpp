@@ -569,11 +569,7 @@ bool kesit_sabit(const TopoDS_Shape& uye, const Aday& aday, double tol) {
 
 /// Whether the kernel finds a plate in the piece; a failure of its own is none.
 bool sessiz_levha(const TopoDS_Shape& parca) {
-  try {
-    return duz_levha(parca).has_value();
-  } catch (...) {
-    return false;
-  }
+  return kovexbase::tanima_denemesi("levha tanıma", "iskelet parçası", [&] { return duz_levha(parca).has_value(); });
 }
 
 /// A member found, in the solid's own place, with what it weighs as sawn still to be shared at its joints.

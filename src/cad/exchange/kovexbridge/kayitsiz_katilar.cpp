@@ -1,6 +1,8 @@
 // The solids that no record of the model describes: told by the sheet facts of their faces, as plates or bars by the
 // kernel, bought as fasteners, or marked as no sheet part with the kernel's volume, from which the analysis weighs
 // them.
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <optional>
@@ -39,16 +41,6 @@ std::string levha_sac_degil(const DuzLevha& levha, double hacim) {
   return sheetgeom::sac_degil(levha.kalinlik, levha.en, levha.boy, levha_alani(levha), 0, hacim);
 }
 
-/// What a recognition gives where the kernel fails on the solid: nothing, as for a solid of no such kind.
-template <class Islem>
-auto sessiz(Islem islem) -> decltype(islem()) {
-  try {
-    return islem();
-  } catch (...) {
-    return std::nullopt;
-  }
-}
-
 /// A solid that is no sheet part, with the kernel's volume, from which the analysis weighs it.
 Json sac_degil_kaydi(std::string_view neden, double v) {
   return {{"sac_degil", neden}, {"hacim_mm3", num::round(v, 1)}};
@@ -56,22 +48,21 @@ Json sac_degil_kaydi(std::string_view neden, double v) {
 
 }  // namespace
 
-/// A plate cut from its own outline; false when it is none, when the rule of sheet parts refuses it (a block as thick
-/// as a bar is bought, not cut) or when its drawing cannot be written.
+/// A plate cut from its own outline; false when it is none, or when the rule of sheet parts refuses it (a block as
+/// thick as a bar is bought, not cut). A drawing that cannot be written fails the preparation: the plate would else
+/// go on as no plate.
 bool Hazirlik::levha_olarak(const std::string& ad, const std::optional<DuzLevha>& levha, double hacim,
                             std::string_view aciklama) {
   if (!levha || !levha_sac_degil(*levha, hacim).empty()) return false;
-  try {
-    const std::filesystem::path yol = levha_dxf(*levha, dxf_yolu(ad));
-    dxf_yazildi(yol);
-    Json parca = Json::object();
-    if (!aciklama.empty()) parca["aciklama"] = aciklama;
-    parca["sac"] = levha_bilgisi(*levha, yol);
-    yan_.parcalar.set(ad, std::move(parca));
-    return true;
-  } catch (...) {
-    return false;
-  }
+  std::filesystem::path yol;
+  kovexbase::yazarken_korumali(fmt::format("{} levhasının DXF'i yazılamadı", ad),
+                               [&] { yol = levha_dxf(*levha, dxf_yolu(ad)); });
+  dxf_yazildi(yol);
+  Json parca = Json::object();
+  if (!aciklama.empty()) parca["aciklama"] = aciklama;
+  parca["sac"] = levha_bilgisi(*levha, yol);
+  yan_.parcalar.set(ad, std::move(parca));
+  return true;
 }
 
 /// A bar is bought as its stock, and weighs what its solid weighs: a hole, a slot or a turned end takes steel that its
@@ -136,7 +127,8 @@ void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgi
     // The sheet solver unrolls a closed box section as a sheet bent three times; the shop buys it as a tube. A
     // section whose every bend has a sharp heel was rolled, and is bought as the profile it is, or as the members of
     // a frame welded of such sections.
-    const std::optional<ProfilKaydi> profil = sessiz([&] { return profil_tani(sekil, yan_.agirlik_yogunlugu); });
+    const std::optional<ProfilKaydi> profil =
+        kovexbase::tanima_denemesi("çubuk tanıma", ad, [&] { return profil_tani(sekil, yan_.agirlik_yogunlugu); });
     const bool haddelenmis = sg->keskin_bukum == sg->bukum;
     if (profil && (profil->tur == KUTU_PROFIL || haddelenmis)) {
       profil_olarak(ad, *profil, v);
@@ -147,7 +139,7 @@ void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgi
     return;
   }
   if (!sg || !uyumsuz.empty() || sg->yaklasik || supheli) {
-    std::optional<DuzLevha> levha = sessiz([&] { return duz_levha(sekil); });
+    std::optional<DuzLevha> levha = kovexbase::tanima_denemesi("levha tanıma", ad, [&] { return duz_levha(sekil); });
     if (levha_olarak(ad, levha, v)) {
       levha_kalinliklari_.insert(levha->kalinlik);
       return;
@@ -158,7 +150,8 @@ void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgi
     sg.reset();
   }
   // A flat bar that is a sheet part is cut from plate; a bar or a block is bought as one.
-  const std::optional<ProfilKaydi> profil = sessiz([&] { return profil_tani(sekil, yan_.agirlik_yogunlugu); });
+  const std::optional<ProfilKaydi> profil =
+      kovexbase::tanima_denemesi("çubuk tanıma", ad, [&] { return profil_tani(sekil, yan_.agirlik_yogunlugu); });
   if (profil && !(profil->tur == "Lama" && sg && sac_degil_nedeni.empty())) {
     profil_olarak(ad, *profil, v);
     return;
@@ -204,7 +197,8 @@ void Hazirlik::levhadan_kesimler() {
       if (k >= LEVHA_KALINLIK_ALT) kalinliklar.push_back(k);
     }
     const TopoDS_Shape& sekil = katilar_[aday.kati].sekil;
-    const std::optional<DuzLevha> levha = sessiz([&] { return duz_levha(sekil, kalinliklar); });
+    const std::optional<DuzLevha> levha =
+        kovexbase::tanima_denemesi("levha tanıma", aday.ad, [&] { return duz_levha(sekil, kalinliklar); });
     if (!levha) continue;
     const std::string aciklama = "Levhadan kesim " + num::general(levha->kalinlik) + " mm";
     if (!levha_olarak(aday.ad, levha, kovexbase::hacim(sekil), aciklama)) continue;

@@ -1,5 +1,7 @@
 // Sheets: those the model bent itself, unfolded from their own flat patterns where these are their solids' blanks, and
 // the flat patterns that the faces of the STEP written give.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -53,8 +55,10 @@ void Hazirlik::saclar() {
     const double t = acinim->kalinlik != 0 ? acinim->kalinlik : b.t;
     try {
       dosya = acinim_dxf(*acinim, kayit.veri.r, dxf_yolu(kati.ad));
-    } catch (...) {
-      continue;
+    } catch (const InvalidValue&) {
+      continue;  // The records hold nothing that is drawn: the solid is unfolded from its faces as any other.
+    } catch (const SystemError& hata) {
+      throw kovexbase::KovexHata("{} açınımının DXF'i yazılamadı ({})", kati.ad, hata.what());
     }
     // A flat pattern that is not the solid's is left, and the solid is unfolded from its faces as any other.
     if (const std::string neden = kati_tutmuyor(kati.sekil, dosya, t, kayit.veri.k); !neden.empty()) {
@@ -80,13 +84,11 @@ const Hazirlik::SacBilgileri& Hazirlik::sac_bilgileri(std::optional<double> k) {
   const auto [yer, yeni] = sac_bilgileri_.try_emplace(k);
   SacBilgileri& bilgiler = yer->second;
   if (!yeni) return bilgiler;
-  try {
-    sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(yol_, k);
-    for (auto& [ad, bilgi] : okunan.katilar) bilgiler.katilar.try_emplace(text::lower(text::trim(ad)), bilgi);
-    for (auto& [ad, neden] : okunan.kefilsiz) bilgiler.kefilsiz.try_emplace(text::lower(text::trim(ad)), neden.neden);
-  } catch (...) {
-    bilgiler = {};
-  }
+  // The faces of the file written here are read as the analysis will read them; where they cannot be, every solid
+  // would be told by the kernel alone, and the preparation fails instead.
+  sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(yol_, k);
+  for (auto& [ad, bilgi] : okunan.katilar) bilgiler.katilar.try_emplace(text::lower(text::trim(ad)), bilgi);
+  for (auto& [ad, neden] : okunan.kefilsiz) bilgiler.kefilsiz.try_emplace(text::lower(text::trim(ad)), neden.neden);
   return bilgiler;
 }
 
@@ -110,11 +112,8 @@ void Hazirlik::yuz_acinimi(const std::string& ad, const sheetgeom::SacGeometri& 
                            std::optional<std::string_view> neden) {
   if (sg.kalinlik <= 0) return;
   std::filesystem::path yol;
-  try {
-    yol = sheetgeom::dxf_yaz(sg, dxf_yolu(ad));
-  } catch (...) {
-    return;
-  }
+  kovexbase::yazarken_korumali(fmt::format("{} açınımının DXF'i yazılamadı", ad),
+                               [&] { yol = sheetgeom::dxf_yaz(sg, dxf_yolu(ad)); });
   dxf_yazildi(yol);
   std::string aciklama = (sg.bukum != 0 ? "Bükümlü sac " : "Sac ") + num::general(sg.kalinlik) + " mm";
   if (neden) aciklama += "; alan çekirdeğin hacminden, açınım yaklaşık (" + std::string(*neden) + ")";

@@ -4,7 +4,18 @@
 #include <Standard_Failure.hxx>
 #include <Standard_Type.hxx>
 
+#include "base/log.h"
+
 namespace morvel::kovexbase {
+namespace {
+
+constexpr Logger kLog("kovex");
+
+}  // namespace
+
+void tanima_yenildi(std::string_view tanima, std::string_view kati, std::string_view neden) {
+  kLog.info("{}: {} çekirdekte yapılamadı ({})", kati, tanima, neden);
+}
 
 std::string hata_turu() {
   try {

@@ -2,6 +2,7 @@
 // The kernel's Standard_Failure is no std::exception, so every catch-all in CAD code goes through these helpers.
 #pragma once
 
+#include <Standard_Failure.hxx>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,24 @@ void yazarken_korumali(std::string_view mesaj, Islem&& islem) {
   } catch (...) {
     throw KovexHata(std::string(mesaj));
   }
+}
+
+/// Says in the log that the kernel failed on `kati` in `tanima`, a recognition that may: `neden` is the failure.
+void tanima_yenildi(std::string_view tanima, std::string_view kati, std::string_view neden);
+
+/// The result of `islem`, a recognition that the kernel may fail on for a shape that it was not made for, or an empty
+/// result (`{}`) where it did: its own Standard_Failure, or a KovexHata that a guard made of one, said in the log as
+/// `tanima` of `kati`. Any other failure, of our own code or of the system (a file that cannot be written), passes.
+template <class Islem>
+auto tanima_denemesi(std::string_view tanima, std::string_view kati, Islem&& islem) -> std::decay_t<decltype(islem())> {
+  try {
+    return islem();
+  } catch (const Standard_Failure& hata) {
+    tanima_yenildi(tanima, kati, hata_turu() + ": " + hata.GetMessageString());
+  } catch (const KovexHata& hata) {
+    tanima_yenildi(tanima, kati, hata.what());
+  }
+  return {};
 }
 
 /// The result of `islem`, or nothing if it fails in any way: for attempts that have a fallback.

@@ -1,5 +1,9 @@
 // Models prepared for the parts-list analysis: the names each solid gets, and what the side file says of it.
 #include <fmt/format.h>
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <nlohmann/json.hpp>
 
 #include "base/os/files.h"
@@ -304,6 +308,58 @@ TEST(Hazirla, SheetsOfTheModelAreUnfoldedUnderDistinctFileNames) {
   EXPECT_EQ(os::to_path(json::to_text(parcalar["Ç1"]["sac"]["dxf"])), dizin / "S-acinim" / "-1-2.dxf");
   EXPECT_EQ(parcalar["Ç1"]["sac"]["bukum"], 2);
   for (const char* ad : {"Ş1", "Ç1"}) EXPECT_TRUE(os::is_file(os::to_path(json::to_text(parcalar[ad]["sac"]["dxf"]))));
+}
+
+/// A plate whose hole is rounded over on one face: the round lies on a torus, whose volume the faces cannot tell, so
+/// the kernel is asked for the plate.
+TopoDS_Shape yuvarlatilmis_delikli_plaka() {
+  const TopoDS_Shape plaka = fark(kutu_kati({300, 200, 10}), silindir(40, 30, {150, 100, -10}));
+  BRepFilletAPI_MakeFillet yuvarla(plaka);
+  for (TopExp_Explorer kenar(plaka, TopAbs_EDGE); kenar.More(); kenar.Next()) {
+    const BRepAdaptor_Curve egri(TopoDS::Edge(kenar.Current()));
+    if (egri.GetType() == GeomAbs_Circle && std::abs(egri.Value(0).Z() - 10) < 1e-6) {
+      yuvarla.Add(2, TopoDS::Edge(kenar.Current()));
+    }
+  }
+  return yuvarla.Shape();
+}
+
+/// A flat pattern that cannot be written fails the preparation by its part, whichever step drew it: it went on as no
+/// plate or no sheet, and the analysis then cut the part from its faces, or not at all.
+TEST(Hazirla, AFlatPatternThatCannotBeWrittenFailsThePreparationByName) {
+  kovexcore::KurCiktisi saclar = iki_sac();
+  const Sekiller bukululer = kovexbase::katilar(saclar.govde);
+  saclar.govdeler = {kayit(bukululer[0], "L"), kayit(bukululer[1], "U")};
+  const TopoDS_Shape levha = yuvarlatilmis_delikli_plaka();
+  const struct {
+    const char* ne;
+    Sekiller katilar;
+    YanSonuclar cikti;
+    const char* parca;
+    const char* hata;
+  } ornekler[] = {
+      {"the model's own sheets", bukululer, saclar, "L", "L açınımının DXF'i yazılamadı"},
+      {"a plate that the kernel finds", {levha}, {}, "P-P01", "P-P01 levhasının DXF'i yazılamadı"},
+  };
+  for (const auto& ornek : ornekler) {
+    SCOPED_TRACE(ornek.ne);
+    const os::TempDir dizin;
+    const Hazirlanan h = hazirla_oku(dizin, {.no = "P"}, ornek.katilar, ornek.cikti);
+    const Json& sac = h.yan["parcalar"][ornek.parca]["sac"];
+    ASSERT_TRUE(sac.is_object()) << h.yan;
+    EXPECT_TRUE(os::is_file(os::to_path(json::to_text(sac["dxf"]))));
+
+    // A file where the folder of flat patterns goes, as a disk that is full or a folder that may not be written.
+    const os::TempDir dolu;
+    os::write_file(dolu / "P-acinim", "");
+    try {
+      hazirla({.no = "P"}, kovexbase::kap(ornek.katilar), ornek.cikti, dolu.path());
+      ADD_FAILURE() << "the preparation went on without the flat pattern";
+    } catch (const Error& hata) {
+      EXPECT_THAT(hata.what(), testing::HasSubstr(ornek.hata));
+      EXPECT_THAT(hata.what(), testing::HasSubstr("P-acinim"));
+    }
+  }
 }
 
 TEST(Hazirla, AFlatPatternOfTheRecordsThatMissesAnOpeningIsNotCut) {
