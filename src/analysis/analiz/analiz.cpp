@@ -313,8 +313,7 @@ class SacOkuyucu {
   void modelin_notlari(const Kalem& parca, const Dosyalar& bulunan) {
     const std::string dosya = os::to_text(bulunan.model_yolu.filename());
     if (const auto& hasar = bulunan.model.hasar) {
-      bom_.uyar(std::string(BOZUK_DOSYA), parca,
-                fmt::format("STEP modeli bozuk ({}): {}; modelinden açınım, delik ve büküm alınmadı", dosya, *hasar));
+      bom_.uyar(std::string(BOZUK_DOSYA), parca, model_bozuk_notu(bulunan.model_yolu, *hasar));
     }
     if (const auto& cekirdekle = bulunan.model.cekirdekle) {
       bom_.uyar(std::string(CEKIRDEKLE), parca, fmt::format("STEP modeli ({}): {}", dosya, *cekirdekle));

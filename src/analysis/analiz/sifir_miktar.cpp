@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <optional>
 #include <string_view>
 
@@ -14,6 +13,7 @@
 #include "base/text.h"
 #include "cutting/cutgeom/parca.h"
 #include "geometry/sheetgeom/sheetgeom.h"
+#include "model/kalem/uyari_turleri.h"
 
 namespace morvel::analiz {
 namespace {
@@ -22,11 +22,18 @@ constexpr double kKalinlikToleransiMm = 0.11;
 /// A density in kg/dm³ weighs so many mm³ to the kg per dm³.
 constexpr double kMm3BasinaDm3 = 1e6;
 
-/// A `kalinlik` of 0 accepts any thickness.
+/// The one sheet body of the model, or none where it holds none or several. A `kalinlik` of 0 accepts any thickness.
+/// A model that cannot be read gives none, with why in `hasar`.
 std::optional<sheetgeom::SacGeometri> tek_sac_govde(const std::filesystem::path& model, double kalinlik,
-                                                    const sheetgeom::ModelTanigi& tanik) try {
+                                                    const sheetgeom::ModelTanigi& tanik,
+                                                    std::optional<std::string>& hasar) try {
+  sheetgeom::ModelKatilari katilar = sheetgeom::model_katilari(model, std::nullopt, tanik);
+  if (katilar.hasar) {
+    hasar = std::move(katilar.hasar);
+    return std::nullopt;
+  }
   std::optional<sheetgeom::SacGeometri> bulunan;
-  for (const auto& [ad, govde] : sheetgeom::model_katilari(model, std::nullopt, tanik).katilar) {
+  for (const auto& [ad, govde] : katilar.katilar) {
     const bool uygun = govde && govde->tur == sheetgeom::KatiTuru::sac && govde->alan_mm2 > 0 &&
                        (kalinlik == 0 || std::abs(govde->kalinlik - kalinlik) < kKalinlikToleransiMm);
     if (!uygun) continue;
@@ -34,8 +41,9 @@ std::optional<sheetgeom::SacGeometri> tek_sac_govde(const std::filesystem::path&
     bulunan = govde;
   }
   return bulunan;
-} catch (const std::exception&) {
-  // The line keeps its zero, and with it the warning that tells the user.
+} catch (const Error& hata) {
+  // A failure outside the error family is the engine's own, and fails the job.
+  hasar = hata.what();
   return std::nullopt;
 }
 
@@ -61,10 +69,19 @@ void alani_yaz(Bom& bom, Kalem& parca, Kalem& hammadde, double alan_m2, double k
 
 }  // namespace
 
+std::string model_bozuk_notu(const std::filesystem::path& model, std::string_view neden) {
+  return fmt::format("STEP modeli bozuk ({}): {}; modelinden açınım, delik ve büküm alınmadı",
+                     os::to_text(model.filename()), neden);
+}
+
 void sifir_miktar_tamamla(Bom& bom, Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme,
                           const std::filesystem::path& model, double yogunluk, const sheetgeom::ModelTanigi& tanik) {
   const double kalinlik = malzeme.kalinlik.value_or(0);
-  const auto govde = tek_sac_govde(model, kalinlik, tanik);
+  std::optional<std::string> hasar;
+  const auto govde = tek_sac_govde(model, kalinlik, tanik, hasar);
+  // The line keeps its zero, and with it the warning that tells the user; a model that could not be read is said
+  // as the reading of the part's model says it, and fails the run.
+  if (hasar) bom.uyar(std::string(BOZUK_DOSYA), parca, model_bozuk_notu(model, *hasar));
   if (!govde) return;
   const double alan_m2 = govde->alan_mm2 / kKareMetreMm2;
   // The solid weighs what a lone STEP file of it weighs: its own volume, where a countersink or a chamfer took steel

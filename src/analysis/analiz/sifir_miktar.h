@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "geometry/sheetgeom/sheetgeom.h"
 #include "intake/malzeme/malzeme.h"
@@ -10,10 +12,13 @@
 
 namespace morvel::analiz {
 
+/// What is said on a part whose own model cannot be read, wherever the analysis reads it.
+std::string model_bozuk_notu(const std::filesystem::path& model, std::string_view neden);
+
 /// When `model` has exactly one sheet body of the material's thickness: sets the line's quantity and the part's missing
-/// weight from it, and replaces the reader's warning about the zero by a note of what was computed. Otherwise, and when
-/// the model cannot be read, changes nothing. The model is read as sheetgeom::model_katilari reads it, with `tanik` as
-/// the kernel's witness.
+/// weight from it, and replaces the reader's warning about the zero by a note of what was computed. Otherwise it
+/// changes nothing, and a model that cannot be read is said on the part (model_bozuk_notu). The model is read as
+/// sheetgeom::model_katilari reads it, with `tanik` as the kernel's witness.
 void sifir_miktar_tamamla(Bom& bom, Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme,
                           const std::filesystem::path& model, double yogunluk, const sheetgeom::ModelTanigi& tanik);
 

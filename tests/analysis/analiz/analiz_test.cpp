@@ -1,5 +1,6 @@
 // From raw-material lines and drawing files to sheet parts, bar cuts and warnings.
 #include "analysis/analiz/analiz.h"
+#include "analysis/analiz/sifir_miktar.h"
 
 #include <fmt/format.h>
 #include <BRepAlgoAPI_Cut.hxx>
@@ -368,6 +369,41 @@ TEST_F(Analiz, AModelThatTheWitnessFailsOnIsSaidNotTakenForNone) {
   test::UrunAgaci ikinci;
   ikinci.sac(ikinci.kok(), {.objekt_id = "P", .rev = "1"}, "Sac 4 mm", 0.006);
   EXPECT_THROW(analiz_et(ikinci.bom, profil, dir.path(), json::null(), hatali), std::logic_error);
+}
+
+/// A sheet line of no area takes it from the part's model, whatever else the part was read by: a model that its
+/// witness cannot read is said on the part as a damaged model, and a fault of the engine's own fails the job.
+TEST_F(Analiz, AModelThatCannotGiveAZeroAreaIsSaidNotPassedOver) {
+  const TopoDS_Shape plaka = test::delikli_plaka({100, 60, 4}, {{50, 30}}, 10);
+  // A hole sunk askew, whose volume the faces cannot tell: the witness is asked.
+  test::step_yaz(
+      {"P", BRepAlgoAPI_Cut(plaka, BRepPrimAPI_MakeCone(gp_Ax2({50, 30, 0.5}, gp_Dir(0.3, 0, 1)), 4.5, 8.5, 4).Shape())
+                .Shape()},
+      dir / "P.stp");
+  const sheetgeom::ModelTanigi baslamayan = [](const fs::path&, bool) -> std::optional<sheetgeom::ModelKatilari> {
+    throw SystemError("kovex başlatılamadı");
+  };
+  const sheetgeom::ModelTanigi hatali = [](const fs::path&, bool) -> std::optional<sheetgeom::ModelKatilari> {
+    throw std::logic_error("bir hata");
+  };
+  const sheetgeom::ModelTanigi hasarli = [](const fs::path&, bool) -> std::optional<sheetgeom::ModelKatilari> {
+    return sheetgeom::ModelKatilari{.hasar = "#12: kayıt yok"};
+  };
+  malzeme::Malzeme sac{.tur = "Sac", .kalinlik = 4};
+  for (const auto& [tanik, neden] : {std::pair{baslamayan, "kovex başlatılamadı"}, {hasarli, "#12: kayıt yok"}}) {
+    test::UrunAgaci liste;
+    Kalem& parca = liste.sac(liste.kok(), {.objekt_id = "P"}, "Sac 4 mm", 0);
+    sifir_miktar_tamamla(liste.bom, parca, *parca.cocuklar[0], sac, dir / "P.stp", 7.85, tanik);
+    EXPECT_EQ(parca.cocuklar[0]->miktar, 0);
+    EXPECT_THAT(test::uyari_metinleri(liste.bom),
+                ElementsAre(fmt::format("BOZUK P: STEP modeli bozuk (P.stp): {}; modelinden açınım, delik ve büküm "
+                                        "alınmadı",
+                                        neden)));
+  }
+  test::UrunAgaci liste;
+  Kalem& parca = liste.sac(liste.kok(), {.objekt_id = "P"}, "Sac 4 mm", 0);
+  EXPECT_THROW(sifir_miktar_tamamla(liste.bom, parca, *parca.cocuklar[0], sac, dir / "P.stp", 7.85, hatali),
+               std::logic_error);
 }
 
 TEST_F(Analiz, ContourModelAndListDecideByMajorityAndTheOddOneIsNamed) {
