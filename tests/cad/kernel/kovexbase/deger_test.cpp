@@ -78,5 +78,21 @@ TEST(Hata, TheGuardReplacesOnlyForeignFailures) {
   EXPECT_ERROR(korumali("Olmadı", [] { throw KovexHata("Sığmıyor"); }), KovexHata, "Sığmıyor");
 }
 
+/// A recognition that the kernel fails on finds nothing; any other failure is no answer and passes.
+TEST(Hata, ARecognitionTakesOnlyTheKernelsFailureForNothing) {
+  const auto tani = [](auto islem) {
+    return tanima_denemesi("levha tanıma", "P1", [&]() -> std::optional<double> {
+      islem();
+      return 1.0;
+    });
+  };
+  EXPECT_EQ(tani([] { dir({0, 0, 0}); }), std::nullopt);
+  EXPECT_EQ(tani([] { throw KovexHata("Kesişim bulunamadı"); }), std::nullopt);
+  EXPECT_EQ(tani([] {}), 1.0);
+  EXPECT_ERROR(tani([] { throw SystemError("Yazılamadı: a.dxf (No space left on device)"); }), SystemError,
+               "Yazılamadı: a.dxf (No space left on device)");
+  EXPECT_ERROR(tani([] { Vec3().normalized(); }), DivisionByZero, "Sıfıra bölme");
+}
+
 }  // namespace
 }  // namespace morvel::kovexbase
