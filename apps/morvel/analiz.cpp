@@ -88,7 +88,7 @@ Calistirici analiz_komutu(CLI::App& komut) {
           ""));
   komut.add_option("--profil", istek->profil, "Müşteri profilinin adı ya da .json dosyası");
   komut.add_option("--onceki", istek->onceki, "Karşılaştırılacak eski revizyon");
-  komut.add_option("--dil", istek->dil, "Raporun ve teklifin dili")->check(CLI::IsMember({"tr", "en"}));
+  komut.add_option("--dil", istek->dil, "Özetin, raporun ve teklifin dili")->check(CLI::IsMember({"tr", "en"}));
   return [istek](const Ortam& ortam) { return calistir(*istek, ortam); };
 }
 
