@@ -6,6 +6,7 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
+#include "base/os/thread.h"
 #include "cutting/cutdoc/cutdoc.h"
 #include "cutting/hatdenetim/hatdenetim.h"
 
@@ -57,11 +58,17 @@ std::vector<Bulgu> dosya_denetle(const dxffile::Document& doc) {
     if (yeni) yer->second = kimligi(etiket);
     yer->second.yollar.push_back(&varlik);
   }
+  // A file of all the job's sheets holds hundreds of pieces, each checked alone: side by side, the findings in the
+  // order of the pieces.
+  std::vector<const Parca*> sirali;
+  for (const auto& [anahtar, parca] : parcalar) sirali.push_back(&parca);
+  std::vector<std::vector<Hata>> hatalar = os::map_parallel(sirali.size(), os::worker_count(), [&](std::size_t i) {
+    return parca_denetle(sirali[i]->yollar, katman::PARCA);
+  });
   std::vector<Bulgu> bulgular;
-  for (const auto& [anahtar, parca] : parcalar) {
-    for (Hata& hata : parca_denetle(parca.yollar, katman::PARCA)) {
-      bulgular.push_back({parca.grup, parca.levha, parca.objekt_id, std::move(hata)});
-    }
+  for (std::size_t i = 0; i < sirali.size(); ++i) {
+    for (Hata& hata : hatalar[i])
+      bulgular.push_back({sirali[i]->grup, sirali[i]->levha, sirali[i]->objekt_id, std::move(hata)});
   }
   return bulgular;
 }
