@@ -2,6 +2,7 @@
 #include "model/bukumkayit/kontur_cizimi.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/cache.h"
 #include "base/error.h"
@@ -61,7 +62,8 @@ Okunan oku(const std::filesystem::path& dosya) try {
     return {okunan, {.not_ = birimsiz.what(), .reddedildi = true}, KesilenCizim(okunan)};
   }
   Pafta pafta = paftayi_ayikla(okunan->entities);
-  return {okunan, std::move(pafta), KesilenCizim(okunan)};
+  KesilenCizim kesilen(okunan, std::exchange(pafta.yollar, std::nullopt));
+  return {okunan, std::move(pafta), std::move(kesilen)};
 } catch (const InvalidValue&) {
   return {};
 }
@@ -75,7 +77,12 @@ std::shared_ptr<const Okunan> okunan(const std::filesystem::path& dosya) {
 
 }  // namespace
 
-KesilenCizim::KesilenCizim(std::shared_ptr<const dxffile::Document> cizim) : cizim_(std::move(cizim)) {
+KesilenCizim::KesilenCizim(std::shared_ptr<const dxffile::Document> cizim, std::optional<KesimYollari> bilinen)
+    : cizim_(std::move(cizim)) {
+  if (bilinen) {
+    yollar_ = *std::move(bilinen);
+    return;
+  }
   try {
     yollar_ = kesim_yollari(cizim_->entities);
   } catch (const Error&) {

@@ -22,7 +22,8 @@ std::shared_ptr<const dxffile::Document> kontur_cizimi(const std::filesystem::pa
 /// The drawing of `kontur_cizimi` with what a laser cuts of it, worked out once for all its readers.
 class KesilenCizim {
  public:
-  explicit KesilenCizim(std::shared_ptr<const dxffile::Document> cizim);
+  /// `bilinen` is what is cut of these very entities, where it was worked out already.
+  explicit KesilenCizim(std::shared_ptr<const dxffile::Document> cizim, std::optional<KesimYollari> bilinen = {});
 
   const dxffile::Document& cizim() const { return *cizim_; }
   const std::shared_ptr<const dxffile::Document>& paylasilan_cizim() const { return cizim_; }

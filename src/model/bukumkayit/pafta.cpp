@@ -116,12 +116,12 @@ bool icerir(const Box2& dis, const Box2& ic) { return dis.grown(UC_PAYI_MM).cont
 }  // namespace
 
 Pafta paftayi_ayikla(std::vector<Entity>& varliklar) {
-  const KesimYollari yollar = kesim_yollari(varliklar);
+  KesimYollari yollar = kesim_yollari(varliklar);
   const std::vector<Bilesen> bilesen = bilesenler(yollar.kesilen);
   const auto cerceve = std::ranges::max_element(bilesen, {}, [](const Bilesen& b) { return b.kutu.area(); });
-  if (cerceve == bilesen.end()) return {};
+  if (cerceve == bilesen.end()) return {.yollar = std::move(yollar)};
   const auto kagit = kagidi(cerceve->kutu);
-  if (!kagit) return {};
+  if (!kagit) return {.yollar = std::move(yollar)};
   Points2 yazilar;
   for (const Entity& varlik : varliklar) {
     if (const auto yer = yazi_yeri(varlik)) yazilar.push_back(*yer);
@@ -131,7 +131,7 @@ Pafta paftayi_ayikla(std::vector<Entity>& varliklar) {
                             std::ranges::all_of(yazilar, [&](Vec2 yer) {
                               return cercevede(Box2{yer, yer});
                             });
-  if (!hepsi_icinde || yazilar.empty() || bilesen.size() < 2) return {};
+  if (!hepsi_icinde || yazilar.empty() || bilesen.size() < 2) return {.yollar = std::move(yollar)};
 
   // The views: closed paths that hold no text, as the title block's cells do, and lie inside no other view. The
   // title block shows as cells with texts, as a table, or as lines that meet the frame.
@@ -144,7 +144,7 @@ Pafta paftayi_ayikla(std::vector<Entity>& varliklar) {
     if (b.kapali && !yazili) adaylar.push_back(&b);
     antet |= b.kapali && yazili;
   }
-  if (!antet) return {};
+  if (!antet) return {.yollar = std::move(yollar)};
   std::vector<const Bilesen*> gorunusler;
   for (const Bilesen* aday : adaylar) {
     const bool ic = std::ranges::any_of(

@@ -1,16 +1,20 @@
 // Internal: a drawing sheet among contour DXFs, told by its frame and its title block.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "formats/dxffile/entity.h"
+#include "model/bukumkayit/katman.h"
 
 namespace morvel::bukumkayit {
 
 struct Pafta {
   std::string not_;         ///< What was done, for the user; empty when the drawing is no sheet.
   bool reddedildi = false;  ///< The sheet holds no single part, and nothing of it is to be cut.
+  /// What is cut of the entities, where they were left as they were.
+  std::optional<KesimYollari> yollar;
 };
 
 /// A drawing sheet is a frame of a paper size of the A series (or inside one by its margins) around all that is
