@@ -84,6 +84,8 @@ struct Polyline {
   std::vector<Vertex> vertices;
   bool closed = false;
   Kind kind = Kind::planar;  ///< A mesh has a box but no path.
+  /// Of a spatial polyline: its vertices all stand at one height, so that it lies in a plane parallel to the plan.
+  bool level = false;
 };
 
 /// A B-spline. Without control points it is the cubic curve through its fit points.

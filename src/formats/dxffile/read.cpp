@@ -42,7 +42,7 @@ class Parser {
  private:
   void take(const Record& record) {
     if (record.type == "VERTEX" || record.type == "ATTRIB") {
-      if (owner_) read_owned(record, *owner_);
+      if (owner_) take_owned(record);
       return;
     }
     finish_owner();
@@ -115,13 +115,30 @@ class Parser {
     owner_plane_ = plane;
   }
 
-  /// A POLYLINE can leave its plane only once it has all its vertices.
+  /// Notes the height of each vertex of a 3D polyline, which its path in the plan leaves out.
+  void take_owned(const Record& record) {
+    auto* polyline = std::get_if<Polyline>(&owner_->shape);
+    const std::size_t vertices = polyline ? polyline->vertices.size() : 0;
+    read_owned(record, *owner_);
+    if (!polyline || polyline->kind != Polyline::Kind::spatial || polyline->vertices.size() == vertices) return;
+    const double z = record.real(30);
+    if (!owner_z_) owner_z_ = z;
+    owner_level_ = owner_level_ && std::abs(z - *owner_z_) <= kLevelMm;
+  }
+
+  /// A POLYLINE can leave its plane only once it has all its vertices, and a 3D polyline is level only then.
   void finish_owner() {
     if (owner_ && owner_plane_) owner_->shape = mapped(std::move(owner_->shape), *owner_plane_);
+    auto* polyline = owner_ ? std::get_if<Polyline>(&owner_->shape) : nullptr;
+    if (polyline && polyline->kind == Polyline::Kind::spatial) polyline->level = owner_z_ && owner_level_;
     owner_ = nullptr;
+    owner_z_.reset();
+    owner_level_ = true;
   }
 
   static constexpr int kWorldVertices = kPolylineSpatial | kPolylineMesh;
+  /// Vertices whose heights differ by less than this are at one height: files write heights to a few decimals.
+  static constexpr double kLevelMm = 1e-9;
 
   RecordReader records_;
   Damage damage_;
@@ -131,6 +148,8 @@ class Parser {
   std::vector<Entity>* target_ = nullptr;  // Where entities go: model space, a block, or nowhere.
   Entity* owner_ = nullptr;                // The entity that vertices and attributes belong to.
   std::optional<Transform> owner_plane_;
+  std::optional<double> owner_z_;  // The height of the first vertex of a 3D polyline.
+  bool owner_level_ = true;        // Its vertices so far all stand at that height.
 };
 
 }  // namespace

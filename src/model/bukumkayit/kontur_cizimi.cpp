@@ -36,6 +36,13 @@ std::vector<dxffile::Entity> milimetrede(const dxffile::Document& cizim, double 
     const auto olcek = dxffile::Transform::scaling(mm, mm);
     for (dxffile::Entity& varlik : yerlesen) varlik = dxffile::transformed(std::move(varlik), olcek);
   }
+  for (dxffile::Entity& varlik : yerlesen) {
+    // A 3D polyline at one height is the path in the plan that it draws, as a 2D polyline at that elevation is.
+    auto* cizgi = std::get_if<dxffile::Polyline>(&varlik.shape);
+    if (cizgi && cizgi->kind == dxffile::Polyline::Kind::spatial && cizgi->level) {
+      cizgi->kind = dxffile::Polyline::Kind::planar;
+    }
+  }
   yerlesen = dxffile::merged_collinear(std::move(yerlesen), UC_PAYI_MM, kDogrusalPayiMm);
   std::vector<dxffile::Entity*> yollar;
   for (dxffile::Entity& varlik : yerlesen) yollar.push_back(&varlik);

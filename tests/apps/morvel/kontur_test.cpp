@@ -4,6 +4,7 @@
 #include "base/os/files.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
+#include "base/text.h"
 #include "formats/dxffile/dxffile.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -33,6 +34,7 @@ class KonturCizimi : public test::FreshData {
     const fs::path klasor = dir / std::to_string(++is_);
     os::make_dirs(klasor);
     for (const auto& [ad, cizim] : cizimler) save(cizim, klasor / ad);
+    if (!ham_cizim.empty()) os::write_file(klasor / "P1.dxf", ham_cizim);
     if (model) {
       // With the hole that the drawings of these tests hold.
       test::step_yaz({"P1", test::delik_ac(test::prizma(*model, 3), {50, 25, 0}, {0, 0, 1}, 12)}, klasor / "P1.step");
@@ -71,6 +73,7 @@ class KonturCizimi : public test::FreshData {
   }
 
   fs::path cikti;
+  std::string ham_cizim;  ///< The contour's own text, as another program wrote it, in place of a drawing.
 
  private:
   int is_ = 0;
@@ -200,6 +203,21 @@ TEST_F(KonturCizimi, AnOutlineDrawnTwiceIsCutAsThePartsModelSaysOrRefused) {
     EXPECT_THAT(kesilen("PARCA"), IsEmpty());
     EXPECT_THAT(kesilen("DELIK"), IsEmpty());
   }
+}
+
+TEST_F(KonturCizimi, AThreeDimensionalPolylineAtOneHeightIsCutAsThePathItIs) {
+  // A plate drawn at a height of 12.5 mm as a 3D polyline, with its hole at the same height.
+  std::string metin = "0 SECTION 2 ENTITIES 0 POLYLINE 8 0 66 1 70 9";
+  for (const Vec2 kose : Box2{{0, 0}, {100, 50}}.corners()) {
+    metin += fmt::format(" 0 VERTEX 8 0 10 {} 20 {} 30 12.5 70 32", kose.x, kose.y);
+  }
+  metin += " 0 SEQEND 0 CIRCLE 8 0 10 50 20 25 30 12.5 40 6 0 ENDSEC 0 EOF";
+  ham_cizim = text::join(text::words(metin), "\n") + "\n";
+  const os::RunResult sonuc = analiz(Document{});
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+  ASSERT_THAT(kesilen("PARCA"), SizeIs(1));
+  EXPECT_THAT(Box2::of(flatten(kesilen("PARCA").front(), 0.1)).size(), test::IsNear(Vec2{100, 50}, 1e-9));
+  EXPECT_THAT(kesilen("DELIK"), SizeIs(1));
 }
 
 TEST_F(KonturCizimi, StraysAndStrokesBesideAClosedOutlineAreNamedAndNotCut) {

@@ -45,6 +45,24 @@ TEST(Read, ListsModelSpaceInOrder) {
   EXPECT_EQ(document.header_integer("$INSUNITS"), 1);
 }
 
+TEST(Read, AThreeDimensionalPolylineSaysWhetherItStandsAtOneHeight) {
+  const auto duz = [](std::string_view yukseklikler) {
+    std::string kayit = "0 POLYLINE 70 9";
+    for (int i = 0; const std::string& z : text::words(yukseklikler)) {
+      kayit += fmt::format(" 0 VERTEX 10 {} 20 {} 30 {} 70 32", i % 2 * 100, i / 2 * 50, z);
+      ++i;
+    }
+    const Entity varlik = entity_of(kayit + " 0 SEQEND");
+    EXPECT_TRUE(varlik.as<Polyline>()->closed);
+    EXPECT_EQ(varlik.as<Polyline>()->vertices.size(), 4u);
+    EXPECT_EQ(varlik.as<Polyline>()->kind, Polyline::Kind::spatial);
+    return varlik.as<Polyline>()->level;
+  };
+  EXPECT_TRUE(duz("12.5 12.5 12.5 12.5"));
+  EXPECT_TRUE(duz("0 0 0 0"));
+  EXPECT_FALSE(duz("12.5 12.5 12.5 13"));
+}
+
 TEST(Read, TheHeaderNamesTheUnitOrNone) {
   const std::pair<const char*, double> cases[] = {{"", 1},
                                                   {"9 $INSUNITS 70 0", 1},
