@@ -52,6 +52,13 @@ TEST(Ceviri, TranslatesASentenceWithItsValuesAndWritesItsFiguresInTheEnglishForm
             "17 parts on 2 sheets, 33.0% full");
 }
 
+/// A text from outside may be long and may hold the words of a sentence many times over: it stays as written, and
+/// never fails the document that it stands in.
+TEST(Ceviri, ALongTextThatNoSentenceTakesStaysAsItIs) {
+  const std::string uzun = text::repeat("1 ve 2 parça daha, ", 20000) + "!";
+  EXPECT_EQ(cevir(uzun, "en"), uzun);
+}
+
 /// Each sentence of the table, made with values, is found again and made in English with the same values: so the
 /// English has a place for each value, and no sentence before it in the table takes it for its own.
 TEST(Ceviri, EverySentenceOfTheTableComesBackInEnglishWithItsValues) {

@@ -1,0 +1,18 @@
+// The table of translations, for the one function that reads it.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace morvel::ceviri {
+
+/// A Turkish text, whole or a sentence with places for its values ("{}" any text, "{#}" a figure), and its English.
+struct Karsilik {
+  std::string_view turkce;
+  std::string_view ingilizce;
+};
+
+/// Every pair, in the order in which they are tried: the first sentence that takes a text whole wins.
+std::span<const Karsilik> tablo();
+
+}  // namespace morvel::ceviri
