@@ -2,12 +2,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <span>
 #include <tuple>
 
+#include "base/geometry.h"
 #include "base/number.h"
 #include "geometry/sheetgeom/brep.h"
 #include "geometry/sheetgeom/spline.h"
@@ -21,6 +23,49 @@ constexpr double AYNI_NOKTA_MM = 1e-6;
 constexpr int TAM_TUR_DILIMI = 36;
 constexpr int EN_AZ_YAY_DILIMI = 6;
 constexpr int SPLINE_ADIMI = 16;
+/// How far the chords of an ellipse or a spline may stray from it, in mm: the flat pattern is cut along them, and a
+/// laser holds 0.05 mm, with room left for laying the faces flat. A circle is cut as its arc.
+constexpr double KIRIS_SAPMASI_MM = 0.01;
+/// The chords that one edge may gain by halving, however it winds.
+constexpr std::size_t EN_COK_BOLME = 4096;
+
+/// Whether the curve strays from the chord between the parameters `a` and `b` by more than KIRIS_SAPMASI_MM, as seen at
+/// a quarter, a half and three quarters of the way.
+template <class Egri>
+bool sapiyor(const Egri& egri, double a, double b) {
+  const Vec3 bas = egri(a);
+  const Vec3 son = egri(b);
+  return std::ranges::any_of(std::array{0.25, 0.5, 0.75}, [&](double oran) {
+    return geom::segment_distance(egri(a + (b - a) * oran), bas, son) > KIRIS_SAPMASI_MM;
+  });
+}
+
+/// `ts` with parameters between them that bring every chord of the curve within KIRIS_SAPMASI_MM of it: each span is
+/// halved until it is that near, as long as EN_COK_BOLME halvings last.
+template <class Egri>
+std::vector<double> inceltilmis(const Egri& egri, const std::vector<double>& ts) {
+  std::vector<double> sonuc;
+  if (ts.empty()) return sonuc;
+  sonuc.push_back(ts.front());
+  std::size_t kalan = EN_COK_BOLME;
+  std::vector<std::pair<double, double>> bekleyen;
+  for (std::size_t i = 0; i + 1 < ts.size(); ++i) {
+    bekleyen.emplace_back(ts[i], ts[i + 1]);
+    while (!bekleyen.empty()) {
+      const auto [a, b] = bekleyen.back();
+      bekleyen.pop_back();
+      if (kalan > 0 && sapiyor(egri, a, b)) {
+        --kalan;
+        const double orta = (a + b) / 2;
+        bekleyen.emplace_back(orta, b);
+        bekleyen.emplace_back(a, orta);
+        continue;
+      }
+      sonuc.push_back(b);
+    }
+  }
+  return sonuc;
+}
 
 int yay_dilimi(double aciklik) {
   // Without the nudge a full circle that rounding left a hair short would get one segment less.
@@ -47,14 +92,18 @@ Points3 yay(const Konik& konik, Vec3 bas, Vec3 son, bool saat_yonunde) {
   double aciklik = son.distance(bas) < AYNI_NOKTA_MM ? TAM_TUR : aci(son) - ilk_aci;
   if (aciklik <= 0) aciklik += TAM_TUR;
 
+  const auto nokta = [&](double teta) {
+    return cerceve.konum + cerceve.x * (konik.rx * std::cos(teta)) + y * (konik.ry * std::sin(teta));
+  };
   const int dilim = yay_dilimi(aciklik);
+  std::vector<double> acilar;
+  for (int i = 0; i <= dilim; ++i) acilar.push_back(ilk_aci + aciklik * i / dilim);
+  // A circle's chords are noted and cut as its arc; an ellipse is cut along its chords.
+  if (konik.rx != konik.ry) acilar = inceltilmis(nokta, acilar);
   Points3 noktalar;
-  noktalar.reserve(dilim + 1);
+  noktalar.reserve(acilar.size());
   noktalar.push_back(bas);
-  for (int i = 1; i < dilim; ++i) {
-    const double teta = ilk_aci + aciklik * i / dilim;
-    noktalar.push_back(cerceve.konum + cerceve.x * (konik.rx * std::cos(teta)) + y * (konik.ry * std::sin(teta)));
-  }
+  for (std::size_t i = 1; i + 1 < acilar.size(); ++i) noktalar.push_back(nokta(acilar[i]));
   noktalar.push_back(son);
   return noktalar;
 }
@@ -74,11 +123,13 @@ std::optional<Konik> elips(const Okuyucu& ok, VarlikNo egri) {
   return Konik{ok.eksen(ok.ilk_ref(egri)), rx[0], ry[0]};
 }
 
-/// The whole curve in even parameter steps, from the end nearer to `bas`.
+/// The whole curve in even parameter steps, each halved until its chord lies near the curve, from the end nearer to
+/// `bas`.
 Points3 ornekle(const SplineEgrisi& egri, Vec3 bas) {
+  std::vector<double> ts;
+  for (int i = 0; i <= SPLINE_ADIMI; ++i) ts.push_back(egri.bas() + (egri.son() - egri.bas()) * i / SPLINE_ADIMI);
   Points3 noktalar;
-  for (int i = 0; i <= SPLINE_ADIMI; ++i)
-    noktalar.push_back(egri.nokta(egri.bas() + (egri.son() - egri.bas()) * i / SPLINE_ADIMI));
+  for (const double t : inceltilmis([&](double u) { return egri.nokta(u); }, ts)) noktalar.push_back(egri.nokta(t));
   if (noktalar.front().distance(bas) > noktalar.back().distance(bas)) std::ranges::reverse(noktalar);
   return noktalar;
 }

@@ -336,9 +336,14 @@ double SplineYakini::inis(Vec3 p, double& u, double& v, double yeter) const {
   v = std::clamp(v, v0, v1);
   Vec3 s = yuzey_.nokta(u, v);
   double d = s.distance(p);
+  // Where a knot of full multiplicity folds the surface, its slopes on either side differ; a step along those of one
+  // side that comes no nearer is tried along the other's.
+  bool geri = false;
   for (int adim = 0; adim < EN_COK_ADIM && d > yeter; ++adim) {
-    const double uu = u + hu <= u1 ? u + hu : u - hu;
-    const double vv = v + hv <= v1 ? v + hv : v - hv;
+    const bool ileri_u = geri ? u - hu < u0 : u + hu <= u1;
+    const bool ileri_v = geri ? v - hv < v0 : v + hv <= v1;
+    const double uu = ileri_u ? u + hu : u - hu;
+    const double vv = ileri_v ? v + hv : v - hv;
     const Vec3 su = (yuzey_.nokta(uu, v) - s) / (uu - u);
     const Vec3 sv = (yuzey_.nokta(u, vv) - s) / (vv - v);
     const Vec3 r = p - s;
@@ -370,7 +375,13 @@ double SplineYakini::inis(Vec3 p, double& u, double& v, double yeter) const {
         yaklasti = true;
       }
     }
-    if (!yaklasti) break;
+    if (yaklasti) {
+      geri = false;
+    } else if (!geri) {
+      geri = true;
+    } else {
+      break;
+    }
   }
   return d;
 }

@@ -1,5 +1,6 @@
 // Placements, edge curves and chaining, on hand-written entities.
 #include <list>
+#include <numbers>
 
 #include "base/geometry.h"
 #include "base/number.h"
@@ -11,6 +12,7 @@ namespace morvel::sheetgeom {
 namespace {
 
 using test::IsNear;
+using testing::Contains;
 using testing::ElementsAre;
 
 TEST(Okuyucu, PlacementsAreOrthonormalWhateverIsOmitted) {
@@ -51,16 +53,32 @@ TEST(Halka, ArcsFollowTheSenseOfTheirEdge) {
   EXPECT_THROW(kenar_noktalari("#4,#5,#7,.T.", "CIRCLE('',$,10.)"), InvalidValue);
 }
 
+TEST(Halka, AnEllipseIsFollowedWithinAHundredthOfAMillimetre) {
+  // Its axes are along y (2) and -x (10), through vertex #4. Even steps of 10° would stray 0.038 mm from it at the
+  // ends of its long axis.
+  const Points3 elips = kenar_noktalari("#4,#4,#7,.T.", "ELLIPSE('',#6,2.,10.)");
+  ASSERT_GT(elips.size(), 37U);
+  EXPECT_EQ(elips.front(), elips.back());
+  for (std::size_t i = 0; i + 1 < elips.size(); ++i) {
+    const auto aci = [](Vec3 p) { return std::atan2(-p.x / 10, p.y / 2); };
+    double orta = (aci(elips[i]) + aci(elips[i + 1])) / 2;
+    if (std::abs(aci(elips[i + 1]) - aci(elips[i])) > std::numbers::pi) orta += std::numbers::pi;
+    const Vec3 egride{-10 * std::sin(orta), 2 * std::cos(orta), 0};
+    EXPECT_LE(geom::segment_distance(egride, elips[i], elips[i + 1]), 0.01) << i;
+  }
+}
+
 TEST(Halka, SplinesAreSampledAndInvalidOnesAreChords) {
   const auto spline = [](std::string_view derece, std::string_view katliliklar, std::string_view dugumler) {
     return kenar_noktalari(
         "#4,#5,#7,.T.", fmt::format("B_SPLINE_CURVE_WITH_KNOTS('',{},(#3,#1,#1,#2),.U.,.F.,.F.,({}),({}),.U.)", derece,
                                     katliliklar, dugumler));
   };
+  // Even steps of the parameter, halved where a chord strays more than 0.01 mm from the curve.
   const Points3 bezier = spline("3", "4,4", "0.,1.");
-  ASSERT_EQ(bezier.size(), 17U);
+  ASSERT_EQ(bezier.size(), 25U);
   EXPECT_EQ(bezier.front(), (Vec3{10, 0, 0}));
-  EXPECT_THAT(bezier[8], IsNear(Vec3{1.25, 1.25, 0}, 1e-12));
+  EXPECT_THAT(bezier, Contains(IsNear(Vec3{1.25, 1.25, 0}, 1e-12)));
   EXPECT_EQ(bezier.back(), (Vec3{0, 10, 0}));
   EXPECT_THAT(spline("1", "2,1,1,2", "0.,1.,3.,4.").at(2), IsNear(Vec3{5, 0, 0}, 1e-12));
 
@@ -87,12 +105,14 @@ TEST(Halka, RationalSplinesOfComplexInstancesAreFollowed) {
     EXPECT_EQ(ok.kusurlari_al().empty(), !okunan.at(0).kiris) << agirlik;
     return okunan.at(0).noktalar;
   };
+  // Chords of 16 even steps would stray 0.024 mm from the arc: each is halved, to 0.006.
   const Points3 ceyrek = noktalar("0.70710678118654757");
-  ASSERT_EQ(ceyrek.size(), 17U);
+  ASSERT_EQ(ceyrek.size(), 33U);
   for (const Vec3 p : ceyrek) EXPECT_NEAR(p.length(), 10, 1e-9);
-  EXPECT_THAT(ceyrek[8], IsNear(Vec3{10 * std::sqrt(0.5), 10 * std::sqrt(0.5), 0}, 1e-9));
+  for (std::size_t i = 0; i + 1 < ceyrek.size(); ++i) EXPECT_LE(10 - ((ceyrek[i] + ceyrek[i + 1]) / 2).length(), 0.01);
+  EXPECT_THAT(ceyrek[16], IsNear(Vec3{10 * std::sqrt(0.5), 10 * std::sqrt(0.5), 0}, 1e-9));
   // With all weights 1 it is the plain parabola, and a weight that is not positive makes no curve.
-  EXPECT_THAT(noktalar("1.").at(8), IsNear(Vec3{7.5, 7.5, 0}, 1e-12));
+  EXPECT_THAT(noktalar("1."), Contains(IsNear(Vec3{7.5, 7.5, 0}, 1e-12)));
   EXPECT_EQ(noktalar("0.").size(), 2U);
 }
 

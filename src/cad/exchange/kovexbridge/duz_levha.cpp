@@ -30,7 +30,7 @@ constexpr double EN_KALIN = 150;     // mm, without known thicknesses
 constexpr double DOLULUK_ALT = 0.8;  // chamfers and weld preparations take some of the volume
 constexpr double DOLULUK_UST = 1.02;
 constexpr double KALINLIK_PAYI = 0.11;  // mm, against a known thickness
-constexpr double SAPMA = 0.05;          // mm, for curved edges
+constexpr double SAPMA = 0.01;          // mm, for curved edges: the cut holds 0.05
 constexpr double DUZLEMDE = 1 - 1e-9;   // of a circle's axis along the plate's normal
 
 using DuzlemYuz = DuzlemYuzu;

@@ -85,7 +85,7 @@ struct DuzLevha {
   double en = 0;        ///< The shorter side of the outline's box, one decimal,
   double boy = 0;       ///< and the longer.
   double alan_mm2 = 0;  ///< Volume over thickness, one decimal.
-  Points2 dis;          ///< Its curved edges as points no further than 0.05 mm from them.
+  Points2 dis;          ///< Its curved edges as points no further than 0.01 mm from them.
   std::vector<LevhaDeligi> delikler;
   /// The outline and the holes that are no circles, in the order of dis and delikler, as they are cut: with the
   /// solid's arcs whole. Empty for a circle.
