@@ -4,6 +4,7 @@
 #include <fmt/args.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/error.h"
 #include "base/regex.h"
@@ -119,10 +120,19 @@ std::optional<std::string> cumle_ingilizce(std::string_view metin, int derinlik)
   return std::nullopt;
 }
 
+/// The whole texts of the table, for the report's every heading and cell; the first of a text wins.
+const std::unordered_map<std::string_view, std::string_view>& butun_metinler() {
+  static const auto hepsi = [] {
+    std::unordered_map<std::string_view, std::string_view> sonuc;
+    for (const Karsilik& karsilik : tablo()) sonuc.try_emplace(karsilik.turkce, karsilik.ingilizce);
+    return sonuc;
+  }();
+  return hepsi;
+}
+
 std::string ingilizce(std::string_view metin, int derinlik) {
-  if (const auto bulunan = std::ranges::find(tablo(), metin, &Karsilik::turkce); bulunan != tablo().end()) {
-    return std::string(bulunan->ingilizce);
-  }
+  if (const auto bulunan = butun_metinler().find(metin); bulunan != butun_metinler().end())
+    return std::string(bulunan->second);
   if (metin.starts_with(LEVHA_ON_EKI) && metin.ends_with(ADET_SON_EKI)) {
     const std::string_view bas = metin.substr(0, metin.size() - ADET_SON_EKI.size());
     return "Plate " + text::mid(bas, LEVHA_ON_EKI.size()) + " count";

@@ -230,7 +230,6 @@ constexpr Karsilik EN[] = {
     {"Kayıtlar", "Records"},
     {"Yazıldı", "Written"},
     {"Silindi", "Removed"},
-    {"Durum", "Status"},
     {"Levha", "Sheets"},
     {"Kesim", "Cutting"},
     {"yok", "none"},

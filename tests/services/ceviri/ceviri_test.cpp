@@ -4,6 +4,8 @@
 #include <fmt/args.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "base/regex.h"
 #include "base/text.h"
 
@@ -63,8 +65,10 @@ TEST(Ceviri, ALongTextThatNoSentenceTakesStaysAsItIs) {
 /// English has a place for each value, and no sentence before it in the table takes it for its own.
 TEST(Ceviri, EverySentenceOfTheTableComesBackInEnglishWithItsValues) {
   const Regex TURKCE_HARF("[çğıöşüÇĞİÖŞÜ]");
+  std::set<std::string_view> turkceler;
   for (const auto& [turkce, ingilizce] : karsiliklar()) {
     SCOPED_TRACE(turkce);
+    EXPECT_TRUE(turkceler.insert(turkce).second) << "twice in the table";
     EXPECT_FALSE(TURKCE_HARF.contains(ingilizce)) << ingilizce;
     // A place for a figure takes a figure.
     const std::string bicim = text::replace(turkce, "{#}", "{}");
