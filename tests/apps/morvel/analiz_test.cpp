@@ -215,7 +215,7 @@ TEST_F(AnalizKomutu, ManyProductsGiveEachPartsFindingOnce) {
   ASSERT_NE(kalite, std::string::npos) << sonuc.out;
   EXPECT_LT(kesim, agirlik);
   EXPECT_LT(agirlik, kalite);
-  EXPECT_THAT(sonuc.out, StartsWith("Durum    KESİME GÖNDERMEYİN: kesim kontrolü 3 hata buldu"));
+  EXPECT_THAT(sonuc.out, StartsWith("Durum    KESİME GÖNDERMEYİN: kesim kontrolü 2 hata buldu"));
 }
 
 TEST_F(AnalizKomutu, RatesOfZeroAndAStockSheetWithoutACountStopNothing) {

@@ -352,17 +352,14 @@ TEST_F(KesimListesi, RealJobPassesItsOwnAudit) {
 
   // Of the three rolled mesh sieves, two have no flat-pattern view that would place their bend: one has no model, and
   // the other's solid cannot be unrolled, so its contour, which agrees with the list, is cut. The control panel's back
-  // is drawn with slivers of 0.35 mm, whose lines branch where they meet its outline; the control panel's own outline
-  // closes.
-  EXPECT_THAT(
-      hatalar(cikti.kontrol),
-      ElementsAre(StartsWith("BÜKÜM SHRPRO-V1 1140.05-A: çizimde 1 büküm notu var"),
-                  StartsWith("BÜKÜM SHRPRO-V1 1140.06-A: çizimde 1 büküm notu var"),
-                  StartsWith("DXF KONTUR SHRPRO-V1 1420.07-A: kesim yolları dallanıyor ya da iki kez çizilmiş")));
-  // Every piece is drawn, the refused one where it was placed but on no layer that is cut.
+  // is drawn with slivers of 0.35 mm, whose lines branch where they meet its outline: its model settles it, and it is
+  // cut by its outer outline. The control panel's own outline closes.
+  EXPECT_THAT(hatalar(cikti.kontrol), ElementsAre(StartsWith("BÜKÜM SHRPRO-V1 1140.05-A: çizimde 1 büküm notu var"),
+                                                  StartsWith("BÜKÜM SHRPRO-V1 1140.06-A: çizimde 1 büküm notu var")));
+  // Every piece is drawn, and none is refused.
   const Document birlesik = dxffile::read(cikti.birlesik.value());
-  EXPECT_THAT(parca_etiketleri(birlesik), SizeIs(250));
-  EXPECT_THAT(parca_etiketleri(birlesik, "KESILMEZ"), ElementsAre(HasSubstr("1420.07-A")));
+  EXPECT_THAT(parca_etiketleri(birlesik), SizeIs(251));
+  EXPECT_THAT(parca_etiketleri(birlesik, "KESILMEZ"), IsEmpty());
   EXPECT_THAT(cikti.acinim, SizeIs(52));
 }
 
