@@ -26,10 +26,11 @@ constexpr double kZincirlemeMm = 0.6;   // Between the ends of entities that fol
 constexpr double kKapsamaOrani = 0.98;  // Of the width and height of a piece's entities, which its outline must span.
 constexpr std::size_t kAlintiUzunlugu = 30;
 
-/// A piece with the outline and the holes that its entities form.
+/// A piece with the outlines and the holes that its entities form: one outline, or each of the rings that stand
+/// apart where its drawing holds several parts.
 struct KonturluParca {
   const DenetimParcasi* parca;
-  Points2 dis;
+  std::vector<Points2> dislar;
   std::vector<Points2> delikler;
 };
 
@@ -64,25 +65,59 @@ double en_buyuk_aciklik(std::span<const Points2> cizgiler) {
   return aciklik;
 }
 
-/// The largest ring of a piece that has cut lines. Where no ring stands for the whole piece, something that covers it.
-Points2 dis_kontur(const DenetimParcasi& parca, Satirlar& satirlar) {
+bool kapsar(const Box2& kutu, const Box2& tumu) {
+  return kutu.width() >= kKapsamaOrani * tumu.width() && kutu.height() >= kKapsamaOrani * tumu.height();
+}
+
+/// The rings that lie inside no other, largest first.
+std::vector<Points2> distakiler(std::vector<Points2> adaylar) {
+  std::ranges::stable_sort(adaylar, std::greater<>{}, [](const Points2& aday) { return geom::area(aday); });
+  std::vector<Points2> dislar;
+  for (Points2& aday : adaylar) {
+    const auto icinde = [&](const Points2& dis) { return geom::inside(aday.front(), dis); };
+    if (std::ranges::none_of(dislar, icinde)) dislar.push_back(std::move(aday));
+  }
+  return dislar;
+}
+
+/// The largest ring of a piece that has cut lines. Where it does not stand for the whole piece, the rings that stand
+/// apart, each an outline of its own, so that a gap is measured between outlines, not boxes; where those do not
+/// cover the piece either, or no ring closes, something that covers it.
+std::vector<Points2> dis_konturlar(const DenetimParcasi& parca, Satirlar& satirlar) {
   Points2 tum_noktalar;
   for (const Points2& cizgi : parca.kesim_cizgileri) append(tum_noktalar, cizgi);
 
-  const auto adaylar = halkalar(parca.kesim_cizgileri);
-  const Points2* en_buyuk = order::first_max(adaylar, [](const Points2& aday) { return geom::area(aday); });
-  if (!en_buyuk) {
+  std::vector<Points2> dislar = distakiler(halkalar(parca.kesim_cizgileri));
+  if (dislar.empty()) {
     satirlar.push_back(
         satir(kUyari, parca, "KONTUR",
               fmt::format("kaynak DXF dış hattı kapalı değil (en büyük açıklık {:.2f} mm) — CAM'de kontur kapatılmalı",
                           en_buyuk_aciklik(parca.kesim_cizgileri))));
-    return rasterfit::dis_bukey_zarf(tum_noktalar);
+    return {rasterfit::dis_bukey_zarf(tum_noktalar)};
   }
   const Box2 tumu = Box2::of(tum_noktalar);
-  const Box2 kutu = Box2::of(*en_buyuk);
-  if (kutu.width() >= kKapsamaOrani * tumu.width() && kutu.height() >= kKapsamaOrani * tumu.height()) return *en_buyuk;
+  if (kapsar(Box2::of(dislar.front()), tumu)) return {std::move(dislar.front())};
+  Box2 kutu;
+  for (const Points2& dis : dislar) kutu.add(Box2::of(dis));
+  if (kapsar(kutu, tumu)) {
+    satirlar.push_back(
+        satir(kUyari, parca, "KONTUR",
+              fmt::format("dış hat tek zincir değil: {} ayrı dış hat ayrı ayrı denetlendi", dislar.size())));
+    return dislar;
+  }
   satirlar.push_back(satir(kUyari, parca, "KONTUR", "dış hat tek zincir değil; kutu kontrolü yapıldı"));
-  return tumu.corners();
+  return {tumu.corners()};
+}
+
+Box2 kutusu(const KonturluParca& konturlu) {
+  Box2 kutu;
+  for (const Points2& dis : konturlu.dislar) kutu.add(Box2::of(dis));
+  return kutu;
+}
+
+bool malzemede(Vec2 nokta, const KonturluParca& konturlu) {
+  return std::ranges::any_of(
+      konturlu.dislar, [&](const Points2& dis) { return cutgeom::nokta_malzemede(nokta, dis, konturlu.delikler); });
 }
 
 std::vector<KonturluParca> konturlari_kur(std::span<const DenetimParcasi> parcalar, Satirlar& satirlar) {
@@ -92,7 +127,7 @@ std::vector<KonturluParca> konturlari_kur(std::span<const DenetimParcasi> parcal
       satirlar.push_back(
           satir(kHata, parca, "KONTUR", "parçanın dış kesim konturu yok (yalnız iç kontur/yazı çizilmiş)"));
     } else {
-      konturlular.push_back({&parca, dis_kontur(parca, satirlar), halkalar(parca.delik_cizgileri)});
+      konturlular.push_back({&parca, dis_konturlar(parca, satirlar), halkalar(parca.delik_cizgileri)});
     }
   }
   return konturlular;
@@ -131,9 +166,8 @@ void yazilari_denetle(const KonturluParca& konturlu, Satirlar& satirlar) {
     satirlar.push_back(satir(kHata, parca, "YAZI", "parça numarası yazılmamış"));
   }
   for (const dxffile::Text& yazi : parca.yazilar) {
-    const auto disari = std::ranges::count_if(yazi_koseleri(yazi), [&](Vec2 kose) {
-      return !cutgeom::nokta_malzemede(kose, konturlu.dis, konturlu.delikler);
-    });
+    const auto disari =
+        std::ranges::count_if(yazi_koseleri(yazi), [&](Vec2 kose) { return !malzemede(kose, konturlu); });
     if (disari == 0) continue;
     satirlar.push_back(satir(kHata, parca, "YAZI",
                              fmt::format("'{}' malzeme dışına taşıyor ({} köşe, h={:.1f})",
@@ -148,13 +182,14 @@ void parcayi_denetle(const KonturluParca& konturlu, const KesimDosyasi& dosya, d
     satirlar.push_back(satir(kHata, *konturlu.parca, "LEVHA", "parçanın levhası dosyada yok"));
     return;
   }
-  if (cutverify::kenar_payini_asar(Box2::of(konturlu.dis), *levha, kenar)) {
+  if (cutverify::kenar_payini_asar(kutusu(konturlu), *levha, kenar)) {
     satirlar.push_back(satir(kHata, *konturlu.parca, "SINIR", "parça levha kenar payı dışına taşıyor"));
   }
   yazilari_denetle(konturlu, satirlar);
 }
 
 void ciftleri_denetle(std::span<const KonturluParca> konturlular, double bosluk, Satirlar& satirlar) {
+  /// The outlines of the pieces on one sheet, each with the piece that it is of.
   struct Levhadakiler {
     std::vector<const DenetimParcasi*> parcalar;
     std::vector<std::span<const Vec2>> konturlar;
@@ -162,13 +197,23 @@ void ciftleri_denetle(std::span<const KonturluParca> konturlular, double bosluk,
   OrderedMap<LevhaAnahtari, Levhadakiler> levhalar;
   for (const KonturluParca& konturlu : konturlular) {
     Levhadakiler& levha = levhalar[konturlu.parca->levha];
-    levha.parcalar.push_back(konturlu.parca);
-    levha.konturlar.emplace_back(konturlu.dis);
+    for (const Points2& dis : konturlu.dislar) {
+      levha.parcalar.push_back(konturlu.parca);
+      levha.konturlar.emplace_back(dis);
+    }
   }
   for (const auto& [anahtar, levha] : levhalar) {
+    // Of two pieces, the first fault found between their outlines: an overlap, or else the narrowest gap.
+    OrderedMap<std::pair<const DenetimParcasi*, const DenetimParcasi*>, cutverify::YakinCift> ciftler;
     for (const cutverify::YakinCift& cift : cutverify::yakin_ciftler(levha.konturlar, bosluk)) {
-      const DenetimParcasi& parca = *levha.parcalar[cift.ilk];
-      const std::string& komsu = levha.parcalar[cift.ikinci]->oid;
+      const auto ikili = std::pair{levha.parcalar[cift.ilk], levha.parcalar[cift.ikinci]};
+      if (ikili.first == ikili.second) continue;
+      auto [yer, yeni] = ciftler.try_emplace(ikili, cift);
+      if (!yeni && !yer->second.ust_uste && (cift.ust_uste || cift.mesafe < yer->second.mesafe)) yer->second = cift;
+    }
+    for (const auto& [parcalar, cift] : ciftler) {
+      const DenetimParcasi& parca = *parcalar.first;
+      const std::string& komsu = parcalar.second->oid;
       satirlar.push_back(cift.ust_uste ? satir(kHata, parca, "ÇAKIŞMA", komsu + " ile üst üste")
                                        : satir(kHata, parca, "BOŞLUK",
                                                fmt::format("{} ile {:.1f} mm (< {:g})", komsu, cift.mesafe, bosluk)));

@@ -98,11 +98,31 @@ TEST_F(Denetim, OutlinesAndTextsComeFromTheEntities) {
 
   EXPECT_THAT(denetle(),
               ElementsAre(StartsWith("UYARI|açık|KONTUR|kaynak DXF dış hattı kapalı değil (en büyük açıklık 2.00 mm)"),
-                          "UYARI|iki|KONTUR|dış hat tek zincir değil; kutu kontrolü yapıldı",
+                          "UYARI|iki|KONTUR|dış hat tek zincir değil: 2 ayrı dış hat ayrı ayrı denetlendi",
                           StartsWith("HATA|yazı|KONTUR|parçanın dış kesim konturu yok"),
                           "HATA|zincir|YAZI|'zincir' malzeme dışına taşıyor (1 köşe, h=5.0)",
                           "UYARI|açık|YAZI|parça üzerinde yazı yok", "HATA|iki|YAZI|parça numarası yazılmamış",
                           "UYARI|şerit|YAZI|parça üzerinde yazı yok"));
+}
+
+TEST_F(Denetim, AGapIsMeasuredBetweenOutlinesNotBoxes) {
+  // A drawing of two plates set corner to corner, and a third plate 20 mm from each, within their box.
+  parca("çift");
+  cizgi(Box2{{20, 20}, {60, 60}}.corners(), true);
+  cizgi(Box2{{80, 80}, {120, 120}}.corners(), true);
+  yazi("çift", {25, 40});
+  kare("tek", 80);
+  std::get<dxffile::Polyline>(doc.entities[doc.entities.size() - 2].shape).vertices = {
+      {{80, 20}}, {{120, 20}}, {{120, 60}}, {{80, 60}}};
+  EXPECT_THAT(denetle(),
+              ElementsAre("UYARI|çift|KONTUR|dış hat tek zincir değil: 2 ayrı dış hat ayrı ayrı denetlendi"));
+
+  // Nearer than the gap to one of them, it is named once.
+  parca("yakın");
+  cizgi(Box2{{20, 63}, {60, 75}}.corners(), true);
+  yazi("yakın", {25, 65});
+  EXPECT_THAT(denetle(), ElementsAre("UYARI|çift|KONTUR|dış hat tek zincir değil: 2 ayrı dış hat ayrı ayrı denetlendi",
+                                     "HATA|çift|BOŞLUK|yakın ile 3.0 mm (< 8)"));
 }
 
 TEST_F(Denetim, ALabelOnABendLineOrItsNoteIsSeenInTheFile) {
