@@ -52,7 +52,8 @@ std::optional<std::string> DiskCache::find(std::string_view key) const {
 void DiskCache::put(std::string_view key, std::string_view bytes) const {
   try {
     os::make_dirs(folder_);
-    os::write_cache_file(entry(key), header(bytes) + std::string(bytes));
+    // The check sum tells an entry that a power cut tore, so the write need not wait for the disk.
+    os::write_cache_file(entry(key), header(bytes) + std::string(bytes), /*flush=*/false);
     evict();
   } catch (const SystemError&) {
     // A full disk or a folder that may only be read: the entry is computed again when it is next asked for.

@@ -268,12 +268,12 @@ class MarkedStaging {
 
 }  // namespace
 
-void write_cache_file(const fs::path& path, std::string_view bytes) {
+void write_cache_file(const fs::path& path, std::string_view bytes, bool flush) {
   // The mark outlives the staging file, so that no sweep ever sees the one without the other while its writer lives.
   const MarkedStaging staging(path);
   StagedFile staged(path, staging.path());
   write_bytes(staged.path(), bytes, path);
-  staged.commit();
+  staged.commit(flush);
 }
 
 void sweep_cache(const fs::path& folder) {
@@ -315,9 +315,9 @@ StagedFile::~StagedFile() {
   if (!committed_ && is_file(staging_)) fs::remove(staging_, ignored);
 }
 
-void StagedFile::commit() {
+void StagedFile::commit(bool flush) {
   // Without the flush, a power cut could leave the new name on a file whose content never arrived.
-  check(native::flush_to_disk(staging_), kCannotWrite, target_);
+  if (flush) check(native::flush_to_disk(staging_), kCannotWrite, target_);
   check(native::replace_file(staging_, target_), kCannotWrite, target_);
   committed_ = true;
 }

@@ -71,8 +71,9 @@ void write_atomic(const fs::path& path, std::string_view bytes, const fs::path& 
 
 /// write_atomic for the entries of a cache on disk, which runs that may be killed write side by side. While the file
 /// is staged, its writer holds a lock on a mark beside it, so that `sweep_cache` tells the staging file of a writer
-/// that was killed from that of one that still writes.
-void write_cache_file(const fs::path& path, std::string_view bytes);
+/// that was killed from that of one that still writes. An entry that carries a check sum of its own need not wait for
+/// the disk (`flush`): a power cut that tears it leaves no entry that its reader takes.
+void write_cache_file(const fs::path& path, std::string_view bytes, bool flush = true);
 /// Removes, in `folder` and at any depth below it, the staging files of write_cache_file whose writers are dead, with
 /// their marks. A staging file whose writer lives, and every other file, stays; what cannot be removed stays too.
 void sweep_cache(const fs::path& folder);
@@ -107,8 +108,8 @@ class StagedFile {
   StagedFile& operator=(const StagedFile&) = delete;
 
   const fs::path& path() const { return staging_; }
-  /// Flushes the staged file to disk and renames it to the target.
-  void commit();
+  /// Flushes the staged file to disk, unless told not to, and renames it to the target.
+  void commit(bool flush = true);
 
   /// The staging files beside `target` that this class named for it and that no writer committed or removed: those of
   /// writers that were killed. They are nobody's only where every writer stages under a lock that the caller holds.

@@ -23,6 +23,9 @@ struct Parca {
   std::vector<const dxffile::Entity*> yollar;
 };
 
+/// Pieces from which a file's are checked side by side.
+constexpr std::size_t kYanYanaParca = 16;
+
 // Orange and dashed, so that what is not cut shows apart from the outlines and the red holes.
 constexpr int kKesilmezRengi = 30;
 
@@ -59,12 +62,16 @@ std::vector<Bulgu> dosya_denetle(const dxffile::Document& doc) {
     yer->second.yollar.push_back(&varlik);
   }
   // A file of all the job's sheets holds hundreds of pieces, each checked alone: side by side, the findings in the
-  // order of the pieces.
+  // order of the pieces. A flat pattern's file is checked where it is asked, since a thread costs more than its piece.
   std::vector<const Parca*> sirali;
   for (const auto& [anahtar, parca] : parcalar) sirali.push_back(&parca);
-  std::vector<std::vector<Hata>> hatalar = os::map_parallel(sirali.size(), os::worker_count(), [&](std::size_t i) {
-    return parca_denetle(sirali[i]->yollar, katman::PARCA);
-  });
+  std::vector<std::vector<Hata>> hatalar(sirali.size());
+  const auto denetle = [&](std::size_t i) { hatalar[i] = parca_denetle(sirali[i]->yollar, katman::PARCA); };
+  if (sirali.size() < kYanYanaParca) {
+    for (std::size_t i = 0; i < sirali.size(); ++i) denetle(i);
+  } else {
+    os::for_each_parallel(sirali.size(), os::worker_count(), denetle);
+  }
   std::vector<Bulgu> bulgular;
   for (std::size_t i = 0; i < sirali.size(); ++i) {
     for (Hata& hata : hatalar[i])
