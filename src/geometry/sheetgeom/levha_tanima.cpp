@@ -10,6 +10,7 @@
 #include "base/number.h"
 #include "geometry/sheetgeom/acinim.h"
 #include "geometry/sheetgeom/delik.h"
+#include "geometry/sheetgeom/levha_olculeri.h"
 #include "geometry/sheetgeom/tanima.h"
 #include "geometry/sheetgeom/vektor.h"
 #include "geometry/sheetgeom/yay.h"
@@ -18,12 +19,8 @@
 namespace morvel::sheetgeom {
 namespace {
 
-constexpr double KARSI_NORMAL_COS = -0.98;
-constexpr double KARSI_ALAN_ORANI = 0.4;
 constexpr double ES_ALAN_ORANI = 0.999;
 constexpr double AYNI_DUZLEM_MM = 0.001;
-constexpr double EN_INCE_MM = 0.3;
-constexpr double EN_KALIN_MM = 150;
 constexpr double EN_KUCUK_DELIK_MM2 = 1;
 constexpr double ALAN_SAPMASI_ORANI = 0.15;
 /// The share of its box that the face of an unbent plate is expected to fill.
@@ -43,7 +40,7 @@ struct KarsiYuz {
 std::vector<KarsiYuz> karsi_yuzler(const Yuz& taban, std::span<const Yuz> duzlem) {
   std::vector<KarsiYuz> adaylar;
   for (const Yuz& yuz : duzlem) {
-    if (yuz.normal.dot(taban.normal) < KARSI_NORMAL_COS && yuz.alan >= KARSI_ALAN_ORANI * taban.alan) {
+    if (karsi_yuzler_mi(yuz.normal.dot(taban.normal)) && yuz.alan >= KARSI_ALAN_ORANI * taban.alan) {
       adaylar.push_back({yuz.alan, std::abs((yuz.konum - taban.konum).dot(taban.normal))});
     }
   }
@@ -59,8 +56,6 @@ std::optional<double> en_yakin(std::span<const KarsiYuz> adaylar, Kosul kosul) {
   return ara;
 }
 
-bool sac_kalinligi_mi(double ara) { return ara >= EN_INCE_MM && ara <= EN_KALIN_MM; }
-
 std::optional<double> kalinlik_bul(const Yuz& taban, std::span<const Yuz> duzlem) {
   const std::vector<KarsiYuz> adaylar = karsi_yuzler(taban, duzlem);
   if (adaylar.empty()) return std::nullopt;
@@ -69,8 +64,9 @@ std::optional<double> kalinlik_bul(const Yuz& taban, std::span<const Yuz> duzlem
   std::optional<double> ara = en_yakin(adaylar, [&](const KarsiYuz& aday) {
     return aday.alan >= ES_ALAN_ORANI * en_buyuk && aday.ara > AYNI_DUZLEM_MM;
   });
-  if (ara > EN_KALIN_MM) ara = en_yakin(adaylar, [](const KarsiYuz& aday) { return sac_kalinligi_mi(aday.ara); });
-  return ara && sac_kalinligi_mi(*ara) ? ara : std::nullopt;
+  if (ara > LEVHA_EN_KALIN_MM)
+    ara = en_yakin(adaylar, [](const KarsiYuz& aday) { return levha_kalinligi_mi(aday.ara); });
+  return ara && levha_kalinligi_mi(*ara) ? ara : std::nullopt;
 }
 
 /// The flat pattern before its outline is chained.
@@ -451,7 +447,7 @@ const Yuz* arka_yuz(const Yuz& taban, std::span<const Yuz> duzlem, double kalinl
   const Yuz* arka = nullptr;
   for (const Yuz& yuz : duzlem) {
     const double ara = std::abs((yuz.konum - taban.konum).dot(taban.normal));
-    const bool karsida = yuz.normal.dot(taban.normal) < KARSI_NORMAL_COS && std::abs(ara - kalinlik) < AYNI_DUZLEM_MM;
+    const bool karsida = karsi_yuzler_mi(yuz.normal.dot(taban.normal)) && std::abs(ara - kalinlik) < AYNI_DUZLEM_MM;
     if (karsida && (!arka || yuz.alan > arka->alan)) arka = &yuz;
   }
   return arka;

@@ -18,15 +18,12 @@
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cad/exchange/kovexbridge/yuzler.h"
 #include "formats/dxffile/dxffile.h"
+#include "geometry/sheetgeom/levha_olculeri.h"
 
 namespace morvel::kovexbridge {
 namespace {
 
-constexpr double EN_AZ_HACIM = 1.0;       // mm³
-constexpr double KARSI_ALAN_ORANI = 0.4;  // an opposite face has at least this share of the reference's area
-constexpr double PARALELLIK = 0.9995;
-constexpr double EN_INCE = 0.3;      // mm; closer faces are pieces of one side
-constexpr double EN_KALIN = 150;     // mm, without known thicknesses
+constexpr double EN_AZ_HACIM = 1.0;  // mm³
 constexpr double DOLULUK_ALT = 0.8;  // chamfers and weld preparations take some of the volume
 constexpr double DOLULUK_UST = 1.02;
 constexpr double KALINLIK_PAYI = 0.11;  // mm, against a known thickness
@@ -42,16 +39,15 @@ std::vector<DuzlemYuz> duzlem_yuzler(const TopoDS_Shape& kati) {
   return yuzler;
 }
 
-/// The distance to the largest parallel face that is not in the same plane; 0 when there is none.
+/// The distance to the largest face that is the other skin of a plate to it, and not in the same plane; 0 when there
+/// is none.
 double karsi_uzaklik(const std::vector<DuzlemYuz>& yuzler, std::size_t sira) {
   const DuzlemYuz& ref = yuzler[sira];
-  const gp_Dir n = ref.duzlem.Axis().Direction();
   for (std::size_t j = 0; j < yuzler.size(); ++j) {
-    if (j == sira || yuzler[j].alan < KARSI_ALAN_ORANI * ref.alan) continue;
-    const gp_Dir m = yuzler[j].duzlem.Axis().Direction();
-    if (std::abs(n.X() * m.X() + n.Y() * m.Y() + n.Z() * m.Z()) < PARALELLIK) continue;
+    if (j == sira || yuzler[j].alan < sheetgeom::KARSI_ALAN_ORANI * ref.alan) continue;
+    if (!sheetgeom::karsi_yuzler_mi(ref.normal.Dot(yuzler[j].normal))) continue;
     const double u = ref.duzlem.Distance(yuzler[j].duzlem.Location());
-    if (u > EN_INCE) return u;
+    if (u >= sheetgeom::LEVHA_EN_INCE_MM) return u;
   }
   return 0.0;
 }
@@ -70,7 +66,7 @@ std::optional<Secim> referans_sec(const std::vector<DuzlemYuz>& yuzler, double h
                                   std::span<const double> kalinliklar) {
   if (kalinliklar.empty()) {
     const double t = karsi_uzaklik(yuzler, 0);
-    if (t <= EN_INCE || t > EN_KALIN || !doluluk_uygun(hacim, yuzler[0].alan, t)) return std::nullopt;
+    if (!sheetgeom::levha_kalinligi_mi(t) || !doluluk_uygun(hacim, yuzler[0].alan, t)) return std::nullopt;
     return Secim{0, t};
   }
   std::optional<Secim> secim;

@@ -24,7 +24,12 @@ std::vector<DuzlemYuzu> duzlem_yuzleri(const TopoDS_Shape& kati) {
   for (TopExp_Explorer gezgin(kati, TopAbs_FACE); gezgin.More(); gezgin.Next()) {
     const TopoDS_Face yuz = TopoDS::Face(gezgin.Current());
     const BRepAdaptor_Surface yuzey(yuz, true);
-    if (yuzey.GetType() == GeomAbs_Plane) yuzler.push_back({kovexbase::yuzey_alani(yuz), yuz, yuzey.Plane()});
+    if (yuzey.GetType() != GeomAbs_Plane) continue;
+    const gp_Pln duzlem = yuzey.Plane();
+    // The surface's normal is that of its frame's two axes, whatever the hand of the frame; a reversed face turns it.
+    gp_Dir normal = duzlem.Position().XDirection().Crossed(duzlem.Position().YDirection());
+    if (yuz.Orientation() == TopAbs_REVERSED) normal.Reverse();
+    yuzler.push_back({kovexbase::yuzey_alani(yuz), yuz, duzlem, normal});
   }
   return yuzler;
 }

@@ -13,6 +13,7 @@ struct DuzlemYuzu {
   double alan = 0;  ///< mm², never negative.
   TopoDS_Face yuz;
   gp_Pln duzlem;
+  gp_Dir normal;  ///< Out of the solid, as the face is oriented in it.
 };
 
 /// The plane faces of a solid, in the order in which the explorer meets them.

@@ -1,9 +1,11 @@
 // Bars and plates told from their solids, with sizes and weights that the stock tables give.
+#include <fmt/format.h>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <numbers>
@@ -13,8 +15,10 @@
 #include "base/os/files.h"
 #include "cad/exchange/kovexbridge/hazirlik.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
+#include "cad/kernel/kovexcore/stepio/yazma.h"
 #include "cubuklar.h"
 #include "formats/dxffile/dxffile.h"
+#include "geometry/sheetgeom/sheetgeom.h"
 #include "support/common/fixtures.h"
 
 namespace morvel::kovexbridge {
@@ -232,6 +236,32 @@ TEST(DuzLevha, KnownThicknessesPickTheThickestMatch) {
   EXPECT_TRUE(duz_levha(blok, std::vector<double>{200.1}));
   EXPECT_FALSE(duz_levha(blok, std::vector<double>{200.12}));
   EXPECT_FALSE(duz_levha(kutu_kati({0.5, 1, 1})));
+}
+
+/// A solid is a plate on both roads or on neither: the faces of its STEP text and the kernel's reading of the solid
+/// hold its two skins to one angle, within which a rolled plate's lie, and to one range of thickness.
+TEST(DuzLevha, TheFacesAndTheKernelTakeTheSameSolidsForPlates) {
+  const struct {
+    double derece;  ///< Between the two skins.
+    double kalinlik, en;
+    bool levha;
+  } ornekler[] = {{0, 10, 200, true},   {0.5, 15, 40, true}, {5, 10, 200, false},
+                  {10, 10, 200, false}, {0, 0.3, 200, true}, {0, 160, 200, false}};
+  for (const auto& ornek : ornekler) {
+    SCOPED_TRACE(fmt::format("{}°, {} mm", ornek.derece, ornek.kalinlik));
+    // 200 long, its top turned about its middle.
+    const double yari = ornek.en / 2 * std::tan(num::radians(ornek.derece));
+    const TopoDS_Shape kati =
+        cubuk({{0, 0}, {ornek.en, 0}, {ornek.en, ornek.kalinlik + yari}, {0, ornek.kalinlik - yari}}, 200);
+    const os::TempDir dizin;
+    const kovexcore::MontajKatisi parca{"P", kati};
+    kovexcore::step_montaj_yaz({&parca, 1}, dizin / "p.step", "P");
+    const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(dizin / "p.step");
+    const auto* yuzlerin = okunan.katilar.find("P");
+    ASSERT_TRUE(yuzlerin);
+    EXPECT_EQ(*yuzlerin && (*yuzlerin)->tur == sheetgeom::KatiTuru::sac, ornek.levha);
+    EXPECT_EQ(duz_levha(kati).has_value(), ornek.levha);
+  }
 }
 
 }  // namespace
