@@ -269,6 +269,13 @@ class MarkedStaging {
 }  // namespace
 
 void write_cache_file(const fs::path& path, std::string_view bytes, bool flush) {
+  // A later run of the same job writes many an entry again as it stands; then the disk has nothing to do.
+  try {
+    std::error_code unknown;
+    if (fs::file_size(path, unknown) == bytes.size() && !unknown && read_file(path) == bytes) return;
+  } catch (const SystemError&) {
+    // Gone as it was read: it is written anew.
+  }
   // The mark outlives the staging file, so that no sweep ever sees the one without the other while its writer lives.
   const MarkedStaging staging(path);
   StagedFile staged(path, staging.path());

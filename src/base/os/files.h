@@ -72,7 +72,8 @@ void write_atomic(const fs::path& path, std::string_view bytes, const fs::path& 
 /// write_atomic for the entries of a cache on disk, which runs that may be killed write side by side. While the file
 /// is staged, its writer holds a lock on a mark beside it, so that `sweep_cache` tells the staging file of a writer
 /// that was killed from that of one that still writes. An entry that carries a check sum of its own need not wait for
-/// the disk (`flush`): a power cut that tears it leaves no entry that its reader takes.
+/// the disk (`flush`): a power cut that tears it leaves no entry that its reader takes. An entry that holds the bytes
+/// already stays as it is.
 void write_cache_file(const fs::path& path, std::string_view bytes, bool flush = true);
 /// Removes, in `folder` and at any depth below it, the staging files of write_cache_file whose writers are dead, with
 /// their marks. A staging file whose writer lives, and every other file, stays; what cannot be removed stays too.

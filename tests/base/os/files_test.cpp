@@ -1,6 +1,8 @@
 // Files, folders and finding things.
 #include "base/os/files.h"
 
+#include <chrono>
+
 #include "base/os/file_lock.h"
 #include "base/os/plain_name.h"
 #include "base/os/system.h"
@@ -108,6 +110,13 @@ TEST_F(Files, ASweepOfACacheTakesTheStagingFilesOfDeadWritersAlone) {
   EXPECT_THAT(left, ElementsAre("a.json", "a.json.1ce1ce1c.tmp", "a.json.1ce1ce1c.tmp.lock", "b.json",
                                 "step/x.step.2222bbbb.tmp"));
   EXPECT_EQ(os::read_file(dir / "b.json"), "[]");
+  // Written again as it stands, an entry is left alone; with other bytes, it is replaced.
+  const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(dir / "b.json", long_ago);
+  os::write_cache_file(dir / "b.json", "[]");
+  EXPECT_EQ(fs::last_write_time(dir / "b.json"), long_ago);
+  os::write_cache_file(dir / "b.json", "{}");
+  EXPECT_EQ(os::read_file(dir / "b.json"), "{}");
   EXPECT_ERROR(os::write_cache_file(dir / "none" / "c.json", ""), SystemError, HasSubstr("none/c.json"));
 }
 
