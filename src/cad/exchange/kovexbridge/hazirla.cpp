@@ -76,7 +76,7 @@ HazirlikSonucu Hazirlik::calistir(const TopoDS_Shape& govde, std::string_view ka
   kok_ = dosya_koku(yan_.kok);
   step_yaz();
   saclar();
-  digerleri();
+  kayitsizlari_tani();
   levhadan_kesimler();
   sac_olmayanlari_isaretle();
   numaralari_yaz();

@@ -121,7 +121,8 @@ class Hazirlik {
   bool levha_olarak(const std::string& ad, const std::optional<DuzLevha>& levha, double hacim,
                     std::string_view aciklama = {});
   void profil_olarak(const std::string& ad, const ProfilKaydi& profil, double hacim);
-  void digerleri();
+  /// Tells each solid that no record describes: a fastener, a plate, a bar, a frame, or no sheet part.
+  void kayitsizlari_tani();
   void standart_parca(const std::string& ad, const TopoDS_Shape& sekil);
   void parcayi_tani(const std::string& ad, std::size_t i, const SacBilgileri& bilgiler);
   void sac_olmayanlari_isaretle();

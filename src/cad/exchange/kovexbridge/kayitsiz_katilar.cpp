@@ -72,7 +72,7 @@ void Hazirlik::profil_olarak(const std::string& ad, const ProfilKaydi& profil, d
   ++profil_sayisi_;
 }
 
-void Hazirlik::digerleri() {
+void Hazirlik::kayitsizlari_tani() {
   const SacBilgileri& bilgiler = sac_bilgileri();
   for (const auto& [ad, parca] : yan_.parcalar) {
     const Json* sac = json::find(parca, "sac");
