@@ -1,4 +1,4 @@
-// The bounding box of entities, found without flattening them.
+// The bounding box of entities, found without flattening them but for splines, whose turns their paths hold.
 #include "formats/dxffile/curves.h"
 #include "formats/dxffile/dxffile.h"
 #include "formats/dxffile/references.h"
@@ -61,9 +61,17 @@ class BoxBuilder {
     });
   }
 
+  /// A map of the plane moves a spline as it moves its control points. The path has the box of the curve, where the
+  /// control points only bound it.
   void add_shape(const Spline& spline, const Transform& map) {
-    const auto curve = with_control_points(spline);
-    add_points(curve ? curve->control_points : spline.control_points, map);
+    auto curve = with_control_points(spline);
+    if (!curve) {
+      add_points(spline.control_points, map);
+      return;
+    }
+    for (Vec2& point : curve->control_points) point = map(point);
+    curve->fit_points.clear();
+    add_points(flatten(*curve, kInfinity), {});
   }
 
   const Document& document_;

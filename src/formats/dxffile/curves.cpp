@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "formats/dxffile/geometry.h"
 
@@ -93,7 +94,23 @@ void Conic::append_inner_points(double tolerance, Points2& points) const {
   const double quarters = std::abs(sweep) / 90;
   if (!std::isfinite(quarters)) return;
   const int chords = std::max(2, static_cast<int>(std::ceil(std::ceil(per_turn / 4) * quarters - 1e-9)));
-  for (int i = 1; i < chords; ++i) points.push_back(at(from + sweep * i / chords));
+  // The points where x or y turns round are vertices too, so that the path has the box of the curve wherever it
+  // starts and however it is turned: nesting and the margin check measure the path.
+  const double span = std::abs(sweep);
+  const double sense = sweep < 0 ? -1 : 1;
+  std::vector<double> offsets;
+  for (int i = 1; i < chords; ++i) offsets.push_back(span * i / chords);
+  for (const double turning : {angle_of({u.x, v.x}), angle_of({u.y, v.y})}) {
+    for (const double angle : {turning, turning + 180}) {
+      const double offset = wrapped(sense * (angle - from));
+      if (offset > kSameParameter && offset < span - kSameParameter) offsets.push_back(offset);
+    }
+  }
+  std::ranges::sort(offsets);
+  for (std::size_t i = 0; i < offsets.size(); ++i) {
+    if (i > 0 && offsets[i] - offsets[i - 1] < kSameParameter) continue;
+    points.push_back(at(from + sense * offsets[i]));
+  }
 }
 
 Ellipse Conic::as_ellipse() const {

@@ -27,7 +27,8 @@ void join_ends(std::span<Entity* const> entities, double tolerance);
 /// The entity's path as points whose chords stray at most `tolerance` from it; empty when it has no
 /// path (only lines, arcs, circles, ellipses, polylines and well-formed splines have one).
 /// The points start and end exactly on its ends, so a closed path repeats its first point. Straight
-/// pieces gain no points, and a full turn takes between 24 and 4096 chords.
+/// pieces gain no points, and a full turn takes between 24 and 4096 chords. Every point where x or y turns round is
+/// one of them, so the path has the curve's box.
 Points2 flatten(const Entity& entity, double tolerance);
 
 /// The entities less those whose path only runs along the paths of others, within `tolerance` mm: a circle drawn
@@ -41,8 +42,8 @@ std::vector<const Entity*> drawn_once(std::span<const Entity* const> entities, d
 /// the run's first piece; all else stays, in order. Takes time about linear in the entities.
 std::vector<Entity> merged_collinear(std::vector<Entity> entities, double tolerance, double straightness);
 
-/// The box of what the entities draw, found without flattening: exact for arcs, ellipses and
-/// bulges, the control points for splines. Infinite lines do not count. None when nothing does.
+/// The box of what the entities draw: exact for arcs, ellipses, bulges and splines. Infinite lines
+/// do not count. None when nothing does.
 /// Throws `InvalidValue` when block references multiply beyond any real drawing.
 std::optional<Box2> bounding_box(const Document& document, std::span<const Entity> entities);
 std::optional<Box2> bounding_box(const Document& document, std::span<const Entity* const> entities);

@@ -1,6 +1,7 @@
 // Splines: interpolation through fit points, evaluation, and flattening by subdivision.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/geometry.h"
 #include "formats/dxffile/curves.h"
@@ -14,6 +15,8 @@ constexpr int kMaxSubdivisions = 8;
 // The curve may leave a chord by this share of its length, as a circle does over a 24th of a turn.
 constexpr double kMaxRelativeSag = 0.033;
 constexpr double kClosedGap = 1e-9;
+// Enough to bring a bracket of a parameter down to the last bit of a double.
+constexpr int kMaxHalvings = 200;
 
 /// First derivatives at the points of the natural cubic spline whose parameter steps are `steps`.
 Points2 natural_tangents(const Points2& points, const std::vector<double>& steps) {
@@ -88,6 +91,23 @@ std::vector<double> clamped_knots(int control_points, int degree) {
   return knots;
 }
 
+/// Where `f` is highest between `low` and `high`, for an `f` that rises to one peak there and falls.
+template <class F>
+double golden_peak(const F& f, double low, double high) {
+  constexpr int kSections = 40;
+  const double ratio = (std::sqrt(5.0) - 1) / 2;
+  for (int k = 0; k < kSections; ++k) {
+    const double a = high - ratio * (high - low);
+    const double b = low + ratio * (high - low);
+    if (f(a) > f(b)) {
+      high = b;
+    } else {
+      low = a;
+    }
+  }
+  return (low + high) / 2;
+}
+
 /// The piece of a well-formed spline between the knots `index` and `index + 1`.
 class Span {
  public:
@@ -121,6 +141,7 @@ class Span {
   void append(double from, double to, double tolerance, int depth, Points2& path) const {
     const Vec2 end = at(to);
     if (depth == kMaxSubdivisions || is_flat(from, to, path.back(), end, tolerance)) {
+      append_turns(from, to, path);
       path.push_back(end);
       return;
     }
@@ -139,6 +160,101 @@ class Span {
       if (geom::segment_distance(probe, start, end) > std::max(allowed, kClosedGap)) return false;
     }
     return true;
+  }
+
+  /// Appends, in order, the points strictly between `from` and `to` where x or y turns round, so that the path has the
+  /// box of the curve: each is bracketed where the coordinate's slope changes sign between probes (at an end, its
+  /// slope there), and found by golden sections.
+  void append_turns(double from, double to, Points2& path) const {
+    constexpr int kProbes = 16;
+    const double step = (to - from) / kProbes;
+    std::vector<double> turns;
+    for (const int axis : {0, 1}) {
+      const auto coordinate = [&](double t) {
+        const Vec2 point = at(t);
+        return axis == 0 ? point.x : point.y;
+      };
+      std::array<double, kProbes + 1> values{};
+      for (int i = 0; i <= kProbes; ++i) values[i] = coordinate(from + step * i);
+      const auto turn = [&](double low, double high, double sign) {
+        turns.push_back(
+            turning_point(golden_peak([&](double t) { return sign * coordinate(t); }, low, high), axis, low, high));
+      };
+      // A tiny step from each end shows a slope that the first probe already reverses.
+      const double nudge = step * 1e-6;
+      const double first = coordinate(from + nudge) - values[0];
+      const double last = values[kProbes] - coordinate(to - nudge);
+      if (first * (values[1] - values[0]) < 0) turn(from, from + step, first > 0 ? 1 : -1);
+      for (int i = 1; i < kProbes; ++i) {
+        const double rise = values[i] - values[i - 1];
+        const double fall = values[i + 1] - values[i];
+        if (rise > 0 && fall < 0) turn(from + step * (i - 1), from + step * (i + 1), 1);
+        if (rise < 0 && fall > 0) turn(from + step * (i - 1), from + step * (i + 1), -1);
+      }
+      if (last * (values[kProbes] - values[kProbes - 1]) < 0) turn(to - step, to, last > 0 ? -1 : 1);
+    }
+    std::ranges::sort(turns);
+    for (const double t : turns) {
+      if (t > from && t < to) path.push_back(at(t));
+    }
+  }
+
+  /// The slope of x (`axis` 0) or y at `parameter`: de Boor's algorithm on the weighted points stops one level short,
+  /// where the last two points differ by the derivative of the weighted curve over the degree.
+  double slope(double parameter, int axis) const {
+    const auto degree = static_cast<std::size_t>(spline_.degree);
+    const std::size_t first = index_ - degree;
+    std::array<std::array<double, 2>, kMaxDegree + 1> points{};  // The coordinate times the weight, and the weight.
+    for (std::size_t i = 0; i <= degree; ++i) {
+      const double weight = spline_.weights.empty() ? 1 : spline_.weights[first + i];
+      const Vec2 point = spline_.control_points[first + i];
+      points[i] = {(axis == 0 ? point.x : point.y) * weight, weight};
+    }
+    for (std::size_t level = 1; level < degree; ++level) {
+      for (std::size_t i = degree; i >= level; --i) {
+        const double low = spline_.knots[first + i];
+        const double high = spline_.knots[index_ + 1 + i - level];
+        const double along = (parameter - low) / (high - low);
+        for (int c = 0; c < 2; ++c) points[i][c] = (1 - along) * points[i - 1][c] + along * points[i][c];
+      }
+    }
+    const double low = spline_.knots[index_];
+    const double high = spline_.knots[index_ + 1];
+    const double along = (parameter - low) / (high - low);
+    const auto& a = points[degree - 1];
+    const auto& b = points[degree];
+    const double value = (1 - along) * a[0] + along * b[0];
+    const double weight = (1 - along) * a[1] + along * b[1];
+    const double scale = static_cast<double>(degree) / (high - low);
+    const double value_slope = scale * (b[0] - a[0]);
+    const double weight_slope = scale * (b[1] - a[1]);
+    return (value_slope - value / weight * weight_slope) / weight;
+  }
+
+  /// Where the slope of the coordinate is zero: by halving whichever of the bracket `low` to `high` and a thousandth
+  /// of it about `guess` the slope changes sign across, else `guess`.
+  double turning_point(double guess, int axis, double low, double high) const {
+    const double reach = (high - low) * 1e-3;
+    for (const auto& [a0, b0] :
+         {std::pair(low, high), std::pair(std::max(low, guess - reach), std::min(high, guess + reach))}) {
+      double a = a0;
+      double b = b0;
+      double slope_a = slope(a, axis);
+      if (slope_a * slope(b, axis) >= 0) continue;
+      for (int k = 0; k < kMaxHalvings; ++k) {
+        const double middle = (a + b) / 2;
+        if (middle <= a || middle >= b) break;
+        const double slope_middle = slope(middle, axis);
+        if ((slope_middle > 0) == (slope_a > 0)) {
+          a = middle;
+          slope_a = slope_middle;
+        } else {
+          b = middle;
+        }
+      }
+      return (a + b) / 2;
+    }
+    return guess;
   }
 
   const Spline& spline_;

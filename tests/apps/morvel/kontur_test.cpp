@@ -127,6 +127,37 @@ TEST_F(KonturCizimi, ShortEdgesAreCutAndGapsStopTheCutting) {
   EXPECT_THAT(kesilen("KESILMEZ"), Not(IsEmpty()));
 }
 
+TEST_F(KonturCizimi, CurvesKeepTheSheetsMarginAsLinesDo) {
+  // Plates of about the list's 5000 mm² whose leftmost or lowest points lie where no chord from their starts has a
+  // vertex: an ellipse turned by 30°, a bow of an arc from 100° to 260° and its chord, and a quadratic spline closed by
+  // a line, whose x is least at t = 3/7. Their chords stood up to 0.09 mm nearer the sheet's edge than its margin.
+  const double k = 3.873;
+  const Vec2 bas{20 * k, 0};
+  const Vec2 son{30 * k, 30 * k};
+  Document elips;
+  elips.add(Ellipse{{0, 0}, Vec2::polar(60, std::numbers::pi / 6), 26.5 / 60, 0, 0});
+  Document yay;
+  yay.add(Arc{{0, 0}, 64, 100, 260});
+  yay.add(Line{Vec2::polar(64, 260 * std::numbers::pi / 180), Vec2::polar(64, 100 * std::numbers::pi / 180)});
+  Document egri;
+  egri.add(Spline{.degree = 2, .control_points = {bas, {-10 * k, 10 * k}, son}});
+  egri.add(Line{son, bas});
+  for (const auto& [ad, cizim] : {std::pair{"ellipse", elips}, {"arc", yay}, {"spline", egri}}) {
+    const os::RunResult sonuc = analiz(cizim);
+    ASSERT_EQ(sonuc.exit_code, 0) << ad << sonuc.err;
+    const Document kesim = read(cikti / "kesim/G1_Kesim_3mm_Yapi_celigi.dxf");
+    std::vector<const Entity*> parca;
+    std::vector<const Entity*> levha;
+    for (const Entity& varlik : kesim.entities) {
+      if (varlik.layer == "PARCA") parca.push_back(&varlik);
+      if (varlik.layer == "LEVHA") levha.push_back(&varlik);
+    }
+    const Box2 kutu = bounding_box(kesim, parca).value();
+    const Box2 cerceve = bounding_box(kesim, levha).value();
+    EXPECT_GE(std::min(kutu.min.x - cerceve.min.x, kutu.min.y - cerceve.min.y), 10 - 1e-6) << ad;
+  }
+}
+
 TEST_F(KonturCizimi, EndsThatMeetWithinTheToleranceMeetWhateverLiesBetweenThem) {
   // A plate whose every corner holds a piece along the corner's bisector, between joins that miss by 3 um: ends
   // that meet within 0.01 mm are one point, however short the piece between them, and no piece is dropped.

@@ -104,7 +104,8 @@ TEST(Read, BoxesAreExactAndInWorldCoordinates) {
       {"0 POLYLINE 230 -1 0 VERTEX 10 0 20 0 42 -1 0 VERTEX 10 10 20 0 0 SEQEND", {{-10, 0}, {0, 5}}},
       {"0 ELLIPSE 11 4 21 0 40 0.5 41 0 42 3.141592653589793", {{-4, 0}, {4, 2}}},
       {"0 ELLIPSE 11 4 21 0 40 0.5 41 0 42 3.141592653589793 230 -1", {{-4, -2}, {4, 0}}},
-      {"0 SPLINE 71 2 10 0 20 0 10 5 20 8 10 10 20 0 0 XLINE 10 99 11 1", {{0, 0}, {10, 8}}},
+      // The curve through the middle control point's pull peaks at half its height.
+      {"0 SPLINE 71 2 10 0 20 0 10 5 20 8 10 10 20 0 0 XLINE 10 99 11 1", {{0, 0}, {10, 4}}},
       {"0 INSERT 2 Outer 10 100 20 0 41 2 42 3 50 90", {{97, 18}, {103, 22}}},
       {"0 INSERT 2 Disc 10 5 20 0 70 3 44 10 230 -1", {{-26, -1}, {-4, 1}}},
       {"0 INSERT 2 Loop 0 INSERT 2 Missing", {{1, 2}, {1, 2}}},
@@ -137,7 +138,34 @@ TEST(Flatten, CirclesOfEveryKindStayWithinTheToleranceAndClose) {
     EXPECT_GT(geom::boundary_distance({0, 0}, path), 99.9) << circle;
     for (const Vec2 point : path) EXPECT_NEAR(point.length(), 100, 1e-9) << circle;
     EXPECT_GE(flatten(entity_of(circle), 1000).size(), 17u) << circle;
-    EXPECT_LE(flatten(entity_of(circle), 0).size(), 4097u) << circle;
+    // At most 4096 chords, and the four points where x or y turns round.
+    EXPECT_LE(flatten(entity_of(circle), 0).size(), 4101u) << circle;
+  }
+}
+
+TEST(Flatten, APathHasTheBoxOfItsCurve) {
+  // The leftmost point of an arc from 100° to 260°, of an ellipse turned by 30°, of a bulge of a half turn from the
+  // top of a circle, and the top of a quadratic spline (0, 0), (5, 20), (20, 5), whose y is 40 t - 35 t², highest at
+  // t = 4/7: chords from their starts miss these by up to their sag.
+  const double turned = std::sqrt(std::pow(40 * std::cos(std::numbers::pi / 6), 2) + std::pow(10 * 0.5, 2));
+  const struct {
+    Entity entity;
+    Box2 box;
+  } cases[] = {
+      {{.type = "ARC", .shape = Arc{{0, 0}, 15, 100, 260}}, {{-15, -14.772116295}, {-2.604722665, 14.772116295}}},
+      {{.type = "ELLIPSE", .shape = Ellipse{{0, 0}, Vec2::polar(40, std::numbers::pi / 6), 0.25, 0, 0}},
+       {{-turned, -std::hypot(20, 10 * std::cos(std::numbers::pi / 6))},
+        {turned, std::hypot(20, 10 * std::cos(std::numbers::pi / 6))}}},
+      {{.type = "LWPOLYLINE", .shape = Polyline{.vertices = {{{3, 9}, 1}, {{3, -7}, 0}}}}, {{-5, -7}, {3, 9}}},
+      {{.type = "SPLINE", .shape = Spline{.degree = 2, .control_points = {{0, 0}, {5, 20}, {20, 5}}}},
+       {{0, 0}, {20, 80.0 / 7}}},
+  };
+  for (const auto& [entity, box] : cases) {
+    const Box2 path = Box2::of(flatten(entity, 0.1));
+    EXPECT_NEAR(path.min.x, box.min.x, 1e-9) << entity.type;
+    EXPECT_NEAR(path.min.y, box.min.y, 1e-9) << entity.type;
+    EXPECT_NEAR(path.max.x, box.max.x, 1e-9) << entity.type;
+    EXPECT_NEAR(path.max.y, box.max.y, 1e-9) << entity.type;
   }
 }
 
