@@ -24,6 +24,14 @@ constexpr double kEvictionWaitS = 0;
 
 std::string header(std::string_view bytes) { return fmt::format("{:08x} {}\n", digest::crc32(bytes), bytes.size()); }
 
+/// A cache that its user may only read serves all the same; its entries then age as they were made.
+void mark_used(const fs::path& entry) {
+  try {
+    os::touch(entry);
+  } catch (const SystemError&) {
+  }
+}
+
 }  // namespace
 
 DiskCache::DiskCache(std::filesystem::path folder, std::uintmax_t capacity_bytes)
@@ -42,7 +50,7 @@ std::optional<std::string> DiskCache::find(std::string_view key) const {
     if (line_end == std::string::npos) return std::nullopt;
     std::string bytes = held.substr(line_end + 1);
     if (held.compare(0, line_end + 1, header(bytes)) != 0) return std::nullopt;
-    os::touch(file);
+    mark_used(file);
     return bytes;
   } catch (const SystemError&) {
     return std::nullopt;  // Removed by an eviction as it was read, or never readable.
