@@ -82,5 +82,19 @@ TEST(Spline, TheNearestPointIsFoundOnTheCurveAndSurfaceOrAtTheirEdge) {
   EXPECT_LE(yakin.uzaklik(cemberde(60, R + 0.001, 1), 0.01), 0.01);
 }
 
+TEST(Spline, TheNearestPointIsFoundBeforeAKnotOfFullMultiplicity) {
+  // A wall that runs 10 along x and then, past a knot of full multiplicity, on for a sliver of 0.0066 at a hundredth
+  // of the speed, as a writer ends a flange. The starts nearest a point before the knot all lie on it or beyond it,
+  // where the slopes of the sliver overshoot the wall by far.
+  SplineYuzeyi duvar{.u_derece = 1, .v_derece = 1, .u_sayisi = 3, .v_sayisi = 2};
+  for (const Vec3 p : {Vec3{0, 0, 0}, Vec3{10, 0, 0}, Vec3{10.0066, 0, 0}}) {
+    for (const double z : {0.0, H}) duvar.kontrol.push_back(p + Vec3{0, 0, z});
+  }
+  duvar.u_dugumler = {0, 0, 1, 2, 2};
+  duvar.v_dugumler = {0, 0, 1, 1};
+  SplineYakini yakin(duvar);
+  EXPECT_NEAR(yakin.uzaklik({9.5, 0, H / 3}, 1e-9), 0, 1e-7);
+}
+
 }  // namespace
 }  // namespace morvel::sheetgeom
