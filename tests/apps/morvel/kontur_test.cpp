@@ -187,18 +187,25 @@ TEST_F(KonturCizimi, EndsThatMeetWithinTheToleranceMeetWhateverLiesBetweenThem) 
 TEST_F(KonturCizimi, AnOutlineDrawnTwiceIsCutAsThePartsModelSaysOrRefused) {
   // A plate whose tab is drawn twice, 0.35 mm apart: an outer path of chamfered corners and an inner one from the same
   // feet, joined by strokes of 0.35 mm, so that the paths branch at six places.
-  const Points2 dis{{40, 50}, {40, 50.35}, {41, 51.37}, {59, 51.37}, {60, 50.35}, {60, 50}};
-  const Points2 ic{{40, 50}, {41, 51.02}, {59, 51.02}, {60, 50}};
-  Document cizim;
-  const auto yol = [&](const Points2& noktalar) {
-    for (std::size_t i = 0; i + 1 < noktalar.size(); ++i) cizim.add(Line{noktalar[i], noktalar[i + 1]});
+  const auto dis_yolu = [](double ara) {
+    return Points2{{40, 50}, {40, 50 + ara}, {41, 51.02 + ara}, {59, 51.02 + ara}, {60, 50 + ara}, {60, 50}};
   };
-  yol({{60, 50}, {100, 50}, {100, 0}, {0, 0}, {0, 50}, {40, 50}});
-  yol(dis);
-  yol(ic);
-  cizim.add(Line{{41, 51.02}, {41, 51.37}});
-  cizim.add(Line{{59, 51.02}, {59, 51.37}});
-  cizim.add(Circle{{50, 25}, 6});
+  const Points2 dis = dis_yolu(0.35);
+  const Points2 ic{{40, 50}, {41, 51.02}, {59, 51.02}, {60, 50}};
+  const auto cizim_of = [&](double ara) {
+    Document cizim;
+    const auto yol = [&](const Points2& noktalar) {
+      for (std::size_t i = 0; i + 1 < noktalar.size(); ++i) cizim.add(Line{noktalar[i], noktalar[i + 1]});
+    };
+    yol({{60, 50}, {100, 50}, {100, 0}, {0, 0}, {0, 50}, {40, 50}});
+    yol(dis_yolu(ara));
+    yol(ic);
+    cizim.add(Line{{41, 51.02}, {41, 51.02 + ara}});
+    cizim.add(Line{{59, 51.02}, {59, 51.02 + ara}});
+    cizim.add(Circle{{50, 25}, 6});
+    return cizim;
+  };
+  const Document cizim = cizim_of(0.35);
   const auto plaka = [](const Points2& sekme) {
     Points2 sinir{{0, 0}, {100, 0}, {100, 50}};
     sinir.insert(sinir.end(), sekme.rbegin(), sekme.rend());
@@ -225,10 +232,20 @@ TEST_F(KonturCizimi, AnOutlineDrawnTwiceIsCutAsThePartsModelSaysOrRefused) {
     EXPECT_EQ(tek.exit_code, 0) << tek.err;
     EXPECT_THAT(tek.out, HasSubstr("KONTROL: 0 hata, 1 uyarı"));
   }
-  // A model of neither, and none at all: nothing says which path is cut.
-  for (const std::optional<Points2>& model :
-       {std::optional(plaka({{40, 50}, {40, 52}, {60, 52}, {60, 50}})), std::optional<Points2>()}) {
-    const os::RunResult sonuc = analiz({{"P1.dxf", cizim}}, {}, model);
+  // A model of neither, one of the outer outline's box but not its area, none at all, and one that both outlines of a
+  // tab drawn twice 0.1 mm apart match: nothing says which path is cut.
+  const struct {
+    std::optional<Points2> model;
+    double ara;
+  } belirsizler[] = {
+      {plaka({{40, 50}, {40, 52}, {60, 52}, {60, 50}}), 0.35},
+      {Points2{{0, 0}, {100, 0}, {100, 51.37}, {0, 51.37}}, 0.35},
+      {std::nullopt, 0.35},
+      {plaka(dis_yolu(0.1)), 0.1},
+  };
+  for (const auto& [model, ara] : belirsizler) {
+    SCOPED_TRACE(ara);
+    const os::RunResult sonuc = analiz({{"P1.dxf", cizim_of(ara)}}, {}, model);
     EXPECT_EQ(sonuc.exit_code, 3);
     EXPECT_THAT(sonuc.err, HasSubstr("P1: kesim yolları dallanıyor ya da iki kez çizilmiş: 6 yerde"));
     EXPECT_THAT(kesilen("PARCA"), IsEmpty());

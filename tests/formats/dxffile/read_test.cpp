@@ -243,6 +243,16 @@ TEST(JoinEnds, EndsThatMeetBecomeOnePointOnTheCurveOrTheFirstLine) {
   EXPECT_EQ(std::get<Line>(kisa.entities[1].shape).start, (Vec2{100, 0}));
   EXPECT_EQ(std::get<Line>(kisa.entities[1].shape).end, (Vec2{100, 0}));
   EXPECT_EQ(std::get<Line>(kisa.entities[2].shape).start, (Vec2{100, 0}));
+
+  // Two arcs that end 8 um apart and a line that ends 1 um from the second: it goes to the nearer, not the first.
+  Document iki_yay;
+  iki_yay.add(Arc{{-5, 0}, 5, 0, 90});
+  iki_yay.add(Arc{{5.008, 0}, 5, 90, 180});
+  iki_yay.add(Line{{0.007, 0}, {0.007, -20}});
+  std::vector<Entity*> yaylar;
+  for (Entity& varlik : iki_yay.entities) yaylar.push_back(&varlik);
+  join_ends(yaylar, 0.01);
+  EXPECT_EQ(std::get<Line>(iki_yay.entities[2].shape).start, ends(iki_yay.entities[1])->at(1));
 }
 
 TEST(PlacedModelSpace, NestedBlocksArePlacedAndLayerZeroTakesTheReferences) {
