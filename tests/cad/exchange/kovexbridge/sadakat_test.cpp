@@ -448,7 +448,8 @@ TEST(AcinimSadakati, BothRoadsCutAnEllipticSlotWithinHalfATenth) {
   int acik = 0;
   const std::optional<DuzLevha> kopru = duz_levha(kati);
   ASSERT_TRUE(kopru);
-  EXPECT_LE(sadakat(acinim_yollari(levha_dxf(*kopru, dizin / "kopru.dxf"), acik), *levha).uzaklik, SADAKAT_MM);
+  // The bridge follows a curve within a hundredth, so that laying the faces flat has the rest of the cut's half tenth.
+  EXPECT_LE(sadakat(acinim_yollari(levha_dxf(*kopru, dizin / "kopru.dxf"), acik), *levha).uzaklik, 0.02);
   // The reading without a kernel followed an ellipse in chords of 10°, and strayed 1.2 mm from this one.
   kovexcore::step_yaz(kati, dizin / "levha.step", "Levha");
   const sheetgeom::KatiOkumasi okuma = sheetgeom::katilari_oku(dizin / "levha.step");
