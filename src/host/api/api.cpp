@@ -57,12 +57,12 @@ class DepoDinleyici {
 };
 
 /// Reads a spreadsheet that no profile recognises, when its layout is clear enough.
-std::optional<Bom> tahminle_oku(const fs::path& yol) {
+std::optional<Bom> tahminle_oku(const fs::path& yol, tablo::Kitaplar& kitaplar) {
   if (!text::is_one_of(os::lower_extension(yol), {".xlsx", ".xlsm", ".xls"})) return std::nullopt;
-  const otomatik::DosyaTahmini tahmin = otomatik::dosya_tahmini(yol);
+  const otomatik::DosyaTahmini tahmin = otomatik::dosya_tahmini(kitaplar, yol);
   if (tahmin.tahmin.guven < ASGARI_GUVEN) return std::nullopt;
 
-  Bom bom = oku::tahminle_oku(yol, tahmin);
+  Bom bom = oku::tahminle_oku(yol, tahmin, true, &kitaplar);
   bom.uyar("BILGI", *bom.kok,
            fmt::format("Format tanınmadı, '{}' sayfasından tahmin edildi (güven %{:.0f}); kolonları kontrol edin",
                        tahmin.sayfa, tahmin.tahmin.guven * 100));
@@ -70,11 +70,15 @@ std::optional<Bom> tahminle_oku(const fs::path& yol) {
   return bom;
 }
 
-Bom tani_ve_oku(const fs::path& yol, const profil::ProfilPtr& profil) try {
-  return oku::oku(yol, profil);
-} catch (const profil::TaninmayanFormat&) {
-  if (std::optional<Bom> bom = tahminle_oku(yol)) return std::move(*bom);
-  throw;
+/// A workbook is parsed once, whether its profile is recognised or its layout guessed.
+Bom tani_ve_oku(const fs::path& yol, const profil::ProfilPtr& profil) {
+  tablo::Kitaplar kitaplar;
+  try {
+    return oku::kitaplarla_oku(kitaplar, yol, profil);
+  } catch (const profil::TaninmayanFormat&) {
+    if (std::optional<Bom> bom = tahminle_oku(yol, kitaplar)) return std::move(*bom);
+    throw;
+  }
 }
 
 Bom dosyayi_oku(const fs::path& yol, const profil::ProfilPtr& profil, double adet) {

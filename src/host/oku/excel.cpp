@@ -304,8 +304,10 @@ void atlananlari_say(std::vector<AtlananSatir> atlananlar, std::span<const std::
 }
 
 Okuma kitabi_oku(const Istek& istek, const otomatik::SayfaBagi* bag) {
-  tablo::Gorunum gorunum;
-  const tablo::Sayfalar sayfalar = tablo::sayfalari_oku(istek.yol, &gorunum);
+  tablo::Kitaplar yalniz;
+  const tablo::Kitap& kitap = (istek.kitaplar ? *istek.kitaplar : yalniz).oku(istek.yol);
+  const tablo::Sayfalar& sayfalar = kitap.sayfalar;
+  const tablo::Gorunum& gorunum = kitap.gorunumu();
   const ProfilPtr profil = istek.profil ? istek.profil : profili_tani(sayfalar);
   auto [liste, okunanlar, okunmayanlar] = liste_bul(sayfalar, profil->excel, &gorunum);
   const ListeBicimi bicim = bicimi(liste, profil->excel);

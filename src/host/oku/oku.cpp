@@ -114,13 +114,18 @@ Bom oku(const fs::path& yol, profil::ProfilPtr profil, bool capraz) {
   return isle(okuyucu_sec(istek).oku(istek), yol, capraz);
 }
 
-Bom tahminle_oku(const fs::path& yol, const otomatik::DosyaTahmini& tahmin, bool capraz) {
+Bom kitaplarla_oku(tablo::Kitaplar& kitaplar, const fs::path& yol, profil::ProfilPtr profil, bool capraz) {
+  const Istek istek{yol, std::move(profil), &kitaplar};
+  return isle(okuyucu_sec(istek).oku(istek), yol, capraz);
+}
+
+Bom tahminle_oku(const fs::path& yol, const otomatik::DosyaTahmini& tahmin, bool capraz, tablo::Kitaplar* kitaplar) {
   otomatik::Tahmin secilen = tahmin.tahmin;
   Json taslak = otomatik::profil_taslagi(secilen);
   // A list may go on under the same header on further sheets, which are read too; a sheet that only lends its
   // columns is told from it by its name.
   if (tahmin.bag) taslak["excel"]["sayfa"] = tahmin.sayfa;
-  const Istek istek{yol, std::make_shared<const profil::Profil>(taslak)};
+  const Istek istek{yol, std::make_shared<const profil::Profil>(taslak), kitaplar};
   return isle(tahmin.bag ? bagli_excel_oku(istek, *tahmin.bag) : excel_oku(istek), yol, capraz);
 }
 

@@ -12,6 +12,9 @@
 namespace morvel::otomatik {
 struct DosyaTahmini;
 }
+namespace morvel::tablo {
+class Kitaplar;
+}
 
 namespace morvel::oku {
 
@@ -33,6 +36,9 @@ inline constexpr std::string_view ATLANAN_SATIR = "ATLANDI";
 /// a workbook is compared with the PDF of the same name beside it, and a PDF with the workbook.
 /// Throws InvalidValue for an unknown extension, a file that the profile does not fit, and levels that form no tree.
 Bom oku(const std::filesystem::path& yol, profil::ProfilPtr profil = nullptr, bool capraz = true);
+/// The same, taking a workbook from those that the job has read, or reading it there for the job's other readers.
+Bom kitaplarla_oku(tablo::Kitaplar& kitaplar, const std::filesystem::path& yol, profil::ProfilPtr profil = nullptr,
+                   bool capraz = true);
 
 /// A parts list's own STEP model as a lone STEP file of it is read, for the analysis to take as the kernel's witness
 /// (sheetgeom::ModelTanigi): no value where that reads the model's faces alone, as the analysis does; else the sheets
@@ -42,6 +48,8 @@ std::optional<sheetgeom::ModelKatilari> model_tanigi(const std::filesystem::path
 
 /// Reads a workbook as the automatic recognition guessed it: the chosen sheet under a draft profile, with the columns
 /// it lacks taken from the linked sheet.
-Bom tahminle_oku(const std::filesystem::path& yol, const otomatik::DosyaTahmini& tahmin, bool capraz = true);
+/// The workbook is taken from `kitaplar` where they are given.
+Bom tahminle_oku(const std::filesystem::path& yol, const otomatik::DosyaTahmini& tahmin, bool capraz = true,
+                 tablo::Kitaplar* kitaplar = nullptr);
 
 }  // namespace morvel::oku

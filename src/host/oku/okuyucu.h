@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/oku/oku.h"
+#include "host/tablo/tablo.h"
 
 namespace morvel::otomatik {
 struct SayfaBagi;
@@ -16,7 +17,8 @@ namespace morvel::oku {
 
 struct Istek {
   std::filesystem::path yol;
-  profil::ProfilPtr profil = {};  ///< Null when the reader is to choose one.
+  profil::ProfilPtr profil = {};        ///< Null when the reader is to choose one.
+  tablo::Kitaplar* kitaplar = nullptr;  ///< The workbooks that the job has read already; none for a reading alone.
 };
 
 /// A row of a list that holds no item, and what it is instead: a total, a title, an empty row.

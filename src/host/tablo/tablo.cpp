@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/error.h"
+#include "base/file_stamp.h"
 #include "base/number.h"
 #include "base/order.h"
 #include "base/regex.h"
@@ -112,6 +113,33 @@ Sayfalar sayfalari_oku(const std::filesystem::path& yol, Gorunum* gorunum) {
     gorunum->sayfalar.set(sayfa.name, std::move(sayfa_gorunumu));
   }
   return sayfalar;
+}
+
+const Gorunum& Kitap::gorunumu() const {
+  if (gorunum_hatasi) std::rethrow_exception(gorunum_hatasi);
+  return gorunum;
+}
+
+const Kitap& Kitaplar::oku(const std::filesystem::path& yol) {
+  std::string anahtar = content_digest(yol);
+  if (const auto okunan = okunanlar_.find(anahtar); okunan != okunanlar_.end()) return *okunan->second;
+  auto kitap = std::make_unique<Kitap>();
+  for (const xlsx::Sheet& sayfa : gorunen_sayfalar(yol, &kitap->gorunum)) {
+    std::optional<SayfaGorunumu> sayfa_gorunumu;
+    if (!kitap->gorunum_hatasi) {
+      try {
+        sayfa_gorunumu = gorunumu(sayfa);
+      } catch (const InvalidValue&) {
+        kitap->gorunum_hatasi = std::current_exception();
+      }
+    }
+    std::vector<int> gizli_sutunlar;
+    kitap->sayfalar.set(sayfa.name, satirlari(sayfa, &gizli_sutunlar));
+    if (!sayfa_gorunumu) continue;
+    sayfa_gorunumu->gizli_sutunlar = std::move(gizli_sutunlar);
+    kitap->gorunum.sayfalar.set(sayfa.name, std::move(*sayfa_gorunumu));
+  }
+  return *okunanlar_.emplace(std::move(anahtar), std::move(kitap)).first->second;
 }
 
 Satirlar satirlari_oku(const std::filesystem::path& yol) {

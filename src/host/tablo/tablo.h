@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -50,6 +52,28 @@ struct Gorunum {
 /// rows that a sheet hides are read. An empty cell has no value, and a whole number is always an integer. What the
 /// user does not see, or sees otherwise, is told in `gorunum` where it is given.
 Sayfalar sayfalari_oku(const std::filesystem::path& yol, Gorunum* gorunum = nullptr);
+
+/// A workbook as `sayfalari_oku` reads it, with what the user does not see.
+struct Kitap {
+  Sayfalar sayfalar;
+  Gorunum gorunum;
+  /// Why the view could not be told, as for a sheet of too many merged cells; the sheets are read without it.
+  std::exception_ptr gorunum_hatasi = {};
+
+  /// Throws what stopped the view.
+  const Gorunum& gorunumu() const;
+};
+
+/// The workbooks of one job, each parsed once by the digest of its bytes, whichever of the job's readers asks for it
+/// first: the recognition of its profile, the guess of its layout and the reading of its list.
+class Kitaplar {
+ public:
+  /// Throws as `sayfalari_oku` does, each time it is asked.
+  const Kitap& oku(const std::filesystem::path& yol);
+
+ private:
+  std::map<std::string, std::unique_ptr<const Kitap>, std::less<>> okunanlar_;
+};
 
 /// The rows of the first visible sheet, read as by `sayfalari_oku`.
 Satirlar satirlari_oku(const std::filesystem::path& yol);

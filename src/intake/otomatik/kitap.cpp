@@ -95,8 +95,13 @@ void bagi_isle(Tahmin& tahmin, const SayfaBagi& bag) {
 }  // namespace
 
 DosyaTahmini dosya_tahmini(const fs::path& dosya, std::size_t azami_satir) {
+  tablo::Kitaplar kitaplar;
+  return dosya_tahmini(kitaplar, dosya, azami_satir);
+}
+
+DosyaTahmini dosya_tahmini(tablo::Kitaplar& kitaplar, const fs::path& dosya, std::size_t azami_satir) {
   std::vector<Aday> adaylar;
-  for (const auto& [sayfa, satirlar] : tablo::sayfalari_oku(dosya)) {
+  for (const auto& [sayfa, satirlar] : kitaplar.oku(dosya).sayfalar) {
     adaylar.push_back(degerlendir(sayfa, satirlar, os::to_text(dosya.stem()), azami_satir));
   }
   if (adaylar.empty()) throw InvalidValue("Çalışma kitabında sayfa yok");

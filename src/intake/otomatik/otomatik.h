@@ -71,6 +71,9 @@ inline constexpr std::size_t ONIZLEME_SATIRI = 60;
 
 /// Guesses every sheet of a workbook and keeps the best. Throws InvalidValue for a workbook without sheets.
 DosyaTahmini dosya_tahmini(const std::filesystem::path& dosya, std::size_t azami_satir = ONIZLEME_SATIRI);
+/// The same, taking the workbook from those that a job has read, or reading it there.
+DosyaTahmini dosya_tahmini(tablo::Kitaplar& kitaplar, const std::filesystem::path& dosya,
+                           std::size_t azami_satir = ONIZLEME_SATIRI);
 
 /// Two rows read as one header, joined column by column. No value when the lower row cannot be part of a header: it
 /// has fewer than two texts, or mostly numbers.

@@ -119,5 +119,24 @@ TEST_F(Kitap, ChoosesTheLevelledSheetAndLinksTheOneWithTheNames) {
                                          "Parça adları/ağırlıkları 'Parçalar' sayfasından parça no ile eşlendi"));
 }
 
+TEST_F(Kitap, AWorkbookIsParsedOnceByItsBytesForEveryReaderOfTheJob) {
+  const std::vector<test::SayfaIcerigi> sayfalar{{"Ağaç", {{"Level", "Part No", "Qty"}, {0, "A-1", 1}}},
+                                                 {"Notlar", {{"Teklif"}}}};
+  const auto dosya = test::kitap_yaz(dir / "B.xlsx", sayfalar);
+  const auto kopya = dir / "kopya.xlsx";
+  std::filesystem::copy_file(dosya, kopya);
+
+  tablo::Kitaplar kitaplar;
+  const tablo::Kitap& kitap = kitaplar.oku(dosya);
+  EXPECT_EQ(&kitaplar.oku(kopya), &kitap);
+  EXPECT_EQ(kitap.sayfalar, tablo::sayfalari_oku(dosya));
+  EXPECT_EQ(dosya_tahmini(kitaplar, kopya).sayfa, dosya_tahmini(dosya).sayfa);
+
+  test::liste_yaz(kopya, {{"Level", "Part No", "Qty"}, {0, "A-2", 1}});
+  const tablo::Kitap& yeni = kitaplar.oku(kopya);
+  EXPECT_NE(&yeni, &kitap);
+  EXPECT_EQ(yeni.sayfalar, tablo::sayfalari_oku(kopya));
+}
+
 }  // namespace
 }  // namespace morvel::otomatik
