@@ -98,6 +98,11 @@ TEST_F(Dosya, EachFaultIsNamedOnItsPieceAtItsPlace) {
   delik({94.996, 50});
   parca("katman");
   cokgen(kare, "DELIK");
+  // Sound pieces after them, enough that the pieces are checked side by side: each finding stays on its own piece.
+  for (int i = 0; i < 10; ++i) {
+    parca(fmt::format("sağlam {}", i));
+    cokgen(kare);
+  }
   EXPECT_THAT(
       denetle(),
       ElementsAre("1|açık|kesim yolu kapanmıyor, açık uç: 2 yerde, ilki (0.00, 0.00)",
