@@ -117,12 +117,14 @@ TEST_F(Denetim, AGapIsMeasuredBetweenOutlinesNotBoxes) {
   EXPECT_THAT(denetle(),
               ElementsAre("UYARI|çift|KONTUR|dış hat tek zincir değil: 2 ayrı dış hat ayrı ayrı denetlendi"));
 
-  // Nearer than the gap to one of them, it is named once.
+  // Nearer than the gap to both of them, 3 mm from one and 6.3 mm from the other, it is named once, by the nearer;
+  // the third plate stands 6.7 mm from it.
   parca("yakın");
-  cizgi(Box2{{20, 63}, {60, 75}}.corners(), true);
+  cizgi(Box2{{20, 63}, {74, 78}}.corners(), true);
   yazi("yakın", {25, 65});
-  EXPECT_THAT(denetle(), ElementsAre("UYARI|çift|KONTUR|dış hat tek zincir değil: 2 ayrı dış hat ayrı ayrı denetlendi",
-                                     "HATA|çift|BOŞLUK|yakın ile 3.0 mm (< 8)"));
+  EXPECT_THAT(denetle(),
+              ElementsAre("UYARI|çift|KONTUR|dış hat tek zincir değil: 2 ayrı dış hat ayrı ayrı denetlendi",
+                          "HATA|çift|BOŞLUK|yakın ile 3.0 mm (< 8)", "HATA|tek|BOŞLUK|yakın ile 6.7 mm (< 8)"));
 }
 
 TEST_F(Denetim, ALabelOnABendLineOrItsNoteIsSeenInTheFile) {
