@@ -27,6 +27,7 @@ void yaz(const KurulanModel& kurulan, const std::string& dosya) {
   kovexformats::disa_aktar(kurulan.cikti.govde, os::to_path(dosya),
                            {.bicim = std::string(bicim_bul(dosya)->bicim),
                             .ad = kurulan.ad,
+                            .no = json::if_truthy(kurulan.model, "no").text_or(""),
                             .adlilar = kurulan.cikti.govdeler,
                             .yuzeyler = kurulan.cikti.yuzeyler});
 }

@@ -43,10 +43,18 @@ bool standartla_adlanir(std::string_view ad) {
   return static_cast<bool>(STANDART.match(ad));
 }
 
-Kalem urun_kalemi(const std::string& urun_adi, bool uretilir, int seviye, std::string pos) {
-  Kalem kalem{.seviye = seviye, .pos = std::move(pos), .ad = urun_adi, .birim = "PC"};
+/// The number that a product's id gives. Where the file names the product apart from its id, the id is the number as
+/// written, and digits at its end are no revision: "DP-21" named "Dayanma plakası" is part DP-21.
+ParcaNo urun_numarasi(const std::string& urun_adi, const std::string& urun_ismi) {
+  if (!urun_ismi.empty() || standartla_adlanir(urun_adi)) return {ad_temizle(urun_adi), ""};
+  return parca_no(urun_adi);
+}
+
+Kalem urun_kalemi(const std::string& urun_adi, const std::string& urun_ismi, bool uretilir, int seviye,
+                  std::string pos) {
+  Kalem kalem{.seviye = seviye, .pos = std::move(pos), .ad = urun_ismi.empty() ? urun_adi : urun_ismi, .birim = "PC"};
   if (uretilir) kalem.kategori = "Make";
-  numarala(kalem, standartla_adlanir(urun_adi) ? ParcaNo{ad_temizle(urun_adi), ""} : parca_no(urun_adi));
+  numarala(kalem, urun_numarasi(urun_adi, urun_ismi));
   return kalem;
 }
 
@@ -80,7 +88,7 @@ class Gezgin {
 
  private:
   void ekle(const Tanim& tanim, int seviye, const std::string& pos, double miktar) {
-    Kalem kalem = urun_kalemi(tanim.urun_adi, tanim.katili && tanim.cocuklar.empty(), seviye, pos);
+    Kalem kalem = urun_kalemi(tanim.urun_adi, tanim.urun_ismi, tanim.katili && tanim.cocuklar.empty(), seviye, pos);
     kalem.miktar = miktar;
     if (!tanim.ornek_adi.empty()) kalem.ad = tanim.ornek_adi;
     kalemler_.push_back(std::move(kalem));
@@ -141,14 +149,20 @@ bool klasorde_paylasilan(const fs::path& dosya, std::string_view no) {
 /// folder shares it, the whole name numbers the part, as it does parts of an assembly that share their first word.
 StepYapisi tek_parca(const UrunYapisi& yapi, const fs::path& dosya) {
   const std::string dosya_koku = os::to_text(dosya.stem());
-  const std::string ad = yapi.urunler.empty() ? dosya_koku : yapi.urunler.begin()->second;
+  const std::string id = yapi.urunler.empty() ? dosya_koku : yapi.urunler.begin()->second;
   const bool katili = std::ranges::any_of(yapi.tanimlar, [](const auto& tanim) { return tanim.second.katili; });
-  Kalem parca = urun_kalemi(ad, katili, 1, "0100");
-  if (parca.rev.empty() && klasorde_paylasilan(dosya, parca.objekt_id)) numarala(parca, {ad_temizle(ad), ""});
   std::optional<VarlikNo> tanim;
-  if (!yapi.tanimlar.empty()) tanim = yapi.tanimlar.begin()->first;
-  return {.okuma = {.kalemler = {kok_kalemi(dosya_adindan(dosya_koku, parca_no(ad)), ad), std::move(parca)}},
-          .tanimlar = {std::nullopt, tanim}};
+  std::string isim;
+  if (!yapi.tanimlar.empty()) {
+    tanim = yapi.tanimlar.begin()->first;
+    if (yapi.tanimlar.begin()->second.urun_adi == id) isim = yapi.tanimlar.begin()->second.urun_ismi;
+  }
+  Kalem parca = urun_kalemi(id, isim, katili, 1, "0100");
+  if (isim.empty() && parca.rev.empty() && klasorde_paylasilan(dosya, parca.objekt_id)) {
+    numarala(parca, {ad_temizle(id), ""});
+  }
+  Kalem kok = kok_kalemi(dosya_adindan(dosya_koku, {parca.objekt_id, parca.rev}), parca.ad);
+  return {.okuma = {.kalemler = {std::move(kok), std::move(parca)}}, .tanimlar = {std::nullopt, tanim}};
 }
 
 /// The one top product is the root. The file's name holds over the product's where they differ.

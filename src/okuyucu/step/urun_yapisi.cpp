@@ -1,6 +1,7 @@
 // Links products, their formations and definitions, and the usage relations between these.
 #include "okuyucu/step/urun_yapisi.h"
 
+#include <optional>
 #include <unordered_set>
 
 #include "base/text.h"
@@ -10,36 +11,53 @@
 namespace morvel::step {
 namespace {
 
-using AdTablosu = OrderedMap<VarlikNo, std::string>;
-
-std::string ilk_dize(const Varlik& varlik) {
-  std::vector<std::string> hepsi = dizeler(varlik.param);
-  return hepsi.empty() ? "" : std::move(hepsi.front());
+/// The first reference of `varlik` that is a key of `tablo`, if any.
+template <class Deger>
+std::optional<VarlikNo> bagli(const Varlik& varlik, const OrderedMap<VarlikNo, Deger>& tablo) {
+  for (const VarlikNo no : refler(varlik.param)) {
+    if (tablo.find(no)) return no;
+  }
+  return std::nullopt;
 }
 
-/// The name of the first reference that has one in `adlar`, or null.
-const std::string* bagli_ad(const Varlik& varlik, const AdTablosu& adlar) {
-  for (const VarlikNo no : refler(varlik.param)) {
-    if (const std::string* ad = adlar.find(no)) return ad;
-  }
-  return nullptr;
+/// A product's id and name, its first two strings. Most writers copy the one into the other.
+struct UrunDizeleri {
+  std::string id;
+  std::string ad;
+};
+
+UrunDizeleri urun_dizeleri(const Varlik& urun) {
+  std::vector<std::string> hepsi = dizeler(urun.param);
+  UrunDizeleri sonuc;
+  if (!hepsi.empty()) sonuc.id = std::move(hepsi[0]);
+  if (hepsi.size() > 1) sonuc.ad = std::move(hepsi[1]);
+  return sonuc;
 }
 
 void tanimlari_oku(const VarlikTablosu& tablo, UrunYapisi& yapi) {
+  OrderedMap<VarlikNo, std::string> isimler;
   for (const Varlik& varlik : tablo) {
-    if (varlik.tip == "PRODUCT") yapi.urunler[varlik.no] = ilk_dize(varlik);
+    if (varlik.tip != "PRODUCT") continue;
+    UrunDizeleri urun = urun_dizeleri(varlik);
+    const std::string ad = text::trim(urun.ad);
+    if (!ad.empty() && ad != text::trim(urun.id)) isimler[varlik.no] = ad;
+    yapi.urunler[varlik.no] = std::move(urun.id);
   }
-  AdTablosu formasyonlar;
+  OrderedMap<VarlikNo, VarlikNo> formasyonlar;
   for (const Varlik& varlik : tablo) {
     if (!varlik.tip.starts_with("PRODUCT_DEFINITION_FORMATION")) continue;
-    if (const std::string* ad = bagli_ad(varlik, yapi.urunler)) formasyonlar[varlik.no] = *ad;
+    if (const auto urun = bagli(varlik, yapi.urunler)) formasyonlar[varlik.no] = *urun;
   }
   const OrderedMap<VarlikNo, UrunSekli> sekiller = urun_sekilleri(tablo);
   for (const Varlik& varlik : tablo) {
     if (varlik.tip != "PRODUCT_DEFINITION") continue;
-    if (const std::string* ad = bagli_ad(varlik, formasyonlar)) {
+    if (const auto formasyon = bagli(varlik, formasyonlar)) {
+      const VarlikNo urun = *formasyonlar.find(*formasyon);
       const UrunSekli* sekil = sekiller.find(varlik.no);
-      yapi.tanimlar[varlik.no] = {.urun_adi = *ad, .katili = sekil && !sekil->katilar.empty()};
+      const std::string* isim = isimler.find(urun);
+      yapi.tanimlar[varlik.no] = {.urun_adi = *yapi.urunler.find(urun),
+                                  .urun_ismi = isim ? *isim : "",
+                                  .katili = sekil && !sekil->katilar.empty()};
     }
   }
 }

@@ -11,7 +11,10 @@ namespace morvel::step {
 
 /// A PRODUCT_DEFINITION that leads to a product.
 struct Tanim {
-  std::string urun_adi;
+  std::string urun_adi;  ///< Its product's id, by which a file names it where it gives the product no other name.
+  /// Its product's name, where the file gives one beside an id of other words: the file then tells the part's number,
+  /// the id as it is written, from its name.
+  std::string urun_ismi;
   std::string ornek_adi;  ///< What the last relation that uses it calls it; may be empty.
   bool katili = false;    ///< Its shape holds a solid or a surface model (urun_sekilleri).
   OrderedMap<VarlikNo, int> cocuklar;
@@ -19,7 +22,7 @@ struct Tanim {
 
 /// Everything is in the order of the file. Records that do not link up are left out.
 struct UrunYapisi {
-  OrderedMap<VarlikNo, std::string> urunler;
+  OrderedMap<VarlikNo, std::string> urunler;  ///< Each product's id.
   OrderedMap<VarlikNo, Tanim> tanimlar;
   std::size_t iliski_sayisi = 0;  ///< Distinct pairs of parent and child.
   std::vector<VarlikNo> kokler;   ///< The parents that are nobody's child.

@@ -18,7 +18,7 @@ std::filesystem::path step_hazirla(const std::filesystem::path& dosya, const std
   const std::shared_ptr<const kovexcore::StepIcerigi> icerik = kovexcore::step_oku(dosya);
   kovexcore::YanSonuclar cikti;
   for (const kovexcore::AdliKati& parca : icerik->parcalar) {
-    cikti.govdeler.push_back({.ic = parca.ad, .sekil = parca.kati, .ornek = parca.ornek});
+    cikti.govdeler.push_back({.ic = parca.ad, .sekil = parca.kati, .ornek = parca.ornek, .no = parca.no});
   }
   ModelBilgisi model = step_modeli(dosya);
   model.belirsizlik_mm = step::birimler(*step::varliklar_oku(dosya)).belirsizlik_mm;

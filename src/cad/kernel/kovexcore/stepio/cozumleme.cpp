@@ -7,6 +7,8 @@
 #include <BRep_Tool.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
+#include <StepBasic_Product.hxx>
+#include <StepData_StepModel.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
@@ -21,6 +23,7 @@
 #include <utility>
 
 #include "base/os/files.h"
+#include "base/text.h"
 #include "cad/kernel/kovexaktarim/kovexaktarim.h"
 #include "cad/kernel/kovexcore/temel.h"
 #include "geometry/sheetgeom/sheetgeom.h"
@@ -46,6 +49,25 @@ std::string adi(const TDF_Label& etiket) {
   Handle(TDataStd_Name) ad;
   if (!etiket.FindAttribute(TDataStd_Name::GetID(), ad)) return {};
   return TCollection_AsciiString(ad->Get()).ToCString();
+}
+
+/// The ids of the products that the file names apart from their ids, by the name that the kernel gives their labels
+/// (the product's name, its id where it has none). A name that products of different ids share gives none.
+std::unordered_map<std::string, std::string> urun_numaralari(const Handle(StepData_StepModel) & model) {
+  std::unordered_map<std::string, std::string> numaralar;
+  std::unordered_set<std::string> paylasilan;
+  if (model.IsNull()) return numaralar;
+  for (int i = 1; i <= model->NbEntities(); ++i) {
+    const auto urun = Handle(StepBasic_Product)::DownCast(model->Value(i));
+    if (urun.IsNull() || urun->Id().IsNull() || urun->Name().IsNull()) continue;
+    const std::string id = text::trim(urun->Id()->ToCString());
+    const std::string ad = text::trim(urun->Name()->ToCString());
+    if (id.empty() || ad.empty() || id == ad) continue;
+    const auto [yer, yeni] = numaralar.try_emplace(ad, id);
+    if (!yeni && yer->second != id) paylasilan.insert(ad);
+  }
+  for (const std::string& ad : paylasilan) numaralar.erase(ad);
+  return numaralar;
 }
 
 /// A placement in an assembly of the kernel's document: the product placed, and where.
@@ -120,6 +142,7 @@ std::pair<step::VarlikNo, std::vector<Bilesen>> planin_bilesenleri(const TDF_Lab
 
 struct Gezgin {
   const YerlesimPlani* plan = nullptr;
+  std::unordered_map<std::string, std::string> numaralar;  ///< urun_numaralari of the file.
   std::vector<AdliKati> parcalar;
   int ornek = 0;
   std::unordered_set<step::VarlikNo> acilanlar;  ///< The assemblies of the plan that the walk went into.
@@ -150,10 +173,12 @@ struct Gezgin {
     // Files do place parts mirrored or scaled, which the kernel would otherwise refuse.
     sekil.Move(yer, /*theRaiseExc=*/false);
     const std::string ad = adi(etiket);
+    const auto no = numaralar.find(text::trim(ad));
+    const std::string numara = no == numaralar.end() ? "" : no->second;
     ++ornek;
     const Sekiller bulunan = katilar(sekil);
-    for (const TopoDS_Shape& kati : bulunan) parcalar.push_back({ad, kati, ornek});
-    if (bulunan.empty() && icerir(sekil, TopAbs_FACE)) parcalar.push_back({ad, sekil});
+    for (const TopoDS_Shape& kati : bulunan) parcalar.push_back({ad, kati, ornek, numara});
+    if (bulunan.empty() && icerir(sekil, TopAbs_FACE)) parcalar.push_back({ad, sekil, 0, numara});
   }
 };
 
@@ -190,7 +215,7 @@ StepIcerigi step_adli_oku(const fs::path& yol, const YerlesimPlani* plan = nullp
 
   TDF_LabelSequence kokler;
   XCAFDoc_DocumentTool::ShapeTool(belge->Main())->GetFreeShapes(kokler);
-  Gezgin gezgin{.plan = plan};
+  Gezgin gezgin{.plan = plan, .numaralar = urun_numaralari(okuyucu.ChangeReader().StepModel())};
   for (const TDF_Label& kok : kokler) gezgin.gez(kok, {}, 0);
   if (!gezgin.hepsi_acildi()) throw PlanTutmadi{};
   if (gezgin.parcalar.empty()) throw geometri_yok(yol);

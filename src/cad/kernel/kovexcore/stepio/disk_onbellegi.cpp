@@ -19,7 +19,7 @@
 namespace morvel::kovexcore {
 namespace {
 
-constexpr int STEP_DISK_SURUM = 1;
+constexpr int STEP_DISK_SURUM = 2;
 constexpr std::size_t STEP_DISK_SINIR = 4;  ///< Records kept in a folder.
 
 /// A temporary file older than this was left by a writer that died.
@@ -82,27 +82,29 @@ void step_diski_temizle(const fs::path& dizin, const std::string& tutulacak) try
 }  // namespace
 
 Json parca_kaydi(const StepIcerigi& icerik) {
-  Json adlar = Json::array(), ornekler = Json::array(), adli = Json::array();
+  Json adlar = Json::array(), ornekler = Json::array(), adli = Json::array(), numaralar = Json::array();
   for (const AdliKati& parca : icerik.parcalar) {
     adlar.push_back(parca.ad);
     ornekler.push_back(parca.ornek);
     adli.push_back(parca.ornek != 0);
+    numaralar.push_back(parca.no);
   }
-  return {{"tek", adlar.size() == 1}, {"adlar", adlar}, {"ornek", ornekler}, {"adli", adli}};
+  return {{"tek", adlar.size() == 1}, {"adlar", adlar}, {"ornek", ornekler}, {"adli", adli}, {"numaralar", numaralar}};
 }
 
 StepIcerigi parcalari_coz(TopoDS_Shape sekil, const Json& kayit) {
   if (sekil.IsNull()) throw InvalidValue("okunamadi");
   const Sekiller sekiller = json::truthy(json::at(kayit, "tek")) ? Sekiller{sekil} : cocuklar(sekil);
   const auto adlar = json::list(kayit, "adlar"), ornekler = json::list(kayit, "ornek"),
-             adli = json::list(kayit, "adli");
-  if (adlar.size() != sekiller.size() || ornekler.size() < adlar.size() || adli.size() < adlar.size()) {
+             adli = json::list(kayit, "adli"), numaralar = json::list(kayit, "numaralar");
+  if (adlar.size() != sekiller.size() || ornekler.size() < adlar.size() || adli.size() < adlar.size() ||
+      numaralar.size() < adlar.size()) {
     throw InvalidValue("parca sayisi");
   }
   StepIcerigi icerik{.sekil = std::move(sekil)};
   for (std::size_t i = 0; i < sekiller.size(); ++i) {
-    icerik.parcalar.push_back(
-        {json::to_text(adlar[i]), sekiller[i], json::truthy(adli[i]) ? json::to_int(ornekler[i]) : 0});
+    icerik.parcalar.push_back({json::to_text(adlar[i]), sekiller[i],
+                               json::truthy(adli[i]) ? json::to_int(ornekler[i]) : 0, json::to_text(numaralar[i])});
   }
   return icerik;
 }

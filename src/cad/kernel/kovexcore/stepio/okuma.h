@@ -16,6 +16,8 @@ struct AdliKati {
   /// Which placement of a product it came from, counted from 1 over the file; the solids of one placement share the
   /// number. 0 for surfaces, and for a file whose products could not be told apart.
   int ornek = 0;
+  /// The product's id where the file names the product apart from it: its part number. Else empty.
+  std::string no = {};
 };
 
 struct StepIcerigi {

@@ -24,7 +24,8 @@ TopoDS_Shape step(const TopoDS_Shape& govde, Deger oz, const Eskizler&, Baglam& 
                           .ic = parca.ad,
                           .sekil = parca.kati,
                           .oz = oz["id"].kimlik(),
-                          .ornek = parca.ornek == 0 ? 0 : taban + parca.ornek});
+                          .ornek = parca.ornek == 0 ? 0 : taban + parca.ornek,
+                          .no = parca.no});
   }
   return sonuc;
 }

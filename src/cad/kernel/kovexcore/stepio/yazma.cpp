@@ -25,6 +25,7 @@
 #include <unordered_set>
 
 #include "base/os/files.h"
+#include "base/text.h"
 #include "cad/kernel/kovexaktarim/kovexaktarim.h"
 
 namespace morvel::kovexcore {
@@ -132,17 +133,30 @@ class UrunAgaci {
   std::unordered_map<std::pair<TopoDS_Shape, std::string>, TDF_Label, YerlesikOzeti, AyniYerlesik> yerlesikler_;
 };
 
-std::string tek_urun_metni(const TopoDS_Shape& sekil, const std::string& ad) {
+/// What a product is known by: its part number as its id, and its name. A part of no number is known by its name.
+struct UrunKimligi {
+  std::string no;
+  std::string ad;
+
+  static UrunKimligi of(std::string_view no, std::string_view ad) {
+    const std::string adi = urun_adi(ad);
+    return {no.empty() ? adi : std::string(no), adi};
+  }
+};
+
+void kimligi_yaz(StepBasic_Product& urun, const UrunKimligi& kimlik) {
+  urun.SetId(new TCollection_HAsciiString(kimlik.no.c_str()));
+  urun.SetName(new TCollection_HAsciiString(kimlik.ad.c_str()));
+}
+
+std::string tek_urun_metni(const TopoDS_Shape& sekil, const UrunKimligi& kimlik) {
   const kovexaktarim::AktarimKilidi kilit;
   const kovexaktarim::GeciciAyar sema(SEMA_AYARI, AP214);
   const kovexaktarim::GeciciAyar montajsiz("write.step.assembly", 0);
   STEPControl_Writer yazici;
   if (yazici.Transfer(sekil, STEPControl_AsIs) != IFSelect_RetDone) throw KovexHata(AKTARILAMADI);
   // The kernel's own setting for the name would get a running number appended.
-  for (const auto& urun : varliklar<StepBasic_Product>(yazici.Model())) {
-    urun->SetId(new TCollection_HAsciiString(ad.c_str()));
-    urun->SetName(urun->Id());
-  }
+  for (const auto& urun : varliklar<StepBasic_Product>(yazici.Model())) kimligi_yaz(*urun, kimlik);
   return step_metni(yazici.Model());
 }
 
@@ -156,17 +170,40 @@ Sekiller serbest_yuzeyler(const TopoDS_Shape& govde) {
   return sonuc;
 }
 
-std::string adli_urunler_metni(const TopoDS_Shape& govde, const std::string& ad, std::span<const GovdeKaydi> adlilar,
+/// A body's product: a part placed from the library under its number and the name of its model, any other record
+/// under its name alone.
+UrunKimligi kaydin_kimligi(const GovdeKaydi& kayit) {
+  if (kayit.no.empty()) return UrunKimligi::of("", kayit.ad);
+  return UrunKimligi::of(kayit.no, kayit.ic.empty() ? kayit.ad : kayit.ic);
+}
+
+/// The products are written under their numbers, each then given its name: two parts of one name and different
+/// numbers stay two products.
+std::string adli_urunler_metni(const TopoDS_Shape& govde, const UrunKimligi& model, std::span<const GovdeKaydi> adlilar,
                                std::span<const YuzeyKaydi> yuzeyler) {
-  std::unordered_map<TopoDS_Shape, std::string, SekilOzeti, AyniSekil> adlar;
-  for (const GovdeKaydi& kayit : adlilar) adlar.try_emplace(kayit.sekil, urun_adi(kayit.ad));
+  std::unordered_map<TopoDS_Shape, UrunKimligi, SekilOzeti, AyniSekil> kimlikler;
+  for (const GovdeKaydi& kayit : adlilar) kimlikler.try_emplace(kayit.sekil, kaydin_kimligi(kayit));
+  std::unordered_map<std::string, std::string> adlar;
+  const auto urun = [&](UrunAgaci& agac, const TopoDS_Shape& sekil, const UrunKimligi& kimlik) {
+    adlar.try_emplace(kimlik.no, kimlik.ad);
+    agac.urun(sekil, kimlik.no);
+  };
 
   const kovexaktarim::AktarimKilidi kilit;
   UrunAgaci agac;
-  for (const TopoDS_Shape& kati : katilar(govde)) agac.urun(kati, adlar.contains(kati) ? adlar.at(kati) : ad);
-  if (const Sekiller serbest = serbest_yuzeyler(govde); !serbest.empty()) agac.urun(kap(serbest), ad);
-  for (std::size_t i = 0; i < yuzeyler.size(); ++i) agac.urun(yuzeyler[i].sekil, fmt::format("{} yüzey {}", ad, i + 1));
-  return step_metni(agac.aktar());
+  for (const TopoDS_Shape& kati : katilar(govde)) {
+    urun(agac, kati, kimlikler.contains(kati) ? kimlikler.at(kati) : model);
+  }
+  if (const Sekiller serbest = serbest_yuzeyler(govde); !serbest.empty()) urun(agac, kap(serbest), model);
+  for (std::size_t i = 0; i < yuzeyler.size(); ++i) {
+    urun(agac, yuzeyler[i].sekil, UrunKimligi::of("", fmt::format("{} yüzey {}", model.ad, i + 1)));
+  }
+  const Handle(StepData_StepModel) yazilan = agac.aktar();
+  for (const auto& urun : varliklar<StepBasic_Product>(yazilan)) {
+    const std::string no = urun->Id() ? urun->Id()->ToCString() : "";
+    if (const auto ad = adlar.find(no); ad != adlar.end()) kimligi_yaz(*urun, {no, ad->second});
+  }
+  return step_metni(yazilan);
 }
 
 /// The identifier of the product that a shape definition belongs to; empty for one that belongs to a placement.
@@ -197,11 +234,12 @@ TopoDS_Shape aktarilacak_sekil(const TopoDS_Shape& govde, std::span<const YuzeyK
 }
 
 void step_yaz(const TopoDS_Shape& govde, const fs::path& yol, std::string_view ad, std::span<const GovdeKaydi> adlilar,
-              std::span<const YuzeyKaydi> yuzeyler) {
+              std::span<const YuzeyKaydi> yuzeyler, std::string_view no) {
   const TopoDS_Shape hepsi = aktarilacak_sekil(govde, yuzeyler);
+  const UrunKimligi model = UrunKimligi::of(text::trim(no), ad);
   std::optional<std::string> metin;
-  if (!adlilar.empty()) metin = dene([&] { return adli_urunler_metni(govde, urun_adi(ad), adlilar, yuzeyler); });
-  if (!metin) metin = tek_urun_metni(hepsi, urun_adi(ad));
+  if (!adlilar.empty()) metin = dene([&] { return adli_urunler_metni(govde, model, adlilar, yuzeyler); });
+  if (!metin) metin = tek_urun_metni(hepsi, model);
   kaydet(yol, *metin);
 }
 

@@ -20,10 +20,12 @@ inline constexpr std::string_view VARSAYILAN_URUN = "Kovex";
 /// The body itself, or a compound of it and the surfaces. Throws KovexHata when there is neither.
 TopoDS_Shape aktarilacak_sekil(const TopoDS_Shape& govde, std::span<const YuzeyKaydi> yuzeyler);
 
-/// Writes the body and the surfaces as one product named `ad`. With `adlilar`, every solid and surface becomes a
-/// product of its own, a solid under the name of the first record that holds it.
+/// Writes the body and the surfaces as one product named `ad`, its id the part number `no` (the name where there is
+/// none). With `adlilar`, every solid and surface becomes a product of its own, a solid under the name of the first
+/// record that holds it: a part placed from the library under its number and the name of its model.
 void step_yaz(const TopoDS_Shape& govde, const std::filesystem::path& yol, std::string_view ad = VARSAYILAN_URUN,
-              std::span<const GovdeKaydi> adlilar = {}, std::span<const YuzeyKaydi> yuzeyler = {});
+              std::span<const GovdeKaydi> adlilar = {}, std::span<const YuzeyKaydi> yuzeyler = {},
+              std::string_view no = {});
 
 /// One solid of an assembly, in world coordinates.
 struct MontajKatisi {

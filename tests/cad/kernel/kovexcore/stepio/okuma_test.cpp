@@ -48,8 +48,8 @@ class StepOkuma : public test::FreshData {
 
   static void expect_montaj(const StepIcerigi& icerik) {
     EXPECT_THAT(icerik.parcalar,
-                ElementsAre(FieldsAre("Şasi", _, 1), FieldsAre("Şasi", _, 1), FieldsAre("Şasi", _, 2),
-                            FieldsAre("Şasi", _, 2), FieldsAre("Yüzey", _, 0), FieldsAre("Pim", _, 4)));
+                ElementsAre(FieldsAre("Şasi", _, 1, ""), FieldsAre("Şasi", _, 1, ""), FieldsAre("Şasi", _, 2, ""),
+                            FieldsAre("Şasi", _, 2, ""), FieldsAre("Yüzey", _, 0, ""), FieldsAre("Pim", _, 4, "")));
     EXPECT_NEAR(order::sum(katilar(icerik.sekil), hacim), 2008, 1e-6);
     EXPECT_THAT(icerik.parcalar.back().kati, test::Kaplar(Vec3{0, 50, 0}, Vec3{1, 52, 3}));
   }

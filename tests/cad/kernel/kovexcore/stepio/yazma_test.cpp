@@ -65,6 +65,40 @@ TEST_F(StepYazma, TheNamedWayGivesEverySolidAndSurfaceItsOwnProduct) {
   EXPECT_THAT(adlar("PRODUCT"), ElementsAre("Şase yüzey 1"));
 }
 
+/// A part is written under its number as the product's id and its name as the product's name, and both readers
+/// read both back: the number as it is written, with no revision read out of its last digits.
+TEST_F(StepYazma, APartIsWrittenUnderItsNumberAndNamedByItsName) {
+  const auto urunler = [&] {
+    std::vector<std::pair<std::string, std::string>> sonuc;
+    for (const step::Varlik& varlik : step::varliklar(os::read_file(yol))) {
+      if (varlik.tip == "PRODUCT")
+        sonuc.emplace_back(step::dizeler(varlik.param).at(0), step::dizeler(varlik.param).at(1));
+    }
+    return sonuc;
+  };
+  using Urun = std::pair<std::string, std::string>;
+  step_yaz(kup, yol, "Menteşe", {}, {}, "HNG-60");
+  EXPECT_THAT(urunler(), ElementsAre(Urun{"HNG-60", "Menteşe"}));
+  EXPECT_EQ(step_oku(yol)->parcalar.at(0).no, "HNG-60");
+  const std::vector<Kalem> kalemler = step::step_oku(yol).kalemler;
+  ASSERT_EQ(kalemler.size(), 2);
+  EXPECT_EQ(std::tie(kalemler[1].objekt_id, kalemler[1].rev, kalemler[1].ad), std::tuple("HNG-60", "", "Menteşe"));
+
+  const Sekiller parcalar = {yerlesik(20), yerlesik(40), yerlesik(60)};
+  const GovdeKaydi adlilar[] = {{.ad = "DP-21", .ic = "Dayanma plakası", .sekil = parcalar[0], .no = "DP-21"},
+                                {.ad = "Pul", .ic = "ISO 7089 10", .sekil = parcalar[1], .standart = true}};
+  step_yaz(kap(parcalar), yol, "Kapı grubu", adlilar, {}, "MT-5");
+  EXPECT_THAT(urunler(), ElementsAre(Urun{"DP-21", "Dayanma plakası"}, Urun{"Pul", "Pul"}, Urun{"MT-5", "Kapı grubu"}));
+  const auto okunan = step_oku(yol);
+  EXPECT_EQ(okunan->parcalar.at(0).no, "DP-21");
+  EXPECT_EQ(okunan->parcalar.at(1).no, "");
+  std::vector<std::string> satirlar;
+  for (const Kalem& kalem : step::step_oku(yol).kalemler) {
+    satirlar.push_back(fmt::format("{} {}/{} {}", kalem.seviye, kalem.objekt_id, kalem.rev, kalem.ad));
+  }
+  EXPECT_THAT(satirlar, testing::IsSupersetOf({"1 DP-21/ Dayanma plakası", "1 Pul/ Pul", "1 MT-5/ Kapı grubu"}));
+}
+
 TEST_F(StepYazma, CopiesOfOneSolidKeepTheirOwnNamesAndPlaces) {
   gp_Trsf ayna;
   ayna.SetMirror(gp_Ax2({}, {1, 0, 0}));
