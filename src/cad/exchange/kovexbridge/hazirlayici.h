@@ -101,7 +101,7 @@ class Hazirlik {
   std::string iskelet_uyarilari(const Kati& kati) const;
   double kg_mm3() const;
   void kaynakli_grup(const Kati& kati);
-  bool iskelet_olarak(const std::string& ad, const TopoDS_Shape& sekil);
+  bool iskelet_olarak(const std::string& ad, const std::string& no, const TopoDS_Shape& sekil);
 
   // Files
   void step_yaz();

@@ -104,8 +104,9 @@ void Hazirlik::kaynakli_grup(const Kati& kati) {
   yan_.parcalar.set(kati.ad, std::move(grup));
 }
 
-/// A frame that its solid alone shows, as a STEP file brings it: bought as the members that the solid is welded of.
-bool Hazirlik::iskelet_olarak(const std::string& ad, const TopoDS_Shape& sekil) {
+/// A frame that its solid alone shows, as a STEP file brings it: bought as the members that the solid is welded of,
+/// numbered after the part's number, where its name is not that.
+bool Hazirlik::iskelet_olarak(const std::string& ad, const std::string& no, const TopoDS_Shape& sekil) {
   const std::optional<std::vector<TaninanUye>> taninan =
       kovexbase::tanima_denemesi("iskelet tanıma", ad, [&] { return iskelet_tani(sekil, yan_.agirlik_yogunlugu); });
   if (!taninan) return false;
@@ -119,7 +120,7 @@ bool Hazirlik::iskelet_olarak(const std::string& ad, const TopoDS_Shape& sekil) 
                       .kg = num::round(uye.kg, KG_BASAMAGI),
                       .cubuk = uye.profil});
   }
-  yan_.parcalar.set(ad, {{"aciklama", "Kaynaklı iskelet"}, {"alt", kesim_listesi(ad, uyeler)}});
+  yan_.parcalar.set(ad, {{"aciklama", "Kaynaklı iskelet"}, {"alt", kesim_listesi(no.empty() ? ad : no, uyeler)}});
   return true;
 }
 

@@ -134,7 +134,7 @@ void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgi
       profil_olarak(ad, *profil, v);
       return;
     }
-    if (!kapali.empty() && iskelet_olarak(ad, sekil)) return;
+    if (!kapali.empty() && iskelet_olarak(ad, katilar_[i].no, sekil)) return;
     if (supheli) yuz_acinimi(ad, *sg, v, *kefilsiz);
     return;
   }
@@ -162,7 +162,7 @@ void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgi
   }
   // A welded frame that comes without the records of its members is bought as the members that its solid shows.
   if (sg && sac_degil_nedeni.empty()) sac_degil_nedeni = kapali;
-  if ((!sg || sg->yaklasik || !sac_degil_nedeni.empty()) && iskelet_olarak(ad, sekil)) return;
+  if ((!sg || sg->yaklasik || !sac_degil_nedeni.empty()) && iskelet_olarak(ad, katilar_[i].no, sekil)) return;
   if (!sg) {
     ++sac_disi_;
     adaylar_.push_back({ad, i, true});
