@@ -110,4 +110,19 @@ std::optional<double> koni_akisi(const Cerceve& eksen, bool ters, std::span<cons
   return donel_akis(eksen, r0, e, ters, halkalar);
 }
 
+double oteleme_akisi(Vec3 yon, std::span<const Halka> halkalar) {
+  const Vec3 d = yon / yon.length();
+  double akis = 0;
+  for (const Halka& halka : halkalar) {
+    const Points3 noktalar = cokgen(halka);
+    for (std::size_t i = 0; i < noktalar.size(); ++i) {
+      // Along a chord p → q, p × dp is p × q dτ and p·d runs linearly between its ends.
+      const Vec3 p = noktalar[i];
+      const Vec3 q = noktalar[(i + 1) % noktalar.size()];
+      akis -= d.dot(p.cross(q)) * (p.dot(d) + q.dot(d)) / 2;
+    }
+  }
+  return akis;
+}
+
 }  // namespace morvel::sheetgeom

@@ -25,4 +25,10 @@ double silindir_akisi(const Cerceve& eksen, double r, bool ters, std::span<const
 /// for any other. The cone is the one through those circles, so the file's angle and its unit are not needed.
 std::optional<double> koni_akisi(const Cerceve& eksen, bool ters, std::span<const Halka> halkalar);
 
+/// Exact on a face of a surface swept along the direction `yon` (a prism's wall: a hole or an outline cut square
+/// through a sheet, whatever its curve), however its edges trim it, to the sampling of its curved edges, as a plane's
+/// area is. Its loops run counter-clockwise about the face's outward normal. With the rulings along d, the flux is
+/// −∮ (p·d) d·(p × dp) by Green's theorem on the surface, for either sense of d.
+double oteleme_akisi(Vec3 yon, std::span<const Halka> halkalar);
+
 }  // namespace morvel::sheetgeom

@@ -123,14 +123,25 @@ std::optional<Konik> elips(const Okuyucu& ok, VarlikNo egri) {
   return Konik{ok.eksen(ok.ilk_ref(egri)), rx[0], ry[0]};
 }
 
-/// The whole curve in even parameter steps, each halved until its chord lies near the curve, from the end nearer to
-/// `bas`.
-Points3 ornekle(const SplineEgrisi& egri, Vec3 bas) {
+/// The edge from `bas` to `son` along its curve in even parameter steps, each halved until its chord lies near the
+/// curve. An edge is the piece of its curve between its vertices, which a writer may put inside the curve's ends, as on
+/// a seam of a surface trimmed from a longer one. A curve that closes on itself, whose ends tell no direction, is run
+/// whole, against its own when `kapali_ters` says so.
+Points3 ornekle(const SplineEgrisi& egri, Vec3 bas, Vec3 son, std::optional<bool> kapali_ters, double pay_mm) {
+  double t0 = egri.bas();
+  double t1 = egri.son();
+  if (kapali_ters) {
+    if (*kapali_ters) std::swap(t0, t1);
+  } else if (const EgriNoktasi a = en_yakin(egri, bas, pay_mm), b = en_yakin(egri, son, pay_mm);
+             a.uzaklik <= pay_mm && b.uzaklik <= pay_mm && a.t != b.t) {
+    std::tie(t0, t1) = std::pair(a.t, b.t);
+  } else if (egri.nokta(t0).distance(bas) > egri.nokta(t1).distance(bas)) {
+    std::swap(t0, t1);
+  }
   std::vector<double> ts;
-  for (int i = 0; i <= SPLINE_ADIMI; ++i) ts.push_back(egri.bas() + (egri.son() - egri.bas()) * i / SPLINE_ADIMI);
+  for (int i = 0; i <= SPLINE_ADIMI; ++i) ts.push_back(t0 + (t1 - t0) * i / SPLINE_ADIMI);
   Points3 noktalar;
   for (const double t : inceltilmis([&](double u) { return egri.nokta(u); }, ts)) noktalar.push_back(egri.nokta(t));
-  if (noktalar.front().distance(bas) > noktalar.back().distance(bas)) std::ranges::reverse(noktalar);
   return noktalar;
 }
 
@@ -297,7 +308,9 @@ std::optional<HalkaKenari> kenar(const Okuyucu& ok, VarlikNo id) {
   if (tip == "ELLIPSE") {
     if (const auto konik = elips(ok, egri->no)) noktalar = yay(*konik, bas, son, ok.ters(id));
   } else if (spline) {
-    noktalar = ornekle(*spline, bas);
+    // An edge that ends at the vertex it starts from runs along its curve or against it by its sense alone.
+    noktalar =
+        ornekle(*spline, bas, son, ref[0] == ref[1] ? std::optional(ok.ters(id)) : std::nullopt, ok.tolerans_mm());
   }
   if (noktalar) {
     HalkaKenari okunan{id, std::move(*noktalar), egri_tipi(*egri)};

@@ -227,6 +227,29 @@ std::optional<SplineEgrisi> spline_egrisi(const Okuyucu& ok, const step::Varlik&
   return spline;
 }
 
+std::optional<Vec3> SplineYuzeyi::oteleme(double pay_mm) const {
+  // The weights of a rational surface must not tell the two rows apart, or its points are not the row's moved.
+  constexpr double AGIRLIK_PAYI = 1e-9;
+  const auto iki_sira = [&](auto ilk, auto ikinci, std::size_t sayi) -> std::optional<Vec3> {
+    const Vec3 fark = kontrol[ikinci(0)] - kontrol[ilk(0)];
+    if (!(fark.length() > pay_mm)) return std::nullopt;
+    for (std::size_t i = 0; i < sayi; ++i) {
+      if (!((kontrol[ikinci(i)] - kontrol[ilk(i)] - fark).length() <= pay_mm)) return std::nullopt;
+      if (!agirliklar.empty() &&
+          !(std::abs(agirliklar[ikinci(i)] - agirliklar[ilk(i)]) <= AGIRLIK_PAYI * std::abs(agirliklar[ilk(i)])))
+        return std::nullopt;
+    }
+    return fark;
+  };
+  if (u_derece == 1 && u_sayisi == 2) {
+    return iki_sira([](std::size_t j) { return j; }, [&](std::size_t j) { return v_sayisi + j; }, v_sayisi);
+  }
+  if (v_derece == 1 && v_sayisi == 2) {
+    return iki_sira([](std::size_t i) { return 2 * i; }, [](std::size_t i) { return 2 * i + 1; }, u_sayisi);
+  }
+  return std::nullopt;
+}
+
 std::optional<SplineYuzeyi> spline_yuzeyi(const Okuyucu& ok, const step::Varlik& yuzey) {
   const std::optional<YuzeyMetni> metin = yuzey_metni(yuzey);
   if (!metin) return std::nullopt;
@@ -267,7 +290,7 @@ std::optional<SplineYuzeyi> spline_yuzeyi(const Okuyucu& ok, const step::Varlik&
 namespace {
 
 /// Gauss and Newton on the squared distance from `t`, each step halved until it comes nearer.
-double egri_inisi(const SplineEgrisi& egri, Vec3 p, double t, double yeter) {
+EgriNoktasi egri_inisi(const SplineEgrisi& egri, Vec3 p, double t, double yeter) {
   const double t0 = egri.bas();
   const double t1 = egri.son();
   t = std::clamp(t, t0, t1);
@@ -291,28 +314,33 @@ double egri_inisi(const SplineEgrisi& egri, Vec3 p, double t, double yeter) {
     }
     if (!yaklasti) break;
   }
-  return d;
+  return {d, t};
 }
+
+EgriNoktasi yakini(EgriNoktasi a, EgriNoktasi b) { return b.uzaklik < a.uzaklik ? b : a; }
 
 }  // namespace
 
-double uzaklik(const SplineEgrisi& egri, Vec3 p, double yeter) {
+EgriNoktasi en_yakin(const SplineEgrisi& egri, Vec3 p, double yeter) {
   // A writer most often ends an edge where its curve ends; else the nearest control point shows where to start, and
   // where that leads astray, the grid.
-  double en_iyi = std::min(egri.nokta(egri.bas()).distance(p), egri.nokta(egri.son()).distance(p));
-  if (en_iyi <= yeter) return en_iyi;
+  EgriNoktasi en_iyi =
+      yakini({egri.nokta(egri.bas()).distance(p), egri.bas()}, {egri.nokta(egri.son()).distance(p), egri.son()});
+  if (en_iyi.uzaklik <= yeter) return en_iyi;
   const auto yakin = std::ranges::min_element(egri.kontrol, {}, [&](Vec3 k) { return k.distance(p); });
   double t = greville(egri.derece, egri.dugumler, static_cast<std::size_t>(yakin - egri.kontrol.begin()));
-  en_iyi = std::min(en_iyi, egri_inisi(egri, p, t, yeter));
-  if (en_iyi <= yeter) return en_iyi;
+  en_iyi = yakini(en_iyi, egri_inisi(egri, p, t, yeter));
+  if (en_iyi.uzaklik <= yeter) return en_iyi;
   double izgaradan = egri.bas();
   double izgaranin = HUGE_VAL;
   for (const double aday : izgara(egri.derece, egri.kontrol.size(), egri.dugumler)) {
     if (const double d = egri.nokta(aday).distance(p); d < izgaranin)
       std::tie(izgaranin, izgaradan) = std::pair(d, aday);
   }
-  return std::min(en_iyi, egri_inisi(egri, p, izgaradan, yeter));
+  return yakini(en_iyi, egri_inisi(egri, p, izgaradan, yeter));
 }
+
+double uzaklik(const SplineEgrisi& egri, Vec3 p, double yeter) { return en_yakin(egri, p, yeter).uzaklik; }
 
 SplineYakini::SplineYakini(const SplineYuzeyi& yuzey) : yuzey_(yuzey) {}
 

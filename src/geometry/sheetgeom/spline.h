@@ -36,6 +36,10 @@ struct SplineYuzeyi {
   std::vector<double> agirliklar;  ///< As `kontrol`; empty for a surface that is not rational.
 
   Vec3 nokta(double u, double v) const;
+  /// Where the surface is a curve swept straight, as a prism's wall written as a spline: of degree 1 across two rows
+  /// (or columns) whose control points differ by one vector, within `pay_mm`, and whose weights are alike. That
+  /// vector; else no value.
+  std::optional<Vec3> oteleme(double pay_mm) const;
 };
 
 /// The curve of a B_SPLINE_CURVE_WITH_KNOTS, or of a complex instance of B_SPLINE_CURVE, B_SPLINE_CURVE_WITH_KNOTS and
@@ -49,6 +53,13 @@ std::optional<SplineYuzeyi> spline_yuzeyi(const Okuyucu& ok, const step::Varlik&
 /// How far a point stands off a curve. The search ends as soon as it comes within `yeter`, so a distance at or below
 /// it says only that the point is that near.
 double uzaklik(const SplineEgrisi& egri, Vec3 p, double yeter);
+
+/// The nearest point of a curve to a point found: its distance and its parameter, searched as uzaklik searches.
+struct EgriNoktasi {
+  double uzaklik = 0;
+  double t = 0;
+};
+EgriNoktasi en_yakin(const SplineEgrisi& egri, Vec3 p, double yeter);
 
 /// The nearest points of one surface to one point after another, by Newton's steps on the distance: begun from where
 /// the last point's ended, as the points of an edge follow each other, else from where the nearest control point pulls

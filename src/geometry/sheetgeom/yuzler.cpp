@@ -13,6 +13,7 @@
 #include "base/order.h"
 #include "geometry/sheetgeom/hacim.h"
 #include "geometry/sheetgeom/sapma.h"
+#include "geometry/sheetgeom/spline.h"
 #include "geometry/sheetgeom/vektor.h"
 #include "okuyucu/step/parametre.h"
 
@@ -151,6 +152,23 @@ void donel_yonu_denetle(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey, std::spa
     }
   }
   yonu_denetle(ok, id, r * donel_alan(eksen, halkalar), cevre(halkalar));
+}
+
+/// The vector along which a face's surface is a curve swept straight: a SURFACE_OF_LINEAR_EXTRUSION (name, curve,
+/// VECTOR (name, DIRECTION, length)), or a spline that is one.
+std::optional<Vec3> oteleme_yonu(const Okuyucu& ok, VarlikNo yuzey) {
+  const step::Varlik* varlik = ok.varlik(yuzey);
+  if (!varlik) return std::nullopt;
+  if (varlik->tip == "SURFACE_OF_LINEAR_EXTRUSION") {
+    const std::vector<VarlikNo> ref = ok.refs(yuzey);
+    if (ref.size() < 2 || ok.tip(ref[1]) != "VECTOR") return std::nullopt;
+    const std::vector<VarlikNo> vektor = ok.refs(ref[1]);
+    if (vektor.empty() || ok.tip(vektor[0]) != "DIRECTION") return std::nullopt;
+    const Vec3 yon = ok.yon(vektor[0]);
+    return yon.length() > 0 ? std::optional(yon) : std::nullopt;
+  }
+  const std::optional<SplineYuzeyi> spline = spline_yuzeyi(ok, *varlik);
+  return spline ? spline->oteleme(ok.tolerans_mm()) : std::nullopt;
 }
 
 /// An edge that stands as its chord leaves unknown how much steel its faces hold.
@@ -353,9 +371,17 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
       if (sonuc.hacim) ekle(sonuc.hacim, koni_akisi(ok.eksen(ok.ilk_ref(yuzey)), ok.ters(id), donenler));
     } else {
       // A fan over the face's edges only estimates what a torus or a spline patch encloses, and an estimate is no
-      // witness; but its edges are held to it as those of a plane are, since the kernel takes its volume from it.
-      if (const auto sapma = yuzeyden_sapma(ok, yuzey, halkalar(ok, id))) yuzeyinde_mi(ok, id, *sapma);
-      sonuc.hacim.reset();
+      // witness; but its edges are held to it as those of a plane are, since the kernel takes its volume from it. A
+      // surface that is a curve swept straight is a prism's wall, whose share its edges give.
+      std::vector<Halka> okunanlar = halkalar(ok, id);
+      if (const auto sapma = yuzeyden_sapma(ok, yuzey, okunanlar)) yuzeyinde_mi(ok, id, *sapma);
+      const std::optional<Vec3> yon = oteleme_yonu(ok, yuzey);
+      const std::vector<Halka> donenler = yonlu(ok, id, std::move(okunanlar));
+      if (yon && izlendi(donenler)) {
+        ekle(sonuc.hacim, oteleme_akisi(*yon, donenler));
+      } else {
+        sonuc.hacim.reset();
+      }
     }
   }
   if (sonuc.hacim) *sonuc.hacim /= 3;

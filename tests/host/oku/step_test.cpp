@@ -5,9 +5,15 @@
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
 #include <TopExp_Explorer.hxx>
 #include <gp_Ax2.hxx>
+#include <gp_Elips.hxx>
 
 #include "base/number.h"
 #include "base/os/files.h"
@@ -15,6 +21,7 @@
 #include "base/text.h"
 #include "formats/dxffile/dxffile.h"
 #include "formats/dxffile/geometry.h"
+#include "geometry/sheetgeom/sheetgeom.h"
 #include "host/oku/oku.h"
 #include "services/depo/depo.h"
 #include "support/common/expect.h"
@@ -455,6 +462,34 @@ TEST_F(StepOku, APlateSunkOnBothFacesIsVouchedByItsFaces) {
   EXPECT_NEAR(parca.net_kg.value() / (hacim(plaka) * 7.85e-6), 1, 0.005);
   EXPECT_THAT(parca.notlar, Not(testing::HasSubstr("çekirdeğiyle okundu")));
   EXPECT_FALSE(parca.acinim_yaklasik);
+}
+
+/// An elliptic prism along `yon` through `sekil`, its ellipse about `merkez` with its long axis along `uzun`; written
+/// as a spline when `spline` is set, as other programs write such a wall.
+TopoDS_Shape elips_delik(const TopoDS_Shape& sekil, gp_Pnt merkez, gp_Dir yon, gp_Dir uzun, bool spline) {
+  const gp_Elips elips(gp_Ax2(merkez.Translated(gp_Vec(yon) * -10), yon, uzun), 8, 4);
+  const TopoDS_Face yuz = BRepBuilderAPI_MakeFace(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(elips)).Wire());
+  TopoDS_Shape prizma = BRepPrimAPI_MakePrism(yuz, gp_Vec(yon) * 20).Shape();
+  if (spline) prizma = BRepBuilderAPI_NurbsConvert(prizma, /*Copy=*/true).Shape();
+  return BRepAlgoAPI_Cut(sekil, prizma).Shape();
+}
+
+TEST_F(StepOku, ABentPartWhoseHolesArePrismsOfAnyCurveIsVouchedByItsFaces) {
+  // A 1.6 mm U bracket with an elliptic hole through each of two legs: the wall of one is a curve swept straight, the
+  // other's the same wall written as a spline. A wall square through the sheet holds no steel that the outline does
+  // not account for, so the faces give the volume, and the flat agrees with it.
+  TopoDS_Shape braket = bukulu_sac({.kalinlik = 1.6, .radyus = 1.6, .kollar = {30, 80, 30}, .acilar = {90, 90}});
+  braket = elips_delik(braket, {15, 0.8, 50}, gp::DY(), gp::DZ(), false);
+  braket = elips_delik(braket, {32.4, 43, 50}, gp::DX(), gp::DZ(), true);
+  const fs::path step = step_yaz({"Braket", braket}, dir / "braket.step");
+  const sheetgeom::KatiOkumasi yuzler = sheetgeom::katilari_oku(step);
+  ASSERT_EQ(yuzler.katilar.size(), 1U);
+  EXPECT_NEAR(yuzler.katilar.begin()->second.value().hacim_mm3.value() / hacim(braket), 1, 1e-3);
+  const Bom bom = oku::oku(step);
+  const Kalem& parca = *bom.kok->cocuklar.at(0);
+  EXPECT_FALSE(parca.acinim_yaklasik) << parca.notlar;
+  EXPECT_THAT(parca.notlar, Not(testing::HasSubstr("çekirdeğiyle okundu")));
+  EXPECT_THAT(parca.notlar, testing::HasSubstr("2 büküm"));
 }
 
 TEST_F(StepOku, WhatTheFacesCannotSettleTheKernelReads) {
