@@ -28,6 +28,7 @@ void yaz(const KurulanModel& kurulan, const std::string& dosya) {
                            {.bicim = std::string(bicim_bul(dosya)->bicim),
                             .ad = kurulan.ad,
                             .no = json::if_truthy(kurulan.model, "no").text_or(""),
+                            .belirsizlik_mm = kurulan.cikti.belirsizlik_mm,
                             .adlilar = kurulan.cikti.govdeler,
                             .yuzeyler = kurulan.cikti.yuzeyler});
 }

@@ -163,6 +163,22 @@ TEST_F(KopruKomutu, ThePreparedStepKeepsTheToleranceOfItsSource) {
   const os::RunResult hazir = analiz(dir / "h" / "levha.step", "r2");
   EXPECT_EQ(hazir.exit_code, 0) << hazir.out << hazir.err;
   EXPECT_THAT(hazir.err, testing::Not(testing::HasSubstr("uzakta")));
+
+  // A model that imports the file writes it with the same uncertainty, as its own STEP and through the bridge.
+  os::make_dirs(dir / "m" / "ice");
+  os::write_file(dir / "m" / "ice" / "levha.step", os::read_file(kaynak));
+  const fs::path model = write("m/levha.kovex", R"({"ad": "Levha", "no": "LV-1", "ozellikler": [
+    {"id": "s", "tur": "step", "kaynak": "levha.step"}]})");
+  ASSERT_EQ(kovex({"kur", os::to_text(model), "-o", os::to_text(dir / "m" / "kendi.step")}).exit_code, 0);
+  ASSERT_EQ(kovex({"kopru", os::to_text(model), "-o", os::to_text(dir / "m" / "h")}).exit_code, 0);
+  for (const fs::path& step : {dir / "m" / "kendi.step", dir / "m" / "h" / "LV-1.step"}) {
+    const Match bildirilen =
+        Regex(R"(UNCERTAINTY_MEASURE_WITH_UNIT\(LENGTH_MEASURE\(([^)]+)\))").search(os::read_file(step));
+    ASSERT_TRUE(bildirilen) << step;
+    EXPECT_NEAR(std::stod(bildirilen[1]), 0.0327, 1e-12) << step;
+    const os::RunResult okunan = analiz(step, os::to_text(step.stem()).c_str());
+    EXPECT_EQ(okunan.exit_code, 0) << step << okunan.out << okunan.err;
+  }
 }
 
 /// The summary's weight line of `morvel analiz` of a STEP file; empty where it fails.

@@ -112,7 +112,8 @@ void Hazirlik::step_yaz() {
   for (std::size_t i = 0; i < katilar_.size(); ++i) {
     if (!atla_.contains(i)) yazilacak.push_back({katilar_[i].ad, katilar_[i].sekil, katilar_[i].grup});
   }
-  kovexcore::step_montaj_yaz(yazilacak, yol_, yan_.kok, grup_adet_, model_.belirsizlik_mm);
+  kovexcore::step_montaj_yaz(yazilacak, yol_, yan_.kok, grup_adet_,
+                             model_.belirsizlik_mm ? model_.belirsizlik_mm : cikti_.belirsizlik_mm);
 }
 
 /// The path of a part's DXF. Different names can have one safe form, and then the later ones are numbered.

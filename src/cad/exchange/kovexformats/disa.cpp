@@ -73,7 +73,7 @@ fs::path disa_aktar(const TopoDS_Shape& govde, const fs::path& yol, const DisaAy
   }
   os::make_dirs(yol.parent_path());
   if (bicim == "step") {
-    step_yaz(govde, yol, ayar.ad, ayar.adlilar, ayar.yuzeyler, ayar.no);
+    step_yaz(govde, yol, ayar.ad, ayar.adlilar, ayar.yuzeyler, ayar.no, ayar.belirsizlik_mm);
   } else if (bicim == "obj") {
     os::write_atomic(yol, obj_dosyasi(gruplar(govde, ayar)));
   } else if (bicim == "3mf") {

@@ -39,6 +39,7 @@ struct DisaAyari {
   std::string bicim = "step";                            ///< Of DISA, in any case; empty is "step".
   std::string ad;                                        ///< The model's name; without it STEP uses VARSAYILAN_URUN.
   std::string no;                                        ///< The model's part number, which STEP writes as its id.
+  std::optional<double> belirsizlik_mm = {};             ///< The uncertainty that STEP declares; the kernel's if none.
   std::span<const kovexcore::GovdeKaydi> adlilar = {};   ///< Bodies that STEP, OBJ and 3MF write under their names.
   std::span<const kovexcore::YuzeyKaydi> yuzeyler = {};  ///< Surface bodies, written beside the body.
   std::string kalite = "orta";                           ///< Of KALITE, for STL, OBJ and 3MF; any other is "orta".

@@ -64,6 +64,7 @@ YanSonuclar yerlesen_kayitlar(const YanSonuclar& kendi, BRepBuilderAPI_Transform
   tabloya_ekle(sonuc.sacveri, ic.sacveri, id);
   tabloya_ekle(sonuc.iskelet, ic.iskelet, id);
   sonuc.govdeler = std::move(ic.govdeler);
+  sonuc.belirsizlik_mm = ic.belirsizlik_mm;
   return sonuc;
 }
 
@@ -79,6 +80,7 @@ void yayimla(YanSonuclar kayitlar, Baglam& o) {
     o.yerlesen_saclar.insert(id);
   }
   for (const auto& [id, kayit] : kayitlar.iskelet) o.iskelet.set(id, kayit);
+  o.belirsizlik_ekle(kayitlar.belirsizlik_mm);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What a build hands to its caller.
 #pragma once
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -35,6 +36,13 @@ struct YanSonuclar {
   KimlikTablosu<YerlesimListesi> yerlesim;  ///< Of those whose relations were applied.
   KimlikTablosu<IliskiDurumu> iliski_durum;
   MafsalDegerleri mafsal;  ///< The joint values with which the components were placed.
+  /// The largest uncertainty of lengths, in mm, that a STEP file imported into the model declares; a STEP file written
+  /// of the model declares it in turn, since the imported edges keep only to that.
+  std::optional<double> belirsizlik_mm;
+
+  void belirsizlik_ekle(std::optional<double> mm) {
+    if (mm) belirsizlik_mm = std::max(belirsizlik_mm.value_or(0), *mm);
+  }
 };
 
 /// A built model.

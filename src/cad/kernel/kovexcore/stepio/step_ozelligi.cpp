@@ -4,6 +4,8 @@
 #include "base/os/plain_name.h"
 #include "cad/kernel/kovexcore/solid/birlestir.h"
 #include "cad/kernel/kovexcore/stepio/stepio.h"
+#include "okuyucu/step/okuma.h"
+#include "okuyucu/step/varliklar.h"
 
 namespace morvel::kovexcore {
 
@@ -13,7 +15,9 @@ TopoDS_Shape step(const TopoDS_Shape& govde, Deger oz, const Eskizler&, Baglam& 
   if (!os::is_plain_name(ad)) throw KovexHata("İçe aktarılan STEP'in kaynağı belirtilmemiş");
   if (o.kaynak.empty()) throw KovexHata("İçe aktarılan STEP'lerin klasörü bilinmiyor");
 
-  const auto icerik = step_oku(o.kaynak / os::to_path(ad));
+  const fs::path yol = o.kaynak / os::to_path(ad);
+  const auto icerik = step_oku(yol);
+  o.belirsizlik_ekle(step::birimler(*step::varliklar_oku(yol)).belirsizlik_mm);
   const TopoDS_Shape sonuc = govde.IsNull() ? icerik->sekil : birlestir(govde, icerik->sekil, Islem::ekle);
 
   // Instance numbers go on from those of earlier imports, so that they are unique in the build.

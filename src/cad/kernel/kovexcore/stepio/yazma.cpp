@@ -42,6 +42,24 @@ constexpr const char* KESINLIK_DEGERI = "write.precision.val";
 
 std::string urun_adi(std::string_view ad) { return std::string(ad.empty() ? VARSAYILAN_URUN : ad); }
 
+/// The uncertainty that a file written within its life declares. The kernel declares the mean of its own tolerances,
+/// which may be far below what the source declared and its edges keep to: a reader of the file written would then
+/// hold them to less than they were ever drawn to. Without a value the kernel declares its own.
+class BildirilenBelirsizlik {
+ public:
+  explicit BildirilenBelirsizlik(std::optional<double> mm) {
+    if (!mm) return;
+    metin_ = fmt::format("{:.17g}", *mm);
+    kip_.emplace(KESINLIK_KIPI, OTURUMUN_KESINLIGI);
+    deger_.emplace(KESINLIK_DEGERI, metin_.c_str());
+  }
+
+ private:
+  std::string metin_;
+  std::optional<kovexaktarim::GeciciAyar> kip_;
+  std::optional<kovexaktarim::GeciciAyar> deger_;
+};
+
 template <class Varlik>
 std::vector<Handle(Varlik)> varliklar(const Handle(StepData_StepModel) & model) {
   std::vector<Handle(Varlik)> sonuc;
@@ -149,8 +167,9 @@ void kimligi_yaz(StepBasic_Product& urun, const UrunKimligi& kimlik) {
   urun.SetName(new TCollection_HAsciiString(kimlik.ad.c_str()));
 }
 
-std::string tek_urun_metni(const TopoDS_Shape& sekil, const UrunKimligi& kimlik) {
+std::string tek_urun_metni(const TopoDS_Shape& sekil, const UrunKimligi& kimlik, std::optional<double> belirsizlik_mm) {
   const kovexaktarim::AktarimKilidi kilit;
+  const BildirilenBelirsizlik belirsizlik(belirsizlik_mm);
   const kovexaktarim::GeciciAyar sema(SEMA_AYARI, AP214);
   const kovexaktarim::GeciciAyar montajsiz("write.step.assembly", 0);
   STEPControl_Writer yazici;
@@ -180,7 +199,7 @@ UrunKimligi kaydin_kimligi(const GovdeKaydi& kayit) {
 /// The products are written under their numbers, each then given its name: two parts of one name and different
 /// numbers stay two products.
 std::string adli_urunler_metni(const TopoDS_Shape& govde, const UrunKimligi& model, std::span<const GovdeKaydi> adlilar,
-                               std::span<const YuzeyKaydi> yuzeyler) {
+                               std::span<const YuzeyKaydi> yuzeyler, std::optional<double> belirsizlik_mm) {
   std::unordered_map<TopoDS_Shape, UrunKimligi, SekilOzeti, AyniSekil> kimlikler;
   for (const GovdeKaydi& kayit : adlilar) kimlikler.try_emplace(kayit.sekil, kaydin_kimligi(kayit));
   std::unordered_map<std::string, std::string> adlar;
@@ -190,6 +209,7 @@ std::string adli_urunler_metni(const TopoDS_Shape& govde, const UrunKimligi& mod
   };
 
   const kovexaktarim::AktarimKilidi kilit;
+  const BildirilenBelirsizlik belirsizlik(belirsizlik_mm);
   UrunAgaci agac;
   for (const TopoDS_Shape& kati : katilar(govde)) {
     urun(agac, kati, kimlikler.contains(kati) ? kimlikler.at(kati) : model);
@@ -234,12 +254,14 @@ TopoDS_Shape aktarilacak_sekil(const TopoDS_Shape& govde, std::span<const YuzeyK
 }
 
 void step_yaz(const TopoDS_Shape& govde, const fs::path& yol, std::string_view ad, std::span<const GovdeKaydi> adlilar,
-              std::span<const YuzeyKaydi> yuzeyler, std::string_view no) {
+              std::span<const YuzeyKaydi> yuzeyler, std::string_view no, std::optional<double> belirsizlik_mm) {
   const TopoDS_Shape hepsi = aktarilacak_sekil(govde, yuzeyler);
   const UrunKimligi model = UrunKimligi::of(text::trim(no), ad);
   std::optional<std::string> metin;
-  if (!adlilar.empty()) metin = dene([&] { return adli_urunler_metni(govde, model, adlilar, yuzeyler); });
-  if (!metin) metin = tek_urun_metni(hepsi, model);
+  if (!adlilar.empty()) {
+    metin = dene([&] { return adli_urunler_metni(govde, model, adlilar, yuzeyler, belirsizlik_mm); });
+  }
+  if (!metin) metin = tek_urun_metni(hepsi, model, belirsizlik_mm);
   kaydet(yol, *metin);
 }
 
@@ -249,15 +271,7 @@ void step_montaj_yaz(std::span<const MontajKatisi> katilar, const fs::path& yol,
 
   const kovexaktarim::AktarimKilidi kilit;
   const kovexaktarim::GeciciAyar yalin_egriler("write.surfacecurve.mode", 0);
-  // The kernel declares the mean of its own tolerances, which may be far below what the source declared and its
-  // edges keep to: a reader of the file written would then hold them to less than they were ever drawn to.
-  const std::string belirsizlik = belirsizlik_mm ? fmt::format("{:.17g}", *belirsizlik_mm) : "";
-  const std::optional<kovexaktarim::GeciciAyar> kendi_belirsizligi =
-      belirsizlik_mm ? std::optional<kovexaktarim::GeciciAyar>(std::in_place, KESINLIK_KIPI, OTURUMUN_KESINLIGI)
-                     : std::nullopt;
-  const std::optional<kovexaktarim::GeciciAyar> belirsizlik_degeri =
-      belirsizlik_mm ? std::optional<kovexaktarim::GeciciAyar>(std::in_place, KESINLIK_DEGERI, belirsizlik.c_str())
-                     : std::nullopt;
+  const BildirilenBelirsizlik belirsizlik(belirsizlik_mm);
   Interface_Static::SetCVal(SEMA_AYARI, AP214);
   UrunAgaci agac;
   const TDF_Label kok = agac.montaj(urun_adi(kok_ad));

@@ -22,10 +22,11 @@ TopoDS_Shape aktarilacak_sekil(const TopoDS_Shape& govde, std::span<const YuzeyK
 
 /// Writes the body and the surfaces as one product named `ad`, its id the part number `no` (the name where there is
 /// none). With `adlilar`, every solid and surface becomes a product of its own, a solid under the name of the first
-/// record that holds it: a part placed from the library under its number and the name of its model.
+/// record that holds it: a part placed from the library under its number and the name of its model. `belirsizlik_mm`
+/// is the uncertainty of lengths to declare, as step_montaj_yaz takes it.
 void step_yaz(const TopoDS_Shape& govde, const std::filesystem::path& yol, std::string_view ad = VARSAYILAN_URUN,
               std::span<const GovdeKaydi> adlilar = {}, std::span<const YuzeyKaydi> yuzeyler = {},
-              std::string_view no = {});
+              std::string_view no = {}, std::optional<double> belirsizlik_mm = std::nullopt);
 
 /// One solid of an assembly, in world coordinates.
 struct MontajKatisi {
