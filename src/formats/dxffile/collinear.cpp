@@ -4,6 +4,7 @@
 #include <map>
 #include <numbers>
 #include <numeric>
+#include <span>
 #include <unordered_map>
 
 #include "base/point_grid.h"
@@ -86,10 +87,16 @@ Ends ends_of(std::span<const Entity> entities, double tolerance) {
   return all;
 }
 
+/// What the runs of collinear lines make of a drawing's entities.
+struct Runs {
+  std::vector<bool> dropped;                        ///< By entity: a piece of a run that another piece of it now draws.
+  std::vector<std::pair<std::size_t, Line>> lines;  ///< The first piece of each run, and the line that it becomes.
+};
+
 /// The pieces of one group, in runs along it that overlap or meet within `tolerance` and stay within `straightness`
 /// of one line, and where no other path meets them: each run becomes one line.
-void merge_runs(std::vector<Piece>& pieces, std::vector<Entity>& entities, std::vector<bool>& dropped,
-                const Ends& all_ends, std::vector<bool>& in_group, double tolerance, double straightness) {
+void merge_runs(std::vector<Piece>& pieces, std::span<const Entity> entities, Runs& runs, const Ends& all_ends,
+                std::vector<bool>& in_group, double tolerance, double straightness) {
   const auto longest = std::ranges::max_element(pieces, {}, [](const Piece& p) { return p.start.distance(p.end); });
   const Vec2 direction = (longest->end - longest->start).normalized();
   for (Piece& piece : pieces) {
@@ -108,11 +115,12 @@ void merge_runs(std::vector<Piece>& pieces, std::vector<Entity>& entities, std::
         std::ranges::min_element(pieces.begin() + static_cast<std::ptrdiff_t>(first),
                                  pieces.begin() + static_cast<std::ptrdiff_t>(last), {}, &Piece::entity)
             ->entity;
-    for (std::size_t k = first; k < last; ++k) dropped[pieces[k].entity] = pieces[k].entity != lead;
-    Line& line = std::get<Line>(entities[lead].shape);
+    for (std::size_t k = first; k < last; ++k) runs.dropped[pieces[k].entity] = pieces[k].entity != lead;
+    Line line = std::get<Line>(entities[lead].shape);
     const bool forward = (line.end - line.start).dot(high - low) >= 0;
     line.start = forward ? low : high;
     line.end = forward ? high : low;
+    runs.lines.emplace_back(lead, line);
   };
   const auto low_end = [&](const Piece& p) { return direction.dot(p.start) <= direction.dot(p.end) ? p.start : p.end; };
   const auto high_end = [&](const Piece& p) {
@@ -147,11 +155,11 @@ void merge_runs(std::vector<Piece>& pieces, std::vector<Entity>& entities, std::
   for (const Piece& piece : pieces) in_group[piece.entity] = false;
 }
 
-}  // namespace
-
-std::vector<Entity> merged_collinear(std::vector<Entity> entities, double tolerance, double straightness) {
-  // Lines are gathered by the cell of their direction and place; neighbouring cells make one group, so that a line
-  // on the border of a cell meets its kin on the other side.
+/// The lines by the group of their direction and place, each as a piece. Lines are gathered by the cell of their
+/// direction and place; neighbouring cells make one group, so that a line on the border of a cell meets its kin on the
+/// other side.
+std::unordered_map<std::size_t, std::vector<Piece>> grouped_lines(std::span<const Entity> entities,
+                                                                  double straightness) {
   std::map<std::string, std::size_t, std::less<>> layers;
   std::map<Cell, std::vector<std::size_t>> cells;
   std::vector<Piece> pieces;
@@ -179,17 +187,49 @@ std::vector<Entity> merged_collinear(std::vector<Entity> entities, double tolera
     auto& group = grouped[groups.root(k)];
     for (const std::size_t piece : cells.at(keys[k])) group.push_back(pieces[piece]);
   }
+  return grouped;
+}
+
+Runs runs_of(std::span<const Entity> entities, double tolerance, double straightness) {
+  std::unordered_map<std::size_t, std::vector<Piece>> grouped = grouped_lines(entities, straightness);
   const Ends all_ends = ends_of(entities, tolerance);
-  std::vector<bool> dropped(entities.size()), in_group(entities.size());
+  Runs runs{.dropped = std::vector<bool>(entities.size())};
+  std::vector<bool> in_group(entities.size());
   for (auto& [root, group] : grouped) {
-    if (group.size() > 1) merge_runs(group, entities, dropped, all_ends, in_group, tolerance, straightness);
+    if (group.size() > 1) merge_runs(group, entities, runs, all_ends, in_group, tolerance, straightness);
   }
-  std::vector<Entity> result;
-  result.reserve(entities.size());
+  return runs;
+}
+
+}  // namespace
+
+std::vector<Entity> merged_collinear(std::vector<Entity> entities, double tolerance, double straightness) {
+  const Runs runs = runs_of(entities, tolerance, straightness);
+  for (const auto& [lead, line] : runs.lines) std::get<Line>(entities[lead].shape) = line;
+  // In place: a drawing of a million pieces is not held twice.
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < entities.size(); ++i) {
-    if (!dropped[i]) result.push_back(std::move(entities[i]));
+    if (runs.dropped[i]) continue;
+    if (kept != i) entities[kept] = std::move(entities[i]);
+    ++kept;
   }
-  return result;
+  entities.erase(entities.begin() + static_cast<std::ptrdiff_t>(kept), entities.end());
+  entities.shrink_to_fit();
+  return entities;
+}
+
+std::vector<Entity> merged_collinear_of(std::span<const Entity> entities, double tolerance, double straightness) {
+  const Runs runs = runs_of(entities, tolerance, straightness);
+  std::vector<Entity> merged;
+  merged.reserve(static_cast<std::size_t>(std::ranges::count(runs.dropped, false)));
+  std::vector<std::size_t> place(entities.size());
+  for (std::size_t i = 0; i < entities.size(); ++i) {
+    if (runs.dropped[i]) continue;
+    place[i] = merged.size();
+    merged.push_back(entities[i]);
+  }
+  for (const auto& [lead, line] : runs.lines) std::get<Line>(merged[place[lead]].shape) = line;
+  return merged;
 }
 
 }  // namespace morvel::dxffile

@@ -41,6 +41,8 @@ std::vector<const Entity*> drawn_once(std::span<const Entity* const> entities, d
 /// `straightness` of the line it becomes, or the run stays as it is. The line takes the place and the attributes of
 /// the run's first piece; all else stays, in order. Takes time about linear in the entities.
 std::vector<Entity> merged_collinear(std::vector<Entity> entities, double tolerance, double straightness);
+/// The same, leaving the drawing's own entities as they are: only those that stay are copied.
+std::vector<Entity> merged_collinear_of(std::span<const Entity> entities, double tolerance, double straightness);
 
 /// The box of what the entities draw: exact for arcs, ellipses, bulges and splines. Infinite lines
 /// do not count. None when nothing does.
@@ -63,6 +65,8 @@ std::vector<Entity> explode(const Document& document, const Entity& entity);
 /// layer "0" taking the layer of its reference. Other entities stay as they are, dimensions too. Throws
 /// `InvalidValue` as `explode` does, and for references nested or multiplied beyond any real drawing.
 std::vector<Entity> placed_model_space(const Document& document);
+/// Whether `placed_model_space` gives the model space's own entities as they stand: it places no block.
+bool placed_as_drawn(const Document& document);
 
 /// The size of a line of text in DejaVu Sans.
 struct TextSize {

@@ -196,32 +196,49 @@ std::vector<Entity> explode(const Document& document, const Entity& entity) {
   return parts;
 }
 
+bool placed_as_drawn(const Document& document) {
+  return document.entities.size() <= kMostPlaced &&
+         std::ranges::none_of(document.entities, [](const Entity& entity) { return entity.as<Insert>(); });
+}
+
 std::vector<Entity> placed_model_space(const Document& document) {
   struct Waiting {
     Entity entity;
     int depth;
   };
   std::vector<Entity> placed;
+  placed.reserve(std::min(document.entities.size(), kMostPlaced + 1));
+  // An entity of the model space is copied once, to its place; the members of a block wait in the order of the
+  // block, so the result keeps the order of the drawing.
   std::vector<Waiting> waiting;
-  for (auto entity = document.entities.rbegin(); entity != document.entities.rend(); ++entity) {
-    waiting.push_back({*entity, 0});
-  }
-  // Members are taken in the order of their block, so the result keeps the order of the drawing.
-  while (!waiting.empty()) {
-    Waiting next = std::move(waiting.back());
-    waiting.pop_back();
-    if (!next.entity.as<Insert>()) {
-      placed.push_back(std::move(next.entity));
-    } else if (next.depth >= kMostNesting) {
-      throw InvalidValue("DXF blokları iç içe çok derin");
-    } else {
-      std::vector<Entity> members = explode(document, next.entity);
-      for (auto member = members.rbegin(); member != members.rend(); ++member) {
-        if (member->layer == "0") member->layer = next.entity.layer;
-        waiting.push_back({std::move(*member), next.depth + 1});
-      }
+  std::size_t later = document.entities.size();
+  const auto within_limit = [&] {
+    if (placed.size() + waiting.size() + later > kMostPlaced) throw InvalidValue("DXF blokları çok fazla öğe içeriyor");
+  };
+  for (const Entity& entity : document.entities) {
+    --later;
+    if (!entity.as<Insert>()) {
+      placed.push_back(entity);
+      within_limit();
+      continue;
     }
-    if (placed.size() + waiting.size() > kMostPlaced) throw InvalidValue("DXF blokları çok fazla öğe içeriyor");
+    waiting.push_back({entity, 0});
+    while (!waiting.empty()) {
+      Waiting next = std::move(waiting.back());
+      waiting.pop_back();
+      if (!next.entity.as<Insert>()) {
+        placed.push_back(std::move(next.entity));
+      } else if (next.depth >= kMostNesting) {
+        throw InvalidValue("DXF blokları iç içe çok derin");
+      } else {
+        std::vector<Entity> members = explode(document, next.entity);
+        for (auto member = members.rbegin(); member != members.rend(); ++member) {
+          if (member->layer == "0") member->layer = next.entity.layer;
+          waiting.push_back({std::move(*member), next.depth + 1});
+        }
+      }
+      within_limit();
+    }
   }
   return placed;
 }

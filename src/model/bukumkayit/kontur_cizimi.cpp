@@ -28,9 +28,8 @@ constexpr std::string_view kMilimetreKodu = "4";
 /// apart, and files write coordinates finer.
 constexpr double kDogrusalPayiMm = 0.001;
 
-/// The entities placed, in millimetres, with each straight edge drawn in pieces one line, and the ends that meet one
-/// point: every reader then finds the same joins, and the laser too.
-std::vector<dxffile::Entity> milimetrede(const dxffile::Document& cizim, double mm) {
+/// The entities placed, scaled and laid flat, with each straight edge drawn in pieces one line.
+std::vector<dxffile::Entity> milimetreye_yerlesen(const dxffile::Document& cizim, double mm) {
   std::vector<dxffile::Entity> yerlesen = dxffile::placed_model_space(cizim);
   if (mm != 1) {
     const auto olcek = dxffile::Transform::scaling(mm, mm);
@@ -43,7 +42,21 @@ std::vector<dxffile::Entity> milimetrede(const dxffile::Document& cizim, double 
       cizgi->kind = dxffile::Polyline::Kind::planar;
     }
   }
-  yerlesen = dxffile::merged_collinear(std::move(yerlesen), UC_PAYI_MM, kDogrusalPayiMm);
+  return dxffile::merged_collinear(std::move(yerlesen), UC_PAYI_MM, kDogrusalPayiMm);
+}
+
+/// The entities placed, in millimetres, with each straight edge drawn in pieces one line, and the ends that meet one
+/// point: every reader then finds the same joins, and the laser too.
+std::vector<dxffile::Entity> milimetrede(const dxffile::Document& cizim, double mm) {
+  const auto yatirilir = [](const dxffile::Entity& varlik) {
+    const auto* cizgi = varlik.as<dxffile::Polyline>();
+    return cizgi && cizgi->kind == dxffile::Polyline::Kind::spatial && cizgi->level;
+  };
+  // Where nothing is placed, scaled or laid flat, only what stays of the drawing is copied.
+  std::vector<dxffile::Entity> yerlesen =
+      mm == 1 && dxffile::placed_as_drawn(cizim) && std::ranges::none_of(cizim.entities, yatirilir)
+          ? dxffile::merged_collinear_of(cizim.entities, UC_PAYI_MM, kDogrusalPayiMm)
+          : milimetreye_yerlesen(cizim, mm);
   std::vector<dxffile::Entity*> yollar;
   for (dxffile::Entity& varlik : yerlesen) yollar.push_back(&varlik);
   dxffile::join_ends(yollar, UC_PAYI_MM);
