@@ -278,6 +278,17 @@ TEST_F(AnalizKomutu, ASettingOrPriceBeyondItsRangeFailsTheRunByNameAndIsNeverQuo
   EXPECT_THAT(sonuc.out, HasSubstr("varsayılanlar kullanıldı: kg_gun 75, adam_gun_maliyeti 0"));
 }
 
+/// The summary reads what changes the money before what only informs, whatever came first: the example job without
+/// prices finds the missing drawings before the missing prices.
+TEST_F(AnalizKomutu, TheSummaryPutsWhatChangesTheMoneyBeforeWhatOnlyInforms) {
+  const os::RunResult sonuc = analiz(ornek);
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+  const std::size_t fiyat = sonuc.out.find("FIYAT 1: Hammadde fiyatı yok: ");
+  const std::size_t cizim = sonuc.out.find("CIZIM 12: DRW dosyası klasörde bulunamadı");
+  ASSERT_NE(cizim, std::string::npos) << sonuc.out;
+  EXPECT_LT(fiyat, cizim) << sonuc.out;
+}
+
 /// A refused price takes its row out, so that its material or part is unpriced and counted so, never priced at 0.
 TEST_F(AnalizKomutu, ARefusedPriceLeavesItsItemUnpriced) {
   const std::pair<std::string_view, std::string_view> bozulmalar[] = {
