@@ -265,12 +265,16 @@ TEST(PlacedModelSpace, NestedBlocksArePlacedAndLayerZeroTakesTheReferences) {
   cizim.blocks.emplace("IC", std::move(ic));
   cizim.blocks.emplace("DIS", std::move(dis));
   cizim.add(Line{{0, 0}, {0, 1}});
+  EXPECT_TRUE(placed_as_drawn(cizim));
   cizim.add(Insert{.block = "DIS", .placement = Transform::translation({100, 0})}, "OLCU");
+  cizim.add(Line{{0, 0}, {0, 2}}, "SON");
+  EXPECT_FALSE(placed_as_drawn(cizim));
   const std::vector<Entity> yerlesik = placed_model_space(cizim);
-  ASSERT_EQ(yerlesik.size(), 3u);
+  ASSERT_EQ(yerlesik.size(), 4u);
   EXPECT_EQ(yerlesik[1].as<Circle>()->center, (Vec2{109, -1}));
   EXPECT_EQ(yerlesik[1].layer, "OLCU");
   EXPECT_EQ(yerlesik[2].layer, "KENDI");
+  EXPECT_EQ(yerlesik[3].layer, "SON");
 
   Block kendi{.name = "KENDI"};
   kendi.entities.push_back(make_entity(Insert{.block = "KENDI"}));
