@@ -7,6 +7,8 @@
 #include <BRep_Tool.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
+#include <Standard_Failure.hxx>
+#include <Standard_Type.hxx>
 #include <StepBasic_Product.hxx>
 #include <StepData_StepModel.hxx>
 #include <TDF_LabelSequence.hxx>
@@ -22,6 +24,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "base/log.h"
 #include "base/os/files.h"
 #include "base/text.h"
 #include "cad/kernel/kovexaktarim/kovexaktarim.h"
@@ -31,6 +34,8 @@
 
 namespace morvel::kovexcore {
 namespace {
+
+constexpr Logger kLog("kovex");
 
 /// An assembly met at this depth counts as one part.
 constexpr int AZAMI_MONTAJ_DERINLIGI = 32;
@@ -296,9 +301,12 @@ StepIcerigi cekirdekle_oku(const fs::path& yol, const std::optional<YerlesimPlan
   }
   try {
     return step_adli_oku(yol);
-  } catch (const KovexHata&) {
-    throw;
-  } catch (...) {
+  } catch (const Standard_Failure& hata) {
+    // Where the kernel fails on the file's structure, its plain reading may still give the shape, without the names
+    // of the parts. Only the kernel's failure is taken so: a fault of the engine's own, as an exhausted memory, fails
+    // the import by name.
+    kLog.warning("{}: parça adları okunamadı, dosya tek şekil olarak okunuyor ({}: {})", os::to_text(yol.filename()),
+                 hata.DynamicType()->Name(), hata.GetMessageString());
     return step_duz_oku(yol);
   }
 }
