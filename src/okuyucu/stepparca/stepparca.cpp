@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "base/error.h"
 #include "base/log.h"
 #include "base/os/files.h"
 #include "base/text.h"
@@ -66,7 +67,8 @@ OkumaSonucu dogrudan_oku(const fs::path& step, const fs::path& asil, const Bagla
         dosya.katisiz.try_emplace(sheetgeom::urun_anahtari(parca.tanim), std::move(parca.neden));
       dosya.yuzler = urun_geometrileri(step);
       urunlere_bagla(dosya, sonuc.kalemler, yapi.tanimlar);
-    } catch (const std::exception& hata) {
+    } catch (const Error& hata) {
+      // A fault outside the error family is the engine's own, not the file's, and fails the job.
       uyarilar.push_back(bozuk_dosya_uyarisi(asil, sonuc.kalemler, hata.what()));
       geometri = false;
     }

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "base/error.h"
 #include "base/log.h"
 #include "base/os/files.h"
 #include "base/text.h"
@@ -83,7 +84,10 @@ void ParcaOkuyucu::taniklari_bul(std::span<const Kalem> kalemler) {
     cekirdek_ = Tanimlar{.yan = yan_bilgi_oku(*hazir, okunmadi), .step = *hazir};
     try {
       cekirdek_->yuzler = geometriler(*hazir);
-    } catch (const std::exception&) {  // Then only its side file tells.
+    } catch (const Error& neden) {
+      // Then only its side file tells. A fault outside the error family is the engine's own, and fails the job.
+      kLog.warning("{}: çekirdeğin hazırladığı dosyanın yüzleri okunamadı, yalnız yan bilgisi alındı ({})",
+                   os::to_text(asil_), neden.what());
     }
   } else {
     cekirdek_hatasi_ = hata.metin;

@@ -49,7 +49,9 @@ std::optional<YanBilgi> yan_bilgi_oku(const fs::path& step, std::vector<std::str
       if (parca.size() > malzeme_alani) bilgi.parcalar.try_emplace(anahtar(ad), std::move(parca));
     }
     return bilgi;
-  } catch (const std::exception& hata) {
+  } catch (const Error& hata) {
+    // What the file says is read through the engine's JSON and files, which throw no other kind: any other is a
+    // fault of the engine's own, and fails the job.
     notlar.push_back(fmt::format("Yan bilgi dosyası okunamadı ({}): {}", os::to_text(yol.filename()), hata.what()));
     return std::nullopt;
   }
