@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "base/cache.h"
+#include "base/error.h"
 #include "base/file_stamp.h"
 #include "base/geometry.h"
 #include "base/order.h"
@@ -188,7 +189,9 @@ std::vector<SacGeometri> bukumlu_saclar(const std::filesystem::path& stp_dosyasi
     if (kati && !kati->bukum_cizgileri.empty()) saclar.push_back(std::move(*kati));
   }
   return saclar;
-} catch (const std::exception&) {
+} catch (const Error&) {
+  // The model's damage is said on the part by the reading of its flat pattern. A fault outside the error family is
+  // the engine's own, or the witness's, and fails the job.
   return {};
 }
 
@@ -220,7 +223,7 @@ BukumBilgisi step_bukum_aktar(const std::filesystem::path& dxf_dosyasi, const st
   std::string ozet;
   try {
     ozet = content_digest(stp_dosyasi);
-  } catch (const std::exception&) {  // A model that cannot be read transfers nothing.
+  } catch (const Error&) {  // A model that cannot be read transfers nothing.
     return bukum;
   }
   const Saclar saclar = modeller.get_or_compute({std::move(ozet), k, static_cast<bool>(tanik)}, [&] {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/cache.h"
+#include "base/error.h"
 #include "base/file_stamp.h"
 #include "geometry/bendpdf/bendpdf.h"
 
@@ -56,8 +57,9 @@ GorunusCizgileri gorunusu_ara(const Parca& parca, const PdfBukumu& metin, const 
     return {.not_ = "ince çizgi var ama çizimde büküm notu/kelimesi yok (eksen kabul edildi)"};
   }
   return bulunan;
-} catch (const std::exception&) {
-  return {};  // A drawing that cannot be searched still has its notes.
+} catch (const Error&) {
+  // A drawing that cannot be searched still has its notes; a fault of the search's own fails the job.
+  return {};
 }
 
 void gorunus_cizgilerini_al(BukumBilgisi& bilgi, const Parca& parca, const PdfBukumu& metin,

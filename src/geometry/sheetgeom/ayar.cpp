@@ -1,6 +1,7 @@
 // Where the K factor of the bend allowance comes from.
 #include <nlohmann/json.hpp>
 
+#include "base/error.h"
 #include "base/json.h"
 #include "base/os/system.h"
 #include "base/typed_number.h"
@@ -15,8 +16,8 @@ std::optional<double> ayarlardan() {
     const Json ayarlar = depo::ayarlar_yukle();
     const Json& k = json::get(json::get(ayarlar, "hammadde_ayarlari"), "bukum_k");
     return k.is_string() ? num::parse_typed(json::as_text(k)) : json::try_real(k);
-  } catch (const std::exception&) {
-    return std::nullopt;  // A part can be unfolded without the settings.
+  } catch (const Error&) {
+    return std::nullopt;  // A part can be unfolded without the settings; a fault of the engine's own passes.
   }
 }
 

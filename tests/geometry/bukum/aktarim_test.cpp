@@ -88,5 +88,18 @@ TEST_F(Aktarim, ABracketKeepsItsBendFromTheModelToTheDxf) {
   EXPECT_NEAR(bilgi.cizgiler[0].uzunluk(), 100, 1e-6);
 }
 
+TEST_F(Aktarim, AWitnessThatCannotReadTheModelTransfersNothingAndAFaultOfItsOwnFailsTheJob) {
+  const auto model = test::step_yaz({"Z", test::bukulu_sac({.kollar = {40, 25}, .acilar = {90}})}, dir / "Z.step");
+  const fs::path dxf = save(test::plate(62.7, 100));
+  const sheetgeom::ModelTanigi hatali = [](const fs::path&, bool) -> std::optional<sheetgeom::ModelKatilari> {
+    throw std::logic_error("bir hata");
+  };
+  const sheetgeom::ModelTanigi baslamayan = [](const fs::path&, bool) -> std::optional<sheetgeom::ModelKatilari> {
+    throw SystemError("kovex başlatılamadı");
+  };
+  EXPECT_THROW((void)step_bukum_aktar(dxf, model, {}, AKTARIM_PAYI_MM, hatali), std::logic_error);
+  EXPECT_EQ(step_bukum_aktar(dxf, model, {}, AKTARIM_PAYI_MM, baslamayan), BukumBilgisi{});
+}
+
 }  // namespace
 }  // namespace morvel::bukum

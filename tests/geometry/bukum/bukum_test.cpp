@@ -134,6 +134,9 @@ TEST_F(Bukum, LinesOfTheDrawingCountOnlyWhenItsTextBacksThem) {
   }
   const auto bozuk = [](auto&&...) -> GorunusCizgileri { throw InvalidValue("bozuk"); };
   EXPECT_THAT(kaynaklara_sor(konturlu, notlu, bozuk).kaynaklar, ElementsAre("pdf-not"));
+  // A fault of the search's own is no drawing without a view: it fails the job.
+  const auto hatali = [](auto&&...) -> GorunusCizgileri { throw std::logic_error("bir hata"); };
+  EXPECT_THROW(kaynaklara_sor(konturlu, notlu, hatali), std::logic_error);
 }
 
 TEST_F(Bukum, TheDrawingsViewGivesTheLineAndItsNoteTheValues) {
