@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/clock.h"
+#include "base/error.h"
 #include "base/number.h"
 #include "base/order.h"
 #include "cutting/artik/artik.h"
@@ -115,8 +116,8 @@ KesimPlani planla(const Grup& grup, const Arz& arz, const NestingAyari& ayar, Su
   if (ayar.sekil && std::ranges::any_of(grup.parcalar, [](const SacParca* sac) { return sac->dxf_yolu.has_value(); })) {
     try {
       return sekil_nesting(grup.parcalar, talep, arz, ayar, butce);
-    } catch (const std::exception&) {
-      // Boxes need no grid, and still give the shop a plan.
+    } catch (const Error&) {
+      // Boxes need no grid, and still give the shop a plan. A fault of the engine's own fails the job.
     }
   }
   return grup_nesting(talep, arz, ayar);
@@ -139,8 +140,8 @@ std::optional<GrupArtigi> artigi(const GrupSonucu& grup, const Json& hammadde_ay
     const double yogunluk = kalite::kalite_bilgisi(grup.kalite, std::nullopt, hammadde_ayari).yogunluk_kg_dm3;
     return artik::grup_artigi(grup, yogunluk,
                               ayar.artik_min_mm != 0 ? ayar.artik_min_mm : VARSAYILAN_NESTING.artik_min_mm);
-  } catch (const std::exception&) {
-    return std::nullopt;  // The nest is good without it.
+  } catch (const Error&) {
+    return std::nullopt;  // The nest is good without it; a fault of the engine's own is not.
   }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "base/error.h"
 #include "base/text.h"
 #include "cutting/cutverify/cutverify.h"
 #include "cutting/nesting/nesting.h"
@@ -34,8 +35,10 @@ std::vector<Row> kutuyla_karsilastir(const Girdi& g, const LevhaSonucu& sonuc) {
   kutu.sekil = false;
   try {
     return nesting::karsilastirma_satirlari(sonuc.gruplar, yerlestir(g, kutu));
-  } catch (const std::exception&) {
-    return {};  // The comparison only informs, and must never cost the report.
+  } catch (const Error&) {
+    // The comparison only informs, and what stops it must not cost the report; a fault of the engine's own, which the
+    // job's own nesting would meet as well, fails it.
+    return {};
   }
 }
 

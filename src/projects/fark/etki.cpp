@@ -5,6 +5,7 @@
 #include <set>
 
 #include "analysis/analiz/analiz.h"
+#include "base/error.h"
 #include "base/log.h"
 #include "base/number.h"
 #include "base/text.h"
@@ -48,7 +49,8 @@ std::map<std::string, double> hammadde_gruplari(Bom& b) {
         gruplar[grup] += cell_at(satir, 7).try_real().value_or(0);
       }
       return gruplar;
-    } catch (const std::exception& hata) {
+    } catch (const Error& hata) {
+      // A fault outside the error family is the engine's own, as it is in the job's own analysis, and fails the report.
       b.uyarilar = uyarilar;
       kLog.info("Hammadde grupları kalem metinlerinden: {}", hata.what());
     }
