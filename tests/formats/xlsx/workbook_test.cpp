@@ -128,6 +128,17 @@ TEST_F(Written, MergesPicturesAndCommentsKeepTheirPlaces) {
   EXPECT_THAT(document("xl/comments1.xml"), AllOf(HasSubstr("Brevit Morvel"), HasSubstr("ağırlığı")));
 }
 
+TEST_F(Written, AMergeWithoutPicturesOrCommentsKeepsItsPlace) {
+  sheet.set(address("A1"), "Üst");
+  sheet.set(address("F3"), "Başlık", {.border = 0x7F7F7F});
+  sheet.merge(range("F3:AA4"));
+  sheet.set(address("B9"), 2.5);
+  const Sheet back = read_back().front();
+  EXPECT_EQ(back.value(address("F3")), Value("Başlık"));
+  EXPECT_EQ(back.value(address("B9")), Value(2.5));
+  EXPECT_EQ(back.merged, std::vector{range("F3:AA4")});
+}
+
 TEST_F(Written, RefusesWhatWouldGiveABrokenFile) {
   for (const char* name : {"", "a/b", "a?", "'a", "ölçü & <ad>", "a\tb", "\xFF", "12345678901234567890123456789012"})
     EXPECT_THROW(book.add_sheet(name), InvalidValue) << name;
