@@ -279,7 +279,8 @@ TEST_F(AnalizKomutu, ASettingOrPriceBeyondItsRangeFailsTheRunByNameAndIsNeverQuo
 }
 
 /// The summary reads what changes the money before what only informs, whatever came first: the example job without
-/// prices finds the missing drawings before the missing prices.
+/// prices finds the missing drawings before the missing prices. Warnings that differ in more than the part are not
+/// one.
 TEST_F(AnalizKomutu, TheSummaryPutsWhatChangesTheMoneyBeforeWhatOnlyInforms) {
   const os::RunResult sonuc = analiz(ornek);
   EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
@@ -287,6 +288,9 @@ TEST_F(AnalizKomutu, TheSummaryPutsWhatChangesTheMoneyBeforeWhatOnlyInforms) {
   const std::size_t cizim = sonuc.out.find("CIZIM 12: DRW dosyası klasörde bulunamadı");
   ASSERT_NE(cizim, std::string::npos) << sonuc.out;
   EXPECT_LT(fiyat, cizim) << sonuc.out;
+  // Two prices missing of one part, which differ in a figure alone, are two causes.
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("FIYAT 1: Hammadde fiyatı yok: Sac 3 mm S235JR — MS-100\n"),
+                               HasSubstr("FIYAT 1: Hammadde fiyatı yok: Sac 10 mm S235JR — MS-100\n")));
 }
 
 /// A refused price takes its row out, so that its material or part is unpriced and counted so, never priced at 0.
