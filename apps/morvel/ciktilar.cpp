@@ -35,6 +35,7 @@ cutsheet::KesimCiktisi kesim_dosyalarini_yaz(const api::Api& is, const fs::path&
                                  {.ayar = levhalar.ayar,
                                   .stok = is.stok,
                                   .agirlik_esigi = analiz::agirlik_sapma_esigi(is.ha.ayar()),
+                                  .bukum_k = analiz::bukum_k(is.ha.ayar()),
                                   .is_bulgulari = levhalar.hesap});
 }
 

@@ -67,12 +67,6 @@ std::pair<cizim::CizimDosyaListesi, std::string> okunacaklar(const cizim::CizimS
 
 constexpr std::string_view kBukumAdimi = "Sac parçalar / büküm tespiti";
 
-Json ayarlari_birlestir(const profil::Profil& profil, const Json& ayar) {
-  Json birlesmis = json::if_present(profil.veri(), "hammadde_ayarlari").object();
-  if (json::truthy(ayar)) birlesmis.update(json::as_object(ayar));
-  return birlesmis;
-}
-
 bool sac_satiri_mi(const Kalem& hammadde, const malzeme::Malzeme& malzeme) {
   return hammadde.birim == "M2" && order::contains(SAC_TURLERI, malzeme.tur);
 }
@@ -149,8 +143,8 @@ fs::path acinimi_yaz(const sheetgeom::SacGeometri& govde, const fs::path& model)
 /// The one sheet body of a part's model, as sheetgeom::model_katilari gives it with the kernel as its witness, with
 /// its flat pattern; no value for a model of several bodies or of none. A damaged model gives none either, and says
 /// where it is damaged, and so does one that cannot be read, with why.
-ModelOkumasi model_acinimi(const fs::path& model, const sheetgeom::ModelTanigi& tanik) try {
-  sheetgeom::ModelKatilari katilar = sheetgeom::model_katilari(model, std::nullopt, tanik);
+ModelOkumasi model_acinimi(const fs::path& model, std::optional<double> k, const sheetgeom::ModelTanigi& tanik) try {
+  sheetgeom::ModelKatilari katilar = sheetgeom::model_katilari(model, k, tanik);
   ModelOkumasi sonuc{.hasar = std::move(katilar.hasar), .cekirdekle = std::move(katilar.cekirdekle)};
   const std::pair<const std::string, std::optional<sheetgeom::SacGeometri>>* govde = nullptr;
   for (const auto& aday : katilar.katilar) {
@@ -197,6 +191,7 @@ class SacOkuyucu {
         yogunluk_(yogunluk(ayar)),
         yogunluk_metni_(json::if_present(ayar, "yogunluk_kg_dm3").text_or(num::shortest(yogunluk_))),
         sapma_esigi_(agirlik_sapma_esigi(ayar)),
+        bukum_k_(bukum_k(ayar)),
         tanik_(std::move(tanik)) {
     if (cizim_klasoru) klasor_.emplace(cizim_klasoru);
   }
@@ -208,7 +203,7 @@ class SacOkuyucu {
     const auto modeller = os::map_parallel(parcalar.size(), os::worker_count(), [&](std::size_t i) {
       try {
         const auto model = dosya(cizim::cizim_dosyalari(*parcalar[i], *klasor_, profil_), "STP");
-        return model ? model_acinimi(*model, tanik_).acinim : std::nullopt;
+        return model ? model_acinimi(*model, bukum_k_, tanik_).acinim : std::nullopt;
       } catch (const Error&) {
         return std::optional<ModelAcinimi>{};  // The steps that need the files report a faulty template.
       }
@@ -246,7 +241,7 @@ class SacOkuyucu {
         bukumleri_onceden_ara(parca, bulunan[i].liste);
         const auto model = dosya(bulunan[i].liste, "STP");
         if (model && parca.dxf_yolu.empty()) {
-          bulunan[i].model = model_acinimi(*model, tanik_);
+          bulunan[i].model = model_acinimi(*model, bukum_k_, tanik_);
           bulunan[i].model_yolu = *model;
         }
       } catch (...) {
@@ -270,7 +265,7 @@ class SacOkuyucu {
       if (model && !kontur_var(dosyalar)) modeli_kullan(sac, parca, *model);
       // A model that the contour and the list outvoted, or that neither agrees with, gives no area either.
       if (const auto model = dosya(dosyalar, "STP"); model && model_tanik && hammadde.miktar <= 0) {
-        sifir_miktar_tamamla(bom_, parca, hammadde, malzeme, *model, yogunluk(ayar_, malzeme.kalite), tanik_);
+        sifir_miktar_tamamla(bom_, parca, hammadde, malzeme, *model, yogunluk(ayar_, malzeme.kalite), bukum_k_, tanik_);
       }
       konturu_olc(sac, dosyalar);
       birimi_denetle(sac, dosyalar, model);
@@ -462,7 +457,7 @@ class SacOkuyucu {
     // Unfolding the model is slow, so it is only asked where the drawing speaks of bends that nothing has located.
     if (!sac.dxf_yolu || sac.bukum->notlar.empty() || !sac.bukum->cizgiler.empty()) return;
     if (const auto model = dosya(dosyalar, "STP")) {
-      sac.bukum = bukum::step_bukum_aktar(*sac.dxf_yolu, *model, *sac.bukum, bukum::AKTARIM_PAYI_MM, tanik_);
+      sac.bukum = bukum::step_bukum_aktar(*sac.dxf_yolu, *model, *sac.bukum, bukum::AKTARIM_PAYI_MM, bukum_k_, tanik_);
     }
   }
 
@@ -514,14 +509,17 @@ class SacOkuyucu {
   double yogunluk_;
   std::string yogunluk_metni_;  ///< As the settings hold it: "8" or "8.0".
   double sapma_esigi_;
+  std::optional<double> bukum_k_;  ///< By which a part's own model is unfolded.
   sheetgeom::ModelTanigi tanik_;
 };
 
 }  // namespace
 
+std::optional<double> bukum_k(const Json& ayar) { return sheetgeom::ayar_k(ayar); }
+
 HammaddeAnalizi analiz_et(Bom& bom, const profil::Profil& profil, const std::optional<fs::path>& cizim_klasoru,
                           const Json& ayar, const sheetgeom::ModelTanigi& tanik) {
-  HammaddeAnalizi sonuc(ayarlari_birlestir(profil, ayar));
+  HammaddeAnalizi sonuc(profil.hammadde_ayari(ayar));
   SacOkuyucu saclar(bom, profil, cizim_klasoru, sonuc.ayar(), tanik);
 
   std::vector<Kalem*> hammaddeler = bom.kalemler();

@@ -1,6 +1,8 @@
 // The raw-material settings that more than one step of the analysis reads.
 #pragma once
 
+#include <optional>
+
 #include "base/json.h"
 #include "model/kalite/kalite.h"
 
@@ -19,6 +21,10 @@ inline double yogunluk(const Json& ayar) { return kalite::celik_yogunlugu(ayar);
 inline double yogunluk(const Json& ayar, std::string_view kalite) {
   return kalite::kalite_bilgisi(kalite, std::nullopt, ayar).yogunluk_kg_dm3;
 }
+
+/// The K factor of the bend allowance that the analysis unfolds by, as the settings give it (sheetgeom::ayar_k); none
+/// for sheetgeom::otomatik_k.
+std::optional<double> bukum_k(const Json& ayar);
 
 /// The share by which a weight may differ before it is reported, as the settings give it.
 inline double agirlik_sapma_esigi(const Json& ayar) {

@@ -25,9 +25,9 @@ constexpr double kMm3BasinaDm3 = 1e6;
 /// The one sheet body of the model, or none where it holds none or several. A `kalinlik` of 0 accepts any thickness.
 /// A model that cannot be read gives none, with why in `hasar`.
 std::optional<sheetgeom::SacGeometri> tek_sac_govde(const std::filesystem::path& model, double kalinlik,
-                                                    const sheetgeom::ModelTanigi& tanik,
+                                                    std::optional<double> k, const sheetgeom::ModelTanigi& tanik,
                                                     std::optional<std::string>& hasar) try {
-  sheetgeom::ModelKatilari katilar = sheetgeom::model_katilari(model, std::nullopt, tanik);
+  sheetgeom::ModelKatilari katilar = sheetgeom::model_katilari(model, k, tanik);
   if (katilar.hasar) {
     hasar = std::move(katilar.hasar);
     return std::nullopt;
@@ -75,10 +75,11 @@ std::string model_bozuk_notu(const std::filesystem::path& model, std::string_vie
 }
 
 void sifir_miktar_tamamla(Bom& bom, Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme,
-                          const std::filesystem::path& model, double yogunluk, const sheetgeom::ModelTanigi& tanik) {
+                          const std::filesystem::path& model, double yogunluk, std::optional<double> k,
+                          const sheetgeom::ModelTanigi& tanik) {
   const double kalinlik = malzeme.kalinlik.value_or(0);
   std::optional<std::string> hasar;
-  const auto govde = tek_sac_govde(model, kalinlik, tanik, hasar);
+  const auto govde = tek_sac_govde(model, kalinlik, k, tanik, hasar);
   // The line keeps its zero, and with it the warning that tells the user; a model that could not be read is said
   // as the reading of the part's model says it, and fails the run.
   if (hasar) bom.uyar(std::string(BOZUK_DOSYA), parca, model_bozuk_notu(model, *hasar));

@@ -18,9 +18,11 @@ std::string model_bozuk_notu(const std::filesystem::path& model, std::string_vie
 /// When `model` has exactly one sheet body of the material's thickness: sets the line's quantity and the part's missing
 /// weight from it, and replaces the reader's warning about the zero by a note of what was computed. Otherwise it
 /// changes nothing, and a model that cannot be read is said on the part (model_bozuk_notu). The model is read as
-/// sheetgeom::model_katilari reads it, with `tanik` as the kernel's witness.
+/// sheetgeom::model_katilari reads it, at the job's K
+/// factor `k`, with `tanik` as the kernel's witness.
 void sifir_miktar_tamamla(Bom& bom, Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme,
-                          const std::filesystem::path& model, double yogunluk, const sheetgeom::ModelTanigi& tanik);
+                          const std::filesystem::path& model, double yogunluk, std::optional<double> k,
+                          const sheetgeom::ModelTanigi& tanik);
 
 /// The same from the part's contour DXF: the net area of its closed outline less its holes, at the material's
 /// thickness. Changes nothing without a thickness, or where the outline does not close.

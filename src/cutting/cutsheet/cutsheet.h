@@ -20,7 +20,8 @@ struct KesimSecenekleri {
   NestingAyari ayar = {};                              ///< What nesting ran with.
   std::vector<StokLevhaKaydi> stok = {};               ///< What nesting was given, for the stock check.
   double agirlik_esigi = analiz::AGIRLIK_SAPMA_ESIGI;  ///< As the analysis read it, for the weight check.
-  cutverify::Satirlar is_bulgulari = {};               ///< Of the whole job, listed with those of the drawing.
+  std::optional<double> bukum_k = {};     ///< As the analysis unfolded by, for the side views; none for otomatik_k.
+  cutverify::Satirlar is_bulgulari = {};  ///< Of the whole job, listed with those of the drawing.
 };
 
 struct KesimCiktisi {

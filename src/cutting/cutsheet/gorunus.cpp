@@ -51,20 +51,20 @@ std::optional<std::size_t> kesit_ekseni(std::span<const CizilenBukum> cizgiler) 
   return eksen;
 }
 
-double bukum_payi(const BukumCizgisi& cizgi, double t) {
+double bukum_payi(const BukumCizgisi& cizgi, double t, std::optional<double> k) {
   if (cizgi.ba.value_or(0) != 0) return *cizgi.ba;
-  const double k = sheetgeom::ayar_k().value_or(sheetgeom::otomatik_k(*cizgi.yaricap, t));
-  return num::radians(*cizgi.aci) * (*cizgi.yaricap + k * t);
+  return num::radians(*cizgi.aci) * (*cizgi.yaricap + k.value_or(sheetgeom::otomatik_k(*cizgi.yaricap, t)) * t);
 }
 
-std::vector<KesitBukumu> kesit_bukumleri(std::span<const CizilenBukum> cizgiler, std::size_t eksen, double t) {
+std::vector<KesitBukumu> kesit_bukumleri(std::span<const CizilenBukum> cizgiler, std::size_t eksen, double t,
+                                         std::optional<double> k) {
   std::vector<KesitBukumu> bukumler;
   for (const auto& [bas, son, cizgi] : cizgiler) {
     const double u = (bas[eksen] + son[eksen]) / 2;
     if (std::ranges::any_of(bukumler, [&](const KesitBukumu& diger) { return std::abs(u - diger.u) < kAyniBukumMm; }))
       continue;
     bukumler.push_back(
-        {u, *cizgi.aci, *cizgi.yaricap, text::upper(cizgi.yon) == "DOWN" ? -1 : 1, bukum_payi(cizgi, t)});
+        {u, *cizgi.aci, *cizgi.yaricap, text::upper(cizgi.yon) == "DOWN" ? -1 : 1, bukum_payi(cizgi, t, k)});
   }
   return bukumler;
 }
@@ -87,11 +87,11 @@ void olculendir(Document& doc, const Box2& kutu, double uzaklik, double yazi_yuk
 }
 
 double yan_gorunus_ciz(Document& doc, std::span<const Vec2> dis, std::span<const CizilenBukum> cizgiler,
-                       std::optional<double> t, double bosluk) {
+                       std::optional<double> t, std::optional<double> k, double bosluk) {
   const auto eksen = kesit_ekseni(cizgiler);
   if (!t || dis.empty() || !eksen) return 0;
   const Box2 parca = Box2::of(dis);
-  const auto kesit = yan_kesit(parca.min[*eksen], parca.max[*eksen], kesit_bukumleri(cizgiler, *eksen, *t), *t);
+  const auto kesit = yan_kesit(parca.min[*eksen], parca.max[*eksen], kesit_bukumleri(cizgiler, *eksen, *t, k), *t);
   const Points2 noktalar = kesit_noktalari(kesit);
   if (kesit.empty() || !std::ranges::all_of(noktalar, &Vec2::finite)) return 0;
 

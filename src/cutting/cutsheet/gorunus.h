@@ -13,8 +13,9 @@ namespace morvel::cutsheet {
 void olculendir(dxffile::Document& doc, const Box2& kutu, double uzaklik, double yazi_yuksekligi);
 
 /// Draws the folded section, `t` thick, `bosluk` mm to the right of the outline `dis`, and gives the width that this
-/// takes. Draws nothing and gives 0 unless every bend has an angle and a radius and all run along the same axis.
+/// takes. Draws nothing and gives 0 unless every bend has an angle and a radius and all run along the same axis. A
+/// bend line without an allowance of its own bends at the job's K factor `k`, none for sheetgeom::otomatik_k.
 double yan_gorunus_ciz(dxffile::Document& doc, std::span<const Vec2> dis, std::span<const CizilenBukum> cizgiler,
-                       std::optional<double> t, double bosluk = 240);
+                       std::optional<double> t, std::optional<double> k, double bosluk = 240);
 
 }  // namespace morvel::cutsheet

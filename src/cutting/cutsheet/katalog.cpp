@@ -34,8 +34,8 @@ constexpr Vec2 kBilinmeyenEbat{300, 300};
 /// By thickness and group grade, then by part number in the order of the list.
 using Gruplar = std::map<std::pair<double, std::string>, OrderedMap<std::string, KatalogGirdisi>>;
 
-Gruplar grupla(std::span<const analiz::SacParca> sac_parcalar, const KaynakBulucu& kaynaklar,
-               const NestingAyari& ayar) {
+Gruplar grupla(std::span<const analiz::SacParca> sac_parcalar, const KaynakBulucu& kaynaklar, const NestingAyari& ayar,
+               std::optional<double> bukum_k) {
   Gruplar gruplar;
   for (const analiz::SacParca& sac : sac_parcalar) {
     auto& grup = gruplar[{sac.malzeme.kalinlik.value_or(0), nesting::grup_kalitesi(sac.malzeme.kalite, ayar)}];
@@ -44,7 +44,7 @@ Gruplar grupla(std::span<const analiz::SacParca> sac_parcalar, const KaynakBuluc
       girdi->adet += sac.adet();
     } else {
       const Vec2 ebat = sac.ebat ? Vec2{sac.ebat->en_mm, sac.ebat->boy_mm} : kBilinmeyenEbat;
-      grup.set(id, {id, sac.adet(), ebat, parca_bilgisi(sac, kaynaklar.bul(sac))});
+      grup.set(id, {id, sac.adet(), ebat, parca_bilgisi(sac, kaynaklar.bul(sac)), bukum_k});
     }
   }
   return gruplar;
@@ -63,7 +63,7 @@ Vec2 girdiyi_ciz(Document& doc, const KatalogGirdisi& girdi, Vec2 kose) {
                                                .ebat = ebat,
                                                .dondu = cizildigi_gibi.y > cizildigi_gibi.x + kDonmePayi,
                                                .etiket = fmt::format("{}  x{:g}", girdi.objekt_id, girdi.adet)});
-  const double yan_gorunus = yan_gorunus_ciz(doc, cizim.dis, cizim.bukum_yan, girdi.parca.kalinlik);
+  const double yan_gorunus = yan_gorunus_ciz(doc, cizim.dis, cizim.bukum_yan, girdi.parca.kalinlik, girdi.bukum_k);
   olculendir(doc, {kose, kose + ebat}, kOlcuUzakligi, std::max(ebat.y / kKenarYaziOrani, kEnKucukYazi));
   return ebat + Vec2{yan_gorunus, 0};
 }
@@ -90,15 +90,15 @@ double katalog_ciz(Document& doc, std::span<const KatalogGirdisi> parcalar, doub
 }
 
 std::vector<fs::path> katalog_dxf_uret(std::span<const analiz::SacParca> sac_parcalar, const KaynakBulucu& kaynaklar,
-                                       const fs::path& hedef_klasor, std::string_view kok_ad,
-                                       const NestingAyari& ayar) {
+                                       const fs::path& hedef_klasor, std::string_view kok_ad, const NestingAyari& ayar,
+                                       std::optional<double> bukum_k) {
   os::make_dirs(hedef_klasor);
   const std::string kok = cutdoc::dosya_koku(kok_ad);
   cutdoc::DosyaAdlari adlar;
   std::vector<fs::path> dosyalar;
   Document birlesik = cutdoc::yeni_doc();
   double taban = 0;
-  for (const auto& [anahtar, grup] : grupla(sac_parcalar, kaynaklar, ayar)) {
+  for (const auto& [anahtar, grup] : grupla(sac_parcalar, kaynaklar, ayar, bukum_k)) {
     const auto& [kalinlik, kalite] = anahtar;
     const auto girdiler = grup.values();
     const std::string baslik =

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ struct KatalogGirdisi {
   double adet = 0;
   Vec2 ebat;  ///< In either order.
   ParcaBilgisi parca = {};
+  /// The K factor that the job unfolds by, which its side view bends at where a bend line gives no allowance of its
+  /// own; none for sheetgeom::otomatik_k.
+  std::optional<double> bukum_k = {};
 };
 
 /// Draws the parts in rows upwards from `y0`, largest first and the longer side level, and gives the height of the
@@ -29,6 +33,6 @@ double katalog_ciz(dxffile::Document& doc, std::span<const KatalogGirdisi> parca
 std::vector<std::filesystem::path> katalog_dxf_uret(std::span<const analiz::SacParca> sac_parcalar,
                                                     const KaynakBulucu& kaynaklar,
                                                     const std::filesystem::path& hedef_klasor, std::string_view kok_ad,
-                                                    const NestingAyari& ayar = {});
+                                                    const NestingAyari& ayar = {}, std::optional<double> bukum_k = {});
 
 }  // namespace morvel::cutsheet

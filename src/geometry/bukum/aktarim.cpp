@@ -214,12 +214,12 @@ BukumBilgisi acinimdan_aktar(const ParcaGeometri& parca, std::span<const SacGeom
 }
 
 BukumBilgisi step_bukum_aktar(const std::filesystem::path& dxf_dosyasi, const std::filesystem::path& stp_dosyasi,
-                              BukumBilgisi bukum, double tol_mm, const sheetgeom::ModelTanigi& tanik) {
+                              BukumBilgisi bukum, double tol_mm, std::optional<double> k,
+                              const sheetgeom::ModelTanigi& tanik) {
   using Saclar = std::shared_ptr<const std::vector<SacGeometri>>;
   static Cache<std::tuple<std::string, std::optional<double>, bool>, Saclar> modeller(kSaklananModeller);
   const auto parca = cutgeom::parca_geometri(dxf_dosyasi);
   if (!parca) return bukum;
-  const auto k = sheetgeom::ayar_k();
   std::string ozet;
   try {
     ozet = content_digest(stp_dosyasi);

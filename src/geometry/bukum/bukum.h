@@ -24,11 +24,11 @@ inline constexpr double AKTARIM_PAYI_MM = 1.5;
 
 /// Gives `bukum` the bend lines of the STEP solid whose flat pattern, turned or mirrored, is the DXF's outline; their
 /// boxes may differ by `tol_mm`. When no flat pattern fits, a label says so. When a file cannot be read or the model
-/// has no bent sheet, `bukum` comes back as it was. The model is read as sheetgeom::model_katilari reads it, with
-/// `tanik` as the kernel's witness.
+/// has no bent sheet, `bukum` comes back as it was. The model is read as sheetgeom::model_katilari reads it, at the
+/// job's K factor `k` (none for sheetgeom::otomatik_k), with `tanik` as the kernel's witness.
 [[nodiscard]] BukumBilgisi step_bukum_aktar(const std::filesystem::path& dxf_dosyasi,
-                                            const std::filesystem::path& stp_dosyasi, BukumBilgisi bukum,
-                                            double tol_mm = AKTARIM_PAYI_MM, const sheetgeom::ModelTanigi& tanik = {});
+                                            const std::filesystem::path& stp_dosyasi, BukumBilgisi bukum, double tol_mm,
+                                            std::optional<double> k, const sheetgeom::ModelTanigi& tanik = {});
 
 struct DxfBukumu {
   std::vector<BukumCizgisi> cizgiler;  ///< In drawing order.

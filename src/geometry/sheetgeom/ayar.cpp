@@ -11,22 +11,28 @@
 namespace morvel::sheetgeom {
 namespace {
 
-std::optional<double> ayarlardan() {
-  try {
-    const Json ayarlar = depo::ayarlar_yukle();
-    const Json& k = json::get(json::get(ayarlar, "hammadde_ayarlari"), "bukum_k");
-    return k.is_string() ? num::parse_typed(json::as_text(k)) : json::try_real(k);
-  } catch (const Error&) {
-    return std::nullopt;  // A part can be unfolded without the settings; a fault of the engine's own passes.
-  }
+std::optional<double> ayarin(const Json& hammadde_ayari) {
+  const Json& k = json::get(hammadde_ayari, "bukum_k");
+  return k.is_string() ? num::parse_typed(json::as_text(k)) : json::try_real(k);
 }
 
 }  // namespace
 
-std::optional<double> ayar_k() {
+std::optional<double> ayar_k(const Json& hammadde_ayari) {
   const std::optional<std::string> degisken = os::env("PELMORA_BUKUM_K");
-  const std::optional<double> k = degisken ? num::parse_typed(*degisken) : ayarlardan();
+  const std::optional<double> k = degisken ? num::parse_typed(*degisken) : ayarin(hammadde_ayari);
   return k && !depo::sinir_disi(depo::sinir("hammadde_ayarlari.bukum_k"), *k) ? k : std::nullopt;
+}
+
+std::optional<double> ayar_k() {
+  Json ayarlar;
+  if (os::env("PELMORA_BUKUM_K")) return ayar_k(ayarlar);
+  try {
+    ayarlar = depo::ayarlar_yukle();
+  } catch (const Error&) {
+    // A part can be unfolded without the settings; a fault of the engine's own passes.
+  }
+  return ayar_k(json::get(ayarlar, "hammadde_ayarlari"));
 }
 
 }  // namespace morvel::sheetgeom

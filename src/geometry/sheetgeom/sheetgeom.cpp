@@ -142,7 +142,6 @@ std::vector<KatiGrubu> urun_gruplari(const step::VarlikTablosu& tablo,
 /// under one name the first recognised one counts.
 KatiOkumasi gruplarin_katilari(const step::VarlikTablosu& tablo, const std::vector<KatiGrubu>& gruplar,
                                std::optional<double> k) {
-  if (!k) k = ayar_k();
   const Okuyucu ok(tablo);
   KatiOkumasi sonuc;
   OrderedMap<std::string, Kusurlar> kusurlar;

@@ -118,10 +118,19 @@ struct KatiOkumasi {
   std::vector<std::string> hasarlar;
 };
 
+/// The configured K factor, from PELMORA_BUKUM_K or else `bukum_k` of the raw-material settings that the job runs
+/// with. No value, also for anything outside 0.05 to 0.6, means otomatik_k().
+std::optional<double> ayar_k(const Json& hammadde_ayari);
+
+/// The same from the stored settings, for a program that runs no job of its own, as Kovex: a job reads its settings
+/// once and asks the one above, so that all its parts are unfolded by the settings that it checked.
+std::optional<double> ayar_k();
+
 /// Measures the solids of a STEP file. A name is that of the shape representation, cut at its last hyphen; of several
-/// solids under one name the first recognised one counts. `k` is the K factor of the bend allowance and defaults to
-/// ayar_k(). A solid that cannot be measured gives no facts and is said to be. Throws when the file cannot be read.
-KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
+/// solids under one name the first recognised one counts. `k` is the K factor of the bend allowance, none for
+/// otomatik_k(); a job gives its own (ayar_k of its settings), and it defaults to that of the stored settings. A solid
+/// that cannot be measured gives no facts and is said to be. Throws when the file cannot be read.
+KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<double> k = ayar_k());
 
 /// The key under which urun_katilari_oku gives the solids of a product definition: "#17".
 std::string urun_anahtari(step::VarlikNo tanim);
@@ -136,14 +145,14 @@ struct UrunKatilari {
   std::vector<std::string> sahipsizler;
 };
 
-UrunKatilari urun_katilari_oku(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
+UrunKatilari urun_katilari_oku(const std::filesystem::path& dosya, std::optional<double> k = ayar_k());
 
 /// The damage of the file as every road into it sees it (step::hasarlar), whether a solid's faces rest on it or not: a
 /// handful of texts, and one that counts the rest. Throws when the file cannot be read.
 std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya);
 
 /// The facts alone of katilari_oku.
-Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt);
+Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k = ayar_k());
 
 /// A model's solids as a parts list's own STEP models are read, for its contour, its zero quantities and its bends:
 /// what a lone STEP file of the same model gives. The faces settle it where they vouch for every solid as a tube or an
@@ -169,7 +178,7 @@ using ModelTanigi = std::function<std::optional<ModelKatilari>(const std::filesy
 /// The solids of a model that may be used, as katilari_oku reads them, or as `tanik` reads the model where a lone STEP
 /// file of it is not read by its faces alone; none and no damage for a file that holds no record at all, which is no
 /// model. Without a witness, a solid that the faces cannot vouch for is left out. Throws when the file cannot be read.
-ModelKatilari model_katilari(const std::filesystem::path& dosya, std::optional<double> k = std::nullopt,
+ModelKatilari model_katilari(const std::filesystem::path& dosya, std::optional<double> k = ayar_k(),
                              const ModelTanigi& tanik = {});
 
 /// Why the faces alone cannot settle a solid, for the user; empty where they can. They settle it where they vouch for
@@ -210,10 +219,6 @@ bool celigi_tutar(double alan_mm2, double kalinlik, double hacim_mm3, double buk
 /// A volume in cm³ as the reasons above write it: to whole numbers from 10 cm³ and to two figures below, so that the
 /// two volumes of a reason never read alike.
 std::string cm3_metni(double mm3);
-
-/// The configured K factor, from PELMORA_BUKUM_K or else the settings. No value, also for anything outside 0.05 to
-/// 0.6, means otomatik_k().
-std::optional<double> ayar_k();
 
 /// The K factor for a bend when none is configured: tight bends pull the neutral axis inwards.
 constexpr double otomatik_k(double r_ic, double kalinlik) { return r_ic < 2 * kalinlik ? 0.33 : 0.5; }

@@ -57,12 +57,12 @@ class DepoDinleyici {
 };
 
 /// Reads a spreadsheet that no profile recognises, when its layout is clear enough.
-std::optional<Bom> tahminle_oku(const fs::path& yol, tablo::Kitaplar& kitaplar) {
+std::optional<Bom> tahminle_oku(const fs::path& yol, tablo::Kitaplar& kitaplar, const Json& ayarlar) {
   if (!text::is_one_of(os::lower_extension(yol), {".xlsx", ".xlsm", ".xls"})) return std::nullopt;
   const otomatik::DosyaTahmini tahmin = otomatik::dosya_tahmini(kitaplar, yol);
   if (tahmin.tahmin.guven < ASGARI_GUVEN) return std::nullopt;
 
-  Bom bom = oku::tahminle_oku(yol, tahmin, true, &kitaplar);
+  Bom bom = oku::tahminle_oku(yol, tahmin, /*capraz=*/true, ayarlar, &kitaplar);
   bom.uyar("BILGI", *bom.kok,
            fmt::format("Format tanınmadı, '{}' sayfasından tahmin edildi (güven %{:.0f}); kolonları kontrol edin",
                        tahmin.sayfa, tahmin.tahmin.guven * 100));
@@ -71,20 +71,21 @@ std::optional<Bom> tahminle_oku(const fs::path& yol, tablo::Kitaplar& kitaplar) 
 }
 
 /// A workbook is parsed once, whether its profile is recognised or its layout guessed.
-Bom tani_ve_oku(const fs::path& yol, const profil::ProfilPtr& profil) {
+Bom tani_ve_oku(const fs::path& yol, const profil::ProfilPtr& profil, const Json& ayarlar) {
   tablo::Kitaplar kitaplar;
   try {
-    return oku::kitaplarla_oku(kitaplar, yol, profil);
+    return oku::kitaplarla_oku(kitaplar, yol, profil, /*capraz=*/true, ayarlar);
   } catch (const profil::TaninmayanFormat&) {
-    if (std::optional<Bom> bom = tahminle_oku(yol, kitaplar)) return std::move(*bom);
+    if (std::optional<Bom> bom = tahminle_oku(yol, kitaplar, ayarlar)) return std::move(*bom);
     throw;
   }
 }
 
-Bom dosyayi_oku(const fs::path& yol, const profil::ProfilPtr& profil, double adet) {
+/// `ayarlar` are the job's settings, as it checked them.
+Bom dosyayi_oku(const fs::path& yol, const profil::ProfilPtr& profil, double adet, const Json& ayarlar) {
   if (!os::exists(yol)) throw SystemError("Dosya bulunamadı: {}", os::to_text(yol));
   if (!os::is_file(yol)) throw SystemError("Normal bir dosya değil: {}", os::to_text(yol));
-  Bom bom = tani_ve_oku(yol, profil);
+  Bom bom = tani_ve_oku(yol, profil, ayarlar);
   if (adet != 1) agac::etkin_miktar_hesapla(*bom.kok, adet);
   return bom;
 }
@@ -165,7 +166,7 @@ fs::path Api::cizim_klasoru() const { return dosya.parent_path(); }
 
 void Api::listeyi_oku() {
   ilerleme::bildir("Dosya okunuyor");
-  bom = dosyayi_oku(dosya, secilen_profil, adet);
+  bom = dosyayi_oku(dosya, secilen_profil, adet, ayarlar);
   // A pipe or a device among the drawings would hold whoever reads it; none is read.
   for (const fs::path& girdi : os::list_dir(cizim_klasoru())) {
     if (os::is_special(girdi))
@@ -178,8 +179,10 @@ void Api::listeyi_oku() {
 
 void Api::raporu_kur() {
   std::optional<Bom> eski;
-  if (onceki) eski = dosyayi_oku(*onceki, secilen_profil, adet);
-  ha = analiz::analiz_et(bom, *profil, cizim_klasoru(), json::get(ayarlar, "hammadde_ayarlari"), oku::model_tanigi);
+  if (onceki) eski = dosyayi_oku(*onceki, secilen_profil, adet, ayarlar);
+  // The job's own model readings are weighed and unfolded by the settings that it checked, as is all the rest.
+  const sheetgeom::ModelTanigi tanik = oku::model_tanigi(ayarlar);
+  ha = analiz::analiz_et(bom, *profil, cizim_klasoru(), json::get(ayarlar, "hammadde_ayarlari"), tanik);
   Json fiyatlar = depo::fiyatlar_yukle();
   std::ranges::move(depo::fiyatlari_denetle(fiyatlar), std::back_inserter(ayar_bulgulari));
   Json stok_dosyasi = depo::stok_yukle();
@@ -200,7 +203,7 @@ void Api::raporu_kur() {
                                          .stok_cubuk = barfit::stok_oku(json::get(stok_dosyasi, "cubuklar")),
                                          .ha = &ha,
                                          .siparisler = tedarik::siparis_liste(proje_kimligi(bom)),
-                                         .model_tanigi = oku::model_tanigi});
+                                         .model_tanigi = tanik});
   sayfalar = std::move(rapor.sayfalar);
   sonuclar = std::move(rapor.sonuclar);
 }

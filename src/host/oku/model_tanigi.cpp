@@ -17,7 +17,6 @@
 #include "intake/malzeme/malzeme.h"
 #include "intake/profil/profil.h"
 #include "okuyucu/stepparca/stepparca.h"
-#include "services/depo/depo.h"
 
 namespace morvel::oku {
 namespace {
@@ -56,8 +55,8 @@ std::optional<sheetgeom::SacGeometri> sac_parca(const Kalem& parca, const profil
   return std::nullopt;
 }
 
-sheetgeom::ModelKatilari oku_ve_al(const fs::path& model) {
-  const Bom bom = oku(model, nullptr, /*capraz=*/false);
+sheetgeom::ModelKatilari oku_ve_al(const fs::path& model, const Json& ayarlar) {
+  const Bom bom = oku(model, nullptr, /*capraz=*/false, ayarlar);
   sheetgeom::ModelKatilari sonuc;
   std::vector<std::string> cekirdekle;
   // The analysis names the model itself, so the file's name is not said twice.
@@ -80,26 +79,31 @@ sheetgeom::ModelKatilari oku_ve_al(const fs::path& model) {
 }
 
 /// Everything the reading of `model` depends on: what the file holds and its name, which numbers its parts; the side
-/// file beside it; the K factor of its bends; the shop's settings, over which it is weighed; and the profile that
-/// classifies its parts.
-std::string okuma_anahtari(const fs::path& model) {
+/// file beside it; the K factor of its bends, from the environment or the job's settings; the job's settings, over
+/// which it is weighed; and the profile that classifies its parts.
+std::string okuma_anahtari(const fs::path& model, const Json& ayarlar) {
   const fs::path yan = stepparca::yan_dosya(model);
-  const std::optional<double> k = sheetgeom::ayar_k();
+  const std::optional<double> k = sheetgeom::ayar_k(json::get(ayarlar, "hammadde_ayarlari"));
   return fmt::format("{}|{}|{}|{}|{}|{}", os::to_text(model.filename()), content_digest(model),
-                     os::exists(yan) ? content_digest(yan) : "", k ? num::shortest(*k) : "",
-                     json::write(depo::ayarlar_yukle()), json::write(profil::profil_bul("genel")->veri()));
+                     os::exists(yan) ? content_digest(yan) : "", k ? num::shortest(*k) : "", json::write(ayarlar),
+                     json::write(profil::profil_bul("genel")->veri()));
 }
 
 }  // namespace
 
-std::optional<sheetgeom::ModelKatilari> model_tanigi(const fs::path& model, bool yuzler_yetmez) {
+std::optional<sheetgeom::ModelKatilari> model_tanigi(const fs::path& model, bool yuzler_yetmez, const Json& ayarlar) {
   // The roads of the STEP reading: the faces alone read a file without a side file whose structure holds, and settle
   // every solid that needs no witness.
   if (!yuzler_yetmez && stepparca::yuzleriyle_okunur(model)) return std::nullopt;
   using Okunan = std::shared_ptr<const sheetgeom::ModelKatilari>;
   static Cache<std::string, Okunan> modeller(SAKLANAN_MODELLER);
-  return *modeller.get_or_compute(okuma_anahtari(model),
-                                  [&] { return std::make_shared<const sheetgeom::ModelKatilari>(oku_ve_al(model)); });
+  return *modeller.get_or_compute(okuma_anahtari(model, ayarlar), [&] {
+    return std::make_shared<const sheetgeom::ModelKatilari>(oku_ve_al(model, ayarlar));
+  });
+}
+
+sheetgeom::ModelTanigi model_tanigi(const Json& ayarlar) {
+  return [&ayarlar](const fs::path& model, bool yuzler_yetmez) { return model_tanigi(model, yuzler_yetmez, ayarlar); };
 }
 
 }  // namespace morvel::oku

@@ -12,6 +12,7 @@
 #include "intake/otomatik/otomatik.h"
 #include "intake/siniflayici/siniflayici.h"
 #include "intake/turetme/turetme.h"
+#include "services/depo/depo.h"
 
 namespace morvel::oku {
 namespace {
@@ -60,7 +61,7 @@ Okuma koklu(Okuma okuma, const fs::path& yol) {
 }
 
 /// The lines that set a reading against that of the same list in the other format.
-std::vector<std::string> kaynak_farklari(const Okuma& okuma, const fs::path& yol) {
+std::vector<std::string> kaynak_farklari(const Okuma& okuma, const fs::path& yol, const Json& ayarlar) {
   const auto kardes = kontrol::capraz_dosya(yol);
   if (!kardes) return {};
   const std::string kardes_adi = os::to_text(kardes->filename());
@@ -68,7 +69,7 @@ std::vector<std::string> kaynak_farklari(const Okuma& okuma, const fs::path& yol
   const bool ayni_profil_okur =
       os::lower_extension(*kardes) == ".pdf" ? !profil.pdf.kolonlar.empty() : !profil.excel.kolonlar.empty();
   try {
-    const Istek istek{*kardes, ayni_profil_okur ? okuma.profil : nullptr};
+    const Istek istek{*kardes, ayni_profil_okur ? okuma.profil : nullptr, ayarlar};
     const Okuma diger = koklu(okuyucu_sec(istek).oku(istek), *kardes);
     return kontrol::kalemleri_karsilastir(okuma.kalemler, diger.kalemler, os::to_text(yol.filename()), kardes_adi);
   } catch (const std::exception& hata) {
@@ -90,43 +91,61 @@ Bom agaca_diz(Okuma okuma, const fs::path& yol) {
   return bom;
 }
 
-Bom isle(Okuma okuma, const fs::path& yol, bool capraz) {
+Bom isle(Okuma okuma, const Istek& istek, bool capraz) {
+  const fs::path& yol = istek.yol;
   okuma = koklu(std::move(okuma), yol);
   // The two files are compared as they were read, before items are derived and weights completed.
-  const auto farklar = capraz ? kaynak_farklari(okuma, yol) : std::vector<std::string>();
+  const auto farklar = capraz ? kaynak_farklari(okuma, yol, istek.ayarlar) : std::vector<std::string>();
 
   Bom bom = agaca_diz(std::move(okuma), yol);
-  turetme::hammadde_turet(bom, *bom.profil);
+  const Json hammadde_ayari = istek.hammadde_ayari(*bom.profil);
+  turetme::hammadde_turet(bom, *bom.profil, hammadde_ayari);
   agac::etkin_miktar_hesapla(*bom.kok);
   siniflayici::sinifla(bom, *bom.profil, yol.has_parent_path() ? yol.parent_path() : ".");
   kontrol::yapisal_kontrol(bom);
   kontrol::agirlik_kontrol(bom);
   kontrol::hammadde_kontrol(bom);
-  kontrol::kg_tamamla(bom, *bom.profil);
+  kontrol::kg_tamamla(bom, *bom.profil, hammadde_ayari);
   for (const std::string& fark : farklar) bom.uyar("KAYNAK", *bom.kok, fark);
   return bom;
 }
 
 }  // namespace
 
+Json Istek::hammadde_ayari(const profil::Profil& okunan) const {
+  return okunan.hammadde_ayari(json::get(ayarlar, "hammadde_ayarlari"));
+}
+
+std::optional<double> Istek::bukum_k() const { return sheetgeom::ayar_k(json::get(ayarlar, "hammadde_ayarlari")); }
+
+Bom oku(const fs::path& yol, profil::ProfilPtr profil, bool capraz, const Json& ayarlar) {
+  const Istek istek{yol, std::move(profil), ayarlar};
+  return isle(okuyucu_sec(istek).oku(istek), istek, capraz);
+}
+
 Bom oku(const fs::path& yol, profil::ProfilPtr profil, bool capraz) {
-  const Istek istek{yol, std::move(profil)};
-  return isle(okuyucu_sec(istek).oku(istek), yol, capraz);
+  return oku(yol, std::move(profil), capraz, depo::ayarlar_yukle());
 }
 
-Bom kitaplarla_oku(tablo::Kitaplar& kitaplar, const fs::path& yol, profil::ProfilPtr profil, bool capraz) {
-  const Istek istek{yol, std::move(profil), &kitaplar};
-  return isle(okuyucu_sec(istek).oku(istek), yol, capraz);
+Bom kitaplarla_oku(tablo::Kitaplar& kitaplar, const fs::path& yol, profil::ProfilPtr profil, bool capraz,
+                   const Json& ayarlar) {
+  const Istek istek{yol, std::move(profil), ayarlar, &kitaplar};
+  return isle(okuyucu_sec(istek).oku(istek), istek, capraz);
 }
 
-Bom tahminle_oku(const fs::path& yol, const otomatik::DosyaTahmini& tahmin, bool capraz, tablo::Kitaplar* kitaplar) {
+Bom tahminle_oku(const fs::path& yol, const otomatik::DosyaTahmini& tahmin, bool capraz, const Json& ayarlar,
+                 tablo::Kitaplar* kitaplar) {
   otomatik::Tahmin secilen = tahmin.tahmin;
   Json taslak = otomatik::profil_taslagi(secilen);
   // A list may go on under the same header on further sheets, which are read too; a sheet that only lends its
   // columns is told from it by its name.
   if (tahmin.bag) taslak["excel"]["sayfa"] = tahmin.sayfa;
-  const Istek istek{yol, std::make_shared<const profil::Profil>(taslak), kitaplar};
-  return isle(tahmin.bag ? bagli_excel_oku(istek, *tahmin.bag) : excel_oku(istek), yol, capraz);
+  const Istek istek{yol, std::make_shared<const profil::Profil>(taslak), ayarlar, kitaplar};
+  return isle(tahmin.bag ? bagli_excel_oku(istek, *tahmin.bag) : excel_oku(istek), istek, capraz);
+}
+
+Bom tahminle_oku(const fs::path& yol, const otomatik::DosyaTahmini& tahmin, bool capraz) {
+  return tahminle_oku(yol, tahmin, capraz, depo::ayarlar_yukle());
 }
 
 }  // namespace morvel::oku

@@ -17,8 +17,15 @@ namespace morvel::oku {
 
 struct Istek {
   std::filesystem::path yol;
-  profil::ProfilPtr profil = {};        ///< Null when the reader is to choose one.
+  profil::ProfilPtr profil;  ///< Null when the reader is to choose one.
+  /// The shop's settings of the job, which its reader weighs and unfolds by: read once for the whole job.
+  const Json& ayarlar;
   tablo::Kitaplar* kitaplar = nullptr;  ///< The workbooks that the job has read already; none for a reading alone.
+
+  /// The raw-material settings that the file is read with: the shop's over those of `okunan`, its profile.
+  Json hammadde_ayari(const profil::Profil& okunan) const;
+  /// The K factor of the bend allowance that the file is unfolded with (sheetgeom::ayar_k).
+  std::optional<double> bukum_k() const;
 };
 
 /// A row of a list that holds no item, and what it is instead: a total, a title, an empty row.

@@ -122,9 +122,7 @@ void hammadde_kontrol(Bom& bom, double esik) {
   }
 }
 
-void kg_tamamla(Bom& bom, const profil::Profil& profil) {
-  const Json& ayarlar = json::get(profil.veri(), "hammadde_ayarlari");
-
+void kg_tamamla(Bom& bom, const profil::Profil& profil, const Json& ayarlar) {
   std::vector<Kalem*> gruplar;
   for (Kalem* kalem : bom.kalemler()) {
     if (kalem->sinif == URETIM && !tartili(kalem)) parcayi_tamamla(bom, *kalem, profil, ayarlar);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/json.h"
 #include "model/kalem/kalem.h"
 
 namespace morvel::kontrol {
@@ -28,8 +29,10 @@ void agirlik_kontrol(Bom& bom, double esik = AGIRLIK_ESIGI);
 void hammadde_kontrol(Bom& bom, double esik = AGIRLIK_ESIGI);
 
 /// Gives a part without a weight the gross weight of its raw material, and an assembly without one the sum of its
-/// children. Each completion leaves a "KG" warning, as does a sub-assembly whose own weight is far from that sum.
-void kg_tamamla(Bom& bom, const profil::Profil& profil);
+/// children. Each completion leaves a "KG" warning, as does a sub-assembly whose own weight is far from that sum. A
+/// sheet is weighed at its grade's density, steel at the shop's of `hammadde_ayari`, the raw-material settings of the
+/// job (profil::Profil::hammadde_ayari).
+void kg_tamamla(Bom& bom, const profil::Profil& profil, const Json& hammadde_ayari);
 
 /// The PDF beside a workbook, or the workbook beside a PDF, of the same name; no value when there is none.
 std::optional<std::filesystem::path> capraz_dosya(const std::filesystem::path& dosya);

@@ -210,4 +210,10 @@ bool Profil::satinalma_mi(std::string_view parca_adi, std::string_view malzeme) 
 
 bool Profil::montaj_mi(std::string_view parca_adi) const { return biri_bulur(montaj_desenleri, parca_adi); }
 
+Json Profil::hammadde_ayari(const Json& dukkan) const {
+  Json ayar = json::if_present(veri(), "hammadde_ayarlari").object();
+  if (json::truthy(dukkan)) ayar.update(json::as_object(dukkan));
+  return ayar;
+}
+
 }  // namespace morvel::profil

@@ -26,6 +26,9 @@ class Profil {
 
   /// The whole document, with the keys that no field below holds, such as `hammadde_ayarlari`.
   const Json& veri() const { return *veri_; }
+  /// The raw-material settings that a job reads this profile's lists with: the profile's own `hammadde_ayarlari`,
+  /// under the keys of the shop's (`dukkan`, the `hammadde_ayarlari` of the job's settings), which win.
+  Json hammadde_ayari(const Json& dukkan) const;
 
   /// The level that a level cell stands for; no value when it stands for none. The real 3.0 is no level.
   std::optional<int> seviye(const Cell& metin) const;

@@ -34,6 +34,7 @@ struct Isabet {
   const profil::TuretmeKurali& kural;
   Match eslesme;
   std::string kalite;
+  const Json& hammadde_ayari;  ///< The job's, whose steel density weighs a rule without its own.
 
   std::string metin(std::string_view grup) const { return text::trim(profil::yakalanan(kural.desen, eslesme, grup)); }
   /// In mm; 0 when it was not captured or does not read.
@@ -66,9 +67,9 @@ std::optional<Kalem> cubuk(const Kalem& parca, const Isabet& isabet) {
                .notlar = "türetilmiş hammadde"};
 }
 
-/// The rule's density, or else that of the part's grade.
+/// The rule's density, or else that of the part's grade, steel weighing the shop's.
 double yogunluk(const Isabet& isabet) {
-  return kalite::kalite_bilgisi(isabet.kalite, isabet.kural.yogunluk_kg_dm3, json::null()).yogunluk_kg_dm3;
+  return kalite::kalite_bilgisi(isabet.kalite, isabet.kural.yogunluk_kg_dm3, isabet.hammadde_ayari).yogunluk_kg_dm3;
 }
 
 Kalem mil(const Isabet& isabet, double cap, double boy) {
@@ -117,12 +118,12 @@ Kalem& tamamla(Kalem& hammadde, const Kalem& parca, const Isabet& isabet) {
   return hammadde;
 }
 
-std::optional<Kalem> hammaddesi(Kalem& parca, const profil::Profil& profil) {
+std::optional<Kalem> hammaddesi(Kalem& parca, const profil::Profil& profil, const Json& hammadde_ayari) {
   std::optional<Isabet> yalniz_kalinlik;
   for (const auto& kural : profil.hammadde_turetme) {
     Match eslesme = kural->eslestir(parca.ad, parca.norm);
     if (!eslesme) continue;
-    Isabet isabet{*kural, std::move(eslesme), text::trim(parca.norm)};
+    Isabet isabet{*kural, std::move(eslesme), text::trim(parca.norm), hammadde_ayari};
     auto hammadde = kural->cubuk ? cubuk(parca, isabet) : levha_ya_da_mil(parca, isabet);
     if (hammadde) return tamamla(*hammadde, parca, isabet);
     if (!kural->cubuk && !yalniz_kalinlik && isabet.olcu("kalinlik") != 0) yalniz_kalinlik.emplace(std::move(isabet));
@@ -147,12 +148,12 @@ std::optional<std::string> olculer_disi(const Kalem& parca, const Kalem& hammadd
 
 }  // namespace
 
-int hammadde_turet(Bom& bom, const profil::Profil& profil) {
+int hammadde_turet(Bom& bom, const profil::Profil& profil, const Json& hammadde_ayari) {
   if (profil.hammadde_turetme.empty()) return 0;
   int eklenen = 0;
   for (Kalem* parca : bom.kalemler()) {
     if (parca->seviye == 0 || !parca->cocuklar.empty() || parca->birim != "PC") continue;
-    if (auto hammadde = hammaddesi(*parca, profil)) {
+    if (auto hammadde = hammaddesi(*parca, profil, hammadde_ayari)) {
       // A size beyond any plate is a misread or mistyped name; cut from it, the part would be priced by the hectare.
       if (const auto sorun = olculer_disi(*parca, *hammadde)) {
         bom.uyar(std::string(BOZUK_DOSYA), *parca,

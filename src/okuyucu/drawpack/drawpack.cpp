@@ -97,7 +97,8 @@ std::optional<std::string> agirlik_notu(const CizimBilgisi& cizim) {
 /// The state of one reading.
 class Paket {
  public:
-  explicit Paket(const fs::path& ana) : ana_(ana), klasor_(ana.has_parent_path() ? ana.parent_path() : ".") {
+  Paket(const fs::path& ana, const Json& hammadde_ayari)
+      : ana_(ana), klasor_(ana.has_parent_path() ? ana.parent_path() : "."), hammadde_ayari_(hammadde_ayari) {
     if (!klasor_.var()) throw SystemError("Klasör okunamadı: {}", os::to_text(ana.parent_path()));
   }
 
@@ -231,7 +232,7 @@ class Paket {
   /// Below the last item, whose drawing this is.
   void hammadde_ekle(const CizimBilgisi& cizim) {
     Kalem& parca = kalemler_.back();
-    if (const auto hammadde = hammadde_tanimi(cizim.aciklama, cizim.malzeme, parca.net_kg)) {
+    if (const auto hammadde = hammadde_tanimi(cizim.aciklama, cizim.malzeme, parca.net_kg, hammadde_ayari_)) {
       kalemler_.push_back(hammadde_kalemi(*hammadde, cizim, parca.seviye + 1));
     } else if (!cizgisiz(cizim.aciklama).empty()) {
       parca.notlar = "hammadde kodu tanınmadı: " + cizim.aciklama;
@@ -251,6 +252,7 @@ class Paket {
 
   fs::path ana_;
   cizim::Klasor klasor_;
+  const Json& hammadde_ayari_;
   OrderedMap<std::string, std::shared_ptr<const CizimBilgisi>> cizimler_;  ///< By file name, ascending.
   std::vector<std::string_view> yol_;  ///< The part numbers of the open assemblies, outermost first.
   std::vector<Kalem> kalemler_;
@@ -265,6 +267,6 @@ class Paket {
 
 }  // namespace
 
-OkumaSonucu paket_oku(const fs::path& ana) { return Paket(ana).oku(); }
+OkumaSonucu paket_oku(const fs::path& ana, const Json& hammadde_ayari) { return Paket(ana, hammadde_ayari).oku(); }
 
 }  // namespace morvel::drawpack

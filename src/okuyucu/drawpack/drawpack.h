@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "base/json.h"
 #include "model/kalem/kalem.h"
 
 namespace morvel::drawpack {
@@ -16,7 +17,8 @@ bool paket_mi(const std::filesystem::path& dosya);
 /// table: then an item without a drawing whose name does not say it is bought is named as perhaps one whose drawing
 /// is missing. Cycles, other revisions than the listed ones and weights that do not add up become notes; an assembly
 /// drawing whose table cannot be read is a warning. Throws for a main drawing whose table cannot be read, a folder
-/// that cannot be listed and a list of absurd size.
-OkumaSonucu paket_oku(const std::filesystem::path& ana);
+/// that cannot be listed and a list of absurd size. A part's raw material is weighed at its grade's density, steel at
+/// the shop's of `hammadde_ayari`, the raw-material settings of the job.
+OkumaSonucu paket_oku(const std::filesystem::path& ana, const Json& hammadde_ayari);
 
 }  // namespace morvel::drawpack

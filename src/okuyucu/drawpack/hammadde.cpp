@@ -49,11 +49,13 @@ const auto& kodlar() {
   return KODLAR;
 }
 
-std::optional<Hammadde> hesapla(const Kod& kod, const Match& eslesme, std::string_view malzeme, double kg) {
+std::optional<Hammadde> hesapla(const Kod& kod, const Match& eslesme, std::string_view malzeme, double kg,
+                                const Json& hammadde_ayari) {
   Olculer mm{};
   for (int i = 0; i < kod.desen.group_count(); ++i) mm.at(i) = num::to_real(eslesme[i + 1]);
   const std::string kalite = malzeme == "-" ? "" : text::trim(malzeme_kalitesi(malzeme));
-  const double birim_kg = kod.birim_kg(mm, kalite::kalite_bilgisi(kalite, std::nullopt, json::null()).yogunluk_kg_dm3);
+  const double birim_kg =
+      kod.birim_kg(mm, kalite::kalite_bilgisi(kalite, std::nullopt, hammadde_ayari).yogunluk_kg_dm3);
   if (!std::isfinite(birim_kg) || birim_kg <= 0) return std::nullopt;
 
   const std::string tanim = fmt::format(fmt::runtime(kod.tanim), mm[0], mm[1], mm[2]);
@@ -70,10 +72,12 @@ std::string_view malzeme_kalitesi(std::string_view malzeme) {
   return ayirici == malzeme.npos ? malzeme : malzeme.substr(ayirici + 1);
 }
 
-std::optional<Hammadde> hammadde_tanimi(std::string_view aciklama, std::string_view malzeme, std::optional<double> kg) {
+std::optional<Hammadde> hammadde_tanimi(std::string_view aciklama, std::string_view malzeme, std::optional<double> kg,
+                                        const Json& hammadde_ayari) {
   const std::string metin = text::replace(text::upper(aciklama), ",", ".");
   for (const Kod& kod : kodlar()) {
-    if (const Match eslesme = kod.desen.match(metin)) return hesapla(kod, eslesme, malzeme, kg.value_or(0));
+    if (const Match eslesme = kod.desen.match(metin))
+      return hesapla(kod, eslesme, malzeme, kg.value_or(0), hammadde_ayari);
   }
   return std::nullopt;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/json.h"
+
 namespace morvel::drawpack {
 
 /// The raw material of one part.
@@ -18,7 +20,9 @@ struct Hammadde {
 /// What follows the last colon of a material such as "EN 10025:S355J2", untrimmed.
 std::string_view malzeme_kalitesi(std::string_view malzeme);
 
-/// No value for a code that is not known, or whose dimensions give no section.
-std::optional<Hammadde> hammadde_tanimi(std::string_view aciklama, std::string_view malzeme, std::optional<double> kg);
+/// No value for a code that is not known, or whose dimensions give no section. Weighed at the grade's density, steel
+/// at the shop's of `hammadde_ayari`, the raw-material settings of the job.
+std::optional<Hammadde> hammadde_tanimi(std::string_view aciklama, std::string_view malzeme, std::optional<double> kg,
+                                        const Json& hammadde_ayari);
 
 }  // namespace morvel::drawpack

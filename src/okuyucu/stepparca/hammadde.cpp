@@ -68,11 +68,15 @@ std::string hacimden_alan_notu(std::string_view ad, const sheetgeom::SacGeometri
       ad, g.acinim_alani_mm2.value_or(0) / 1e6, g.alan_mm2 / 1e6);
 }
 
-void satin_alinan(Kalem& parca, const Json& standart) {
+void satin_alinan(Kalem& parca, const Json& standart, double celik_yogunlugu) {
   parca.kategori = "Buy";
   parca.objekt_id = parca.cizim_no = step::ad_temizle(parca.ad);
   parca.rev = parca.cizim_rev = "";
-  if (const double kg = json::if_truthy(standart, "kg").real_or(0); kg > 0) parca.net_kg = kg;
+  if (const double hacim = json::if_truthy(standart, "hacim_mm3").real_or(0); hacim > 0) {
+    parca.net_kg = hacim * celik_yogunlugu * KG_DM3_BASINA_KG_MM3;
+  } else if (const double kg = json::if_truthy(standart, "kg").real_or(0); kg > 0) {
+    parca.net_kg = kg;
+  }
 }
 
 }  // namespace morvel::stepparca

@@ -139,7 +139,8 @@ bool ayni_sac(const sheetgeom::SacGeometri& g, const SacOlculeri& cekirdek);
 std::string hacimden_alan_notu(std::string_view ad, const sheetgeom::SacGeometri& g);
 
 /// A part that the model buys as it is, such as a fastener. Its name is its designation, so the whole name numbers it,
-/// and it is weighed as the model weighed it.
-void satin_alinan(Kalem& parca, const Json& standart);
+/// and it is steel, weighed at `celik_yogunlugu` (kg/dm³, the shop's) by its volume, as the same part of a STEP file
+/// without a side file is; where the side file gives no volume, as the model weighed it.
+void satin_alinan(Kalem& parca, const Json& standart, double celik_yogunlugu);
 
 }  // namespace morvel::stepparca

@@ -22,10 +22,11 @@ Uyari bozuk_dosya_uyarisi(const fs::path& step, std::span<const Kalem> kalemler,
                                   os::to_text(step.filename()), parcalar, hata)};
 }
 
-std::optional<Uyari> asil_dosyanin_hasari(const fs::path& asil, bool yuzleri_okundu, std::string_view sonra) {
+std::optional<Uyari> asil_dosyanin_hasari(const fs::path& asil, std::optional<double> k, bool yuzleri_okundu,
+                                          std::string_view sonra) {
   std::vector<std::string> nedenler = sheetgeom::kayit_hasarlari(asil);
   if (!yuzleri_okundu) {
-    const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(asil);
+    const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(asil, k);
     std::ranges::copy(okunan.hasarlar, std::back_inserter(nedenler));
     for (const auto& [ad, kefilsiz] : okunan.kefilsiz) {
       if (kefilsiz.hasar) nedenler.push_back(fmt::format("{}: {}", ad.empty() ? "adsız katı" : ad, kefilsiz.neden));

@@ -22,7 +22,9 @@ Uyari bozuk_dosya_uyarisi(const fs::path& step, std::span<const Kalem> kalemler,
 /// other figures. Its parts can no longer be told by the damaged solids' names, so damage that the faces show in the
 /// original costs the run its clean exit, whatever the kernel made of it. `asil` is the file the user gave, before
 /// the bridge; `sonra` says what became of it, for the user.
-std::optional<Uyari> asil_dosyanin_hasari(const fs::path& asil, bool yuzleri_okundu, std::string_view sonra);
+/// `k` is the job's K factor, by which the faces are read.
+std::optional<Uyari> asil_dosyanin_hasari(const fs::path& asil, std::optional<double> k, bool yuzleri_okundu,
+                                          std::string_view sonra);
 
 /// The damage that the faces met beside the parts: under a solid that no part is known by (`eslenen` holds those of
 /// the parts), and in records that no solid rests on.

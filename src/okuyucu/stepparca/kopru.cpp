@@ -8,6 +8,7 @@
 
 #include "base/digest.h"
 #include "base/file_stamp.h"
+#include "base/number.h"
 #include "base/os/file_lock.h"
 #include "base/os/files.h"
 #include "base/os/process.h"
@@ -18,6 +19,9 @@
 
 namespace morvel::stepparca {
 namespace {
+
+/// A K factor that is none, for the bridge to unfold by the thickness and radius of each bend (sheetgeom::otomatik_k).
+constexpr std::string_view OTOMATIK_K = "oto";
 
 /// The bridge builds every solid of an assembly, which takes a while for a large one.
 constexpr double KOPRU_SURESI_S = 600;
@@ -88,7 +92,7 @@ std::optional<fs::path> hazir_step(const fs::path& klasor) {
   return std::nullopt;
 }
 
-std::optional<fs::path> kopruden_gecir(const fs::path& step, KopruHatasi& hata) {
+std::optional<fs::path> kopruden_gecir(const fs::path& step, std::optional<double> k, KopruHatasi& hata) {
   const fs::path klasor = onbellek(step, "kopru");
   kalan_hazirliklari_sil(klasor.parent_path());
   if (auto dosya = hazir_step(klasor)) return dosya;
@@ -97,7 +101,9 @@ std::optional<fs::path> kopruden_gecir(const fs::path& step, KopruHatasi& hata) 
   const os::FileLock hazirlik(gecici / HAZIRLIK_KILIDI, 0);
   const fs::path cikti = gecici / "hazir";
   const os::RunResult sonuc =
-      os::run({os::sibling_program("kovex"), {"kopru", os::to_text(fs::absolute(step)), "-o", os::to_text(cikti)}},
+      os::run({.program = os::sibling_program("kovex"),
+               .arguments = {"kopru", os::to_text(fs::absolute(step)), "-o", os::to_text(cikti)},
+               .environment = {{"PELMORA_BUKUM_K", k ? num::shortest(*k) : std::string(OTOMATIK_K)}}},
               {.time_limit_s = KOPRU_SURESI_S, .max_output_bytes = 1 << 20});
   if (sonuc.succeeded() && hazir_step(cikti)) {
     os::discard(klasor);

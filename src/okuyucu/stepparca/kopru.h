@@ -35,7 +35,7 @@ inline constexpr std::string_view HAZIRLIK_ONEKI = ".kopru-";
 void kalan_hazirliklari_sil(const fs::path& klasor);
 
 /// The file as the CAD bridge prepares it, with its side file; no value when that failed. The bridge writes aside, so
-/// the cache holds only what it finished.
-std::optional<fs::path> kopruden_gecir(const fs::path& step, KopruHatasi& hata);
+/// the cache holds only what it finished. The bridge unfolds at the job's K factor `k`, and reads no settings.
+std::optional<fs::path> kopruden_gecir(const fs::path& step, std::optional<double> k, KopruHatasi& hata);
 
 }  // namespace morvel::stepparca

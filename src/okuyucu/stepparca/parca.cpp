@@ -35,7 +35,7 @@ void ParcaOkuyucu::parcayi_yaz(Kalem& parca, std::vector<Kalem>& alt) {
   const Json* bilgi = dosya_.bilgi(parca, tek_parca_);
   // What the model itself says it bought comes with its weight.
   if (const Json* standart = bilgi ? json::find(*bilgi, "standart") : nullptr; standart && standart->is_object()) {
-    satin_alinan(parca, *standart);
+    satin_alinan(parca, *standart, kalite::celik_yogunlugu(dosya_.hammadde_ayari));
     return;
   }
   // A bought part's solid is no blank to cut, however flat it is: a belt, a switch, a screw. A word of the name is

@@ -54,6 +54,7 @@ OkumaSonucu dogrudan_oku(const fs::path& step, const fs::path& asil, const Bagla
                  .step = step,
                  .kopru_hatasi = std::move(kopru_hatasi),
                  .hammadde_ayari = baglam.hammadde_ayari,
+                 .bukum_k = baglam.bukum_k,
                  .profil = baglam.profil};
   step::StepYapisi yapi = step::step_yapisi(step);
   OkumaSonucu& sonuc = yapi.okuma;
@@ -65,7 +66,7 @@ OkumaSonucu dogrudan_oku(const fs::path& step, const fs::path& asil, const Bagla
     try {
       for (step::KatisizParca& parca : step::katisiz_parcalar(*step::varliklar_oku(step)))
         dosya.katisiz.try_emplace(sheetgeom::urun_anahtari(parca.tanim), std::move(parca.neden));
-      dosya.yuzler = urun_geometrileri(step);
+      dosya.yuzler = urun_geometrileri(step, dosya.bukum_k);
       urunlere_bagla(dosya, sonuc.kalemler, yapi.tanimlar);
     } catch (const Error& hata) {
       // A fault outside the error family is the engine's own, not the file's, and fails the job.
@@ -116,10 +117,10 @@ OkumaSonucu parcalari_oku(const fs::path& step, const Baglam& baglam) {
   if (neden.empty()) return dogrudan_oku(step, step, baglam, {}, true);
 
   KopruHatasi hata;
-  if (const auto hazir = kopruden_gecir(step, hata)) {
+  if (const auto hazir = kopruden_gecir(step, baglam.bukum_k, hata)) {
     OkumaSonucu okuma = dogrudan_oku(*hazir, step, baglam, {}, true);
     if (auto uyari =
-            asil_dosyanin_hasari(step, /*yuzleri_okundu=*/false,
+            asil_dosyanin_hasari(step, baglam.bukum_k, /*yuzleri_okundu=*/false,
                                  "CAD köprüsü dosyayı geometri çekirdeğiyle okudu, parçaları hasarın bıraktığı gibi "
                                  "olabilir"))
       okuma.uyarilar.push_back(std::move(*uyari));
@@ -132,7 +133,8 @@ OkumaSonucu parcalari_oku(const fs::path& step, const Baglam& baglam) {
   if (!hata.yarida) {
     OkumaSonucu okuma = dogrudan_oku(step, step, baglam, {metin}, mm, hata.metin);
     // The reading says what the faces rest on; a number that they do not follow may be what failed the bridge.
-    if (auto uyari = asil_dosyanin_hasari(step, /*yuzleri_okundu=*/mm, "dosya CAD köprüsünden geçirilemedi"))
+    if (auto uyari =
+            asil_dosyanin_hasari(step, baglam.bukum_k, /*yuzleri_okundu=*/mm, "dosya CAD köprüsünden geçirilemedi"))
       okuma.uyarilar.push_back(std::move(*uyari));
     // Without the geometry no part is cut: the whole list would be priced as nothing.
     if (!mm && std::ranges::none_of(okuma.uyarilar, [](const Uyari& u) { return u.tur == BOZUK_DOSYA; })) {

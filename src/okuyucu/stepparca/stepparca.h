@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "base/json.h"
 #include "model/kalem/kalem.h"
@@ -21,6 +22,9 @@ struct Baglam {
   const profil::Profil* profil = nullptr;
   /// The shop's raw-material settings over the profile's, by which the analysis weighs what is read here.
   Json hammadde_ayari = {};
+  /// The job's K factor of the bend allowance (sheetgeom::ayar_k of its settings), by which the faces and the bridge
+  /// unfold; none for sheetgeom::otomatik_k. The reading reads no settings of its own.
+  std::optional<double> bukum_k = {};
 };
 
 /// Reads the parts of a STEP file with their material, as lines one level below each; damage and lost parts are

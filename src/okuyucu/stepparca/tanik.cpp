@@ -19,16 +19,16 @@ constexpr Logger kLog("stepparca");
 
 }  // namespace
 
-Okunan geometriler(const fs::path& step) {
-  sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(step);
+Okunan geometriler(const fs::path& step, std::optional<double> k) {
+  sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(step, k);
   Okunan sonuc{.hasarlar = std::move(okunan.hasarlar)};
   for (auto& [ad, geometri] : okunan.katilar) sonuc.katilar.try_emplace(anahtar(ad), std::move(geometri));
   for (auto& [ad, kefilsiz] : okunan.kefilsiz) sonuc.kefilsiz.try_emplace(anahtar(ad), std::move(kefilsiz));
   return sonuc;
 }
 
-Okunan urun_geometrileri(const fs::path& step) {
-  sheetgeom::UrunKatilari okunan = sheetgeom::urun_katilari_oku(step);
+Okunan urun_geometrileri(const fs::path& step, std::optional<double> k) {
+  sheetgeom::UrunKatilari okunan = sheetgeom::urun_katilari_oku(step, k);
   Okunan sonuc{.katilar = std::move(okunan.okuma.katilar),
                .kefilsiz = std::move(okunan.okuma.kefilsiz),
                .hasarlar = std::move(okunan.okuma.hasarlar)};
@@ -79,11 +79,11 @@ void ParcaOkuyucu::taniklari_bul(std::span<const Kalem> kalemler) {
   KopruHatasi hata{.metin = dosya_.kopru_hatasi.value_or("")};
   if (dosya_.kopru_hatasi) {
     cekirdek_hatasi_ = hata.metin;
-  } else if (const auto hazir = kopruden_gecir(dosya_.step, hata)) {
+  } else if (const auto hazir = kopruden_gecir(dosya_.step, dosya_.bukum_k, hata)) {
     std::vector<std::string> okunmadi;
     cekirdek_ = Tanimlar{.yan = yan_bilgi_oku(*hazir, okunmadi), .step = *hazir};
     try {
-      cekirdek_->yuzler = geometriler(*hazir);
+      cekirdek_->yuzler = geometriler(*hazir, dosya_.bukum_k);
     } catch (const Error& neden) {
       // Then only its side file tells. A fault outside the error family is the engine's own, and fails the job.
       kLog.warning("{}: çekirdeğin hazırladığı dosyanın yüzleri okunamadı, yalnız yan bilgisi alındı ({})",

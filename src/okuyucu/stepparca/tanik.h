@@ -34,11 +34,11 @@ struct Okunan {
 
 /// The faces of a file's solids by their names, read without the kernel, as the bridge's own file names one part per
 /// solid. Throws when the file cannot be read.
-Okunan geometriler(const fs::path& step);
+Okunan geometriler(const fs::path& step, std::optional<double> k);
 
 /// The faces of a file's solids by the product whose shape holds them (sheetgeom::urun_katilari_oku). The solids of no
 /// product are damage unless the file holds no product at all. Throws when the file cannot be read.
-Okunan urun_geometrileri(const fs::path& step);
+Okunan urun_geometrileri(const fs::path& step, std::optional<double> k);
 
 /// What a part is known by in one file: its number, else its name.
 inline std::string parca_adi(const Kalem& parca) { return parca.objekt_id.empty() ? parca.ad : parca.objekt_id; }
@@ -54,6 +54,8 @@ struct Tanimlar {
   std::optional<std::string> kopru_hatasi = {};
   /// The shop's raw-material settings over the profile's, by which the analysis weighs what is read here.
   Json hammadde_ayari = {};
+  /// The K factor of the job, by which the faces and the bridge unfold.
+  std::optional<double> bukum_k = {};
   /// The profile the file is read with, whose templates find a part's cut file beside it.
   const profil::Profil* profil = nullptr;
 

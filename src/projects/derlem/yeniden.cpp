@@ -69,7 +69,10 @@ class Denetci {
     if (std::ranges::none_of(gruplar, [](const GrupSonucu& g) { return !g.levhalar.empty(); })) return;
     const cutsheet::KesimCiktisi cikti = cutsheet::cutsheet_uret(
         gruplar, is_.ha().sac_parcalar, is_.profil(), is_.dosya().parent_path(), gecici_ / "kesim", kok_adi(),
-        {.ayar = ayar, .stok = stok, .agirlik_esigi = analiz::agirlik_sapma_esigi(is_.ha().ayar())});
+        {.ayar = ayar,
+         .stok = stok,
+         .agirlik_esigi = analiz::agirlik_sapma_esigi(is_.ha().ayar()),
+         .bukum_k = analiz::bukum_k(is_.ha().ayar())});
     int sayi = 0;
     for (const cutverify::KontrolSatiri& satir : cikti.kontrol) {
       if (satir.seviye != cutverify::Seviye::kHata) continue;

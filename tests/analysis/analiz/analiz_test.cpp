@@ -12,6 +12,7 @@
 #include "base/regex.h"
 #include "cutting/cutgeom/parca.h"
 #include "host/oku/oku.h"
+#include "services/depo/depo.h"
 #include "support/common/expect.h"
 #include "support/dxf/drawings.h"
 #include "support/liste/liste.h"
@@ -326,12 +327,14 @@ TEST_F(Analiz, AListPartsOwnModelIsReadAsALoneStepFileOfItIs) {
     if (ornek.bozulma)
       write("P.stp", Regex(R"(CIRCLE\('',(#[0-9]+),5\.\))").replace(os::read_file(model), ornek.bozulma, 1));
 
-    Bom tek = oku::oku(model);
-    const Kesilen tek_basina = kesilen(analiz_et(tek, *tek.profil, dir.path()), tek);
+    const Json ayarlar = depo::ayarlar_yukle();
+    const Json& hammadde = json::get(ayarlar, "hammadde_ayarlari");
+    Bom tek = oku::oku(model, nullptr, true, ayarlar);
+    const Kesilen tek_basina = kesilen(analiz_et(tek, *tek.profil, dir.path(), hammadde), tek);
     test::UrunAgaci liste;
     liste.sac(liste.kok(), {.objekt_id = "P", .rev = "1"}, ornek.kalinlik, 0);
     const Kesilen listede =
-        kesilen(analiz_et(liste.bom, profil, dir.path(), json::null(), oku::model_tanigi), liste.bom);
+        kesilen(analiz_et(liste.bom, profil, dir.path(), hammadde, oku::model_tanigi(ayarlar)), liste.bom);
 
     EXPECT_EQ(listede.bozuk, tek_basina.bozuk) << ornek.ne;
     ASSERT_EQ(listede.ebat.has_value(), tek_basina.ebat.has_value()) << ornek.ne;
@@ -343,6 +346,30 @@ TEST_F(Analiz, AListPartsOwnModelIsReadAsALoneStepFileOfItIs) {
     EXPECT_NEAR(listede.kg, tek_basina.kg, 1e-4) << ornek.ne;
     EXPECT_EQ(listede.yaklasik, tek_basina.yaklasik) << ornek.ne;
   }
+}
+
+/// A job reads the shop's settings once, checks them, and unfolds and weighs its parts' own models by that copy: a
+/// settings file saved anew while the job runs changes nothing of it.
+TEST_F(Analiz, AJobUnfoldsAndWeighsItsModelsByTheSettingsThatItChecked) {
+  test::step_yaz({"P", test::bukulu_sac({.kollar = {50, 30}, .acilar = {90}})}, dir / "P.stp");
+  const auto listede = [&](const Json& ayarlar) {
+    test::UrunAgaci liste;
+    liste.sac(liste.kok(), {.objekt_id = "P", .rev = "1"}, "Sac 2 mm", 0);
+    const HammaddeAnalizi ha =
+        analiz_et(liste.bom, profil, dir.path(), json::get(ayarlar, "hammadde_ayarlari"), oku::model_tanigi(ayarlar));
+    const Kesilen kesilen_ = kesilen(ha, liste.bom);
+    return std::tuple(kesilen_.ebat.value().x, kesilen_.ebat.value().y, kesilen_.m2, kesilen_.kg);
+  };
+  depo::ayarlar_kaydet({{"hammadde_ayarlari", {{"yogunluk_kg_dm3", 7.7}, {"bukum_k", 0.5}}}});
+  const Json denetlenen = depo::ayarlar_yukle();
+  const auto beklenen = listede(denetlenen);
+  EXPECT_NEAR(std::get<0>(beklenen), 84.7, 0.05) << "unfolded at K 0.5";
+
+  depo::ayarlar_kaydet({{"hammadde_ayarlari", {{"yogunluk_kg_dm3", 8.0}, {"bukum_k", 0.2}}}});
+  EXPECT_EQ(listede(denetlenen), beklenen);
+  const auto yeni = listede(depo::ayarlar_yukle());
+  EXPECT_NE(std::get<0>(yeni), std::get<0>(beklenen));
+  EXPECT_NE(std::get<3>(yeni), std::get<3>(beklenen));
 }
 
 /// A witness that fails on a list part's model, as the kernel's program that cannot be started does, is said on the

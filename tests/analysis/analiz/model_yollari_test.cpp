@@ -13,6 +13,7 @@
 #include "base/os/system.h"
 #include "cutting/cutgeom/parca.h"
 #include "host/oku/oku.h"
+#include "services/depo/depo.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 #include "support/common/samples.h"
@@ -83,13 +84,15 @@ TEST_F(ModelYollari, AListOfOneRowCutsWhatTheLoneFileCuts) {
     os::copy(dosyalar[i], model);
     const std::string ad = os::to_text(dosyalar[i].filename());
 
-    Bom tek = oku::oku(model);
-    const HammaddeAnalizi tek_analiz = analiz_et(tek, *tek.profil, klasor);
+    const Json ayarlar = depo::ayarlar_yukle();
+    const Json& hammadde = json::get(ayarlar, "hammadde_ayarlari");
+    Bom tek = oku::oku(model, nullptr, true, ayarlar);
+    const HammaddeAnalizi tek_analiz = analiz_et(tek, *tek.profil, klasor, hammadde);
     test::UrunAgaci liste;
     const double kalinlik =
         tek_analiz.sac_parcalar.size() == 1 ? tek_analiz.sac_parcalar[0].malzeme.kalinlik.value_or(1) : 1;
     liste.sac(liste.kok(), {.objekt_id = "M", .rev = "1"}, fmt::format("Sac {} mm", kalinlik), 0);
-    const HammaddeAnalizi liste_analizi = analiz_et(liste.bom, profil, klasor, json::null(), oku::model_tanigi);
+    const HammaddeAnalizi liste_analizi = analiz_et(liste.bom, profil, klasor, hammadde, oku::model_tanigi(ayarlar));
     ASSERT_EQ(liste_analizi.sac_parcalar.size(), 1U) << ad;
     const Kesilen listede = kesilen(liste_analizi.sac_parcalar[0], liste.bom);
 

@@ -167,12 +167,12 @@ TEST_F(Cizim, SideViewStandsLevelWithItsPart) {
   const CizilenBukum yatay{{0, 100}, {100, 100}, {.aci = 90, .yaricap = 2, .yon = "UP", .ba = 5}};
   const CizilenBukum dikey{{50, 0}, {50, 200}, {.aci = 90, .yaricap = 2, .yon = "down"}};
   Document doc;
-  EXPECT_EQ(yan_gorunus_ciz(doc, dis, std::vector{yatay, dikey}, 2), 0);
-  EXPECT_EQ(yan_gorunus_ciz(doc, dis, std::vector<CizilenBukum>{{{0, 0}, {100, 100}, yatay.cizgi}}, 2), 0);
-  EXPECT_EQ(yan_gorunus_ciz(doc, dis, std::vector<CizilenBukum>{{yatay.bas, yatay.son, {.aci = 90}}}, 2), 0);
+  EXPECT_EQ(yan_gorunus_ciz(doc, dis, std::vector{yatay, dikey}, 2, 0.5), 0);
+  EXPECT_EQ(yan_gorunus_ciz(doc, dis, std::vector<CizilenBukum>{{{0, 0}, {100, 100}, yatay.cizgi}}, 2, 0.5), 0);
+  EXPECT_EQ(yan_gorunus_ciz(doc, dis, std::vector<CizilenBukum>{{yatay.bas, yatay.son, {.aci = 90}}}, 2, 0.5), 0);
   EXPECT_THAT(doc.entities, IsEmpty());
 
-  EXPECT_NEAR(yan_gorunus_ciz(doc, dis, std::vector{yatay, yatay}, 2), 481.5, 1e-9);
+  EXPECT_NEAR(yan_gorunus_ciz(doc, dis, std::vector{yatay, yatay}, 2, 0.5), 481.5, 1e-9);
   const auto kesit = katmanda(doc, "YAN");
   ASSERT_EQ(kesit.size(), 8u);
   const Box2 dis_yay = dxffile::bounding_box(doc, std::span(kesit).subspan(4, 1)).value();
@@ -180,9 +180,10 @@ TEST_F(Cizim, SideViewStandsLevelWithItsPart) {
   EXPECT_THAT(dis_yay.max, IsNear(Vec2{344, 101.5}, 1e-9));
   EXPECT_THAT(doc.entities.back().as<dxffile::Text>()->position, IsNear(Vec2{340, 109.62}, 1e-9));
 
-  // Without an allowance of its own, a tight bend takes 90° × (2 + 0.33 × 2).
-  const test::ScopedEnv k_faktoru("PELMORA_BUKUM_K", "otomatik");
-  EXPECT_NEAR(yan_gorunus_ciz(doc, dis, std::vector{dikey}, 2), 240 + (50 - 4.178 / 2 + 4) + 140, 1e-3);
+  // Without an allowance of its own, a bend takes the job's K factor, and without one a tight bend takes
+  // 90° × (2 + 0.33 × 2).
+  EXPECT_NEAR(yan_gorunus_ciz(doc, dis, std::vector{dikey}, 2, 0.5), 240 + (50 - 4.712 / 2 + 4) + 140, 1e-3);
+  EXPECT_NEAR(yan_gorunus_ciz(doc, dis, std::vector{dikey}, 2, std::nullopt), 240 + (50 - 4.178 / 2 + 4) + 140, 1e-3);
 }
 
 TEST_F(Cizim, BandWrapsItsSheetsAndListsWhatWasNotNested) {

@@ -55,7 +55,7 @@ TEST_F(Aktarim, AMismatchIsSaidOnceAndAnAbsurdOutlineIsLeftAlone) {
   EXPECT_THAT(bilgi.kaynaklar, ElementsAre("step-uyumsuz: STEP açınımı 200×100 mm, 2 büküm ≠ DXF 150×80 mm"));
   EXPECT_FALSE(aktar(acinim_, test::plate(200, 100)).var);
   EXPECT_EQ(aktar(acinim_, test::plate(1e14, 100)), BukumBilgisi{});
-  EXPECT_EQ(step_bukum_aktar(save(test::plate(9, 9)), dir / "yok.step", {}), BukumBilgisi{});
+  EXPECT_EQ(step_bukum_aktar(save(test::plate(9, 9)), dir / "yok.step", {}, AKTARIM_PAYI_MM, 0.5), BukumBilgisi{});
 }
 
 TEST_F(Aktarim, ABracketKeepsItsBendFromTheModelToTheDxf) {
@@ -64,7 +64,7 @@ TEST_F(Aktarim, ABracketKeepsItsBendFromTheModelToTheDxf) {
   const SacGeometri acinim = sheetgeom::katilar(model).values().at(0).value();
 
   for (const auto& bilgi : {bukum_tespit(sheetgeom::dxf_yaz(acinim, dir / "L.dxf"), {}),
-                            step_bukum_aktar(save(test::plate(84.7, 100)), model, {})}) {
+                            step_bukum_aktar(save(test::plate(84.7, 100)), model, {}, AKTARIM_PAYI_MM, 0.5)}) {
     EXPECT_TRUE(bilgi.kesin);
     ASSERT_EQ(bilgi.cizgiler.size(), 1u);
     const BukumCizgisi& cizgi = bilgi.cizgiler[0];
@@ -81,7 +81,7 @@ TEST_F(Aktarim, ABracketKeepsItsBendFromTheModelToTheDxf) {
     okunan.acinimlar.set("L", cizilen);
     return std::optional(okunan);
   };
-  const auto bilgi = step_bukum_aktar(save(test::plate(84.7, 100)), model, {}, AKTARIM_PAYI_MM, tanik);
+  const auto bilgi = step_bukum_aktar(save(test::plate(84.7, 100)), model, {}, AKTARIM_PAYI_MM, 0.5, tanik);
   ASSERT_EQ(bilgi.cizgiler.size(), 1u);
   EXPECT_EQ(std::tuple(bilgi.cizgiler[0].aci, bilgi.cizgiler[0].yaricap, bilgi.cizgiler[0].ba),
             std::tuple(90, 2, 4.712));

@@ -17,6 +17,7 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gp_Ax2.hxx>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <numbers>
@@ -42,7 +43,7 @@ class Katilari : public test::FreshData {
  protected:
   fs::path yaz(const test::Urun& urun) { return test::step_yaz(urun, dir / fmt::format("{}.stp", ++sayac_)); }
 
-  std::optional<SacGeometri> olc(const TopoDS_Shape& sekil, std::optional<double> k = std::nullopt) {
+  std::optional<SacGeometri> olc(const TopoDS_Shape& sekil, std::optional<double> k = ayar_k()) {
     return katilar(yaz({"P", sekil}), k).at("");
   }
 
@@ -205,12 +206,16 @@ TEST_F(Katilari, KFactorComesFromTheEnvironmentThenTheSettings) {
   EXPECT_EQ(olc(test::bukulu_sac(L_BRAKET))->en, 84.0);
   os::write_file(data_dir / "ayarlar.json", R"({"hammadde_ayarlari": {"bukum_k": "0,3"}})");
   EXPECT_EQ(ayar_k(), 0.3);
+  // A job asks its own settings, whatever the stored ones say.
+  EXPECT_EQ(ayar_k(Json{{"bukum_k", 0.4}}), 0.4);
+  EXPECT_EQ(ayar_k(Json::object()), std::nullopt);
 
   const std::pair<std::string, std::optional<double>> ornekler[] = {
       {"0,4", 0.4}, {" 0.6 ", 0.6}, {"0.05", 0.05}, {"0.61", {}}, {"0.049", {}}, {"oto", {}}, {"nan", {}}, {"", {}}};
   for (const auto& [metin, k] : ornekler) {
     const test::ScopedEnv degisken("PELMORA_BUKUM_K", metin);
     EXPECT_EQ(ayar_k(), k) << metin;
+    EXPECT_EQ(ayar_k(Json{{"bukum_k", 0.4}}), k) << metin;
   }
 
   const test::ScopedEnv otomatik("PELMORA_BUKUM_K", "oto");

@@ -21,6 +21,11 @@
 namespace morvel::oku {
 namespace {
 
+/// A reading of its own, with the stored settings, as the wizard's trial read is.
+Bom saklananlarla(const fs::path& yol, profil::ProfilPtr profil, bool capraz) {
+  return oku(yol, std::move(profil), capraz);
+}
+
 using std::nullopt;
 using testing::Contains;
 using testing::ElementsAre;
@@ -102,7 +107,7 @@ TEST_F(Oku, AWizardDraftIsRecognisedOnceItIsSaved) {
   Json taslak = sihirbaz::taslak_profil(
       "musteri", sihirbaz::onizle(dosya),
       {{"seviye", "Level"}, {"objekt_id", "Part No"}, {"ad", "Description"}, {"miktar", "Qty"}, {"birim", "Unit"}});
-  EXPECT_EQ(sihirbaz::dogrula(dosya, taslak, oku).kalem, 3u);
+  EXPECT_EQ(sihirbaz::dogrula(dosya, taslak, saklananlarla).kalem, 3u);
   depo::profil_kaydet(taslak);
   EXPECT_EQ(profil::profil_tani(bilinmeyen[0], "excel")->ad, "musteri");
   EXPECT_EQ(oku(dosya).profil_adi, "musteri");
@@ -385,7 +390,7 @@ TEST_F(Oku, AFlatListGoesThroughTheWizardAndOneThatReadsNoRowSaysWhy) {
   EXPECT_THAT(uyarilari(duz, "BIRIM"), ElementsAre(birimsiz));
   EXPECT_THAT(uyarilari(oku(dosya, taslak("duz", "", "Unit")), "BIRIM"), ElementsAre(birimsiz));
 
-  const sihirbaz::Dogrulama noktali = sihirbaz::dogrula(dosya, taslak("noktali", "Part No")->veri(), oku);
+  const sihirbaz::Dogrulama noktali = sihirbaz::dogrula(dosya, taslak("noktali", "Part No")->veri(), saklananlarla);
   EXPECT_EQ(noktali.hata,
             "BOM boş: hiç kalem okunamadı; 3 satırın hiçbirinde seviye okunamadı (Satır 2: 'T-10'); seviye biçimi "
             "listeye uymuyor");

@@ -134,7 +134,7 @@ TEST_F(StepOku, AListsModelIsReadAgainWhenWhatItsReadingDependsOnChanges) {
   const fs::path model = step_yaz({"Braket", bukulu_sac({.kollar = {50, 30}, .acilar = {90}})}, dir / "braket.step");
   // The part's name and flat area as the model is read, and as a copy of it is, under a name never read before.
   const auto okunan = [](const fs::path& dosya) {
-    const sheetgeom::ModelKatilari katilar = model_tanigi(dosya, /*yuzler_yetmez=*/true).value();
+    const sheetgeom::ModelKatilari katilar = model_tanigi(dosya, /*yuzler_yetmez=*/true, depo::ayarlar_yukle()).value();
     EXPECT_EQ(katilar.katilar.size(), 1u);
     const auto& [ad, sac] = *katilar.katilar.begin();
     return std::pair(ad, sac.value().alan_mm2);
@@ -164,6 +164,43 @@ TEST_F(StepOku, AListsModelIsReadAgainWhenWhatItsReadingDependsOnChanges) {
   write("braket.morvel.json", R"({"kok": "B", "parcalar": {"Braket": {"no": "braket-7"}}})");
   yeniden_okunur("the side file");
   EXPECT_EQ(okunanlar.back().first, "braket-7");
+}
+
+/// A job reads the shop's settings once, checks them, and reads every part of a STEP file by that copy, in its own
+/// faces and through the bridge: a settings file saved anew while the job runs changes nothing of it.
+TEST_F(StepOku, AJobReadsItsPartsByTheSettingsThatItChecked) {
+  const fs::path step = step_yaz({"Braket", bukulu_sac({.kollar = {50, 30}, .acilar = {90}})}, dir / "braket.step");
+  const auto okunan = [&](const Json& ayarlar) {
+    const Bom bom = oku::oku(step, nullptr, /*capraz=*/false, ayarlar);
+    const Kalem& sac = bul(bom, "Sac 2 mm");
+    return std::tuple(sac.miktar, sac.net_kg.value(), sac.ebeveyn->net_kg.value(), sac.ebeveyn->ebat_mm.value());
+  };
+  depo::ayarlar_kaydet({{"hammadde_ayarlari", {{"yogunluk_kg_dm3", 7.7}, {"bukum_k", 0.5}}}});
+  const Json denetlenen = depo::ayarlar_yukle();
+  const auto beklenen = okunan(denetlenen);
+  EXPECT_EQ(std::get<1>(beklenen), 2 * 7.7);
+  EXPECT_NEAR(std::get<3>(beklenen).first, 84.7, 0.05) << "unfolded at K 0.5";
+
+  depo::ayarlar_kaydet({{"hammadde_ayarlari", {{"yogunluk_kg_dm3", 8.0}, {"bukum_k", 0.2}}}});
+  EXPECT_EQ(okunan(denetlenen), beklenen);
+  EXPECT_NE(okunan(depo::ayarlar_yukle()), beklenen);
+}
+
+/// A bought fastener is steel, and weighs what the same bolt of a file without a side file weighs: its volume at the
+/// shop's density, whatever the model around it is made of.
+TEST_F(StepOku, ABoughtFastenerWeighsTheShopsSteelOnEveryRoad) {
+  depo::ayarlar_kaydet({{"hammadde_ayarlari", {{"yogunluk_kg_dm3", 7.7}}}});
+  const std::string ad = "Altı köşe başlı cıvata ISO 4017 M10x50";
+  const auto kutusu = [&](const fs::path& yol) {
+    return step_yaz({"Kutu", {}, {{"Plaka", kutu({200, 100, 3})}, {ad, kutu({50, 10, 10}, {0, 400, 0})}}}, yol);
+  };
+  EXPECT_NEAR(bul(oku::oku(kutusu(dir / "yuzler.step")), ad).net_kg.value(), 5000 * 7.7e-6, 1e-9);
+
+  kutusu(dir / "kopru.step");
+  write("kopru.morvel.json", fmt::format(R"({{"kok": "K", "kalite": "EN AW-6061", "parcalar": {{
+    "{}": {{"aciklama": "Standart parça", "standart": {{"kg": 0.0393, "hacim_mm3": 5000.0}}}}}}}})",
+                                         ad));
+  EXPECT_NEAR(bul(oku::oku(dir / "kopru.step"), ad).net_kg.value(), 5000 * 7.7e-6, 1e-9);
 }
 
 TEST_F(StepOku, ASideFilesSheetIsHeldToTheRuleOfSheetParts) {

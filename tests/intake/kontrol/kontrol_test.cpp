@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "support/liste/liste.h"
 
 namespace morvel::kontrol {
@@ -77,7 +79,8 @@ TEST(Kontrol, CompletesWeightsFromTheBottomUp) {
       kalem(1, "T", SATINALMA, 1, nullopt),
       kalem(1, "U", URETIM, 6, 0),
   });
-  kg_tamamla(bom, test::profil_yap(R"({"hammadde_ayarlari": {"yogunluk_kg_dm3": "8.0"}})"));
+  const profil::Profil profil = test::profil_yap(R"({"hammadde_ayarlari": {"yogunluk_kg_dm3": "8.0"}})");
+  kg_tamamla(bom, profil, profil.hammadde_ayari(Json::object()));
   EXPECT_EQ(bom.kok->net_kg, 34);
   EXPECT_THAT(uyari_metinleri(bom),
               ElementsAre("KG P: BOM'da kg yok; hammaddeden 12 kg hesaplandı (brüt)",
@@ -86,6 +89,14 @@ TEST(Kontrol, CompletesWeightsFromTheBottomUp) {
                           "KG G: Grup kg BOM'da yok; alt kalemlerden 24.0 kg hesaplandı",
                           "KG H: Grup kg 10 ile alt kalem toplamı 12.0 kg arasında %+20 fark",
                           testing::EndsWith("34.0 kg hesaplandı (bazı alt kalemlerin kg'si yok, eksik olabilir)")));
+
+  // The shop's density wins over the profile's, as in the analysis.
+  Bom dukkanin =
+      test::bom_yap({kalem(0, "K", MONTAJ, 1, nullopt),
+                     kalem(1, "P", URETIM, 2, nullopt),
+                     {.seviye = 2, .ad = "Sac 3 mm - S235", .miktar = 0.5, .birim = "M2", .sinif = HAMMADDE}});
+  kg_tamamla(dukkanin, profil, profil.hammadde_ayari(Json{{"yogunluk_kg_dm3", 7.7}}));
+  EXPECT_EQ(dukkanin.kalemler().at(1)->net_kg, 11.55);
 }
 
 TEST(Kontrol, TwoReadingsDifferBeyondRoundingAndUntilTheyFallOutOfStep) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "intake/malzeme/malzeme.h"
 #include "model/kalem/uyari_turleri.h"
 #include "support/liste/liste.h"
@@ -12,10 +14,11 @@ namespace {
 
 using std::nullopt;
 
-Bom tek_parca(std::string ad, std::optional<double> net_kg, const profil::Profil& profil,
-              std::string kalite = "S355JR") {
+/// `dukkan` is the shop's `hammadde_ayarlari`.
+Bom tek_parca(std::string ad, std::optional<double> net_kg, const profil::Profil& profil, std::string kalite = "S355JR",
+              const Json& dukkan = Json::object()) {
   Bom bom = test::bom_yap({{}, {.seviye = 1, .ad = std::move(ad), .net_kg = net_kg, .norm = std::move(kalite)}});
-  hammadde_turet(bom, profil);
+  hammadde_turet(bom, profil, profil.hammadde_ayari(dukkan));
   return bom;
 }
 
@@ -57,18 +60,24 @@ TEST(Turetme, TheGenericRulesFindPlatesAndBars) {
 }
 
 /// A plate is cut from whatever metal its grade names: coated steel, aluminium and copper as well as steel, each
-/// weighed at its own density. A plastic is no plate that the shop cuts.
+/// weighed at its own density, steel at the shop's. A plastic is no plate that the shop cuts.
 TEST(Turetme, TheGradeDecidesThatAPlateIsCut) {
-  const std::pair<const char*, double> durumlar[] = {
-      {"S235JR", 23.55},    {"DX51D+Z275", 23.55}, {"EN AW-6082", 8.1}, {"AlMg3", 8.01},
-      {"EN AW-5754", 8.01}, {"5754-H111", 8.01},   {"Cu-ETP", 26.7},    {"1.4301", 23.7},
+  const struct {
+    const char* kalite;
+    double kg_m2;
+    double dukkanin;  ///< Where the shop weighs its steel at 7.7 kg/dm³.
+  } durumlar[] = {
+      {"S235JR", 23.55, 23.1},    {"DX51D+Z275", 23.55, 23.1}, {"EN AW-6082", 8.1, 8.1}, {"AlMg3", 8.01, 8.01},
+      {"EN AW-5754", 8.01, 8.01}, {"5754-H111", 8.01, 8.01},   {"Cu-ETP", 26.7, 26.7},   {"1.4301", 23.7, 23.7},
   };
   const auto genel = profil::profil_bul("genel");
-  for (const auto& [kalite, kg_m2] : durumlar) {
+  const Json dukkan = {{"yogunluk_kg_dm3", 7.7}};
+  for (const auto& [kalite, kg_m2, dukkanin] : durumlar) {
     const Bom bom = tek_parca("PL 3x500x1000", nullopt, *genel, kalite);
     ASSERT_EQ(bom.kalemler().size(), 3u) << kalite;
     EXPECT_EQ(bom.kalemler().at(2)->net_kg, kg_m2) << kalite;
     EXPECT_TRUE(genel->hammadde_kesimi_mi("PL 3x500x1000", kalite)) << kalite;
+    EXPECT_EQ(tek_parca("PL 3x500x1000", nullopt, *genel, kalite, dukkan).kalemler().at(2)->net_kg, dukkanin) << kalite;
   }
   EXPECT_EQ(tek_parca("PL 3x500x1000", nullopt, *genel, "PA6").kalemler().size(), 2u);
 }
@@ -103,7 +112,7 @@ TEST(Turetme, ATurnedPartGetsRoundBarAndAnyOtherDiscGetsPlate) {
   EXPECT_EQ(mil.miktar, 0.02);
   EXPECT_EQ(mil.net_kg, 15.413);
   EXPECT_EQ(mil.notlar, "türetilmiş hammadde: mil (işlenir)");
-  EXPECT_EQ(hammadde_turet(bom, celik), 0);
+  EXPECT_EQ(hammadde_turet(bom, celik, Json::object()), 0);
 
   const Bom conta = tek_parca("Conta ø50x20", nullopt, test::profil_yap(kural + R"(, "tur": "Kauçuk"}]})"), "NBR");
   EXPECT_EQ(conta.kalemler().at(2)->objekt_id, "RM-KAU-20-NBR");

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include "base/os/files.h"
 #include "model/kalem/uyari_turleri.h"
 #include "okuyucu/drawpack/cizim.h"
@@ -42,11 +44,16 @@ TEST(Hammadde, TheQuantityIsTheWeightOverThatOfAUnit) {
   };
   const auto alanlar = [](const Hammadde& h) { return std::tuple(h.ad, h.miktar, h.birim, h.birim_kg); };
   for (const auto& [kod, malzeme, kg, beklenen] : ornekler) {
-    EXPECT_EQ(alanlar(hammadde_tanimi(kod, malzeme, kg).value()), alanlar(beklenen));
+    EXPECT_EQ(alanlar(hammadde_tanimi(kod, malzeme, kg, {}).value()), alanlar(beklenen));
   }
   for (const char* kod : {"PLT_6", " PLT_6MM", "RSA_100X50", "CHS_48 X", "", "PLT_0MM", "CHS_10X10", "CHS_10X20"}) {
-    EXPECT_FALSE(hammadde_tanimi(kod, "S235", 10)) << kod;
+    EXPECT_FALSE(hammadde_tanimi(kod, "S235", 10, {})) << kod;
   }
+  // Steel weighs the shop's density, and stainless its own.
+  const Json dukkan = {{"yogunluk_kg_dm3", 7.7}};
+  EXPECT_EQ(alanlar(hammadde_tanimi("PLT_6MM", "S355J2", 47.1, dukkan).value()),
+            alanlar({"Sac 6 mm - S355J2", 1.0195, "M2", 46.2}));
+  EXPECT_EQ(hammadde_tanimi("PLT_6MM", "1.4301", 47.4, dukkan).value().birim_kg, 47.4);
 }
 
 TEST_F(Paket, TheTitleBlockOrElseTheFileNameIdentifiesADrawing) {
@@ -121,7 +128,7 @@ TEST_F(Paket, FollowsTheTablesAndNotesWhatDoesNotAgree) {
   ciz("XY1_A.pdf", {"ODD XY1 A", "PART 1 kg", "- XYZ"});
   write("PL1_C.dxf", "");
 
-  const auto [kalemler, notlar, uyarilar] = paket_oku(ana);
+  const auto [kalemler, notlar, uyarilar] = paket_oku(ana, {});
   ASSERT_EQ(test::seviye_listesi(kalemler),
             "0::AS1×1 1:0010:AS2×2 2:0001:AS1×1 1:0020:PL1×1 2:0001:RM-PLT_6MM-S355×2 1:0030:PL*×4 1:0040:XY1×1");
   EXPECT_EQ(std::tie(kalemler[3].rev, kalemler[3].net_kg, kalemler[3].norm), std::tuple("C", 94.2, "EN:S355"));
@@ -136,7 +143,7 @@ TEST_F(Paket, FollowsTheTablesAndNotesWhatDoesNotAgree) {
                           "Revizyon farkı: PL1: listede rev B, çizim rev C"));
 
   ciz("PL1_C.pdf", {"PLATE PL1 C", "PART 94.2 kg", "EN:S355 PLT_12MM"});
-  EXPECT_EQ(paket_oku(ana).kalemler[4].ad, "Sac 12 mm - S355");
+  EXPECT_EQ(paket_oku(ana, {}).kalemler[4].ad, "Sac 12 mm - S355");
 }
 
 TEST_F(Paket, AnAssemblyTableThatIsNotReadIsAWarningNamingItsDrawing) {
@@ -145,7 +152,7 @@ TEST_F(Paket, AnAssemblyTableThatIsNotReadIsAWarningNamingItsDrawing) {
   ciz("AS2_A.PDF", {"SUB AS2 A", "ASSEM 10 kg", "- -"});
   ciz("PL1_A.Pdf", {"PLATE PL1 A", "PART 1 kg", "S235 PLT_1MM"});
   write("PL1_A.DXF", "");
-  const auto [kalemler, notlar, uyarilar] = paket_oku(ana);
+  const auto [kalemler, notlar, uyarilar] = paket_oku(ana, {});
   EXPECT_EQ(text::join(kalemler, " ", [](const Kalem& kalem) { return kalem.objekt_id + ":" + kalem.kategori; }),
             "AS1:Make AS2:Make PL1:Make RM-PLT_1MM-S235:Raw");
   EXPECT_THAT(uyarilar, ElementsAre(Uyari{"OKUMA", "AS2", "SUB",
@@ -161,7 +168,7 @@ TEST_F(Paket, ARowWhoseDrawingIsMissingIsNamedAndNotBoughtAndAMainTableThatIsNot
       ciz("TOP_A.pdf", {"TOP TOP A", "ASSEM 30 kg", "- -", {"10|SUB1|A|FRAME|5 kg|4", "20 M12 BOLT 0.1 kg 8"}});
   // The drawing of SUB1, which lists PL1, is missing; that of PL1 is not.
   ciz("PL1_A.pdf", {"PLATE PL1 A", "PART 1 kg", "S235 PLT_1MM"});
-  const auto [kalemler, notlar, uyarilar] = paket_oku(ana);
+  const auto [kalemler, notlar, uyarilar] = paket_oku(ana, {});
   EXPECT_EQ(text::join(kalemler, " ",
                        [](const Kalem& kalem) {
                          return fmt::format("{}:{}×{:g}", kalem.objekt_id, kalem.kategori, kalem.miktar);
@@ -173,7 +180,7 @@ TEST_F(Paket, ARowWhoseDrawingIsMissingIsNamedAndNotBoughtAndAMainTableThatIsNot
                                 "ulaşmadığı 1 çizim var (PL1_A.pdf): bir alt montajın çizimi eksikse altındaki "
                                 "parçalar BOM'da yok"}));
 
-  EXPECT_ERROR(paket_oku(ciz("K_A.pdf", {"TOP K A", "ASSEM 1 kg", "- -"})), InvalidValue,
+  EXPECT_ERROR(paket_oku(ciz("K_A.pdf", {"TOP K A", "ASSEM 1 kg", "- -"}), {}), InvalidValue,
                "K_A.pdf: ana montaj çiziminin parça listesi okunamadı; çizim paketinden BOM çıkarılamadı");
 }
 
@@ -186,7 +193,7 @@ TEST_F(Paket, ARefusedFigureFailsByItsRowAndDrawingsThatNoTableReachesAreNamed) 
   ciz("PL1_A.pdf", {"PLATE PL1 A", "PART 2.5 kg", "S235 PLT_4MM"});
   ciz("PL2_A.pdf", {"PLATE PL2 A", "PART 3 kg", "S235 PLT_4MM"});
   ciz("PL3_A.pdf", {"PLATE PL3 A", "PART 3 kg", "S235 PLT_4MM"});
-  const auto [kalemler, notlar, uyarilar] = paket_oku(ana);
+  const auto [kalemler, notlar, uyarilar] = paket_oku(ana, {});
   EXPECT_EQ(test::seviye_listesi(kalemler),
             "0::TOP×1 1:0010:PL1×2 2:0001:RM-PLT_4MM-S235×0.0796 1:0020:PL2×1 2:0001:RM-PLT_4MM-S235×0.0955 "
             "1:0030:M8×1");
@@ -217,7 +224,7 @@ TEST(Samples, DrawingsWithAnotherTitleBlockAreNoPackage) {
   SKIP_WITHOUT_SAMPLES();
   for (const fs::path& cizim : test::sample_files("shredder", ".pdf")) {
     EXPECT_FALSE(paket_mi(cizim)) << cizim;
-    EXPECT_THROW(paket_oku(cizim), InvalidValue) << cizim;
+    EXPECT_THROW(paket_oku(cizim, {}), InvalidValue) << cizim;
   }
 }
 

@@ -58,6 +58,8 @@ HazirlikSonucu Hazirlik::calistir(const TopoDS_Shape& govde, std::string_view ka
   yan_.kok = kok_adi(model_.no);
   yan_.kalite = text::trim(kalite);
   yan_.yogunluk = model_.yogunluk;
+  // Kovex knows no shop, so steel is weighed here at the textbook's density; the side file names the density of its
+  // weights, and the analysis weighs them again at the shop's.
   yan_.agirlik_yogunlugu = kalite::kalite_bilgisi(yan_.kalite, model_.yogunluk, json::null()).yogunluk_kg_dm3;
   for (const TopoDS_Shape& sekil : kovexbase::katilar(govde)) {
     Kati& kati = katilar_.emplace_back();

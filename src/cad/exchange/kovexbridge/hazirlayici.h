@@ -112,7 +112,9 @@ class Hazirlik {
   // Sheets
   void saclar();
   std::optional<std::size_t> bolgenin_katisi(const kovexcore::BolgeKaydi& bolge);
-  const SacBilgileri& sac_bilgileri(std::optional<double> k = std::nullopt);
+  /// By the K factor `k`, none for otomatik_k; the solids of no sheet record take the configured one
+  /// (sheetgeom::ayar_k, which the analysis that runs the bridge gives through PELMORA_BUKUM_K).
+  const SacBilgileri& sac_bilgileri(std::optional<double> k);
   void yuzlerden(const std::string& ad, const TopoDS_Shape& sekil, double k, std::string_view neden);
   void yuz_acinimi(const std::string& ad, const sheetgeom::SacGeometri& sg, double v,
                    std::optional<std::string_view> neden);

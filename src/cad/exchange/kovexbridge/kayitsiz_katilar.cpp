@@ -73,7 +73,7 @@ void Hazirlik::profil_olarak(const std::string& ad, const ProfilKaydi& profil, d
 }
 
 void Hazirlik::kayitsizlari_tani() {
-  const SacBilgileri& bilgiler = sac_bilgileri();
+  const SacBilgileri& bilgiler = sac_bilgileri(sheetgeom::ayar_k());
   for (const auto& [ad, parca] : yan_.parcalar) {
     const Json* sac = json::find(parca, "sac");
     if (sac && sac->is_object() && json::truthy(json::get(*sac, "kalinlik"))) {
@@ -92,12 +92,14 @@ void Hazirlik::kayitsizlari_tani() {
   }
 }
 
-/// A fastener is bought as it is named, never cut: the side file carries only what one weighs.
+/// A fastener is bought as it is named, never cut: the side file carries only what one weighs, as steel whatever the
+/// model is made of, and its volume, by which the analysis weighs it at the shop's steel.
 void Hazirlik::standart_parca(const std::string& ad, const TopoDS_Shape& sekil) {
+  const double hacim = kovexbase::hacim(sekil);
   yan_.parcalar.set(ad, {{"aciklama", "Standart parça"},
                          {"standart",
-                          {{"kg", num::round(kovexbase::hacim(sekil) * kalite::CELIK_YOGUNLUGU / kalite::DM3_BASINA_MM3,
-                                             KG_BASAMAGI)}}}});
+                          {{"kg", num::round(hacim * kalite::CELIK_YOGUNLUGU / kalite::DM3_BASINA_MM3, KG_BASAMAGI)},
+                           {"hacim_mm3", num::round(hacim, 1)}}}});
 }
 
 void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgileri& bilgiler) {

@@ -79,7 +79,7 @@ void Hazirlik::saclar() {
   }
 }
 
-/// Read once for each K factor, when first asked; without one, by the setting's.
+/// Read once for each K factor, when first asked.
 const Hazirlik::SacBilgileri& Hazirlik::sac_bilgileri(std::optional<double> k) {
   const auto [yer, yeni] = sac_bilgileri_.try_emplace(k);
   SacBilgileri& bilgiler = yer->second;

@@ -258,9 +258,9 @@ TEST(Hazirla, AFastenerIsBoughtAsItIsNamedAndWeighed) {
       {.ad = "ISO 4017 M10×50", .ic = "Altı köşe başlı cıvata ISO 4017 M10x50", .sekil = civata, .standart = true}};
   const Hazirlanan h = hazirla_oku(dizin, {.no = "C"}, {civata, kutu_kati({100, 100, 20}, {100, 0, 0})}, cikti);
   EXPECT_THAT(h.adlar, ElementsAre("Altı köşe başlı cıvata ISO 4017 M10x50", "C-P01"));
-  // π · 5² · 50 mm³ of steel.
+  // π · 5² · 50 mm³ of steel, by which the analysis weighs it at the shop's density.
   EXPECT_EQ(h.yan["parcalar"]["Altı köşe başlı cıvata ISO 4017 M10x50"],
-            json::parse(R"({"aciklama": "Standart parça", "standart": {"kg": 0.0308}})"));
+            json::parse(R"({"aciklama": "Standart parça", "standart": {"kg": 0.0308, "hacim_mm3": 3927.0}})"));
   EXPECT_EQ(std::tuple(h.sonuc.profil, h.sonuc.sac_disi), std::tuple(0, 0));
 }
 
