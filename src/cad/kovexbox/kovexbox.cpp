@@ -6,6 +6,7 @@
 
 #include "base/number.h"
 #include "base/vec.h"
+#include "model/kalite/kalite.h"
 
 namespace morvel::kovexbox {
 namespace {
@@ -31,8 +32,8 @@ constexpr KutuOlcusu DIKDORTGEN[] = {{40, 20, 2},  {50, 30, 2},  {50, 30, 3},  {
 constexpr BoruOlcusu BORU[] = {{21.3, 2.6}, {26.9, 2.6}, {33.7, 3.2},  {42.4, 3.2},  {48.3, 3.2}, {60.3, 3.6},
                                {76.1, 3.6}, {88.9, 4.0}, {114.3, 4.5}, {139.7, 5.0}, {168.3, 5.6}};
 
-/// What a metre of steel weighs for each mm² of its section.
-constexpr double KG_M_MM2 = 0.00785;
+/// Millimetres in a metre: a section of one mm² a metre long holds this many mm³.
+constexpr double MM_BASINA_M = 1000;
 constexpr int KOORDINAT_BASAMAGI = 4;
 constexpr double EN_KISA_KENAR_MM = 1e-9;
 
@@ -66,7 +67,12 @@ struct YuvarlakDikdortgen {
 };
 
 ProfilKaydi profil(std::string ad, Json olcu, Vec2 dis, double alan, Json sekiller) {
-  return {std::move(ad),      std::move(olcu), dis.x, dis.y, num::round(alan, 2), num::round(alan * KG_M_MM2, 2),
+  return {std::move(ad),
+          std::move(olcu),
+          dis.x,
+          dis.y,
+          num::round(alan, 2),
+          num::round(alan * MM_BASINA_M * kalite::CELIK_YOGUNLUGU / kalite::DM3_BASINA_MM3, 2),
           std::move(sekiller)};
 }
 

@@ -15,7 +15,7 @@ struct ProfilKaydi {
   double b = 0;    ///< Outside width,
   double h = 0;    ///< and height.
   double alan_mm2 = 0;
-  double kg_m = 0;  ///< In steel.
+  double kg_m = 0;  ///< In steel of kalite::CELIK_YOGUNLUGU: the library is Kovex's, which knows no shop.
   Json sekiller;    ///< The section as a model's sketch shapes, centred on the origin, the outer loop first.
 };
 
