@@ -80,9 +80,12 @@ std::optional<Dikdortgen> en_buyuk_bosluk(const Izgara& izgara, double asgari_ke
   return en_iyi;
 }
 
+/// A remnant of structural steels nested together is of the grade that its sheet was bought in, or one that served
+/// them all: never lower than the highest that its parts asked for.
 std::string artik_kalitesi(const GrupSonucu& grup) {
+  if (grup.kalite == YAPI_CELIGI) return grup.levha_kalitesi().value_or("");
   if (grup.kaliteler.size() == 1) return grup.kaliteler.front();
-  return grup.kalite == YAPI_CELIGI ? "" : grup.kalite;
+  return grup.kalite;
 }
 
 }  // namespace

@@ -118,10 +118,13 @@ std::vector<Row> nesting_yerlesim(std::span<const GrupSonucu> sonuclar) {
   her_levha(sonuclar, [&](const GrupSonucu& grup, int no, const Levha& levha) {
     const std::string ebat = levha.ebat_metni();
     const std::string kaynak = kaynak_metni(levha);
+    // A sheet to buy is named by the grade it is bought in, which purchasing orders by; stock is what it is.
+    const std::string kalite =
+        levha.kaynak == LevhaKaynagi::kStok ? grup.kalite : grup.levha_kalitesi().value_or(grup.kalite);
     for (const Yerlesim& parca : levha.parcalar) {
-      satirlar.push_back({grup.kalinlik, grup.kalite, no, ebat, kaynak, parca.objekt_id, parca.ad,
-                          num::round_int64(parca.x), num::round_int64(parca.y), num::round_int64(parca.en),
-                          num::round_int64(parca.boy), parca.dondu ? "90°" : ""});
+      satirlar.push_back({grup.kalinlik, kalite, no, ebat, kaynak, parca.objekt_id, parca.ad, num::round_int64(parca.x),
+                          num::round_int64(parca.y), num::round_int64(parca.en), num::round_int64(parca.boy),
+                          parca.dondu ? "90°" : ""});
     }
   });
   return satirlar;

@@ -8,6 +8,7 @@
 #include "base/number.h"
 #include "base/order.h"
 #include "base/text.h"
+#include "model/kalite/dayanim.h"
 
 namespace morvel {
 namespace {
@@ -56,6 +57,11 @@ std::string GrupSonucu::kalite_etiketi() const {
 }
 
 std::string GrupSonucu::grup_etiketi() const { return fmt::format("{:g} mm {}", kalinlik, kalite_etiketi()); }
+
+std::optional<std::string> GrupSonucu::levha_kalitesi() const {
+  if (kalite != YAPI_CELIGI) return kalite;
+  return kalite::en_yuksek_kalite(kaliteler);
+}
 
 int GrupSonucu::standart_adet() const { return levha_sayisi(*this, LevhaKaynagi::kStandart); }
 

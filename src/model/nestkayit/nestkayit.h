@@ -112,6 +112,11 @@ struct GrupSonucu {
   std::string kalite_etiketi() const;
   /// "2.5 mm " and `kalite_etiketi`.
   std::string grup_etiketi() const;
+  /// The grade in which the group's sheets are bought and its remnant is kept: `kalite`; for structural steels
+  /// nested together, the highest grade that its parts ask for, which serves them all (an S355JR sheet for parts of
+  /// S235JR and S355JR, kalite::en_yuksek_kalite). None for such a group whose parts name no grade, or whose grades
+  /// no one grade serves, as S355JR and S275J2.
+  std::optional<std::string> levha_kalitesi() const;
 
   int standart_adet() const;
   int stok_adet() const;

@@ -352,6 +352,30 @@ TEST_F(AnalizKomutu, AStockSheetOfALowerGradeCutsNoneOfAGroupThatAsksForAHigherO
   EXPECT_THAT(stok_satiri("S355J2"), HasSubstr("1/1 kullanıldı"));
 }
 
+/// Structural steels that share sheets are bought as the highest grade that their parts ask for, and the remnant of
+/// such a sheet is kept as that grade: a group of S235JR and S355JR parts is cut from S355JR.
+TEST_F(AnalizKomutu, SheetsBoughtForStructuralSteelsTogetherAreOfTheHighestGradeAsked) {
+  const fs::path liste =
+      test::liste_yaz(dir / "kalite.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
+                                            {1, "G1", "Frame", 1, "pcs"},
+                                            {2, "P1", "PL 10x200x300", 2, "pcs", "S355JR"},
+                                            {2, "P2", "PL 10x100x100", 1, "pcs", "S235JR"}});
+  const os::RunResult sonuc = analiz(liste);
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
+  std::set<std::string> alinan, artik;
+  for (const xlsx::Sheet& sayfa : xlsx::read(cikti / "rapor.xlsx")) {
+    if (sayfa.name != "Nesting") continue;
+    for (const Row& satir : sayfa.table()) {
+      // The placements: a sheet, its source and a piece on it.
+      if (satir.size() >= 12 && text::starts_with_any(satir[4].text_or_empty(), {"standart", "özel"}))
+        alinan.insert(satir[1].text_or_empty());
+      if (satir.size() > 2 && satir[0].text_or_empty() == "Yeni artık") artik.insert(satir[2].text_or_empty());
+    }
+  }
+  EXPECT_THAT(alinan, ElementsAre("S355JR"));
+  EXPECT_THAT(artik, ElementsAre("S355JR"));
+}
+
 TEST_F(AnalizKomutu, AnAssemblyInCentimetresThatTheBridgeRefusesFailsTheRun) {
   SKIP_WITHOUT_SAMPLES();
   // Without the bridge its lengths cannot be read, so no part would be cut and the job would weigh nothing.

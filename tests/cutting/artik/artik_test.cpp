@@ -62,12 +62,16 @@ TEST(Artik, EqualsABruteForceSearch) {
   }
 }
 
-TEST(Artik, OfAGroupLiesOnItsLastSheetAndHasAGradeOnlyWhenThatIsCertain) {
+/// A remnant of structural steels nested together is of the highest grade that they asked for, which its sheet was
+/// bought in or served; none where no one grade serves them all.
+TEST(Artik, OfAGroupLiesOnItsLastSheetAndHasTheGradeThatServedItsParts) {
   GrupSonucu grup{.kalinlik = 5, .kalite = YAPI_CELIGI, .kaliteler = {"S235JR"}};
   EXPECT_FALSE(grup_artigi(grup, 7.85, 300));
   grup.levhalar = {levha(3000, 1500, {}), levha(900, 600, {kutu(0, 0, 300, 200)})};
   EXPECT_EQ(grup_artigi(grup, 7.85, 300), (GrupArtigi{5, "S235JR", 590, 600, 13.9, 310, 0, 2, "900x600"}));
-  grup.kaliteler.push_back("S355J2");
+  grup.kaliteler = {"S235JR", "S275J2", "S355J2"};
+  EXPECT_EQ(grup_artigi(grup, 7.85, 300)->kalite, "S355J2");
+  grup.kaliteler = {"S275J2", "S355JR"};
   EXPECT_EQ(grup_artigi(grup, 7.85, 300)->kalite, "");
   grup.kalite = "1.4301";
   EXPECT_EQ(grup_artigi(grup, 7.85, 300)->kalite, "1.4301");

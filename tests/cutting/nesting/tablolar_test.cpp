@@ -34,7 +34,8 @@ TEST(Tablolar, SummariseGroupsSheetsPiecesAndRemnants) {
                           Row{8, "1.4301", 0, 0, 0, 0, "", 0, 0, 0, std::nullopt, 0, 2, ""}));
   EXPECT_THAT(nesting_yerlesim(ornek()),
               ElementsAre(Row{2.5, YAPI_CELIGI, 1, "1000x500", "stok Artık 4", "1", "Plaka", 12, 14, 850, 500, "90°"},
-                          Row{2.5, YAPI_CELIGI, 3, "1500x3000", "standart", "2", "Bayrak", 10, 10, 900, 1000, ""}));
+                          Row{2.5, "S355J2", 3, "1500x3000", "standart", "2", "Bayrak", 10, 10, 900, 1000, ""}))
+      << "a sheet to buy is of the highest grade asked; one of stock is what it is";
   EXPECT_EQ(levha_kullanim_satirlari(ornek()).at(0),
             (Row{2.5, kEtiket, 1, "1000x500", "stok Artık 4", 1, 0.425, 85.0}));
   EXPECT_THAT(artik_satirlari(ornek()), ElementsAre(Row{"Kullanıldı (stok/artık)", 2.5, kEtiket, 1000, 500, "",

@@ -30,6 +30,20 @@ TEST(Nestkayit, TheGradeLabelListsGradesOnlyWhereTheySayMore) {
   EXPECT_EQ(etiket("1.4301", {"1.4301"}), "1.4301");
 }
 
+/// Structural steels that share a sheet are bought as the grade that serves them all.
+TEST(Nestkayit, SheetsAreBoughtInTheHighestGradeThatTheirPartsAsk) {
+  const auto alinan = [](std::string kalite, std::vector<std::string> kaliteler) {
+    return GrupSonucu{.kalite = kalite, .kaliteler = kaliteler}.levha_kalitesi();
+  };
+  EXPECT_EQ(alinan(YAPI_CELIGI, {"S235JR", "S355JR"}), "S355JR");
+  EXPECT_EQ(alinan(YAPI_CELIGI, {"S235J2", "S355JR", "S355J2"}), "S355J2");
+  EXPECT_EQ(alinan(YAPI_CELIGI, {"S235JR"}), "S235JR");
+  EXPECT_EQ(alinan(YAPI_CELIGI, {"S275J2", "S355JR"}), std::nullopt) << "no one grade serves both";
+  EXPECT_EQ(alinan(YAPI_CELIGI, {}), std::nullopt);
+  EXPECT_EQ(alinan("S235JR", {"S235JR"}), "S235JR");
+  EXPECT_EQ(alinan("EN AW-6061", {"6061", "EN AW-6061"}), "EN AW-6061");
+}
+
 TEST(Nestkayit, SettingsLieOverTheDefaults) {
   EXPECT_EQ(ayar_oku(nullptr), VARSAYILAN_NESTING);
   const NestingAyari ayar = ayar_oku(json::parse(
