@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
 #include "base/os/files.h"
 #include "okuyucu/drawpack/drawpack.h"
 #include "support/kaynak/kaynak.h"
@@ -27,7 +29,7 @@ void UcYuzCizim(benchmark::State& durum) {
     montajlar.push_back(fmt::format("{0} AS{0} A SUB 22 kg 1", i));
   }
   const fs::path ana = ciz("TOP", montajlar);
-  for (auto _ : durum) durum.counters["kalem"] = static_cast<double>(paket_oku(ana).kalemler.size());
+  for (auto _ : durum) durum.counters["kalem"] = static_cast<double>(paket_oku(ana, {}).kalemler.size());
 }
 BENCHMARK(UcYuzCizim)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 

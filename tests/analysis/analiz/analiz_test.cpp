@@ -420,7 +420,7 @@ TEST_F(Analiz, AModelThatCannotGiveAZeroAreaIsSaidNotPassedOver) {
   for (const auto& [tanik, neden] : {std::pair{baslamayan, "kovex başlatılamadı"}, {hasarli, "#12: kayıt yok"}}) {
     test::UrunAgaci liste;
     Kalem& parca = liste.sac(liste.kok(), {.objekt_id = "P"}, "Sac 4 mm", 0);
-    sifir_miktar_tamamla(liste.bom, parca, *parca.cocuklar[0], sac, dir / "P.stp", 7.85, tanik);
+    sifir_miktar_tamamla(liste.bom, parca, *parca.cocuklar[0], sac, dir / "P.stp", 7.85, std::nullopt, tanik);
     EXPECT_EQ(parca.cocuklar[0]->miktar, 0);
     EXPECT_THAT(test::uyari_metinleri(liste.bom),
                 ElementsAre(fmt::format("BOZUK P: STEP modeli bozuk (P.stp): {}; modelinden açınım, delik ve büküm "
@@ -429,8 +429,9 @@ TEST_F(Analiz, AModelThatCannotGiveAZeroAreaIsSaidNotPassedOver) {
   }
   test::UrunAgaci liste;
   Kalem& parca = liste.sac(liste.kok(), {.objekt_id = "P"}, "Sac 4 mm", 0);
-  EXPECT_THROW(sifir_miktar_tamamla(liste.bom, parca, *parca.cocuklar[0], sac, dir / "P.stp", 7.85, hatali),
-               std::logic_error);
+  EXPECT_THROW(
+      sifir_miktar_tamamla(liste.bom, parca, *parca.cocuklar[0], sac, dir / "P.stp", 7.85, std::nullopt, hatali),
+      std::logic_error);
 }
 
 TEST_F(Analiz, ContourModelAndListDecideByMajorityAndTheOddOneIsNamed) {

@@ -97,8 +97,8 @@ TEST_F(Aktarim, AWitnessThatCannotReadTheModelTransfersNothingAndAFaultOfItsOwnF
   const sheetgeom::ModelTanigi baslamayan = [](const fs::path&, bool) -> std::optional<sheetgeom::ModelKatilari> {
     throw SystemError("kovex başlatılamadı");
   };
-  EXPECT_THROW((void)step_bukum_aktar(dxf, model, {}, AKTARIM_PAYI_MM, hatali), std::logic_error);
-  EXPECT_EQ(step_bukum_aktar(dxf, model, {}, AKTARIM_PAYI_MM, baslamayan), BukumBilgisi{});
+  EXPECT_THROW((void)step_bukum_aktar(dxf, model, {}, AKTARIM_PAYI_MM, 0.5, hatali), std::logic_error);
+  EXPECT_EQ(step_bukum_aktar(dxf, model, {}, AKTARIM_PAYI_MM, 0.5, baslamayan), BukumBilgisi{});
 }
 
 }  // namespace
