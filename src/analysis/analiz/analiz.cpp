@@ -11,9 +11,7 @@
 #include "analysis/analiz/kontur_secimi.h"
 #include "analysis/analiz/sifir_miktar.h"
 #include "analysis/analiz/taniklar.h"
-#include "base/digest.h"
 #include "base/error.h"
-#include "base/file_stamp.h"
 #include "base/number.h"
 #include "base/order.h"
 #include "base/os/files.h"
@@ -132,12 +130,8 @@ struct ModelOkumasi {
 
 /// The flat pattern of a model's sheet body, written beside the other readings of the file where its faces drew it.
 fs::path acinimi_yaz(const sheetgeom::SacGeometri& govde, const fs::path& model) {
-  // By what the file holds: a same-size edit whose time was put back is another model.
-  const std::string anahtar = fmt::format("model|{}|{}", os::to_text(model.filename()), content_digest(model));
-  const fs::path dxf = depo::veri_dizini() / "onbellek" / "model" / digest::cache_name(anahtar) /
-                       os::to_path(os::fit_name(os::to_text(model.stem()), ".dxf"));
-  sheetgeom::dxf_yaz(govde, dxf);
-  return dxf;
+  return sheetgeom::dxf_onbellege_yaz(govde, depo::veri_dizini() / "onbellek" / "model",
+                                      os::to_path(os::fit_name(os::to_text(model.stem()), ".dxf")));
 }
 
 /// The one sheet body of a part's model, as sheetgeom::model_katilari gives it with the kernel as its witness, with

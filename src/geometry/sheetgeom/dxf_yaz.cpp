@@ -1,6 +1,8 @@
 // The flat-pattern DXF. Bend detection reads the extended data of its bend lines back.
 #include <fmt/core.h>
 
+#include "base/digest.h"
+#include "base/file_stamp.h"
 #include "base/os/files.h"
 #include "formats/dxffile/dxffile.h"
 #include "geometry/sheetgeom/sheetgeom.h"
@@ -33,7 +35,7 @@ void yol_ciz(dxffile::Document& belge, const Yol& yol) {
 
 }  // namespace
 
-std::filesystem::path dxf_yaz(const SacGeometri& g, const std::filesystem::path& hedef) {
+std::string dxf_metni(const SacGeometri& g) {
   dxffile::Document belge;
   belge.layers.push_back({.name = BUKUM_KATMANI, .color = MACENTA});
   belge.applications.emplace_back(UYGULAMA);
@@ -50,9 +52,25 @@ std::filesystem::path dxf_yaz(const SacGeometri& g, const std::filesystem::path&
     belge.add(dxffile::Line{cizgi.bas, cizgi.son}, BUKUM_KATMANI)
         .set_xdata(UYGULAMA, {{XDATA_METNI, bukum_verisi(cizgi, ek)}});
   }
+  return dxffile::serialize(belge);
+}
+
+std::filesystem::path dxf_yaz(const SacGeometri& g, const std::filesystem::path& hedef) {
   os::make_dirs(hedef.parent_path());
   // Flat patterns are readings that a job keeps in the data directory's cache, or in a folder of its own.
-  os::write_cache_file(hedef, dxffile::serialize(belge));
+  os::write_cache_file(hedef, dxf_metni(g));
+  return hedef;
+}
+
+std::filesystem::path dxf_onbellege_yaz(const SacGeometri& g, const std::filesystem::path& onbellek,
+                                        const std::filesystem::path& dosya) {
+  const std::string metin = dxf_metni(g);
+  // Named by what it holds, not by the file it was read from: the flat of one model differs with the K factor, the
+  // side file and the settings, and two jobs that read it at once must not cut each other's.
+  const std::filesystem::path hedef =
+      onbellek / digest::cache_name(fmt::format("acinim|{}", content_digest_of(metin))) / dosya;
+  os::make_dirs(hedef.parent_path());
+  os::write_cache_file(hedef, metin);
   return hedef;
 }
 

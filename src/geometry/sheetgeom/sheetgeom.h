@@ -227,5 +227,11 @@ constexpr double otomatik_k(double r_ic, double kalinlik) { return r_ic < 2 * ka
 /// round hole as a circle where the facts know them, bend lines on layer "BUKUM" with XDATA "QVT" such as
 /// "aci=90;r=2;yon=UP;ba=4.712". Missing folders are created.
 std::filesystem::path dxf_yaz(const SacGeometri& g, const std::filesystem::path& hedef);
+/// The bytes of the file that dxf_yaz writes.
+std::string dxf_metni(const SacGeometri& g);
+/// Writes the flat pattern as `dosya` in a folder of the cache folder `onbellek` that is named by the pattern's own
+/// bytes, and returns its path: two readings that unfold one model differently never share a file.
+std::filesystem::path dxf_onbellege_yaz(const SacGeometri& g, const std::filesystem::path& onbellek,
+                                        const std::filesystem::path& dosya);
 
 }  // namespace morvel::sheetgeom

@@ -29,11 +29,11 @@ SacOlculeri yan_sac(const Json& sac, const YanBilgi& yan) {
           .yaklasik = json::flag(sac, "yaklasik")};
 }
 
-/// The flat pattern is written on every reading: one left from an earlier reading of the same file would keep the
-/// outline of whatever reader made it.
+/// The flat pattern is written on every reading, in a file named by its own bytes: one left from an earlier reading of
+/// the same file would keep the outline of whatever reader made it, or of another K factor.
 SacOlculeri yuz_sac(const sheetgeom::SacGeometri& g, const fs::path& step, std::string_view ad) {
-  fs::path dxf = onbellek(step, "acinim") / os::to_path(os::fit_name(dosya_adi(ad), ".dxf"));
-  sheetgeom::dxf_yaz(g, dxf);
+  const fs::path dxf =
+      sheetgeom::dxf_onbellege_yaz(g, onbellek(step, "acinim"), os::to_path(os::fit_name(dosya_adi(ad), ".dxf")));
   return {.kalinlik = g.kalinlik,
           .en = g.en,
           .boy = g.boy,

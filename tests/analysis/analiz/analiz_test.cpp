@@ -7,6 +7,7 @@
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <gp_Ax2.hxx>
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 #include "base/os/files.h"
 #include "base/regex.h"
@@ -199,6 +200,29 @@ TEST_F(Analiz, TheModelLocatesTheBendsThatTheDrawingOnlyNotes) {
   const BukumBilgisi bukum = analiz().sac_parcalar.at(0).bukum.value();
   ASSERT_EQ(bukum.cizgiler.size(), 1u);
   EXPECT_EQ(bukum.cizgiler[0].kaynak, CizgiKaynagi::step);
+}
+
+TEST_F(Analiz, AModelsFlatIsKeptByWhatItHoldsSoThatNoOtherReadingOfItCutsIt) {
+  test::step_yaz({"P", test::bukulu_sac({.kollar = {50, 30}, .acilar = {90}, .en = 100})}, dir / "P.stp");
+  // Each run reads a list of its own, as another job would.
+  const auto acinim = [&](const char* k) {
+    const test::ScopedEnv degisken("PELMORA_BUKUM_K", k);
+    test::UrunAgaci liste;
+    liste.sac(liste.kok(), {.objekt_id = "P"}, "Sac 2 mm", 0.008);
+    const SacParca sac = analiz_et(liste.bom, profil, dir.path(), json::null()).sac_parcalar.at(0);
+    return std::pair{sac.dxf_yolu.value(), sac.ebat.value()};
+  };
+  // The neutral axis at a third of the thickness or at its middle: the bend takes 0.53 mm more in the second.
+  const auto [ucte_bir, ucte_bir_ebat] = acinim("0.33");
+  const auto [yarim, yarim_ebat] = acinim("0.5");
+  EXPECT_NE(ucte_bir, yarim);
+  EXPECT_NEAR(yarim_ebat.en_mm - ucte_bir_ebat.en_mm, std::numbers::pi / 2 * 0.17 * 2, 0.06);
+  for (const auto& [dosya, ebat] : {std::pair{ucte_bir, ucte_bir_ebat}, std::pair{yarim, yarim_ebat}}) {
+    const dxf::Ebat okunan = dxf::dxf_ebat(dosya).value();
+    EXPECT_NEAR(okunan.en_mm, ebat.en_mm, 1e-6) << dosya;
+    EXPECT_NEAR(okunan.boy_mm, ebat.boy_mm, 1e-6) << dosya;
+  }
+  EXPECT_EQ(acinim("0.33").first, ucte_bir);
 }
 
 TEST_F(Analiz, AnAreaRoundedToZeroIsTakenFromTheModel) {
