@@ -1,12 +1,18 @@
 // Flat plates: the largest plane face, the face opposite it, and a volume that their distance accounts for. The cut
-// contour is taken in the frame of that face's plane.
+// contour is taken in the frame of that face's plane, from the face, or from the section at mid-thickness where the
+// plate's sides stand outside its faces.
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
 #include <GProp_GProps.hxx>
+#include <ProjLib.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Wire.hxx>
@@ -29,6 +35,7 @@ constexpr double DOLULUK_UST = 1.02;
 constexpr double KALINLIK_PAYI = 0.11;  // mm, against a known thickness
 constexpr double SAPMA = 0.01;          // mm, for curved edges: the cut holds 0.05
 constexpr double DUZLEMDE = 1 - 1e-9;   // of a circle's axis along the plate's normal
+constexpr double TASMA = 0.01;          // mm that a side must stand outside the faces for the blank to be wider
 
 using DuzlemYuz = DuzlemYuzu;
 
@@ -52,9 +59,42 @@ double karsi_uzaklik(const std::vector<DuzlemYuz>& yuzler, std::size_t sira) {
   return 0.0;
 }
 
-bool doluluk_uygun(double hacim, double alan, double t) {
-  const double oran = hacim / (alan * t);
-  return oran >= DOLULUK_ALT && oran <= DOLULUK_UST;
+/// The one face in which the solid meets the plane midway between the skins; none where it meets it in several.
+std::optional<TopoDS_Face> orta_kesit(const TopoDS_Shape& kati, const DuzlemYuz& ref, double t) {
+  gp_Pln orta = ref.duzlem;
+  orta.Translate(gp_Vec(ref.normal) * (-t / 2));
+  // A square of the plane about a corner of the solid's box, as wide as its diagonal every way: it holds the box.
+  Bnd_Box kutu;
+  BRepBndLib::Add(kati, kutu);
+  const double yari = std::sqrt(kutu.SquareExtent()) + 1;
+  const gp_Pnt2d merkez = ProjLib::Project(orta, kutu.CornerMin());
+  const TopoDS_Face duzlem =
+      BRepBuilderAPI_MakeFace(orta, merkez.X() - yari, merkez.X() + yari, merkez.Y() - yari, merkez.Y() + yari);
+  BRepAlgoAPI_Common kesit(kati, duzlem);
+  if (!kesit.IsDone()) return std::nullopt;
+  std::optional<TopoDS_Face> yuz;
+  for (TopExp_Explorer gezgin(kesit.Shape(), TopAbs_FACE); gezgin.More(); gezgin.Next()) {
+    if (yuz) return std::nullopt;
+    yuz = TopoDS::Face(gezgin.Current());
+  }
+  return yuz;
+}
+
+/// Whether the solid's volume is the steel of a plate of thickness `t` on the face: its area times `t`, less what
+/// chamfers and weld preparations take; or, where the plate's sides stand outside the face, as where its edges are
+/// rounded on both skins, its section at mid-thickness times `t`, less what the rounding takes.
+bool doluluk_uygun(const TopoDS_Shape& kati, double hacim, const DuzlemYuz& yuz, double t) {
+  const auto uygun = [&](double alan) {
+    const double oran = hacim / (alan * t);
+    return oran >= DOLULUK_ALT && oran <= DOLULUK_UST;
+  };
+  if (uygun(yuz.alan)) return true;
+  if (hacim <= DOLULUK_UST * yuz.alan * t) return false;
+  const std::optional<TopoDS_Face> orta = orta_kesit(kati, yuz, t);
+  if (!orta) return false;
+  GProp_GProps ozellikler;
+  BRepGProp::SurfaceProperties(*orta, ozellikler);
+  return uygun(std::abs(ozellikler.Mass()));
 }
 
 struct Secim {
@@ -62,11 +102,11 @@ struct Secim {
   double t = 0;
 };
 
-std::optional<Secim> referans_sec(const std::vector<DuzlemYuz>& yuzler, double hacim,
+std::optional<Secim> referans_sec(const TopoDS_Shape& kati, const std::vector<DuzlemYuz>& yuzler, double hacim,
                                   std::span<const double> kalinliklar) {
   if (kalinliklar.empty()) {
     const double t = karsi_uzaklik(yuzler, 0);
-    if (!sheetgeom::levha_kalinligi_mi(t) || !doluluk_uygun(hacim, yuzler[0].alan, t)) return std::nullopt;
+    if (!sheetgeom::levha_kalinligi_mi(t) || !doluluk_uygun(kati, hacim, yuzler[0], t)) return std::nullopt;
     return Secim{0, t};
   }
   std::optional<Secim> secim;
@@ -74,7 +114,7 @@ std::optional<Secim> referans_sec(const std::vector<DuzlemYuz>& yuzler, double h
     const double u = karsi_uzaklik(yuzler, sira);
     if (u == 0) continue;
     const bool bilinen = std::ranges::any_of(kalinliklar, [&](double k) { return std::abs(u - k) <= KALINLIK_PAYI; });
-    if (!bilinen || !doluluk_uygun(hacim, yuzler[sira].alan, u)) continue;
+    if (!bilinen || !doluluk_uygun(kati, hacim, yuzler[sira], u)) continue;
     if (!secim || u > secim->t) secim = Secim{sira, u};
   }
   return secim;
@@ -150,6 +190,27 @@ class Cerceve {
   gp_Dir ey_;
 };
 
+/// The box of a wire's points in the frame.
+std::optional<Box2> tel_kutusu(const Cerceve& cerceve, const TopoDS_Wire& tel) {
+  const std::optional<Cerceve::Tel> noktalar = cerceve.tel_noktalari(tel);
+  if (!noktalar || noktalar->noktalar.size() < 3) return std::nullopt;
+  return Box2::of(noktalar->noktalar);
+}
+
+/// The face that the blank is cut by: the skin, unless the plate's sides stand outside it, as where its edges are
+/// rounded or bevelled on both skins. Then the section at mid-thickness is the blank that was cut before the edges
+/// were shaped; cut by the skin, the plate came short by the rounding on every side.
+TopoDS_Face kesim_yuzu(const TopoDS_Shape& kati, const DuzlemYuz& ref, double t, const Cerceve& cerceve) {
+  const std::optional<Box2> yuzun = tel_kutusu(cerceve, BRepTools::OuterWire(ref.yuz));
+  const std::optional<TopoDS_Face> orta = orta_kesit(kati, ref, t);
+  if (!yuzun || !orta) return ref.yuz;
+  const std::optional<Box2> ortanin = tel_kutusu(Cerceve(*orta, ref.duzlem), BRepTools::OuterWire(*orta));
+  if (!ortanin) return ref.yuz;
+  const bool tasiyor = ortanin->min.x < yuzun->min.x - TASMA || ortanin->min.y < yuzun->min.y - TASMA ||
+                       ortanin->max.x > yuzun->max.x + TASMA || ortanin->max.y > yuzun->max.y + TASMA;
+  return tasiyor ? *orta : ref.yuz;
+}
+
 }  // namespace
 
 std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const double> kalinliklar) {
@@ -159,18 +220,19 @@ std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const doub
   if (hacim < EN_AZ_HACIM) return std::nullopt;
   const std::vector<DuzlemYuz> yuzler = duzlem_yuzler(kati);
   if (yuzler.size() < 2) return std::nullopt;
-  const std::optional<Secim> secim = referans_sec(yuzler, hacim, kalinliklar);
+  const std::optional<Secim> secim = referans_sec(kati, yuzler, hacim, kalinliklar);
   if (!secim) return std::nullopt;
 
   const DuzlemYuz& ref = yuzler[secim->sira];
-  const Cerceve cerceve(ref.yuz, ref.duzlem);
-  const TopoDS_Wire dis_tel = BRepTools::OuterWire(ref.yuz);
+  const TopoDS_Face yuz = kesim_yuzu(kati, ref, secim->t, Cerceve(ref.yuz, ref.duzlem));
+  const Cerceve cerceve(yuz, ref.duzlem);
+  const TopoDS_Wire dis_tel = BRepTools::OuterWire(yuz);
   const std::optional<Cerceve::Tel> dis = cerceve.tel_noktalari(dis_tel);
   if (!dis || dis->noktalar.size() < 3) return std::nullopt;
 
   std::vector<LevhaDeligi> delikler;
   std::vector<std::vector<LevhaKosesi>> delik_yollari;
-  for (TopExp_Explorer gezgin(ref.yuz, TopAbs_WIRE); gezgin.More(); gezgin.Next()) {
+  for (TopExp_Explorer gezgin(yuz, TopAbs_WIRE); gezgin.More(); gezgin.Next()) {
     const TopoDS_Wire tel = TopoDS::Wire(gezgin.Current());
     if (tel.IsSame(dis_tel)) continue;
     const std::optional<Cerceve::Tel> delik = cerceve.tel_noktalari(tel);

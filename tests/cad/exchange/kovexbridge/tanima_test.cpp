@@ -2,9 +2,14 @@
 #include <fmt/format.h>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRep_Tool.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -236,6 +241,48 @@ TEST(DuzLevha, KnownThicknessesPickTheThickestMatch) {
   EXPECT_TRUE(duz_levha(blok, std::vector<double>{200.1}));
   EXPECT_FALSE(duz_levha(blok, std::vector<double>{200.12}));
   EXPECT_FALSE(duz_levha(kutu_kati({0.5, 1, 1})));
+}
+
+/// A plate 100 × 180 × 10 whose edges on the skin at z = 0 are rounded by `alt` and those at z = 10 by `ust`, with a
+/// hole of 20 through its middle.
+TopoDS_Shape yuvarlatilmis_levha(double alt, double ust) {
+  const TopoDS_Shape kutu = fark(kutu_kati({100, 180, 10}), silindir(20, 30, {50, 90, -10}));
+  BRepFilletAPI_MakeFillet yuvarlat(kutu);
+  for (TopExp_Explorer kenarlar(kutu, TopAbs_EDGE); kenarlar.More(); kenarlar.Next()) {
+    const TopoDS_Edge& kenar = TopoDS::Edge(kenarlar.Current());
+    const double z = BRep_Tool::Pnt(TopExp::FirstVertex(kenar)).Z();
+    // The skins' outer edges; those of the hole lie within 10 of its middle.
+    if (BRep_Tool::Pnt(TopExp::FirstVertex(kenar)).Distance({50, 90, z}) < 11) continue;
+    if (std::abs(z - BRep_Tool::Pnt(TopExp::LastVertex(kenar)).Z()) > 1e-9) continue;
+    const double r = z < 5 ? alt : ust;
+    if (r > 0) yuvarlat.Add(r, kenar);
+  }
+  return yuvarlat.Shape();
+}
+
+/// A plate whose sides stand outside its skins, its edges rounded on both, is cut by its widest section, the blank
+/// that the laser cut before the edges were rounded, on both roads: cut by its largest skin, it came short by the
+/// rounding on every side, or was refused, its volume past its skin's area times its thickness. Rounded on one skin,
+/// the other skin is the blank.
+TEST(DuzLevha, APlateWithRoundedEdgesIsCutByItsWidestSectionOnBothRoads) {
+  const struct { double alt, ust; } ornekler[] = {{0.5, 0.5}, {1, 1}, {2, 1}, {0, 2}};
+  for (const auto& ornek : ornekler) {
+    SCOPED_TRACE(fmt::format("R{} and R{}", ornek.alt, ornek.ust));
+    const TopoDS_Shape kati = yuvarlatilmis_levha(ornek.alt, ornek.ust);
+    const std::optional<DuzLevha> kopru = duz_levha(kati);
+    ASSERT_TRUE(kopru);
+    EXPECT_EQ(std::tuple(kopru->kalinlik, kopru->en, kopru->boy), std::tuple(10.0, 100.0, 180.0));
+    ASSERT_EQ(kopru->delikler.size(), 1u);
+    EXPECT_NEAR(std::get<LevhaDairesi>(kopru->delikler[0]).r, 10, 1e-6);
+
+    const os::TempDir dizin;
+    kovexcore::step_yaz(kati, dizin / "levha.step", "Levha");
+    const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(dizin / "levha.step");
+    ASSERT_EQ(okunan.katilar.size(), 1u);
+    const std::optional<sheetgeom::SacGeometri>& yuzler = okunan.katilar.begin()->second;
+    ASSERT_TRUE(yuzler);
+    EXPECT_EQ(std::tuple(yuzler->kalinlik, yuzler->en, yuzler->boy), std::tuple(10.0, 100.0, 180.0));
+  }
 }
 
 /// A solid is a plate on both roads or on neither: the faces of its STEP text and the kernel's reading of the solid
