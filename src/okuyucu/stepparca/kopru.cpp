@@ -93,7 +93,9 @@ std::optional<fs::path> hazir_step(const fs::path& klasor) {
 }
 
 std::optional<fs::path> kopruden_gecir(const fs::path& step, std::optional<double> k, KopruHatasi& hata) {
-  const fs::path klasor = onbellek(step, "kopru");
+  // The bridge unfolds at the K factor it is handed, so what it prepared at one is not what another job asks for.
+  const std::string k_metni = k ? num::shortest(*k) : std::string(OTOMATIK_K);
+  const fs::path klasor = onbellek(step, fmt::format("kopru|k {}", k_metni));
   kalan_hazirliklari_sil(klasor.parent_path());
   if (auto dosya = hazir_step(klasor)) return dosya;
 
@@ -103,7 +105,7 @@ std::optional<fs::path> kopruden_gecir(const fs::path& step, std::optional<doubl
   const os::RunResult sonuc =
       os::run({.program = os::sibling_program("kovex"),
                .arguments = {"kopru", os::to_text(fs::absolute(step)), "-o", os::to_text(cikti)},
-               .environment = {{"PELMORA_BUKUM_K", k ? num::shortest(*k) : std::string(OTOMATIK_K)}}},
+               .environment = {{"PELMORA_BUKUM_K", k_metni}}},
               {.time_limit_s = KOPRU_SURESI_S, .max_output_bytes = 1 << 20});
   if (sonuc.succeeded() && hazir_step(cikti)) {
     os::discard(klasor);

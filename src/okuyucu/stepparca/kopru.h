@@ -12,7 +12,8 @@ namespace morvel::stepparca {
 
 namespace fs = std::filesystem;
 
-/// The folder of what this build's reader makes of one file, under the digest of its bytes and its name.
+/// The folder of what this build's reader makes of one file, under the digest of its bytes and its name; `tur` names
+/// the reading and anything else that it depends on.
 fs::path onbellek(const fs::path& step, std::string_view tur);
 
 /// Why the plain reading of a file without a side file would go wrong; empty when it would not.

@@ -1,6 +1,7 @@
 // STEP files through the intake: the material of each part from the side file and from the faces.
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <numbers>
 #include <span>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -723,6 +724,38 @@ TEST_F(StepOku, AFileEditedWithItsTimePutBackIsReadAfresh) {
   const Bom ikinci = oku::oku(step);
   ASSERT_TRUE(bul(ilk, "Plaka").net_kg && bul(ikinci, "Plaka").net_kg);
   EXPECT_NEAR(*bul(ikinci, "Plaka").net_kg, 2 * *bul(ilk, "Plaka").net_kg, 1e-6);
+}
+
+/// The bridge unfolds a file at the job's K factor, so what it prepared at one K factor is not taken at another: the
+/// sizes and flat patterns of its side file are taken as they stand where the faces cannot settle a solid.
+TEST_F(StepOku, TheBridgesPreparationIsKeptByTheKFactorItUnfoldedAt) {
+  // In inches, so that the file goes through the bridge.
+  const fs::path step = write(
+      "braket.step",
+      birimli(os::read_file(step_yaz(
+                  {"Braket", bukulu_sac({.kalinlik = 0.1, .radyus = 0.1, .kollar = {2, 1.2}, .acilar = {90}, .en = 4})},
+                  dir / "mm.step")),
+              "INCH", false));
+  const auto acinim = [&](const char* k) {
+    const ScopedEnv ortam("PELMORA_BUKUM_K", k);
+    const Kalem& braket = bul(oku::oku(step), "Braket");
+    EXPECT_TRUE(braket.ebat_mm) << "K " << k;
+    return braket.ebat_mm.value_or(std::pair(0.0, 0.0));
+  };
+  const auto yarim = acinim("0.5");
+  const auto beste_bir = acinim("0.2");
+  // A bend of 90° in 2.54 mm steel: its neutral line at K 0.5 is 0.3 × 2.54 × π/2 longer than at K 0.2.
+  EXPECT_NEAR(yarim.first - beste_bir.first, 0.3 * 2.54 * std::numbers::pi / 2, 0.05);
+  EXPECT_EQ(yarim.second, beste_bir.second);
+  EXPECT_EQ(acinim("0.5"), yarim);
+  // Each K factor has a preparation of its own, and the same K factor takes it again.
+  const auto hazirliklar = os::list_dir(depo::veri_dizini() / "onbellek" / "step");
+  const auto hazirlik_mi = [](const fs::path& klasor) {
+    return os::is_dir(klasor) && std::ranges::any_of(os::list_dir(klasor), [](const fs::path& dosya) {
+             return os::lower_extension(dosya) == ".step";
+           });
+  };
+  EXPECT_EQ(std::ranges::count_if(hazirliklar, hazirlik_mi), 2);
 }
 
 TEST_F(StepOku, APartWhoseShapeHoldsNoSolidIsLost) {
