@@ -36,7 +36,7 @@ class Yazi {
   /// A sentence whose Turkish format is `bicim`; the table holds its English.
   template <class... Degerler>
   std::string cumle(std::string_view bicim, const Degerler&... degerler) const {
-    return fmt::format(fmt::runtime(ceviri(bicim)), degerler...);
+    return ceviri::cumle(bicim, dil_, std::vector<std::string>{fmt::format("{}", degerler)...});
   }
 
   std::string sayi(double deger, int ondalik) const {

@@ -4,6 +4,8 @@
 #include <fmt/args.h>
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <unordered_map>
 
 #include "base/error.h"
@@ -90,6 +92,61 @@ std::string sayi_ingilizce(std::string_view deger) {
   return sonuc;
 }
 
+/// Where a word of the English has a form for one and a form for more: "[part|parts]" after its place.
+constexpr char SECIM_BASI = '[';
+constexpr char SECIM_AYRACI = '|';
+constexpr char SECIM_SONU = ']';
+
+/// `ingilizce` with each "[singular|plural]" resolved by the value of the nearest place before it, taken singular when
+/// that value is exactly "1"; a place without a value, as in a format, takes the plural.
+std::string sayiya_gore(std::string_view ingilizce, std::span<const std::string> degerler) {
+  if (ingilizce.find(SECIM_BASI) == std::string_view::npos) return std::string(ingilizce);
+  std::string sonuc;
+  std::size_t siradaki = 0;
+  std::optional<std::size_t> son_yer;
+  for (std::size_t i = 0; i < ingilizce.size();) {
+    const std::string_view kalan = ingilizce.substr(i);
+    if (kalan.starts_with("{{") || kalan.starts_with("}}")) {
+      sonuc += kalan.substr(0, 2);
+      i += 2;
+      continue;
+    }
+    if (kalan.front() == '{') {
+      const std::size_t kapanis = kalan.find('}');
+      if (kapanis == std::string_view::npos) return sonuc.append(kalan);
+      const std::string_view alan = kalan.substr(1, std::min(kalan.find(':'), kapanis) - 1);
+      std::size_t numara = 0;
+      if (alan.empty()) {
+        son_yer = siradaki++;
+      } else if (std::from_chars(alan.data(), alan.data() + alan.size(), numara).ptr == alan.data() + alan.size()) {
+        son_yer = numara;
+      }
+      sonuc += kalan.substr(0, kapanis + 1);
+      i += kapanis + 1;
+      continue;
+    }
+    if (kalan.front() == SECIM_BASI && son_yer) {
+      const std::size_t ayrac = kalan.find(SECIM_AYRACI);
+      const std::size_t son = kalan.find(SECIM_SONU);
+      if (ayrac < son && son != std::string_view::npos) {
+        const bool tekil = *son_yer < degerler.size() && degerler[*son_yer] == "1";
+        sonuc += tekil ? kalan.substr(1, ayrac - 1) : kalan.substr(ayrac + 1, son - ayrac - 1);
+        i += son + 1;
+        continue;
+      }
+    }
+    sonuc += kalan.front();
+    ++i;
+  }
+  return sonuc;
+}
+
+std::string bicimle(std::string_view bicim, std::span<const std::string> degerler) {
+  fmt::dynamic_format_arg_store<fmt::format_context> yerler;
+  for (const std::string& deger : degerler) yerler.push_back(deger);
+  return fmt::vformat(bicim, yerler);
+}
+
 std::string ingilizce(std::string_view metin, int derinlik);
 
 /// A value taken by a sentence: a figure in the English form, else its own translation, or item by item that of the
@@ -112,10 +169,10 @@ std::optional<std::string> cumle_ingilizce(std::string_view metin, int derinlik)
       continue;  // A text too long to be matched in the limit stays as it is written: it is never a failure.
     }
     if (!bulunan) continue;
-    fmt::dynamic_format_arg_store<fmt::format_context> degerler;
+    std::vector<std::string> degerler;
     for (int grup = 1; grup <= kalip.desen.group_count(); ++grup)
       degerler.push_back(deger_ingilizce(bulunan[grup], derinlik));
-    return fmt::vformat(kalip.ingilizce, degerler);
+    return bicimle(sayiya_gore(kalip.ingilizce, degerler), degerler);
   }
   return std::nullopt;
 }
@@ -132,7 +189,7 @@ const std::unordered_map<std::string_view, std::string_view>& butun_metinler() {
 
 std::string ingilizce(std::string_view metin, int derinlik) {
   if (const auto bulunan = butun_metinler().find(metin); bulunan != butun_metinler().end())
-    return std::string(bulunan->second);
+    return sayiya_gore(bulunan->second, {});
   if (metin.starts_with(LEVHA_ON_EKI) && metin.ends_with(ADET_SON_EKI)) {
     const std::string_view bas = metin.substr(0, metin.size() - ADET_SON_EKI.size());
     return "Plate " + text::mid(bas, LEVHA_ON_EKI.size()) + " count";
@@ -145,6 +202,13 @@ std::string ingilizce(std::string_view metin, int derinlik) {
 std::string cevir(std::string_view metin, std::string_view dil) {
   if (dil != "en") return std::string(metin);
   return ingilizce(metin, 0);
+}
+
+std::string cumle(std::string_view bicim, std::string_view dil, std::span<const std::string> degerler) {
+  if (dil != "en") return bicimle(bicim, degerler);
+  const auto bulunan = butun_metinler().find(bicim);
+  return bicimle(bulunan == butun_metinler().end() ? ingilizce(bicim, 0) : sayiya_gore(bulunan->second, degerler),
+                 degerler);
 }
 
 std::vector<std::pair<std::string_view, std::string_view>> karsiliklar() {

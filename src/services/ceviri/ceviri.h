@@ -2,6 +2,7 @@
 // documents write. Data cells are never translated.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,8 +14,13 @@ namespace morvel::ceviri {
 /// of it is in the table, or when it is a sentence of the table with its values in the places marked "{}" (any text)
 /// or "{#}" (a figure): the values then stand in the English sentence, a figure with a decimal comma in the English
 /// form ("3.022,5" → "3,022.5") and a text translated again, item by item where it is a list. A sentence whose places
-/// are all "{}" is also a format: `cevir("{} levhada", "en")` is the English format string for the same values.
+/// are all "{}" is also a format: `cevir("{} levhada", "en")` is the English format string for the same values, its
+/// words in the plural.
 std::string cevir(std::string_view metin, std::string_view dil);
+
+/// The sentence of the table whose Turkish format is `bicim`, made in `dil` with `degerler` in its places: a word of
+/// the English that has two forms is singular after a figure of exactly 1 ("1 part", "2 parts"). Turkish has one form.
+std::string cumle(std::string_view bicim, std::string_view dil, std::span<const std::string> degerler);
 
 /// Every pair of the table, Turkish first, for checks over the whole vocabulary.
 std::vector<std::pair<std::string_view, std::string_view>> karsiliklar();

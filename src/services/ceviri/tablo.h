@@ -7,6 +7,8 @@
 namespace morvel::ceviri {
 
 /// A Turkish text, whole or a sentence with places for its values ("{}" any text, "{#}" a figure), and its English.
+/// Where the English has a word for each number, it writes both as "[singular|plural]" after the place whose figure
+/// chooses: "{} [part|parts]".
 struct Karsilik {
   std::string_view turkce;
   std::string_view ingilizce;

@@ -54,6 +54,49 @@ TEST(Ceviri, TranslatesASentenceWithItsValuesAndWritesItsFiguresInTheEnglishForm
             "17 parts on 2 sheets, 33.0% full");
 }
 
+/// A word after a figure is singular for exactly 1, whether the summary makes the sentence or a text of the engine is
+/// found in the table; Turkish keeps its one form.
+TEST(Ceviri, ACountOfOneReadsInTheSingularInEnglish) {
+  struct Ornek {
+    const char* bicim;
+    std::vector<std::string> degerler;
+    const char* ingilizce;
+  };
+  const Ornek ornekler[] = {
+      {"{} levhada {} parça, doluluk %{}", {"1", "1", "33.0"}, "1 part on 1 sheet, 33.0% full"},
+      {"{} levhada {} parça, doluluk %{}", {"1", "2", "33.0"}, "2 parts on 1 sheet, 33.0% full"},
+      {"{} levhada {} parça, doluluk %{}", {"2", "1", "33.0"}, "1 part on 2 sheets, 33.0% full"},
+      {"{} ({} sac parçası, {} profil kesimi, {} satınalma kalemi)",
+       {"1", "1", "2", "1"},
+       "1 (1 sheet part, 2 profile cuts, 1 bought item)"},
+      {"{} (eksik: {} kalemin fiyatı yok)", {"10,00 EUR", "1"}, "10,00 EUR (incomplete: 1 item has no price)"},
+      {"{} (eksik: {} kalemin fiyatı yok)", {"10,00 EUR", "2"}, "10,00 EUR (incomplete: 2 items have no price)"},
+      {"{} ve {} parça daha", {"P1, P2", "1"}, "P1, P2 and 1 more part"},
+      {"{} ({} dosya)", {"out/kesim", "1"}, "out/kesim (1 file)"},
+      {"{} ({} dosya)", {"out/kesim", "11"}, "out/kesim (11 files)"},
+      {"önceki işin{} {} dosyası, örneğin {}", {"", "1", "a.pdf"}, "1 file of the job before, such as a.pdf"},
+      {"KESİME GÖNDERMEYİN: kesim kontrolü {} hata buldu (sondaki HATA satırları)",
+       {"1"},
+       "DO NOT SEND TO CUTTING: the cutting check found 1 error (the ERROR lines at the end)"},
+      {"Kesim kontrolü temiz; {} uyarıya bakın, en çok etkileyenler başta",
+       {"1"},
+       "The cutting check is clean; look at the 1 warning"},
+      {"Kesim kontrolü temiz; {} uyarıya bakın, en çok etkileyenler başta",
+       {"2"},
+       "The cutting check is clean; look at the 2 warnings, those that matter most first"},
+      // Only a figure of exactly 1 is one.
+      {"{} ({} dosya)", {"x", "1.0"}, "x (1.0 files)"},
+      {"{} ({} dosya)", {"x", "21"}, "x (21 files)"}};
+  for (const Ornek& ornek : ornekler) {
+    SCOPED_TRACE(ornek.ingilizce);
+    EXPECT_EQ(cumle(ornek.bicim, "en", ornek.degerler), ornek.ingilizce);
+  }
+  EXPECT_EQ(cumle("{} ve {} parça daha", "tr", std::vector<std::string>{"P1", "1"}), "P1 ve 1 parça daha");
+  EXPECT_EQ(cumle("{} ({} dosya)", "tr", std::vector<std::string>{"x", "2"}), "x (2 dosya)");
+  EXPECT_EQ(cevir("1 levhada 1 parça, doluluk %33,0", "en"), "1 part on 1 sheet, 33.0% full");
+  EXPECT_EQ(cevir("2 levhada 1 parça, doluluk %33,0", "en"), "1 part on 2 sheets, 33.0% full");
+}
+
 /// A text from outside may be long and may hold the words of a sentence many times over: it stays as written, and
 /// never fails the document that it stands in.
 TEST(Ceviri, ALongTextThatNoSentenceTakesStaysAsItIs) {
@@ -65,6 +108,7 @@ TEST(Ceviri, ALongTextThatNoSentenceTakesStaysAsItIs) {
 /// English has a place for each value, and no sentence before it in the table takes it for its own.
 TEST(Ceviri, EverySentenceOfTheTableComesBackInEnglishWithItsValues) {
   const Regex TURKCE_HARF("[çğıöşüÇĞİÖŞÜ]");
+  const Regex COGUL(R"(\[[^|\]]*\|([^\]]*)\])");
   std::set<std::string_view> turkceler;
   for (const auto& [turkce, ingilizce] : karsiliklar()) {
     SCOPED_TRACE(turkce);
@@ -76,8 +120,10 @@ TEST(Ceviri, EverySentenceOfTheTableComesBackInEnglishWithItsValues) {
     if (yer == 0) continue;
     fmt::dynamic_format_arg_store<fmt::format_context> degerler;
     for (std::size_t i = 0; i < yer; ++i) degerler.push_back(fmt::format("{}{}", bicim == turkce ? "x" : "", i + 7));
+    // No value is 1, so each word of two forms takes its plural.
+    const std::string cogul = COGUL.replace(ingilizce, R"(\1)");
     std::string beklenen;
-    ASSERT_NO_THROW(beklenen = fmt::vformat(ingilizce, degerler));
+    ASSERT_NO_THROW(beklenen = fmt::vformat(cogul, degerler));
     EXPECT_EQ(cevir(fmt::vformat(bicim, degerler), "en"), beklenen);
   }
 }
