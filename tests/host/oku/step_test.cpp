@@ -738,7 +738,8 @@ TEST_F(StepOku, TheBridgesPreparationIsKeptByTheKFactorItUnfoldedAt) {
               "INCH", false));
   const auto acinim = [&](const char* k) {
     const ScopedEnv ortam("PELMORA_BUKUM_K", k);
-    const Kalem& braket = bul(oku::oku(step), "Braket");
+    const Bom bom = oku::oku(step);
+    const Kalem& braket = bul(bom, "Braket");
     EXPECT_TRUE(braket.ebat_mm) << "K " << k;
     return braket.ebat_mm.value_or(std::pair(0.0, 0.0));
   };
