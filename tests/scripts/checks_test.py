@@ -17,6 +17,8 @@ BUILT = pathlib.Path(os.environ.get("MORVEL_BIN", ROOT / "build/release/bin"))
 DYING = "#!/bin/sh\nkill -ABRT $$\n"
 # A program that ends by itself and refuses whatever it is given, by name.
 REFUSING = '#!/bin/sh\necho "HATA: $2: dosya okunamadı" >&2\nexit 1\n'
+# One that refuses every list by a row of it, as the analysis refuses a cell it cannot read.
+REFUSING_A_ROW = '#!/bin/sh\necho "HATA: Satır 2: miktar okunamadı" >&2\nexit 1\n'
 # Enough of a STEP file for every damage and rewriting of damage-steps to have something to work on.
 STEP = """ISO-10303-21;
 HEADER;
@@ -75,6 +77,7 @@ class ChecksFailWhenTheProgramsFail(unittest.TestCase):
         for script, arguments in (("account-samples", ["--samples", self.folder / "samples"]),
                                   ("cross-roads", ["--count", 3, "--jobs", 3]),
                                   ("sheet-parts", ["--count", 3, "--jobs", 3]),
+                                  ("list-variants", ["--sample", 3, "--jobs", 3]),
                                   ("damage-steps", ["--jobs", 3, self.step])):
             with self.subTest(script):
                 self.fails(script, "--bin", bins, *arguments)
@@ -86,6 +89,12 @@ class ChecksFailWhenTheProgramsFail(unittest.TestCase):
                 ("damage-steps", ["--jobs", 3, self.step], "morvel analiz plaka.step (undamaged): exit 1, not finished")):
             with self.subTest(script):
                 self.assertIn(said, self.fails(script, "--bin", bins, *arguments))
+
+    def test_a_list_refused_by_a_row_whatever_it_holds(self):
+        # Each variant on its own may be refused by a row; the list as it was must be read, or nothing is held.
+        bins = programs(self.folder / "refusing", REFUSING_A_ROW, REFUSING)
+        self.assertIn("the list it is held to gives status 1",
+                      self.fails("list-variants", "--bin", bins, "--sample", 3, "--jobs", 3))
 
     @unittest.skipUnless((BUILT / "kovex").exists(), "Kovex is not built")
     def test_an_analysis_that_refuses_the_parts_that_kovex_builds(self):
