@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """The generated checks of scripts/ run against programs that die or refuse every file: each must fail, since a check
-that passes when what it runs fails checks nothing.
+that passes when what it runs fails checks nothing. And the parts they generate can be built, since one that cannot
+counts against the program.
 
     tests/scripts/checks_test.py    (MORVEL_BIN names the built programs, for the cases that need a working Kovex)
 """
+import importlib.machinery
+import importlib.util
+import math
 import os
 import pathlib
+import random
 import subprocess
 import sys
 import tempfile
@@ -103,6 +108,29 @@ class ChecksFailWhenTheProgramsFail(unittest.TestCase):
             with self.subTest(script):
                 self.assertRegex(self.fails(script, "--bin", bins, "--count", 1, "--jobs", 3), r"[1-9]\d* not finished")
 
+
+def script_module(script):
+    """One of the scripts, loaded as a module to call its builders."""
+    loader = importlib.machinery.SourceFileLoader(script.replace("-", "_"), str(ROOT / "scripts" / script))
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    loader.exec_module(module)
+    return module
+
+
+class GeneratedPartsCanBeBuilt(unittest.TestCase):
+    def test_each_leg_of_a_bent_section_holds_the_bends_at_its_ends(self):
+        # A part that Kovex rightly refuses to build counts against the program as "not built".
+        sections = script_module("sheet-parts").section
+        # The thickest sheet at its largest radius has the longest setbacks.
+        t, radius = 6, 24
+        for seed in range(200):
+            points, _ = sections(random.Random(seed), t, radius)
+            headings = [math.atan2(b[1] - a[1], b[0] - a[0]) for a, b in zip(points, points[1:])]
+            setbacks = [0.0] + [(radius + t) * math.tan(abs(math.remainder(b - a, 2 * math.pi)) / 2)
+                                for a, b in zip(headings, headings[1:])] + [0.0]
+            for leg, (a, b) in enumerate(zip(points, points[1:])):
+                with self.subTest(seed=seed, leg=leg):
+                    self.assertGreaterEqual(math.dist(a, b), setbacks[leg] + setbacks[leg + 1])
 
 if __name__ == "__main__":
     unittest.main()
