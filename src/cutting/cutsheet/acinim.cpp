@@ -11,6 +11,7 @@
 #include "base/order.h"
 #include "base/os/files.h"
 #include "base/os/plain_name.h"
+#include "base/os/thread.h"
 #include "base/text.h"
 #include "cutting/cutdoc/dosyalar.h"
 #include "cutting/cutsheet/hat.h"
@@ -99,26 +100,45 @@ Yazilanlar acinim_dxf_uret(std::span<const analiz::SacParca> sac_parcalar, const
   const auto girdiler = girdileri_topla(sac_parcalar);
   if (girdiler.empty()) return {};
 
-  std::vector<fs::path> dosyalar;
+  // Each part is drawn and checked alone, side by side; the names and the index are made in the order of the parts.
+  struct Cizilen {
+    std::optional<dxffile::Document> doc;
+    cutverify::Satirlar hatalar;
+  };
+  std::vector<Cizilen> cizilenler = os::map_parallel(girdiler.size(), os::worker_count(), [&](std::size_t sira) {
+    const Girdi& girdi = girdiler[sira];
+    Cizilen cizilen{acinimi_ciz(*girdi.sac, kaynaklar)};
+    if (cizilen.doc) {
+      cizilen.hatalar = hatlari_denetle(*cizilen.doc, HatParcasi{girdi.id(), girdi.kalinlik(), girdi.kalite()});
+    }
+    return cizilen;
+  });
+
+  std::vector<std::size_t> yazilacaklar;
+  std::vector<std::string> yollar;
   cutverify::Satirlar kontrol;
   cutdoc::DosyaAdlari adlar;
   std::string liste(text::kUtf8Bom);
   liste += text::csv_row(
       {"Dosya", "ObjektId", "Parça", "Adet", "Kalınlık mm", "Kalite", "En mm", "Boy mm", "Büküm", "Not"}, kAyirac);
-  for (const Girdi& girdi : girdiler) {
+  for (std::size_t sira = 0; sira < girdiler.size(); ++sira) {
+    const Girdi& girdi = girdiler[sira];
     const fs::path klasor = klasorle ? os::to_path(alt_klasor(girdi)) : fs::path();
     os::make_dirs(hedef_klasor / klasor);
     const fs::path ad = os::to_path(acinim_dosya_adi(girdi.adet, girdi.kalinlik(), girdi.kalite(), girdi.id()));
-    if (auto doc = acinimi_ciz(*girdi.sac, kaynaklar)) {
-      cutverify::Satirlar hatalar = hatlari_denetle(*doc, HatParcasi{girdi.id(), girdi.kalinlik(), girdi.kalite()});
-      const std::string yol = adlar.ayir(os::to_text(klasor / ad));
-      dosyalar.push_back(cutdoc::kaydet(*doc, hedef_klasor, yol));
-      liste += liste_satiri(girdi, os::to_path(yol), true, hatalar.empty() ? "" : kKesilmez);
-      append(kontrol, std::move(hatalar));
+    Cizilen& cizilen = cizilenler[sira];
+    if (cizilen.doc) {
+      const std::string& yol = yollar.emplace_back(adlar.ayir(os::to_text(klasor / ad)));
+      yazilacaklar.push_back(sira);
+      liste += liste_satiri(girdi, os::to_path(yol), true, cizilen.hatalar.empty() ? "" : kKesilmez);
+      append(kontrol, std::move(cizilen.hatalar));
     } else {
       liste += liste_satiri(girdi, ad, false, kKaynakYok);
     }
   }
+  std::vector<fs::path> dosyalar = os::map_parallel(yazilacaklar.size(), os::worker_count(), [&](std::size_t sira) {
+    return cutdoc::kaydet(*cizilenler[yazilacaklar[sira]].doc, hedef_klasor, yollar[sira]);
+  });
   os::write_atomic(hedef_klasor / "ACINIM_LISTESI.csv", liste);
   return {dosyalar, acinim_notu(dosyalar.size(), girdiler.size() - dosyalar.size()), std::move(kontrol)};
 }

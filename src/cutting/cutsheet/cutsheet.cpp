@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <unordered_set>
 
@@ -115,13 +116,13 @@ KontrolSatiri kontrol_satiri(const cutaudit::DenetimSatiri& satir) {
 
 /// The outline check of each file as drawn, before any is saved: on the file of each group, then on the file of all
 /// groups and the flat patterns for the parts that the groups' files did not name. What fails is taken off the cutting
-/// layers of its file.
-Satirlar dosyalarin_hatlari(std::vector<CizilenDosya>& dosyalar, Satirlar acinimlar) {
+/// layers of its file. The flat patterns are drawn meanwhile, and waited for only here.
+Satirlar dosyalarin_hatlari(std::vector<CizilenDosya>& dosyalar, const std::function<Satirlar()>& acinimlar) {
   auto bulgular = os::map_parallel(dosyalar.size(), os::worker_count(),
                                    [&](std::size_t sira) { return hatlari_denetle(dosyalar[sira].doc); });
   Satirlar satirlar;
   for (Satirlar& dosyanin : bulgular) yeni_parcalarinkini_ekle(satirlar, std::move(dosyanin));
-  yeni_parcalarinkini_ekle(satirlar, std::move(acinimlar));
+  yeni_parcalarinkini_ekle(satirlar, acinimlar());
   return satirlar;
 }
 
@@ -161,9 +162,10 @@ void kontrolleri_ciz(const KesimIsi& is, std::vector<CizilenDosya>& dosyalar, co
 
 /// Writes the files, audits them, and draws into them the one list of findings that the result holds too: those on
 /// the parts (already in `cikti`), on the sheets as drawn, in the saved files, and on the stock.
-void dosyalari_yaz(const KesimIsi& is, KesimCiktisi& cikti, std::span<const StokLevhaKaydi> stok, Satirlar acinimlar) {
+void dosyalari_yaz(const KesimIsi& is, KesimCiktisi& cikti, std::span<const StokLevhaKaydi> stok,
+                   const std::function<Satirlar()>& acinimlar) {
   std::vector<CizilenDosya> dosyalar = dosyalari_ciz(is, cikti.kontrol);
-  append(cikti.kontrol, dosyalarin_hatlari(dosyalar, std::move(acinimlar)));
+  append(cikti.kontrol, dosyalarin_hatlari(dosyalar, acinimlar));
   CizilenDosya& birlesik = dosyalar.back();
   cikti.dosyalar = os::map_parallel(dosyalar.size() - 1, os::worker_count(), [&](std::size_t sira) {
     return cutdoc::kaydet(dosyalar[sira].doc, is.klasor, dosyalar[sira].ad);
@@ -225,8 +227,11 @@ KesimCiktisi cutsheet_uret(std::span<const GrupSonucu> sonuclar, std::span<const
   });
   KesimCiktisi cikti{.kontrol = secenekler.is_bulgulari};
   append(cikti.kontrol, cutverify::parca_dogrula(sac_parcalar, sonuclar, ayar, secenekler.agirlik_esigi));
-  Yazilanlar acinim = acinimlar.get();
-  dosyalari_yaz(is, cikti, secenekler.stok, std::move(acinim.kontrol));
+  Yazilanlar acinim;
+  dosyalari_yaz(is, cikti, secenekler.stok, [&] {
+    acinim = acinimlar.get();
+    return std::move(acinim.kontrol);
+  });
   cikti.notlar.push_back(kontrol_notu(cutverify::ozet(cikti.kontrol)));
 
   append(cikti.dosyalar, katalog.get());

@@ -4,11 +4,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 #include "base/order.h"
 #include "base/os/files.h"
 #include "base/os/plain_name.h"
+#include "base/os/thread.h"
 #include "cutting/cutdoc/dosyalar.h"
 #include "cutting/cutsheet/gorunus.h"
 #include "cutting/cutsheet/grup.h"
@@ -94,25 +96,44 @@ std::vector<fs::path> katalog_dxf_uret(std::span<const analiz::SacParca> sac_par
                                        std::optional<double> bukum_k) {
   os::make_dirs(hedef_klasor);
   const std::string kok = cutdoc::dosya_koku(kok_ad);
-  cutdoc::DosyaAdlari adlar;
-  std::vector<fs::path> dosyalar;
-  Document birlesik = cutdoc::yeni_doc();
-  double taban = 0;
-  for (const auto& [anahtar, grup] : grupla(sac_parcalar, kaynaklar, ayar, bukum_k)) {
-    const auto& [kalinlik, kalite] = anahtar;
-    const auto girdiler = grup.values();
-    const std::string baslik =
-        fmt::format("PARCA KATALOGU  {:g} mm {}  -  {} farkli parca, {:g} adet  -  {}", kalinlik, kalite,
-                    girdiler.size(), order::sum(girdiler, &KatalogGirdisi::adet), kok_ad);
+  struct Bolum {
+    std::vector<KatalogGirdisi> girdiler;
+    std::string baslik;
+    std::string ad;
     Document doc = cutdoc::yeni_doc();
-    taban -= katalog_ciz(doc, girdiler, 0, baslik) + BANT_ARASI_MM;
-    const std::string ad =
-        os::fit_name(kok, fmt::format("_Parcalar_{:g}mm_{}.dxf", kalinlik, cutdoc::dosya_kalitesi(kalite)));
-    dosyalar.push_back(cutdoc::kaydet(doc, hedef_klasor, adlar.ayir(ad)));
-    katalog_ciz(birlesik, girdiler, taban, baslik);
+    double yukseklik = 0;
+  };
+  std::vector<Bolum> bolumler;
+  cutdoc::DosyaAdlari adlar;
+  for (auto& [anahtar, grup] : grupla(sac_parcalar, kaynaklar, ayar, bukum_k)) {
+    const auto& [kalinlik, kalite] = anahtar;
+    Bolum& bolum = bolumler.emplace_back(Bolum{.girdiler = std::move(grup).values()});
+    bolum.baslik = fmt::format("PARCA KATALOGU  {:g} mm {}  -  {} farkli parca, {:g} adet  -  {}", kalinlik, kalite,
+                               bolum.girdiler.size(), order::sum(bolum.girdiler, &KatalogGirdisi::adet), kok_ad);
+    bolum.ad =
+        adlar.ayir(os::fit_name(kok, fmt::format("_Parcalar_{:g}mm_{}.dxf", kalinlik, cutdoc::dosya_kalitesi(kalite))));
   }
+  // Each group's catalogue is drawn on its own, side by side; the catalogue of all groups needs their heights, so it is
+  // drawn after them, while they are saved.
+  os::for_each_parallel(bolumler.size(), os::worker_count(), [&](std::size_t sira) {
+    Bolum& bolum = bolumler[sira];
+    bolum.yukseklik = katalog_ciz(bolum.doc, bolum.girdiler, 0, bolum.baslik);
+  });
+  auto birlesik = std::async(std::launch::async, [&] {
+    Document doc = cutdoc::yeni_doc();
+    double taban = 0;
+    for (const Bolum& bolum : bolumler) {
+      taban -= bolum.yukseklik + BANT_ARASI_MM;
+      katalog_ciz(doc, bolum.girdiler, taban, bolum.baslik);
+    }
+    return doc;
+  });
+  std::vector<fs::path> dosyalar = os::map_parallel(bolumler.size(), os::worker_count(), [&](std::size_t sira) {
+    return cutdoc::kaydet(bolumler[sira].doc, hedef_klasor, bolumler[sira].ad);
+  });
+  Document hepsi = birlesik.get();
   if (!dosyalar.empty())
-    dosyalar.push_back(cutdoc::kaydet(birlesik, hedef_klasor, os::fit_name(kok, "_Parca_Katalogu.dxf")));
+    dosyalar.push_back(cutdoc::kaydet(hepsi, hedef_klasor, os::fit_name(kok, "_Parca_Katalogu.dxf")));
   return dosyalar;
 }
 
