@@ -227,11 +227,12 @@ double genel_tolerans_mm(double olcu_mm) {
 
 std::optional<ModelleSecilen> modelle_sec(const std::filesystem::path& kontur,
                                           const std::filesystem::path& acinim) try {
-  const auto cizim = bukumkayit::kontur_cizimi(kontur);
+  const auto kesilen = bukumkayit::kesilen_cizim(kontur);
   const auto damga = ContentKey::of(kontur);
   const auto model_damgasi = ContentKey::of(acinim);
-  if (!cizim || !damga || !model_damgasi) return std::nullopt;
-  const std::vector<const Entity*> yollar = bukumkayit::kontur_varliklari(cizim->entities);
+  if (!kesilen || !damga || !model_damgasi) return std::nullopt;
+  const dxffile::Document& cizim = kesilen->cizim();
+  const std::vector<const Entity*>& yollar = kesilen->yollar().kesilen;
   const Dugumler dugumler(yollar);
   const std::vector<bool> dalli = dallananlar(dugumler);
   if (std::ranges::none_of(dalli, std::identity{})) return std::nullopt;
@@ -245,7 +246,7 @@ std::optional<ModelleSecilen> modelle_sec(const std::filesystem::path& kontur,
   std::vector<std::pair<const Aday*, dxffile::Document>> uyanlar;
   const std::vector<Aday> sorulanlar = adaylar(noktalar, dalli, dugumler);
   for (std::size_t k = 0; k < sorulanlar.size(); ++k) {
-    dxffile::Document secilen = secilmis(*cizim, yollar, sorulanlar[k].tutulan);
+    dxffile::Document secilen = secilmis(cizim, yollar, sorulanlar[k].tutulan);
     const std::filesystem::path dosya = gecici / fmt::format("{}.dxf", k);
     dxffile::save(secilen, dosya);
     if (modele_uyar(dosya, *model)) uyanlar.emplace_back(&sorulanlar[k], std::move(secilen));
