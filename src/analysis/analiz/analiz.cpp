@@ -233,6 +233,7 @@ class SacOkuyucu {
         std::tie(bulunan[i].liste, bulunan[i].secilmeyen) =
             okunacaklar(cizim::cizim_secimleri(parca, *klasor_, profil_));
         bukumleri_onceden_ara(parca, bulunan[i].liste);
+        konturlari_onceden_olc(bulunan[i].liste);
         const auto model = dosya(bulunan[i].liste, "STP");
         if (model && parca.dxf_yolu.empty()) {
           bulunan[i].model = model_acinimi(*model, bukum_k_, tanik_);
@@ -285,7 +286,24 @@ class SacOkuyucu {
   /// no rectangle is needed.
   void bukumleri_onceden_ara(const Kalem& parca, const cizim::CizimDosyaListesi& dosyalar) const noexcept try {
     const BukumKaynagi kaynak = bukum_kaynagi(dosyalar, kalemin_ebadi(parca));
-    bukum::bukum_tespit(kaynak.dxf, kaynak.pdf, kaynak.dikdortgen);
+    const BukumBilgisi bukum = bukum::bukum_tespit(kaynak.dxf, kaynak.pdf, kaynak.dikdortgen);
+    // As `bukumleri_bul` asks the model, so that its unfolding is in the cache too.
+    const auto model = dosya(dosyalar, "STP");
+    if (kaynak.dxf && model && !bukum.notlar.empty() && bukum.cizgiler.empty()) {
+      static_cast<void>(bukum::step_bukum_aktar(*kaynak.dxf, *model, bukum, bukum::AKTARIM_PAYI_MM, bukum_k_, tanik_));
+    }
+  } catch (...) {
+    // `oku` meets the failure again, in its turn.
+  }
+
+  /// Fills the caches of the size and the area of each contour that `oku` may hold against the part.
+  void konturlari_onceden_olc(const cizim::CizimDosyaListesi& dosyalar) const noexcept try {
+    for (const std::string_view tur : kKonturTurleri) {
+      if (const auto yol = dosya(dosyalar, tur)) {
+        dxf::dxf_ebat(*yol);
+        kontur_alani(*yol);
+      }
+    }
   } catch (...) {
     // `oku` meets the failure again, in its turn.
   }

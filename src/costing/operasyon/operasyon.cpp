@@ -8,6 +8,7 @@
 #include "analysis/analiz/birlesik.h"
 #include "base/number.h"
 #include "base/order.h"
+#include "base/os/thread.h"
 #include "base/text.h"
 #include "costing/maliyet/maliyet.h"
 #include "costing/operasyon/ayarlar.h"
@@ -240,12 +241,18 @@ OperasyonSonucu operasyon_hesapla(const Bom& bom, const analiz::HammaddeAnalizi&
   Hesap hesap(ayar);
   const cizim::Klasor klasor(cizim_klasoru);
   ParcaBasina parca_basina;
-  for (const auto& [sac, adet, yerler] : analiz::birlesik(ha.sac_parcalar, analiz::parca_anahtari)) {
+  const auto parcalar = analiz::birlesik(ha.sac_parcalar, analiz::parca_anahtari);
+  // Each part's contour is measured alone, side by side; they are added up in the order of the parts.
+  const auto konturlar = os::map_parallel(parcalar.size(), os::worker_count(), [&](std::size_t sira) {
+    const analiz::SacParca* sac = parcalar[sira].temsilci;
     // The laser cuts the drawing that the analysis chose for the part, which may be its own solid's flat pattern.
-    const auto kontur = sac->dxf_yolu && !sac->dxf_yolu->empty() ? dxf_kontur(*sac->dxf_yolu)
-                        : cizim_klasoru                          ? konturu(*sac->parca, klasor, profil)
-                                                                 : std::nullopt;
-    parca_basina.set(analiz::parca_anahtari(*sac), hesap.parca_ekle(*sac, adet, kontur));
+    return sac->dxf_yolu && !sac->dxf_yolu->empty() ? dxf_kontur(*sac->dxf_yolu)
+           : cizim_klasoru                          ? konturu(*sac->parca, klasor, profil)
+                                                    : std::nullopt;
+  });
+  for (std::size_t sira = 0; sira < parcalar.size(); ++sira) {
+    const auto& [sac, adet, yerler] = parcalar[sira];
+    parca_basina.set(analiz::parca_anahtari(*sac), hesap.parca_ekle(*sac, adet, konturlar[sira]));
   }
   hesap.satirlara_dagit(ha, parca_basina);
   hesap.levha_hazirla(levhalar);
