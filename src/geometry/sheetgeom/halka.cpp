@@ -29,39 +29,63 @@ constexpr double KIRIS_SAPMASI_MM = 0.01;
 /// The chords that one edge may gain by halving, however it winds.
 constexpr std::size_t EN_COK_BOLME = 4096;
 
-/// Whether the curve strays from the chord between the parameters `a` and `b` by more than KIRIS_SAPMASI_MM, as seen at
-/// a quarter, a half and three quarters of the way.
+/// A point of a curve at its parameter.
+struct Ornek {
+  double t = 0;
+  Vec3 p;
+};
+
+/// A span of a curve between two of its points, with a point within it already looked at, where there is one.
+struct Aralik {
+  Ornek bas;
+  Ornek son;
+  std::optional<Ornek> ic;
+};
+
+/// Whether the curve strays from the chord of `aralik` by more than KIRIS_SAPMASI_MM, as seen at a quarter, a half and
+/// three quarters of the way. `bakilan` keeps the points looked at, for the halves of the span.
 template <class Egri>
-bool sapiyor(const Egri& egri, double a, double b) {
-  const Vec3 bas = egri(a);
-  const Vec3 son = egri(b);
-  return std::ranges::any_of(std::array{0.25, 0.5, 0.75}, [&](double oran) {
-    return geom::segment_distance(egri(a + (b - a) * oran), bas, son) > KIRIS_SAPMASI_MM;
-  });
+bool sapiyor(const Egri& egri, const Aralik& aralik, std::array<std::optional<Ornek>, 3>& bakilan) {
+  constexpr std::array ORANLAR{0.25, 0.5, 0.75};
+  const double a = aralik.bas.t;
+  const double b = aralik.son.t;
+  for (std::size_t i = 0; i < ORANLAR.size(); ++i) {
+    const double t = a + (b - a) * ORANLAR[i];
+    const Vec3 p = aralik.ic && aralik.ic->t == t ? aralik.ic->p : egri(t);
+    bakilan[i] = Ornek{t, p};
+    if (geom::segment_distance(p, aralik.bas.p, aralik.son.p) > KIRIS_SAPMASI_MM) return true;
+  }
+  return false;
 }
 
-/// `ts` with parameters between them that bring every chord of the curve within KIRIS_SAPMASI_MM of it: each span is
-/// halved until it is that near, as long as EN_COK_BOLME halvings last.
+/// The points of the curve at `ts` and at parameters between them that bring every chord within KIRIS_SAPMASI_MM of
+/// it: each span is halved until it is that near, as long as EN_COK_BOLME halvings last. A point is worked out once:
+/// what a span looked at serves its halves, whose ends and quarter points are among them.
 template <class Egri>
-std::vector<double> inceltilmis(const Egri& egri, const std::vector<double>& ts) {
-  std::vector<double> sonuc;
+Points3 inceltilmis(const Egri& egri, const std::vector<double>& ts) {
+  Points3 sonuc;
   if (ts.empty()) return sonuc;
-  sonuc.push_back(ts.front());
+  Ornek onceki{ts.front(), egri(ts.front())};
+  sonuc.push_back(onceki.p);
   std::size_t kalan = EN_COK_BOLME;
-  std::vector<std::pair<double, double>> bekleyen;
+  std::vector<Aralik> bekleyen;
   for (std::size_t i = 0; i + 1 < ts.size(); ++i) {
-    bekleyen.emplace_back(ts[i], ts[i + 1]);
+    const Ornek sonraki{ts[i + 1], egri(ts[i + 1])};
+    bekleyen.push_back({onceki, sonraki, std::nullopt});
+    onceki = sonraki;
     while (!bekleyen.empty()) {
-      const auto [a, b] = bekleyen.back();
+      const Aralik aralik = bekleyen.back();
       bekleyen.pop_back();
-      if (kalan > 0 && sapiyor(egri, a, b)) {
+      std::array<std::optional<Ornek>, 3> bakilan;
+      if (kalan > 0 && sapiyor(egri, aralik, bakilan)) {
         --kalan;
-        const double orta = (a + b) / 2;
-        bekleyen.emplace_back(orta, b);
-        bekleyen.emplace_back(a, orta);
+        const double orta_t = (aralik.bas.t + aralik.son.t) / 2;
+        const Ornek orta{orta_t, bakilan[1] && bakilan[1]->t == orta_t ? bakilan[1]->p : egri(orta_t)};
+        bekleyen.push_back({orta, aralik.son, bakilan[2]});
+        bekleyen.push_back({aralik.bas, orta, bakilan[0]});
         continue;
       }
-      sonuc.push_back(b);
+      sonuc.push_back(aralik.son.p);
     }
   }
   return sonuc;
@@ -98,13 +122,19 @@ Points3 yay(const Konik& konik, Vec3 bas, Vec3 son, bool saat_yonunde) {
   const int dilim = yay_dilimi(aciklik);
   std::vector<double> acilar;
   for (int i = 0; i <= dilim; ++i) acilar.push_back(ilk_aci + aciklik * i / dilim);
-  // A circle's chords are noted and cut as its arc; an ellipse is cut along its chords.
-  if (konik.rx != konik.ry) acilar = inceltilmis(nokta, acilar);
+  // A circle's chords are noted and cut as its arc; an ellipse is cut along its chords. Both run between the edge's
+  // own vertices.
   Points3 noktalar;
-  noktalar.reserve(acilar.size());
-  noktalar.push_back(bas);
-  for (std::size_t i = 1; i + 1 < acilar.size(); ++i) noktalar.push_back(nokta(acilar[i]));
-  noktalar.push_back(son);
+  if (konik.rx != konik.ry) {
+    noktalar = inceltilmis(nokta, acilar);
+  } else {
+    noktalar.reserve(acilar.size());
+    noktalar.push_back(bas);
+    for (std::size_t i = 1; i + 1 < acilar.size(); ++i) noktalar.push_back(nokta(acilar[i]));
+    noktalar.push_back(son);
+  }
+  noktalar.front() = bas;
+  noktalar.back() = son;
   return noktalar;
 }
 
@@ -140,9 +170,7 @@ Points3 ornekle(const SplineEgrisi& egri, Vec3 bas, Vec3 son, std::optional<bool
   }
   std::vector<double> ts;
   for (int i = 0; i <= SPLINE_ADIMI; ++i) ts.push_back(t0 + (t1 - t0) * i / SPLINE_ADIMI);
-  Points3 noktalar;
-  for (const double t : inceltilmis([&](double u) { return egri.nokta(u); }, ts)) noktalar.push_back(egri.nokta(t));
-  return noktalar;
+  return inceltilmis([&](double u) { return egri.nokta(u); }, ts);
 }
 
 /// A point amid each knot span of a curve whose spans are more than its samples, up to a bound: a control point moved
