@@ -29,13 +29,14 @@ constexpr double TUREV_ADIMI = 1e-7;
 /// Grid points tried as starts, the nearest first, when the start from the last point's end stays too far.
 constexpr std::size_t BASLANGIC = 4;
 
-/// A point with its weight, in which a rational spline is a plain one.
+/// A point with its weight, in which a rational spline is a plain one. It takes no value of its own, so that the
+/// arrays of de Boor's algorithm, sized for the highest degree, cost nothing until the points of a span are put in.
 struct Agirlikli {
-  Vec3 p;
-  double w = 1;
+  double x, y, z, w;
 
-  Agirlikli operator*(double s) const { return {p * s, w * s}; }
-  Agirlikli operator+(const Agirlikli& o) const { return {p + o.p, w + o.w}; }
+  Agirlikli operator*(double s) const { return {x * s, y * s, z * s, w * s}; }
+  Agirlikli operator+(const Agirlikli& o) const { return {x + o.x, y + o.y, z + o.z, w + o.w}; }
+  Vec3 nokta() const { return Vec3{x, y, z} / w; }
 };
 
 /// The knot span of `t`: the last k in [derece, n) with dugumler[k] <= t. A parameter outside the range falls to the
@@ -62,7 +63,8 @@ Agirlikli de_boor(std::size_t derece, std::span<Agirlikli> ara, std::span<const 
 }
 
 Agirlikli agirlikli(const Points3& kontrol, const std::vector<double>& agirliklar, std::size_t i) {
-  return agirliklar.empty() ? Agirlikli{kontrol[i], 1} : Agirlikli{kontrol[i], 1} * agirliklar[i];
+  const Agirlikli duz{kontrol[i].x, kontrol[i].y, kontrol[i].z, 1};
+  return agirliklar.empty() ? duz : duz * agirliklar[i];
 }
 
 /// The knots read with their multiplicities; no value where a multiplicity exceeds what the degree allows, or the
@@ -191,21 +193,44 @@ Vec3 SplineEgrisi::nokta(double t) const {
   std::array<Agirlikli, EN_BUYUK_DERECE + 1> ara;
   for (std::size_t j = 0; j <= derece; ++j) ara[j] = agirlikli(kontrol, agirliklar, k - derece + j);
   const Agirlikli h = de_boor(derece, ara, dugumler, k, t);
-  return h.p / h.w;
+  return h.nokta();
 }
 
-Vec3 SplineYuzeyi::nokta(double u, double v) const {
-  const std::size_t ku = aralik(u_derece, u_sayisi, u_dugumler, u);
-  const std::size_t kv = aralik(v_derece, v_sayisi, v_dugumler, v);
-  std::array<Agirlikli, EN_BUYUK_DERECE + 1> sutun;
+namespace {
+
+/// The rows of control points of one knot span `ku` of u, each taken to `v` by de Boor's algorithm: the points of
+/// the surface at that v and at any u of the span follow from them by the steps along u alone.
+struct Sutunlar {
+  std::size_t ku = 0;
+  std::array<Agirlikli, EN_BUYUK_DERECE + 1> deger;
+};
+
+void sutunlari_kur(const SplineYuzeyi& y, std::size_t ku, double v, Sutunlar& sonuc) {
+  const std::size_t kv = aralik(y.v_derece, y.v_sayisi, y.v_dugumler, v);
   std::array<Agirlikli, EN_BUYUK_DERECE + 1> satir;
-  for (std::size_t i = 0; i <= u_derece; ++i) {
-    const std::size_t ilk = (ku - u_derece + i) * v_sayisi + kv - v_derece;
-    for (std::size_t j = 0; j <= v_derece; ++j) satir[j] = agirlikli(kontrol, agirliklar, ilk + j);
-    sutun[i] = de_boor(v_derece, satir, v_dugumler, kv, v);
+  sonuc.ku = ku;
+  for (std::size_t i = 0; i <= y.u_derece; ++i) {
+    const std::size_t ilk = (ku - y.u_derece + i) * y.v_sayisi + kv - y.v_derece;
+    for (std::size_t j = 0; j <= y.v_derece; ++j) satir[j] = agirlikli(y.kontrol, y.agirliklar, ilk + j);
+    sonuc.deger[i] = de_boor(y.v_derece, satir, y.v_dugumler, kv, v);
   }
-  const Agirlikli h = de_boor(u_derece, sutun, u_dugumler, ku, u);
-  return h.p / h.w;
+}
+
+Vec3 sutunlardan(const SplineYuzeyi& y, const Sutunlar& sutunlar, double u) {
+  std::array<Agirlikli, EN_BUYUK_DERECE + 1> ara;
+  std::copy_n(sutunlar.deger.begin(), y.u_derece + 1, ara.begin());
+  const Agirlikli h = de_boor(y.u_derece, ara, y.u_dugumler, sutunlar.ku, u);
+  return h.nokta();
+}
+
+std::size_t u_araligi(const SplineYuzeyi& y, double u) { return aralik(y.u_derece, y.u_sayisi, y.u_dugumler, u); }
+
+}  // namespace
+
+Vec3 SplineYuzeyi::nokta(double u, double v) const {
+  Sutunlar sutunlar;
+  sutunlari_kur(*this, u_araligi(*this, u), v, sutunlar);
+  return sutunlardan(*this, sutunlar, u);
 }
 
 std::optional<SplineEgrisi> spline_egrisi(const Okuyucu& ok, const step::Varlik& egri) {
@@ -362,7 +387,12 @@ double SplineYakini::inis(Vec3 p, double& u, double& v, double yeter) const {
   const double hv = TUREV_ADIMI * (v1 - v0);
   u = std::clamp(u, u0, u1);
   v = std::clamp(v, v0, v1);
-  Vec3 s = yuzey_.nokta(u, v);
+  // The rows taken to the v of the point reached, and to that of the point tried: a step along u within the span
+  // needs no more of them.
+  std::array<Sutunlar, 2> sutunlar;
+  std::size_t bulunan = 0;
+  sutunlari_kur(yuzey_, u_araligi(yuzey_, u), v, sutunlar[bulunan]);
+  Vec3 s = sutunlardan(yuzey_, sutunlar[bulunan], u);
   double d = s.distance(p);
   // Where a knot of full multiplicity folds the surface, its slopes on either side differ; a step along those of one
   // side that comes no nearer is tried along the other's.
@@ -372,7 +402,9 @@ double SplineYakini::inis(Vec3 p, double& u, double& v, double yeter) const {
     const bool ileri_v = geri ? v - hv < v0 : v + hv <= v1;
     const double uu = ileri_u ? u + hu : u - hu;
     const double vv = ileri_v ? v + hv : v - hv;
-    const Vec3 su = (yuzey_.nokta(uu, v) - s) / (uu - u);
+    const Sutunlar& vdeki = sutunlar[bulunan];
+    const Vec3 u_yaninda = u_araligi(yuzey_, uu) == vdeki.ku ? sutunlardan(yuzey_, vdeki, uu) : yuzey_.nokta(uu, v);
+    const Vec3 su = (u_yaninda - s) / (uu - u);
     const Vec3 sv = (yuzey_.nokta(u, vv) - s) / (vv - v);
     const Vec3 r = p - s;
     const double a = su.dot(su);
@@ -397,9 +429,12 @@ double SplineYakini::inis(Vec3 p, double& u, double& v, double yeter) const {
     for (int yari = 0; yari < EN_COK_YARILAMA && !yaklasti; ++yari, du /= 2, dv /= 2) {
       const double yeni_u = std::clamp(u + du, u0, u1);
       const double yeni_v = std::clamp(v + dv, v0, v1);
-      const Vec3 yeni = yuzey_.nokta(yeni_u, yeni_v);
+      Sutunlar& denenen = sutunlar[1 - bulunan];
+      sutunlari_kur(yuzey_, u_araligi(yuzey_, yeni_u), yeni_v, denenen);
+      const Vec3 yeni = sutunlardan(yuzey_, denenen, yeni_u);
       if (const double yeni_d = yeni.distance(p); yeni_d < d) {
         std::tie(u, v, s, d) = std::tuple(yeni_u, yeni_v, yeni, yeni_d);
+        bulunan = 1 - bulunan;
         yaklasti = true;
       }
     }
