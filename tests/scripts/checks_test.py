@@ -24,6 +24,8 @@ DYING = "#!/bin/sh\nkill -ABRT $$\n"
 REFUSING = '#!/bin/sh\necho "HATA: $2: dosya okunamadı" >&2\nexit 1\n'
 # One that refuses every list by a row of it, as the analysis refuses a cell it cannot read.
 REFUSING_A_ROW = '#!/bin/sh\necho "HATA: Satır 2: miktar okunamadı" >&2\nexit 1\n'
+# A Kovex that refuses every model with an error record, as it refuses one that cannot be built.
+REFUSING_A_MODEL = '#!/bin/sh\necho \'{"hatalar": [{"id": "s1", "mesaj": "kurulamadı"}], "kutle": null}\'\nexit 1\n'
 # Enough of a STEP file for every damage and rewriting of damage-steps to have something to work on.
 STEP = """ISO-10303-21;
 HEADER;
@@ -100,6 +102,12 @@ class ChecksFailWhenTheProgramsFail(unittest.TestCase):
         bins = programs(self.folder / "refusing", REFUSING_A_ROW, REFUSING)
         self.assertIn("the list it is held to gives status 1",
                       self.fails("list-variants", "--bin", bins, "--sample", 3, "--jobs", 3))
+
+    def test_a_kovex_that_refuses_every_model(self):
+        # A damaged model may be refused; the model as it is must build, or nothing was damaged.
+        bins = programs(self.folder / "refusing", REFUSING, REFUSING_A_MODEL)
+        self.assertIn("as it is: does not build", self.fails("damage-models", "--kovex", bins / "kovex", "--every", 50,
+                                                             ROOT / "examples/plaka.kovex"))
 
     @unittest.skipUnless((BUILT / "kovex").exists(), "Kovex is not built")
     def test_an_analysis_that_refuses_the_parts_that_kovex_builds(self):
