@@ -8,6 +8,7 @@
 #include "base/os/files.h"
 #include "base/text.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
+#include "cad/kernel/kovexcore/stepio/okuma.h"
 #include "komutlar.h"
 #include "model_dosyasi.h"
 
@@ -36,6 +37,9 @@ int kopru(const Secenekler& secenekler) {
   if (step_dosyasi(kaynak)) {
     ustune_yazmaz(kaynak, kovexbridge::hazirlik_yolu(kovexbridge::step_modeli(kaynak), klasor));
     yol = kovexbridge::step_hazirla(kaynak, klasor, secenekler.kalite);
+    // The prepared file then holds the whole as one part, which the analysis must not take for the file's parts.
+    if (const std::string& eksik = kovexcore::step_oku(kaynak)->eksik; !eksik.empty())
+      std::cerr << "kovex: uyarı: " << eksik << ": " << os::to_text(kaynak.filename()) << '\n';
   } else {
     const KurulanModel kurulan = model_dosyasini_kur(kaynak);
     // A model that lacks the features that failed is not prepared: the analysis would price what is left of it.

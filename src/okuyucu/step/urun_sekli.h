@@ -24,6 +24,10 @@ struct UrunSekli {
 /// followed: so a part never takes another's solid, and an assembly never its parts'.
 OrderedMap<VarlikNo, UrunSekli> urun_sekilleri(const VarlikTablosu& tablo);
 
+/// What every road says of a solid that no definition's shape holds, after its record: it would go uncut and
+/// unweighed, so the file is damaged.
+inline constexpr std::string_view SAHIPSIZ_KATI = "katı hiçbir ürünün şeklinde değil";
+
 /// The solids and surface models of the file that no definition's shape holds, in file order.
 std::vector<VarlikNo> sahipsiz_katilar(const VarlikTablosu& tablo, const OrderedMap<VarlikNo, UrunSekli>& sekiller);
 

@@ -8,6 +8,7 @@
 #include "base/os/files.h"
 #include "base/text.h"
 #include "intake/siniflayici/siniflayici.h"
+#include "okuyucu/step/urun_sekli.h"
 #include "okuyucu/stepparca/hasar.h"
 #include "okuyucu/stepparca/kopru.h"
 #include "okuyucu/stepparca/parca.h"
@@ -34,7 +35,7 @@ Okunan urun_geometrileri(const fs::path& step, std::optional<double> k) {
                .hasarlar = std::move(okunan.okuma.hasarlar)};
   // A solid that no product holds is in no part, and would go uncut and unweighed without a word.
   for (const std::string& kati : okunan.sahipsizler)
-    sonuc.hasarlar.push_back(fmt::format("{}: katı hiçbir ürünün şeklinde değil", kati));
+    sonuc.hasarlar.push_back(fmt::format("{}: {}", kati, step::SAHIPSIZ_KATI));
   return sonuc;
 }
 

@@ -9,6 +9,7 @@
 #include "cad/kernel/kovexcore/stepio/okuma.h"
 #include "formats/dxffile/dxffile.h"
 #include "formats/xlsx/reader.h"
+#include "okuyucu/step/urun_sekli.h"
 #include "support/cad/cad.h"
 #include "support/common/fixtures.h"
 #include "support/common/places.h"
@@ -181,42 +182,102 @@ TEST_F(KopruKomutu, ThePreparedStepKeepsTheToleranceOfItsSource) {
   }
 }
 
-/// The summary's weight line of `morvel analiz` of a STEP file; empty where it fails.
-std::string analiz_agirligi(const fs::path& step, const fs::path& cikti) {
+/// The summary lines of `morvel analiz` of a STEP file that give its parts and weight, and its exit status.
+struct AnalizOzeti {
+  std::string kalem;
+  std::string agirlik;
+  int cikis = 0;
+  std::string metin;  ///< What it printed, for a refusal's text.
+};
+
+AnalizOzeti analiz_ozeti(const fs::path& step, const fs::path& cikti) {
   const os::RunResult analiz = os::run(
       {os::sibling_program("morvel"), {"analiz", os::to_text(step), "-o", os::to_text(cikti)}}, {.time_limit_s = 300});
+  AnalizOzeti ozet{.cikis = analiz.exit_code, .metin = analiz.out + analiz.err};
   for (const std::string& satir : text::split(analiz.out, "\n")) {
-    if (satir.starts_with("Ağırlık")) return satir;
+    if (satir.starts_with("Kalem")) ozet.kalem = satir;
+    if (satir.starts_with("Ağırlık")) ozet.agirlik = satir;
   }
-  ADD_FAILURE() << step << ": " << analiz.err;
-  return "";
+  return ozet;
 }
 
-/// A file whose products were renamed while their representations kept their names, and whose representations are
-/// named after the feature that made each body, several alike: every road finds each solid by the file's structure.
-TEST_F(KopruKomutu, RenamedProductsAndRepresentationsChangeNoRoadsFigures) {
+/// A covered tray of two products, each of one solid, as Kovex writes it, then changed as other writers lay a file
+/// out. Every road takes which solid is which part from the file's structure, so each change gives the same parts
+/// and kilograms on every road: the analysis of the file, the analysis of what the bridge prepared of it, and the
+/// import of `kovex kur`. A solid that no product holds is refused by every road alike.
+TEST_F(KopruKomutu, EveryRoadTakesTheSameSolidsForTheSameProducts) {
   ASSERT_EQ(
       kovex({"kur", os::to_text(test::examples_dir() / "kapakli-tepsi.kovex"), "-o", os::to_text(dir / "kt.step")})
           .exit_code,
       0);
-  const std::string yazilan = os::read_file(dir / "kt.step");
-  std::string metin = Regex(R"(SHAPE_REPRESENTATION\('[^']*')").replace(yazilan, "SHAPE_REPRESENTATION('Fillet1'");
-  metin = text::replace(metin, "PRODUCT('tepsi','tepsi'", "PRODUCT('Plate A','Plate A'");
-  metin = text::replace(metin, "PRODUCT('tepsi-kapagi','tepsi-kapagi'", "PRODUCT('Plate B','Plate B'");
-  ASSERT_NE(metin, yazilan);
-  const fs::path adli = write("adli/ice/kt.step", metin);
-
-  const std::string agirlik = analiz_agirligi(dir / "kt.step", dir / "a0");
-  EXPECT_EQ(analiz_agirligi(adli, dir / "a1"), agirlik);
-  ASSERT_EQ(kovex({"kopru", os::to_text(adli), "-o", os::to_text(dir / "h")}).exit_code, 0);
-  EXPECT_EQ(analiz_agirligi(dir / "h" / "kt.step", dir / "a2"), agirlik);
-
-  const auto hacim = [&](const fs::path& model) {
-    return json::parse(kovex({"kur", os::to_text(model)}).out).at("kutle").at("hacim_mm3").get<double>();
+  // Representations named after the feature that made each body, so that the analysis reads the file itself.
+  const std::string yazilan = Regex(R"(SHAPE_REPRESENTATION\('[^']*')")
+                                  .replace(os::read_file(dir / "kt.step"), "SHAPE_REPRESENTATION('Fillet1'");
+  const Match tepsi = Regex(R"(#([0-9]+) = SHAPE_DEFINITION_REPRESENTATION\(#[0-9]+,#([0-9]+)\);)").search(yazilan);
+  const Match tanim = Regex(R"(PRODUCT_DEFINITION\('design','',#[0-9]+,#([0-9]+)\);)").search(yazilan);
+  const Match urun = Regex(R"(PRODUCT\('tepsi','Tepsi','',\(#([0-9]+)\)\);)").search(yazilan);
+  const Match kati = Regex(R"(MANIFOLD_SOLID_BREP\('',#([0-9]+)\);)").search(yazilan);
+  const Match baglam = Regex(R"(SHAPE_REPRESENTATION\('Fillet1',\(#([0-9]+),#[0-9]+\),#([0-9]+)\);)").search(yazilan);
+  ASSERT_TRUE(tepsi && tanim && urun && kati && baglam);
+  const auto ekle = [&](const std::string& kayitlar) {
+    return text::replace(yazilan, "ENDSEC;\nEND-ISO", kayitlar + "ENDSEC;\nEND-ISO");
+  };
+  struct Durum {
+    const char* ne;
+    std::string metin;
+    int sac_parcasi = 0;  ///< What the structure gives; 0 where the file is refused.
+  };
+  const Durum durumlar[] = {
+      {"products renamed apart from their representations",
+       text::replace(text::replace(yazilan, "PRODUCT('tepsi','Tepsi'", "PRODUCT('Plate A','Plate A'"),
+                     "PRODUCT('tepsi-kapagi','Tepsi kapağı'", "PRODUCT('Plate B','Plate B'"),
+       2},
+      {"solids named after features",
+       Regex(R"(MANIFOLD_SOLID_BREP\('')").replace(yazilan, "MANIFOLD_SOLID_BREP('Boss-Extrude1'"), 2},
+      // A third product that the writer gave the tray's representation: the kernel reads the two as one.
+      {"two products sharing one representation",
+       ekle(fmt::format("#90001 = SHAPE_DEFINITION_REPRESENTATION(#90002,#{});\n"
+                        "#90002 = PRODUCT_DEFINITION_SHAPE('','',#90003);\n"
+                        "#90003 = PRODUCT_DEFINITION('design','',#90004,#{});\n"
+                        "#90004 = PRODUCT_DEFINITION_FORMATION('','',#90005);\n"
+                        "#90005 = PRODUCT('tepsi-2','Tepsi 2','',(#{}));\n",
+                        tepsi[2], tanim[1], urun[1])),
+       3},
+      {"a solid of no product",
+       ekle(fmt::format("#90001 = ADVANCED_BREP_SHAPE_REPRESENTATION('Extra',(#{},#90002),#{});\n"
+                        "#90002 = MANIFOLD_SOLID_BREP('',#{});\n",
+                        baglam[1], baglam[2], kati[1])),
+       0},
   };
   const std::string ithal = R"({"ozellikler": [{"id": "s", "tur": "step", "kaynak": "kt.step"}]})";
-  const double yapilan = hacim(test::examples_dir() / "kapakli-tepsi.kovex");
-  EXPECT_NEAR(hacim(write("adli/m.kovex", ithal)), yapilan, 1e-6 * yapilan);
+  for (const Durum& durum : durumlar) {
+    SCOPED_TRACE(durum.ne);
+    const fs::path yer = dir / "yollar";
+    os::discard(yer);
+    const fs::path step = write("yollar/ice/kt.step", durum.metin);
+    const AnalizOzeti dogrudan = analiz_ozeti(step, yer / "a1");
+    const os::RunResult kopru = kovex({"kopru", os::to_text(step), "-o", os::to_text(yer / "h")});
+    const os::RunResult kur = kovex({"kur", os::to_text(write("yollar/m.kovex", ithal))});
+    if (durum.sac_parcasi == 0) {
+      const std::string neden = fmt::format("#90002 MANIFOLD_SOLID_BREP: {}", step::SAHIPSIZ_KATI);
+      EXPECT_EQ(dogrudan.cikis, 1);
+      EXPECT_THAT(dogrudan.metin, testing::HasSubstr(neden));
+      EXPECT_EQ(kopru.exit_code, 1);
+      EXPECT_THAT(kopru.err, testing::HasSubstr(neden));
+      EXPECT_EQ(kur.exit_code, 1);
+      EXPECT_THAT(kur.out, testing::HasSubstr(neden));
+      continue;
+    }
+    EXPECT_EQ(dogrudan.cikis, 0) << dogrudan.metin;
+    EXPECT_THAT(dogrudan.kalem, testing::HasSubstr(fmt::format("{} sac parçası", durum.sac_parcasi)));
+    ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
+    const AnalizOzeti hazirlanan = analiz_ozeti(yer / "h" / "kt.step", yer / "a2");
+    EXPECT_EQ(hazirlanan.kalem, dogrudan.kalem);
+    EXPECT_EQ(hazirlanan.agirlik, dogrudan.agirlik);
+    ASSERT_EQ(kur.exit_code, 0) << kur.out;
+    const double kg = json::parse(kur.out).at("kutle").at("kg").get<double>();
+    EXPECT_EQ(text::replace(fmt::format("Ağırlık  {:.1f} kg", kg), ".", ","), dogrudan.agirlik);
+  }
 }
 
 TEST_F(KopruKomutu, AStepThatCrashesTheKernelFailsAsUnreadable) {

@@ -1,6 +1,7 @@
 // Reads a STEP file into an assembly document and walks its tree down to the placed solids.
 #include "cad/kernel/kovexcore/stepio/cozumleme.h"
 #include "cad/kernel/kovexcore/stepio/metin_denetimi.h"
+#include "cad/kernel/kovexcore/stepio/urun_eslemesi.h"
 #include "cad/kernel/kovexcore/stepio/yerlesim.h"
 
 #include <BRepCheck_Analyzer.hxx>
@@ -19,6 +20,8 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
@@ -31,6 +34,7 @@
 #include "cad/kernel/kovexcore/temel.h"
 #include "geometry/sheetgeom/sheetgeom.h"
 #include "okuyucu/step/okuma.h"
+#include "okuyucu/step/urun_sekli.h"
 
 namespace morvel::kovexcore {
 namespace {
@@ -149,6 +153,7 @@ struct Gezgin {
   const YerlesimPlani* plan = nullptr;
   std::unordered_map<std::string, std::string> numaralar;  ///< urun_numaralari of the file.
   std::vector<AdliKati> parcalar;
+  std::vector<KatiKaynagi> kaynaklar;  ///< Where the kernel found each part, in the same order.
   int ornek = 0;
   std::unordered_set<step::VarlikNo> acilanlar;  ///< The assemblies of the plan that the walk went into.
 
@@ -156,7 +161,7 @@ struct Gezgin {
     if (!XCAFDoc_ShapeTool::IsAssembly(etiket) || derinlik >= AZAMI_MONTAJ_DERINLIGI) {
       // Below that depth the kernel's own shape of the assembly is taken, which holds only the placements it read.
       if (plan && XCAFDoc_ShapeTool::IsAssembly(etiket)) throw PlanTutmadi{};
-      return yaprak(etiket, yer);
+      return yaprak(etiket, yer, derinlik == 0);
     }
     for (const auto& [urun, bilesen_yeri] : bilesenler(etiket)) gez(urun, yer * bilesen_yeri, derinlik + 1);
   }
@@ -172,9 +177,10 @@ struct Gezgin {
   /// placements that it read.
   bool hepsi_acildi() const { return !plan || acilanlar.size() == plan->montajlar.size(); }
 
-  void yaprak(const TDF_Label& etiket, const TopLoc_Location& yer) {
-    TopoDS_Shape sekil = XCAFDoc_ShapeTool::GetShape(etiket);
-    if (sekil.IsNull()) return;
+  void yaprak(const TDF_Label& etiket, const TopLoc_Location& yer, bool kokte) {
+    const TopoDS_Shape urun = XCAFDoc_ShapeTool::GetShape(etiket);
+    if (urun.IsNull()) return;
+    TopoDS_Shape sekil = urun;
     // Files do place parts mirrored or scaled, which the kernel would otherwise refuse.
     sekil.Move(yer, /*theRaiseExc=*/false);
     const std::string ad = adi(etiket);
@@ -184,6 +190,7 @@ struct Gezgin {
     const Sekiller bulunan = katilar(sekil);
     for (const TopoDS_Shape& kati : bulunan) parcalar.push_back({ad, kati, ornek, numara});
     if (bulunan.empty() && icerir(sekil, TopAbs_FACE)) parcalar.push_back({ad, sekil, 0, numara});
+    kaynaklar.resize(parcalar.size(), {urun, kokte});
   }
 };
 
@@ -208,9 +215,17 @@ class OkumaBelgesi {
   Handle(TDocStd_Document) belge_ = new TDocStd_Document("XmlOcaf");
 };
 
+/// A reading of the file by the kernel, and why its solids do not meet the products of the file's structure: empty
+/// where they do. It is said only once the faces have been checked, whose damage tells more.
+struct CekirdekOkumasi {
+  StepIcerigi icerik;
+  std::string uyusmazlik;
+};
+
 /// The file read through the kernel's document, with the placements of the plan where there is one: the kernel has
-/// then read the file of the plan in place of `yol`.
-StepIcerigi step_adli_oku(const fs::path& yol, const YerlesimPlani* plan = nullptr) {
+/// then read the file of the plan in place of `yol`. The kernel gives the placements; which product each solid is
+/// comes from the file's structure, to which each of the kernel's solids is traced back through its record.
+CekirdekOkumasi step_adli_oku(const fs::path& yol, const YerlesimPlani* plan = nullptr) {
   OkumaBelgesi okuma;
   Handle(TDocStd_Document)& belge = okuma.belge();
   STEPCAFControl_Reader okuyucu;
@@ -224,10 +239,12 @@ StepIcerigi step_adli_oku(const fs::path& yol, const YerlesimPlani* plan = nullp
   for (const TDF_Label& kok : kokler) gezgin.gez(kok, {}, 0);
   if (!gezgin.hepsi_acildi()) throw PlanTutmadi{};
   if (gezgin.parcalar.empty()) throw geometri_yok(yol);
+  std::string uyusmazlik = yapiya_gore_adlandir(*step::varliklar_oku(yol), CekirdekKayitlari(okuyucu.ChangeReader()),
+                                                gezgin.numaralar, gezgin.parcalar, gezgin.kaynaklar);
 
   Sekiller sekiller;
   for (const AdliKati& parca : gezgin.parcalar) sekiller.push_back(parca.kati);
-  return {sekiller.size() == 1 ? sekiller.front() : kap(sekiller), std::move(gezgin.parcalar)};
+  return {{sekiller.size() == 1 ? sekiller.front() : kap(sekiller), std::move(gezgin.parcalar)}, std::move(uyusmazlik)};
 }
 
 /// The plan of the file's placements; no value where it has none or its text cannot be read for one.
@@ -242,7 +259,7 @@ std::optional<YerlesimPlani> plan_yap(std::string_view metin) {
 /// The file by the plan of its placements: the kernel reads only the first placement of each product in each
 /// assembly and leaves the others to the plan. No value where the plan does not hold, or the reading failed in any way,
 /// which the reading of the whole file then reports. The caller holds the kernel's lock.
-std::optional<StepIcerigi> plana_gore_oku(const fs::path& yol, const YerlesimPlani& plan) {
+std::optional<CekirdekOkumasi> plana_gore_oku(const fs::path& yol, const YerlesimPlani& plan) {
   try {
     const os::TempDir gecici(".step-");
     const fs::path okunan = gecici / yol.filename();
@@ -253,13 +270,14 @@ std::optional<StepIcerigi> plana_gore_oku(const fs::path& yol, const YerlesimPla
   }
 }
 
-StepIcerigi step_duz_oku(const fs::path& yol) {
+/// The file as one unnamed shape: `eksik` says so.
+StepIcerigi step_duz_oku(const fs::path& yol, std::string eksik) {
   STEPControl_Reader okuyucu;
   dosyayi_yukle(okuyucu, yol);
   okuyucu.TransferRoots();
   const TopoDS_Shape sekil = okuyucu.OneShape();
   if (!icerir(sekil, TopAbs_FACE)) throw geometri_yok(yol);
-  return {sekil, {{"", sekil}}};
+  return {sekil, {{"", sekil}}, std::move(eksik)};
 }
 
 /// Whether the kernel made a solid of each solid record of the file. A solid one of whose faces it cannot build from
@@ -294,10 +312,10 @@ void yuzleri_denetle(const fs::path& yol, const StepIcerigi& icerik) {
 }
 
 /// `metin` is the text of the file where it was read, for the plan of its placements.
-StepIcerigi cekirdekle_oku(const fs::path& yol, const std::optional<YerlesimPlani>& plan = std::nullopt) {
+CekirdekOkumasi cekirdekle_oku(const fs::path& yol, const std::optional<YerlesimPlani>& plan = std::nullopt) {
   const kovexaktarim::AktarimKilidi kilit;
   if (plan) {
-    if (std::optional<StepIcerigi> icerik = plana_gore_oku(yol, *plan)) return std::move(*icerik);
+    if (std::optional<CekirdekOkumasi> okuma = plana_gore_oku(yol, *plan)) return std::move(*okuma);
   }
   try {
     return step_adli_oku(yol);
@@ -305,10 +323,33 @@ StepIcerigi cekirdekle_oku(const fs::path& yol, const std::optional<YerlesimPlan
     // Where the kernel fails on the file's structure, its plain reading may still give the shape, without the names
     // of the parts. Only the kernel's failure is taken so: a fault of the engine's own, as an exhausted memory, fails
     // the import by name.
-    kLog.warning("{}: parça adları okunamadı, dosya tek şekil olarak okunuyor ({}: {})", os::to_text(yol.filename()),
-                 hata.DynamicType()->Name(), hata.GetMessageString());
-    return step_duz_oku(yol);
+    std::string eksik = fmt::format(
+        "STEP dosyasının parçaları ayrılamadı, dosya tek şekil olarak, parça adları olmadan "
+        "okundu (çekirdek: {}: {})",
+        hata.DynamicType()->Name(), hata.GetMessageString());
+    kLog.warning("{}: {}", os::to_text(yol.filename()), eksik);
+    return {step_duz_oku(yol, std::move(eksik))};
   }
+}
+
+/// The reading, once it is known to meet the file's structure.
+StepIcerigi yapiya_uyan(CekirdekOkumasi okuma, const fs::path& yol) {
+  if (!okuma.uyusmazlik.empty()) {
+    throw KovexHata("STEP dosyasının yapısı çekirdeğin okumasıyla uyuşmuyor: {}: {}", okuma.uyusmazlik,
+                    os::to_text(yol.filename()));
+  }
+  return std::move(okuma.icerik);
+}
+
+/// A solid that no product's shape holds would go unweighed: every road refuses the file for it, as damage.
+void sahipsiz_katilari_denetle(const fs::path& yol) {
+  const auto tablo = step::varliklar_oku(yol);
+  const auto sekiller = step::urun_sekilleri(*tablo);
+  if (sekiller.empty()) return;
+  const std::vector<step::VarlikNo> sahipsiz = step::sahipsiz_katilar(*tablo, sekiller);
+  if (sahipsiz.empty()) return;
+  throw KovexHata("STEP dosyası bozuk: #{} {}: {}: {}", sahipsiz.front(), tablo->tip(sahipsiz.front()),
+                  step::SAHIPSIZ_KATI, os::to_text(yol.filename()));
 }
 
 }  // namespace
@@ -317,13 +358,16 @@ std::optional<StepIcerigi> yerlesimlerden_cozumle(const fs::path& yol, std::stri
   const std::optional<YerlesimPlani> plan = plan_yap(metin);
   if (!plan) return std::nullopt;
   const kovexaktarim::AktarimKilidi kilit;
-  return plana_gore_oku(yol, *plan);
+  std::optional<CekirdekOkumasi> okuma = plana_gore_oku(yol, *plan);
+  if (!okuma) return std::nullopt;
+  return yapiya_uyan(std::move(*okuma), yol);
 }
 
 StepIcerigi step_cozumle(const fs::path& yol, bool yerlesimlerden) {
-  if (!os::is_file(yol)) return cekirdekle_oku(yol);
+  if (!os::is_file(yol)) return yapiya_uyan(cekirdekle_oku(yol), yol);
   const std::string metin = os::read_file(yol);
   metni_denetle(metin, os::to_text(yol.filename()));
+  sahipsiz_katilari_denetle(yol);
   // The kernel holds a record's number in 32 bits: a file numbered beyond reads as one without geometry, so it reads a
   // copy numbered from 1, under the same name.
   std::optional<os::TempDir> gecici;
@@ -334,9 +378,9 @@ StepIcerigi step_cozumle(const fs::path& yol, bool yerlesimlerden) {
     okunan = *gecici / yol.filename();
     os::write_file(okunan, *kucuk);
   }
-  StepIcerigi icerik = cekirdekle_oku(okunan, yerlesimlerden ? plan_yap(kucuk ? *kucuk : metin) : std::nullopt);
-  yuzleri_denetle(yol, icerik);
-  return icerik;
+  CekirdekOkumasi okuma = cekirdekle_oku(okunan, yerlesimlerden ? plan_yap(kucuk ? *kucuk : metin) : std::nullopt);
+  yuzleri_denetle(yol, okuma.icerik);
+  return yapiya_uyan(std::move(okuma), yol);
 }
 
 }  // namespace morvel::kovexcore

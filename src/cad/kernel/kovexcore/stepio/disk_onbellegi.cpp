@@ -89,7 +89,8 @@ Json parca_kaydi(const StepIcerigi& icerik) {
     adli.push_back(parca.ornek != 0);
     numaralar.push_back(parca.no);
   }
-  return {{"tek", adlar.size() == 1}, {"adlar", adlar}, {"ornek", ornekler}, {"adli", adli}, {"numaralar", numaralar}};
+  return {{"tek", adlar.size() == 1}, {"adlar", adlar},       {"ornek", ornekler}, {"adli", adli},
+          {"numaralar", numaralar},   {"eksik", icerik.eksik}};
 }
 
 StepIcerigi parcalari_coz(TopoDS_Shape sekil, const Json& kayit) {
@@ -101,7 +102,7 @@ StepIcerigi parcalari_coz(TopoDS_Shape sekil, const Json& kayit) {
       numaralar.size() < adlar.size()) {
     throw InvalidValue("parca sayisi");
   }
-  StepIcerigi icerik{.sekil = std::move(sekil)};
+  StepIcerigi icerik{.sekil = std::move(sekil), .eksik = json::text(kayit, "eksik")};
   for (std::size_t i = 0; i < sekiller.size(); ++i) {
     icerik.parcalar.push_back({json::to_text(adlar[i]), sekiller[i],
                                json::truthy(adli[i]) ? json::to_int(ornekler[i]) : 0, json::to_text(numaralar[i])});

@@ -23,6 +23,9 @@ struct AdliKati {
 struct StepIcerigi {
   TopoDS_Shape sekil;  ///< The only part itself, or a compound of the parts in their order.
   std::vector<AdliKati> parcalar;
+  /// What the reading lost, for the user: where the kernel could read the file only as one shape, that its parts
+  /// and their names are not told apart. Empty for a whole reading.
+  std::string eksik = {};
 };
 
 /// Where an import is kept between runs.

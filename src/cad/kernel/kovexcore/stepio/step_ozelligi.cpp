@@ -19,6 +19,7 @@ TopoDS_Shape step(const TopoDS_Shape& govde, Deger oz, const Eskizler&, Baglam& 
   const auto icerik = step_oku(yol);
   o.belirsizlik_ekle(step::birimler(*step::varliklar_oku(yol)).belirsizlik_mm);
   const TopoDS_Shape sonuc = govde.IsNull() ? icerik->sekil : birlestir(govde, icerik->sekil, Islem::ekle);
+  if (!icerik->eksik.empty()) o.uyar(oz, icerik->eksik + ": " + ad);
 
   // Instance numbers go on from those of earlier imports, so that they are unique in the build.
   int taban = 0;

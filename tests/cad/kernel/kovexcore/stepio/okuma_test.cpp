@@ -352,6 +352,18 @@ TEST_F(StepOkuma, AWriteKeepsFourRecordsAndClearsWhatFailedWritesLeft) {
   EXPECT_FALSE(step_diske_yaz(onbellek / "yeni.tmp", "7", {{kup, {{"Küp", kup, 1}}}}));
 }
 
+/// Where the kernel could read a file only as one shape, the import says so to its user: the note crosses from the
+/// worker and comes back from the disk with the shape.
+TEST_F(StepOkuma, AReadingThatLostItsPartsSaysSoFromTheWorkerAndTheDisk) {
+  const TopoDS_Shape kup = test::kutu_kati({1, 1, 1});
+  const StepIcerigi okunan{kup, {{"", kup}}, "parçaları ayrılamadı"};
+  EXPECT_EQ(parcalari_coz(kup, parca_kaydi(okunan)).eksik, okunan.eksik);
+  ASSERT_TRUE(step_diske_yaz(onbellek, "k", {okunan}));
+  const std::optional<StepDiskKaydi> diskten = step_diskten_oku(onbellek, "k");
+  ASSERT_TRUE(diskten);
+  EXPECT_EQ(diskten->icerik.eksik, okunan.eksik);
+}
+
 TEST_F(StepOkuma, TheFeatureFusesItsFileAndNumbersInstancesAcrossImports) {
   step_yaz(test::kutu_kati({10, 10, 10}), dir / "ice/a.step", "A");
   step_yaz(test::kutu_kati({10, 10, 10}, {5, 0, 0}), dir / "ice/b.step", "B");
