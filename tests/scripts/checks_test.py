@@ -109,6 +109,14 @@ class ChecksFailWhenTheProgramsFail(unittest.TestCase):
         self.assertIn("as it is: does not build", self.fails("damage-models", "--kovex", bins / "kovex", "--every", 50,
                                                              ROOT / "examples/plaka.kovex"))
 
+    @unittest.skipUnless((BUILT / "morvel").exists(), "the analysis is not built")
+    def test_an_analysis_that_never_reads_the_settings_it_is_given(self):
+        # Every spoilt value then quotes as before.
+        blind = f'#!/bin/sh\nPELMORA_VERI="$(mktemp -d -p {self.folder})" exec "{BUILT / "morvel"}" "$@"\n'
+        bins = programs(self.folder / "blind", blind, REFUSING)
+        self.assertIn("the settings it was given were not read",
+                      self.fails("walk-settings", "--bin", bins, "--sample", 3, "--jobs", 3))
+
     @unittest.skipUnless((BUILT / "kovex").exists(), "Kovex is not built")
     def test_an_analysis_that_refuses_the_parts_that_kovex_builds(self):
         bins = programs(self.folder / "refusing", REFUSING, BUILT / "kovex")
