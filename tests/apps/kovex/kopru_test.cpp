@@ -280,6 +280,66 @@ TEST_F(KopruKomutu, EveryRoadTakesTheSameSolidsForTheSameProducts) {
   }
 }
 
+/// Writers that give each placement of a part a definition of its own give the definitions one representation. Under
+/// the part's one name, every road reads one part placed twice; under two names the kernel, which reads the two as one,
+/// cannot tell which placement is which, and the bridge and the import refuse the file by name.
+TEST_F(KopruKomutu, PlacementsGivenDefinitionsOfTheirOwnAreOnePartOrRefusedByName) {
+  write("tepsi.kovex", os::read_file(test::examples_dir() / "tepsi.kovex"));
+  const fs::path model = write("iki.kovex", R"({"no": "iki", "ozellikler": [
+    {"id": "p1", "tur": "parca", "no": "tepsi", "sabit": true},
+    {"id": "p2", "tur": "parca", "no": "tepsi", "m": [1, 0, 0, 500, 0, 1, 0, 0, 0, 0, 1, 0]}]})");
+  ASSERT_EQ(kovex({"kopru", os::to_text(model), "-o", os::to_text(dir / "iki")}).exit_code, 0);
+  const std::string yazilan = os::read_file(dir / "iki" / "iki.step");
+  // The bridge wrote the root and a definition for each placement: the second's takes the first's representation,
+  // and its own keeps no solid.
+  const std::vector<Match> sekiller =
+      Regex(R"(#([0-9]+) = SHAPE_DEFINITION_REPRESENTATION\(#([0-9]+),#([0-9]+)\);)").find_all(yazilan);
+  ASSERT_EQ(sekiller.size(), 3u);
+  const std::string ilk = sekiller[1][3], ikinci = sekiller[2][3];
+  std::string metin =
+      text::replace(yazilan, fmt::format("SHAPE_DEFINITION_REPRESENTATION(#{},#{});", sekiller[2][2], ikinci),
+                    fmt::format("SHAPE_DEFINITION_REPRESENTATION(#{},#{});", sekiller[2][2], ilk));
+  metin = text::replace(metin, fmt::format("REPRESENTATION_RELATIONSHIP('','',#{},", ikinci),
+                        fmt::format("REPRESENTATION_RELATIONSHIP('','',#{},", ilk));
+  const Match temsil =
+      Regex(fmt::format(R"(#{} = ADVANCED_BREP_SHAPE_REPRESENTATION\('[^']*',\(#([0-9]+),#([0-9]+)\),)", ikinci))
+          .search(metin);
+  ASSERT_TRUE(temsil);
+  metin = text::replace(metin, fmt::format("(#{},#{}),", temsil[1], temsil[2]), fmt::format("(#{}),", temsil[1]));
+  metin = Regex(fmt::format(R"(#{} = MANIFOLD_SOLID_BREP\([^;]*\);\n)", temsil[2])).replace(metin, "");
+  const std::vector<Match> urunler = Regex(R"(PRODUCT\('Tepsi','Tepsi')").find_all(metin);
+  ASSERT_EQ(urunler.size(), 2u);
+  std::string adlari = metin;
+  adlari.replace(urunler[1].start(), urunler[1][0].size(), "PRODUCT('Tepsi B','Tepsi B'");
+
+  const std::string ithal = R"({"ozellikler": [{"id": "s", "tur": "step", "kaynak": "iki.step"}]})";
+  for (const auto& [step, tek_ad] : {std::pair{metin, true}, std::pair{adlari, false}}) {
+    SCOPED_TRACE(tek_ad ? "one name" : "two names");
+    const fs::path yer = dir / "yollar";
+    os::discard(yer);
+    const fs::path dosya = write("yollar/ice/iki.step", step);
+    const AnalizOzeti dogrudan = analiz_ozeti(dosya, yer / "a1");
+    EXPECT_EQ(dogrudan.cikis, 0) << dogrudan.metin;
+    EXPECT_THAT(dogrudan.kalem, testing::HasSubstr(tek_ad ? "1 sac parçası" : "2 sac parçası"));
+    const os::RunResult kopru = kovex({"kopru", os::to_text(dosya), "-o", os::to_text(yer / "h")});
+    const os::RunResult kur = kovex({"kur", os::to_text(write("yollar/m.kovex", ithal))});
+    if (!tek_ad) {
+      EXPECT_EQ(kopru.exit_code, 1);
+      EXPECT_THAT(kopru.err, testing::HasSubstr("çekirdeğin okumasında başka bir ürünün"));
+      EXPECT_EQ(kur.exit_code, 1);
+      EXPECT_THAT(kur.out, testing::HasSubstr("çekirdeğin okumasında başka bir ürünün"));
+      continue;
+    }
+    ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
+    const AnalizOzeti hazirlanan = analiz_ozeti(yer / "h" / "iki.step", yer / "a2");
+    EXPECT_EQ(hazirlanan.kalem, dogrudan.kalem);
+    EXPECT_EQ(hazirlanan.agirlik, dogrudan.agirlik);
+    ASSERT_EQ(kur.exit_code, 0) << kur.out;
+    const double kg = json::parse(kur.out).at("kutle").at("kg").get<double>();
+    EXPECT_EQ(text::replace(fmt::format("Ağırlık  {:.1f} kg", kg), ".", ","), dogrudan.agirlik);
+  }
+}
+
 TEST_F(KopruKomutu, AStepThatCrashesTheKernelFailsAsUnreadable) {
   const fs::path kaynak = dir / "plaka.step";
   test::cekirdegi_bozan_step_yaz(kaynak);

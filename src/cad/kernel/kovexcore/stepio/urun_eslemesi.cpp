@@ -94,6 +94,7 @@ class Eslestirme {
       if (sahip == sahipler_.end()) return kayit(tablo_, no) + ": " + std::string(step::SAHIPSIZ_KATI);
       if (kaynak.kokte) kokte_okunan_.try_emplace(no, i);
       if (tanim) continue;
+      atanan_.try_emplace(no, i);
       const auto ortak = std::ranges::find_if(
           sahip->second, [&](VarlikNo aday) { return std::ranges::find(cekirdegin, aday) != cekirdegin.end(); });
       tanim = ortak != sahip->second.end() ? *ortak : sahip->second.front();
@@ -105,8 +106,9 @@ class Eslestirme {
     return {};
   }
 
-  /// A product whose solids the kernel gave another: a root of the file gets a copy of them; a placed one, whose
-  /// placements the kernel merged with the other's, cannot be told apart.
+  /// A product whose solids the kernel gave another: a root of the file gets a copy of them. Placed ones, whose
+  /// placements the kernel merged with the other's, are that part where the file gives both one name, as writers
+  /// that give each placement a definition of its own do; under another name they cannot be told apart.
   std::string urunleri_tamamla() {
     const std::unordered_set<VarlikNo> yerlesen = yerlesenler(yapi_);
     int ornek = 0;
@@ -117,6 +119,7 @@ class Eslestirme {
         return kokte_okunan_.contains(kati);
       });
       if (!kopyalanir) {
+        if (ayni_adli(tanim, sekil.katilar)) continue;
         return fmt::format("#{} ürününün katısı {} çekirdeğin okumasında başka bir ürünün", tanim,
                            kayit(tablo_, sekil.katilar.front()));
       }
@@ -137,6 +140,15 @@ class Eslestirme {
   }
 
  private:
+  /// Whether every solid of the definition went to a part of its own product's name.
+  bool ayni_adli(VarlikNo tanim, const std::vector<VarlikNo>& katilar) const {
+    const std::string ad = urun_adi(yapi_, tanim);
+    return std::ranges::all_of(katilar, [&](VarlikNo kati) {
+      const auto parca = atanan_.find(kati);
+      return parca != atanan_.end() && parcalar_[parca->second].ad == ad;
+    });
+  }
+
   void adlandir(AdliKati& parca, VarlikNo tanim) const {
     parca.ad = urun_adi(yapi_, tanim);
     const auto no = numaralar_.find(text::trim(parca.ad));
@@ -154,6 +166,7 @@ class Eslestirme {
   std::unordered_set<const void*> okunan_urunler_;          ///< The product shapes whose records are among these.
   std::unordered_set<VarlikNo> bulunanlar_;                 ///< The definitions that a part was found for.
   std::unordered_map<VarlikNo, std::size_t> kokte_okunan_;  ///< A solid record → the first root part made of it.
+  std::unordered_map<VarlikNo, std::size_t> atanan_;        ///< A solid record → the first part named by it.
 };
 
 }  // namespace
