@@ -64,19 +64,54 @@ std::optional<std::size_t> inflate_into(std::string* plain, std::string_view pac
 }  // namespace
 
 std::string compress(std::string_view bytes, Framing framing, int level) {
+  Deflater deflater(framing, level);
+  deflater.add(bytes);
+  return deflater.finish();
+}
+
+struct Deflater::State {
   z_stream stream{};
-  if (deflateInit2(&stream, level, Z_DEFLATED, window_bits(framing), kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
-    throw InvalidValue("Sıkıştırma başlatılamadı (düzey {}).", level);
-  }
-  const StreamEnd end(&stream, deflateEnd);
   std::string packed;
-  int status = Z_OK;
-  while (status == Z_OK) {
-    refill(stream, bytes);
-    status = step(::deflate, stream, bytes.empty() ? Z_FINISH : Z_NO_FLUSH, packed);
+  bool finished = false;
+
+  State(Framing framing, int level) {
+    if (deflateInit2(&stream, level, Z_DEFLATED, window_bits(framing), kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+      throw InvalidValue("Sıkıştırma başlatılamadı (düzey {}).", level);
+    }
   }
-  if (status != Z_STREAM_END) throw SystemError("Sıkıştırma tamamlanamadı.");
-  return packed;
+  ~State() { deflateEnd(&stream); }
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  /// Feeds all of `bytes`, and with `flush` Z_FINISH ends the stream. Gives zlib's last status.
+  int run(std::string_view bytes, int flush) {
+    if (finished) throw InvalidValue("Sıkıştırma zaten tamamlandı.");
+    while (true) {
+      refill(stream, bytes);
+      const bool all_handed_over = bytes.empty();
+      const int status = step(::deflate, stream, all_handed_over ? flush : Z_NO_FLUSH, packed);
+      // Z_BUF_ERROR only says that a turn without input had nothing to give.
+      if (flush == Z_NO_FLUSH && status == Z_BUF_ERROR) return Z_OK;
+      if (status != Z_OK) return status;
+      // Without finishing, zlib holds back nothing it could give once it leaves room in its output.
+      if (flush == Z_NO_FLUSH && all_handed_over && stream.avail_in == 0 && stream.avail_out > 0) return Z_OK;
+    }
+  }
+};
+
+Deflater::Deflater(Framing framing, int level) : state_(std::make_unique<State>(framing, level)) {}
+Deflater::~Deflater() = default;
+Deflater::Deflater(Deflater&&) noexcept = default;
+Deflater& Deflater::operator=(Deflater&&) noexcept = default;
+
+void Deflater::add(std::string_view bytes) {
+  if (!bytes.empty() && state_->run(bytes, Z_NO_FLUSH) != Z_OK) throw SystemError("Sıkıştırma tamamlanamadı.");
+}
+
+std::string Deflater::finish() {
+  if (state_->run({}, Z_FINISH) != Z_STREAM_END) throw SystemError("Sıkıştırma tamamlanamadı.");
+  state_->finished = true;
+  return std::move(state_->packed);
 }
 
 std::optional<std::string> inflate(std::string_view packed, Framing framing, std::size_t max_size) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,23 @@ enum class Framing {
 
 /// `level` runs from 0 (stored) to 9 (smallest).
 std::string compress(std::string_view bytes, Framing framing, int level = 6);
+
+/// Compresses bytes that arrive in pieces, so that the plain bytes need never be in memory whole.
+class Deflater {
+ public:
+  explicit Deflater(Framing framing, int level = 6);
+  ~Deflater();
+  Deflater(Deflater&&) noexcept;
+  Deflater& operator=(Deflater&&) noexcept;
+
+  void add(std::string_view bytes);
+  /// The whole stream. Nothing may be added after.
+  std::string finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 /// The plain bytes; no value when the stream is invalid or holds more than `max_size` bytes. Memory grows with the
 /// output, never with `max_size`. Bytes after the stream are ignored, and a stream cut short gives what it has.

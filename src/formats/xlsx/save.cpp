@@ -1,4 +1,5 @@
-// Hands a finished workbook to libxlsxwriter, which can take nothing back and so sees only the final state.
+// Saves a finished workbook: a plain one by our own writer, any other by libxlsxwriter, which can take nothing back and
+// so sees only the final state.
 #include <xlsxwriter.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "base/error.h"
 #include "base/os/files.h"
 #include "formats/xlsx/notation.h"
+#include "formats/xlsx/plain_writer.h"
 #include "formats/xlsx/sheet_content.h"
 #include "formats/xlsx/workbook.h"
 
@@ -160,7 +162,7 @@ class SheetWriter {
     }
   }
 
-  /// Row by row, each row's height before its cells: written in constant memory, the library takes no row back.
+  /// Row by row, each row's height before its cells.
   void write_cells() {
     auto height = content_.row_heights.begin();
     const auto heights_to = [&](int last) {
@@ -247,20 +249,23 @@ void Workbook::write(const fs::path& file, const std::function<void(std::size_t)
   os::make_dirs(file.parent_path());
   os::StagedFile staged(file);
 
-  // Without merged cells, comments, pictures or lists to choose from, which it can only write while it holds every
-  // row, the library writes each row out as the next begins and does not hold a second copy of the workbook: the
-  // cells are already in row order.
-  lxw_workbook_options options{};
-  options.constant_memory = std::ranges::none_of(sheets_, [](const auto& sheet) {
-    const SheetContent& content = *sheet->content_;
-    return !content.merged.empty() || !content.comments.empty() || !content.pictures.empty() ||
-           !content.validations.empty();
-  });
+  // Merged cells, comments, pictures and lists to choose from are the library's to write; it writes the other sheets
+  // a row at a time, in order, where ours writes them side by side.
+  std::vector<const SheetContent*> contents;
+  for (const auto& sheet : sheets_) contents.push_back(sheet->content_.get());
+  if (std::ranges::all_of(contents, [](const SheetContent* content) { return is_plain(*content); })) {
+    os::OutputFile out(staged.path());
+    write_plain(contents, taken, [&out](std::string_view bytes) { out.write(bytes); });
+    out.close();
+    staged.commit();
+    return;
+  }
+
   std::unique_ptr<lxw_workbook, decltype(&lxw_workbook_free)> book(
-      created(workbook_new_opt(os::to_text(staged.path()).c_str(), &options)), lxw_workbook_free);
+      created(workbook_new(os::to_text(staged.path()).c_str())), lxw_workbook_free);
   Formats formats(book.get());
   for (std::size_t sheet = 0; sheet < sheets_.size(); ++sheet) {
-    SheetWriter(*sheets_[sheet]->content_, book.get(), formats).write();
+    SheetWriter(*contents[sheet], book.get(), formats).write();
     if (taken) taken(sheet);
   }
   check(workbook_close(book.release()));

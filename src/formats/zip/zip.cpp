@@ -3,8 +3,12 @@
 
 #include <zip.h>
 
+#include <limits>
 #include <new>
+#include <set>
 
+#include "base/deflate.h"
+#include "base/digest.h"
 #include "base/error.h"
 #include "base/os/files.h"
 
@@ -48,6 +52,39 @@ void add_entry(zip_t* archive, const Entry& entry) {
   if (zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, kDeflateLevel) < 0) fail_writing(zip_strerror(archive));
 }
 
+// The records of the archive's layout, little-endian throughout.
+constexpr std::uint32_t kLocalHeader = 0x04034b50;
+constexpr std::uint32_t kCentralHeader = 0x02014b50;
+constexpr std::uint32_t kEndOfDirectory = 0x06054b50;
+constexpr std::uint16_t kVersion = 20;  // 2.0: deflate.
+constexpr std::uint16_t kNamesInUtf8 = 1 << 11;
+constexpr std::uint16_t kDeflated = 8;
+constexpr std::uint16_t kFirstDay = (0 << 9) | (1 << 5) | 1;  // 1 January 1980, which keeps the bytes of a run alike.
+constexpr std::uint64_t kMax32 = std::numeric_limits<std::uint32_t>::max();
+
+void put16(std::string& out, std::uint64_t value) {
+  out += static_cast<char>(value & 0xFF);
+  out += static_cast<char>((value >> 8) & 0xFF);
+}
+
+void put32(std::string& out, std::uint64_t value) {
+  put16(out, value & 0xFFFF);
+  put16(out, value >> 16);
+}
+
+/// What the local and the central header share, from the version needed to the length of the name.
+void put_entry_facts(std::string& out, const DeflatedEntry& entry) {
+  put16(out, kVersion);
+  put16(out, kNamesInUtf8);
+  put16(out, kDeflated);
+  put16(out, 0);  // The time of day.
+  put16(out, kFirstDay);
+  put32(out, entry.crc);
+  put32(out, entry.deflated.size());
+  put32(out, entry.size);
+  put16(out, entry.name.size());
+}
+
 std::string contents_of(zip_source_t* source) {
   zip_stat_t status;
   if (zip_source_stat(source, &status) < 0 || zip_source_open(source) < 0)
@@ -72,6 +109,72 @@ std::string pack(std::span<const Entry> entries) {
 }
 
 void write(const fs::path& file, std::span<const Entry> entries) { os::write_atomic(file, pack(entries)); }
+
+struct EntryDeflater::State {
+  DeflatedEntry entry;
+  deflate::Deflater deflater;
+};
+
+EntryDeflater::EntryDeflater(std::string name, int level)
+    : state_(new State{.entry = {.name = std::move(name)},
+                       .deflater = deflate::Deflater(deflate::Framing::kRaw, level)}) {}
+EntryDeflater::~EntryDeflater() = default;
+EntryDeflater::EntryDeflater(EntryDeflater&&) noexcept = default;
+
+void EntryDeflater::add(std::string_view bytes) {
+  state_->entry.crc = digest::crc32(bytes, state_->entry.crc);
+  state_->entry.size += bytes.size();
+  state_->deflater.add(bytes);
+}
+
+DeflatedEntry EntryDeflater::finish() && {
+  state_->entry.deflated = state_->deflater.finish();
+  state_->entry.deflated.shrink_to_fit();  // Entries wait for each other to be packed.
+  return std::move(state_->entry);
+}
+
+void pack(std::span<const DeflatedEntry> entries, const std::function<void(std::string_view)>& write) {
+  if (entries.empty()) fail_writing("arşiv boş");
+  if (entries.size() > std::numeric_limits<std::uint16_t>::max()) fail_writing("çok fazla girdi");
+  std::uint64_t written = 0;
+  std::string header;
+  std::string directory;
+  std::set<std::string_view> names;
+  for (const DeflatedEntry& entry : entries) {
+    if (entry.name.empty() || entry.name.size() > std::numeric_limits<std::uint16_t>::max())
+      fail_writing("geçersiz girdi adı");
+    if (!names.insert(entry.name).second) fail_writing(entry.name + " iki kez var");
+    if (entry.size > kMax32 || entry.deflated.size() > kMax32 || written > kMax32)
+      fail_writing(entry.name + " çok büyük");
+    put32(directory, kCentralHeader);
+    put16(directory, kVersion);  // Made by: MS-DOS attributes, version 2.0.
+    put_entry_facts(directory, entry);
+    for (int none = 0; none < 4; ++none) put16(directory, 0);  // extra field, comment, disk, internal attributes
+    put32(directory, 0);                                       // external attributes
+    put32(directory, written);
+    directory += entry.name;
+
+    header.clear();
+    put32(header, kLocalHeader);
+    put_entry_facts(header, entry);
+    put16(header, 0);  // extra field
+    header += entry.name;
+    write(header);
+    write(entry.deflated);
+    written += header.size() + entry.deflated.size();
+  }
+  if (written > kMax32 || directory.size() > kMax32) fail_writing("arşiv çok büyük");
+  const std::size_t directory_size = directory.size();
+  put32(directory, kEndOfDirectory);
+  put16(directory, 0);  // this disk
+  put16(directory, 0);  // the directory's disk
+  put16(directory, entries.size());
+  put16(directory, entries.size());
+  put32(directory, directory_size);
+  put32(directory, written);
+  put16(directory, 0);  // comment
+  write(directory);
+}
 
 struct Archive::State {
   std::string bytes;

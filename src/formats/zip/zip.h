@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,6 +23,35 @@ std::string pack(std::span<const Entry> entries);
 
 /// Packs `entries` and replaces `file` with them in one step.
 void write(const std::filesystem::path& file, std::span<const Entry> entries);
+
+/// An entry deflated before the archive is put together, so that entries can be packed side by side and their plain
+/// bytes need never be held whole.
+struct DeflatedEntry {
+  std::string name;
+  /// The raw DEFLATE stream.
+  std::string deflated;
+  std::uint32_t crc = 0;
+  std::uint64_t size = 0;
+};
+
+/// Deflates one entry from the pieces handed to it.
+class EntryDeflater {
+ public:
+  EntryDeflater(std::string name, int level);
+  ~EntryDeflater();
+  EntryDeflater(EntryDeflater&&) noexcept;
+
+  void add(std::string_view bytes);
+  DeflatedEntry finish() &&;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+/// Hands the bytes of an archive of entries already deflated, in their order, to `write` piece by piece. Throws
+/// `InvalidValue` where the archive would need the 64-bit extension, which no entry of ours comes near.
+void pack(std::span<const DeflatedEntry> entries, const std::function<void(std::string_view)>& write);
 
 /// An archive held in memory. Damage throws `InvalidValue`. Names are matched without regard to ASCII letter case.
 class Archive {

@@ -37,6 +37,7 @@ TEST_F(Written, EveryKindOfValueComesBack) {
   const std::vector<Value> values{true,
                                   -12,
                                   0.125,
+                                  0.1 + 0.2,
                                   "  Ağırlık <&> 😀 ",
                                   "=1+1",
                                   "a\x01\r\nb_x0041_",
@@ -137,6 +138,45 @@ TEST_F(Written, AMergeWithoutPicturesOrCommentsKeepsItsPlace) {
   EXPECT_EQ(back.value(address("F3")), Value("Başlık"));
   EXPECT_EQ(back.value(address("B9")), Value(2.5));
   EXPECT_EQ(back.merged, std::vector{range("F3:AA4")});
+}
+
+// A merged range sends a workbook to the library's writer, and without one our own writes it: both give the same.
+TEST_F(Written, EitherWriterGivesTheSameSheets) {
+  sheet.set_row(1, std::vector<std::string>{"Parça", " boşluklu ", "a&b<c>\"d\"", ""});
+  sheet.set({8, 1}, "", {.fill = 0xFECACA});
+  sheet.set_row(2, Row{1.5, std::int64_t{-3}, true, "12"}, {.number_format = "0.00"});
+  sheet.set({3, 1}, DateTime{{2024, 5, 1}});
+  sheet.set({3, 2}, DateTime{{2024, 5, 1}, 8, 30, 0}, {.number_format = "DD.MM.YYYY"});
+  sheet.set({3, 3}, Formula{"=A2*2", 3.0});
+  sheet.set({3, 4}, Formula{"=B1", "x"});
+  sheet.restyle_range(range("A5:C6"), {.fill = 0xFECACA, .border = 0x7F7F7F});
+  sheet.set({7, 30}, "uzak", {.alignment = Alignment{.horizontal = Horizontal::kCentre, .rotation = -45}});
+  sheet.set_column_width(1, 0);
+  sheet.set_column_width(2, 0.5);
+  sheet.set_column_width(3, 25);
+  sheet.set_row_height(4, 0);
+  sheet.set_row_height(9, 40);
+  sheet.set_frozen_panes(address("B2"));
+  sheet.set_filter(range("A1:D3"));
+  book.add_sheet("İkinci'n sayfası & <").set({2, 2}, "ikinci");
+
+  const fs::path plain = dir / "plain.xlsx";
+  book.save(plain);
+  book.add_sheet("Birleşik").merge(range("A1:B2"));
+  const fs::path library = dir / "library.xlsx";
+  book.save(library);
+  for (const Formulas formulas : {Formulas::kAsText, Formulas::kStoredResults}) {
+    const std::vector<Sheet> ours = read(plain, {.formulas = formulas});
+    const std::vector<Sheet> theirs = read(library, {.formulas = formulas});
+    ASSERT_EQ(ours.size() + 1, theirs.size());
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+      EXPECT_EQ(ours[i].name, theirs[i].name);
+      EXPECT_EQ(ours[i].table(), theirs[i].table()) << ours[i].name;
+      EXPECT_EQ(ours[i].hidden_rows, theirs[i].hidden_rows);
+      EXPECT_EQ(ours[i].hidden_columns, theirs[i].hidden_columns);
+    }
+  }
+  EXPECT_EQ(read(plain).front().value({3, 1}), Value(DateTime{{2024, 5, 1}}));
 }
 
 TEST_F(Written, RefusesWhatWouldGiveABrokenFile) {

@@ -8,8 +8,28 @@ namespace {
 
 const std::vector<Entry> kEntries{{"z/ölçü.txt", std::string(100'000, 'x')}, {"[a].xml", "<a/>"}, {"empty", ""}};
 
-TEST(Zip, KeepsOrderAndContentAndDeflates) {
-  const std::string bytes = pack(kEntries);
+/// Packed from entries deflated beforehand, each handed over in pieces of three bytes.
+std::string pack_deflated(std::span<const Entry> entries) {
+  std::vector<DeflatedEntry> deflated;
+  for (const Entry& entry : entries) {
+    EntryDeflater deflater(entry.name, 2);
+    for (std::size_t at = 0; at < entry.bytes.size(); at += 3)
+      deflater.add(std::string_view(entry.bytes).substr(at, 3));
+    deflated.push_back(std::move(deflater).finish());
+  }
+  std::string bytes;
+  pack(deflated, [&](std::string_view piece) { bytes += piece; });
+  return bytes;
+}
+
+using Packer = std::string (*)(std::span<const Entry>);
+
+class Packed : public testing::TestWithParam<Packer> {};
+
+INSTANTIATE_TEST_SUITE_P(Zip, Packed, testing::Values<Packer>(&pack, &pack_deflated));
+
+TEST_P(Packed, KeepsOrderAndContentAndDeflates) {
+  const std::string bytes = GetParam()(kEntries);
   EXPECT_LT(bytes.size(), 1000);
   Archive archive(bytes, 200'000);
   EXPECT_THAT(archive.names(), testing::ElementsAre("z/ölçü.txt", "[a].xml", "empty"));
@@ -18,14 +38,18 @@ TEST(Zip, KeepsOrderAndContentAndDeflates) {
   EXPECT_THROW(archive.read("b"), InvalidValue);
 }
 
+TEST_P(Packed, RefusesANameTwice) {
+  EXPECT_THROW(GetParam()(std::vector<Entry>{{"a", "1"}, {"a", "2"}}), InvalidValue);
+}
+
 TEST(Zip, TheLimitCoversAllReadsTogether) {
   Archive archive(pack(kEntries), 150'000);
   archive.read(kEntries[0].name);
   EXPECT_ERROR(archive.read(kEntries[0].name), InvalidValue, testing::HasSubstr("çok büyük"));
 }
 
-TEST(Zip, AChangedByteIsAnErrorOrHarmless) {
-  const std::string bytes = pack(kEntries);
+TEST_P(Packed, AChangedByteIsAnErrorOrHarmless) {
+  const std::string bytes = GetParam()(kEntries);
   int errors = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     std::string damaged = bytes;
@@ -38,8 +62,6 @@ TEST(Zip, AChangedByteIsAnErrorOrHarmless) {
   }
   EXPECT_GT(errors, 0);
 }
-
-TEST(Zip, RefusesANameTwice) { EXPECT_THROW(pack(std::vector<Entry>{{"a", "1"}, {"a", "2"}}), InvalidValue); }
 
 }  // namespace
 }  // namespace morvel::zip

@@ -1,0 +1,511 @@
+// A workbook written by hand: the documents of the package, the styles that its cells use, and each sheet as XML,
+// deflated as it is written. A large report spends most of its saving here, and its sheets do not wait on each other.
+#include "formats/xlsx/plain_writer.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/os/thread.h"
+#include "formats/xlsx/notation.h"
+#include "formats/xlsx/sheet_content.h"
+#include "formats/zip/zip.h"
+
+namespace morvel::xlsx {
+namespace {
+
+/// A quarter of the time of the default level, for a file a sixth larger.
+constexpr int kDeflateLevel = 2;
+/// The XML handed to the deflater at once.
+constexpr std::size_t kPieceBytes = 256 << 10;
+
+constexpr std::string_view kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+constexpr std::string_view kMainNamespace = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+constexpr std::string_view kRelationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr std::string_view kPackageRelationships = "http://schemas.openxmlformats.org/package/2006/relationships";
+constexpr std::string_view kDefaultDateFormat = "yyyy-mm-dd";
+constexpr std::string_view kDefaultDateTimeFormat = "yyyy-mm-dd hh:mm:ss";
+/// The format's own numbers below this one; a workbook numbers its formats from here.
+constexpr int kFirstOwnNumberFormat = 164;
+/// Of the default font, Calibri 11, in pixels: the file counts a column's width with them.
+constexpr double kDigitWidthPx = 7;
+constexpr double kColumnPaddingPx = 5;
+
+void append_number(std::string& out, double number) {
+  std::array<char, 32> digits;
+  out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+}
+
+void append_number(std::string& out, std::int64_t number) {
+  std::array<char, 24> digits;
+  out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+}
+
+void append_number(std::string& out, int number) { append_number(out, std::int64_t{number}); }
+
+/// `text` as XML may hold it between tags or, with its quotation marks escaped too, in an attribute.
+void append_escaped(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+}
+
+std::string rgb(Colour colour) {
+  std::string text = "FF";
+  for (int shift = 20; shift >= 0; shift -= 4) text += "0123456789ABCDEF"[(colour >> shift) & 0xF];
+  return text;
+}
+
+/// What a date without a format of its own is shown by.
+enum class DateKind { kNone, kDay, kMoment };
+
+DateKind date_kind(const StoredValue& value) {
+  const auto* moment = std::get_if<std::unique_ptr<DateTime>>(&value);
+  if (moment == nullptr) return DateKind::kNone;
+  return **moment == DateTime{(*moment)->date} ? DateKind::kDay : DateKind::kMoment;
+}
+
+/// The cell formats of the workbook, numbered as its cells first use them; number 0 is the plain one.
+class CellFormats {
+ public:
+  int number_of(const Style& style) {
+    const auto [entry, is_new] = numbers_.try_emplace(style, static_cast<int>(styles_.size()));
+    if (is_new) styles_.push_back(style);
+    return entry->second;
+  }
+
+  std::string styles_xml() const;
+
+ private:
+  /// The distinct values of one part of a style, each numbered by its first use.
+  template <class Part>
+  struct Numbered {
+    std::vector<Part> parts;
+    std::map<Part, int> numbers;
+    int number_of(const Part& part) {
+      const auto [entry, is_new] = numbers.try_emplace(part, static_cast<int>(parts.size()));
+      if (is_new) parts.push_back(part);
+      return entry->second;
+    }
+  };
+
+  std::vector<Style> styles_{Style{}};
+  std::map<Style, int> numbers_{{Style{}, 0}};
+};
+
+void append_font(std::string& out, const Font& font) {
+  out += "<font>";
+  if (font.bold) out += "<b/>";
+  if (font.italic) out += "<i/>";
+  out += "<sz val=\"";
+  append_number(out, font.size);
+  out += "\"/>";
+  if (font.colour) out += "<color rgb=\"" + rgb(*font.colour) + "\"/>";
+  out += "<name val=\"Calibri\"/><family val=\"2\"/></font>";
+}
+
+void append_border(std::string& out, std::optional<Colour> colour) {
+  out += "<border>";
+  for (const char* side : {"left", "right", "top", "bottom"}) {
+    if (colour) {
+      out += fmt::format("<{} style=\"thin\"><color rgb=\"{}\"/></{}>", side, rgb(*colour), side);
+    } else {
+      out += fmt::format("<{}/>", side);
+    }
+  }
+  out += "<diagonal/></border>";
+}
+
+/// The file turns text downwards from 91 to 180 degrees.
+int text_rotation(int degrees) { return degrees >= 0 ? degrees : 90 - degrees; }
+
+void append_alignment(std::string& out, const Alignment& alignment) {
+  constexpr std::array<const char*, 4> kHorizontal{nullptr, "left", "center", "right"};
+  constexpr std::array<const char*, 3> kVertical{nullptr, "center", "top"};
+  out += "<alignment";
+  if (const char* horizontal = kHorizontal.at(static_cast<std::size_t>(alignment.horizontal)))
+    out += fmt::format(" horizontal=\"{}\"", horizontal);
+  if (const char* vertical = kVertical.at(static_cast<std::size_t>(alignment.vertical)))
+    out += fmt::format(" vertical=\"{}\"", vertical);
+  if (alignment.wrap) out += " wrapText=\"1\"";
+  if (alignment.rotation != 0) out += fmt::format(" textRotation=\"{}\"", text_rotation(alignment.rotation));
+  out += "/>";
+}
+
+std::string CellFormats::styles_xml() const {
+  Numbered<Font> fonts;
+  fonts.number_of(Font{});
+  Numbered<std::optional<Colour>> fills;  // The format keeps the first two fills for itself.
+  Numbered<std::optional<Colour>> borders;
+  borders.number_of(std::nullopt);
+  Numbered<std::string> number_formats;
+  std::string xfs;
+  for (const Style& style : styles_) {
+    const int font = fonts.number_of(style.font.value_or(Font{}));
+    const int fill = style.fill ? 2 + fills.number_of(style.fill) : 0;
+    const int border = borders.number_of(style.border);
+    const int number_format =
+        style.number_format ? kFirstOwnNumberFormat + number_formats.number_of(*style.number_format) : 0;
+    xfs += fmt::format(R"(<xf numFmtId="{}" fontId="{}" fillId="{}" borderId="{}" xfId="0")", number_format, font, fill,
+                       border);
+    if (style.number_format) xfs += R"( applyNumberFormat="1")";
+    if (style.font) xfs += R"( applyFont="1")";
+    if (style.fill) xfs += R"( applyFill="1")";
+    if (style.border) xfs += R"( applyBorder="1")";
+    if (!style.alignment) {
+      xfs += "/>";
+      continue;
+    }
+    xfs += R"( applyAlignment="1">)";
+    append_alignment(xfs, *style.alignment);
+    xfs += "</xf>";
+  }
+
+  std::string xml(kXmlDeclaration);
+  xml += fmt::format(R"(<styleSheet xmlns="{}">)", kMainNamespace);
+  if (!number_formats.parts.empty()) {
+    xml += fmt::format(R"(<numFmts count="{}">)", number_formats.parts.size());
+    for (std::size_t i = 0; i < number_formats.parts.size(); ++i) {
+      xml += fmt::format(R"(<numFmt numFmtId="{}" formatCode=")", kFirstOwnNumberFormat + i);
+      append_escaped(xml, number_formats.parts[i]);
+      xml += "\"/>";
+    }
+    xml += "</numFmts>";
+  }
+  xml += fmt::format(R"(<fonts count="{}">)", fonts.parts.size());
+  for (const Font& font : fonts.parts) append_font(xml, font);
+  xml += fmt::format(R"(</fonts><fills count="{}"><fill><patternFill patternType="none"/></fill>)",
+                     2 + fills.parts.size());
+  xml += R"(<fill><patternFill patternType="gray125"/></fill>)";
+  for (const std::optional<Colour>& fill : fills.parts) {
+    xml +=
+        fmt::format(R"(<fill><patternFill patternType="solid"><fgColor rgb="{}"/><bgColor indexed="64"/>)", rgb(*fill));
+    xml += "</patternFill></fill>";
+  }
+  xml += fmt::format(R"(</fills><borders count="{}">)", borders.parts.size());
+  for (const std::optional<Colour>& border : borders.parts) append_border(xml, border);
+  xml += R"(</borders><cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>)";
+  xml += fmt::format(R"(<cellXfs count="{}">)", styles_.size()) + xfs + "</cellXfs>";
+  xml += R"(<cellStyles count="1"><cellStyle name="Normal" xfId="0" builtinId="0"/></cellStyles>)";
+  xml += R"(<dxfs count="0"/><tableStyles count="0"/></styleSheet>)";
+  return xml;
+}
+
+/// The cell format of each of a sheet's styles, for each kind of date that may stand in it, as the cells use them.
+using SheetFormats = std::vector<std::array<int, 3>>;
+
+/// A date is a mere number unless its style has a format.
+SheetFormats formats_used(const SheetContent& content, CellFormats& formats) {
+  SheetFormats used(content.styles.size(), {-1, -1, -1});
+  for (const auto& [row, cells] : content.rows) {
+    for (const StoredCell& cell : cells) {
+      const DateKind kind = date_kind(cell.value);
+      int& number = used[cell.style][static_cast<std::size_t>(kind)];
+      if (number >= 0) continue;
+      Style style = content.styles[cell.style];
+      if (kind != DateKind::kNone && !style.number_format)
+        style.number_format = kind == DateKind::kDay ? kDefaultDateFormat : kDefaultDateTimeFormat;
+      number = formats.number_of(style);
+    }
+  }
+  return used;
+}
+
+/// The letters of each column of a sheet, spelt once.
+class ColumnNames {
+ public:
+  explicit ColumnNames(int last_column) {
+    for (int column = 1; column <= last_column; ++column) names_.push_back(column_name(column));
+  }
+  const std::string& operator[](int column) const { return names_.at(static_cast<std::size_t>(column - 1)); }
+
+ private:
+  std::vector<std::string> names_;
+};
+
+/// One sheet's XML, deflated piece by piece.
+class SheetXml {
+ public:
+  SheetXml(std::string name, const SheetContent& content, const SheetFormats& formats, bool first)
+      : content_(content), formats_(formats), columns_(content.last_column), out_(std::move(name), kDeflateLevel) {
+    xml_ += kXmlDeclaration;
+    xml_ += fmt::format(R"(<worksheet xmlns="{}" xmlns:r="{}">)", kMainNamespace, kRelationships);
+    const int last_row = std::max(content.rows.empty() ? 1 : content.rows.rbegin()->first,
+                                  content.row_heights.empty() ? 1 : content.row_heights.rbegin()->first);
+    xml_ += fmt::format(R"(<dimension ref="{}"/>)", to_string(Range{{1, 1}, {last_row, content.last_column}}));
+    write_view(first);
+    xml_ += R"(<sheetFormatPr defaultRowHeight="15"/>)";
+    write_columns();
+  }
+
+  zip::DeflatedEntry write() && {
+    xml_ += "<sheetData>";
+    write_rows();
+    xml_ += "</sheetData>";
+    if (content_.filter) xml_ += fmt::format(R"(<autoFilter ref="{}"/>)", to_string(*content_.filter));
+    xml_ += R"(<pageMargins left="0.7" right="0.7" top="0.75" bottom="0.75" header="0.3" footer="0.3"/>)";
+    xml_ += "</worksheet>";
+    out_.add(xml_);
+    return std::move(out_).finish();
+  }
+
+ private:
+  void write_view(bool first) {
+    xml_ += "<sheetViews><sheetView";
+    if (first) xml_ += R"( tabSelected="1")";
+    if (content_.zoom_percent != 100)
+      xml_ += fmt::format(R"( zoomScale="{0}" zoomScaleNormal="{0}")", content_.zoom_percent);
+    xml_ += R"( workbookViewId="0")";
+    const std::optional<Address>& corner = content_.frozen_panes;
+    if (!corner) {
+      xml_ += "/></sheetViews>";
+      return;
+    }
+    const int columns = corner->column - 1;
+    const int rows = corner->row - 1;
+    const char* pane = columns > 0 && rows > 0 ? "bottomRight" : rows > 0 ? "bottomLeft" : "topRight";
+    xml_ += "><pane";
+    if (columns > 0) xml_ += fmt::format(R"( xSplit="{}")", columns);
+    if (rows > 0) xml_ += fmt::format(R"( ySplit="{}")", rows);
+    xml_ += fmt::format(R"( topLeftCell="{}" activePane="{}" state="frozen"/>)", to_string(*corner), pane);
+    xml_ += fmt::format(R"(<selection pane="{}"/></sheetView></sheetViews>)", pane);
+  }
+
+  /// The file counts a width with the padding of a cell, in 256ths of a digit.
+  static double stored_width(double characters) {
+    const double pixels = characters < 1 ? std::trunc(characters * (kDigitWidthPx + kColumnPaddingPx) + 0.5)
+                                         : std::trunc(characters * kDigitWidthPx + 0.5) + kColumnPaddingPx;
+    return std::trunc(pixels / kDigitWidthPx * 256) / 256;
+  }
+
+  void write_columns() {
+    if (content_.column_widths.empty()) return;
+    xml_ += "<cols>";
+    for (const auto& [column, width] : content_.column_widths) {
+      xml_ += fmt::format(R"(<col min="{0}" max="{0}" width=")", column);
+      append_number(xml_, width > 0 ? stored_width(width) : 0.0);
+      xml_ += R"(" customWidth="1"/>)";
+    }
+    xml_ += "</cols>";
+  }
+
+  /// Rows with cells and rows with only a height, in order.
+  void write_rows() {
+    auto height = content_.row_heights.begin();
+    const auto heights_before = [&](int row) {
+      for (; height != content_.row_heights.end() && height->first < row; ++height) {
+        open_row(height->first, height->second);
+        xml_ += "/>";
+      }
+    };
+    for (const auto& [row, cells] : content_.rows) {
+      heights_before(row);
+      std::optional<double> own_height;
+      if (height != content_.row_heights.end() && height->first == row) own_height = (height++)->second;
+      open_row(row, own_height);
+      xml_ += '>';
+      row_text_.clear();
+      append_number(row_text_, row);
+      for (const StoredCell& cell : cells) write_cell(cell);
+      xml_ += "</row>";
+      if (xml_.size() >= kPieceBytes) {
+        out_.add(xml_);
+        xml_.clear();
+      }
+    }
+    heights_before(kMaxRow + 1);
+  }
+
+  void open_row(int row, std::optional<double> height) {
+    xml_ += "<row r=\"";
+    append_number(xml_, row);
+    xml_ += '"';
+    if (!height) return;
+    xml_ += " ht=\"";
+    append_number(xml_, *height);
+    xml_ += *height > 0 ? R"(" customHeight="1")" : R"(" hidden="1" customHeight="1")";
+  }
+
+  /// An empty text is an empty cell, as an office suite keeps it.
+  void write_cell(const StoredCell& cell) {
+    const int format = formats_[cell.style][static_cast<std::size_t>(date_kind(cell.value))];
+    const auto* text = std::get_if<std::string>(&cell.value);
+    const bool blank = std::holds_alternative<std::monostate>(cell.value) || (text != nullptr && text->empty());
+    if (blank && format == 0) return;
+    xml_ += "<c r=\"";
+    xml_ += columns_[cell.column];
+    xml_ += row_text_;
+    xml_ += '"';
+    if (format != 0) {
+      xml_ += " s=\"";
+      append_number(xml_, format);
+      xml_ += '"';
+    }
+    if (blank) return write_value(std::monostate{});
+    std::visit([this](const auto& value) { write_value(value); }, cell.value);
+  }
+
+  void write_value(std::monostate) { xml_ += "/>"; }
+  void write_value(bool flag) { xml_ += flag ? R"( t="b"><v>1</v></c>)" : R"( t="b"><v>0</v></c>)"; }
+  void write_value(std::int64_t number) { write_value(static_cast<double>(number)); }
+
+  void write_value(double number) {
+    if (!std::isfinite(number)) return write_value(std::monostate{});
+    xml_ += "><v>";
+    append_number(xml_, number);
+    xml_ += "</v></c>";
+  }
+
+  void write_value(const std::string& text) {
+    const std::string escaped = escape_text(text);
+    const bool keeps_spaces =
+        !escaped.empty() && (std::string_view(" \t\n").find(escaped.front()) != std::string_view::npos ||
+                             std::string_view(" \t\n").find(escaped.back()) != std::string_view::npos);
+    xml_ += keeps_spaces ? R"( t="inlineStr"><is><t xml:space="preserve">)" : R"( t="inlineStr"><is><t>)";
+    append_escaped(xml_, escaped);
+    xml_ += "</t></is></c>";
+  }
+
+  void write_value(const std::unique_ptr<DateTime>& moment) {
+    if (const auto serial = to_serial(*moment)) return write_value(*serial);
+    write_value(moment->date.iso());
+  }
+
+  /// The file spells a formula without its "="; with no result, an office suite computes it.
+  void write_value(const std::unique_ptr<Formula>& formula) {
+    const std::string text = escape_text(formula->text);
+    const auto number = formula->result.number();
+    const bool numeric = number && std::isfinite(*number);
+    xml_ += numeric ? "><f>" : R"( t="str"><f>)";
+    append_escaped(xml_, std::string_view(text).substr(text.starts_with('=') ? 1 : 0));
+    xml_ += "</f><v>";
+    if (numeric) {
+      append_number(xml_, *number);
+    } else if (const std::string* result = formula->result.if_text()) {
+      append_escaped(xml_, escape_text(*result));
+    }
+    xml_ += "</v></c>";
+  }
+
+  const SheetContent& content_;
+  const SheetFormats& formats_;
+  const ColumnNames columns_;
+  zip::EntryDeflater out_;
+  std::string xml_;
+  std::string row_text_;
+};
+
+std::string sheet_entry(std::size_t index) { return fmt::format("xl/worksheets/sheet{}.xml", index + 1); }
+
+std::string content_types(std::size_t sheets) {
+  std::string xml(kXmlDeclaration);
+  xml += R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)";
+  xml += R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)";
+  xml += R"(<Default Extension="xml" ContentType="application/xml"/>)";
+  constexpr std::string_view kKind = "application/vnd.openxmlformats-officedocument.spreadsheetml.";
+  xml += fmt::format(R"(<Override PartName="/xl/workbook.xml" ContentType="{}sheet.main+xml"/>)", kKind);
+  xml += fmt::format(R"(<Override PartName="/xl/styles.xml" ContentType="{}styles+xml"/>)", kKind);
+  for (std::size_t i = 0; i < sheets; ++i)
+    xml += fmt::format(R"(<Override PartName="/{}" ContentType="{}worksheet+xml"/>)", sheet_entry(i), kKind);
+  return xml + "</Types>";
+}
+
+std::string package_relationships() {
+  return fmt::format(R"({}<Relationships xmlns="{}"><Relationship Id="rId1" Type="{}/officeDocument" )"
+                     R"(Target="xl/workbook.xml"/></Relationships>)",
+                     kXmlDeclaration, kPackageRelationships, kRelationships);
+}
+
+std::string workbook_relationships(std::size_t sheets) {
+  std::string xml = fmt::format(R"({}<Relationships xmlns="{}">)", kXmlDeclaration, kPackageRelationships);
+  for (std::size_t i = 0; i < sheets; ++i)
+    xml += fmt::format(R"(<Relationship Id="rId{}" Type="{}/worksheet" Target="worksheets/sheet{}.xml"/>)", i + 1,
+                       kRelationships, i + 1);
+  xml += fmt::format(R"(<Relationship Id="rId{}" Type="{}/styles" Target="styles.xml"/>)", sheets + 1, kRelationships);
+  return xml + "</Relationships>";
+}
+
+/// A reference to `range` on the sheet `name`, with the dollars that make it absolute.
+std::string absolute_reference(std::string_view name, const Range& range) {
+  std::string quoted = "'";
+  for (const char c : name) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+  const auto corner = [](Address at) { return fmt::format("${}${}", column_name(at.column), at.row); };
+  return fmt::format("{}'!{}:{}", quoted, corner(range.first), corner(range.last));
+}
+
+/// Formulas are computed when the file is opened: the results that it holds are only for readers that cannot.
+std::string workbook(std::span<const SheetContent* const> sheets) {
+  std::string xml = fmt::format(R"({}<workbook xmlns="{}" xmlns:r="{}"><workbookPr/>)", kXmlDeclaration, kMainNamespace,
+                                kRelationships);
+  xml += R"(<bookViews><workbookView activeTab="0"/></bookViews><sheets>)";
+  std::string filters;
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    xml += R"(<sheet name=")";
+    append_escaped(xml, sheets[i]->name);
+    xml += fmt::format(R"(" sheetId="{0}" r:id="rId{0}"/>)", i + 1);
+    if (!sheets[i]->filter) continue;
+    filters += fmt::format(R"(<definedName name="_xlnm._FilterDatabase" localSheetId="{}" hidden="1">)", i);
+    append_escaped(filters, absolute_reference(sheets[i]->name, *sheets[i]->filter));
+    filters += "</definedName>";
+  }
+  xml += "</sheets>";
+  if (!filters.empty()) xml += "<definedNames>" + filters + "</definedNames>";
+  return xml + R"(<calcPr calcId="124519" fullCalcOnLoad="1"/></workbook>)";
+}
+
+zip::DeflatedEntry deflated(std::string name, std::string_view bytes) {
+  zip::EntryDeflater entry(std::move(name), kDeflateLevel);
+  entry.add(bytes);
+  return std::move(entry).finish();
+}
+
+}  // namespace
+
+bool is_plain(const SheetContent& content) {
+  return content.merged.empty() && content.comments.empty() && content.pictures.empty() && content.validations.empty();
+}
+
+void write_plain(std::span<const SheetContent* const> sheets, const std::function<void(std::size_t)>& taken,
+                 const std::function<void(std::string_view)>& write) {
+  CellFormats formats;
+  std::vector<SheetFormats> used;
+  for (const SheetContent* sheet : sheets) used.push_back(formats_used(*sheet, formats));
+
+  std::vector<zip::DeflatedEntry> entries;
+  entries.push_back(deflated("[Content_Types].xml", content_types(sheets.size())));
+  entries.push_back(deflated("_rels/.rels", package_relationships()));
+  entries.push_back(deflated("xl/workbook.xml", workbook(sheets)));
+  entries.push_back(deflated("xl/_rels/workbook.xml.rels", workbook_relationships(sheets.size())));
+  entries.push_back(deflated("xl/styles.xml", formats.styles_xml()));
+  std::vector<zip::DeflatedEntry> written = os::map_parallel(sheets.size(), os::worker_count(), [&](std::size_t i) {
+    zip::DeflatedEntry entry = SheetXml(sheet_entry(i), *sheets[i], used[i], i == 0).write();
+    if (taken) taken(i);
+    return entry;
+  });
+  std::ranges::move(written, std::back_inserter(entries));
+  zip::pack(entries, write);
+}
+
+}  // namespace morvel::xlsx
