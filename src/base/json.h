@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -190,5 +191,8 @@ struct WriteOptions {
 /// -Infinity; bytes that are not UTF-8 as U+FFFD. Use this, never `Json::dump`.
 std::string write(const Json& value, const WriteOptions& options = {});
 std::string write(const Json& value, Layout layout);
+/// The same text, handed to `sink` piece by piece, so that a large document is never held whole.
+using Sink = std::function<void(std::string_view)>;
+void write(const Json& value, const WriteOptions& options, const Sink& sink);
 
 }  // namespace morvel::json

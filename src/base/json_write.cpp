@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "base/json.h"
 #include "base/number.h"
@@ -10,10 +11,14 @@
 namespace morvel::json {
 namespace {
 
+/// The text handed to a sink at once.
+constexpr std::size_t kPieceBytes = 256 << 10;
+
 class Writer {
  public:
-  explicit Writer(const WriteOptions& options) : options_(options) {}
+  explicit Writer(const WriteOptions& options, const Sink* sink = nullptr) : options_(options), sink_(sink) {}
 
+  /// All of it where there is no sink, else what the sink has not been handed yet.
   std::string document(const Json& root) && {
     value(root);
     return std::move(out_);
@@ -73,6 +78,7 @@ class Writer {
       if (!std::exchange(first, false)) put(options_.layout == Layout::kOneLine ? ", " : ",");
       new_line();
       write_item(item);
+      if (sink_ != nullptr && out_.size() >= kPieceBytes) (*sink_)(std::exchange(out_, {}));
     }
     --depth_;
     if (!items.empty()) new_line();
@@ -116,6 +122,7 @@ class Writer {
   void code_unit(std::uint32_t unit) { put(fmt::format("\\u{:04x}", unit)); }
 
   WriteOptions options_;
+  const Sink* sink_;
   std::string out_;
   std::size_t depth_ = 0;
 };
@@ -124,5 +131,9 @@ class Writer {
 
 std::string write(const Json& value, const WriteOptions& options) { return Writer(options).document(value); }
 std::string write(const Json& value, Layout layout) { return write(value, WriteOptions{.layout = layout}); }
+
+void write(const Json& value, const WriteOptions& options, const Sink& sink) {
+  sink(Writer(options, &sink).document(value));
+}
 
 }  // namespace morvel::json

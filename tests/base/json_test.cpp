@@ -60,6 +60,17 @@ TEST(Json, WritesEachLayout) {
   EXPECT_EQ(write("a\xFF"), "\"a\uFFFD\"");
 }
 
+TEST(Json, WrittenInPiecesItIsTheSameText) {
+  Json large = Json::array();
+  for (int i = 0; i < 20'000; ++i) large.push_back({{"no", i}, {"ad", "Rulman ş"}, {"kg", i * 0.1}});
+  for (const Layout layout : {Layout::kOneLine, Layout::kIndent1}) {
+    std::vector<std::string> pieces;
+    write(large, {.layout = layout}, [&](std::string_view piece) { pieces.emplace_back(piece); });
+    EXPECT_GT(pieces.size(), 2);
+    EXPECT_EQ(text::join(pieces, ""), write(large, layout));
+  }
+}
+
 TEST(Json, AwkwardValuesSurviveARoundTrip) {
   const std::string document =
       R"([NaN, Infinity, -Infinity, -0.0, 18446744073709551615, "\"\\\n\u0000\u007f\ud83d\ude01"])";

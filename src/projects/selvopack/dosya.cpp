@@ -45,10 +45,12 @@ fs::path paket_yaz(const Json& paket, const fs::path& dizin) {
   json::at(proje, "kod");
   const std::string kod = metin_ya_da(proje, "kod", "BOM");
   const std::string ek = fmt::format("_{}_{}", metin_ya_da(proje, "rev", "-"), clock::now().format("%Y%m%d-%H%M%S"));
-  const std::string metin = json::write(paket, json::Layout::kIndent1);
   const fs::path hedef = klasor / os::to_path(os::fit_name(kod, ek + ".selvo"));
   const fs::path gecici = klasor / os::to_path(os::fit_name(kod, ek + ".tmp"));
-  os::write_file(gecici, metin);
+  // A package of a large list is tens of megabytes of text: it goes to the file as it is written.
+  os::OutputFile dosya(gecici);
+  json::write(paket, {.layout = json::Layout::kIndent1}, [&dosya](std::string_view parca) { dosya.write(parca); });
+  dosya.close();
   os::rename(gecici, hedef);
   return hedef;
 }
