@@ -1,6 +1,11 @@
 // File stamps from the system's file records.
 #include "base/file_stamp.h"
 
+#include <optional>
+#include <tuple>
+
+#include "base/cache.h"
+#include "base/clock.h"
 #include "base/digest.h"
 #include "base/error.h"
 #include "base/hash.h"
@@ -8,11 +13,41 @@
 #include "base/os/native.h"
 
 namespace morvel {
+namespace {
 
-std::string content_digest(const std::filesystem::path& path) {
+// A run asks for the digest of one drawing many times, once for each cache of what it says. The bytes are read again
+// only where the system's record of the file may have changed since they were: the change time moves with every write
+// and no program can set it back. A file changed within this long before it was read is read again every time, since
+// its next write may fall on the same tick of the file system's clock.
+constexpr double kSettledSeconds = 2;
+constexpr std::size_t kKeptDigests = 4096;
+
+using Record = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, std::int64_t, std::int64_t>;
+
+std::optional<Record> record_of(const std::filesystem::path& path) {
+  os::native::FileRecord found;
+  if (os::native::file_record(path, found)) return std::nullopt;
+  return Record{found.device, found.inode, found.size, found.modified_ns, found.changed_ns};
+}
+
+std::string digest_of_file(const std::filesystem::path& path) {
   digest::Sha256 digest;
   os::read_pieces(path, [&](std::string_view piece) { digest.update(piece); });
   return digest.hex();
+}
+
+}  // namespace
+
+std::string content_digest(const std::filesystem::path& path) {
+  static Cache<Record, std::string> digests(kKeptDigests);
+  const std::optional<Record> before = record_of(path);
+  if (!before) return digest_of_file(path);
+  if (std::optional<std::string> held = digests.find(*before)) return *std::move(held);
+  const double started = clock::unix_seconds();
+  std::string digest = digest_of_file(path);
+  const bool settled = static_cast<double>(std::get<4>(*before)) / 1e9 <= started - kSettledSeconds;
+  if (settled && record_of(path) == before) digests.put(*before, digest);
+  return digest;
 }
 
 std::string content_digest_of(std::string_view bytes) { return digest::sha256(bytes); }

@@ -12,7 +12,8 @@ namespace morvel {
 
 /// The SHA-256 of a file's bytes, or of bytes read from it: the key of every cache of what a file says. A stamp of
 /// size and time is not enough for that, since a same-size edit whose time was put back, as `cp -p` or unpacking an
-/// archive gives, is another file all the same. Throws when the file cannot be read.
+/// archive gives, is another file all the same. The bytes of a file are read once for as long as the system's record of
+/// it, with the change time that no program can set back, stays as it was. Throws when the file cannot be read.
 std::string content_digest(const std::filesystem::path& path);
 std::string content_digest_of(std::string_view bytes);
 

@@ -1,9 +1,11 @@
 // Ordered containers, caches and tie-breaking.
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include "base/cache.h"
+#include "base/clock.h"
 #include "base/file_stamp.h"
 #include "base/order.h"
 #include "base/ordered_map.h"
@@ -127,6 +129,32 @@ TEST(ContentKey, IsTheFileAndWhatItHolds) {
   EXPECT_EQ(content_digest(file), content_digest_of(bytes));
   os::write_file(file, "");
   EXPECT_EQ(content_digest(file), content_digest_of(""));
+}
+
+// A run asks for a drawing's digest once for each cache of what it says, and the digest of a file that has settled is
+// kept: the file is read again whenever the system's record of it changes, even where only its change time does.
+TEST(ContentKey, ASettledFileIsDigestedAgainOnceItChanges) {
+  const os::TempDir dir;
+  const fs::path file = dir / "part.dxf";
+  os::write_file(file, "abc");
+  // As if it had been written a minute before it was read.
+  const clock::Override later({.unix_seconds = [] {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count() + 60;
+  }});
+  EXPECT_EQ(content_digest(file), content_digest_of("abc"));
+  EXPECT_EQ(content_digest(file), content_digest_of("abc"));
+
+  // Past the tick of the file system's clock on which it was written, its bytes change in place, size and time kept.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  test::rewrite_keeping_time(file, "abd");
+  EXPECT_EQ(content_digest(file), content_digest_of("abd"));
+
+  // Another file of the same size and time takes its place.
+  const fs::path other = dir / "other.dxf";
+  os::write_file(other, "abe");
+  fs::last_write_time(other, fs::last_write_time(file));
+  fs::rename(other, file);
+  EXPECT_EQ(content_digest(file), content_digest_of("abe"));
 }
 
 TEST(Order, TheFirstOfEqualsComesFirst) {

@@ -26,6 +26,21 @@ enum class Access { kRead, kOverwrite, kAppend };
 /// Opens a binary stream that no child inherits. Null, with `errno` set, on failure.
 std::FILE* open_file(const std::filesystem::path& path, Access access);
 std::error_code stat_file(const std::filesystem::path& path, std::uint64_t& size, std::int64_t& modified_ns);
+
+/// What the system records of a regular file that changes whenever its bytes do: the file itself, its size, and the
+/// times of its last write and of its last change of any kind. The change time is the system's own, which no program
+/// can put back.
+struct FileRecord {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modified_ns = 0;
+  std::int64_t changed_ns = 0;  ///< Since the Unix epoch.
+
+  bool operator==(const FileRecord&) const = default;
+};
+/// Fails for anything but a regular file, and where the system keeps no change time that a program cannot set.
+std::error_code file_record(const std::filesystem::path& path, FileRecord& record);
 /// Waits until the file's content is on the disk.
 std::error_code flush_to_disk(const std::filesystem::path& path);
 std::error_code replace_file(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -70,6 +70,25 @@ std::error_code stat_file(const fs::path& path, std::uint64_t& size, std::int64_
   return {};
 }
 
+std::error_code file_record(const fs::path& path, FileRecord& record) {
+  struct stat found {};
+  if (::stat(path.c_str(), &found) != 0) return last_errno();
+  if (!S_ISREG(found.st_mode)) return std::make_error_code(std::errc::not_supported);
+#ifdef __APPLE__
+  const timespec modified = found.st_mtimespec;
+  const timespec changed = found.st_ctimespec;
+#else
+  const timespec modified = found.st_mtim;
+  const timespec changed = found.st_ctim;
+#endif
+  const auto nanoseconds = [](timespec time) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec);
+  };
+  record = {static_cast<std::uint64_t>(found.st_dev), static_cast<std::uint64_t>(found.st_ino),
+            static_cast<std::uint64_t>(found.st_size), nanoseconds(modified), nanoseconds(changed)};
+  return {};
+}
+
 std::error_code flush_to_disk(const fs::path& path) {
   const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (file < 0) return last_errno();

@@ -42,6 +42,9 @@ std::error_code stat_file(const fs::path& path, std::uint64_t& size, std::int64_
   return {};
 }
 
+// Every time that Windows keeps of a file can be set by a program, so no record here vouches for its bytes.
+std::error_code file_record(const fs::path&, FileRecord&) { return std::make_error_code(std::errc::not_supported); }
+
 std::error_code flush_to_disk(const fs::path& path) {
   const Handle file(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
