@@ -2,7 +2,9 @@
 // is implied.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "base/vec.h"
 
@@ -37,6 +39,28 @@ bool segment_meets_box(Vec2 a, Vec2 b, const Box2& box);
 bool polyline_meets_box(std::span<const Vec2> polyline, bool closed, const Box2& box);
 /// The distance to the nearest edge, from inside or outside; infinite for no vertices.
 double boundary_distance(Vec2 point, std::span<const Vec2> polygon);
+
+/// boundary_distance to one polygon from many points, to the last bit, without measuring every edge for each: the
+/// edges are filed in a grid of cells, and the cells are searched outwards from the point's own until no edge left
+/// can be nearer than the nearest found.
+class BoundaryIndex {
+ public:
+  explicit BoundaryIndex(std::span<const Vec2> polygon);
+
+  double distance(Vec2 point) const;
+
+ private:
+  std::int64_t column(double x) const;
+  std::int64_t row(double y) const;
+
+  Points2 polygon_;
+  bool filed_ = false;  ///< Else every edge is measured: too few to file, or vertices that are not finite.
+  Vec2 origin_;
+  double cell_ = 0;
+  std::int64_t columns_ = 0, rows_ = 0;
+  std::vector<std::uint32_t> first_;  ///< Into `edges_`, for each cell row by row, and one past the last.
+  std::vector<std::uint32_t> edges_;
+};
 
 /// The convex hull, counter-clockwise from the smallest point (by x, then y), without collinear or repeated vertices.
 Points2 convex_hull(std::span<const Vec2> points);

@@ -117,6 +117,39 @@ TEST(PointGrid, AnswersLikeAScanWhateverTheCellSize) {
   }
 }
 
+// The index must give boundary_distance's answer to the last bit wherever the point stands: inside, on an edge or a
+// vertex, beyond the grid, far away, and for outlines with long edges across many cells.
+TEST(BoundaryIndex, AnswersLikeEveryEdgeMeasured) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const auto ring = [&](int count, double wobble) {
+    Points2 polygon;
+    for (int i = 0; i < count; ++i) {
+      const double angle = 2 * std::numbers::pi * i / count;
+      polygon.push_back(Vec2::polar(100 + wobble * unit(random), angle) + Vec2{500, -200});
+    }
+    return polygon;
+  };
+  Points2 comb{{0, 0}, {2000, 0}, {2000, 30}};  // Long sides, and teeth of many short ones.
+  for (int tooth = 0; tooth < 200; ++tooth) {
+    const double x = 2000 - 10 * tooth;
+    comb.insert(comb.end(), {{x, 30}, {x, 60 + 40 * unit(random)}, {x - 5, 60}, {x - 5, 30}});
+  }
+  comb.push_back({0, 30});
+  const std::vector<Points2> polygons{ring(1000, 0), ring(5000, 3), comb, ring(20, 0), {{0, 0}, {0, 0}}};
+  for (const Points2& polygon : polygons) {
+    const geom::BoundaryIndex index(polygon);
+    const Box2 box = Box2::of(polygon).grown(50);
+    std::vector<Vec2> points{polygon[0], (polygon[0] + polygon[1]) / 2, {1e12, -1e12}, {-3000, 40}, {kInfinity, 0}};
+    for (int i = 0; i < 2000; ++i) {
+      points.push_back(box.min + Vec2{box.width() * unit(random), box.height() * unit(random)});
+    }
+    for (const Vec2 point : points) {
+      EXPECT_EQ(index.distance(point), geom::boundary_distance(point, polygon)) << point.x << ", " << point.y;
+    }
+  }
+}
+
 TEST(PointGrid, SurvivesWildCoordinatesAndForgetsRemovedPoints) {
   PointGrid<Vec2> grid(0.5, Points2{{std::nan(""), 0}, {1e300, -1e300}, {0, 0}, {3, 0}});
   EXPECT_EQ(grid.nearest({1e300, -1e300}, 1), 1);

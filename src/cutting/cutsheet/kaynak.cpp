@@ -17,7 +17,7 @@ constexpr std::size_t kOrnekSayisi = 8;
 
 }  // namespace
 
-DelikAyirici::DelikAyirici(const cutgeom::ParcaGeometri& geometri) : geometri_(geometri) {
+DelikAyirici::DelikAyirici(const cutgeom::ParcaGeometri& geometri) : geometri_(geometri), dis_(geometri.dis) {
   for (const Points2& delik : geometri.delikler) kutular_.push_back(Box2::of(delik));
 }
 
@@ -34,7 +34,7 @@ bool DelikAyirici::delik_mi(const dxffile::Entity& varlik) const {
 }
 
 bool DelikAyirici::delige_yakin(Vec2 p) const {
-  const double dis = geom::boundary_distance(p, geometri_.dis);
+  const double dis = dis_.distance(p);
   for (std::size_t i = 0; i < kutular_.size(); ++i) {
     if (kutular_[i].grown(dis).contains(p) && geom::boundary_distance(p, geometri_.delikler[i]) < dis) return true;
   }

@@ -8,6 +8,7 @@
 
 #include "analysis/analiz/kayit.h"
 #include "base/file_stamp.h"
+#include "base/geometry.h"
 #include "cutting/cutgeom/parca.h"
 #include "formats/dxffile/dxffile.h"
 #include "geometry/cizim/cizim.h"
@@ -55,6 +56,7 @@ class DelikAyirici {
   bool delige_yakin(Vec2 p) const;
 
   const cutgeom::ParcaGeometri& geometri_;
+  geom::BoundaryIndex dis_;    ///< Of the outline, which every sample is measured to.
   std::vector<Box2> kutular_;  ///< Of the holes.
 };
 
