@@ -61,14 +61,21 @@ void DiskCache::put(std::string_view key, std::string_view bytes) const {
   try {
     os::make_dirs(folder_);
     // The check sum tells an entry that a power cut tore, so the write need not wait for the disk.
-    os::write_cache_file(entry(key), header(bytes) + std::string(bytes), /*flush=*/false);
-    evict();
+    const std::string held = header(bytes) + std::string(bytes);
+    os::write_cache_file(entry(key), held, /*flush=*/false);
+    evict(held.size());
   } catch (const SystemError&) {
     // A full disk or a folder that may only be read: the entry is computed again when it is next asked for.
   }
 }
 
-void DiskCache::evict() const {
+void DiskCache::evict(std::uintmax_t added) const {
+  const std::lock_guard counting(held_lock_);
+  if (held_ && *held_ + added <= capacity_bytes_) {
+    *held_ += added;
+    return;
+  }
+  held_.reset();  // Counted again below, the new entry with the others.
   std::vector<FileStamp> entries;
   std::uintmax_t held = 0;
   for (const fs::path& file : os::list_dir(folder_)) {
@@ -78,14 +85,16 @@ void DiskCache::evict() const {
       entries.push_back(*std::move(stamp));
     }
   }
-  if (held <= capacity_bytes_) return;
-  const os::FileLock evicting(folder_ / kEvictionLock, kEvictionWaitS);
-  std::ranges::stable_sort(entries, {}, &FileStamp::modified_ns);
-  for (const FileStamp& oldest : entries) {
-    if (held <= capacity_bytes_) break;
-    os::remove(oldest.path);
-    held -= oldest.size;
+  if (held > capacity_bytes_) {
+    const os::FileLock evicting(folder_ / kEvictionLock, kEvictionWaitS);
+    std::ranges::stable_sort(entries, {}, &FileStamp::modified_ns);
+    for (const FileStamp& oldest : entries) {
+      if (held <= capacity_bytes_) break;
+      os::remove(oldest.path);
+      held -= oldest.size;
+    }
   }
+  held_ = held;
 }
 
 }  // namespace morvel

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,9 @@ namespace morvel {
 
 /// Entries by key, in files named by `digest::cache_name`, so that an entry that another build wrote is never looked
 /// up. Each is written whole (`os::write_cache_file`) with a check sum of its bytes, and one that does not match it is
-/// no entry. At most `capacity_bytes` stay: past that, the entries used least recently go.
+/// no entry. At most `capacity_bytes` stay: past that, the entries used least recently go. The folder is counted once,
+/// at the first entry kept, and then again only when what this cache has added since would take it past its size: what
+/// other programs write meanwhile goes when one of them, or the next cache of the folder, counts.
 ///
 ///   const DiskCache readings(data_dir / "onbellek" / "pdf", 256 << 20);
 ///   if (auto held = readings.find(key)) return *held;
@@ -28,10 +31,13 @@ class DiskCache {
 
  private:
   std::filesystem::path entry(std::string_view key) const;
-  void evict() const;
+  /// After an entry of `added` bytes was written.
+  void evict(std::uintmax_t added) const;
 
   std::filesystem::path folder_;
   std::uintmax_t capacity_bytes_;
+  mutable std::mutex held_lock_;
+  mutable std::optional<std::uintmax_t> held_;  ///< The bytes of the entries, as last counted and added to since.
 };
 
 }  // namespace morvel
