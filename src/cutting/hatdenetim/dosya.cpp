@@ -2,13 +2,20 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <set>
 
+#include "base/digest.h"
+#include "base/disk_cache.h"
 #include "base/json.h"
 #include "base/ordered_map.h"
 #include "base/os/thread.h"
 #include "cutting/cutdoc/cutdoc.h"
 #include "cutting/hatdenetim/hatdenetim.h"
+#include "cutting/hatdenetim/yollar.h"
 
 namespace morvel::hatdenetim {
 namespace {
@@ -48,7 +55,69 @@ std::pair<std::string, std::string> parcasi(const Json& etiket) {
   return {parca.grup, parca.objekt_id};
 }
 
+struct Saklanan {
+  std::mutex kilit;
+  std::shared_ptr<const DiskCache> onbellek;
+};
+
+Saklanan& saklanan() {
+  static Saklanan saklanan;
+  return saklanan;
+}
+
+std::shared_ptr<const DiskCache> onbellek() {
+  Saklanan& s = saklanan();
+  const std::lock_guard kilit(s.kilit);
+  return s.onbellek;
+}
+
+/// Everything the check of a file reads: each piece's tag, which names it in the findings, and its paths as read.
+std::string denetim_anahtari(std::span<const std::string* const> anahtarlar, std::span<const std::vector<Yol>> yollar) {
+  digest::Sha256 ozet;
+  ozet.update(katman::PARCA);
+  for (std::size_t i = 0; i < anahtarlar.size(); ++i) {
+    const std::uint64_t uzunluk = anahtarlar[i]->size();
+    ozet.update({reinterpret_cast<const char*>(&uzunluk), sizeof uzunluk});
+    ozet.update(*anahtarlar[i]);
+    ozete_ekle(ozet, yollar[i]);
+  }
+  return "hatdenetim|" + ozet.hex();
+}
+
+/// A place to the last bit.
+Json sayi(double deger) { return std::bit_cast<std::uint64_t>(deger); }
+double sayisi(const Json& deger) { return std::bit_cast<double>(deger.get<std::uint64_t>()); }
+
+std::string yazili(const std::vector<Bulgu>& bulgular) {
+  Json liste = Json::array();
+  for (const Bulgu& b : bulgular) {
+    liste.push_back(Json::array({b.grup, b.levha ? Json(*b.levha) : Json(), b.objekt_id, sayi(b.hata.yer.x),
+                                 sayi(b.hata.yer.y), b.hata.aciklama, b.hata.tur}));
+  }
+  return json::write(liste);
+}
+
+/// None where the bytes are no such list: a cache from a build of another mind is asked again.
+std::optional<std::vector<Bulgu>> okunan(const std::string& metin) try {
+  std::vector<Bulgu> bulgular;
+  for (const Json& b : json::parse(metin)) {
+    bulgular.push_back({b.at(0).get<std::string>(),
+                        b.at(1).is_null() ? std::nullopt : std::optional(b.at(1).get<int>()),
+                        b.at(2).get<std::string>(),
+                        {{sayisi(b.at(3)), sayisi(b.at(4))}, b.at(5).get<std::string>(), b.at(6).get<std::string>()}});
+  }
+  return bulgular;
+} catch (const std::exception&) {
+  return std::nullopt;
+}
+
 }  // namespace
+
+void denetimleri_sakla(std::shared_ptr<const DiskCache> onbellek) {
+  Saklanan& s = saklanan();
+  const std::lock_guard kilit(s.kilit);
+  s.onbellek = std::move(onbellek);
+}
 
 std::vector<Bulgu> dosya_denetle(const dxffile::Document& doc) {
   // Keyed by the whole tag, which also numbers the piece on its sheet.
@@ -63,20 +132,37 @@ std::vector<Bulgu> dosya_denetle(const dxffile::Document& doc) {
   }
   // A file of all the job's sheets holds hundreds of pieces, each checked alone: side by side, the findings in the
   // order of the pieces. A flat pattern's file is checked where it is asked, since a thread costs more than its piece.
+  std::vector<const std::string*> anahtarlar;
   std::vector<const Parca*> sirali;
-  for (const auto& [anahtar, parca] : parcalar) sirali.push_back(&parca);
-  std::vector<std::vector<Hata>> hatalar(sirali.size());
-  const auto denetle = [&](std::size_t i) { hatalar[i] = parca_denetle(sirali[i]->yollar, katman::PARCA); };
-  if (sirali.size() < kYanYanaParca) {
-    for (std::size_t i = 0; i < sirali.size(); ++i) denetle(i);
-  } else {
-    os::for_each_parallel(sirali.size(), os::worker_count(), denetle);
+  for (const auto& [anahtar, parca] : parcalar) {
+    anahtarlar.push_back(&anahtar);
+    sirali.push_back(&parca);
   }
+  const auto her_parca = [&](const auto& is) {
+    if (sirali.size() < kYanYanaParca) {
+      for (std::size_t i = 0; i < sirali.size(); ++i) is(i);
+    } else {
+      os::for_each_parallel(sirali.size(), os::worker_count(), is);
+    }
+  };
+  std::vector<std::vector<Yol>> yollar(sirali.size());
+  her_parca([&](std::size_t i) { yollar[i] = yollari_oku(sirali[i]->yollar); });
+  // Such a file is kept with what was found in it, so that a job run again does not check its pieces again.
+  const std::shared_ptr<const DiskCache> saklayan = sirali.size() >= kYanYanaParca ? onbellek() : nullptr;
+  const std::string anahtar = saklayan ? denetim_anahtari(anahtarlar, yollar) : "";
+  if (saklayan) {
+    if (const auto metin = saklayan->find(anahtar)) {
+      if (std::optional<std::vector<Bulgu>> bilinen = okunan(*metin)) return *std::move(bilinen);
+    }
+  }
+  std::vector<std::vector<Hata>> hatalar(sirali.size());
+  her_parca([&](std::size_t i) { hatalar[i] = yollari_denetle(yollar[i], katman::PARCA); });
   std::vector<Bulgu> bulgular;
   for (std::size_t i = 0; i < sirali.size(); ++i) {
     for (Hata& hata : hatalar[i])
       bulgular.push_back({sirali[i]->grup, sirali[i]->levha, sirali[i]->objekt_id, std::move(hata)});
   }
+  if (saklayan) saklayan->put(anahtar, yazili(bulgular));
   return bulgular;
 }
 

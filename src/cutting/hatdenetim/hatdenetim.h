@@ -2,6 +2,7 @@
 // code with the readers that chose those paths, so that what they got wrong shows here.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +10,10 @@
 
 #include "base/vec.h"
 #include "formats/dxffile/dxffile.h"
+
+namespace morvel {
+class DiskCache;
+}
 
 namespace morvel::hatdenetim {
 
@@ -40,8 +45,14 @@ struct Bulgu {
 };
 
 /// Checks every piece on the cutting layers PARCA and DELIK of a cutting file, found by its tag. What stands on those
-/// layers without a tag is checked as one piece of no name.
+/// layers without a tag is checked as one piece of no name. A file of many pieces is found in the cache of
+/// denetimleri_sakla where it was checked before, by all that the check reads of it.
 std::vector<Bulgu> dosya_denetle(const dxffile::Document& doc);
+
+/// From now on, what the check finds in a file of many pieces is kept in `onbellek`, by the pieces' tags and paths as
+/// the check reads them, and taken from there by every later check of the same pieces. Null, as at the start, checks
+/// every time.
+void denetimleri_sakla(std::shared_ptr<const DiskCache> onbellek);
 
 /// Moves the paths of every piece of each part that a finding names from the cutting layers to KESILMEZ, tags and all,
 /// so that a file that fails is not cut as if it held that part: its pieces stay in view where they were placed, and

@@ -11,6 +11,7 @@
 #include "base/point_grid.h"
 #include "base/rings.h"
 #include "cutting/hatdenetim/hatdenetim.h"
+#include "cutting/hatdenetim/yollar.h"
 
 namespace morvel::hatdenetim {
 namespace {
@@ -192,26 +193,40 @@ void halkalari_denetle(const std::vector<Halka>& halkalar, std::string_view dis_
 
 }  // namespace
 
-std::vector<Hata> parca_denetle(std::span<const dxffile::Entity* const> yollar, std::string_view dis_katman) {
+std::vector<Yol> yollari_oku(std::span<const dxffile::Entity* const> varliklar) {
+  std::vector<Yol> yollar;
+  yollar.reserve(varliklar.size());
+  for (const dxffile::Entity* varlik : varliklar) {
+    Yol& yol = yollar.emplace_back(Yol{.egri = egri_mi(*varlik), .tur = varlik->type, .katman = varlik->layer});
+    if (yol.egri) {
+      yol.noktalar = dxffile::flatten(*varlik, kKirisMm);
+    } else {
+      yol.yer = yeri(*varlik);
+    }
+  }
+  return yollar;
+}
+
+std::vector<Hata> yollari_denetle(std::span<const Yol> yollar, std::string_view dis_katman) {
   std::vector<Hata> hatalar;
   OrderedMap<std::string, Sayac> yabancilar;
   Sayac okunamayan;
   std::vector<Halka> halkalar;
   std::vector<Points2> acik_yollar;
   std::vector<std::string_view> acik_katmanlar;
-  for (const dxffile::Entity* varlik : yollar) {
-    if (!egri_mi(*varlik)) {
-      yabancilar[varlik->type].ekle(yeri(*varlik));
+  for (const Yol& yol : yollar) {
+    if (!yol.egri) {
+      yabancilar[yol.tur].ekle(yol.yer);
       continue;
     }
-    Points2 noktalar = dxffile::flatten(*varlik, kKirisMm);
+    const Points2& noktalar = yol.noktalar;
     if (noktalar.empty() || !std::ranges::all_of(noktalar, &Vec2::finite)) {
-      okunamayan.ekle(yeri(*varlik));
+      okunamayan.ekle(yol.yer);
     } else if (noktalar.size() > 2 && noktalar.front().distance(noktalar.back()) < KAPANMA_MM) {
-      halkalar.push_back({std::move(noktalar), varlik->layer});
+      halkalar.push_back({noktalar, yol.katman});
     } else {
-      acik_yollar.push_back(std::move(noktalar));
-      acik_katmanlar.push_back(varlik->layer);
+      acik_yollar.push_back(noktalar);
+      acik_katmanlar.push_back(yol.katman);
     }
   }
   for (const auto& [tur, sayac] : yabancilar) {
@@ -224,6 +239,35 @@ std::vector<Hata> parca_denetle(std::span<const dxffile::Entity* const> yollar, 
   append(halkalar, dugumler.halkalar());
   halkalari_denetle(halkalar, dis_katman, hatalar);
   return hatalar;
+}
+
+void ozete_ekle(digest::Sha256& ozet, std::span<const Yol> yollar) {
+  std::string kayit;
+  const auto sayi = [&](auto deger) { kayit.append(reinterpret_cast<const char*>(&deger), sizeof deger); };
+  const auto metin = [&](std::string_view deger) {
+    sayi(deger.size());
+    kayit += deger;
+  };
+  sayi(yollar.size());
+  for (const Yol& yol : yollar) {
+    sayi(yol.egri);
+    metin(yol.tur);
+    metin(yol.katman);
+    sayi(yol.yer.x);
+    sayi(yol.yer.y);
+    sayi(yol.noktalar.size());
+    for (const Vec2 nokta : yol.noktalar) {
+      sayi(nokta.x);
+      sayi(nokta.y);
+    }
+    ozet.update(kayit);
+    kayit.clear();
+  }
+  ozet.update(kayit);
+}
+
+std::vector<Hata> parca_denetle(std::span<const dxffile::Entity* const> yollar, std::string_view dis_katman) {
+  return yollari_denetle(yollari_oku(yollar), dis_katman);
 }
 
 }  // namespace morvel::hatdenetim

@@ -14,6 +14,7 @@
 #include "base/os/files.h"
 #include "base/text.h"
 #include "cutting/artik/artik.h"
+#include "cutting/hatdenetim/hatdenetim.h"
 #include "formats/pdf/pdf.h"
 #include "host/oku/oku.h"
 #include "intake/agac/agac.h"
@@ -33,6 +34,8 @@ constexpr Logger kLog("api");
 constexpr double ASGARI_GUVEN = 0.65;
 /// What the drawings' PDF files say, kept in the data directory for the next job that reads them, in bytes.
 constexpr std::uintmax_t PDF_OKUMALARI_BAYT = std::uintmax_t{256} << 20;
+/// What the outline check found in the cutting files, kept likewise, in bytes: a few hundred for each file.
+constexpr std::uintmax_t HAT_DENETIMLERI_BAYT = std::uintmax_t{16} << 20;
 
 /// Keeps the progress state busy while it lives.
 struct Mesgul {
@@ -148,6 +151,8 @@ AnalizSonucu Api::analiz(const fs::path& yol) {
     dosya = fs::absolute(yol).lexically_normal();
     depo::onbellegi_supur();
     pdf::keep_readings(std::make_shared<const DiskCache>(depo::veri_dizini() / "onbellek" / "pdf", PDF_OKUMALARI_BAYT));
+    hatdenetim::denetimleri_sakla(
+        std::make_shared<const DiskCache>(depo::veri_dizini() / "onbellek" / "hat", HAT_DENETIMLERI_BAYT));
     ayarlar = depo::ayarlar_yukle();
     varsayilan_ayarlar = depo::varsayilan_okunan_ayarlar();
     ayar_bulgulari = depo::ayarlari_denetle(ayarlar);

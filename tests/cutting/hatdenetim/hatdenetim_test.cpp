@@ -4,11 +4,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "base/disk_cache.h"
 #include "base/json.h"
+#include "base/os/files.h"
 #include "cutting/cutdoc/cutdoc.h"
 
 namespace morvel::hatdenetim {
@@ -158,6 +162,51 @@ TEST_F(Dosya, APartThatFailsIsTakenOffTheCuttingLayersOnEveryPieceAndNoOtherIs) 
               ElementsAre(Sayi{{"açık", "KESILMEZ"}, 10}, Sayi{{"iyi", "DELIK"}, 1}, Sayi{{"iyi", "PARCA"}, 4}));
   EXPECT_THAT(denetle(), IsEmpty());
   EXPECT_THAT(doc.layers, testing::Contains(testing::Field(&dxffile::Layer::name, "KESILMEZ")));
+}
+
+// A file of many pieces is kept with what was found in it; whatever the check reads of it that changes, it is checked
+// afresh: a path's points, its layer, a piece's tag, and the type and place of what is no curve.
+TEST_F(Dosya, AFileCheckedBeforeIsCheckedAfreshWhenAnythingTheCheckReadsChanges) {
+  for (int i = 0; i < 16; ++i) {
+    parca(fmt::format("p{}", i));
+    kenarlar(Box2{{200.0 * i, 0}, {200.0 * i + 100, 100}}.corners());
+    delik({200.0 * i + 50, 50});
+  }
+  ekle(dxffile::Text{"A", {3050, 50}, 5});
+  const std::size_t yazi = doc.entities.size() - 1;
+
+  const os::TempDir klasor;
+  const auto onbellek = std::make_shared<const DiskCache>(klasor.path(), 1 << 20);
+  const auto tazesi = [&] {
+    denetimleri_sakla(nullptr);
+    const std::vector<std::string> bulunan = denetle();
+    denetimleri_sakla(onbellek);
+    return bulunan;
+  };
+  denetimleri_sakla(onbellek);
+  const std::vector<std::function<void()>> degisiklikler{
+      [&] { std::get<dxffile::Line>(doc.entities[1].shape).end.y += 0.2; },
+      [&] { doc.entities[5].layer = "DELIK"; },
+      [&] {
+        for (std::size_t i = 0; i < 5; ++i) cutdoc::damgala(doc.entities[i], KesimEtiketi::parca(kGrup, 2, 0, "p0"));
+      },
+      [&] { std::get<dxffile::Text>(doc.entities[yazi].shape).position.x += 10; },
+      [&] {
+        doc.entities[yazi] = dxffile::make_entity(dxffile::Point{{3060, 50}}, "PARCA");
+        cutdoc::damgala(doc.entities[yazi], kimlik);
+      },
+  };
+  std::vector<std::string> onceki = denetle();
+  ASSERT_EQ(onceki, tazesi());
+  ASSERT_EQ(denetle(), onceki);
+  for (const auto& degistir : degisiklikler) {
+    degistir();
+    const std::vector<std::string> taze = tazesi();
+    EXPECT_NE(taze, onceki);
+    EXPECT_EQ(denetle(), taze);
+    onceki = taze;
+  }
+  denetimleri_sakla(nullptr);
 }
 
 }  // namespace
