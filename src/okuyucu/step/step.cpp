@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <set>
 #include <span>
 #include <unordered_map>
@@ -44,8 +45,10 @@ bool standartla_adlanir(std::string_view ad) {
 }
 
 /// The number that a product's id gives. Where the file names the product apart from its id, the id is the number as
-/// written, and digits at its end are no revision: "DP-21" named "Dayanma plakası" is part DP-21.
+/// written, and digits at its end are no revision: "DP-21" named "Dayanma plakası" is part DP-21. A product of a name
+/// and no id has no number, and is numbered by its whole name: "Support tube", never "Support".
 ParcaNo urun_numarasi(const std::string& urun_adi, const std::string& urun_ismi) {
+  if (urun_adi.empty()) return {ad_temizle(urun_ismi), ""};
   if (!urun_ismi.empty() || standartla_adlanir(urun_adi)) return {ad_temizle(urun_adi), ""};
   return parca_no(urun_adi);
 }
@@ -99,11 +102,13 @@ class Gezgin {
   /// Some programs write one definition per instance, so leaves of one name are one part, known by the first.
   OrderedMap<VarlikNo, int> birlesik_cocuklar(const Tanim& tanim) const {
     OrderedMap<VarlikNo, int> birlesik;
-    std::unordered_map<std::string_view, VarlikNo> temsilciler;
+    // A product of no id is another than one whose id is its name.
+    std::map<std::pair<bool, std::string_view>, VarlikNo> temsilciler;
     for (const auto& [no, adet] : tanim.cocuklar) {
       const Tanim& cocuk = yapi_.tanimlar.at(no);
-      const bool adli_yaprak = cocuk.cocuklar.empty() && !cocuk.urun_adi.empty();
-      birlesik[adli_yaprak ? temsilciler.try_emplace(cocuk.urun_adi, no).first->second : no] += adet;
+      const bool adli_yaprak = cocuk.cocuklar.empty() && !cocuk.kimlik().empty();
+      const std::pair anahtar{cocuk.urun_adi.empty(), std::string_view(cocuk.kimlik())};
+      birlesik[adli_yaprak ? temsilciler.try_emplace(anahtar, no).first->second : no] += adet;
     }
     return birlesik;
   }

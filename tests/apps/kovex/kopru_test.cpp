@@ -1,4 +1,5 @@
 // The command "kovex kopru", run as a user would.
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -577,8 +578,9 @@ TEST_F(KopruKomutu, AMachinedBarWeighsItsSolidAndIsBoughtAsItsStock) {
 /// A part is known by its number and its name on every road: the model's STEP alone, the model prepared by the
 /// bridge, and that STEP prepared by the bridge. A hinge numbered HNG-60 and named "Menteşe" is bought on each, never
 /// a sheet part "HNG" of revision 60; a plate numbered DP-21, placed alone three times, is part DP-21 of no revision;
-/// and a plate whose name begins with a figure, "6082 bağlantı plakası", keeps its number BP-12 in its STEP. (The
-/// bridge names the one solid of a model by the model's number and a count, BP-12-P01.)
+/// and a plate whose name begins with a figure, "6082 bağlantı plakası", keeps its number BP-12 in its STEP. A model
+/// of a name and no number, "Support tube", is numbered by its whole name, never "Support". (The bridge names the one
+/// solid of a model by the model's number, or "Kovex" for none, and a count: BP-12-P01.)
 TEST_F(KopruKomutu, APartKeepsItsNumberAndNameOnEveryRoad) {
   write("HNG-60.kovex", R"({"ad": "Menteşe", "no": "HNG-60", "ozellikler": [
     {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [60, 40]},
@@ -595,20 +597,24 @@ TEST_F(KopruKomutu, APartKeepsItsNumberAndNameOnEveryRoad) {
   const fs::path plaka = write("BP-12.kovex", R"({"ad": "6082 bağlantı plakası", "no": "BP-12", "ozellikler": [
     {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [100, 60]}]},
     {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 3}]})");
-  const std::vector<std::vector<std::string>> beklenen = {
-      {"Menteşe", "HNG-60", "None", "Satınalma", "1"},
-      {"Dayanma plakası", "DP-21", "None", "Üretim parçası", "3"},
-      {"6082 bağlantı plakası", "BP-12", "None", "Üretim parçası", "1"}};
+  const fs::path destek = write("destek.kovex", R"({"ad": "Support tube", "ozellikler": [
+    {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [100, 60]}]},
+    {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 3}]})");
+  const std::map<std::string, std::vector<std::vector<std::string>>> beklenen = {
+      {"MT-5",
+       {{"Menteşe", "HNG-60", "None", "Satınalma", "1"}, {"Dayanma plakası", "DP-21", "None", "Üretim parçası", "3"}}},
+      {"BP-12", {{"6082 bağlantı plakası", "BP-12", "None", "Üretim parçası", "1"}}},
+      {"destek", {{"Support tube", "Support tube", "None", "Üretim parçası", "1"}}}};
 
   std::vector<fs::path> yollar;
-  for (const fs::path& model : {grup, plaka}) {
+  for (const fs::path& model : {grup, plaka, destek}) {
     const fs::path yer = dir / os::to_text(model.stem());
     const fs::path step = yer / "model.step";
     os::make_dirs(yer);
     ASSERT_EQ(kovex({"kur", os::to_text(model), "-o", os::to_text(step)}).exit_code, 0);
     yollar.push_back(step);
     for (const fs::path& kaynak : {model, step}) {
-      if (kaynak == plaka) continue;
+      if (kaynak == plaka || kaynak == destek) continue;
       const fs::path hazir = yer / ("hazir-" + os::to_text(kaynak.extension()).substr(1));
       const os::RunResult kopru = kovex({"kopru", os::to_text(kaynak), "-o", os::to_text(hazir)});
       ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
@@ -622,10 +628,7 @@ TEST_F(KopruKomutu, APartKeepsItsNumberAndNameOnEveryRoad) {
     for (const auto& s : satirlar(rapor, "BOM Ağacı")) {
       if (s.size() > 6 && s[1] == "1") kalemler.push_back({text::trim(s[0]), s[3], s[4], s[5], s[6]});
     }
-    const bool grubun = *dosya.lexically_relative(dir.path()).begin() == "MT-5";
-    EXPECT_EQ(kalemler, grubun ? std::vector(beklenen.begin(), beklenen.begin() + 2)
-                               : std::vector(beklenen.begin() + 2, beklenen.end()))
-        << dosya;
+    EXPECT_EQ(kalemler, beklenen.at(os::to_text(*dosya.lexically_relative(dir.path()).begin()))) << dosya;
   }
 }
 

@@ -58,13 +58,13 @@ std::map<std::string, double> yaprak_adetleri(const std::vector<Kalem>& kalemler
 
 class StepOku : public test::FreshData {
  protected:
-  /// Gives the number of the product's definition.
-  int urun(std::string_view ad) {
+  /// Gives the number of the product's definition. The product's id is `ad`; its name is `isim`.
+  int urun(std::string_view ad, std::string_view isim = "") {
     const int no = sonraki_no_ += 3;
     ekle(
-        fmt::format("#{1}=PRODUCT('{0}','',$,());#{2}=PRODUCT_DEFINITION_FORMATION_WITH_SPECIFIED_SOURCE('',$,#{1});"
+        fmt::format("#{1}=PRODUCT('{0}','{4}',$,());#{2}=PRODUCT_DEFINITION_FORMATION_WITH_SPECIFIED_SOURCE('',$,#{1});"
                     "#{3}=PRODUCT_DEFINITION('',$,#{2});",
-                    ad, no - 2, no - 1, no));
+                    ad, no - 2, no - 1, no, isim));
     return no;
   }
 
@@ -194,6 +194,20 @@ TEST_F(StepOku, AFastenerNamedByItsDesignationIsNumberedByItsWholeName) {
   EXPECT_THAT(satirlar(step_oku(dosya())),
               ElementsAre("0||T||T|1|", "1|0100|Plate|02|Plate_02|1|", "1|0200|DIN 127 B10||DIN 127 B10|1|",
                           "1|0300|ISO4017 M8x30||ISO4017 M8x30|1|"));
+}
+
+/// A product of a name and no id has no number, and the file says so: its name numbers it as written, never cut to
+/// its first word nor split at a revision, and leaves of that name under one parent are one part.
+TEST_F(StepOku, AProductOfNoIdIsNumberedByItsWholeName) {
+  urun("", "Support tube");
+  EXPECT_THAT(satirlar(step_oku(dosya("destek"))),
+              ElementsAre("0||destek||Support tube|1|", "1|0100|Support tube||Support tube|1|"));
+  const int kok = urun("T");
+  kullan(kok, urun("", "Konsol-07"));
+  kullan(kok, urun("", "Konsol-07"));
+  kullan(kok, urun("Konsol-07"));
+  EXPECT_THAT(satirlar(step_oku(dosya())),
+              ElementsAre("0||T||T|1|", "1|0100|Konsol-07||Konsol-07|2|", "1|0200|Konsol|07|Konsol-07|1|"));
 }
 
 TEST_F(StepOku, SeveralTopsGetARootAndCyclesEnd) {

@@ -20,6 +20,12 @@ constexpr std::string_view AYNA_AD_EKI = " (ayna)";
 
 std::string iki_hane(std::string_view on, char harf, int sayi) { return fmt::format("{}-{}{:02d}", on, harf, sayi); }
 
+/// Whether the analysis, which reads a part of the STEP written by its name alone, numbers it `no`: a name that is
+/// its number may still lose a word or a revision ("Support tube", "DP-21").
+bool adindan_okunur(const std::string& ad, const std::string& no) {
+  return ad == no && step::parca_no(ad) == step::ParcaNo{.no = no, .rev = ""};
+}
+
 /// Distinct signatures in order of first occurrence, matched as copies are.
 class ImzaListesi {
  public:
@@ -198,12 +204,13 @@ void Hazirlik::parca_adlari() {
 }
 
 /// The analysis numbers a part by its name's first word, which for a part placed from the library is a word of its
-/// name, not its number: where the model gives a number, the part's entry carries it, ahead of what describes it.
-/// A part split into numbered solids is a sub-assembly of its name, which the entry under that name numbers.
+/// name, not its number: where the model gives a number, the part's entry carries it, ahead of what describes it,
+/// unless the name reads back as that number. A part split into numbered solids is a sub-assembly of its name, which
+/// the entry under that name numbers.
 void Hazirlik::numaralari_yaz() {
   for (const Kati& kati : katilar_) {
     const std::string& ad = kati.grup.empty() ? kati.ad : kati.grup;
-    if (kati.no.empty() || !kati.uyeler.empty() || ad == kati.no) continue;
+    if (kati.no.empty() || !kati.uyeler.empty() || adindan_okunur(ad, kati.no)) continue;
     Json parca = {{"no", kati.no}};
     if (const Json* tarif = yan_.parcalar.find(ad)) {
       if (json::find(*tarif, "no")) continue;

@@ -227,7 +227,9 @@ IceAktarimBilgisi step_e_cevir(const fs::path& kaynak, const fs::path& hedef) {
                       : "Dosyada katı yok, yalnız yüzey var: yüzey gövde olarak alındı (hacim ve boolean işlemleri "
                         "yapılamaz).";
   }
-  step_yaz(sekil, hedef, os::to_text(kaynak.stem()));
+  // The copy is known by its source's name, in its id too: the import reads no number out of it.
+  const std::string ad = os::to_text(kaynak.stem());
+  step_yaz(sekil, hedef, ad, {}, {}, ad);
   return bilgi;
 }
 

@@ -80,7 +80,8 @@ std::string neden(const Metinler& uyarilar, std::string_view yoksa) {
 void tek_urun_yaz(const std::vector<MontajKatisi>& govdeler, const fs::path& hedef, const std::string& ad) {
   Sekiller sekiller;
   for (const MontajKatisi& govde : govdeler) sekiller.push_back(govde.kati);
-  step_yaz(sekiller.size() == 1 ? sekiller.front() : kap(sekiller), hedef, ad);
+  // The copy is known by its source's name, in its id too: the import reads no number out of it.
+  step_yaz(sekiller.size() == 1 ? sekiller.front() : kap(sekiller), hedef, ad, {}, {}, ad);
 }
 
 std::string ilk_adlar(const Metinler& adlar) { return text::join(adlar | std::views::take(GOSTERILEN_AD), ", "); }

@@ -98,17 +98,25 @@ TEST(Hazirla, APartPlacedFromTheLibraryKeepsItsNumber) {
   const TopoDS_Shape kol = kutu_kati({100, 50, 30}, {0, 300, 0});
   const TopoDS_Shape kol_ucu = kutu_kati({80, 50, 30}, {200, 300, 0});
   const TopoDS_Shape kapak = kutu_kati({200, 100, 3}, {0, 600, 0});
+  const TopoDS_Shape dayanma = kutu_kati({120, 80, 5}, {0, 900, 0});
+  const TopoDS_Shape destek = kutu_kati({100, 60, 4}, {0, 1200, 0});
   YanSonuclar cikti;
   cikti.govdeler = {{.ad = "flans", .ic = "Bağlantı flanşı", .sekil = flans, .no = "flans"},
                     {.ad = "flans", .ic = "Bağlantı flanşı", .sekil = kopya, .no = "flans"},
                     {.ad = "kol", .ic = "Kol takımı", .sekil = kol, .no = "kol"},
                     {.ad = "kol", .ic = "Kol takımı", .sekil = kol_ucu, .no = "kol"},
-                    {.ad = "kapak", .ic = "kapak", .sekil = kapak, .no = "kapak"}};
-  const Hazirlanan h = hazirla_oku(dizin, {.no = "M"}, {flans, kopya, kol, kol_ucu, kapak}, cikti);
+                    {.ad = "kapak", .ic = "kapak", .sekil = kapak, .no = "kapak"},
+                    {.ad = "DP-21", .sekil = dayanma, .no = "DP-21"},
+                    {.ic = "Support tube", .sekil = destek, .no = "Support tube"}};
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "M"}, {flans, kopya, kol, kol_ucu, kapak, dayanma, destek}, cikti);
   // The faces describe the plate; its number goes ahead of whatever else is said of it.
-  EXPECT_THAT(h.adlar, ElementsAre("Bağlantı flanşı", "Bağlantı flanşı", "kol-P01", "kol-P02", "kapak"));
+  EXPECT_THAT(h.adlar, ElementsAre("Bağlantı flanşı", "Bağlantı flanşı", "kol-P01", "kol-P02", "kapak", "DP-21",
+                                   "Support tube"));
   EXPECT_EQ(h.yan["parcalar"]["Bağlantı flanşı"], json::parse(R"({"no": "flans"})"));
+  // A name that is its number reads back as that number; one that would lose its revision or a word does not.
   EXPECT_FALSE(h.yan["parcalar"].contains("kapak"));
+  EXPECT_EQ(h.yan["parcalar"]["DP-21"], json::parse(R"({"no": "DP-21"})"));
+  EXPECT_EQ(h.yan["parcalar"]["Support tube"], json::parse(R"({"no": "Support tube"})"));
   // Split into numbered solids, the part is a sub-assembly of its name.
   EXPECT_EQ(h.yan["parcalar"]["Kol takımı"], json::parse(R"({"no": "kol"})"));
   EXPECT_EQ(h.yan["parcalar"]["kol-P01"].begin().key(), "sac_degil");

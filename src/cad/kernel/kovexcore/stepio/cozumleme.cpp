@@ -61,7 +61,8 @@ std::string adi(const TDF_Label& etiket) {
 }
 
 /// The ids of the products that the file names apart from their ids, by the name that the kernel gives their labels
-/// (the product's name, its id where it has none). A name that products of different ids share gives none.
+/// (the product's name, its id where it has none). A product of no id is numbered by its name as written, as the
+/// analysis numbers it. A name that products of different ids share gives none.
 std::unordered_map<std::string, std::string> urun_numaralari(const Handle(StepData_StepModel) & model) {
   std::unordered_map<std::string, std::string> numaralar;
   std::unordered_set<std::string> paylasilan;
@@ -69,9 +70,10 @@ std::unordered_map<std::string, std::string> urun_numaralari(const Handle(StepDa
   for (int i = 1; i <= model->NbEntities(); ++i) {
     const auto urun = Handle(StepBasic_Product)::DownCast(model->Value(i));
     if (urun.IsNull() || urun->Id().IsNull() || urun->Name().IsNull()) continue;
-    const std::string id = text::trim(urun->Id()->ToCString());
     const std::string ad = text::trim(urun->Name()->ToCString());
-    if (id.empty() || ad.empty() || id == ad) continue;
+    const std::string kimlik = text::trim(urun->Id()->ToCString());
+    if (ad.empty() || kimlik == ad) continue;
+    const std::string id = kimlik.empty() ? ad : kimlik;
     const auto [yer, yeni] = numaralar.try_emplace(ad, id);
     if (!yeni && yer->second != id) paylasilan.insert(ad);
   }

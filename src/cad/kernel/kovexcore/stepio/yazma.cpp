@@ -151,15 +151,16 @@ class UrunAgaci {
   std::unordered_map<std::pair<TopoDS_Shape, std::string>, TDF_Label, YerlesikOzeti, AyniYerlesik> yerlesikler_;
 };
 
-/// What a product is known by: its part number as its id, and its name. A part of no number is known by its name.
+/// What a product is known by: its part number as its id, and its name. A part of no number has an empty id, so that
+/// no reader takes a word of its name for a number it never had.
 struct UrunKimligi {
   std::string no;
   std::string ad;
 
-  static UrunKimligi of(std::string_view no, std::string_view ad) {
-    const std::string adi = urun_adi(ad);
-    return {no.empty() ? adi : std::string(no), adi};
-  }
+  static UrunKimligi of(std::string_view no, std::string_view ad) { return {std::string(no), urun_adi(ad)}; }
+
+  /// What the kernel writes the product under, before its id and name are set: its number, else its name.
+  const std::string& etiket() const { return no.empty() ? ad : no; }
 };
 
 void kimligi_yaz(StepBasic_Product& urun, const UrunKimligi& kimlik) {
@@ -202,10 +203,10 @@ std::string adli_urunler_metni(const TopoDS_Shape& govde, const UrunKimligi& mod
                                std::span<const YuzeyKaydi> yuzeyler, std::optional<double> belirsizlik_mm) {
   std::unordered_map<TopoDS_Shape, UrunKimligi, SekilOzeti, AyniSekil> kimlikler;
   for (const GovdeKaydi& kayit : adlilar) kimlikler.try_emplace(kayit.sekil, kaydin_kimligi(kayit));
-  std::unordered_map<std::string, std::string> adlar;
+  std::unordered_map<std::string, UrunKimligi> etiketler;
   const auto urun = [&](UrunAgaci& agac, const TopoDS_Shape& sekil, const UrunKimligi& kimlik) {
-    adlar.try_emplace(kimlik.no, kimlik.ad);
-    agac.urun(sekil, kimlik.no);
+    etiketler.try_emplace(kimlik.etiket(), kimlik);
+    agac.urun(sekil, kimlik.etiket());
   };
 
   const kovexaktarim::AktarimKilidi kilit;
@@ -220,8 +221,8 @@ std::string adli_urunler_metni(const TopoDS_Shape& govde, const UrunKimligi& mod
   }
   const Handle(StepData_StepModel) yazilan = agac.aktar();
   for (const auto& urun : varliklar<StepBasic_Product>(yazilan)) {
-    const std::string no = urun->Id() ? urun->Id()->ToCString() : "";
-    if (const auto ad = adlar.find(no); ad != adlar.end()) kimligi_yaz(*urun, {no, ad->second});
+    const std::string etiket = urun->Id() ? urun->Id()->ToCString() : "";
+    if (const auto kimlik = etiketler.find(etiket); kimlik != etiketler.end()) kimligi_yaz(*urun, kimlik->second);
   }
   return step_metni(yazilan);
 }

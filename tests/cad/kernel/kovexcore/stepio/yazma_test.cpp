@@ -22,11 +22,11 @@ using testing::Not;
 
 class StepYazma : public test::FreshData {
  protected:
-  /// The first text of every entity of that type.
+  /// The name of every entity of that type: a product's second text, which follows its id, any other's first.
   std::vector<std::string> adlar(std::string_view tip) const {
     std::vector<std::string> sonuc;
     for (const step::Varlik& varlik : step::varliklar(os::read_file(yol))) {
-      if (varlik.tip == tip) sonuc.push_back(step::dizeler(varlik.param).at(0));
+      if (varlik.tip == tip) sonuc.push_back(step::dizeler(varlik.param).at(tip == "PRODUCT" ? 1 : 0));
     }
     return sonuc;
   }
@@ -66,7 +66,8 @@ TEST_F(StepYazma, TheNamedWayGivesEverySolidAndSurfaceItsOwnProduct) {
 }
 
 /// A part is written under its number as the product's id and its name as the product's name, and both readers
-/// read both back: the number as it is written, with no revision read out of its last digits.
+/// read both back: the number as it is written, with no revision read out of its last digits. A part of no number
+/// has an empty id, and both readers number it by its whole name, never by its first word.
 TEST_F(StepYazma, APartIsWrittenUnderItsNumberAndNamedByItsName) {
   const auto urunler = [&] {
     std::vector<std::pair<std::string, std::string>> sonuc;
@@ -84,14 +85,20 @@ TEST_F(StepYazma, APartIsWrittenUnderItsNumberAndNamedByItsName) {
   ASSERT_EQ(kalemler.size(), 2);
   EXPECT_EQ(std::tie(kalemler[1].objekt_id, kalemler[1].rev, kalemler[1].ad), std::tuple("HNG-60", "", "Menteşe"));
 
+  step_yaz(kup, yol, "Support tube");
+  EXPECT_THAT(urunler(), ElementsAre(Urun{"", "Support tube"}));
+  EXPECT_EQ(step_oku(yol)->parcalar.at(0).no, "Support tube");
+  const Kalem numarasiz = step::step_oku(yol).kalemler.at(1);
+  EXPECT_EQ(std::tie(numarasiz.objekt_id, numarasiz.rev, numarasiz.ad), std::tuple("Support tube", "", "Support tube"));
+
   const Sekiller parcalar = {yerlesik(20), yerlesik(40), yerlesik(60)};
   const GovdeKaydi adlilar[] = {{.ad = "DP-21", .ic = "Dayanma plakası", .sekil = parcalar[0], .no = "DP-21"},
                                 {.ad = "Pul", .ic = "ISO 7089 10", .sekil = parcalar[1], .standart = true}};
   step_yaz(kap(parcalar), yol, "Kapı grubu", adlilar, {}, "MT-5");
-  EXPECT_THAT(urunler(), ElementsAre(Urun{"DP-21", "Dayanma plakası"}, Urun{"Pul", "Pul"}, Urun{"MT-5", "Kapı grubu"}));
+  EXPECT_THAT(urunler(), ElementsAre(Urun{"DP-21", "Dayanma plakası"}, Urun{"", "Pul"}, Urun{"MT-5", "Kapı grubu"}));
   const auto okunan = step_oku(yol);
   EXPECT_EQ(okunan->parcalar.at(0).no, "DP-21");
-  EXPECT_EQ(okunan->parcalar.at(1).no, "");
+  EXPECT_EQ(okunan->parcalar.at(1).no, "Pul");
   std::vector<std::string> satirlar;
   for (const Kalem& kalem : step::step_oku(yol).kalemler) {
     satirlar.push_back(fmt::format("{} {}/{} {}", kalem.seviye, kalem.objekt_id, kalem.rev, kalem.ad));
