@@ -11,6 +11,7 @@
 #include "base/geometry.h"
 #include "base/number.h"
 #include "base/order.h"
+#include "geometry/sheetgeom/alansiz.h"
 #include "geometry/sheetgeom/hacim.h"
 #include "geometry/sheetgeom/sapma.h"
 #include "geometry/sheetgeom/spline.h"
@@ -333,7 +334,9 @@ Points2 Yuz::iki(const Halka& halka) const {
 
 Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
   Yuzler sonuc;
+  const AlansizYuzler alansiz = alansiz_yuzler(ok, yuz_idler);
   for (const VarlikNo id : yuz_idler) {
+    if (alansiz.yuzler.contains(id)) continue;
     const std::vector<VarlikNo> ref = ok.refs(id);
     if (ref.size() < 2) {
       ok.hasar(fmt::format("#{} yüzünün sınırı ya da yüzeyi yok", id));
@@ -389,6 +392,7 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
     ok.kusur(fmt::format("yüzlerinin sardığı hacim {} mm³, katının kutusuna sığmıyor", num::general(*sonuc.hacim, 4)));
     sonuc.hacim.reset();
   }
+  alansiz.birlestir(sonuc);
   sonuc.silindir = parcalari_birlestir(std::move(sonuc.silindir));
   sonuc.aciklik = acikliklar(ok, yuz_idler);
   return sonuc;

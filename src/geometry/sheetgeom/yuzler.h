@@ -66,7 +66,8 @@ struct Yuzler {
   int aciklik = 0;
 };
 
-/// Reads ADVANCED_FACE entities in order and keeps plane and cylinder faces; every face counts towards the volume.
+/// Reads ADVANCED_FACE entities in order and keeps plane and cylinder faces; every face counts towards the volume but
+/// a face of no area (alansiz_yuzler), across which the faces on either side meet.
 /// Pieces of one cylinder that meet at a straight edge are one face. Throws for malformed ones.
 Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler);
 

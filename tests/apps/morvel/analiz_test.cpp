@@ -634,6 +634,53 @@ TEST_F(AnalizKomutu, AFaceTurnedAgainstItsNeighboursIsReadByTheKernel) {
   EXPECT_EQ(dondurulen, 7) << "the plate's six sides and its hole";
 }
 
+/// What each road makes of one part's STEP file, as `morvel analiz` sums it up (exit status, items, weight, sheets):
+/// the file itself, the bridge's STEP of it, and the STEP of a model that imports it. Each road writes beside the
+/// folder of `step`.
+std::vector<std::string> yollarin_ozetleri(const fs::path& step) {
+  const fs::path yer = step.parent_path().parent_path() / ("yollar-" + os::to_text(step.stem()));
+  const auto kovex = [](std::vector<std::string> argumanlar) {
+    return os::run({os::sibling_program("kovex"), std::move(argumanlar)}, {.time_limit_s = 120});
+  };
+  const auto ozet = [&](const fs::path& dosya, const char* cikti) {
+    const os::RunResult sonuc =
+        os::run({os::sibling_program("morvel"), {"analiz", os::to_text(dosya), "-o", os::to_text(yer / cikti)}},
+                {.time_limit_s = 300});
+    std::string satirlar = fmt::format("rc={}", sonuc.exit_code);
+    for (const std::string& satir : text::split(sonuc.out, "\n")) {
+      if (satir.starts_with("Kalem") || satir.starts_with("Ağırlık") || satir.starts_with("Levha") ||
+          text::contains(satir, "sac parçası değil"))
+        satirlar += "\n" + satir;
+    }
+    return satirlar;
+  };
+  std::vector<std::string> ozetler{ozet(step, "kendisi")};
+  const os::RunResult kopru = kovex({"kopru", os::to_text(step), "-o", os::to_text(yer / "hazir")});
+  EXPECT_EQ(kopru.exit_code, 0) << step << kopru.err;
+  ozetler.push_back(ozet(yer / "hazir" / step.filename(), "kopru"));
+  const fs::path model = yer / "m.kovex";
+  os::write_file(model, fmt::format(R"({{"ozellikler": [{{"id": "s", "tur": "step", "kaynak": "{}"}}]}})",
+                                    os::to_text(step.filename())));
+  os::make_dirs(yer / "ice");
+  os::copy(step, yer / "ice" / step.filename());
+  const os::RunResult kur = kovex({"kur", os::to_text(model), "-o", os::to_text(yer / "kur.step")});
+  EXPECT_EQ(kur.exit_code, 0) << step << kur.err;
+  ozetler.push_back(ozet(yer / "kur.step", "kur"));
+  return ozetler;
+}
+
+/// A bent panel whose exporter left two faces of no area along its bend's tangent lines is the sheet part that the
+/// same panel without them is, on every road.
+TEST_F(AnalizKomutu, FacesOfNoAreaAlongABendChangeNoRoadsVerdict) {
+  const TopoDS_Shape panel =
+      test::bukulu_sac({.kalinlik = 0.8, .radyus = 3, .kollar = {150, 100}, .acilar = {90}, .en = 120});
+  const std::vector<std::string> duz = yollarin_ozetleri(test::step_yaz({"Veneer", panel}, dir / "duz.step"));
+  ASSERT_THAT(duz, Each(HasSubstr("1 sac parçası")));
+  ASSERT_THAT(duz, Each(Not(HasSubstr("sac parçası değil"))));
+  const fs::path alansiz = test::step_yaz({"Veneer", test::alansiz_yuzlerle(panel)}, dir / "veneer.step");
+  EXPECT_EQ(yollarin_ozetleri(alansiz), duz);
+}
+
 /// A placement that doubles what it places would give its part eight times its steel, which no road weighs: the
 /// analysis, the kernel's own road and the bridge each refuse the file, naming the placement.
 TEST_F(AnalizKomutu, AScaledPlacementIsRefusedByNameOnEveryRoad) {

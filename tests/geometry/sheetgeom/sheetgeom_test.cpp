@@ -825,6 +825,29 @@ TEST_F(Katilari, WhatTheReadingCannotVouchForIsSaidOfTheSolidsItTouches) {
   EXPECT_THAT(temsilsiz.hasarlar, ElementsAre(HasSubstr("katısı okunan bir şekil temsilinde değil")));
 }
 
+TEST_F(Katilari, AFaceOfNoAreaAlongABendIsNoFaceOfTheSheet) {
+  // A 0.8 mm panel bent once, as a computer case's veneer is, whose exporter left a face of no area along a tangent
+  // line of each of the bend's skins: on the flange's plane, or on the bend's cylinder.
+  const TopoDS_Shape panel =
+      test::bukulu_sac({.kalinlik = 0.8, .radyus = 3, .kollar = {150, 100}, .acilar = {90}, .en = 120});
+  const SacGeometri beklenen = olc(panel).value();
+  ASSERT_EQ(beklenen.bukum, 1);
+  for (const bool silindirde : {false, true}) {
+    const fs::path dosya = yaz({"P", test::alansiz_yuzlerle(panel, silindirde)});
+    ASSERT_EQ(Regex(R"(EDGE_LOOP\('',\(#[0-9]+,#[0-9]+\)\))").find_all(os::read_file(dosya)).size(), 2)
+        << "each face of no area is bounded by two edges on one line";
+    const KatiOkumasi okunan = katilari_oku(dosya);
+    EXPECT_THAT(okunan.kefilsiz.keys(), ElementsAre()) << silindirde;
+    const SacGeometri sac = okunan.katilar.at("").value();
+    EXPECT_EQ(sac.bukum, 1) << silindirde;
+    EXPECT_FALSE(sac.yaklasik) << silindirde;
+    EXPECT_NEAR(sac.alan_mm2, beklenen.alan_mm2, 1e-6) << silindirde;
+    EXPECT_NEAR(sac.hacim_mm3.value_or(0), beklenen.hacim_mm3.value(), 1e-6) << silindirde;
+    EXPECT_EQ(sac.poli.size(), beklenen.poli.size()) << silindirde;
+    EXPECT_EQ(sac_degil(sac, test::hacim(panel)), "") << silindirde;
+  }
+}
+
 TEST_F(Katilari, AFlangeJoinedByTwoBridgesKeepsTheSlotBetweenThem) {
   // The bend of an L cut away between two bridges: exactly, or reaching into both flanges.
   const Box2 kesikler[] = {{{50, -1}, {60, 4}}, {{46, -1}, {60, 10}}};

@@ -1,6 +1,7 @@
 // The kernel's side of the STEP fixtures.
 #include "support/stepfile/stepfile.h"
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -11,9 +12,12 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepTools_ReShape.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom_Line.hxx>
 #include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_PrinterOStream.hxx>
@@ -23,7 +27,10 @@
 #include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <gp_Circ.hxx>
@@ -150,6 +157,90 @@ TopoDS_Shape bukulu_sac(const BukuluSac& sac) {
   }
   kenarlar.Append(dogru(sag, sol));
   return uzat(yuz(kenarlar), sac.en);
+}
+
+namespace {
+
+/// How `kenar` runs in the shell where it bounds `yuz`.
+TopAbs_Orientation yonu(const TopoDS_Face& yuz, const TopoDS_Edge& kenar) {
+  for (TopExp_Explorer gezgin(yuz, TopAbs_EDGE); gezgin.More(); gezgin.Next()) {
+    if (gezgin.Current().IsSame(kenar)) return gezgin.Current().Orientation();
+  }
+  throw InvalidValue("the edge does not bound the face");
+}
+
+/// `yuz` with `eski` replaced by `yeni` wherever it bounds it.
+TopoDS_Face kenari_degistir(const TopoDS_Face& yuz, const TopoDS_Edge& eski, const TopoDS_Edge& yeni) {
+  BRep_Builder yapici;
+  const TopoDS_Face duz = TopoDS::Face(yuz.Oriented(TopAbs_FORWARD));
+  TopoDS_Face sonuc = TopoDS::Face(duz.EmptyCopied());
+  for (TopoDS_Iterator tel(duz, /*cumOri=*/false); tel.More(); tel.Next()) {
+    TopoDS_Wire yeni_tel;
+    yapici.MakeWire(yeni_tel);
+    for (TopoDS_Iterator kenar(tel.Value(), /*cumOri=*/false); kenar.More(); kenar.Next()) {
+      yapici.Add(yeni_tel, kenar.Value().IsSame(eski) ? yeni.Oriented(kenar.Value().Orientation()) : kenar.Value());
+    }
+    yapici.Add(sonuc, yeni_tel.Oriented(tel.Value().Orientation()));
+  }
+  return TopoDS::Face(sonuc.Oriented(yuz.Orientation()));
+}
+
+}  // namespace
+
+TopoDS_Shape alansiz_yuzlerle(const TopoDS_Shape& kati, bool silindirde) {
+  constexpr double TOLERANS = 1e-7;
+  BRep_Builder yapici;
+  TopTools_IndexedDataMapOfShapeListOfShape kenarin_yuzleri;
+  TopExp::MapShapesAndAncestors(kati, TopAbs_EDGE, TopAbs_FACE, kenarin_yuzleri);
+  BRepTools_ReShape degisim;
+  TopTools_MapOfShape silindirler;
+  std::vector<TopoDS_Face> alansizlar;
+  for (int i = 1; i <= kenarin_yuzleri.Extent(); ++i) {
+    const TopoDS_Edge kenar = TopoDS::Edge(kenarin_yuzleri.FindKey(i));
+    TopoDS_Face duzlem, silindir;
+    for (const TopoDS_Shape& yuz : kenarin_yuzleri(i)) {
+      const GeomAbs_SurfaceType tur = BRepAdaptor_Surface(TopoDS::Face(yuz)).GetType();
+      if (tur == GeomAbs_Plane) duzlem = TopoDS::Face(yuz);
+      if (tur == GeomAbs_Cylinder) silindir = TopoDS::Face(yuz);
+    }
+    double bas = 0, son = 0;
+    const Handle(Geom_Curve) egri = BRep_Tool::Curve(kenar, bas, son);
+    if (duzlem.IsNull() || silindir.IsNull() || egri.IsNull() || !egri->IsKind(STANDARD_TYPE(Geom_Line))) continue;
+    if (!silindirler.Add(silindir)) continue;
+
+    // The cylinder's edge on the same line, between the same vertices, with the same curves on both faces.
+    TopoDS_Vertex v1, v2;
+    TopExp::Vertices(kenar, v1, v2);
+    const TopoDS_Edge ikinci = BRepBuilderAPI_MakeEdge(egri, v1, v2, bas, son);
+    for (const TopoDS_Face& yuz : {duzlem, silindir}) {
+      double a = 0, b = 0;
+      yapici.UpdateEdge(ikinci, BRep_Tool::CurveOnSurface(kenar, yuz, a, b), yuz, TOLERANS);
+    }
+    yapici.Range(ikinci, bas, son);
+    degisim.Replace(silindir, kenari_degistir(silindir, kenar, ikinci));
+
+    // Each edge runs the other way in the face of no area than in the face it bounds beside it.
+    const TopoDS_Face& tasiyan = silindirde ? silindir : duzlem;
+    TopLoc_Location yer;
+    const Handle(Geom_Surface) yuzey = BRep_Tool::Surface(tasiyan, yer);
+    TopoDS_Face alansiz;
+    yapici.MakeFace(alansiz, yuzey, yer, TOLERANS);
+    TopoDS_Wire tel;
+    yapici.MakeWire(tel);
+    yapici.Add(tel, kenar.Oriented(TopAbs::Reverse(yonu(duzlem, kenar))));
+    yapici.Add(tel, ikinci.Oriented(TopAbs::Reverse(yonu(silindir, kenar))));
+    yapici.Add(alansiz, tel);
+    alansizlar.push_back(alansiz);
+  }
+  const TopoDS_Shape degisen = degisim.Apply(kati);
+  TopoDS_Shell kabuk;
+  yapici.MakeShell(kabuk);
+  for (TopExp_Explorer yuz(degisen, TopAbs_FACE); yuz.More(); yuz.Next()) yapici.Add(kabuk, yuz.Current());
+  for (const TopoDS_Face& yuz : alansizlar) yapici.Add(kabuk, yuz);
+  TopoDS_Solid sonuc;
+  yapici.MakeSolid(sonuc);
+  yapici.Add(sonuc, kabuk);
+  return sonuc;
 }
 
 double hacim(const TopoDS_Shape& sekil) {

@@ -42,6 +42,12 @@ struct BukuluSac {
 };
 TopoDS_Shape bukulu_sac(const BukuluSac& sac);
 
+/// The solid with a face of no area along the first tangent line of each bend's cylinder, as some exporters leave
+/// them: the cylinder takes a second edge on that line, and between the two edges lies a face on the flange's plane,
+/// or on the bend's cylinder where `silindirde` is set, whose loop runs the line once each way, so that the shell
+/// still closes. The kernel holds such a shell invalid but writes it.
+TopoDS_Shape alansiz_yuzlerle(const TopoDS_Shape& kati, bool silindirde = false);
+
 double hacim(const TopoDS_Shape& sekil);
 
 /// A product of an assembly: a part when it has a shape. Products of one name are one product.

@@ -1,0 +1,140 @@
+// Faces of no area, and the edges that are one across them.
+#include "geometry/sheetgeom/alansiz.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "base/geometry.h"
+
+namespace morvel::sheetgeom {
+namespace {
+
+/// An edge of a face's loops as the face runs it, from its first point to its last.
+struct Yonlu {
+  VarlikNo kenar = 0;
+  Points3 noktalar;
+};
+
+/// The ends of the edges of a face's loops, in the direction the face runs them, from the records alone; no value
+/// where a loop is no loop of edges, which encloses something or is left to the readers that say what it is.
+std::optional<std::vector<Yonlu>> uclari(const Okuyucu& ok, VarlikNo yuz) {
+  std::vector<Yonlu> sonuc;
+  for (const VarlikNo sinir : sinirlar(ok, yuz)) {
+    const VarlikNo dongu = ok.ilk_ref(sinir);
+    if (ok.tip(dongu) != "EDGE_LOOP") return std::nullopt;
+    for (const VarlikNo yonlu : ok.refs(dongu)) {
+      if (ok.tip(yonlu) != "ORIENTED_EDGE") return std::nullopt;
+      const VarlikNo kenar = ok.son_ref(yonlu);
+      const std::vector<VarlikNo> ref = ok.refs(kenar);
+      if (ok.tip(kenar) != "EDGE_CURVE" || ref.size() < 3) return std::nullopt;
+      Yonlu okunan{kenar, {ok.tepe(ref[0]), ok.tepe(ref[1])}};
+      if (ok.ters(yonlu) != ok.ters(sinir)) std::ranges::reverse(okunan.noktalar);
+      sonuc.push_back(std::move(okunan));
+    }
+  }
+  return sonuc;
+}
+
+/// The edges of a face's loops as `halka` reads them, in the direction the face runs them.
+std::vector<Yonlu> kenarlari(const Okuyucu& ok, VarlikNo yuz) {
+  std::vector<Yonlu> sonuc;
+  for (const VarlikNo sinir : sinirlar(ok, yuz)) {
+    for (HalkaKenari& kenar : halka(ok, ok.ilk_ref(sinir))) {
+      if (ok.ters(sinir)) std::ranges::reverse(kenar.noktalar);
+      sonuc.push_back({kenar.id, std::move(kenar.noktalar)});
+    }
+  }
+  return sonuc;
+}
+
+/// Whether every point of `a` lies within `tolerans` of the chain of `b`.
+bool zincirinde(const Points3& a, const Points3& b, double tolerans) {
+  return std::ranges::all_of(a, [&](Vec3 p) {
+    for (std::size_t i = 0; i + 1 < b.size(); ++i) {
+      if (geom::segment_distance(p, b[i], b[i + 1]) <= tolerans) return true;
+    }
+    return false;
+  });
+}
+
+/// Whether `b` runs the points of `a` the other way: from its end to its start, each on the other's chain.
+bool geri_doner(const Yonlu& a, const Yonlu& b, double tolerans) {
+  if (a.kenar == b.kenar || a.noktalar.size() < 2 || b.noktalar.size() < 2) return false;
+  if (a.noktalar.front().distance(b.noktalar.back()) > tolerans) return false;
+  if (a.noktalar.back().distance(b.noktalar.front()) > tolerans) return false;
+  return zincirinde(a.noktalar, b.noktalar, tolerans) && zincirinde(b.noktalar, a.noktalar, tolerans);
+}
+
+/// The edges of a face in pairs that run back along each other; no value where one is left without its partner.
+std::optional<std::vector<std::pair<VarlikNo, VarlikNo>>> ciftler(const std::vector<Yonlu>& kenarlar, double tolerans) {
+  if (kenarlar.empty() || kenarlar.size() % 2 != 0) return std::nullopt;
+  std::vector<bool> eslendi(kenarlar.size(), false);
+  std::vector<std::pair<VarlikNo, VarlikNo>> sonuc;
+  for (std::size_t i = 0; i < kenarlar.size(); ++i) {
+    if (eslendi[i]) continue;
+    std::size_t j = i + 1;
+    while (j < kenarlar.size() && (eslendi[j] || !geri_doner(kenarlar[i], kenarlar[j], tolerans))) ++j;
+    if (j == kenarlar.size()) return std::nullopt;
+    eslendi[i] = eslendi[j] = true;
+    sonuc.emplace_back(kenarlar[i].kenar, kenarlar[j].kenar);
+  }
+  return sonuc;
+}
+
+}  // namespace
+
+AlansizYuzler alansiz_yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
+  AlansizYuzler sonuc;
+  std::unordered_map<VarlikNo, VarlikNo> kok;
+  const auto bul = [&](VarlikNo kenar) {
+    VarlikNo k = kenar;
+    while (kok.contains(k) && kok.at(k) != k) k = kok.at(k);
+    return k;
+  };
+  for (const VarlikNo yuz : yuz_idler) {
+    // The ends alone turn away nearly every face before a curve is read.
+    const std::optional<std::vector<Yonlu>> uclar = uclari(ok, yuz);
+    if (!uclar || !ciftler(*uclar, ok.tolerans_mm())) continue;
+    const std::optional<std::vector<std::pair<VarlikNo, VarlikNo>>> esler =
+        ciftler(kenarlari(ok, yuz), ok.tolerans_mm());
+    if (!esler) continue;
+    sonuc.yuzler.insert(yuz);
+    for (const auto& [a, b] : *esler) {
+      const VarlikNo ka = bul(a);
+      const VarlikNo kb = bul(b);
+      kok[std::max(ka, kb)] = std::min(ka, kb);
+    }
+  }
+  for (const auto& [kenar, _] : kok) {
+    if (const VarlikNo k = bul(kenar); k != kenar) sonuc.esler[kenar] = k;
+  }
+  return sonuc;
+}
+
+void AlansizYuzler::birlestir(Yuzler& okunan) const {
+  if (esler.empty()) return;
+  const auto es = [&](VarlikNo kenar) {
+    const auto bulunan = esler.find(kenar);
+    return bulunan == esler.end() ? kenar : bulunan->second;
+  };
+  const auto halkayi = [&](Halka& halka) {
+    for (HalkaKenari& kenar : halka) kenar.id = es(kenar.id);
+  };
+  for (Yuz& yuz : okunan.duzlem) {
+    halkayi(yuz.dis);
+    std::ranges::for_each(yuz.icler, halkayi);
+    std::unordered_set<VarlikNo> kenarlar;
+    for (const VarlikNo kenar : yuz.kenarlar) kenarlar.insert(es(kenar));
+    yuz.kenarlar = std::move(kenarlar);
+  }
+  for (Silindir& silindir : okunan.silindir) {
+    halkayi(silindir.kenarlar);
+    OrderedMap<VarlikNo, Dogru> dogrular;
+    for (const auto& [kenar, dogru] : silindir.dogru_kenarlar) dogrular.set(es(kenar), dogru);
+    silindir.dogru_kenarlar = std::move(dogrular);
+  }
+}
+
+}  // namespace morvel::sheetgeom
