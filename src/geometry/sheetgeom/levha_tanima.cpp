@@ -419,6 +419,7 @@ std::optional<SacGeometri> acilmis_levha(const std::string& ad, const Yuz& taban
   if (sac.bukum == 0) duz_izdusum_birlesimi(taban, yuzler, sac);
 
   kisa_kenarlari_at(sac);
+  if (sac.bukum == 0) sac.cep = kor_cep(taban, yuzler, kalinlik, sac.delikler);
   yollari_kur(taslak.yaylar, sac);
   const Box2 kutu = kutuya_oturt(sac);
   const auto [en, boy] = std::minmax({kutu.width(), kutu.height()});

@@ -64,6 +64,7 @@ std::string sac_degil(const SacGeometri& g, std::optional<double> hacim_mm3) {
     return fmt::format("kalınlık {} mm, genişlik {} mm: çubuk ya da blok, levha değil", num::general(g.kalinlik),
                        num::general(g.en));
   }
+  if (!g.cep.empty()) return g.cep;
   return hacim_uyusmazligi(g, hacim_mm3);
 }
 

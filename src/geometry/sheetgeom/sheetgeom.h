@@ -86,6 +86,9 @@ struct SacGeometri {
   int keskin_bukum = 0;
   /// The lines on which a tube's long cylinders lie: one for a tube, one for each member of a frame of tubes.
   int cidar_ekseni = 0;
+  /// Where an unbent plate is thinner in places than its skins (a blind pocket, a flat-bottomed blind hole, a rebate
+  /// along an edge), the floor that shows it, for the user: such a solid is milled, and no sheet part.
+  std::string cep;
 
   /// The weight at a density in kg/mm³, steel's by default. Throws for a tube whose kesit is not two numbers.
   double kg(double yogunluk = YOGUNLUK) const;

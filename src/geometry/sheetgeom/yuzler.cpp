@@ -395,6 +395,7 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
   alansiz.birlestir(sonuc);
   sonuc.silindir = parcalari_birlestir(std::move(sonuc.silindir));
   sonuc.aciklik = acikliklar(ok, yuz_idler);
+  sonuc.tolerans_mm = ok.tolerans_mm();
   return sonuc;
 }
 

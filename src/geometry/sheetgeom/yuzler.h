@@ -64,6 +64,8 @@ struct Yuzler {
   /// The openings through the solid, as a hole, a slot or a ring closed by bends is: its genus, from how many
   /// vertices, edges, faces and loops all its faces have.
   int aciklik = 0;
+  /// How far the file's geometry may stray from itself (Okuyucu::tolerans_mm).
+  double tolerans_mm = 0;
 };
 
 /// Reads ADVANCED_FACE entities in order and keeps plane and cylinder faces; every face counts towards the volume but

@@ -1,4 +1,7 @@
 // The command "morvel analiz", run as a user would.
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <gp_Ax2.hxx>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -679,6 +682,23 @@ TEST_F(AnalizKomutu, FacesOfNoAreaAlongABendChangeNoRoadsVerdict) {
   ASSERT_THAT(duz, Each(Not(HasSubstr("sac parçası değil"))));
   const fs::path alansiz = test::step_yaz({"Veneer", test::alansiz_yuzlerle(panel)}, dir / "veneer.step");
   EXPECT_EQ(yollarin_ozetleri(alansiz), duz);
+}
+
+/// A plate milled thinner in places is no sheet part, and says why, on every road; one whose floors only rim a bore
+/// through it, as counterbores do, is cut as one.
+TEST_F(AnalizKomutu, APlateWithABlindPocketIsNoSheetPartOnEveryRoadAndACounterboredOneIs) {
+  const TopoDS_Shape plaka = test::kutu({200, 100, 10});
+  const TopoDS_Shape cepli = BRepAlgoAPI_Cut(plaka, test::kutu({100, 50, 6}, {50, 25, 5})).Shape();
+  const TopoDS_Shape havsali =
+      BRepAlgoAPI_Cut(test::delik_ac(plaka, {100, 50, 0}, {0, 0, 1}, 11),
+                      BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(100, 50, 4), gp::DZ()), 9, 7).Shape())
+          .Shape();
+  EXPECT_THAT(yollarin_ozetleri(test::step_yaz({"Cep", cepli}, os::make_dirs(dir / "a") / "cep.step")),
+              Each(AllOf(HasSubstr("0 sac parçası"), HasSubstr("Ağırlık  1,4 kg"),
+                         HasSubstr("sac parçası değil (kör cep ya da kademe: 10 mm levhada 5 mm derinde 5000 mm² "
+                                   "taban, bir deliğin tabanı değil)"))));
+  EXPECT_THAT(yollarin_ozetleri(test::step_yaz({"Havsa", havsali}, os::make_dirs(dir / "b") / "havsa.step")),
+              Each(AllOf(HasSubstr("1 sac parçası"), Not(HasSubstr("sac parçası değil")))));
 }
 
 /// A placement that doubles what it places would give its part eight times its steel, which no road weighs: the

@@ -536,6 +536,41 @@ TEST_F(Katilari, ASheetPartIsToldByOneRule) {
   EXPECT_EQ(sac_degil(braket, 3 * test::hacim(test::bukulu_sac(L_BRAKET))), "") << "a bent solid is sheet metal";
 }
 
+TEST_F(Katilari, APlateMilledThinnerInPlacesIsNoSheetPart) {
+  // A 10 mm plate, 200 × 100: its floors between the skins are no sheet's where they rim no bore through it.
+  const TopoDS_Shape plaka = test::kutu({200, 100, 10});
+  const TopoDS_Shape delikli = test::delik_ac(plaka, {100, 50, 0}, {0, 0, 1}, 11);
+  const auto kes = [](TopoDS_Shape sekil, std::initializer_list<TopoDS_Shape> aletler) {
+    for (const TopoDS_Shape& alet : aletler) sekil = BRepAlgoAPI_Cut(sekil, alet).Shape();
+    return sekil;
+  };
+  const auto silindir = [](double z, double r, double boy) {
+    return BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(100, 50, z), gp::DZ()), r, boy).Shape();
+  };
+  struct Ornek {
+    const char* ne;
+    TopoDS_Shape kati;
+    const char* neden;  ///< How sac_degil begins; empty for a sheet part.
+  };
+  const Ornek ornekler[] = {
+      {"a blind pocket", kes(plaka, {test::kutu({100, 50, 6}, {50, 25, 5})}),
+       "kör cep ya da kademe: 10 mm levhada 5 mm derinde 5000 mm² taban, bir deliğin tabanı değil"},
+      {"a rebate along an edge, from the other skin", kes(plaka, {test::kutu({20, 100, 7}, {0, 0, -1})}),
+       "kör cep ya da kademe: 10 mm levhada 6 mm derinde 2000 mm² taban"},
+      {"a flat-bottomed blind hole", kes(plaka, {silindir(4, 4, 7)}), "kör cep ya da kademe: 10 mm levhada 6 mm"},
+      {"a counterbore", kes(delikli, {silindir(4, 9, 7)}), ""},
+      {"counterbores from both skins", kes(delikli, {silindir(7, 9, 4), silindir(-1, 9, 4)}), ""},
+  };
+  for (const Ornek& ornek : ornekler) {
+    const SacGeometri sac = olc(ornek.kati).value();
+    if (*ornek.neden) {
+      EXPECT_THAT(sac_degil(sac, sac.hacim_mm3), testing::StartsWith(ornek.neden)) << ornek.ne;
+    } else {
+      EXPECT_EQ(sac_degil(sac, sac.hacim_mm3), "") << ornek.ne;
+    }
+  }
+}
+
 TEST_F(Katilari, AFrameOfTubesAndABoxSectionAreLeftToTheKernel) {
   // A box section drawn from two squares has sharp heels inside and out, as a rolled one does; a press brake leaves a
   // round inside each bend.

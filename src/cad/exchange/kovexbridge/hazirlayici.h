@@ -145,6 +145,9 @@ class Hazirlik {
   std::set<double> levha_kalinliklari_;
   std::vector<Aday> adaylar_;
   OrderedMap<std::string, std::string> sac_olmayanlar_;  ///< Why each is no sheet part.
+  /// Those whose faces show a plate milled thinner in places (sheetgeom::SacGeometri::cep), which no plate that the
+  /// kernel finds in them cuts.
+  std::set<std::string> cepliler_;
   std::map<std::optional<double>, SacBilgileri> sac_bilgileri_;
   std::map<std::string, double> hacimler_;  ///< The kernel's volume of each part decided by its solid.
   int profil_sayisi_ = 0;

@@ -49,11 +49,11 @@ Json sac_degil_kaydi(std::string_view neden, double v) {
 }  // namespace
 
 /// A plate cut from its own outline; false when it is none, or when the rule of sheet parts refuses it (a block as
-/// thick as a bar is bought, not cut). A drawing that cannot be written fails the preparation: the plate would else
-/// go on as no plate.
+/// thick as a bar is bought, not cut; a plate whose faces show a pocket is milled). A drawing that cannot be written
+/// fails the preparation: the plate would else go on as no plate.
 bool Hazirlik::levha_olarak(const std::string& ad, const std::optional<DuzLevha>& levha, double hacim,
                             std::string_view aciklama) {
-  if (!levha || !levha_sac_degil(*levha, hacim).empty()) return false;
+  if (!levha || cepliler_.contains(ad) || !levha_sac_degil(*levha, hacim).empty()) return false;
   std::filesystem::path yol;
   kovexbase::yazarken_korumali(fmt::format("{} levhasının DXF'i yazılamadı", ad),
                                [&] { yol = levha_dxf(*levha, dxf_yolu(ad)); });
@@ -112,6 +112,7 @@ void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgi
   // Facts that the faces cannot vouch for are taken only where the kernel finds no plate or bar.
   const std::string* kefilsiz = bilgiler.kefilsiz.find(anahtar);
   const bool supheli = sg && kefilsiz;
+  if (sg && !supheli && !sg->cep.empty()) cepliler_.insert(ad);
   std::string uyumsuz;
   std::string sac_degil_nedeni;
   if (sg && sg->tur == sheetgeom::KatiTuru::sac) {
