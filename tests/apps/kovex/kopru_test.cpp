@@ -281,10 +281,10 @@ TEST_F(KopruKomutu, EveryRoadTakesTheSameSolidsForTheSameProducts) {
   }
 }
 
-/// Writers that give each placement of a part a definition of its own give the definitions one representation. Under
-/// the part's one name, every road reads one part placed twice; under two names the kernel, which reads the two as one,
-/// cannot tell which placement is which, and the bridge and the import refuse the file by name.
-TEST_F(KopruKomutu, PlacementsGivenDefinitionsOfTheirOwnAreOnePartOrRefusedByName) {
+/// Writers that give each placement of a part a definition of its own give the definitions one representation, which
+/// the kernel reads as one product. Each placement is the part that its usage names on every road: one part placed
+/// twice under one name, two parts under two.
+TEST_F(KopruKomutu, PlacementsGivenDefinitionsOfTheirOwnAreThePartsTheirUsagesName) {
   write("tepsi.kovex", os::read_file(test::examples_dir() / "tepsi.kovex"));
   const fs::path model = write("iki.kovex", R"({"no": "iki", "ozellikler": [
     {"id": "p1", "tur": "parca", "no": "tepsi", "sabit": true},
@@ -324,13 +324,6 @@ TEST_F(KopruKomutu, PlacementsGivenDefinitionsOfTheirOwnAreOnePartOrRefusedByNam
     EXPECT_THAT(dogrudan.kalem, testing::HasSubstr(tek_ad ? "1 sac parçası" : "2 sac parçası"));
     const os::RunResult kopru = kovex({"kopru", os::to_text(dosya), "-o", os::to_text(yer / "h")});
     const os::RunResult kur = kovex({"kur", os::to_text(write("yollar/m.kovex", ithal))});
-    if (!tek_ad) {
-      EXPECT_EQ(kopru.exit_code, 1);
-      EXPECT_THAT(kopru.err, testing::HasSubstr("çekirdeğin okumasında başka bir ürünün"));
-      EXPECT_EQ(kur.exit_code, 1);
-      EXPECT_THAT(kur.out, testing::HasSubstr("çekirdeğin okumasında başka bir ürünün"));
-      continue;
-    }
     ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
     const AnalizOzeti hazirlanan = analiz_ozeti(yer / "h" / "iki.step", yer / "a2");
     EXPECT_EQ(hazirlanan.kalem, dogrudan.kalem);

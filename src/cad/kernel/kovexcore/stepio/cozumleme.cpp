@@ -81,21 +81,25 @@ std::unordered_map<std::string, std::string> urun_numaralari(const Handle(StepDa
   return numaralar;
 }
 
-/// A placement in an assembly of the kernel's document: the product placed, and where.
+/// A placement in an assembly of the kernel's document: the product placed, where, and the definition that the
+/// file's usage names, where that is known.
 struct Bilesen {
   TDF_Label urun;
   TopLoc_Location yer;
+  std::optional<step::VarlikNo> tanim = {};
 };
 
 /// The kernel's placements in an assembly, as it read them.
-std::vector<Bilesen> cekirdegin_bilesenleri(const TDF_Label& montaj) {
+std::vector<Bilesen> cekirdegin_bilesenleri(const TDF_Label& montaj, const CekirdekKayitlari& kayitlar) {
   TDF_LabelSequence bilesenler;
   XCAFDoc_ShapeTool::GetComponents(montaj, bilesenler);
   std::vector<Bilesen> sonuc;
   for (const TDF_Label& bilesen : bilesenler) {
     TDF_Label urun;
-    if (XCAFDoc_ShapeTool::GetReferredShape(bilesen, urun))
-      sonuc.push_back({urun, XCAFDoc_ShapeTool::GetLocation(bilesen)});
+    if (XCAFDoc_ShapeTool::GetReferredShape(bilesen, urun)) {
+      sonuc.push_back({urun, XCAFDoc_ShapeTool::GetLocation(bilesen),
+                       kayitlar.kullanimin_tanimi(XCAFDoc_ShapeTool::GetShape(bilesen))});
+    }
   }
   return sonuc;
 }
@@ -146,30 +150,34 @@ std::pair<step::VarlikNo, std::vector<Bilesen>> planin_bilesenleri(const TDF_Lab
     if (ilk == ilkler.end()) throw PlanTutmadi{};
     const auto& [kullanim, okunan] = ilk->second;
     if (!okunan) continue;
-    sonuc.push_back({okunan->urun, kullanim == yerlesim.kullanim ? okunan->yer : TopLoc_Location(yerlesim.yer)});
+    sonuc.push_back(
+        {okunan->urun, kullanim == yerlesim.kullanim ? okunan->yer : TopLoc_Location(yerlesim.yer), yerlesim.alt});
   }
   return {*ust, std::move(sonuc)};
 }
 
 struct Gezgin {
   const YerlesimPlani* plan = nullptr;
+  const CekirdekKayitlari* kayitlar = nullptr;
   std::unordered_map<std::string, std::string> numaralar;  ///< urun_numaralari of the file.
   std::vector<AdliKati> parcalar;
   std::vector<KatiKaynagi> kaynaklar;  ///< Where the kernel found each part, in the same order.
   int ornek = 0;
   std::unordered_set<step::VarlikNo> acilanlar;  ///< The assemblies of the plan that the walk went into.
 
-  void gez(const TDF_Label& etiket, const TopLoc_Location& yer, int derinlik) {
+  void gez(const TDF_Label& etiket, const TopLoc_Location& yer, int derinlik,
+           std::optional<step::VarlikNo> tanim = std::nullopt) {
     if (!XCAFDoc_ShapeTool::IsAssembly(etiket) || derinlik >= AZAMI_MONTAJ_DERINLIGI) {
       // Below that depth the kernel's own shape of the assembly is taken, which holds only the placements it read.
       if (plan && XCAFDoc_ShapeTool::IsAssembly(etiket)) throw PlanTutmadi{};
-      return yaprak(etiket, yer, derinlik == 0);
+      return yaprak(etiket, yer, {.kokte = derinlik == 0, .tanim = tanim});
     }
-    for (const auto& [urun, bilesen_yeri] : bilesenler(etiket)) gez(urun, yer * bilesen_yeri, derinlik + 1);
+    for (const auto& [urun, bilesen_yeri, bilesen_tanimi] : bilesenler(etiket))
+      gez(urun, yer * bilesen_yeri, derinlik + 1, bilesen_tanimi);
   }
 
   std::vector<Bilesen> bilesenler(const TDF_Label& montaj) {
-    if (!plan) return cekirdegin_bilesenleri(montaj);
+    if (!plan) return cekirdegin_bilesenleri(montaj, *kayitlar);
     auto [ust, bilesenler] = planin_bilesenleri(montaj, *plan);
     acilanlar.insert(ust);
     return std::move(bilesenler);
@@ -179,10 +187,11 @@ struct Gezgin {
   /// placements that it read.
   bool hepsi_acildi() const { return !plan || acilanlar.size() == plan->montajlar.size(); }
 
-  void yaprak(const TDF_Label& etiket, const TopLoc_Location& yer, bool kokte) {
-    const TopoDS_Shape urun = XCAFDoc_ShapeTool::GetShape(etiket);
-    if (urun.IsNull()) return;
-    TopoDS_Shape sekil = urun;
+  /// `kaynak` without its product shape, which is the label's.
+  void yaprak(const TDF_Label& etiket, const TopLoc_Location& yer, KatiKaynagi kaynak) {
+    kaynak.urun = XCAFDoc_ShapeTool::GetShape(etiket);
+    if (kaynak.urun.IsNull()) return;
+    TopoDS_Shape sekil = kaynak.urun;
     // Files do place parts mirrored or scaled, which the kernel would otherwise refuse.
     sekil.Move(yer, /*theRaiseExc=*/false);
     const std::string ad = adi(etiket);
@@ -192,7 +201,7 @@ struct Gezgin {
     const Sekiller bulunan = katilar(sekil);
     for (const TopoDS_Shape& kati : bulunan) parcalar.push_back({ad, kati, ornek, numara});
     if (bulunan.empty() && icerir(sekil, TopAbs_FACE)) parcalar.push_back({ad, sekil, 0, numara});
-    kaynaklar.resize(parcalar.size(), {urun, kokte});
+    kaynaklar.resize(parcalar.size(), kaynak);
   }
 };
 
@@ -237,12 +246,13 @@ CekirdekOkumasi step_adli_oku(const fs::path& yol, const YerlesimPlani* plan = n
 
   TDF_LabelSequence kokler;
   XCAFDoc_DocumentTool::ShapeTool(belge->Main())->GetFreeShapes(kokler);
-  Gezgin gezgin{.plan = plan, .numaralar = urun_numaralari(okuyucu.ChangeReader().StepModel())};
+  const CekirdekKayitlari kayitlar(okuyucu.ChangeReader());
+  Gezgin gezgin{.plan = plan, .kayitlar = &kayitlar, .numaralar = urun_numaralari(okuyucu.ChangeReader().StepModel())};
   for (const TDF_Label& kok : kokler) gezgin.gez(kok, {}, 0);
   if (!gezgin.hepsi_acildi()) throw PlanTutmadi{};
   if (gezgin.parcalar.empty()) throw geometri_yok(yol);
-  std::string uyusmazlik = yapiya_gore_adlandir(*step::varliklar_oku(yol), CekirdekKayitlari(okuyucu.ChangeReader()),
-                                                gezgin.numaralar, gezgin.parcalar, gezgin.kaynaklar);
+  std::string uyusmazlik =
+      yapiya_gore_adlandir(*step::varliklar_oku(yol), kayitlar, gezgin.numaralar, gezgin.parcalar, gezgin.kaynaklar);
 
   Sekiller sekiller;
   for (const AdliKati& parca : gezgin.parcalar) sekiller.push_back(parca.kati);

@@ -5,6 +5,7 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <StepBasic_ProductDefinition.hxx>
 #include <StepData_StepModel.hxx>
+#include <StepRepr_NextAssemblyUsageOccurrence.hxx>
 #include <StepShape_ManifoldSolidBrep.hxx>
 #include <StepShape_ShellBasedSurfaceModel.hxx>
 #include <TopExp_Explorer.hxx>
@@ -94,10 +95,11 @@ class Eslestirme {
       if (sahip == sahipler_.end()) return kayit(tablo_, no) + ": " + std::string(step::SAHIPSIZ_KATI);
       if (kaynak.kokte) kokte_okunan_.try_emplace(no, i);
       if (tanim) continue;
-      atanan_.try_emplace(no, i);
       const auto ortak = std::ranges::find_if(
           sahip->second, [&](VarlikNo aday) { return std::ranges::find(cekirdegin, aday) != cekirdegin.end(); });
-      tanim = ortak != sahip->second.end() ? *ortak : sahip->second.front();
+      // The usage that placed it says which of the definitions that share its representation it is.
+      const bool yerlesen = kaynak.tanim && std::ranges::find(sahip->second, *kaynak.tanim) != sahip->second.end();
+      tanim = yerlesen ? *kaynak.tanim : ortak != sahip->second.end() ? *ortak : sahip->second.front();
     }
     bulunanlar_.insert(*tanim);
     // The kernel's name is that of one product: where it made the shape of others too, or of another product than
@@ -106,9 +108,8 @@ class Eslestirme {
     return {};
   }
 
-  /// A product whose solids the kernel gave another: a root of the file gets a copy of them. Placed ones, whose
-  /// placements the kernel merged with the other's, are that part where the file gives both one name, as writers
-  /// that give each placement a definition of its own do; under another name they cannot be told apart.
+  /// A product whose solids the kernel gave another: a root of the file gets a copy of them; a placed one, whose
+  /// placements the kernel merged with the other's where no usage told them apart, cannot be told apart.
   std::string urunleri_tamamla() {
     const std::unordered_set<VarlikNo> yerlesen = yerlesenler(yapi_);
     int ornek = 0;
@@ -119,7 +120,6 @@ class Eslestirme {
         return kokte_okunan_.contains(kati);
       });
       if (!kopyalanir) {
-        if (ayni_adli(tanim, sekil.katilar)) continue;
         return fmt::format("#{} ürününün katısı {} çekirdeğin okumasında başka bir ürünün", tanim,
                            kayit(tablo_, sekil.katilar.front()));
       }
@@ -140,15 +140,6 @@ class Eslestirme {
   }
 
  private:
-  /// Whether every solid of the definition went to a part of its own product's name.
-  bool ayni_adli(VarlikNo tanim, const std::vector<VarlikNo>& katilar) const {
-    const std::string ad = urun_adi(yapi_, tanim);
-    return std::ranges::all_of(katilar, [&](VarlikNo kati) {
-      const auto parca = atanan_.find(kati);
-      return parca != atanan_.end() && parcalar_[parca->second].ad == ad;
-    });
-  }
-
   void adlandir(AdliKati& parca, VarlikNo tanim) const {
     parca.ad = urun_adi(yapi_, tanim);
     const auto no = numaralar_.find(text::trim(parca.ad));
@@ -166,7 +157,6 @@ class Eslestirme {
   std::unordered_set<const void*> okunan_urunler_;          ///< The product shapes whose records are among these.
   std::unordered_set<VarlikNo> bulunanlar_;                 ///< The definitions that a part was found for.
   std::unordered_map<VarlikNo, std::size_t> kokte_okunan_;  ///< A solid record → the first root part made of it.
-  std::unordered_map<VarlikNo, std::size_t> atanan_;        ///< A solid record → the first part named by it.
 };
 
 }  // namespace
@@ -182,9 +172,17 @@ CekirdekKayitlari::CekirdekKayitlari(const STEPControl_Reader& okuyucu) {
     const bool kati = varlik->IsKind(STANDARD_TYPE(StepShape_ManifoldSolidBrep));
     const bool yuzey = varlik->IsKind(STANDARD_TYPE(StepShape_ShellBasedSurfaceModel));
     const bool tanim = varlik->IsKind(STANDARD_TYPE(StepBasic_ProductDefinition));
-    if (!kati && !yuzey && !tanim) continue;
+    const auto kullanim = Handle(StepRepr_NextAssemblyUsageOccurrence)::DownCast(varlik);
+    if (!kati && !yuzey && !tanim && kullanim.IsNull()) continue;
     const TopoDS_Shape sekil = TransferBRep::ShapeResult(aktarim, varlik);
     if (sekil.IsNull()) continue;
+    if (!kullanim.IsNull()) {
+      const Handle(StepBasic_ProductDefinition) yerlesen = kullanim->RelatedProductDefinition();
+      if (!yerlesen.IsNull()) {
+        kullanimlar_[anahtar(sekil)].emplace_back(sekil.Location(), static_cast<VarlikNo>(model->IdentLabel(yerlesen)));
+      }
+      continue;
+    }
     const auto no = static_cast<VarlikNo>(model->IdentLabel(varlik));
     if (tanim) {
       tanimlar_[anahtar(sekil)].push_back(no);
@@ -220,6 +218,19 @@ std::vector<VarlikNo> CekirdekKayitlari::yuzlerin_kaynaklari(const TopoDS_Shape&
 std::vector<VarlikNo> CekirdekKayitlari::tanimlari(const TopoDS_Shape& urun) const {
   const auto bulunan = tanimlar_.find(anahtar(urun));
   return bulunan == tanimlar_.end() ? std::vector<VarlikNo>{} : bulunan->second;
+}
+
+std::optional<VarlikNo> CekirdekKayitlari::kullanimin_tanimi(const TopoDS_Shape& yerlesen) const {
+  const auto bulunan = kullanimlar_.find(anahtar(yerlesen));
+  if (bulunan == kullanimlar_.end()) return std::nullopt;
+  std::optional<VarlikNo> sonuc;
+  for (const auto& [yer, tanim] : bulunan->second) {
+    if (!yer.IsEqual(yerlesen.Location())) continue;
+    // Two usages that place one shape at one place, of two definitions, tell nothing.
+    if (sonuc && *sonuc != tanim) return std::nullopt;
+    sonuc = tanim;
+  }
+  return sonuc;
 }
 
 std::string yapiya_gore_adlandir(const step::VarlikTablosu& tablo, const CekirdekKayitlari& kayitlar,
