@@ -30,11 +30,16 @@ void donel_adimlar(const Cerceve& eksen, std::span<const Halka> halkalar, Adim a
   const auto boyuna = [&](Vec3 p) { return (p - eksen.konum).dot(eksen.z); };
   for (const Halka& halka : halkalar) {
     const Points3 noktalar = cokgen(halka);
+    if (noktalar.empty()) continue;
+    // Each point's angle is where one step ends and the next begins.
+    const double ilk = teta(noktalar.front());
+    double t0 = ilk;
     for (std::size_t i = 0; i < noktalar.size(); ++i) {
       const Vec3 p = noktalar[i];
       const Vec3 q = noktalar[(i + 1) % noktalar.size()];
-      const double t0 = teta(p);
-      adim_ekle(t0, std::remainder(teta(q) - t0, 2 * std::numbers::pi), (boyuna(p) + boyuna(q)) / 2);
+      const double t1 = i + 1 < noktalar.size() ? teta(q) : ilk;
+      adim_ekle(t0, std::remainder(t1 - t0, 2 * std::numbers::pi), (boyuna(p) + boyuna(q)) / 2);
+      t0 = t1;
     }
   }
 }
