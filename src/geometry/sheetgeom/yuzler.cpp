@@ -297,7 +297,9 @@ std::vector<Silindir> parcalari_birlestir(std::vector<Silindir> silindirler) {
 
 /// By Euler and Poincaré: V − E + F − (L − F) = 2 (S − G) for S shells, here one, and G openings.
 int acikliklar(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
-  std::unordered_set<VarlikNo> kenarlar;
+  // Each edge bounds two faces. Its vertices are looked up again only where the first look noted something, so that
+  // a damaged record counts as often as it did.
+  std::unordered_map<VarlikNo, bool> kenarlar;  // Whether its vertices were read without a note.
   std::unordered_set<VarlikNo> koseler;
   std::ptrdiff_t halka = 0;
   std::ptrdiff_t yuz = 0;
@@ -313,10 +315,13 @@ int acikliklar(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
       for (const VarlikNo yonlu_kenar : ok.refs(dongu)) {
         const std::optional<VarlikNo> kenar = step::son_ref(ok.param(yonlu_kenar));
         if (!kenar) continue;
-        kenarlar.insert(*kenar);
+        const auto yer = kenarlar.try_emplace(*kenar, false).first;
+        if (yer->second) continue;
+        const std::size_t onceki_not = ok.not_sayisi();
         for (const VarlikNo kose : ok.refs(*kenar)) {
           if (ok.tip(kose) == "VERTEX_POINT") koseler.insert(kose);
         }
+        yer->second = ok.not_sayisi() == onceki_not;
       }
     }
   }
