@@ -117,16 +117,21 @@ Vec3 Okuyucu::nokta(VarlikNo no) const {
   if (!okunan) return {};
   if (okunan->tip != "CARTESIAN_POINT" && okunan->tip != "DIRECTION")
     hasar(fmt::format("#{} nokta değil, {}", no, okunan->tip));
-  // Points are most of a file, so their attributes and numbers are read without lists of their own.
-  std::array<std::string_view, 2> nitelikler;
-  const std::size_t nitelik_sayisi = step::nitelikleri_al(okunan->param, nitelikler);
-  const bool listeli = nitelik_sayisi > 1 && nitelikler[1].starts_with('(');
-  if (nitelik_sayisi != 2 || !listeli)
-    hasar(fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", no, okunan->tip));
+  // Points are most of a file, so their attributes and numbers are read without lists of their own, and nearly all
+  // of them, written plainly, in one walk.
   std::array<double, 3> koordinatlar{};
-  const std::size_t koordinat_sayisi = listeli ? step::sayilari_al(nitelikler[1], koordinatlar) : 0;
-  // No point has more than three: one that has took another record's numbers.
-  if (koordinat_sayisi > 3) hasar(fmt::format("#{} noktasında {} koordinat var", no, koordinat_sayisi));
+  if (const std::optional<step::SadeNokta> sade = step::sade_nokta(okunan->param)) {
+    for (std::size_t i = 0; i < sade->adet; ++i) koordinatlar[i] = step::sayi_degeri(sade->sayilar[i]);
+  } else {
+    std::array<std::string_view, 2> nitelikler;
+    const std::size_t nitelik_sayisi = step::nitelikleri_al(okunan->param, nitelikler);
+    const bool listeli = nitelik_sayisi > 1 && nitelikler[1].starts_with('(');
+    if (nitelik_sayisi != 2 || !listeli)
+      hasar(fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", no, okunan->tip));
+    const std::size_t koordinat_sayisi = listeli ? step::sayilari_al(nitelikler[1], koordinatlar) : 0;
+    // No point has more than three: one that has took another record's numbers.
+    if (koordinat_sayisi > 3) hasar(fmt::format("#{} noktasında {} koordinat var", no, koordinat_sayisi));
+  }
   if (std::ranges::any_of(koordinatlar, [](double x) { return std::abs(x) > EN_BUYUK_KOORDINAT_MM; }))
     hasar(fmt::format("#{} noktası hesaplanamayacak kadar uzakta", no));
   const Vec3 p{koordinatlar[0], koordinatlar[1], koordinatlar[2]};

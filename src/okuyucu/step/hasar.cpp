@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "base/error.h"
@@ -28,6 +30,7 @@ constexpr std::size_t GOSTERILEN_HANE = 21;
 /// Beyond a thousand kilometres a double no longer holds a point to a millionth of a millimetre, and the volume that
 /// faces placed there enclose is noise. No part is drawn so far from its origin, so such a number is damage.
 constexpr double EN_BUYUK_KOORDINAT = 1e9;
+constexpr int EN_BUYUK_KOORDINAT_US = 9;
 
 constexpr bool harf(char c) { return buyuk_harf(c) || (c >= 'a' && c <= 'z') || c == '_'; }
 constexpr bool ad_harfi(char c) { return harf(c) || rakam(c) || c == '#' || c == '.'; }
@@ -150,6 +153,11 @@ void parametreleri_tara(const VarlikTablosu& tablo, const Varlik& varlik, Toplay
 /// A point or a direction with more than three coordinates took another record's numbers.
 void noktayi_denetle(const Varlik& varlik, Toplayici& toplayici) {
   if (varlik.tip != "CARTESIAN_POINT" && varlik.tip != "DIRECTION") return;
+  // Nearly every point is written plainly, with numbers that their digits keep within the limit.
+  if (const std::optional<SadeNokta> sade = sade_nokta(varlik.param);
+      sade && std::ranges::all_of(std::span(sade->ust_sinirlar).first(sade->adet),
+                                  [](int ust) { return ust <= EN_BUYUK_KOORDINAT_US; }))
+    return;
   std::array<std::string_view, 2> nitelik;
   if (nitelikleri_al(varlik.param, nitelik) != 2 || !nitelik[1].starts_with('(')) return;  // bicime_uyar tells.
   SayiSayimi koordinatlar;

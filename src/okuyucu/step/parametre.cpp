@@ -207,6 +207,68 @@ SayiSayimi sayilari_say(std::string_view metin, double sinir) {
   return sonuc;
 }
 
+double sayi_degeri(std::string_view yazilan) { return sayi(yazilan); }
+
+namespace {
+
+/// Steps over the number at `yer` if it is one of those sade_nokta takes: a sign, digits, a point, digits and an
+/// exponent of at most three digits. A power of ten that it stays below in size; no value for any other.
+std::optional<int> sade_sayi(std::string_view metin, std::size_t& yer) {
+  constexpr std::size_t EN_UZUN_US = 3;
+  const auto rakamlari_gec = [&] {
+    const std::size_t bas = yer;
+    while (yer < metin.size() && rakam(metin[yer])) ++yer;
+    return yer - bas;
+  };
+  if (yer < metin.size() && isaret(metin[yer])) ++yer;
+  const std::size_t tam_basamak = rakamlari_gec();
+  if (tam_basamak == 0 || yer == metin.size() || metin[yer] != '.') return std::nullopt;
+  ++yer;
+  rakamlari_gec();
+  int us = 0;
+  if (yer < metin.size() && (metin[yer] == 'E' || metin[yer] == 'e')) {
+    ++yer;
+    const bool eksi = yer < metin.size() && metin[yer] == '-';
+    if (yer < metin.size() && isaret(metin[yer])) ++yer;
+    const std::size_t bas = yer;
+    const std::size_t basamak = rakamlari_gec();
+    if (basamak == 0 || basamak > EN_UZUN_US) return std::nullopt;
+    for (std::size_t i = bas; i < yer; ++i) us = 10 * us + (metin[i] - '0');
+    if (eksi) us = -us;
+  }
+  // Its digits before the point keep it below 10 to their count, and its exponent moves that bound.
+  return static_cast<int>(tam_basamak) + us;
+}
+
+}  // namespace
+
+std::optional<SadeNokta> sade_nokta(std::string_view param) {
+  std::size_t yer = 0;
+  const auto gec = [&](char c) {
+    while (yer < param.size() && bosluk(param[yer])) ++yer;
+    if (yer == param.size() || param[yer] != c) return false;
+    ++yer;
+    return true;
+  };
+  if (!gec('\'')) return std::nullopt;
+  const std::size_t kapanis = param.find('\'', yer);
+  if (kapanis == YOK || param.substr(kapanis).starts_with("''")) return std::nullopt;
+  yer = kapanis + 1;
+  if (!gec(',') || !gec('(')) return std::nullopt;
+  SadeNokta sonuc;
+  do {
+    while (yer < param.size() && bosluk(param[yer])) ++yer;
+    const std::size_t bas = yer;
+    const std::optional<int> ust = sade_sayi(param, yer);
+    if (!ust || sonuc.adet == sonuc.sayilar.size()) return std::nullopt;
+    sonuc.sayilar[sonuc.adet] = param.substr(bas, yer - bas);
+    sonuc.ust_sinirlar[sonuc.adet++] = *ust;
+  } while (gec(','));
+  if (!gec(')')) return std::nullopt;
+  while (yer < param.size() && bosluk(param[yer])) ++yer;
+  return yer == param.size() ? std::optional(sonuc) : std::nullopt;
+}
+
 namespace {
 
 /// Calls `gorev(name, parameters)` for each partial instance of a list until it returns true or the list ends or

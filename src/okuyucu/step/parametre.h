@@ -1,6 +1,7 @@
 // Readers of an entity's parameter text: its strings, references, numbers and attributes.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +45,21 @@ struct SayiSayimi {
 /// The count of the numbers of sayilar, and whether one of them is larger in size than `sinir`. Throws where sayilar
 /// throws.
 SayiSayimi sayilari_say(std::string_view metin, double sinir);
+
+/// The numbers of a point or a direction written as writers write nearly all of them: its name as a string with no
+/// apostrophe inside, then one list of one to three numbers, each with digits, a point and maybe an exponent, as
+/// "'NONE', (1.5, -2., 3.E-2)". What sayilar and nitelikler would find there, told in one walk: the texts of the
+/// numbers and, for each, a power of ten that it stays below in size. No value for any other form, which those
+/// scanners read in full.
+struct SadeNokta {
+  std::array<std::string_view, 3> sayilar;
+  std::array<int, 3> ust_sinirlar{};
+  std::size_t adet = 0;
+};
+std::optional<SadeNokta> sade_nokta(std::string_view param);
+
+/// The value of one number of sayilar, from its text. Throws where sayilar throws.
+double sayi_degeri(std::string_view yazilan);
 
 /// The first number outside the strings of a parameter text that no double holds, as 1.E999 or -1.E400; empty when
 /// there is none. One too small reads as 0, which is what it is near.

@@ -2,6 +2,9 @@
 #include "okuyucu/step/varliklar.h"
 
 #include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 #include "okuyucu/step/parametre.h"
 #include "support/common/expect.h"
@@ -121,6 +124,43 @@ TEST(Parametre, TellsStringsFromWhatStandsBetweenThem) {
   for (const char* bozuk : {"(1.E999)", "(0.,-1.E400)", "(7E,1.)", "(0.1041666&66,1.)", "2.5.", "(1.,2.3#)"})
     EXPECT_THROW(sayilar(bozuk), InvalidValue) << bozuk;
   EXPECT_THAT(sayilar("1.E-400"), ElementsAre(0));
+}
+
+TEST(Parametre, APlainPointTellsWhatTheGeneralScannersTell) {
+  const std::pair<std::string_view, bool> ornekler[] = {
+      {"'NONE',  ( -10.01903955991527262, -24.18810118749999916, 156.9375000020483810 ) ", true},
+      {"'',(0.,1.,0.)", true},
+      {"'a,(b' , (1.5,-2.)", true},
+      {"'x',(-1.481094034836208451E-15,+2.E+03,3.e2)", true},
+      {"'',(999999999.9,0.,-0.)", true},
+      {"'',(1234567890.,0.,0.)", true},
+      {"'',(1.E9,0.,0.)", true},
+      {"'It''s',(1.,2.,3.)", false},
+      {"'',(1.,2.,3.,4.)", false},
+      {"'',(1,2,3)", false},
+      {"'',(.5,0.,0.)", false},
+      {"$,(1.,2.,3.)", false},
+      {"'',(1.,2.,3.),#5", false},
+      {"'',(1.E1234,0.,0.)", false},
+      {"'',(7.E,1.)", false},
+      {"'',((1.,2.),3.)", false},
+      {"'',(1.2.,3.)", false},
+      {"'',()", false},
+  };
+  for (const auto& [param, sade_mi] : ornekler) {
+    const std::optional<SadeNokta> sade = sade_nokta(param);
+    ASSERT_EQ(sade.has_value(), sade_mi) << param;
+    if (!sade) continue;
+    std::array<std::string_view, 3> nitelik;
+    ASSERT_EQ(nitelikleri_al(param, nitelik), 2U) << param;
+    const std::vector<double> degerler = sayilar(nitelik[1]);
+    ASSERT_EQ(degerler.size(), sade->adet) << param;
+    EXPECT_EQ(sayilari_say(nitelik[1], 1e9).adet, sade->adet) << param;
+    for (std::size_t i = 0; i < sade->adet; ++i) {
+      EXPECT_EQ(sayi_degeri(sade->sayilar[i]), degerler[i]) << param;
+      EXPECT_LT(std::abs(degerler[i]), std::pow(10.0, sade->ust_sinirlar[i])) << param;
+    }
+  }
 }
 
 TEST(Parametre, FindsANumberThatOverflowsOutsideStrings) {
