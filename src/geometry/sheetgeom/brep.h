@@ -148,6 +148,14 @@ Halka halka(const Okuyucu& ok, VarlikNo loop_id);
 /// A loop as a polygon: every joint once, the first point not repeated.
 Points3 cokgen(const Halka& halka);
 
+/// Calls `f` with each point of cokgen in turn, without a list of them.
+template <typename F>
+void cokgenin_noktalari(const Halka& halka, F f) {
+  for (const HalkaKenari& kenar : halka) {
+    for (std::size_t i = 0; i + 1 < kenar.noktalar.size(); ++i) f(kenar.noktalar[i]);
+  }
+}
+
 /// The FACE_OUTER_BOUND and FACE_BOUND entities of a face, in order.
 std::vector<VarlikNo> sinirlar(const Okuyucu& ok, VarlikNo yuz);
 

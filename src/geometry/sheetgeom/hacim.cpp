@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,18 +30,24 @@ void donel_adimlar(const Cerceve& eksen, std::span<const Halka> halkalar, Adim a
   };
   const auto boyuna = [&](Vec3 p) { return (p - eksen.konum).dot(eksen.z); };
   for (const Halka& halka : halkalar) {
-    const Points3 noktalar = cokgen(halka);
-    if (noktalar.empty()) continue;
     // Each point's angle is where one step ends and the next begins.
-    const double ilk = teta(noktalar.front());
-    double t0 = ilk;
-    for (std::size_t i = 0; i < noktalar.size(); ++i) {
-      const Vec3 p = noktalar[i];
-      const Vec3 q = noktalar[(i + 1) % noktalar.size()];
-      const double t1 = i + 1 < noktalar.size() ? teta(q) : ilk;
+    std::optional<std::pair<Vec3, double>> ilk;
+    Vec3 p;
+    double t0 = 0;
+    const auto adim = [&](Vec3 q, double t1) {
       adim_ekle(t0, std::remainder(t1 - t0, 2 * std::numbers::pi), (boyuna(p) + boyuna(q)) / 2);
+    };
+    cokgenin_noktalari(halka, [&](Vec3 q) {
+      const double t1 = teta(q);
+      if (ilk) {
+        adim(q, t1);
+      } else {
+        ilk = std::pair(q, t1);
+      }
+      p = q;
       t0 = t1;
-    }
+    });
+    if (ilk) adim(ilk->first, ilk->second);
   }
 }
 

@@ -42,9 +42,17 @@ std::vector<Halka> yonlu(const Okuyucu& ok, VarlikNo yuz, std::vector<Halka> oku
 double cevre(std::span<const Halka> halkalar) {
   double uzunluk = 0;
   for (const Halka& halka : halkalar) {
-    const Points3 noktalar = cokgen(halka);
-    for (std::size_t i = 0; i < noktalar.size(); ++i)
-      uzunluk += noktalar[i].distance(noktalar[(i + 1) % noktalar.size()]);
+    std::optional<Vec3> ilk;
+    Vec3 onceki;
+    cokgenin_noktalari(halka, [&](Vec3 p) {
+      if (ilk) {
+        uzunluk += onceki.distance(p);
+      } else {
+        ilk = p;
+      }
+      onceki = p;
+    });
+    if (ilk) uzunluk += onceki.distance(*ilk);
   }
   return uzunluk;
 }
@@ -225,7 +233,7 @@ bool hacim_olabilir(double hacim, const Yuzler& yuzler) {
   constexpr double KUTU_PAYI_MM = 0.1;
   Box3 kutu;
   for (const Yuz& yuz : yuzler.duzlem) {
-    for (const Vec3 p : cokgen(yuz.dis)) kutu.add(p);
+    cokgenin_noktalari(yuz.dis, [&](Vec3 p) { kutu.add(p); });
   }
   for (const Silindir& silindir : yuzler.silindir) {
     for (const Vec3 p : silindir.kenar_noktalari) kutu.add(p);
@@ -333,7 +341,7 @@ int acikliklar(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
 
 Points2 Yuz::iki(const Halka& halka) const {
   Points2 poli;
-  for (const Vec3 p : cokgen(halka)) poli.push_back(iki(p));
+  cokgenin_noktalari(halka, [&](Vec3 p) { poli.push_back(iki(p)); });
   return poli;
 }
 
