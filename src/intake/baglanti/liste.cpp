@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <tuple>
+#include <unordered_map>
 
 #include "base/number.h"
 #include "base/order.h"
@@ -96,9 +97,13 @@ Row DisOzeti::hucreler() const { return {dis, civata, somun, pul, diger, not_()}
 
 CivataListesi civata_listesi(Bom& bom, const profil::Profil& profil) {
   std::vector<CivataSatiri> satirlar;
+  // Many parts bear one name, and a name takes many patterns to read: each is read once.
+  std::unordered_map<std::string_view, Baglanti> okunanlar;
   for (const auto& [parca, kalemler] : satinalma_gruplari(bom)) {
     const Kalem& ilk = *kalemler.front();
-    Baglanti baglanti = baglanti_ayristir(ilk.ad, profil);
+    auto okunan = okunanlar.find(ilk.ad);
+    if (okunan == okunanlar.end()) okunan = okunanlar.emplace(ilk.ad, baglanti_ayristir(ilk.ad, profil)).first;
+    Baglanti baglanti = okunan->second;
     if (!listeye_girer(baglanti)) continue;
     if (!baglanti.taninan && ana_turden(baglanti)) {
       bom.uyar("BAGLANTI", ilk, "Bağlantı elemanı açıklaması standart kalıba uymadı; alanlar kısmen boş");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <span>
+#include <unordered_map>
 
 #include "base/text.h"
 #include "geometry/cizim/cizim.h"
@@ -78,9 +79,7 @@ class Siniflayici {
       return URETIM;
     }
 
-    if (profil_.satinalma_mi(kalem.ad, kalem.norm) || satinalma_adi_mi(kalem.ad)) {
-      return satinalma_gorunenin_sinifi(kalem, cizimli);
-    }
+    if (adi_satinalma(kalem)) return satinalma_gorunenin_sinifi(kalem, cizimli);
     if (cizimli) return URETIM;
     if (profil_.montaj_mi(kalem.ad)) return MONTAJ;
     // The list names no drawing, but the folder holds the part's own: a CAD file's name is its drawing's too.
@@ -103,6 +102,17 @@ class Siniflayici {
     if (norm_kodu_var(kalem.ad + " " + kalem.norm)) return "Hem norm (ISO/DIN)";
     if (profil_.satinalma_mi(kalem.ad, kalem.norm)) return "Hem satınalma deseni (malzeme/ad)";
     return "Hem adı satınalma parçası";
+  }
+
+  /// A list names many items alike, and the words of a name take many patterns to read, so each name and norm is
+  /// read once.
+  bool adi_satinalma(const Kalem& kalem) {
+    std::string anahtar = kalem.ad + '\0' + kalem.norm;
+    if (const auto bilinen = satinalma_adlari_.find(anahtar); bilinen != satinalma_adlari_.end())
+      return bilinen->second;
+    const bool satinalma = profil_.satinalma_mi(kalem.ad, kalem.norm) || satinalma_adi_mi(kalem.ad);
+    satinalma_adlari_.emplace(std::move(anahtar), satinalma);
+    return satinalma;
   }
 
   bool cizimi_var(const Kalem& kalem) const {
@@ -130,7 +140,8 @@ class Siniflayici {
   Bom& bom_;
   const profil::Profil& profil_;
   const std::optional<std::filesystem::path>& klasor_;
-  std::optional<cizim::Klasor> liste_;  ///< Listed when the first item needs it.
+  std::optional<cizim::Klasor> liste_;                      ///< Listed when the first item needs it.
+  std::unordered_map<std::string, bool> satinalma_adlari_;  ///< By name and norm.
 };
 
 }  // namespace

@@ -31,6 +31,8 @@ TEST_F(Siniflama, EveryRuleOfTheChainDecidesItsCase) {
       {{.seviye = 1, .objekt_id = "B", .ad = "Kapak", .cizim_no = "K1", .norm = "verzinkt"}, URETIM},
       {{.seviye = 1, .objekt_id = "C", .ad = "Pul DIN 125", .cizim_no = "K1"}, SATINALMA},
       {{.seviye = 1, .ad = "Somun ISO 4032"}, SATINALMA},
+      // B's name without B's norm: a made part's word, so no bought part's pattern.
+      {{.seviye = 1, .objekt_id = "E", .ad = "Kapak"}, SATINALMA},
   };
   std::vector<Kalem> kalemler;
   for (const auto& [kalem, sinif] : durumlar) kalemler.push_back(kalem);
@@ -45,7 +47,8 @@ TEST_F(Siniflama, EveryRuleOfTheChainDecidesItsCase) {
                   "BIRIM A: Tanınmayan birim 'TK', PC varsayıldı",
                   "SINIF A: Alt kalemi, çizimi ve normu yok; satınalma varsayıldı",
                   "SINIF B: Satınalma deseni (malzeme/ad) ama klasörde kesim dosyası (DXF) var; üretim sayıldı",
-                  "SINIF C: Hem norm (ISO/DIN) hem çizim belgesi var; satınalma varsayıldı"));
+                  "SINIF C: Hem norm (ISO/DIN) hem çizim belgesi var; satınalma varsayıldı",
+                  "SINIF E: Alt kalemi, çizimi ve normu yok; satınalma varsayıldı"));
   EXPECT_EQ(bom.kalemler()[13]->birim, "PC");  // as the warning says, and so everything after it counts
 }
 
