@@ -5,6 +5,7 @@
 #include <functional>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "base/order.h"
 #include "base/text.h"
@@ -138,6 +139,7 @@ Liste listeyi_al(const tablo::Satirlar& satirlar, const Baslik& baslik, const Ex
     liste.sutunlar.set(anahtar, sutunlar.front());
     alanlar.emplace_back(anahtar, alan_bul(anahtar), sutunlar.front());
   }
+  liste.satirlar.reserve(satirlar.size() - std::min(satirlar.size(), baslik.ilk_veri_satiri));
   for (std::size_t sira = baslik.ilk_veri_satiri; sira < satirlar.size(); ++sira) {
     const int no = static_cast<int>(sira + 1);
     if (const auto tur = veri_disi(satirlar[sira], satirlar[baslik.ilk_veri_satiri - 1])) {
@@ -163,6 +165,7 @@ struct Sayfali {
 };
 
 void sona_ekle(Liste& liste, Liste sayfanin) {
+  if (liste.satirlar.empty()) std::swap(liste.satirlar, sayfanin.satirlar);
   std::ranges::move(sayfanin.satirlar, std::back_inserter(liste.satirlar));
   std::ranges::move(sayfanin.atlananlar, std::back_inserter(liste.atlananlar));
   for (const auto& [alan, sutun] : sayfanin.sutunlar) liste.sutunlar.try_emplace(alan, sutun);
