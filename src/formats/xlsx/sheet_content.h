@@ -82,6 +82,8 @@ struct SheetContent {
   const StoredCell* find(Address at) const;
   /// Makes the cell when it is not there yet.
   StoredCell& touch(Address at);
+  /// The same in a row already found; `column` is on the sheet.
+  StoredCell& touch(std::vector<StoredCell>& row, int column);
   /// Makes room in a row not yet begun for `count` cells, so that a row set at once takes no more memory than it holds.
   void reserve(int row, std::size_t count);
 };

@@ -100,11 +100,14 @@ const StoredCell* SheetContent::find(Address at) const {
 StoredCell& SheetContent::touch(Address at) {
   check(at);
   // The hint makes filling a sheet from the top down linear.
-  auto& row = rows.try_emplace(rows.empty() ? rows.end() : std::prev(rows.end()), at.row)->second;
-  const auto cell = std::ranges::lower_bound(row, at.column, {}, &StoredCell::column);
-  if (cell != row.end() && cell->column == at.column) return *cell;
-  last_column = std::max(last_column, at.column);
-  return *row.insert(cell, {.column = at.column});
+  return touch(rows.try_emplace(rows.empty() ? rows.end() : std::prev(rows.end()), at.row)->second, at.column);
+}
+
+StoredCell& SheetContent::touch(std::vector<StoredCell>& row, int column) {
+  const auto cell = std::ranges::lower_bound(row, column, {}, &StoredCell::column);
+  if (cell != row.end() && cell->column == column) return *cell;
+  last_column = std::max(last_column, column);
+  return *row.insert(cell, {.column = column});
 }
 
 void SheetContent::reserve(int row, std::size_t count) {
@@ -141,10 +144,17 @@ void Worksheet::restyle(Address at, const Style& style) {
   cell.style = content_->styles.overlay(cell.style, style);
 }
 
+// Each row is found from the one above it, so that a column of a long sheet is restyled in linear time.
 void Worksheet::restyle_range(const Range& range, const Style& style) {
   check(range);
-  for (int row = range.first.row; row <= range.last.row; ++row)
-    for (int column = range.first.column; column <= range.last.column; ++column) restyle({row, column}, style);
+  auto row = content_->rows.lower_bound(range.first.row);
+  for (int number = range.first.row; number <= range.last.row; ++number, ++row) {
+    if (row == content_->rows.end() || row->first != number) row = content_->rows.try_emplace(row, number);
+    for (int column = range.first.column; column <= range.last.column; ++column) {
+      StoredCell& cell = content_->touch(row->second, column);
+      cell.style = content_->styles.overlay(cell.style, style);
+    }
+  }
 }
 
 Value Worksheet::value(Address at) const {
