@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <future>
 #include <unordered_set>
@@ -126,9 +127,10 @@ Satirlar dosyalarin_hatlari(std::vector<CizilenDosya>& dosyalar, const std::func
   return satirlar;
 }
 
-/// Saves the file of all groups, even an empty one, and audits the folder. An audit that cannot run is a finding.
-Satirlar kaydet_ve_denetle(const KesimIsi& is, CizilenDosya& birlesik, std::optional<fs::path>& yol) try {
-  yol = cutdoc::kaydet(birlesik.doc, is.klasor, birlesik.ad);
+/// Audits the folder once the file of all groups is saved, even an empty one. An audit that cannot run, or a file of
+/// all groups that could not be saved, is a finding.
+Satirlar denetle(const KesimIsi& is, const std::exception_ptr& kaydedilmedi) try {
+  if (kaydedilmedi) std::rethrow_exception(kaydedilmedi);
   Satirlar satirlar;
   for (const auto& satir :
        cutaudit::klasor_denetle(is.sonuclar, is.klasor, is.kok_ad, is.ayar.kenar_payi_mm, is.ayar.bosluk())) {
@@ -167,11 +169,20 @@ void dosyalari_yaz(const KesimIsi& is, KesimCiktisi& cikti, std::span<const Stok
   std::vector<CizilenDosya> dosyalar = dosyalari_ciz(is, cikti.kontrol);
   append(cikti.kontrol, dosyalarin_hatlari(dosyalar, acinimlar));
   CizilenDosya& birlesik = dosyalar.back();
-  cikti.dosyalar = os::map_parallel(dosyalar.size() - 1, os::worker_count(), [&](std::size_t sira) {
-    return cutdoc::kaydet(dosyalar[sira].doc, is.klasor, dosyalar[sira].ad);
-  });
+  // All files are saved side by side, the file of all groups too, whose failure is the audit's.
   std::optional<fs::path> yol;
-  append(cikti.kontrol, kaydet_ve_denetle(is, birlesik, yol));
+  std::exception_ptr kaydedilmedi;
+  cikti.dosyalar = os::map_parallel(dosyalar.size(), os::worker_count(), [&](std::size_t sira) -> fs::path {
+    if (&dosyalar[sira] != &birlesik) return cutdoc::kaydet(dosyalar[sira].doc, is.klasor, dosyalar[sira].ad);
+    try {
+      yol = cutdoc::kaydet(birlesik.doc, is.klasor, birlesik.ad);
+    } catch (const std::exception&) {
+      kaydedilmedi = std::current_exception();
+    }
+    return {};
+  });
+  cikti.dosyalar.pop_back();
+  append(cikti.kontrol, denetle(is, kaydedilmedi));
   if (!cikti.dosyalar.empty()) cikti.birlesik = yol ? *yol : cutdoc::kaydet(birlesik.doc, is.klasor, birlesik.ad);
   append(cikti.kontrol, cutverify::stok_dogrula(stok, is.sonuclar));
   cutverify::birlestir(cikti.kontrol);
