@@ -100,19 +100,27 @@ Yazilanlar acinim_dxf_uret(std::span<const analiz::SacParca> sac_parcalar, const
   const auto girdiler = girdileri_topla(sac_parcalar);
   if (girdiler.empty()) return {};
 
-  // Each part is drawn and checked alone, side by side; the names and the index are made in the order of the parts.
+  // Each part is drawn alone, side by side, and all are checked together; the names and the index are made in the
+  // order of the parts.
   struct Cizilen {
     std::optional<dxffile::Document> doc;
     cutverify::Satirlar hatalar;
   };
   std::vector<Cizilen> cizilenler = os::map_parallel(girdiler.size(), os::worker_count(), [&](std::size_t sira) {
-    const Girdi& girdi = girdiler[sira];
-    Cizilen cizilen{acinimi_ciz(*girdi.sac, kaynaklar)};
-    if (cizilen.doc) {
-      cizilen.hatalar = hatlari_denetle(*cizilen.doc, HatParcasi{girdi.id(), girdi.kalinlik(), girdi.kalite()});
-    }
-    return cizilen;
+    return Cizilen{acinimi_ciz(*girdiler[sira].sac, kaynaklar)};
   });
+  std::vector<dxffile::Document*> cizimler;
+  std::vector<std::optional<HatParcasi>> parcalar;
+  for (std::size_t sira = 0; sira < girdiler.size(); ++sira) {
+    if (!cizilenler[sira].doc) continue;
+    const Girdi& girdi = girdiler[sira];
+    cizimler.push_back(&*cizilenler[sira].doc);
+    parcalar.push_back(HatParcasi{girdi.id(), girdi.kalinlik(), girdi.kalite()});
+  }
+  std::vector<cutverify::Satirlar> hatalar = hatlari_denetle(cizimler, parcalar);
+  for (std::size_t sira = 0, k = 0; sira < girdiler.size(); ++sira) {
+    if (cizilenler[sira].doc) cizilenler[sira].hatalar = std::move(hatalar[k++]);
+  }
 
   std::vector<std::size_t> yazilacaklar;
   std::vector<std::string> yollar;

@@ -119,8 +119,9 @@ KontrolSatiri kontrol_satiri(const cutaudit::DenetimSatiri& satir) {
 /// groups and the flat patterns for the parts that the groups' files did not name. What fails is taken off the cutting
 /// layers of its file. The flat patterns are drawn meanwhile, and waited for only here.
 Satirlar dosyalarin_hatlari(std::vector<CizilenDosya>& dosyalar, const std::function<Satirlar()>& acinimlar) {
-  auto bulgular = os::map_parallel(dosyalar.size(), os::worker_count(),
-                                   [&](std::size_t sira) { return hatlari_denetle(dosyalar[sira].doc); });
+  std::vector<dxffile::Document*> belgeler;
+  for (CizilenDosya& dosya : dosyalar) belgeler.push_back(&dosya.doc);
+  std::vector<Satirlar> bulgular = hatlari_denetle(belgeler);
   Satirlar satirlar;
   for (Satirlar& dosyanin : bulgular) yeni_parcalarinkini_ekle(satirlar, std::move(dosyanin));
   yeni_parcalarinkini_ekle(satirlar, acinimlar());

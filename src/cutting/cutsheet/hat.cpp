@@ -33,9 +33,11 @@ cutverify::KontrolSatiri etiketli_satir(cutverify::Seviye seviye, std::string_vi
           std::move(aciklama)};
 }
 
-cutverify::Satirlar hatlari_denetle(dxffile::Document& doc, const std::optional<HatParcasi>& parca) {
+namespace {
+
+cutverify::Satirlar satirlari(dxffile::Document& doc, const std::vector<hatdenetim::Bulgu>& bulgular,
+                              const std::optional<HatParcasi>& parca) {
   cutverify::Satirlar satirlar;
-  const std::vector<hatdenetim::Bulgu> bulgular = hatdenetim::dosya_denetle(doc);
   hatdenetim::kesimden_al(doc, bulgular);
   // Every piece of a part is cut from one drawing, so a fault is named once for the part, at its first piece.
   std::set<std::tuple<std::string, std::string, std::string>> adlandi;
@@ -48,6 +50,24 @@ cutverify::Satirlar hatlari_denetle(dxffile::Document& doc, const std::optional<
       satirlar.push_back(etiketli_satir(cutverify::Seviye::kHata, bulgu.grup, bulgu.levha, bulgu.objekt_id, kKontrol,
                                         bulgu.hata.aciklama));
     }
+  }
+  return satirlar;
+}
+
+}  // namespace
+
+cutverify::Satirlar hatlari_denetle(dxffile::Document& doc, const std::optional<HatParcasi>& parca) {
+  return satirlari(doc, hatdenetim::dosya_denetle(doc), parca);
+}
+
+std::vector<cutverify::Satirlar> hatlari_denetle(std::span<dxffile::Document* const> dosyalar,
+                                                 std::span<const std::optional<HatParcasi>> parcalar) {
+  const std::vector<const dxffile::Document*> okunan(dosyalar.begin(), dosyalar.end());
+  const std::vector<std::vector<hatdenetim::Bulgu>> bulgular = hatdenetim::dosyalari_denetle(okunan);
+  std::vector<cutverify::Satirlar> satirlar;
+  for (std::size_t sira = 0; sira < dosyalar.size(); ++sira) {
+    satirlar.push_back(
+        satirlari(*dosyalar[sira], bulgular[sira], sira < parcalar.size() ? parcalar[sira] : std::nullopt));
   }
   return satirlar;
 }

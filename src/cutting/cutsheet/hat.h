@@ -2,7 +2,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "cutting/cutverify/satir.h"
 #include "formats/dxffile/dxffile.h"
@@ -23,6 +25,9 @@ cutverify::KontrolSatiri etiketli_satir(cutverify::Seviye seviye, std::string_vi
 /// One error row "DXF KONTUR" for each fault of a piece's cut. A file that has one is not to be cut, and the paths of
 /// the parts that fail are taken off its cutting layers (`hatdenetim::kesimden_al`).
 cutverify::Satirlar hatlari_denetle(dxffile::Document& doc, const std::optional<HatParcasi>& parca = {});
+/// The same for several files at once, all their pieces side by side, with the part of each where it has one.
+std::vector<cutverify::Satirlar> hatlari_denetle(std::span<dxffile::Document* const> dosyalar,
+                                                 std::span<const std::optional<HatParcasi>> parcalar = {});
 
 /// The rows of `ekler` on parts of which `satirlar` holds no row of the outline check yet, so that a part that two
 /// files show, as the file of its group and the file of all groups do, is named once.

@@ -71,44 +71,78 @@ std::shared_ptr<const DiskCache> onbellek() {
   return s.onbellek;
 }
 
-/// Everything the check of a file reads: each piece's tag, which names it in the findings, and its paths as read.
-std::string denetim_anahtari(std::span<const std::string* const> anahtarlar, std::span<const std::vector<Yol>> yollar) {
+/// A piece of one of the files checked together.
+struct Girdi {
+  std::size_t dosya = 0;
+  const std::string* anahtar = nullptr;  ///< Its whole tag, or empty.
+  const Parca* parca = nullptr;
+};
+
+/// Everything the check of the files reads: how many pieces each holds, each piece's tag, which names it in the
+/// findings, and its paths as read.
+std::string denetim_anahtari(std::span<const OrderedMap<std::string, Parca>> dosyalar, std::span<const Girdi> girdiler,
+                             std::span<const std::vector<Yol>> yollar) {
   digest::Sha256 ozet;
+  const auto sayi = [&](std::uint64_t deger) { ozet.update({reinterpret_cast<const char*>(&deger), sizeof deger}); };
   ozet.update(katman::PARCA);
-  for (std::size_t i = 0; i < anahtarlar.size(); ++i) {
-    const std::uint64_t uzunluk = anahtarlar[i]->size();
-    ozet.update({reinterpret_cast<const char*>(&uzunluk), sizeof uzunluk});
-    ozet.update(*anahtarlar[i]);
+  sayi(dosyalar.size());
+  for (const OrderedMap<std::string, Parca>& parcalar : dosyalar) sayi(parcalar.size());
+  for (std::size_t i = 0; i < girdiler.size(); ++i) {
+    sayi(girdiler[i].anahtar->size());
+    ozet.update(*girdiler[i].anahtar);
     ozete_ekle(ozet, yollar[i]);
   }
   return "hatdenetim|" + ozet.hex();
 }
 
 /// A place to the last bit.
-Json sayi(double deger) { return std::bit_cast<std::uint64_t>(deger); }
-double sayisi(const Json& deger) { return std::bit_cast<double>(deger.get<std::uint64_t>()); }
+Json bitleri(double deger) { return std::bit_cast<std::uint64_t>(deger); }
+double bitlerden(const Json& deger) { return std::bit_cast<double>(deger.get<std::uint64_t>()); }
 
-std::string yazili(const std::vector<Bulgu>& bulgular) {
+std::string yazili(const std::vector<std::vector<Bulgu>>& dosyalar) {
   Json liste = Json::array();
-  for (const Bulgu& b : bulgular) {
-    liste.push_back(Json::array({b.grup, b.levha ? Json(*b.levha) : Json(), b.objekt_id, sayi(b.hata.yer.x),
-                                 sayi(b.hata.yer.y), b.hata.aciklama, b.hata.tur}));
+  for (const std::vector<Bulgu>& bulgular : dosyalar) {
+    Json dosya = Json::array();
+    for (const Bulgu& b : bulgular) {
+      dosya.push_back(Json::array({b.grup, b.levha ? Json(*b.levha) : Json(), b.objekt_id, bitleri(b.hata.yer.x),
+                                   bitleri(b.hata.yer.y), b.hata.aciklama, b.hata.tur}));
+    }
+    liste.push_back(std::move(dosya));
   }
   return json::write(liste);
 }
 
-/// None where the bytes are no such list: a cache from a build of another mind is asked again.
-std::optional<std::vector<Bulgu>> okunan(const std::string& metin) try {
-  std::vector<Bulgu> bulgular;
-  for (const Json& b : json::parse(metin)) {
-    bulgular.push_back({b.at(0).get<std::string>(),
-                        b.at(1).is_null() ? std::nullopt : std::optional(b.at(1).get<int>()),
-                        b.at(2).get<std::string>(),
-                        {{sayisi(b.at(3)), sayisi(b.at(4))}, b.at(5).get<std::string>(), b.at(6).get<std::string>()}});
+/// None where the bytes are no such list of `sayi` files.
+std::optional<std::vector<std::vector<Bulgu>>> okunan(const std::string& metin, std::size_t sayi) try {
+  std::vector<std::vector<Bulgu>> dosyalar;
+  for (const Json& dosya : json::parse(metin)) {
+    std::vector<Bulgu>& bulgular = dosyalar.emplace_back();
+    for (const Json& b : dosya) {
+      bulgular.push_back(
+          {b.at(0).get<std::string>(),
+           b.at(1).is_null() ? std::nullopt : std::optional(b.at(1).get<int>()),
+           b.at(2).get<std::string>(),
+           {{bitlerden(b.at(3)), bitlerden(b.at(4))}, b.at(5).get<std::string>(), b.at(6).get<std::string>()}});
+    }
   }
-  return bulgular;
+  if (dosyalar.size() != sayi) return std::nullopt;
+  return dosyalar;
 } catch (const std::exception&) {
   return std::nullopt;
+}
+
+/// The file's pieces on the cutting layers, keyed by the whole tag, which also numbers the piece on its sheet.
+OrderedMap<std::string, Parca> parcalari(const dxffile::Document& doc) {
+  OrderedMap<std::string, Parca> parcalar;
+  for (const dxffile::Entity& varlik : doc.entities) {
+    if (!kesim_katmani(varlik.layer)) continue;
+    const Json etiket = cutdoc::etiket_oku(varlik);
+    const std::string anahtar = etiket.is_object() && json::get(etiket, "t") == "P" ? json::write(etiket) : "";
+    auto [yer, yeni] = parcalar.try_emplace(anahtar, Parca{});
+    if (yeni) yer->second = kimligi(etiket);
+    yer->second.yollar.push_back(&varlik);
+  }
+  return parcalar;
 }
 
 }  // namespace
@@ -119,51 +153,52 @@ void denetimleri_sakla(std::shared_ptr<const DiskCache> onbellek) {
   s.onbellek = std::move(onbellek);
 }
 
-std::vector<Bulgu> dosya_denetle(const dxffile::Document& doc) {
-  // Keyed by the whole tag, which also numbers the piece on its sheet.
-  OrderedMap<std::string, Parca> parcalar;
-  for (const dxffile::Entity& varlik : doc.entities) {
-    if (!kesim_katmani(varlik.layer)) continue;
-    const Json etiket = cutdoc::etiket_oku(varlik);
-    const std::string anahtar = etiket.is_object() && json::get(etiket, "t") == "P" ? json::write(etiket) : "";
-    auto [yer, yeni] = parcalar.try_emplace(anahtar, Parca{});
-    if (yeni) yer->second = kimligi(etiket);
-    yer->second.yollar.push_back(&varlik);
+std::vector<std::vector<Bulgu>> dosyalari_denetle(std::span<const dxffile::Document* const> belgeler) {
+  std::vector<OrderedMap<std::string, Parca>> dosyalar(belgeler.size());
+  const auto ayir = [&](std::size_t sira) { dosyalar[sira] = parcalari(*belgeler[sira]); };
+  if (belgeler.size() == 1) {
+    ayir(0);
+  } else {
+    os::for_each_parallel(belgeler.size(), os::worker_count(), ayir);
   }
-  // A file of all the job's sheets holds hundreds of pieces, each checked alone: side by side, the findings in the
-  // order of the pieces. A flat pattern's file is checked where it is asked, since a thread costs more than its piece.
-  std::vector<const std::string*> anahtarlar;
-  std::vector<const Parca*> sirali;
-  for (const auto& [anahtar, parca] : parcalar) {
-    anahtarlar.push_back(&anahtar);
-    sirali.push_back(&parca);
+  std::vector<Girdi> girdiler;
+  for (std::size_t dosya = 0; dosya < dosyalar.size(); ++dosya) {
+    for (const auto& [anahtar, parca] : dosyalar[dosya]) girdiler.push_back({dosya, &anahtar, &parca});
   }
+  // The files of all the job's sheets hold hundreds of pieces, each checked alone: side by side, the findings in the
+  // order of the pieces. A few pieces are checked where they are asked, since a thread costs more than its piece.
   const auto her_parca = [&](const auto& is) {
-    if (sirali.size() < kYanYanaParca) {
-      for (std::size_t i = 0; i < sirali.size(); ++i) is(i);
+    if (girdiler.size() < kYanYanaParca) {
+      for (std::size_t i = 0; i < girdiler.size(); ++i) is(i);
     } else {
-      os::for_each_parallel(sirali.size(), os::worker_count(), is);
+      os::for_each_parallel(girdiler.size(), os::worker_count(), is);
     }
   };
-  std::vector<std::vector<Yol>> yollar(sirali.size());
-  her_parca([&](std::size_t i) { yollar[i] = yollari_oku(sirali[i]->yollar); });
-  // Such a file is kept with what was found in it, so that a job run again does not check its pieces again.
-  const std::shared_ptr<const DiskCache> saklayan = sirali.size() >= kYanYanaParca ? onbellek() : nullptr;
-  const std::string anahtar = saklayan ? denetim_anahtari(anahtarlar, yollar) : "";
+  std::vector<std::vector<Yol>> yollar(girdiler.size());
+  her_parca([&](std::size_t i) { yollar[i] = yollari_oku(girdiler[i].parca->yollar); });
+  // Many pieces are kept with what was found in them, so that a job run again does not check them again.
+  const std::shared_ptr<const DiskCache> saklayan = girdiler.size() >= kYanYanaParca ? onbellek() : nullptr;
+  const std::string anahtar = saklayan ? denetim_anahtari(dosyalar, girdiler, yollar) : "";
   if (saklayan) {
     if (const auto metin = saklayan->find(anahtar)) {
-      if (std::optional<std::vector<Bulgu>> bilinen = okunan(*metin)) return *std::move(bilinen);
+      if (auto bilinen = okunan(*metin, belgeler.size())) return *std::move(bilinen);
     }
   }
-  std::vector<std::vector<Hata>> hatalar(sirali.size());
+  std::vector<std::vector<Hata>> hatalar(girdiler.size());
   her_parca([&](std::size_t i) { hatalar[i] = yollari_denetle(yollar[i], katman::PARCA); });
-  std::vector<Bulgu> bulgular;
-  for (std::size_t i = 0; i < sirali.size(); ++i) {
+  std::vector<std::vector<Bulgu>> bulgular(belgeler.size());
+  for (std::size_t i = 0; i < girdiler.size(); ++i) {
+    const Parca& parca = *girdiler[i].parca;
     for (Hata& hata : hatalar[i])
-      bulgular.push_back({sirali[i]->grup, sirali[i]->levha, sirali[i]->objekt_id, std::move(hata)});
+      bulgular[girdiler[i].dosya].push_back({parca.grup, parca.levha, parca.objekt_id, std::move(hata)});
   }
   if (saklayan) saklayan->put(anahtar, yazili(bulgular));
   return bulgular;
+}
+
+std::vector<Bulgu> dosya_denetle(const dxffile::Document& doc) {
+  const dxffile::Document* const belge = &doc;
+  return std::move(dosyalari_denetle(std::span(&belge, 1)).front());
 }
 
 void kesimden_al(dxffile::Document& doc, std::span<const Bulgu> bulgular) {

@@ -45,11 +45,14 @@ struct Bulgu {
 };
 
 /// Checks every piece on the cutting layers PARCA and DELIK of a cutting file, found by its tag. What stands on those
-/// layers without a tag is checked as one piece of no name. A file of many pieces is found in the cache of
-/// denetimleri_sakla where it was checked before, by all that the check reads of it.
+/// layers without a tag is checked as one piece of no name.
 std::vector<Bulgu> dosya_denetle(const dxffile::Document& doc);
 
-/// From now on, what the check finds in a file of many pieces is kept in `onbellek`, by the pieces' tags and paths as
+/// dosya_denetle of each file, all their pieces side by side. Files of many pieces together are found in the cache of
+/// denetimleri_sakla where they were checked before, by all that the check reads of them.
+std::vector<std::vector<Bulgu>> dosyalari_denetle(std::span<const dxffile::Document* const> dosyalar);
+
+/// From now on, what the check finds in files of many pieces is kept in `onbellek`, by the pieces' tags and paths as
 /// the check reads them, and taken from there by every later check of the same pieces. Null, as at the start, checks
 /// every time.
 void denetimleri_sakla(std::shared_ptr<const DiskCache> onbellek);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -206,6 +207,31 @@ TEST_F(Dosya, AFileCheckedBeforeIsCheckedAfreshWhenAnythingTheCheckReadsChanges)
     EXPECT_EQ(denetle(), taze);
     onceki = taze;
   }
+  denetimleri_sakla(nullptr);
+}
+
+// Files checked together are kept as one, by which file holds which piece too.
+TEST_F(Dosya, FilesCheckedTogetherAreKeptByWhichFileHoldsWhichPiece) {
+  for (int i = 0; i < 16; ++i) {
+    parca(fmt::format("p{}", i));
+    kenarlar(Box2{{200.0 * i, 0}, {200.0 * i + 100, 100}}.corners());
+  }
+  Document ilk = doc;
+  parca("açık");
+  cizgi({0, 200}, {100, 200});
+  Document ikinci = cutdoc::yeni_doc();
+  ikinci.entities.push_back(doc.entities.back());
+  const os::TempDir klasor;
+  denetimleri_sakla(std::make_shared<const DiskCache>(klasor.path(), 1 << 20));
+  const auto bulunan = [](const Document& a, const Document& b) {
+    std::vector<std::string> sonuc;
+    const std::array<const Document*, 2> dosyalar{&a, &b};
+    for (const std::vector<Bulgu>& bulgular : dosyalari_denetle(dosyalar))
+      sonuc.push_back(metinler(bulgular).empty() ? "-" : "x");
+    return sonuc;
+  };
+  EXPECT_THAT(bulunan(ilk, ikinci), ElementsAre("-", "x"));
+  EXPECT_THAT(bulunan(doc, cutdoc::yeni_doc()), ElementsAre("x", "-"));
   denetimleri_sakla(nullptr);
 }
 
