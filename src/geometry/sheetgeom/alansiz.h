@@ -16,7 +16,6 @@ struct AlansizYuzler {
   /// An edge that lay on the rim of such a face, to the one edge that stands for all that lay along it.
   std::unordered_map<VarlikNo, VarlikNo> esler;
 
-  bool empty() const { return yuzler.empty(); }
   /// The faces' records with every such edge under the number of the one that stands for it, so that the faces on
   /// either side of a face of no area meet across it, as they would without it.
   void birlestir(Yuzler& okunan) const;
