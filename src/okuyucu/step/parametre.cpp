@@ -211,29 +211,30 @@ double sayi_degeri(std::string_view yazilan) { return sayi(yazilan); }
 
 namespace {
 
-/// Steps over the number at `yer` if it is one of those sade_nokta takes: a sign, digits, a point, digits and an
-/// exponent of at most three digits. A power of ten that it stays below in size; no value for any other.
-std::optional<int> sade_sayi(std::string_view metin, std::size_t& yer) {
-  constexpr std::size_t EN_UZUN_US = 3;
-  const auto rakamlari_gec = [&] {
-    const std::size_t bas = yer;
-    while (yer < metin.size() && rakam(metin[yer])) ++yer;
-    return yer - bas;
+/// Steps over the number at `c` if it is one of those sade_nokta takes: a sign, digits, a point, digits and an
+/// exponent of at most three digits. A power of ten that it stays below in size; no value for any other. The walk
+/// stops at the list's closing parenthesis, at the latest.
+std::optional<int> sade_sayi(const char*& c) {
+  constexpr std::ptrdiff_t EN_UZUN_US = 3;
+  const auto rakamlari_gec = [&c] {
+    const char* const bas = c;
+    while (rakam(*c)) ++c;
+    return c - bas;
   };
-  if (yer < metin.size() && isaret(metin[yer])) ++yer;
-  const std::size_t tam_basamak = rakamlari_gec();
-  if (tam_basamak == 0 || yer == metin.size() || metin[yer] != '.') return std::nullopt;
-  ++yer;
+  if (isaret(*c)) ++c;
+  const std::ptrdiff_t tam_basamak = rakamlari_gec();
+  if (tam_basamak == 0 || *c != '.') return std::nullopt;
+  ++c;
   rakamlari_gec();
   int us = 0;
-  if (yer < metin.size() && (metin[yer] == 'E' || metin[yer] == 'e')) {
-    ++yer;
-    const bool eksi = yer < metin.size() && metin[yer] == '-';
-    if (yer < metin.size() && isaret(metin[yer])) ++yer;
-    const std::size_t bas = yer;
-    const std::size_t basamak = rakamlari_gec();
+  if (*c == 'E' || *c == 'e') {
+    ++c;
+    const bool eksi = *c == '-';
+    if (isaret(*c)) ++c;
+    const char* const bas = c;
+    const std::ptrdiff_t basamak = rakamlari_gec();
     if (basamak == 0 || basamak > EN_UZUN_US) return std::nullopt;
-    for (std::size_t i = bas; i < yer; ++i) us = 10 * us + (metin[i] - '0');
+    for (const char* r = bas; r != c; ++r) us = 10 * us + (*r - '0');
     if (eksi) us = -us;
   }
   // Its digits before the point keep it below 10 to their count, and its exponent moves that bound.
@@ -243,30 +244,33 @@ std::optional<int> sade_sayi(std::string_view metin, std::size_t& yer) {
 }  // namespace
 
 std::optional<SadeNokta> sade_nokta(std::string_view param) {
-  std::size_t yer = 0;
-  const auto gec = [&](char c) {
-    while (yer < param.size() && bosluk(param[yer])) ++yer;
-    if (yer == param.size() || param[yer] != c) return false;
-    ++yer;
+  // The list's closing parenthesis, the last that stands, ends every walk below: none of them steps over one.
+  std::size_t boy = param.size();
+  while (boy > 0 && bosluk(param[boy - 1])) --boy;
+  if (boy == 0 || param[boy - 1] != ')') return std::nullopt;
+  const char* const kapanis = param.data() + boy - 1;
+  const char* c = param.data();
+  const auto gec = [&c](char beklenen) {
+    while (bosluk(*c)) ++c;
+    if (*c != beklenen) return false;
+    ++c;
     return true;
   };
   if (!gec('\'')) return std::nullopt;
-  const std::size_t kapanis = param.find('\'', yer);
-  if (kapanis == YOK || param.substr(kapanis).starts_with("''")) return std::nullopt;
-  yer = kapanis + 1;
+  const auto* dize_sonu = static_cast<const char*>(std::memchr(c, '\'', static_cast<std::size_t>(kapanis - c)));
+  if (!dize_sonu || dize_sonu[1] == '\'') return std::nullopt;
+  c = dize_sonu + 1;
   if (!gec(',') || !gec('(')) return std::nullopt;
   SadeNokta sonuc;
   do {
-    while (yer < param.size() && bosluk(param[yer])) ++yer;
-    const std::size_t bas = yer;
-    const std::optional<int> ust = sade_sayi(param, yer);
+    while (bosluk(*c)) ++c;
+    const char* const bas = c;
+    const std::optional<int> ust = sade_sayi(c);
     if (!ust || sonuc.adet == sonuc.sayilar.size()) return std::nullopt;
-    sonuc.sayilar[sonuc.adet] = param.substr(bas, yer - bas);
+    sonuc.sayilar[sonuc.adet] = {bas, static_cast<std::size_t>(c - bas)};
     sonuc.ust_sinirlar[sonuc.adet++] = *ust;
   } while (gec(','));
-  if (!gec(')')) return std::nullopt;
-  while (yer < param.size() && bosluk(param[yer])) ++yer;
-  return yer == param.size() ? std::optional(sonuc) : std::nullopt;
+  return gec(')') && c == kapanis + 1 ? std::optional(sonuc) : std::nullopt;
 }
 
 namespace {

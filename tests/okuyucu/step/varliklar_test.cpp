@@ -135,6 +135,7 @@ TEST(Parametre, APlainPointTellsWhatTheGeneralScannersTell) {
       {"'',(999999999.9,0.,-0.)", true},
       {"'',(1234567890.,0.,0.)", true},
       {"'',(1.E9,0.,0.)", true},
+      {"'a)', (1.,2.) ", true},
       {"'It''s',(1.,2.,3.)", false},
       {"'',(1.,2.,3.,4.)", false},
       {"'',(1,2,3)", false},
@@ -146,6 +147,8 @@ TEST(Parametre, APlainPointTellsWhatTheGeneralScannersTell) {
       {"'',((1.,2.),3.)", false},
       {"'',(1.2.,3.)", false},
       {"'',()", false},
+      {"'',(1.,2.) )", false},
+      {"'a,(1.,2.)", false},
   };
   for (const auto& [param, sade_mi] : ornekler) {
     const std::optional<SadeNokta> sade = sade_nokta(param);
