@@ -2,6 +2,7 @@
 #include "geometry/sheetgeom/alansiz.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -27,8 +28,9 @@ std::optional<std::vector<Yonlu>> uclari(const Okuyucu& ok, VarlikNo yuz) {
     for (const VarlikNo yonlu : ok.refs(dongu)) {
       if (ok.tip(yonlu) != "ORIENTED_EDGE") return std::nullopt;
       const VarlikNo kenar = ok.son_ref(yonlu);
-      const std::vector<VarlikNo> ref = ok.refs(kenar);
-      if (ok.tip(kenar) != "EDGE_CURVE" || ref.size() < 3) return std::nullopt;
+      std::array<VarlikNo, 3> ref{};
+      const std::size_t ref_sayisi = ok.ilk_refler(kenar, ref);
+      if (ok.tip(kenar) != "EDGE_CURVE" || ref_sayisi < ref.size()) return std::nullopt;
       Yonlu okunan{kenar, {ok.tepe(ref[0]), ok.tepe(ref[1])}};
       if (ok.ters(yonlu) != ok.ters(sinir)) std::ranges::reverse(okunan.noktalar);
       sonuc.push_back(std::move(okunan));

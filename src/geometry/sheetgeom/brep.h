@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -92,6 +93,8 @@ class Okuyucu {
 
   /// The references of an entity, in order.
   std::vector<VarlikNo> refs(VarlikNo no) const;
+  /// The first references of an entity in `hedef`, as far as it goes, without a list of their own: how many it has.
+  std::size_t ilk_refler(VarlikNo no, std::span<VarlikNo> hedef) const;
   /// Those references of an entity that lead to the given type.
   std::vector<VarlikNo> refs(VarlikNo no, std::string_view istenen_tip) const;
   /// The first reference of an entity. Throws when it has none.

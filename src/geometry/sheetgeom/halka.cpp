@@ -253,10 +253,10 @@ class EgridenUzaklik {
   EgridenUzaklik(const Okuyucu& ok, const step::Varlik& egri, const SplineEgrisi* spline)
       : spline_(spline), tolerans_mm_(ok.tolerans_mm()) {
     if (egri.tip == "LINE") {
-      const std::vector<VarlikNo> ref = ok.refs(egri.no);
-      if (ref.size() < 2) return;
-      const std::vector<VarlikNo> vektor = ok.refs(ref[1]);
-      if (vektor.empty()) return;
+      std::array<VarlikNo, 2> ref{};
+      if (ok.ilk_refler(egri.no, ref) < ref.size()) return;
+      std::array<VarlikNo, 1> vektor{};
+      if (ok.ilk_refler(ref[1], vektor) < vektor.size()) return;
       const Vec3 yon = ok.nokta(vektor.front());
       if (!(yon.length() > 0)) return;
       dogru_ = Dogru{.nokta = ok.nokta(ref[0]), .yon = yon.normalized()};
@@ -314,8 +314,8 @@ void uclari_denetle(const Okuyucu& ok, VarlikNo kenar_id, const step::Varlik& eg
 
 /// An EDGE_CURVE from its start vertex to its end vertex; no value, and noted, when it lacks one of them or its curve.
 std::optional<HalkaKenari> kenar(const Okuyucu& ok, VarlikNo id) {
-  const std::vector<VarlikNo> ref = ok.refs(id);
-  if (ref.size() < 3) {
+  std::array<VarlikNo, 3> ref{};
+  if (ok.ilk_refler(id, ref) < ref.size()) {
     ok.hasar(fmt::format("#{} kenarının köşeleri ya da eğrisi yok", id));
     return std::nullopt;
   }

@@ -79,6 +79,10 @@ std::string_view Okuyucu::param(VarlikNo no) const {
 
 std::vector<VarlikNo> Okuyucu::refs(VarlikNo no) const { return step::refler(param(no)); }
 
+std::size_t Okuyucu::ilk_refler(VarlikNo no, std::span<VarlikNo> hedef) const {
+  return step::refleri_al(param(no), hedef);
+}
+
 std::vector<VarlikNo> Okuyucu::refs(VarlikNo no, std::string_view istenen_tip) const {
   std::vector<VarlikNo> sonuc = refs(no);
   std::erase_if(sonuc, [&](VarlikNo ref) { return tip(ref) != istenen_tip; });

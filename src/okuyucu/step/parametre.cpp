@@ -138,6 +138,16 @@ std::vector<VarlikNo> refler(std::string_view param) {
   return sonuc;
 }
 
+std::size_t refleri_al(std::string_view param, std::span<VarlikNo> hedef) {
+  std::size_t adet = 0;
+  refleri_gez(param, [&](VarlikNo no) {
+    if (adet < hedef.size()) hedef[adet] = no;
+    ++adet;
+    return true;
+  });
+  return adet;
+}
+
 namespace {
 
 /// The first reference of refler, or its last where `sonuna_kadar`.

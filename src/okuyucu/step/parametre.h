@@ -23,6 +23,10 @@ std::vector<std::string> dizeler(std::string_view param);
 /// passed over.
 std::vector<VarlikNo> refler(std::string_view param);
 
+/// The references of refler, the first of them in `hedef` as far as it goes, without a list of their own: how many
+/// there are.
+std::size_t refleri_al(std::string_view param, std::span<VarlikNo> hedef);
+
 /// The first and the last of refler, without a list; no value where there is none.
 std::optional<VarlikNo> ilk_ref(std::string_view param);
 std::optional<VarlikNo> son_ref(std::string_view param);
