@@ -84,28 +84,34 @@ const Kalem* ust_girisi(const Kalem& k, const Kimlikler& kimlik) {
   return ata;
 }
 
+/// Built member by member: from a list of pairs the library would make each pair a list of its own first, which costs
+/// a long list's package most of its time.
 Json parca_girisi(const Kalem& k, std::string_view sinif, const std::string& id, const Kimlikler& kimlik) {
   const Kalem* ust = ust_girisi(k, kimlik);
-  return {{"id", id},
-          {"no", k.objekt_id},
-          {"rev", k.rev},
-          {"ad", k.ad},
-          {"sinif", sinif},
-          {"seviye", k.seviye},
-          {"ust", ust ? Json(kimlik.at(ust)) : Json()},
-          {"adet", k.ebeveyn ? num::round(k.miktar, 4) : 1.0},
-          {"etkin", num::round(etkin(k), 4)},
-          {"tur", "diger"},
-          {"malzeme", ""},
-          {"kalite", ""},
-          {"kalinlik", nullptr},
-          {"kesit", ""},
-          {"boy_mm", nullptr},
-          {"net_kg", yuvarla(k.net_kg, 3)},
-          {"kaplama", text::trim(k.kaplama)},
-          {"sureler_saat", {{"kesim", 0.0}, {"bukum", 0.0}, {"kaynak", 0.0}, {"boya", 0.0}, {"montaj", 0.0}}},
-          {"bukum_ozet", ""},
-          {"cizim", Json::object()}};
+  Json saat = Json::object();
+  for (const char* is : {"kesim", "bukum", "kaynak", "boya", "montaj"}) saat[is] = 0.0;
+  Json giris = Json::object();
+  giris["id"] = id;
+  giris["no"] = k.objekt_id;
+  giris["rev"] = k.rev;
+  giris["ad"] = k.ad;
+  giris["sinif"] = sinif;
+  giris["seviye"] = k.seviye;
+  giris["ust"] = ust ? Json(kimlik.at(ust)) : Json();
+  giris["adet"] = k.ebeveyn ? num::round(k.miktar, 4) : 1.0;
+  giris["etkin"] = num::round(etkin(k), 4);
+  giris["tur"] = "diger";
+  giris["malzeme"] = "";
+  giris["kalite"] = "";
+  giris["kalinlik"] = nullptr;
+  giris["kesit"] = "";
+  giris["boy_mm"] = nullptr;
+  giris["net_kg"] = yuvarla(k.net_kg, 3);
+  giris["kaplama"] = text::trim(k.kaplama);
+  giris["sureler_saat"] = std::move(saat);
+  giris["bukum_ozet"] = "";
+  giris["cizim"] = Json::object();
+  return giris;
 }
 
 void sac_bilgisi(Json& giris, const analiz::SacParca& s) {
