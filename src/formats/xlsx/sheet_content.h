@@ -85,7 +85,8 @@ struct SheetContent {
   /// The same in a row already found; `column` is on the sheet.
   StoredCell& touch(std::vector<StoredCell>& row, int column);
   /// Makes room in a row not yet begun for `count` cells, so that a row set at once takes no more memory than it holds.
-  void reserve(int row, std::size_t count);
+  /// Gives that row where it was not begun yet.
+  std::vector<StoredCell>* reserve(int row, std::size_t count);
 };
 
 }  // namespace morvel::xlsx

@@ -110,10 +110,12 @@ StoredCell& SheetContent::touch(std::vector<StoredCell>& row, int column) {
   return *row.insert(cell, {.column = column});
 }
 
-void SheetContent::reserve(int row, std::size_t count) {
+std::vector<StoredCell>* SheetContent::reserve(int row, std::size_t count) {
   check(Address{row, 1});
   auto& cells = rows.try_emplace(rows.empty() ? rows.end() : std::prev(rows.end()), row)->second;
-  if (cells.empty()) cells.reserve(count);
+  if (!cells.empty()) return nullptr;
+  cells.reserve(count);
+  return &cells;
 }
 
 Worksheet::Worksheet(std::string name) : content_(new SheetContent{.name = std::move(name)}) {}
@@ -127,10 +129,19 @@ void Worksheet::set(Address at, Value value, const Style& style) {
   cell.style = content_->styles.overlay(cell.style, style);
 }
 
+// A row not yet begun takes its cells in order, all of one style.
 void Worksheet::set_row(int row, std::span<const Cell> cells, const Style& style) {
-  content_->reserve(row, cells.size());
+  if (!cells.empty()) check(Address{row, static_cast<int>(std::min<std::size_t>(cells.size(), kMaxColumn + 1))});
+  std::vector<StoredCell>* fresh = content_->reserve(row, cells.size());
   int column = 0;
-  for (const Cell& cell : cells) set({row, ++column}, to_value(cell), style);
+  if (fresh == nullptr) {
+    for (const Cell& cell : cells) set({row, ++column}, to_value(cell), style);
+    return;
+  }
+  const StyleTable::Id id = content_->styles.overlay(0, style);
+  for (const Cell& cell : cells)
+    fresh->push_back({.column = ++column, .style = id, .value = to_stored(to_value(cell))});
+  content_->last_column = std::max(content_->last_column, column);
 }
 
 void Worksheet::set_row(int row, std::span<const std::string> texts, const Style& style) {
