@@ -1,9 +1,13 @@
 // Writes the weld-log workbook: the form that the shop fills in, and in front of it a summary that follows the form.
 #include <algorithm>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "base/clock.h"
 #include "base/error.h"
 #include "base/number.h"
+#include "base/os/thread.h"
 #include "base/text.h"
 #include "documents/fabtrack/duzen.h"
 #include "documents/fabtrack/fabtrack.h"
@@ -211,12 +215,33 @@ OrderedMap<std::string, std::string> agirlik_notlari(const Bom& bom) {
   return notlar;
 }
 
-void gorsel_ekle(Worksheet& sayfa, int satir, const std::filesystem::path& dosya) {
+/// A picture read and encoded for the form; none for one that cannot be read.
+struct Gorsel {
+  std::string png;
+  int en = 0, boy = 0;
+};
+
+std::optional<Gorsel> gorsel_oku(const std::filesystem::path& dosya) try {
+  const image::Image gorsel = image::Image::load(dosya);
+  return Gorsel{gorsel.png(), gorsel.width(), gorsel.height()};
+} catch (const Error&) {
+  return std::nullopt;  // The form serves without the picture, and the audit reports that it is missing.
+}
+
+/// The pictures of the units, read and encoded side by side.
+std::vector<std::optional<Gorsel>> gorselleri_oku(std::span<const FabtrackSatiri> uniteler,
+                                                  const Gorseller& gorseller) {
+  return os::map_parallel(uniteler.size(), os::worker_count(), [&](std::size_t sira) {
+    const auto* dosya = gorseller.find(uniteler[sira].objekt_id);
+    return dosya ? gorsel_oku(*dosya) : std::nullopt;
+  });
+}
+
+void gorsel_ekle(Worksheet& sayfa, int satir, Gorsel gorsel) {
   try {
-    const image::Image gorsel = image::Image::load(dosya);
-    const double olcek = std::min(kGorselEnPx / gorsel.width(), kGorselBoyPx / gorsel.height());
-    sayfa.add_picture({satir, E}, gorsel, num::trunc_int(gorsel.width() * olcek),
-                      num::trunc_int(gorsel.height() * olcek));
+    const double olcek = std::min(kGorselEnPx / gorsel.en, kGorselBoyPx / gorsel.boy);
+    sayfa.add_png({satir, E}, std::move(gorsel.png), gorsel.en, gorsel.boy, num::trunc_int(gorsel.en * olcek),
+                  num::trunc_int(gorsel.boy * olcek));
     sayfa.set_row_height(satir, kGorselliSatirPt);
   } catch (const Error&) {
     // The form serves without the picture, and the audit reports that it is missing.
@@ -289,13 +314,15 @@ std::filesystem::path fabtrack_yaz(const Bom& bom, const std::filesystem::path& 
   int satir = kIlkSatir;
   if (!uniteler.empty()) form.set({satir, A}, std::string(proje_no));
   YazilanUniteler yazilan{.satirlar = uniteler};
+  std::vector<std::optional<Gorsel>> gorseller = gorselleri_oku(uniteler, ayar.gorseller);
   std::vector<Kglar> kglar;
-  for (const FabtrackSatiri& unite : uniteler) {
+  for (std::size_t sira = 0; sira < uniteler.size(); ++sira) {
+    const FabtrackSatiri& unite = uniteler[sira];
     const Kglar& kg = kglar.emplace_back(uniteyi_yaz(form, satir, unite));
     for (std::size_t i = 0; i < kg.size(); ++i) yazilan.toplam[i] += kg[i];
     if (const std::string& not_ = notlar.at(unite.objekt_id); !not_.empty())
       form.set_comment({satir, K}, not_, "Brevit Morvel");
-    if (const auto* gorsel = ayar.gorseller.find(unite.objekt_id)) gorsel_ekle(form, satir, *gorsel);
+    if (gorseller[sira]) gorsel_ekle(form, satir, *std::move(gorseller[sira]));
     ++satir;
   }
   toplamlari_yaz(form, satir, yazilan.toplam);

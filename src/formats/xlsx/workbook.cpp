@@ -234,8 +234,14 @@ void Worksheet::set_comment(Address at, std::string text, std::string author) {
 void Worksheet::add_picture(Address at, const image::Image& picture, int width, int height) {
   check(at);
   if (width < 1 || height < 1) throw InvalidValue("Resim boyutu geçersiz: {} × {} piksel", width, height);
-  content_->pictures.push_back({at, picture.png(), static_cast<double>(width) / picture.width(),
-                                static_cast<double>(height) / picture.height()});
+  add_png(at, picture.png(), picture.width(), picture.height(), width, height);
+}
+
+void Worksheet::add_png(Address at, std::string png, int pixels_wide, int pixels_high, int width, int height) {
+  check(at);
+  if (width < 1 || height < 1) throw InvalidValue("Resim boyutu geçersiz: {} × {} piksel", width, height);
+  content_->pictures.push_back(
+      {at, std::move(png), static_cast<double>(width) / pixels_wide, static_cast<double>(height) / pixels_high});
 }
 
 void Worksheet::add_list_validation(const Range& range, std::vector<std::string> choices) {

@@ -68,6 +68,8 @@ class Worksheet {
   void set_comment(Address at, std::string text, std::string author);
   /// Shows `picture` at `width` × `height` pixels with its top left corner at a cell.
   void add_picture(Address at, const image::Image& picture, int width, int height);
+  /// The same for a picture that is encoded already: `png` of `pixels_wide` × `pixels_high`, as Image::png gives it.
+  void add_png(Address at, std::string png, int pixels_wide, int pixels_high, int width, int height);
   /// Offers `choices`, which hold no commas or quotation marks, in a drop-down list. Blanks stay allowed.
   void add_list_validation(const Range& range, std::vector<std::string> choices);
 
