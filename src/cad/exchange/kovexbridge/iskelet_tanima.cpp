@@ -24,7 +24,6 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
-#include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -328,18 +327,17 @@ bool kaynak_metali(const TopoDS_Shape& parca, const std::vector<Bulunan>& uyeler
 }
 
 /// Whether the members hold all of the solid's steel but the weld metal that joins them: what lies outside every
-/// prism is within the tolerance of its faces, or weld.
+/// prism is within the tolerance of its faces, or weld. The prisms are cut away one at a time: the kernel, cutting them
+/// all at once, left whole corners of a round tube's frame standing where the sides of two prisms touch its tube along
+/// a line, in two of every five ways of turning it.
 bool hepsini_tutar(const TopoDS_Shape& kati, const std::vector<Bulunan>& uyeler, double tol) {
-  BRepAlgoAPI_Cut kes;
-  TopTools_ListOfShape govde;
-  TopTools_ListOfShape prizmalar;
-  govde.Append(kati);
-  for (const Bulunan& u : uyeler) prizmalar.Append(u.prizma);
-  kes.SetArguments(govde);
-  kes.SetTools(prizmalar);
-  kes.Build();
-  if (!kes.IsDone()) return false;
-  return std::ranges::all_of(kovexbase::katilar(kes.Shape()), [&](const TopoDS_Shape& parca) {
+  TopoDS_Shape kalan = kati;
+  for (const Bulunan& u : uyeler) {
+    BRepAlgoAPI_Cut kes(kalan, u.prizma);
+    if (!kes.IsDone()) return false;
+    kalan = kes.Shape();
+  }
+  return std::ranges::all_of(kovexbase::katilar(kalan), [&](const TopoDS_Shape& parca) {
     return kovexbase::hacim(parca) <= tol * kovexbase::yuzey_alani(parca) || kaynak_metali(parca, uyeler, tol);
   });
 }

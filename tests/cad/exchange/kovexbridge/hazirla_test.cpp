@@ -489,6 +489,19 @@ TEST(Hazirla, AWeldedFrameWithoutItsRecordsIsBoughtAsTheMembersItsSolidShows) {
   }
   EXPECT_THAT(satirlar, ElementsAre(std::tuple("Boru 42.5x2.5 L=1042.4 (45° / 45°)", 2, 2.552),
                                     std::tuple("Boru 42.5x2.5 L=542.4 (45° / 45°)", 2, 1.276)));
+
+  // The same frame turned as copies lie in an assembly: about X, and about a slanted axis.
+  for (const auto& [eksen, derece] : {std::pair(gp::DX(), 125.0), std::pair(gp_Dir(1, 2, 3), 105.0)}) {
+    gp_Trsf donme;
+    donme.SetRotation(gp_Ax1(gp::Origin(), eksen), derece * M_PI / 180);
+    donme.SetTranslationPart(gp_Vec(0, 400, 0));
+    const Hazirlanan t = hazirla_oku(dizin, {.no = "R"}, {kovexbase::donustur(boru.govde, donme)});
+    std::vector<std::pair<std::string, int>> turnmus;
+    for (const Json& satir : t.yan["parcalar"]["R-P01"]["alt"]) turnmus.emplace_back(satir["ad"], satir["adet"]);
+    EXPECT_THAT(turnmus, ElementsAre(std::pair("Boru 42.5x2.5 L=1042.4 (45° / 45°)", 2),
+                                     std::pair("Boru 42.5x2.5 L=542.4 (45° / 45°)", 2)))
+        << derece << "° about " << eksen.X() << " " << eksen.Y() << " " << eksen.Z();
+  }
 }
 
 /// Frames that the sheet facts of their faces take for something else: a rectangle of angle, whose every bend has a
