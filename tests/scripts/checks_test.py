@@ -147,6 +147,20 @@ class GeneratedPartsCanBeBuilt(unittest.TestCase):
             for leg, (a, b) in enumerate(zip(points, points[1:])):
                 with self.subTest(seed=seed, leg=leg):
                     self.assertGreaterEqual(math.dist(a, b), setbacks[leg] + setbacks[leg + 1])
+    def test_a_round_hole_cut_across_a_bend_stays_inside_the_sheet(self):
+        # One that breaks out of the sheet's edge is a notch, and the flat pattern rightly has a hole fewer.
+        parts = script_module("sheet-parts")
+        for seed in range(200):
+            part = parts.Part("P", "bent", 6)
+            width = 60 + seed % 20
+            parts.across_bend(random.Random(seed), part, [(0, 0), (100, 0)], 100, width, 6, 24)
+            circles = [shape for feature in part.features if feature["tur"] == "eskiz"
+                       for shape in feature["sekiller"] if shape["t"] == "daire"]
+            for circle in circles:
+                with self.subTest(seed=seed, width=width):
+                    self.assertLessEqual(circle["c"][1] + circle["r"], width)
+                    self.assertGreaterEqual(circle["c"][1] - circle["r"], 0)
+
 
 if __name__ == "__main__":
     unittest.main()
