@@ -29,6 +29,13 @@ class StyleTable {
  private:
   std::deque<Style> styles_{Style{}};
   std::map<Style, Id> ids_{{Style{}, 0}};
+  /// The last overlay made: a range is restyled cell by cell, most of them alike.
+  struct Overlay {
+    Id base;
+    Style top;
+    Id result;
+  };
+  std::optional<Overlay> last_;
 };
 
 /// A `Value` as a sheet keeps it: the kinds that most cells hold in place, and a date or a formula, which few do,

@@ -52,6 +52,7 @@ bool same_sheet_name(std::string_view a, std::string_view b) { return text::case
 
 StyleTable::Id StyleTable::overlay(Id base, const Style& top) {
   if (top == styles_.front()) return base;
+  if (last_ && last_->base == base && last_->top == top) return last_->result;
   Style style = styles_[base];
   if (top.font) style.font = top.font;
   if (top.fill) style.fill = top.fill;
@@ -60,6 +61,7 @@ StyleTable::Id StyleTable::overlay(Id base, const Style& top) {
   if (top.number_format) style.number_format = top.number_format;
   const auto [entry, is_new] = ids_.try_emplace(style, static_cast<Id>(styles_.size()));
   if (is_new) styles_.push_back(style);
+  last_ = Overlay{base, top, entry->second};
   return entry->second;
 }
 

@@ -19,7 +19,11 @@ constexpr std::size_t kEnGenisSutun = 60;
 
 double sutun_genisligi(const std::string& baslik, std::span<const Row> satirlar, std::size_t sutun) {
   std::size_t en_uzun = text::length(baslik);
-  for (const Row& satir : satirlar) en_uzun = std::max(en_uzun, text::length(cell_at(satir, sutun).text_or_empty()));
+  for (const Row& satir : satirlar) {
+    const Cell& hucre = cell_at(satir, sutun);
+    const std::string* metin = hucre.if_text();
+    en_uzun = std::max(en_uzun, text::length(metin ? *metin : hucre.text_or_empty()));
+  }
   return static_cast<double>(std::clamp(en_uzun + kSutunPayi, kEnDarSutun, kEnGenisSutun));
 }
 
