@@ -1,9 +1,13 @@
 // morvel-pdf: lists the strokes and characters of PDF pages, or their text, for the pdf library. It is a program of its
 // own so that neither Poppler's licence nor a file that crashes or hangs it reaches the application.
+#include <Error.h>
 #include <ErrorCodes.h>
 #include <GlobalParams.h>
 #include <PDFDoc.h>
 #include <TextOutputDev.h>
+#include <dlfcn.h>
+#include <fmt/core.h>
+#include <poppler-config.h>
 
 #include <algorithm>
 #include <array>
@@ -14,6 +18,8 @@
 #include <vector>
 
 #include "base/encoding.h"
+#include "base/error.h"
+#include "base/file_stamp.h"
 #include "base/number.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
@@ -30,7 +36,7 @@ constexpr double kPointsPerInch = 72;
 /// The longest request line that is read; a longer one is no request.
 constexpr std::size_t kMaxRequestLine = 256;
 
-enum class Kind { kStrokes, kCharacters, kEverything, kPlainText, kLayoutText };
+enum class Kind { kStrokes, kCharacters, kEverything, kPlainText, kLayoutText, kPopplerIdentity };
 
 struct Request {
   Kind kind = Kind::kEverything;
@@ -43,11 +49,10 @@ struct Request {
 };
 
 std::optional<Kind> kind_of(std::string_view word) {
-  constexpr std::pair<std::string_view, Kind> kKinds[] = {{listing::kStrokesOnly, Kind::kStrokes},
-                                                          {listing::kTextOnly, Kind::kCharacters},
-                                                          {listing::kEverything, Kind::kEverything},
-                                                          {listing::kPlainText, Kind::kPlainText},
-                                                          {listing::kLayoutText, Kind::kLayoutText}};
+  constexpr std::pair<std::string_view, Kind> kKinds[] = {
+      {listing::kStrokesOnly, Kind::kStrokes},   {listing::kTextOnly, Kind::kCharacters},
+      {listing::kEverything, Kind::kEverything}, {listing::kPlainText, Kind::kPlainText},
+      {listing::kLayoutText, Kind::kLayoutText}, {listing::kPopplerIdentity, Kind::kPopplerIdentity}};
   for (const auto& [name, kind] : kKinds) {
     if (name == word) return kind;
   }
@@ -69,6 +74,19 @@ std::string read_standard_input() {
   std::array<char, 1 << 16> piece;
   while (const std::size_t size = std::fread(piece.data(), 1, piece.size(), stdin)) bytes.append(piece.data(), size);
   return bytes;
+}
+
+/// The version of the headers, and the digest of the library file that one of Poppler's functions was loaded from.
+/// Poppler has no call that answers its version at run time, and a patched library keeps the version it had. Empty
+/// when that file cannot be found or read, which the reader takes for a Poppler it does not know.
+std::string poppler_identity() {
+  Dl_info library{};
+  if (dladdr(reinterpret_cast<void*>(&setErrorCallback), &library) == 0 || library.dli_fname == nullptr) return {};
+  try {
+    return fmt::format("{} {}", POPPLER_VERSION, content_digest(library.dli_fname));
+  } catch (const morvel::SystemError&) {
+    return {};
+  }
 }
 
 /// Shows one page on its media box, without annotations. False when the page tree has no such page.
@@ -134,8 +152,11 @@ Status text_of_document(const std::string& bytes, const Request& request, std::s
 
 Status answer_once(const std::string& bytes, const Request& request) {
   const GlobalParamsIniter poppler([](ErrorCategory, Goffset, const char*) {});
-  Status status;
-  if (request.is_text()) {
+  Status status = Status::kDone;
+  if (request.kind == Kind::kPopplerIdentity) {
+    const std::string identity = poppler_identity();
+    std::fwrite(identity.data(), 1, identity.size(), stdout);
+  } else if (request.is_text()) {
     std::string text;
     status = text_of_document(bytes, request, text);
     if (status == Status::kDone) std::fwrite(text.data(), 1, text.size(), stdout);
@@ -176,8 +197,10 @@ Status serve() {
     if (!bytes) return Status::kUsage;
 
     std::string payload;
-    Status status;
-    if (request->is_text()) {
+    Status status = Status::kDone;
+    if (request->kind == Kind::kPopplerIdentity) {
+      payload = poppler_identity();
+    } else if (request->is_text()) {
       std::string text;
       status = text_of_document(*bytes, *request, text);
       payload = text::hex_encode(text);
@@ -206,7 +229,7 @@ int main(int argc, char** argv) {
   const auto request = arguments.size() == 3 ? parse_request(arguments[2], arguments[0], arguments[1]) : std::nullopt;
   if (!request) {
     std::fputs(
-        "usage: morvel-pdf FIRST_PAGE_FROM_0 MAX_PAGES strokes|text|all|plain|layout <FILE.pdf\n"
+        "usage: morvel-pdf FIRST_PAGE_FROM_0 MAX_PAGES strokes|text|all|plain|layout|poppler <FILE.pdf\n"
         "       morvel-pdf serve\n",
         stderr);
     return static_cast<int>(Status::kUsage);

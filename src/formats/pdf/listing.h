@@ -28,6 +28,11 @@ inline constexpr std::string_view kEverything = "all";
 inline constexpr std::string_view kPlainText = "plain";
 inline constexpr std::string_view kLayoutText = "layout";
 
+/// A request of no pages, answered with what tells this program's Poppler from another's: the version that the program
+/// was built against, a blank, and the digest of the library file that it runs on. A system update may replace that
+/// file, and change the readings with it, without changing the program.
+inline constexpr std::string_view kPopplerIdentity = "poppler";
+
 /// Given as its only argument, the program answers one request after another until its input ends, so that a run over
 /// many drawings starts it once:
 ///

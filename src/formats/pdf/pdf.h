@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,9 +111,28 @@ Document read(const std::filesystem::path& file, const ReadOptions& options = {}
 /// Reads the page `index`, counted from 0. Also throws when there is no such page.
 Page read_page(const std::filesystem::path& file, int index = 0, Content content = Content::kEverything);
 
+/// What tells the Poppler that morvel-pdf runs on from another: its version and the digest of its library file, asked
+/// of the program once in a process. A kept reading, or a result drawn from one, names it in its key. No value where
+/// the program cannot say; then nothing read should be kept.
+std::optional<std::string> poppler_identity();
+
+/// Makes `poppler_identity` answer `identity` in every thread while it lives, as a test stands in for a system whose
+/// Poppler was updated.
+class OtherPoppler {
+ public:
+  explicit OtherPoppler(std::string identity);
+  ~OtherPoppler();
+  OtherPoppler(const OtherPoppler&) = delete;
+  OtherPoppler& operator=(const OtherPoppler&) = delete;
+
+ private:
+  std::string identity_;
+  const std::string* previous_;
+};
+
 /// From now on, what morvel-pdf answers for a file is kept in `readings`, by the file's bytes and what was asked of
 /// them, and taken from there by every later read of the same bytes, of this program or of another that keeps its
-/// readings in the same folder. Null, as at the start, reads every time.
+/// readings in the same folder, on the same Poppler. Null, as at the start, reads every time.
 void keep_readings(std::shared_ptr<const DiskCache> readings);
 
 }  // namespace morvel::pdf

@@ -5,7 +5,9 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <mutex>
+#include <optional>
 
 #include "base/disk_cache.h"
 #include "base/encoding.h"
@@ -151,6 +153,17 @@ struct Readings {
   std::shared_ptr<const DiskCache> cache;
 };
 
+/// Long enough for a program to start and digest its library on a machine under load.
+constexpr double kIdentityTimeLimitS = 20;
+
+std::optional<std::string> ask_poppler_identity() {
+  served::Reply reply = served::ask(listing::kPopplerIdentity, 0, 0, "", kIdentityTimeLimitS);
+  if (!reply.done() || reply.payload.empty()) return std::nullopt;
+  return std::move(reply.payload);
+}
+
+std::atomic<const std::string*> poppler_stand_in{nullptr};
+
 Readings& readings() {
   static Readings kept;
   return kept;
@@ -167,9 +180,11 @@ std::shared_ptr<const DiskCache> readings_cache() {
 std::string ask(const fs::path& file, std::string_view kind, int first_page, int max_pages, double time_limit_s) {
   if (first_page < 0) throw InvalidValue("Geçersiz sayfa numarası: {}", first_page);
   const std::string bytes = os::read_file(file);
-  const std::shared_ptr<const DiskCache> cache = readings_cache();
+  // A reading is Poppler's as much as the build's, and one of a Poppler not known is not kept.
+  const std::optional<std::string> poppler = readings_cache() ? poppler_identity() : std::nullopt;
+  const std::shared_ptr<const DiskCache> cache = poppler ? readings_cache() : nullptr;
   const std::string key =
-      cache ? fmt::format("pdf|{}|{}|{}|{}", kind, first_page, max_pages, content_digest_of(bytes)) : "";
+      cache ? fmt::format("pdf|{}|{}|{}|{}|{}", kind, first_page, max_pages, content_digest_of(bytes), *poppler) : "";
   if (cache) {
     if (std::optional<std::string> held = cache->find(key)) return *std::move(held);
   }
@@ -193,6 +208,17 @@ std::string page_text(const fs::path& file, const TextOptions& options) {
   if (!text || !text::is_valid_utf8(*text)) ListingReader::fail();
   return text::translate(*text, {{"\r\n", "\n"}, {"\r", "\n"}});
 }
+
+std::optional<std::string> poppler_identity() {
+  if (const std::string* other = poppler_stand_in.load()) return *other;
+  static const std::optional<std::string> asked = ask_poppler_identity();
+  return asked;
+}
+
+OtherPoppler::OtherPoppler(std::string identity)
+    : identity_(std::move(identity)), previous_(poppler_stand_in.exchange(&identity_)) {}
+
+OtherPoppler::~OtherPoppler() { poppler_stand_in.store(previous_); }
 
 void keep_readings(std::shared_ptr<const DiskCache> cache) {
   Readings& kept = readings();

@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "base/file_stamp.h"
 #include "base/os/files.h"
+#include "formats/pdf/pdf.h"
 #include "geometry/bendpdf/arama.h"
 #include "geometry/bendpdf/kayit.h"
 #include "services/depo/depo.h"
@@ -18,9 +19,13 @@ std::string dosya_kimligi(const fs::path& dosya) {
   return fmt::format("{}|{}", os::to_text(os::resolve(dosya)), content_digest(dosya));
 }
 
-fs::path onbellek_yolu(std::string_view anahtar, std::string_view ek = {}) {
-  // Named for this build, whose search made the result.
-  return os::make_dirs(depo::veri_dizini() / "onbellek") / fmt::format("{}{}.json", digest::cache_name(anahtar), ek);
+/// No value where Poppler cannot name itself, and then nothing is kept.
+std::optional<fs::path> onbellek_yolu(std::string_view anahtar, std::string_view ek = {}) {
+  // Named for this build, whose search made the result, and for the Poppler whose reading it searched.
+  const std::optional<std::string> poppler = pdf::poppler_identity();
+  if (!poppler) return std::nullopt;
+  return os::make_dirs(depo::veri_dizini() / "onbellek") /
+         fmt::format("{}{}.json", digest::cache_name(fmt::format("{}|{}", anahtar, *poppler)), ek);
 }
 
 /// What the file `yol()` holds, or else the result of `ara()`, which is then stored there.
@@ -30,7 +35,7 @@ PdfBukumSonucu onbellekten(const Secenekler& secenekler, Yol yol, Ara ara) {
   std::optional<fs::path> dosya;
   try {
     dosya = yol();
-    if (os::exists(*dosya)) return kayit_oku(os::read_file(*dosya));
+    if (dosya && os::exists(*dosya)) return kayit_oku(os::read_file(*dosya));
   } catch (const std::exception&) {
     dosya.reset();  // The cache is of no use to this call.
   }

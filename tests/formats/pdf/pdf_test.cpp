@@ -175,6 +175,24 @@ TEST(Read, AReadingKeptOnDiskIsTakenForTheSameBytesAndTheSameRequestAlone) {
   keep_readings(nullptr);
 }
 
+TEST(Read, KeepsNoReadingOfAnotherPoppler) {
+  // A system update may replace Poppler's library under the same build, and its readings with it.
+  EXPECT_THAT(poppler_identity().value_or(""), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+ [0-9a-f]{64}"));
+  const os::TempDir dir;
+  const fs::path file = PdfBuilder().text({20, 40}, "one").line({0, 0}, {9, 9}).save(dir / "a.pdf");
+  keep_readings(std::make_shared<const DiskCache>(dir / "cache", 1 << 24));
+  const Page fresh = read_page(file);
+  ASSERT_EQ(os::list_dir(dir / "cache").size(), 1);
+  {
+    const OtherPoppler updated("99.0.0 " + std::string(64, 'e'));
+    EXPECT_EQ(read_page(file).characters.size(), fresh.characters.size());
+    EXPECT_EQ(os::list_dir(dir / "cache").size(), 2);
+  }
+  read_page(file);
+  EXPECT_EQ(os::list_dir(dir / "cache").size(), 2);
+  keep_readings(nullptr);
+}
+
 TEST(Read, RealDrawingsHaveStrokesAndSurviveBeingCutOff) {
   SKIP_WITHOUT_SAMPLES();
   const os::TempDir dir;

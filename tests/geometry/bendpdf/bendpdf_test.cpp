@@ -188,5 +188,19 @@ TEST_F(Bendpdf, AResultThatAnotherBuildStoredIsSearchedAgain) {
   EXPECT_EQ(pdf_bukum_cizgileri(pdf, dxf), ilk);
 }
 
+TEST_F(Bendpdf, AResultThatAnotherPopplerReadIsSearchedAgain) {
+  // The search reads the drawing through Poppler, which a system update may replace under the same build.
+  const fs::path pdf = Cizim(std::identity()).bukum(60).pdf.save(dir / "a.pdf");
+  PdfBukumSonucu ilk;
+  {
+    const pdf::OtherPoppler eski("0.1.0 eski");
+    ilk = pdf_bukum_cizgileri(pdf, dxf);
+    for (const fs::path& kayit : os::list_dir(data_dir / "onbellek"))
+      os::write_file(kayit, R"({"cizgiler": [], "not": "eski"})");
+    ASSERT_EQ(pdf_bukum_cizgileri(pdf, dxf).not_, "eski");
+  }
+  EXPECT_EQ(pdf_bukum_cizgileri(pdf, dxf), ilk);
+}
+
 }  // namespace
 }  // namespace morvel::bendpdf
