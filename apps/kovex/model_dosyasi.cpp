@@ -9,7 +9,7 @@ namespace morvel::kovex {
 namespace {
 
 Json model_oku(const fs::path& yol) {
-  const std::string baytlar = os::read_file(yol);
+  const std::string baytlar = json::user_file_text(yol);
   try {
     return json::as_object(json::parse(baytlar));
   } catch (const InvalidValue& hata) {

@@ -26,7 +26,7 @@ struct Istek {
 profil::ProfilPtr profili_yukle(const std::string& ad) {
   if (!text::lower(ad).ends_with(".json")) return profil::profil_bul(ad);
   try {
-    return std::make_shared<const profil::Profil>(json::parse(os::read_file(os::to_path(ad))));
+    return std::make_shared<const profil::Profil>(json::read_user_file(os::to_path(ad)));
   } catch (const InvalidValue& hata) {
     throw InvalidValue("Profil okunamadı ({}): {}", ad, hata.what());
   }

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -173,6 +174,13 @@ std::optional<Json> try_parse(std::string_view bytes);
 std::vector<std::string> repeated_keys(std::string_view bytes);
 /// Reads the value that starts at `offset`, moves `offset` past it and ignores what follows.
 Json parse_prefix(std::string_view bytes, std::size_t& offset);
+
+/// The text of a JSON file that a user may have saved, past the UTF-8 byte-order mark that some editors write before
+/// it. `parse` refuses the mark, which no document that we write or send holds. Throws SystemError when the file
+/// cannot be read.
+std::string user_file_text(const std::filesystem::path& path);
+/// That text as a document. Throws as `user_file_text` and `parse` do.
+Json read_user_file(const std::filesystem::path& path);
 
 enum class Layout {
   kOneLine,  ///< {"a": 1, "b": [2, 3]}

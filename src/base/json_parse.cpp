@@ -8,6 +8,7 @@
 #include "base/encoding.h"
 #include "base/json.h"
 #include "base/number.h"
+#include "base/os/files.h"
 #include "base/text.h"
 
 namespace morvel::json {
@@ -269,5 +270,13 @@ Json parse_prefix(std::string_view bytes, std::size_t& offset) {
   offset = parser.offset();
   return value;
 }
+
+std::string user_file_text(const std::filesystem::path& path) {
+  std::string text = os::read_file(path);
+  if (text.starts_with(text::kUtf8Bom)) text.erase(0, text::kUtf8Bom.size());
+  return text;
+}
+
+Json read_user_file(const std::filesystem::path& path) { return parse(user_file_text(path)); }
 
 }  // namespace morvel::json

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/cell.h"
+#include "base/os/files.h"
 #include "base/text.h"
 
 namespace morvel::json {
@@ -99,6 +100,17 @@ TEST(Json, TellsBadSyntaxFromBadEncoding) {
   EXPECT_THROW(parse("\"\xFE\""), EncodingError);
   EXPECT_THROW(parse(text::repeat("[", 1'000'000)), SyntaxError);
   EXPECT_TRUE(try_parse(text::repeat("[", kMaxDepth) + text::repeat("]", kMaxDepth)));
+}
+
+TEST(Json, AUsersFileIsReadPastTheByteOrderMarkOfItsEditor) {
+  const os::TempDir dir;
+  const std::filesystem::path file = dir / "a.json";
+  os::write_file(file, "\xEF\xBB\xBF{\"a\": \"\xEF\xBB\xBF\"}");
+  EXPECT_EQ(read_user_file(file), Json({{"a", "\uFEFF"}}));
+  EXPECT_EQ(user_file_text(file), "{\"a\": \"\xEF\xBB\xBF\"}");
+  os::write_file(file, "\xEF\xBB\xBF\xEF\xBB\xBF{}");
+  EXPECT_THROW(read_user_file(file), SyntaxError);
+  EXPECT_THROW(read_user_file(dir / "none.json"), SystemError);
 }
 
 TEST(Json, ParsesAValueWithinProse) {

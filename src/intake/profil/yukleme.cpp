@@ -23,7 +23,7 @@ void klasoru_yukle(const fs::path& klasor, OrderedMap<std::string, ProfilPtr>& p
   for (const fs::path& dosya : os::list_dir(klasor)) {
     if (!os::to_text(dosya.filename()).ends_with(".json")) continue;
     try {
-      const auto profil = std::make_shared<const Profil>(json::parse(os::read_file(dosya)));
+      const auto profil = std::make_shared<const Profil>(json::read_user_file(dosya));
       profiller.set(profil->ad, profil);
     } catch (const Error& hata) {
       GUNLUK.warning("Profil okunamadı {}: {}", os::to_text(dosya), hata.what());

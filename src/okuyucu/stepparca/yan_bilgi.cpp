@@ -23,7 +23,7 @@ std::optional<YanBilgi> yan_bilgi_oku(const fs::path& step, std::vector<std::str
   const fs::path yol = yan_dosya(step);
   if (!os::exists(yol)) return std::nullopt;
   try {
-    const Json belge = json::parse(os::read_file(yol));
+    const Json belge = json::read_user_file(yol);
     if (!belge.is_object()) throw InvalidValue("bir JSON nesnesi değil");
     YanBilgi bilgi{.kok = json::if_truthy(belge, "kok").text_or(""),
                    .kok_no = json::if_truthy(belge, "kok_no").text_or(""),

@@ -51,7 +51,7 @@ Json oku_json(const fs::path& yol, const Json& varsayilan) {
   if (!os::exists(yol)) return varsayilan;
   Json kayitli;
   try {
-    kayitli = json::parse(os::read_file(yol));
+    kayitli = json::read_user_file(yol);
   } catch (const json::SyntaxError&) {
     return uyarip_varsayilani_ver(yol, varsayilan);
   } catch (const SystemError&) {
@@ -64,7 +64,7 @@ Json oku_json(const fs::path& yol, const Json& varsayilan) {
 
 std::optional<Json> okunabilen_json(const fs::path& yol) {
   try {
-    return json::try_parse(os::read_file(yol));
+    return json::try_parse(json::user_file_text(yol));
   } catch (const SystemError&) {
     return std::nullopt;
   }

@@ -400,7 +400,7 @@ std::vector<Bulgu> tekrarlar(std::string_view dosya, std::string_view metin) {
 std::optional<std::pair<Json, std::string>> kayitli(const fs::path& yol) {
   if (!os::is_file(yol)) return std::nullopt;
   try {
-    std::string metin = os::read_file(yol);
+    std::string metin = json::user_file_text(yol);
     Json belge = json::parse(metin);
     if (!belge.is_object()) return std::nullopt;
     return std::pair{std::move(belge), std::move(metin)};

@@ -134,7 +134,9 @@ using Yukleme = test::FreshData;
 
 TEST_F(Yukleme, SkipsBadFilesAndLetsTheUserReplaceABuiltInProfile) {
   write("a.json", R"({"ad": "a"})");
-  write("b.json", R"({"ad": "b"})");
+  write("b.json",
+        "\xEF\xBB\xBF"
+        R"({"ad": "b"})");  // As an editor saves it, with a byte-order mark.
   const char* bozuklar[] = {"{",
                             "[1]",
                             "{}",

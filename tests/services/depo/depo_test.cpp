@@ -55,7 +55,7 @@ TEST_F(Depo, ABrokenStoreReadsAsTheDefaultsWithAWarning) {
   const Json varsayilan = {{"a", 1}};
   EXPECT_EQ(oku_json(dir / "yok.json", varsayilan), varsayilan);
   EXPECT_TRUE(gunluk.records().empty());
-  for (const auto& yol : {write("kesik.json", R"({"a": 2)"), write("bom.json", "\uFEFF{}"), dir.path()}) {
+  for (const auto& yol : {write("kesik.json", R"({"a": 2)"), dir.path()}) {
     EXPECT_EQ(oku_json(yol, varsayilan), varsayilan);
     EXPECT_EQ(gunluk.records().back(), "pelmora.depo: Bozuk JSON, varsayılan kullanıldı: " + os::to_text(yol));
   }

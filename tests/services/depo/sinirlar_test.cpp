@@ -106,6 +106,19 @@ TEST_F(Sinirlar, MisspeltAndRepeatedKeysAreNamed) {
   EXPECT_THAT(metinler(bulgular, Bulgu::Seviye::kNot), testing::ElementsAre(HasSubstr("adam_gun_maliyeti 0")));
 }
 
+TEST_F(Sinirlar, SettingsSavedWithAByteOrderMarkAreReadCheckedAndKept) {
+  // Some editors write the mark before the text; the file is the user's all the same.
+  const auto [yuklenen, bulgular] = ayarlar(
+      "\xEF\xBB\xBF"
+      R"({"kar_marji": 10, "kar_marji": 18})");
+  EXPECT_EQ(json::real(yuklenen, "kar_marji"), 18);
+  EXPECT_THAT(metinler(bulgular, Bulgu::Seviye::kHata), testing::ElementsAre(HasSubstr("kar_marji iki kez yazılmış")));
+  EXPECT_THAT(varsayilan_okunan_ayarlar(), IsEmpty());
+  ayarlar_kaydet(yuklenen);
+  EXPECT_FALSE(os::exists(data_dir / "ayarlar.json.bozuk"));
+  EXPECT_EQ(json::real(ayarlar_yukle(), "kar_marji"), 18);
+}
+
 TEST_F(Sinirlar, APriceOutOfItsRangeTakesItsWholeRowOut) {
   yaz("fiyatlar.json", R"({
     "hammadde": [{"tur": "Sac", "kalite": "S235JR", "fiyat_kg": -0.95}, {"tur": "Sac", "fiyat_kg": 9500},

@@ -66,7 +66,7 @@ bool guncel(const KurulanParca& kurulan) {
 
 KurulanParca parcayi_kur(const std::string& no, const fs::path& yol, const Baglam& o) {
   if (!SurenKurma::baslayabilir(yol)) throw KovexHata("{} kendi içinde kullanılamaz (iç içe montaj döngüsü)", no);
-  const Json model = korumali(no + " parçası okunamadı", [&] { return json::parse(os::read_file(yol)); });
+  const Json model = korumali(no + " parçası okunamadı", [&] { return json::read_user_file(yol); });
 
   SurenKurma kurma(yol);
   const KurCiktisi cikti = o.alt_kur(model);
