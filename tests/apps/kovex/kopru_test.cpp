@@ -478,6 +478,27 @@ TEST_F(KopruKomutu, APartOfItsOwnDensityIsWeighedNestedAndPricedAsItsMaterialNot
   EXPECT_THAT(satir(rapor, "Uyarılar", "Hammadde fiyatı yok: Sac 2 mm " + kendi), testing::Contains("FIYAT"));
 }
 
+/// Kovex writes no density of its own into a model: a model's "yogunluk" is one that its user gave, and it holds in a
+/// shop of another steel, even where it is steel's 7.85. A model that gives none is of the shop's steel. By hand, at a
+/// shop's 7.7: the plate's 300 × 200 × 2 blank weighs 0.924 kg, and the lid's 200 × 100 × 2 one 0.314 kg at its 7.85.
+TEST_F(KopruKomutu, AModelsOwnDensityHoldsInAShopOfAnotherSteelAndAModelOfNoneIsTheShops) {
+  write("PL-1.kovex", R"({"ad": "Plaka", "no": "PL-1", "ozellikler": [
+    {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [300, 200]}]},
+    {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 2}]})");
+  write("KP-1.kovex", R"({"ad": "Kapak", "no": "KP-1", "yogunluk": 7.85, "ozellikler": [
+    {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [200, 100]}]},
+    {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 2}]})");
+  const std::string model = os::to_text(write("KM-3.kovex", R"({"ad": "Kapaklı plaka", "no": "KM-3", "ozellikler": [
+    {"id": "p1", "tur": "parca", "no": "PL-1", "sabit": true},
+    {"id": "p2", "tur": "parca", "no": "KP-1", "m": [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 50]}]})"));
+  os::write_file(data_dir / "ayarlar.json", R"({"hammadde_ayarlari": {"yogunluk_kg_dm3": 7.7}})");
+
+  const std::vector<xlsx::Sheet> rapor = hazirla_ve_analiz_et(model, "KM-3.step", dir.path());
+  ASSERT_FALSE(rapor.empty());
+  EXPECT_THAT(satir(rapor, "Sac Parçaları", "PL-1"), testing::Contains("0.924"));
+  EXPECT_THAT(satir(rapor, "Sac Parçaları", "KP-1"), testing::Contains("0.314"));
+}
+
 /// The report of `morvel analiz` of a file, none where it fails.
 std::vector<xlsx::Sheet> analiz_et(const fs::path& dosya, const fs::path& cikti) {
   const os::RunResult analiz = os::run(
