@@ -290,8 +290,9 @@ void sweep_cache(const fs::path& folder) {
     std::intptr_t handle = -1;
     // Held, its writer lives; and a mark that cannot be locked is not ours to remove.
     if (lock_now(mark, handle)) continue;
+    // A staging file, or a work folder with all that it holds.
+    discard(mark.parent_path() / to_path(std::string_view(name).substr(0, name.size() - kMarkEnd.size())));
     std::error_code ignored;
-    fs::remove(mark.parent_path() / to_path(std::string_view(name).substr(0, name.size() - kMarkEnd.size())), ignored);
     fs::remove(mark, ignored);
     native::unlock_file(handle);
   }
@@ -350,5 +351,25 @@ TempDir& TempDir::operator=(TempDir&& other) noexcept {
 }
 
 fs::path TempDir::release() { return std::exchange(path_, {}); }
+
+/// The mark goes last, so that no sweep ever sees the folder without it while its owner lives.
+struct CacheWorkDir::Held {
+  explicit Held(const fs::path& stem) : staging(stem) {
+    check(native::make_private_dir(staging.path()), kCannotWriteIn, stem.parent_path());
+  }
+  ~Held() { discard(staging.path()); }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+
+  MarkedStaging staging;
+};
+
+CacheWorkDir::CacheWorkDir(std::string_view prefix, const fs::path& parent)
+    : held_(std::make_unique<Held>(parent / to_path(prefix))) {}
+CacheWorkDir::~CacheWorkDir() = default;
+CacheWorkDir::CacheWorkDir(CacheWorkDir&&) noexcept = default;
+CacheWorkDir& CacheWorkDir::operator=(CacheWorkDir&&) noexcept = default;
+
+const fs::path& CacheWorkDir::path() const { return held_->staging.path(); }
 
 }  // namespace morvel::os

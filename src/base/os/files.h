@@ -75,8 +75,9 @@ void write_atomic(const fs::path& path, std::string_view bytes, const fs::path& 
 /// the disk (`flush`): a power cut that tears it leaves no entry that its reader takes. An entry that holds the bytes
 /// already stays as it is.
 void write_cache_file(const fs::path& path, std::string_view bytes, bool flush = true);
-/// Removes, in `folder` and at any depth below it, the staging files of write_cache_file whose writers are dead, with
-/// their marks. A staging file whose writer lives, and every other file, stays; what cannot be removed stays too.
+/// Removes, in `folder` and at any depth below it, the staging files of write_cache_file and the work folders of
+/// CacheWorkDir whose owners are dead, with their marks. One whose owner lives, and every other file, stays; what
+/// cannot be removed stays too.
 void sweep_cache(const fs::path& folder);
 
 /// A file written piece by piece.
@@ -138,6 +139,25 @@ class TempDir {
 
  private:
   fs::path path_;
+};
+
+/// A private folder for one run's work in a cache, removed with all it holds when this object goes. While it lives
+/// its owner holds a mark beside it locked, as a writer of `write_cache_file` does, so that `sweep_cache` removes the
+/// folder of a run that was killed, and that one alone.
+class CacheWorkDir {
+ public:
+  /// In `parent`, named by `prefix` and a random part.
+  CacheWorkDir(std::string_view prefix, const fs::path& parent);
+  ~CacheWorkDir();
+  CacheWorkDir(CacheWorkDir&&) noexcept;
+  CacheWorkDir& operator=(CacheWorkDir&&) noexcept;
+
+  const fs::path& path() const;
+  fs::path operator/(const fs::path& name) const { return path() / name; }
+
+ private:
+  struct Held;
+  std::unique_ptr<Held> held_;
 };
 
 }  // namespace morvel::os

@@ -25,8 +25,9 @@ fs::path onbellek_yolu(const fs::path& stp, double tol_mm, double tol_aci) {
       fmt::format("{}|{}|{}", surum_metni(os::resolve(stp)), num::shortest(tol_mm), num::shortest(tol_aci)));
 }
 
-/// A private folder for one conversion, in the first place that is all ASCII and can be written.
-os::TempDir calisma_dizini() {
+/// A private folder for one conversion, in the first place that is all ASCII and can be written. The folders that
+/// killed conversions left there, each with a copy of its model, go first.
+os::CacheWorkDir calisma_dizini() {
   const fs::path onbellekteki = onbellek_dizini() / "is";
   std::vector<fs::path> adaylar{onbellekteki, os::temp_dir() / "brevit-glb"};
   if constexpr (os::kPlatform == os::Platform::kWindows) {
@@ -35,12 +36,15 @@ os::TempDir calisma_dizini() {
   }
   for (const fs::path& aday : adaylar) {
     try {
-      if (text::is_ascii(os::to_text(aday))) return os::TempDir("glb-", os::make_dirs(aday));
+      if (!text::is_ascii(os::to_text(aday))) continue;
+      os::make_dirs(aday);
+      os::sweep_cache(aday);
+      return os::CacheWorkDir("glb", aday);
     } catch (const SystemError&) {
       // The next one may serve.
     }
   }
-  return os::TempDir("glb-", os::make_dirs(onbellekteki));
+  return os::CacheWorkDir("glb", os::make_dirs(onbellekteki));
 }
 
 }  // namespace
@@ -62,7 +66,7 @@ fs::path glb_uret(const fs::path& stp, double tol_mm, double tol_aci) {
   const fs::path hedef = onbellek_yolu(stp, tol_mm, tol_aci);
   if (dolu_mu(hedef)) return hedef;
 
-  const os::TempDir calisma = calisma_dizini();
+  const os::CacheWorkDir calisma = calisma_dizini();
   const fs::path cikti = calisma / hedef.filename();
   const fs::path kopya = fs::path(cikti).replace_extension(".stp");
   os::copy(stp, kopya);

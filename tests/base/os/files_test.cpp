@@ -120,6 +120,22 @@ TEST_F(Files, ASweepOfACacheTakesTheStagingFilesOfDeadWritersAlone) {
   EXPECT_ERROR(os::write_cache_file(dir / "none" / "c.json", ""), SystemError, HasSubstr("none/c.json"));
 }
 
+TEST_F(Files, ASweepOfACacheTakesTheWorkFoldersOfKilledRunsAlone) {
+  write("glb.0badc0de.tmp/model.stp", "half");  // Its run was killed: nobody holds its mark.
+  write("glb.0badc0de.tmp.lock", "");
+  std::optional<os::CacheWorkDir> live(std::in_place, "glb", dir.path());
+  write(live->path() / "model.stp", "half");
+  write("glb-1ce1ce1c/model.stp", "");  // Some other folder, with no mark to tell of it.
+
+  os::sweep_cache(dir.path());
+  EXPECT_THAT(
+      os::list_dir(dir.path()),
+      testing::UnorderedElementsAre(live->path(), os::with_appended(live->path(), ".lock"), dir / "glb-1ce1ce1c"));
+  EXPECT_TRUE(os::exists(live->path() / "model.stp"));
+  live.reset();
+  EXPECT_THAT(os::list_dir(dir.path()), ElementsAre(dir / "glb-1ce1ce1c"));
+}
+
 TEST_F(Files, ATemporaryFolderThatCannotBeMadeNamesTheFolderItWasToStandIn) {
   EXPECT_ERROR(os::TempDir(".morvel-", dir / "yok"), SystemError,
                "Klasöre yazılamadı: " + os::to_text(dir / "yok") + " (No such file or directory)");

@@ -140,6 +140,16 @@ TEST_F(Gorunum, CacheIsTrustedUnlessEmptyAndCheckedWhenRead) {
   EXPECT_THAT(yuk("liste.xlsx").parcalar, ElementsAre(Field(&DugumBilgisi::dugum, "P0")));
 }
 
+TEST_F(Gorunum, AConversionSweepsTheWorkFoldersOfKilledOnes) {
+  // Each holds a copy of its model, which may be large.
+  const fs::path olu = data_dir / "onbellek/glb/is/glb.0badc0de.tmp";
+  write(olu / "A.stp", "ISO-10303-21;");
+  write(os::with_appended(olu, ".lock"), "");
+  parca("A", {10, 10, 1});
+  ASSERT_TRUE(yuk("liste.xlsx").ok);
+  EXPECT_THAT(os::list_dir(data_dir / "onbellek/glb/is"), ElementsAre());
+}
+
 TEST_F(Gorunum, AModelEditedWithItsSizeAndTimeKeptIsConvertedAgain) {
   parca("A", {10, 10, 1});
   const auto sonra = os::read_file(test::step_yaz({"A", test::kutu({10, 10, 2}, {7, 8, 9})}, dir / "b.stp"));
