@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "base/error.h"
 #include "base/order.h"
 
 namespace morvel::cutdoc {
@@ -45,8 +46,8 @@ dxffile::Document yeni_doc() {
 void sigdir(dxffile::Document& doc) {
   try {
     doc.zoom_to_extents(kGorunumPayi);
-  } catch (const std::exception&) {
-    // The drawing is worth saving without its opening view.
+  } catch (const Error&) {
+    // The drawing is worth saving without its opening view, which a text without its font cannot measure.
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/cache.h"
+#include "base/error.h"
 #include "base/geometry.h"
 #include "base/order.h"
 #include "base/text.h"
@@ -188,7 +189,7 @@ double metin_genisligi(std::string_view metin) {
   return genislikler.get_or_compute(metin, [&] {
     try {
       return dxffile::measure_text(metin, 1.0).width * kGenislikPayi;
-    } catch (const std::exception&) {
+    } catch (const Error&) {  // No font to measure by; a fault of the engine's own is no missing font.
       return static_cast<double>(text::length(metin)) * kYazitipsizKarakterGenisligi;
     }
   });

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/error.h"
 #include "base/os/files.h"
 #include "host/oku/okuyucu.h"
 #include "intake/agac/agac.h"
@@ -72,7 +73,8 @@ std::vector<std::string> kaynak_farklari(const Okuma& okuma, const fs::path& yol
     const Istek istek{*kardes, ayni_profil_okur ? okuma.profil : nullptr, ayarlar};
     const Okuma diger = koklu(okuyucu_sec(istek).oku(istek), *kardes);
     return kontrol::kalemleri_karsilastir(okuma.kalemler, diger.kalemler, os::to_text(yol.filename()), kardes_adi);
-  } catch (const std::exception& hata) {
+  } catch (const Error& hata) {
+    // The other file may be damaged or of a layout not known; a fault of the engine's own fails the job.
     return {fmt::format("{} okunamadı, karşılaştırılmadı: {}", kardes_adi, hata.what())};
   }
 }

@@ -1,6 +1,7 @@
 // The primitives of the canvas. Coordinates are rounded here, as they are stored, and nowhere before.
 #include "cad/drawing/kovexdraft/sheet/pafta.h"
 
+#include "base/error.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "cad/drawing/kovexdraft/views/tarama.h"
@@ -20,7 +21,7 @@ Vec2 yuvarla(Vec2 nokta, int basamak) { return {num::round(nokta.x, basamak), nu
 double yazi_eni(std::string_view metin) {
   try {
     return font::default_font().advance(metin) * EM_ORANI;
-  } catch (const std::exception&) {
+  } catch (const Error&) {  // No font to measure by; a fault of the engine's own is no missing font.
     return static_cast<double>(text::length(metin)) * TAHMINI_HARF_ENI;
   }
 }
