@@ -19,7 +19,7 @@
 namespace morvel::sheetgeom {
 namespace {
 
-constexpr double ES_ALAN_ORANI = 0.999;
+/// Nearer than this, two faces lie in one plane.
 constexpr double AYNI_DUZLEM_MM = 0.001;
 constexpr double EN_KUCUK_DELIK_MM2 = 1;
 constexpr double ALAN_SAPMASI_ORANI = 0.15;
@@ -31,42 +31,12 @@ constexpr double EN_KISA_KENAR_MM = 0.01;
 /// How far from the line between its neighbours a point may lie and still be no corner.
 constexpr double DOGRUDA_MM = 1e-6;
 
-/// A face that may be the other skin of the sheet.
-struct KarsiYuz {
-  double alan;
-  double ara;  ///< From the base face's plane.
-};
-
-std::vector<KarsiYuz> karsi_yuzler(const Yuz& taban, std::span<const Yuz> duzlem) {
-  std::vector<KarsiYuz> adaylar;
-  for (const Yuz& yuz : duzlem) {
-    if (karsi_yuzler_mi(yuz.normal.dot(taban.normal)) && yuz.alan >= KARSI_ALAN_ORANI * taban.alan) {
-      adaylar.push_back({yuz.alan, std::abs((yuz.konum - taban.konum).dot(taban.normal))});
-    }
-  }
-  return adaylar;
-}
-
-template <typename Kosul>
-std::optional<double> en_yakin(std::span<const KarsiYuz> adaylar, Kosul kosul) {
-  std::optional<double> ara;
-  for (const KarsiYuz& aday : adaylar) {
-    if (kosul(aday) && (!ara || aday.ara < *ara)) ara = aday.ara;
-  }
-  return ara;
-}
-
 std::optional<double> kalinlik_bul(const Yuz& taban, std::span<const Yuz> duzlem) {
-  const std::vector<KarsiYuz> adaylar = karsi_yuzler(taban, duzlem);
-  if (adaylar.empty()) return std::nullopt;
-  // The far flange of a channel is as large as the base's own other skin, so among equals the nearest counts.
-  const double en_buyuk = std::ranges::max(adaylar, {}, &KarsiYuz::alan).alan;
-  std::optional<double> ara = en_yakin(adaylar, [&](const KarsiYuz& aday) {
-    return aday.alan >= ES_ALAN_ORANI * en_buyuk && aday.ara > AYNI_DUZLEM_MM;
-  });
-  if (ara > LEVHA_EN_KALIN_MM)
-    ara = en_yakin(adaylar, [](const KarsiYuz& aday) { return levha_kalinligi_mi(aday.ara); });
-  return ara && levha_kalinligi_mi(*ara) ? ara : std::nullopt;
+  std::vector<KarsiAday> yuzler;
+  for (const Yuz& yuz : duzlem) {
+    yuzler.push_back({yuz.alan, yuz.normal.dot(taban.normal), std::abs((yuz.konum - taban.konum).dot(taban.normal))});
+  }
+  return levha_kalinligi(taban.alan, yuzler);
 }
 
 /// The flat pattern before its outline is chained.
@@ -381,10 +351,8 @@ void hacimle_denetle(std::optional<double> hacim, double bukum_farki, SacGeometr
 }  // namespace
 
 bool celigi_tutar(double alan_mm2, double kalinlik, double hacim_mm3, double bukum_farki_mm3, bool bukulu) {
-  /// How far the steel may stray beyond what the bend allowances explain.
-  constexpr double HACIM_PAYI_ORANI = 0.02;
   const double fark = alan_mm2 * kalinlik - hacim_mm3;
-  const double pay = bukum_farki_mm3 + HACIM_PAYI_ORANI * hacim_mm3;
+  const double pay = bukum_farki_mm3 + LEVHA_HACIM_PAYI * hacim_mm3;
   return -fark <= pay && (!bukulu || fark <= pay);
 }
 

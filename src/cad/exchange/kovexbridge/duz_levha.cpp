@@ -25,13 +25,16 @@
 #include "cad/exchange/kovexbridge/yuzler.h"
 #include "formats/dxffile/dxffile.h"
 #include "geometry/sheetgeom/levha_olculeri.h"
+#include "geometry/sheetgeom/sheetgeom.h"
 
 namespace morvel::kovexbridge {
 namespace {
 
 constexpr double EN_AZ_HACIM = 1.0;  // mm³
-constexpr double DOLULUK_ALT = 0.8;  // chamfers and weld preparations take some of the volume
-constexpr double DOLULUK_UST = 1.02;
+/// The faces of a STEP text find a pocket or a step by its floor and take such a plate for no sheet part; the
+/// kernel's reading has no such eye, and refuses a solid whose steel falls a fifth short of its blank. Chamfers and
+/// weld preparations take less.
+constexpr double DOLULUK_ALT = 0.8;
 constexpr double KALINLIK_PAYI = 0.11;  // mm, against a known thickness
 constexpr double SAPMA = 0.01;          // mm, for curved edges: the cut holds 0.05
 constexpr double DUZLEMDE = 1 - 1e-9;   // of a circle's axis along the plate's normal
@@ -46,17 +49,17 @@ std::vector<DuzlemYuz> duzlem_yuzler(const TopoDS_Shape& kati) {
   return yuzler;
 }
 
-/// The distance to the largest face that is the other skin of a plate to it, and not in the same plane; 0 when there
-/// is none.
+/// The plate's thickness on the face, as the faces of a STEP text give it (sheetgeom::levha_kalinligi); 0 where the
+/// face is no plate's skin.
 double karsi_uzaklik(const std::vector<DuzlemYuz>& yuzler, std::size_t sira) {
   const DuzlemYuz& ref = yuzler[sira];
+  std::vector<sheetgeom::KarsiAday> digerleri;
   for (std::size_t j = 0; j < yuzler.size(); ++j) {
-    if (j == sira || yuzler[j].alan < sheetgeom::KARSI_ALAN_ORANI * ref.alan) continue;
-    if (!sheetgeom::karsi_yuzler_mi(ref.normal.Dot(yuzler[j].normal))) continue;
-    const double u = ref.duzlem.Distance(yuzler[j].duzlem.Location());
-    if (u >= sheetgeom::LEVHA_EN_INCE_MM) return u;
+    if (j == sira) continue;
+    digerleri.push_back(
+        {yuzler[j].alan, ref.normal.Dot(yuzler[j].normal), ref.duzlem.Distance(yuzler[j].duzlem.Location())});
   }
-  return 0.0;
+  return sheetgeom::levha_kalinligi(ref.alan, digerleri).value_or(0.0);
 }
 
 /// The one face in which the solid meets the plane midway between the skins; none where it meets it in several.
@@ -80,16 +83,15 @@ std::optional<TopoDS_Face> orta_kesit(const TopoDS_Shape& kati, const DuzlemYuz&
   return yuz;
 }
 
-/// Whether the solid's volume is the steel of a plate of thickness `t` on the face: its area times `t`, less what
-/// chamfers and weld preparations take; or, where the plate's sides stand outside the face, as where its edges are
-/// rounded on both skins, its section at mid-thickness times `t`, less what the rounding takes.
+/// Whether the solid's volume is the steel of a plate of thickness `t` on the face: no more than its area times `t`,
+/// as the faces of a STEP text judge an unbent plate (sheetgeom::celigi_tutar), and not much less. Where the plate's
+/// sides stand outside the face, as where its edges are rounded on both skins, the area is its section at
+/// mid-thickness.
 bool doluluk_uygun(const TopoDS_Shape& kati, double hacim, const DuzlemYuz& yuz, double t) {
-  const auto uygun = [&](double alan) {
-    const double oran = hacim / (alan * t);
-    return oran >= DOLULUK_ALT && oran <= DOLULUK_UST;
-  };
+  const auto tutar = [&](double alan) { return sheetgeom::celigi_tutar(alan, t, hacim, 0, /*bukulu=*/false); };
+  const auto uygun = [&](double alan) { return hacim >= DOLULUK_ALT * alan * t && tutar(alan); };
   if (uygun(yuz.alan)) return true;
-  if (hacim <= DOLULUK_UST * yuz.alan * t) return false;
+  if (tutar(yuz.alan)) return false;  // Short of steel: a wider section would hold still less.
   const std::optional<TopoDS_Face> orta = orta_kesit(kati, yuz, t);
   if (!orta) return false;
   GProp_GProps ozellikler;
@@ -106,7 +108,7 @@ std::optional<Secim> referans_sec(const TopoDS_Shape& kati, const std::vector<Du
                                   std::span<const double> kalinliklar) {
   if (kalinliklar.empty()) {
     const double t = karsi_uzaklik(yuzler, 0);
-    if (!sheetgeom::levha_kalinligi_mi(t) || !doluluk_uygun(kati, hacim, yuzler[0], t)) return std::nullopt;
+    if (t == 0 || !doluluk_uygun(kati, hacim, yuzler[0], t)) return std::nullopt;
     return Secim{0, t};
   }
   std::optional<Secim> secim;

@@ -238,8 +238,11 @@ TEST(DuzLevha, KnownThicknessesPickTheThickestMatch) {
 
   const TopoDS_Shape blok = kutu_kati({200, 1000, 1200});
   EXPECT_FALSE(duz_levha(blok));
-  EXPECT_TRUE(duz_levha(blok, std::vector<double>{200.1}));
-  EXPECT_FALSE(duz_levha(blok, std::vector<double>{200.12}));
+  // Past the thickest plate, a thickness of the model's is none either, as it is to the faces of a STEP text.
+  EXPECT_FALSE(duz_levha(blok, std::vector<double>{200}));
+  const TopoDS_Shape kalin = kutu_kati({120, 1000, 1200});
+  EXPECT_TRUE(duz_levha(kalin, std::vector<double>{120.1}));
+  EXPECT_FALSE(duz_levha(kalin, std::vector<double>{120.12}));
   EXPECT_FALSE(duz_levha(kutu_kati({0.5, 1, 1})));
 }
 
@@ -309,6 +312,40 @@ TEST(DuzLevha, TheFacesAndTheKernelTakeTheSameSolidsForPlates) {
     EXPECT_EQ(*yuzlerin && (*yuzlerin)->tur == sheetgeom::KatiTuru::sac, ornek.levha);
     EXPECT_EQ(duz_levha(kati).has_value(), ornek.levha);
   }
+}
+
+/// Both roads measure a stepped plate to the skin that faces its base, never to a step that faces the way the base
+/// does, however near and large: 10 mm, 100 wide and 200 long, the plate it is milled from. Two grooves cut the
+/// underside in three, smaller each than the lower step, 4 mm below the upper, which is the base. The faces name the
+/// step a pocket, and no sheet part is made of it on the road of a job.
+TEST(DuzLevha, BothRoadsMeasureAStepOfAPlateToTheSkinThatFacesItsBase) {
+  const TopoDS_Shape kati = cubuk({{0, 0},
+                                   {32.5, 0},
+                                   {32.5, 1},
+                                   {33.5, 1},
+                                   {33.5, 0},
+                                   {66, 0},
+                                   {66, 1},
+                                   {67, 1},
+                                   {67, 0},
+                                   {100, 0},
+                                   {100, 6},
+                                   {55, 6},
+                                   {55, 10},
+                                   {0, 10}},
+                                  200);
+  const std::optional<DuzLevha> kopru = duz_levha(kati);
+  ASSERT_TRUE(kopru);
+  EXPECT_EQ(std::tuple(kopru->kalinlik, kopru->en, kopru->boy), std::tuple(10.0, 100.0, 200.0));
+
+  const os::TempDir dizin;
+  const kovexcore::MontajKatisi parca{"P", kati};
+  kovexcore::step_montaj_yaz({&parca, 1}, dizin / "p.step", "P");
+  const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(dizin / "p.step");
+  const auto* yuzlerin = okunan.katilar.find("P");
+  ASSERT_TRUE(yuzlerin && *yuzlerin);
+  EXPECT_EQ(std::tuple((*yuzlerin)->kalinlik, (*yuzlerin)->en, (*yuzlerin)->boy), std::tuple(10.0, 100.0, 200.0));
+  EXPECT_THAT((*yuzlerin)->cep, testing::Not(testing::IsEmpty()));
 }
 
 }  // namespace
