@@ -1,5 +1,6 @@
 // Written workbooks, read back and looked into.
 #include <cmath>
+#include <regex>
 
 #include "base/os/files.h"
 #include "base/text.h"
@@ -158,7 +159,9 @@ TEST_F(Written, EitherWriterGivesTheSameSheets) {
   sheet.set_row_height(9, 40);
   sheet.set_frozen_panes(address("B2"));
   sheet.set_filter(range("A1:D3"));
-  book.add_sheet("İkinci'n sayfası & <").set({2, 2}, "ikinci");
+  Worksheet& second = book.add_sheet("İkinci'n sayfası & <");
+  second.set({2, 2}, "ikinci");
+  second.set_frozen_panes(address("A3"));
 
   const fs::path plain = dir / "plain.xlsx";
   book.save(plain);
@@ -177,6 +180,40 @@ TEST_F(Written, EitherWriterGivesTheSameSheets) {
     }
   }
   EXPECT_EQ(read(plain).front().value({3, 1}), Value(DateTime{{2024, 5, 1}}));
+
+  // What a reader of values does not see: the panes, the widths, the filter and each cell's format. The library names
+  // the default font's colour and scheme by a theme, which ours does not write; it also keeps a selection in each pane
+  // and starts the used range at the first cell, which an office suite works out again on opening.
+  const auto entry = [](const fs::path& book, const std::string& name) {
+    return zip::Archive(os::read_file(book), 1 << 20).read(name);
+  };
+  const auto around_cells = [](const std::string& xml) {
+    const std::regex worked_out_again(R"(<dimension [^>]*/>|<selection [^>]*/>)");
+    return std::regex_replace(xml.substr(0, xml.find("<sheetData")), worked_out_again, "") +
+           xml.substr(xml.find("</sheetData>"));
+  };
+  const auto cell_formats = [](std::string xml) {
+    for (const std::string_view theme : {R"(<color theme="1"/>)", R"(<scheme val="minor"/>)"}) {
+      for (auto at = xml.find(theme); at != std::string::npos; at = xml.find(theme)) xml.erase(at, theme.size());
+    }
+    return xml.substr(xml.find("<numFmts"), xml.find("</cellXfs>") - xml.find("<numFmts"));
+  };
+  const auto formats_of_cells = [](const std::string& xml) {
+    std::vector<std::string> cells;
+    const std::regex cell(R"(<c r="[A-Z]+[0-9]+"(?: s="[0-9]+")?)");
+    for (auto at = std::sregex_iterator(xml.begin(), xml.end(), cell); at != std::sregex_iterator(); ++at)
+      cells.push_back(at->str());
+    return cells;
+  };
+  for (const char* sheet_file : {"xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml"}) {
+    const std::string ours = entry(plain, sheet_file);
+    const std::string theirs = entry(library, sheet_file);
+    EXPECT_EQ(around_cells(ours), around_cells(theirs)) << sheet_file;
+    EXPECT_EQ(formats_of_cells(ours), formats_of_cells(theirs)) << sheet_file;
+  }
+  // An office suite drops the spaces around a text unless told to keep them.
+  EXPECT_THAT(entry(plain, "xl/worksheets/sheet1.xml"), HasSubstr(R"(<t xml:space="preserve"> boşluklu </t>)"));
+  EXPECT_EQ(cell_formats(entry(plain, "xl/styles.xml")), cell_formats(entry(library, "xl/styles.xml")));
 }
 
 TEST_F(Written, RefusesWhatWouldGiveABrokenFile) {
