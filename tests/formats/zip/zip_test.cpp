@@ -38,6 +38,33 @@ TEST_P(Packed, KeepsOrderAndContentAndDeflates) {
   EXPECT_THROW(archive.read("b"), InvalidValue);
 }
 
+// A reader may take an entry's size from either header rather than from the end of its deflated bytes.
+TEST_P(Packed, BothHeadersOfAnEntryGiveItsSizesAndPlace) {
+  const std::string bytes = GetParam()(kEntries);
+  const auto number = [&](std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+  };
+  const std::size_t end = bytes.size() - 22;  // The archive has no comment.
+  ASSERT_EQ(number(end, 4), 0x06054b50);
+  std::size_t local = 0;
+  std::size_t central = number(end + 16, 4);
+  for (const Entry& entry : kEntries) {
+    ASSERT_EQ(number(local, 4), 0x04034b50) << entry.name;
+    ASSERT_EQ(number(central, 4), 0x02014b50) << entry.name;
+    EXPECT_EQ(number(central + 24, 4), entry.bytes.size()) << entry.name;
+    EXPECT_EQ(number(central + 42, 4), local) << entry.name;
+    const bool sizes_follow = (number(local + 6, 2) & 8) != 0;
+    if (!sizes_follow) {
+      EXPECT_EQ(number(local + 22, 4), entry.bytes.size()) << entry.name;
+      EXPECT_EQ(number(local + 18, 4), number(central + 20, 4)) << entry.name;
+    }
+    local += 30 + number(local + 26, 2) + number(local + 28, 2) + number(central + 20, 4) + (sizes_follow ? 16 : 0);
+    central += 46 + number(central + 28, 2) + number(central + 30, 2) + number(central + 32, 2);
+  }
+}
+
 TEST_P(Packed, RefusesANameTwice) {
   EXPECT_THROW(GetParam()(std::vector<Entry>{{"a", "1"}, {"a", "2"}}), InvalidValue);
 }
