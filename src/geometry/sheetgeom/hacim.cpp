@@ -22,48 +22,20 @@ constexpr double KONI_YUKSEKLIK_MM = 1e-3;
 // The terms in s cancel, so the flux is ∬ r(s) (c·ρ + k) dθ ds with k = r₀ − e·(c·a). Green's theorem turns that into
 // ∮ −R(s) (c·ρ + k) dθ along its loops, R(s) = r₀·s + e·s²/2, which needs no seam: a circle across the axis simply
 // runs through 2π. Each step along a loop is integrated exactly in θ at the mean of its two s, which is exact on a
-// circle across the axis, where s stays, and on a line along the surface, where θ does.
-template <typename Adim>
-void donel_adimlar(const Cerceve& eksen, std::span<const Halka> halkalar, Adim adim_ekle) {
-  const auto teta = [&](Vec3 p) {
-    return std::atan2((p - eksen.konum).dot(eksen.y()), (p - eksen.konum).dot(eksen.x));
-  };
-  const auto boyuna = [&](Vec3 p) { return (p - eksen.konum).dot(eksen.z); };
-  for (const Halka& halka : halkalar) {
-    // Each point's angle is where one step ends and the next begins.
-    std::optional<std::pair<Vec3, double>> ilk;
-    Vec3 p;
-    double t0 = 0;
-    const auto adim = [&](Vec3 q, double t1) {
-      adim_ekle(t0, std::remainder(t1 - t0, 2 * std::numbers::pi), (boyuna(p) + boyuna(q)) / 2);
-    };
-    cokgenin_noktalari(halka, [&](Vec3 q) {
-      const double t1 = teta(q);
-      if (ilk) {
-        adim(q, t1);
-      } else {
-        ilk = std::pair(q, t1);
-      }
-      p = q;
-      t0 = t1;
-    });
-    if (ilk) adim(ilk->first, ilk->second);
-  }
-}
-
-/// The sign of the domain's own area, ∮ −s dθ, tells which way the loops run.
-double donel_akis(const Cerceve& eksen, double r0, double e, bool ters, std::span<const Halka> halkalar) {
+// circle across the axis, where s stays, and on a line along the surface, where θ does. The sign of the domain's own
+// area, ∮ −s dθ, tells which way the loops run.
+double donel_akis(const Cerceve& eksen, double r0, double e, bool ters, std::span<const DonelAdim> adimlar) {
   const double cu = eksen.konum.dot(eksen.x);
   const double cv = eksen.konum.dot(eksen.y());
   const double k = r0 - e * eksen.konum.dot(eksen.z);
   double akis = 0;
   double alan = 0;
-  donel_adimlar(eksen, halkalar, [&](double t0, double adim, double s) {
+  for (const auto& [t0, adim, s] : adimlar) {
     const double t1 = t0 + adim;
     const double tam = r0 * s + e * s * s / 2;
     akis -= tam * (cu * (std::sin(t1) - std::sin(t0)) - cv * (std::cos(t1) - std::cos(t0)) + k * adim);
     alan -= s * adim;
-  });
+  }
   const double yon = (alan < 0 ? -1.0 : 1.0) * (ters ? -1.0 : 1.0);
   return yon * akis;
 }
@@ -87,19 +59,49 @@ std::optional<std::pair<double, double>> eksendeki_daire(const Cerceve& eksen, c
 
 }  // namespace
 
-double donel_alan(const Cerceve& eksen, std::span<const Halka> halkalar) {
+std::vector<DonelAdim> donel_adimlar(const Cerceve& eksen, std::span<const Halka> halkalar) {
+  std::vector<DonelAdim> sonuc;
+  const auto teta = [&](Vec3 p) {
+    return std::atan2((p - eksen.konum).dot(eksen.y()), (p - eksen.konum).dot(eksen.x));
+  };
+  const auto boyuna = [&](Vec3 p) { return (p - eksen.konum).dot(eksen.z); };
+  for (const Halka& halka : halkalar) {
+    // Each point's angle is where one step ends and the next begins.
+    std::optional<std::pair<Vec3, double>> ilk;
+    Vec3 p;
+    double t0 = 0;
+    const auto adim = [&](Vec3 q, double t1) {
+      sonuc.push_back({t0, std::remainder(t1 - t0, 2 * std::numbers::pi), (boyuna(p) + boyuna(q)) / 2});
+    };
+    cokgenin_noktalari(halka, [&](Vec3 q) {
+      const double t1 = teta(q);
+      if (ilk) {
+        adim(q, t1);
+      } else {
+        ilk = std::pair(q, t1);
+      }
+      p = q;
+      t0 = t1;
+    });
+    if (ilk) adim(ilk->first, ilk->second);
+  }
+  return sonuc;
+}
+
+double donel_alan(std::span<const DonelAdim> adimlar) {
   double alan = 0;
-  donel_adimlar(eksen, halkalar, [&](double, double adim, double s) { alan -= s * adim; });
+  for (const DonelAdim& adim : adimlar) alan -= adim.s * adim.adim;
   return alan;
 }
 
 double duzlem_akisi(const Yuz& yuz) { return yuz.konum.dot(yuz.normal) * yuz.alan; }
 
-double silindir_akisi(const Cerceve& eksen, double r, bool ters, std::span<const Halka> halkalar) {
-  return donel_akis(eksen, r, 0, ters, halkalar);
+double silindir_akisi(const Cerceve& eksen, double r, bool ters, std::span<const DonelAdim> adimlar) {
+  return donel_akis(eksen, r, 0, ters, adimlar);
 }
 
-std::optional<double> koni_akisi(const Cerceve& eksen, bool ters, std::span<const Halka> halkalar) {
+std::optional<double> koni_akisi(const Cerceve& eksen, bool ters, std::span<const Halka> halkalar,
+                                 std::span<const DonelAdim> adimlar) {
   std::vector<std::pair<double, double>> daireler;  // Height along the axis, radius.
   for (const Halka& halka : halkalar) {
     for (const HalkaKenari& kenar : halka) {
@@ -119,7 +121,7 @@ std::optional<double> koni_akisi(const Cerceve& eksen, bool ters, std::span<cons
   const bool konide = std::ranges::all_of(
       daireler, [&](const auto& daire) { return std::abs(r0 + e * daire.first - daire.second) <= KONI_SAPMA_MM; });
   if (!konide) return std::nullopt;
-  return donel_akis(eksen, r0, e, ters, halkalar);
+  return donel_akis(eksen, r0, e, ters, adimlar);
 }
 
 double oteleme_akisi(Vec3 yon, std::span<const Halka> halkalar) {

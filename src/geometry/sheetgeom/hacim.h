@@ -4,26 +4,41 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "geometry/sheetgeom/yuzler.h"
 
 namespace morvel::sheetgeom {
 
-/// The signed area of a face's domain on a surface turned about `eksen`, in radians × mm: ∮ −s dθ along its loops, s
-/// along the axis and θ about it. It is positive where the loops run counter-clockwise about the surface's own normal,
-/// which points away from the axis.
-double donel_alan(const Cerceve& eksen, std::span<const Halka> halkalar);
+/// One step along a face's loops on a surface turned about an axis, from one joint to the next: the angle about the
+/// axis where it starts, the angle it turns through, and its mean height along the axis. The flux through the face and
+/// the area of its domain are both sums over its steps, which are worked out once for them.
+struct DonelAdim {
+  double t0 = 0;
+  double adim = 0;
+  double s = 0;
+};
+
+/// The steps of a face's loops about `eksen`, in the order of the loops and their joints.
+std::vector<DonelAdim> donel_adimlar(const Cerceve& eksen, std::span<const Halka> halkalar);
+
+/// The signed area of a face's domain on a surface turned about an axis, in radians × mm: ∮ −s dθ along its loops, s
+/// along the axis and θ about it, from the steps of its loops. It is positive where the loops run counter-clockwise
+/// about the surface's own normal, which points away from the axis.
+double donel_alan(std::span<const DonelAdim> adimlar);
 
 /// A plane's p·n is the same everywhere on it.
 double duzlem_akisi(const Yuz& yuz);
 
-/// Exact on a cylinder face bounded by lines along its axis, circles across it and sampled curves. `ters` is the face's
-/// sense: its material lies outside the cylinder.
-double silindir_akisi(const Cerceve& eksen, double r, bool ters, std::span<const Halka> halkalar);
+/// Exact on a cylinder face bounded by lines along its axis, circles across it and sampled curves, from the steps of
+/// its loops about `eksen`. `ters` is the face's sense: its material lies outside the cylinder.
+double silindir_akisi(const Cerceve& eksen, double r, bool ters, std::span<const DonelAdim> adimlar);
 
 /// Exact on a cone face whose edges are circles about its axis, at two heights or more, and lines along it; no value
 /// for any other. The cone is the one through those circles, so the file's angle and its unit are not needed.
-std::optional<double> koni_akisi(const Cerceve& eksen, bool ters, std::span<const Halka> halkalar);
+/// `adimlar` are the steps of `halkalar` about `eksen`.
+std::optional<double> koni_akisi(const Cerceve& eksen, bool ters, std::span<const Halka> halkalar,
+                                 std::span<const DonelAdim> adimlar);
 
 /// Exact on a face of a surface swept along the direction `yon` (a prism's wall: a hole or an outline cut square
 /// through a sheet, whatever its curve), however its edges trim it, to the sampling of its curved edges, as a plane's

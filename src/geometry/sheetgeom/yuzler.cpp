@@ -151,8 +151,9 @@ Silindir silindir_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey, std::span<
 }
 
 /// yonu_denetle of a face on a surface turned about an axis, a cylinder or a cone, whose domain's area is taken at the
-/// largest radius of its loops.
-void donel_yonu_denetle(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey, std::span<const Halka> halkalar) {
+/// largest radius of its loops. The steps of its loops about the axis, from which its flux follows too.
+std::vector<DonelAdim> donel_yonu_denetle(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey,
+                                          std::span<const Halka> halkalar) {
   const Cerceve eksen = ok.eksen(ok.ilk_ref(yuzey));
   double r = 0;
   for (const Halka& halka : halkalar) {
@@ -160,7 +161,9 @@ void donel_yonu_denetle(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey, std::spa
       for (const Vec3 p : kenar.noktalar) r = std::max(r, dik_bilesen(p - eksen.konum, eksen.z).length());
     }
   }
-  yonu_denetle(ok, id, r * donel_alan(eksen, halkalar), cevre(halkalar));
+  std::vector<DonelAdim> adimlar = donel_adimlar(eksen, halkalar);
+  yonu_denetle(ok, id, r * donel_alan(adimlar), cevre(halkalar));
+  return adimlar;
 }
 
 /// The vector along which a face's surface is a curve swept straight: a SURFACE_OF_LINEAR_EXTRUSION (name, curve,
@@ -192,9 +195,9 @@ std::optional<double> akis(const Yuz& yuz) {
 }
 
 std::optional<double> akis(const Okuyucu& ok, VarlikNo id, const Silindir& silindir, VarlikNo yuzey,
-                           std::span<const Halka> halkalar) {
+                           std::span<const Halka> halkalar, std::span<const DonelAdim> adimlar) {
   if (!izlendi(halkalar)) return std::nullopt;
-  return silindir_akisi(ok.eksen(ok.ilk_ref(yuzey)), silindir.r, ok.ters(id), halkalar);
+  return silindir_akisi(ok.eksen(ok.ilk_ref(yuzey)), silindir.r, ok.ters(id), adimlar);
 }
 
 /// The farthest that a point of a face's edges stands off its plane.
@@ -363,8 +366,8 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
       sonuc.silindir.push_back(silindir_yuz(ok, id, yuzey, okunanlar));
       yuzeyinde_mi(ok, id, silindirden_sapma(sonuc.silindir.back()));
       const std::vector<Halka> donenler = yonlu(ok, id, std::move(okunanlar));
-      donel_yonu_denetle(ok, id, yuzey, donenler);
-      if (sonuc.hacim) ekle(sonuc.hacim, akis(ok, id, sonuc.silindir.back(), yuzey, donenler));
+      const std::vector<DonelAdim> adimlar = donel_yonu_denetle(ok, id, yuzey, donenler);
+      if (sonuc.hacim) ekle(sonuc.hacim, akis(ok, id, sonuc.silindir.back(), yuzey, donenler, adimlar));
     } else if (tip == "PLANE") {
       if (auto yuz = duzlem_yuz(ok, id, yuzey)) {
         yuzeyinde_mi(ok, id, duzlemden_sapma(*yuz));
@@ -383,8 +386,8 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
       }
       if (const auto sapma = yuzeyden_sapma(ok, yuzey, okunanlar)) yuzeyinde_mi(ok, id, *sapma);
       const std::vector<Halka> donenler = yonlu(ok, id, std::move(okunanlar));
-      donel_yonu_denetle(ok, id, yuzey, donenler);
-      if (sonuc.hacim) ekle(sonuc.hacim, koni_akisi(ok.eksen(ok.ilk_ref(yuzey)), ok.ters(id), donenler));
+      const std::vector<DonelAdim> adimlar = donel_yonu_denetle(ok, id, yuzey, donenler);
+      if (sonuc.hacim) ekle(sonuc.hacim, koni_akisi(ok.eksen(ok.ilk_ref(yuzey)), ok.ters(id), donenler, adimlar));
     } else {
       // A fan over the face's edges only estimates what a torus or a spline patch encloses, and an estimate is no
       // witness; but its edges are held to it as those of a plane are, since the kernel takes its volume from it. A
