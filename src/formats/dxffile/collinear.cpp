@@ -3,10 +3,10 @@
 #include <cmath>
 #include <map>
 #include <numbers>
-#include <numeric>
 #include <span>
 #include <unordered_map>
 
+#include "base/disjoint_sets.h"
 #include "base/point_grid.h"
 #include "formats/dxffile/geometry.h"
 
@@ -17,20 +17,6 @@ namespace {
 constexpr double kDirectionCell = 1e-5;
 /// Directions this near a half turn are taken as their opposite, so that lines along the x axis share one range.
 constexpr double kWrap = 0.1;
-
-/// Groups by a representative, without recursion.
-class Groups {
- public:
-  explicit Groups(std::size_t count) : parent_(count) { std::iota(parent_.begin(), parent_.end(), std::size_t{0}); }
-  std::size_t root(std::size_t i) {
-    while (parent_[i] != i) i = parent_[i] = parent_[parent_[i]];
-    return i;
-  }
-  void join(std::size_t a, std::size_t b) { parent_[root(a)] = root(b); }
-
- private:
-  std::vector<std::size_t> parent_;
-};
 
 double distance_to_line(Vec2 point, Vec2 a, Vec2 b) {
   const Vec2 d = b - a;
@@ -172,7 +158,7 @@ std::unordered_map<std::size_t, std::vector<Piece>> grouped_lines(std::span<cons
   }
   std::vector<Cell> keys;
   for (const auto& [key, members] : cells) keys.push_back(key);
-  Groups groups(keys.size());
+  DisjointSets groups(keys.size());
   for (std::size_t k = 0; k < keys.size(); ++k) {
     for (const long long dd : {-1, 0, 1}) {
       for (const long long dc : {-1, 0, 1}) {

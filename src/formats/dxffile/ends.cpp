@@ -1,8 +1,8 @@
 // Ends that a reader takes for one point, written as one point.
 #include <algorithm>
-#include <numeric>
 #include <optional>
 
+#include "base/disjoint_sets.h"
 #include "base/point_grid.h"
 #include "formats/dxffile/geometry.h"
 
@@ -26,23 +26,6 @@ struct End {
   Vec2 at;
 };
 
-/// Groups by a representative, without recursion; the root of a group is its earliest member.
-class Nodes {
- public:
-  explicit Nodes(std::size_t count) : parent_(count) { std::iota(parent_.begin(), parent_.end(), std::size_t{0}); }
-  std::size_t root(std::size_t i) {
-    while (parent_[i] != i) i = parent_[i] = parent_[parent_[i]];
-    return i;
-  }
-  void join(std::size_t a, std::size_t b) {
-    const std::size_t x = root(a), y = root(b);
-    parent_[std::max(x, y)] = std::min(x, y);
-  }
-
- private:
-  std::vector<std::size_t> parent_;
-};
-
 }  // namespace
 
 void join_ends(std::span<Entity* const> entities, double tolerance) {
@@ -58,7 +41,7 @@ void join_ends(std::span<Entity* const> entities, double tolerance) {
   }
   // A node holds every end within the tolerance of another of its ends, so that a piece shorter than the tolerance
   // between two joins neither parts them nor stands alone.
-  Nodes nodes(all.size());
+  DisjointSets nodes(all.size());
   for (std::size_t i = 0; i < all.size(); ++i) {
     for (const std::size_t j : grid.within(all[i].at, tolerance)) {
       if (all[i].at.distance(all[j].at) < tolerance) nodes.join(i, j);
