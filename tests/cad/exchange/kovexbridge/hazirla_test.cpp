@@ -497,10 +497,16 @@ TEST(Hazirla, AWeldedFrameWithoutItsRecordsIsBoughtAsTheMembersItsSolidShows) {
     donme.SetTranslationPart(gp_Vec(0, 400, 0));
     const Hazirlanan t = hazirla_oku(dizin, {.no = "R"}, {kovexbase::donustur(boru.govde, donme)});
     std::vector<std::pair<std::string, int>> turnmus;
-    for (const Json& satir : t.yan["parcalar"]["R-P01"]["alt"]) turnmus.emplace_back(satir["ad"], satir["adet"]);
+    double kg = 0;
+    for (const Json& satir : t.yan["parcalar"]["R-P01"]["alt"]) {
+      turnmus.emplace_back(satir["ad"], satir["adet"]);
+      kg += satir["adet"].get<int>() * satir["kg"].get<double>();
+    }
     EXPECT_THAT(turnmus, ElementsAre(std::pair("Boru 42.5x2.5 L=1042.4 (45° / 45°)", 2),
                                      std::pair("Boru 42.5x2.5 L=542.4 (45° / 45°)", 2)))
         << derece << "° about " << eksen.X() << " " << eksen.Y() << " " << eksen.Z();
+    // The members as sawn weigh what the solid weighs.
+    EXPECT_NEAR(kg, kovexbase::hacim(boru.govde) * 7.85e-6, 1e-3) << derece;
   }
 }
 
