@@ -338,12 +338,16 @@ Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bi
                               "sayıldı"});
   }
   std::vector<std::string> ebeveynler;
-  for (Satir satir : satirlar) {
-    if (const std::string* neden = satirin_degersiz_seviyesi(satir, bicim)) {
-      reddet(okuma, satir, bicim, fmt::format("{}; satır okunmadı", *neden));
+  okuma.kalemler.reserve(satirlar.size());
+  for (const Satir& yazilan : satirlar) {
+    if (const std::string* neden = satirin_degersiz_seviyesi(yazilan, bicim)) {
+      reddet(okuma, yazilan, bicim, fmt::format("{}; satır okunmadı", *neden));
       continue;
     }
-    degersizleri_reddet(satir, okuma, bicim);
+    // Only a row with cells that hold no value is copied, to empty them.
+    std::optional<Satir> bosaltilan;
+    if (!yazilan.degersizler.empty()) degersizleri_reddet(bosaltilan.emplace(yazilan), okuma, bicim);
+    const Satir& satir = bosaltilan ? *bosaltilan : yazilan;
     auto seviye = profil->seviye(satir.seviye);
     if (!seviye) seviye = seviyesiz_satir(satir, bicim, *profil, okuma);
     if (!seviye) continue;
