@@ -187,11 +187,13 @@ TEST_F(Dosya, AFileCheckedBeforeIsCheckedAfreshWhenAnythingTheCheckReadsChanges)
   denetimleri_sakla(onbellek);
   const std::vector<std::function<void()>> degisiklikler{
       [&] { std::get<dxffile::Line>(doc.entities[1].shape).end.y += 0.2; },
+      [&] { std::get<dxffile::Line>(doc.entities[1].shape).end.x += 0.3; },
       [&] { doc.entities[5].layer = "DELIK"; },
       [&] {
         for (std::size_t i = 0; i < 5; ++i) cutdoc::damgala(doc.entities[i], KesimEtiketi::parca(kGrup, 2, 0, "p0"));
       },
       [&] { std::get<dxffile::Text>(doc.entities[yazi].shape).position.x += 10; },
+      [&] { std::get<dxffile::Text>(doc.entities[yazi].shape).position.y += 10; },
       [&] {
         doc.entities[yazi] = dxffile::make_entity(dxffile::Point{{3060, 50}}, "PARCA");
         cutdoc::damgala(doc.entities[yazi], kimlik);
