@@ -99,6 +99,18 @@ TEST_F(Written, StylesAreLaidOverEachOtherAndShared) {
                                                HasSubstr("0.###"), Not(HasSubstr("123456"))));
 }
 
+// A range is restyled over the rows already set and the rows between and around them alike.
+TEST_F(Written, ARangeIsRestyledAcrossTheGapsBetweenRows) {
+  sheet.set({2, 1}, "a");
+  sheet.set({5, 1}, "b");
+  sheet.restyle_range(range("A1:B6"), {.fill = 0x123456});
+  for (int row = 1; row <= 6; ++row) {
+    for (int column = 1; column <= 2; ++column)
+      EXPECT_EQ(sheet.style({row, column}), Style{.fill = 0x123456}) << row << ',' << column;
+  }
+  EXPECT_EQ(read_back().front().table(), (std::vector<Row>{{}, {"a"}, {}, {}, {"b"}}));
+}
+
 TEST_F(Written, OnlyTheFinalPanesAndFilterReachTheFile) {
   sheet.set_frozen_panes(address("G9"));
   sheet.set_filter(range("A1:K57"));
