@@ -316,7 +316,10 @@ TEST_F(KesimListesi, EmptyJobLeavesOnlyTheCombinedFile) {
   EXPECT_THAT(adlar(os::list_dir(hedef)), ElementsAre("4711_Kesim_Listesi.dxf"));
 
   os::make_dirs(hedef / "dolu_Kesim_Listesi.dxf");
-  EXPECT_THAT(hatalar(uret("dolu").kontrol), ElementsAre(StartsWith("DXF DENETİM : bağımsız denetim çalışmadı: ")));
+  // The finding names the file that could not be written, not only the audit that could not read it.
+  EXPECT_THAT(hatalar(uret("dolu").kontrol),
+              ElementsAre(AllOf(StartsWith("DXF DENETİM : bağımsız denetim çalışmadı: "), HasSubstr("Dosya yazılamadı"),
+                                HasSubstr("dolu_Kesim_Listesi.dxf"))));
 }
 
 using Dwg = test::FreshData;
