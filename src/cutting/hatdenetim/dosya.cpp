@@ -78,20 +78,25 @@ struct Girdi {
   const Parca* parca = nullptr;
 };
 
-/// Everything the check of the files reads: how many pieces each holds, each piece's tag, which names it in the
-/// findings, and its paths as read.
-std::string denetim_anahtari(std::span<const OrderedMap<std::string, Parca>> dosyalar, std::span<const Girdi> girdiler,
-                             std::span<const std::vector<Yol>> yollar) {
+/// What the check reads of a piece: its tag, which names it in the findings, and its paths as read.
+std::string parca_ozeti(const Girdi& girdi) {
+  digest::Sha256 ozet;
+  const std::uint64_t uzunluk = girdi.anahtar->size();
+  ozet.update({reinterpret_cast<const char*>(&uzunluk), sizeof uzunluk});
+  ozet.update(*girdi.anahtar);
+  ozete_ekle(ozet, yollari_oku(girdi.parca->yollar));
+  return ozet.hex();
+}
+
+/// Everything the check of the files reads: how many pieces each holds, and what it reads of each piece.
+std::string denetim_anahtari(std::span<const OrderedMap<std::string, Parca>> dosyalar,
+                             std::span<const std::string> ozetler) {
   digest::Sha256 ozet;
   const auto sayi = [&](std::uint64_t deger) { ozet.update({reinterpret_cast<const char*>(&deger), sizeof deger}); };
   ozet.update(katman::PARCA);
   sayi(dosyalar.size());
   for (const OrderedMap<std::string, Parca>& parcalar : dosyalar) sayi(parcalar.size());
-  for (std::size_t i = 0; i < girdiler.size(); ++i) {
-    sayi(girdiler[i].anahtar->size());
-    ozet.update(*girdiler[i].anahtar);
-    ozete_ekle(ozet, yollar[i]);
-  }
+  for (const std::string& parcanin : ozetler) ozet.update(parcanin);
   return "hatdenetim|" + ozet.hex();
 }
 
@@ -174,18 +179,22 @@ std::vector<std::vector<Bulgu>> dosyalari_denetle(std::span<const dxffile::Docum
       os::for_each_parallel(girdiler.size(), os::worker_count(), is);
     }
   };
-  std::vector<std::vector<Yol>> yollar(girdiler.size());
-  her_parca([&](std::size_t i) { yollar[i] = yollari_oku(girdiler[i].parca->yollar); });
-  // Many pieces are kept with what was found in them, so that a job run again does not check them again.
+  // Many pieces are kept with what was found in them, so that a job run again does not check them again. Each piece's
+  // paths are read for its digest and let go, and read again where it is checked, so that no more than a piece's
+  // paths are held at a time.
   const std::shared_ptr<const DiskCache> saklayan = girdiler.size() >= kYanYanaParca ? onbellek() : nullptr;
-  const std::string anahtar = saklayan ? denetim_anahtari(dosyalar, girdiler, yollar) : "";
+  std::string anahtar;
   if (saklayan) {
+    std::vector<std::string> ozetler(girdiler.size());
+    her_parca([&](std::size_t i) { ozetler[i] = parca_ozeti(girdiler[i]); });
+    anahtar = denetim_anahtari(dosyalar, ozetler);
     if (const auto metin = saklayan->find(anahtar)) {
       if (auto bilinen = okunan(*metin, belgeler.size())) return *std::move(bilinen);
     }
   }
   std::vector<std::vector<Hata>> hatalar(girdiler.size());
-  her_parca([&](std::size_t i) { hatalar[i] = yollari_denetle(yollar[i], katman::PARCA); });
+  her_parca(
+      [&](std::size_t i) { hatalar[i] = yollari_denetle(yollari_oku(girdiler[i].parca->yollar), katman::PARCA); });
   std::vector<std::vector<Bulgu>> bulgular(belgeler.size());
   for (std::size_t i = 0; i < girdiler.size(); ++i) {
     const Parca& parca = *girdiler[i].parca;
