@@ -28,6 +28,16 @@ class Output {
   Handle new_handle() { return Handle{++last_handle_}; }
   std::string take() { return std::move(bytes_); }
 
+  /// Another output whose records take handles from the `skipped`-th free one of this on, so that the records of a
+  /// long section can be written in pieces side by side and then appended in order (`append`, `skip_handles`).
+  Output after(unsigned skipped) const {
+    Output rest;
+    rest.last_handle_ = last_handle_ + skipped;
+    return rest;
+  }
+  void append(std::string_view bytes) { bytes_ += bytes; }
+  void skip_handles(unsigned count) { last_handle_ += count; }
+
  private:
   void begin(int code);
 

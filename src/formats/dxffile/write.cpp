@@ -1,8 +1,11 @@
 // Writes a document as R2010, with every table, block and object that a CAD program expects to find.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "base/ordered_map.h"
 #include "base/os/files.h"
+#include "base/os/thread.h"
 #include "base/text.h"
 #include "formats/dxffile/dxffile.h"
 #include "formats/dxffile/output.h"
@@ -11,6 +14,8 @@ namespace morvel::dxffile {
 namespace {
 
 constexpr int kDefaultLineweight = -3;
+// A drawing of more entities than this is written in pieces of this many side by side.
+constexpr std::size_t kEntitiesInPiece = 4096;
 constexpr Box2 kA3Sheet{{0, 0}, {420, 297}};
 
 /// The metric patterns that CAD programs ship under these names.
@@ -220,8 +225,26 @@ class Writer {
     }
   }
 
+  /// Every entity takes one handle, so a long drawing is written in pieces side by side, each piece's entities from
+  /// the handle that follows those before it; the pieces are joined in order, and the file is the same.
   void write_model_space() {
-    for (const Entity& entity : document_.entities) write_entity(out_, entity, blocks_.front().handle);
+    const std::vector<Entity>& entities = document_.entities;
+    const Handle owner = blocks_.front().handle;
+    const std::size_t pieces = (entities.size() + kEntitiesInPiece - 1) / kEntitiesInPiece;
+    if (pieces < 2) {
+      for (const Entity& entity : entities) write_entity(out_, entity, owner);
+      return;
+    }
+    const std::vector<std::string> written = os::map_parallel(pieces, os::worker_count(), [&](std::size_t piece) {
+      const std::size_t first = piece * kEntitiesInPiece;
+      Output part = out_.after(static_cast<unsigned>(first));
+      for (std::size_t i = first; i < std::min(first + kEntitiesInPiece, entities.size()); ++i) {
+        write_entity(part, entities[i], owner);
+      }
+      return part.take();
+    });
+    for (const std::string& part : written) out_.append(part);
+    out_.skip_handles(static_cast<unsigned>(entities.size()));
   }
 
   void dictionary(std::string_view type, Handle own, Handle owner,

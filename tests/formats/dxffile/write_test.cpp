@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/text.h"
 #include "formats/dxffile/dxffile.h"
 #include "support/common/expect.h"
@@ -80,6 +82,41 @@ TEST(Write, NoTextCanForgeGroups) {
 TEST(Write, RefusesNumbersThatNoProgramCouldRead) {
   Document document;
   document.add(Point{{kInfinity, 0}});
+  EXPECT_THROW(serialize(document), InvalidValue);
+}
+
+// A long drawing is written in pieces side by side: its entities come back in order, each record with a handle of its
+// own, one after another, and the header names the first free one; a bad number deep in it is refused all the same.
+TEST(Write, ALongDrawingKeepsItsOrderAndItsHandles) {
+  Document document;
+  for (int i = 0; i < 10'000; ++i) document.add(Line{{0, 1.0 * i}, {10, 1.0 * i}}, i % 2 ? "A" : "B");
+  const std::string bytes = serialize(document);
+  const Document read = parse(bytes);
+  ASSERT_EQ(read.entities.size(), document.entities.size());
+  for (std::size_t i = 0; i < read.entities.size(); ++i) {
+    ASSERT_EQ(read.entities[i].as<Line>()->start.y, 1.0 * i);
+    ASSERT_EQ(read.entities[i].layer, document.entities[i].layer);
+  }
+  const std::vector<std::string> lines = text::split(bytes, "\n");
+  std::vector<unsigned long> handles;
+  for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
+    if (lines[i] == "LINE" && text::trim(lines[i + 1]) == "5") handles.push_back(std::stoul(lines[i + 2], nullptr, 16));
+  }
+  ASSERT_EQ(handles.size(), document.entities.size());
+  for (std::size_t i = 1; i < handles.size(); ++i) ASSERT_EQ(handles[i], handles[i - 1] + 1);
+  std::set<unsigned long> records;  // Every record's own, which no other may take.
+  for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
+    const std::string code = text::trim(lines[i + 2]);
+    if (text::trim(lines[i]) == "0" && (code == "5" || code == "105")) {
+      EXPECT_TRUE(records.insert(std::stoul(lines[i + 3], nullptr, 16)).second) << lines[i + 1] << " " << lines[i + 3];
+    }
+  }
+  const auto seed = std::ranges::find(lines, "$HANDSEED");
+  ASSERT_NE(seed, lines.end());
+  EXPECT_GT(std::stoul(*(seed + 2), nullptr, 16), handles.back());
+
+  document.entities[7'000].shape = Point{{kInfinity, 0}};
+  document.entities[7'000].type = "POINT";
   EXPECT_THROW(serialize(document), InvalidValue);
 }
 
