@@ -137,15 +137,32 @@ std::optional<std::vector<std::vector<Bulgu>>> okunan(const std::string& metin, 
 }
 
 /// The file's pieces on the cutting layers, keyed by the whole tag, which also numbers the piece on its sheet.
+/// The tags of a long file are read side by side, in pieces of this many entities.
+constexpr std::size_t kEtiketParcasi = 4096;
+
 OrderedMap<std::string, Parca> parcalari(const dxffile::Document& doc) {
+  // Each entity's whole tag alone, or empty for one of no piece's tag; none off the cutting layers.
+  const std::vector<dxffile::Entity>& varliklar = doc.entities;
+  std::vector<std::optional<std::string>> anahtarlar(varliklar.size());
+  const auto oku = [&](std::size_t parca) {
+    for (std::size_t i = parca * kEtiketParcasi; i < std::min((parca + 1) * kEtiketParcasi, varliklar.size()); ++i) {
+      if (!kesim_katmani(varliklar[i].layer)) continue;
+      const Json etiket = cutdoc::etiket_oku(varliklar[i]);
+      anahtarlar[i] = etiket.is_object() && json::get(etiket, "t") == "P" ? json::write(etiket) : "";
+    }
+  };
+  const std::size_t parca_sayisi = (varliklar.size() + kEtiketParcasi - 1) / kEtiketParcasi;
+  if (parca_sayisi < 2) {
+    for (std::size_t parca = 0; parca < parca_sayisi; ++parca) oku(parca);
+  } else {
+    os::for_each_parallel(parca_sayisi, os::worker_count(), oku);
+  }
   OrderedMap<std::string, Parca> parcalar;
-  for (const dxffile::Entity& varlik : doc.entities) {
-    if (!kesim_katmani(varlik.layer)) continue;
-    const Json etiket = cutdoc::etiket_oku(varlik);
-    const std::string anahtar = etiket.is_object() && json::get(etiket, "t") == "P" ? json::write(etiket) : "";
-    auto [yer, yeni] = parcalar.try_emplace(anahtar, Parca{});
-    if (yeni) yer->second = kimligi(etiket);
-    yer->second.yollar.push_back(&varlik);
+  for (std::size_t i = 0; i < varliklar.size(); ++i) {
+    if (!anahtarlar[i]) continue;
+    auto [yer, yeni] = parcalar.try_emplace(*anahtarlar[i], Parca{});
+    if (yeni && !anahtarlar[i]->empty()) yer->second = kimligi(json::parse(*anahtarlar[i]));
+    yer->second.yollar.push_back(&varliklar[i]);
   }
   return parcalar;
 }
