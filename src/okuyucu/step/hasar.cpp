@@ -175,6 +175,50 @@ void noktayi_denetle(const Varlik& varlik, Toplayici& toplayici) {
   }
 }
 
+/// How many coordinates a point or a direction has; none where it cannot be read, which the scan of its parameters
+/// tells.
+std::optional<std::size_t> koordinat_sayisi(const Varlik& varlik) {
+  if (const std::optional<SadeNokta> sade = sade_nokta(varlik.param)) return sade->adet;
+  std::array<std::string_view, 2> nitelik;
+  if (nitelikleri_al(varlik.param, nitelik) != 2 || !nitelik[1].starts_with('(')) return std::nullopt;
+  try {
+    return sayilari_say(nitelik[1], EN_BUYUK_KOORDINAT).adet;
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
+/// The records that place something in space or in a plane, and how many of their first attributes after the name
+/// are points or directions of that many coordinates.
+struct Boyutlu {
+  std::string_view tip;
+  std::size_t nitelik, boyut;
+};
+constexpr Boyutlu BOYUTLU[] = {
+    {"AXIS2_PLACEMENT_3D", 3, 3}, {"AXIS1_PLACEMENT", 2, 3}, {"VERTEX_POINT", 1, 3}, {"AXIS2_PLACEMENT_2D", 2, 2}};
+
+/// A placement in space takes a point and directions of three coordinates, and one in a plane of two. A reference
+/// that another record's number took may lead to a point of a curve drawn on a face, of two, which the kernel reads
+/// as a point in space at nought and builds another solid from, whole and wrong.
+void boyutu_denetle(const VarlikTablosu& tablo, const Varlik& varlik, Toplayici& toplayici) {
+  const auto boyutlu = std::ranges::find(BOYUTLU, varlik.tip, &Boyutlu::tip);
+  if (boyutlu == std::end(BOYUTLU)) return;
+  std::array<std::string_view, 4> nitelik;
+  const std::size_t adet = std::min(nitelikleri_al(varlik.param, nitelik), boyutlu->nitelik + 1);
+  for (std::size_t i = 1; i < adet; ++i) {
+    if (!nitelik[i].starts_with('#')) continue;
+    std::string_view kalan = nitelik[i].substr(1);
+    const std::optional<VarlikNo> no = numara_al(kalan);
+    const Varlik* hedef = no ? tablo.bul(*no) : nullptr;
+    if (!hedef || (hedef->tip != "CARTESIAN_POINT" && hedef->tip != "DIRECTION")) continue;
+    if (const std::optional<std::size_t> boyut = koordinat_sayisi(*hedef); boyut && *boyut != boyutlu->boyut) {
+      toplayici.ekle(HasarTuru::bicimsiz, varlik.no,
+                     fmt::format("#{} {} kaydı {} koordinatlı #{} kaydına başvuruyor, {} koordinatlıya başvurmalı",
+                                 varlik.no, varlik.tip, *boyut, *no, boyutlu->boyut));
+    }
+  }
+}
+
 /// A control character, or beyond ASCII a byte outside a string.
 const char* yersiz_bayt(std::string_view kayit) {
   bool dizede = false;
@@ -212,6 +256,7 @@ Hasarlar hasarlar(const VarlikTablosu& tablo, std::size_t azami) {
                      fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", varlik.no, varlik.tip));
     }
     noktayi_denetle(varlik, toplayici);
+    boyutu_denetle(tablo, varlik, toplayici);
   }
   for (std::string& sekilsiz : sekilsiz_parcalar(tablo)) {
     toplayici.ekle(HasarTuru::sekilsiz_urun, std::nullopt, std::move(sekilsiz));

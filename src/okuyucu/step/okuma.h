@@ -37,7 +37,7 @@ enum class HasarTuru {
   tasan_sayi,        ///< A number beyond a double, such as 1.E999.
   sayi_degil,        ///< A word where a value stands, such as NaN or inf, which no writer of the format puts there.
   bitisik_sayi,      ///< A number run into letters, such as 1x.5.
-  bicimsiz,          ///< Parameters that do not fit the record's kind (bicime_uyar).
+  bicimsiz,          ///< Parameters that do not fit the record's kind (bicime_uyar), or a point of the wrong dimension.
   uzak_nokta,        ///< A point with more than three coordinates, or beyond any drawing's reach.
   sekilsiz_urun,     ///< A product left without its shape (sekilsiz_parcalar).
   kapanmayan_kabuk,  ///< A solid's closed shell whose faces do not close on one another (kapanmayan_kabuklar).
