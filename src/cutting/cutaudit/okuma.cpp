@@ -3,7 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <vector>
+
 #include "base/json.h"
+#include "base/os/thread.h"
 #include "cutting/cutdoc/cutdoc.h"
 
 namespace morvel::cutaudit {
@@ -33,7 +37,14 @@ Box2 levha_kutusu(const dxffile::Entity& varlik) {
   return Box2::of(noktalar);
 }
 
-void parcaya_ekle(const dxffile::Entity& varlik, DenetimParcasi& parca) {
+/// Whether the piece keeps the entity's path, which is then read ahead of it.
+bool yolu_okunur(const dxffile::Entity& varlik) {
+  namespace katman = cutdoc::katman;
+  return !varlik.as<dxffile::Text>() && (varlik.layer == katman::BUKUM || varlik.layer == katman::PARCA ||
+                                         varlik.layer == katman::KESILMEZ || varlik.layer == katman::DELIK);
+}
+
+void parcaya_ekle(const dxffile::Entity& varlik, Points2 noktalar, DenetimParcasi& parca) {
   if (const auto* yazi = varlik.as<dxffile::Text>()) {
     parca.yazilar.push_back(*yazi);
     const bool notu = varlik.layer == cutdoc::katman::BUKUM && !yazi->content.starts_with(cutdoc::BUKUM_OZETI_BASI);
@@ -42,34 +53,74 @@ void parcaya_ekle(const dxffile::Entity& varlik, DenetimParcasi& parca) {
     return;
   }
   if (varlik.layer == cutdoc::katman::BUKUM) {
-    if (Points2 noktalar = dxffile::flatten(varlik, kHassasiyetMm); noktalar.size() >= 2)
-      parca.bukum_cizgileri.push_back(std::move(noktalar));
+    if (noktalar.size() >= 2) parca.bukum_cizgileri.push_back(std::move(noktalar));
     return;
   }
   // A piece that the outline check refused is not cut, but it keeps its place, which is held as any other's.
   const bool kesim = varlik.layer == cutdoc::katman::PARCA || varlik.layer == cutdoc::katman::KESILMEZ;
   if (!kesim && varlik.layer != cutdoc::katman::DELIK) return;
-  Points2 noktalar = dxffile::flatten(varlik, kHassasiyetMm);
   if (noktalar.size() >= 2) (kesim ? parca.kesim_cizgileri : parca.delik_cizgileri).push_back(std::move(noktalar));
 }
+
+/// What one entity's tag says, and its path: each read alone, so that a long file's are read side by side.
+struct Okunan {
+  enum class Tur { kYok, kLevha, kParca } tur = Tur::kYok;
+  LevhaAnahtari levha;
+  int sira = 0;
+  std::string oid;
+  Box2 kutu;  ///< Of a sheet.
+  Points2 noktalar;
+};
+
+Okunan okunan(const dxffile::Entity& varlik) {
+  const Json etiket = cutdoc::etiket_oku(varlik);
+  if (!json::truthy(etiket)) return {};
+  const Json& tur = json::get(json::as_object(etiket), "t");
+  if (tur == "L") {
+    Okunan levha{.tur = Okunan::Tur::kLevha, .kutu = levha_kutusu(varlik)};
+    levha.levha = levhasi(etiket);
+    return levha;
+  }
+  if (tur != "P") return {};
+  Okunan parca{.tur = Okunan::Tur::kParca, .levha = levhasi(etiket), .sira = etiket_sayisi(etiket, "i")};
+  parca.oid = etiket_metni(etiket, "o");
+  if (yolu_okunur(varlik)) parca.noktalar = dxffile::flatten(varlik, kHassasiyetMm);
+  return parca;
+}
+
+/// Entities read side by side in pieces of this many.
+constexpr std::size_t kYanYanaOkunan = 4096;
 
 }  // namespace
 
 KesimDosyasi etiketlileri_oku(const dxffile::Document& doc) {
+  const std::vector<dxffile::Entity>& varliklar = doc.entities;
+  std::vector<Okunan> okunanlar(varliklar.size());
+  const std::size_t parca_sayisi = (varliklar.size() + kYanYanaOkunan - 1) / kYanYanaOkunan;
+  // Each piece stops at its first fault, and the fault of the first piece that has one is thrown, as a reading from
+  // the first entity to the last would.
+  const auto oku = [&](std::size_t parca) {
+    for (std::size_t i = parca * kYanYanaOkunan; i < std::min((parca + 1) * kYanYanaOkunan, varliklar.size()); ++i) {
+      okunanlar[i] = okunan(varliklar[i]);
+    }
+  };
+  if (parca_sayisi < 2) {
+    for (std::size_t parca = 0; parca < parca_sayisi; ++parca) oku(parca);
+  } else {
+    os::for_each_parallel(parca_sayisi, os::worker_count(), oku);
+  }
+
   KesimDosyasi dosya;
   OrderedMap<std::pair<LevhaAnahtari, int>, DenetimParcasi> parcalar;
-  for (const dxffile::Entity& varlik : doc.entities) {
-    const Json etiket = cutdoc::etiket_oku(varlik);
-    if (!json::truthy(etiket)) continue;
-    const Json& tur = json::get(json::as_object(etiket), "t");
-    if (tur == "L") {
-      dosya.levhalar.set(levhasi(etiket), levha_kutusu(varlik));
-    } else if (tur == "P") {
-      LevhaAnahtari levha = levhasi(etiket);
-      DenetimParcasi& parca = parcalar[{levha, etiket_sayisi(etiket, "i")}];
-      parca.levha = std::move(levha);
-      parca.oid = etiket_metni(etiket, "o");
-      parcaya_ekle(varlik, parca);
+  for (std::size_t i = 0; i < varliklar.size(); ++i) {
+    Okunan& bu = okunanlar[i];
+    if (bu.tur == Okunan::Tur::kLevha) {
+      dosya.levhalar.set(bu.levha, bu.kutu);
+    } else if (bu.tur == Okunan::Tur::kParca) {
+      DenetimParcasi& parca = parcalar[{bu.levha, bu.sira}];
+      parca.levha = std::move(bu.levha);
+      parca.oid = std::move(bu.oid);
+      parcaya_ekle(varliklar[i], std::move(bu.noktalar), parca);
     }
   }
   dosya.parcalar = std::move(parcalar).values();

@@ -154,6 +154,24 @@ TEST_F(Denetim, MalformedTagsEndTheAudit) {
   }
 }
 
+// A long file is read in pieces side by side: its pieces come in the order of their first entities, and of two faults
+// the first in the file is the one named.
+TEST_F(Denetim, ALongFileIsReadInOrderAndNamesItsFirstFault) {
+  for (int i = 0; i < 3'000; ++i) kare(fmt::format("p{}", i), 0);
+  const KesimDosyasi okunan = etiketlileri_oku(doc);
+  ASSERT_EQ(okunan.parcalar.size(), 3'000u);
+  for (int i = 0; i < 3'000; ++i) {
+    ASSERT_EQ(okunan.parcalar[i].oid, fmt::format("p{}", i));
+    ASSERT_EQ(okunan.parcalar[i].kesim_cizgileri.size(), 1u);
+  }
+  const auto bozuk_etiket = [&](std::size_t sira, const char* etiket) {
+    doc.entities[sira].set_xdata(cutdoc::UYGULAMA, {{1000, etiket}});
+  };
+  bozuk_etiket(5'500, R"({"t": "P", "g": "3", "l": [], "i": 0, "o": "A"})");
+  bozuk_etiket(1'500, R"({"t": "P", "g": "3", "l": 1, "i": "x", "o": "A"})");
+  EXPECT_ERROR(etiketlileri_oku(doc), InvalidValue, testing::HasSubstr("'i'"));
+}
+
 TEST_F(Denetim, FolderAuditExpectsAFileForEachGroupWithSheets) {
   kare("A", 10);
   cutdoc::kaydet(doc, dir.path(), "İş_Kesim_3mm_S235JR.dxf");
