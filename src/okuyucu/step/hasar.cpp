@@ -188,14 +188,17 @@ std::optional<std::size_t> koordinat_sayisi(const Varlik& varlik) {
   }
 }
 
-/// The records that place something in space or in a plane, and how many of their first attributes after the name
-/// are points or directions of that many coordinates.
+/// The records that place something in space or in a plane: which of their attributes (the name being the first,
+/// as 1 << 0) are points or directions, and of how many coordinates.
 struct Boyutlu {
   std::string_view tip;
-  std::size_t nitelik, boyut;
+  unsigned nitelikler, boyut;
 };
-constexpr Boyutlu BOYUTLU[] = {
-    {"AXIS2_PLACEMENT_3D", 3, 3}, {"AXIS1_PLACEMENT", 2, 3}, {"VERTEX_POINT", 1, 3}, {"AXIS2_PLACEMENT_2D", 2, 2}};
+constexpr Boyutlu BOYUTLU[] = {{"AXIS2_PLACEMENT_3D", 0b1110, 3},
+                               {"AXIS1_PLACEMENT", 0b110, 3},
+                               {"VERTEX_POINT", 0b10, 3},
+                               {"CARTESIAN_TRANSFORMATION_OPERATOR_3D", 0b1011100, 3},
+                               {"AXIS2_PLACEMENT_2D", 0b110, 2}};
 
 /// A placement in space takes a point and directions of three coordinates, and one in a plane of two. A reference
 /// that another record's number took may lead to a point of a curve drawn on a face, of two, which the kernel reads
@@ -203,10 +206,10 @@ constexpr Boyutlu BOYUTLU[] = {
 void boyutu_denetle(const VarlikTablosu& tablo, const Varlik& varlik, Toplayici& toplayici) {
   const auto boyutlu = std::ranges::find(BOYUTLU, varlik.tip, &Boyutlu::tip);
   if (boyutlu == std::end(BOYUTLU)) return;
-  std::array<std::string_view, 4> nitelik;
-  const std::size_t adet = std::min(nitelikleri_al(varlik.param, nitelik), boyutlu->nitelik + 1);
-  for (std::size_t i = 1; i < adet; ++i) {
-    if (!nitelik[i].starts_with('#')) continue;
+  std::array<std::string_view, 7> nitelik;
+  const std::size_t adet = std::min(nitelikleri_al(varlik.param, nitelik), nitelik.size());
+  for (std::size_t i = 0; i < adet; ++i) {
+    if (!(boyutlu->nitelikler >> i & 1U) || !nitelik[i].starts_with('#')) continue;
     std::string_view kalan = nitelik[i].substr(1);
     const std::optional<VarlikNo> no = numara_al(kalan);
     const Varlik* hedef = no ? tablo.bul(*no) : nullptr;

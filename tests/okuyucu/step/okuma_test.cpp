@@ -132,18 +132,15 @@ std::string yerlesimli(std::string_view isletici, std::string_view temsil = "SHA
 TEST(StepOkuma, APlacementInSpaceThatTakesAPointOrADirectionOfAPlaneIsNamed) {
   const std::string saglam = yerlesimli("CARTESIAN_TRANSFORMATION_OPERATOR_3D('','',$,$,#1,$,$)");
   EXPECT_THAT(hasar_metinleri(saglam), IsEmpty());
-  const std::pair<std::string_view, std::string_view> DUZLEMDE[] = {
-      {"#1=CARTESIAN_POINT('',(0.,0.,0.))", "#1=CARTESIAN_POINT('',(0.,0.))"},
-      {"#3=DIRECTION('',(1.,0.,0.))", "#3=DIRECTION('',(1.,0.))"},
+  const auto yanlis = [](std::string_view kayit, std::string_view no) {
+    return fmt::format("{} kaydı 2 koordinatlı {} kaydına başvuruyor, 3 koordinatlıya başvurmalı", kayit, no);
   };
-  for (const auto& [eski, yeni] : DUZLEMDE) {
-    const std::string_view no = eski.substr(0, 2);
-    EXPECT_THAT(hasar_metinleri(text::replace(saglam, eski, yeni)),
-                ElementsAre(fmt::format("#20 AXIS2_PLACEMENT_3D kaydı 2 koordinatlı {} kaydına başvuruyor, 3 "
-                                        "koordinatlıya başvurmalı",
-                                        no)))
-        << yeni;
-  }
+  // The point is the origin of the operator too; the direction is the placement's alone.
+  EXPECT_THAT(
+      hasar_metinleri(text::replace(saglam, "#1=CARTESIAN_POINT('',(0.,0.,0.))", "#1=CARTESIAN_POINT('',(0.,0.))")),
+      ElementsAre(yanlis("#13 CARTESIAN_TRANSFORMATION_OPERATOR_3D", "#1"), yanlis("#20 AXIS2_PLACEMENT_3D", "#1")));
+  EXPECT_THAT(hasar_metinleri(text::replace(saglam, "#3=DIRECTION('',(1.,0.,0.))", "#3=DIRECTION('',(1.,0.))")),
+              ElementsAre(yanlis("#20 AXIS2_PLACEMENT_3D", "#3")));
 }
 
 TEST(StepOkuma, APlacementThatScalesStretchesOrShearsIsNamed) {
