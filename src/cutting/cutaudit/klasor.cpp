@@ -1,5 +1,6 @@
 // The audit of all cutting files of a job.
 #include <algorithm>
+#include <exception>
 
 #include "base/append.h"
 #include "base/os/files.h"
@@ -28,8 +29,7 @@ std::vector<DenetimSatiri> klasor_denetle(std::span<const GrupSonucu> sonuclar, 
                                           std::string_view kok_ad, double kenar, double bosluk) {
   const auto adlar = cutdoc::kesim_dosyalari(sonuclar, kok_ad);
   const fs::path birlesik = klasor / os::to_path(cutdoc::birlesik_dosyasi(kok_ad));
-  // Each file is read and audited by itself, the file of all groups last.
-  const auto dosya_satirlari = os::map_parallel(sonuclar.size() + 1, os::worker_count(), [&](std::size_t sira) {
+  const auto dosyanin_satirlari = [&](std::size_t sira) {
     std::vector<DenetimSatiri> satirlar;
     if (sira == sonuclar.size()) {
       if (os::exists(birlesik)) satirlar = dxf_denetle(birlesik, kenar, bosluk, yerlesen_adetler(sonuclar));
@@ -45,7 +45,23 @@ std::vector<DenetimSatiri> klasor_denetle(std::span<const GrupSonucu> sonuclar, 
                           .aciklama = *adlar[sira] + " yok"});
     }
     return satirlar;
+  };
+  // Each file is read and audited by itself, the file of all groups last in the findings. It holds all the others'
+  // sheets, so it is begun first, and they are audited meanwhile.
+  // What fails is thrown as before: the fault of the first file in that order.
+  std::vector<std::vector<DenetimSatiri>> dosya_satirlari(sonuclar.size() + 1);
+  std::vector<std::exception_ptr> hatalar(sonuclar.size() + 1);
+  os::for_each_parallel(sonuclar.size() + 1, os::worker_count(), [&](std::size_t is) {
+    const std::size_t sira = is == 0 ? sonuclar.size() : is - 1;
+    try {
+      dosya_satirlari[sira] = dosyanin_satirlari(sira);
+    } catch (...) {
+      hatalar[sira] = std::current_exception();
+    }
   });
+  for (const std::exception_ptr& hata : hatalar) {
+    if (hata) std::rethrow_exception(hata);
+  }
 
   std::vector<DenetimSatiri> satirlar;
   for (std::size_t sira = 0; sira < sonuclar.size(); ++sira) append(satirlar, dosya_satirlari[sira]);
