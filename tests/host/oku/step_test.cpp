@@ -100,6 +100,11 @@ TEST_F(StepOku, APlateWeighsWhatItsGradeWeighs) {
     EXPECT_NEAR(sac.ebeveyn->net_kg.value(), 200 * 100 * 10 * yogunluk * 1e-6, 1e-9) << kalite;
     EXPECT_NEAR(sac.net_kg.value(), 10 * yogunluk, 1e-9) << kalite;
   }
+  // Saved by an editor that writes a byte-order mark before it, the side file still gives the grade.
+  write("plaka.morvel.json",
+        "\xEF\xBB\xBF"
+        R"({"kok": "1001", "ad": "Plaka", "kalite": "6061", "parcalar": {}})");
+  EXPECT_NEAR(bul(oku::oku(step), "Sac 10 mm - 6061").net_kg.value(), 10 * 2.7, 1e-9);
 }
 
 TEST_F(StepOku, APlateWeighsTheShopsSteelAndAPartItsOwnMaterial) {
