@@ -44,15 +44,6 @@ bool standartla_adlanir(std::string_view ad) {
   return static_cast<bool>(STANDART.match(ad));
 }
 
-/// The number that a product's id gives. Where the file names the product apart from its id, the id is the number as
-/// written, and digits at its end are no revision: "DP-21" named "Dayanma plakası" is part DP-21. A product of a name
-/// and no id has no number, and is numbered by its whole name: "Support tube", never "Support".
-ParcaNo urun_numarasi(const std::string& urun_adi, const std::string& urun_ismi) {
-  if (urun_adi.empty()) return {ad_temizle(urun_ismi), ""};
-  if (!urun_ismi.empty() || standartla_adlanir(urun_adi)) return {ad_temizle(urun_adi), ""};
-  return parca_no(urun_adi);
-}
-
 Kalem urun_kalemi(const std::string& urun_adi, const std::string& urun_ismi, bool uretilir, int seviye,
                   std::string pos) {
   Kalem kalem{.seviye = seviye, .pos = std::move(pos), .ad = urun_ismi.empty() ? urun_adi : urun_ismi, .birim = "PC"};
@@ -212,6 +203,12 @@ StepYapisi yan_yana(const UrunYapisi& yapi, const std::string& dosya_koku) {
 }
 
 }  // namespace
+
+ParcaNo urun_numarasi(std::string_view urun_adi, std::string_view urun_ismi) {
+  if (urun_adi.empty()) return {ad_temizle(urun_ismi), ""};
+  if (!urun_ismi.empty() || standartla_adlanir(urun_adi)) return {ad_temizle(urun_adi), ""};
+  return parca_no(urun_adi);
+}
 
 ParcaNo dosya_adindan(std::string_view dosya_koku, ParcaNo urun) {
   const std::vector<std::string> parcalar = text::split(dosya_koku, "_");

@@ -29,6 +29,13 @@ std::optional<ParcaNo> revizyonlu_ad(std::string_view ad);
 /// Part number and revision of a product name. A name without a revision gives its first word.
 ParcaNo parca_no(std::string_view ad);
 
+/// The number that a product's id gives (`urun_adi`), beside its name where the file gives one apart from the id
+/// (`urun_ismi`). Where the file names the product apart from its id, the id is the number as written, and digits at
+/// its end are no revision: "DP-21" named "Dayanma plakası" is part DP-21. A product of a name and no id has no
+/// number, and is numbered by its whole name: "Support tube", never "Support". A product whose id is all its name is
+/// numbered by parca_no, unless a standard's designation begins it.
+ParcaNo urun_numarasi(std::string_view urun_adi, std::string_view urun_ismi);
+
 /// The number and revision that a file's name gives what it holds, as step_oku numbers a file's root: files are named
 /// "part number_revision_...", so the number is the stem up to its first "_", and a revision of two digits may follow.
 /// What the stem does not say is taken from `urun`.

@@ -510,6 +510,59 @@ std::vector<xlsx::Sheet> analiz_et(const fs::path& dosya, const fs::path& cikti)
   return xlsx::read(cikti / "rapor.xlsx");
 }
 
+/// Each part takes its number from its own product, which the file's structure gives, never by looking its name up:
+/// products of one name and different ids are as many parts, whether the name is also the id of one (which its name
+/// then numbers) or beside an empty id, each of its own number, and of the same number and name on every road: the
+/// analysis of the file, of what the bridge prepared of it, and of what `kovex kur` built of it.
+TEST_F(KopruKomutu, EachPartTakesItsNumberFromItsOwnProductOnEveryRoad) {
+  ASSERT_EQ(
+      kovex({"kur", os::to_text(test::examples_dir() / "kapakli-tepsi.kovex"), "-o", os::to_text(dir / "kt.step")})
+          .exit_code,
+      0);
+  const std::string yazilan = os::read_file(dir / "kt.step");
+  const std::string tepsi = "PRODUCT('tepsi','Tepsi'", kapak = "PRODUCT('tepsi-kapagi','Tepsi kapağı'";
+  ASSERT_THAT(yazilan, testing::HasSubstr(tepsi));
+  ASSERT_THAT(yazilan, testing::HasSubstr(kapak));
+  using Parcalar = std::vector<std::vector<std::string>>;  ///< Each part's number and name.
+  const struct {
+    const char* ne;
+    std::string tepsi, kapak;
+    Parcalar parcalar;
+  } durumlar[] = {
+      {"names apart from their ids", tepsi, kapak, {{"tepsi", "Tepsi"}, {"tepsi-kapagi", "Tepsi kapağı"}}},
+      {"one name, two ids", tepsi, "PRODUCT('TK-2','Tepsi'", {{"tepsi", "Tepsi (tepsi)"}, {"TK-2", "Tepsi (TK-2)"}}},
+      {"one name, the id of one and beside the id of the other",
+       "PRODUCT('Tepsi','Tepsi'",
+       "PRODUCT('Tepsi_1','Tepsi'",
+       {{"Tepsi", "Tepsi"}, {"Tepsi_1", "Tepsi (Tepsi_1)"}}},
+      {"one name, beside an id and beside none",
+       tepsi,
+       "PRODUCT('','Tepsi'",
+       {{"tepsi", "Tepsi (tepsi)"}, {"Tepsi", "Tepsi"}}},
+  };
+  const std::string ithal = R"({"ozellikler": [{"id": "s", "tur": "step", "kaynak": "kt.step"}]})";
+  for (const auto& durum : durumlar) {
+    SCOPED_TRACE(durum.ne);
+    const fs::path yer = dir / "yollar";
+    os::discard(yer);
+    const fs::path step =
+        write("yollar/ice/kt.step", text::replace(text::replace(yazilan, tepsi, durum.tepsi), kapak, durum.kapak));
+    const os::RunResult kopru = kovex({"kopru", os::to_text(step), "-o", os::to_text(yer / "h")});
+    ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
+    const os::RunResult kur =
+        kovex({"kur", os::to_text(write("yollar/m.kovex", ithal)), "-o", os::to_text(yer / "kur.step")});
+    ASSERT_EQ(kur.exit_code, 0) << kur.out;
+    for (const fs::path& dosya : {step, yer / "h" / "kt.step", yer / "kur.step"}) {
+      Parcalar parcalar;
+      for (const auto& s :
+           satirlar(analiz_et(dosya, yer / ("rapor-" + os::to_text(dosya.parent_path().filename()))), "BOM Ağacı")) {
+        if (s.size() > 3 && s[1] == "1") parcalar.push_back({s[3], text::trim(s[0])});
+      }
+      EXPECT_EQ(parcalar, durum.parcalar) << dosya;
+    }
+  }
+}
+
 /// A welded frame that Kovex writes as one solid, with no record of its members, reaches the shop as the bars that
 /// its members are cut from, whether the analysis reads its STEP alone or the bridge prepares it first: a rectangle
 /// of angle, whose sharp heels its faces take for a bent sheet, and a railing of round tube, which they take for one

@@ -73,15 +73,17 @@ void Hazirlik::kayit_adlari() {
 
 /// Library parts of one name and different numbers ("Delikli plaka" as delikli1 and as delikli2) are different
 /// parts: each takes its number beside its name, so that neither the sub-assemblies below nor the analysis, which
-/// knows parts by their names, takes them for one.
+/// knows parts by their names, takes them for one. A part that its name numbers, with no number or with its name as
+/// its number, is another than one of another number under that name, and keeps its name.
 void Hazirlik::ayni_adli_parcalari_ayir() {
+  const auto adindan = [](const Kati& kati) { return kati.no.empty() || kati.no == *kati.kayit_adi; };
   std::map<std::string, std::set<std::string>> numaralar;
   for (const Kati& kati : katilar_) {
-    if (kati.kayit_adi && !kati.no.empty()) numaralar[*kati.kayit_adi].insert(kati.no);
+    if (kati.kayit_adi) numaralar[*kati.kayit_adi].insert(adindan(kati) ? "" : kati.no);
   }
   std::map<std::string, std::string> yeni_adlar;
   for (Kati& kati : katilar_) {
-    if (!kati.kayit_adi || kati.no.empty() || numaralar[*kati.kayit_adi].size() < 2) continue;
+    if (!kati.kayit_adi || adindan(kati) || numaralar[*kati.kayit_adi].size() < 2) continue;
     const std::string anahtar = *kati.kayit_adi + '\n' + kati.no;
     auto [yer, yeni] = yeni_adlar.try_emplace(anahtar);
     if (yeni) yer->second = uret(fmt::format("{} ({})", *kati.kayit_adi, kati.no), /*listele=*/false);

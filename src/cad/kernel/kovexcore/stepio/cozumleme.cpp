@@ -10,8 +10,6 @@
 #include <STEPControl_Reader.hxx>
 #include <Standard_Failure.hxx>
 #include <Standard_Type.hxx>
-#include <StepBasic_Product.hxx>
-#include <StepData_StepModel.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
@@ -29,7 +27,6 @@
 
 #include "base/log.h"
 #include "base/os/files.h"
-#include "base/text.h"
 #include "cad/kernel/kovexaktarim/kovexaktarim.h"
 #include "cad/kernel/kovexcore/temel.h"
 #include "geometry/sheetgeom/sheetgeom.h"
@@ -58,27 +55,6 @@ std::string adi(const TDF_Label& etiket) {
   Handle(TDataStd_Name) ad;
   if (!etiket.FindAttribute(TDataStd_Name::GetID(), ad)) return {};
   return TCollection_AsciiString(ad->Get()).ToCString();
-}
-
-/// The ids of the products that the file names apart from their ids, by the name that the kernel gives their labels
-/// (the product's name, its id where it has none). A product of no id is numbered by its name as written, as the
-/// analysis numbers it. A name that products of different ids share gives none.
-std::unordered_map<std::string, std::string> urun_numaralari(const Handle(StepData_StepModel) & model) {
-  std::unordered_map<std::string, std::string> numaralar;
-  std::unordered_set<std::string> paylasilan;
-  if (model.IsNull()) return numaralar;
-  for (int i = 1; i <= model->NbEntities(); ++i) {
-    const auto urun = Handle(StepBasic_Product)::DownCast(model->Value(i));
-    if (urun.IsNull() || urun->Id().IsNull() || urun->Name().IsNull()) continue;
-    const std::string ad = text::trim(urun->Name()->ToCString());
-    const std::string kimlik = text::trim(urun->Id()->ToCString());
-    if (ad.empty() || kimlik == ad) continue;
-    const std::string id = kimlik.empty() ? ad : kimlik;
-    const auto [yer, yeni] = numaralar.try_emplace(ad, id);
-    if (!yeni && yer->second != id) paylasilan.insert(ad);
-  }
-  for (const std::string& ad : paylasilan) numaralar.erase(ad);
-  return numaralar;
 }
 
 /// A placement in an assembly of the kernel's document: the product placed, where, and the definition that the
@@ -159,7 +135,6 @@ std::pair<step::VarlikNo, std::vector<Bilesen>> planin_bilesenleri(const TDF_Lab
 struct Gezgin {
   const YerlesimPlani* plan = nullptr;
   const CekirdekKayitlari* kayitlar = nullptr;
-  std::unordered_map<std::string, std::string> numaralar;  ///< urun_numaralari of the file.
   std::vector<AdliKati> parcalar;
   std::vector<KatiKaynagi> kaynaklar;  ///< Where the kernel found each part, in the same order.
   int ornek = 0;
@@ -195,12 +170,10 @@ struct Gezgin {
     // Files do place parts mirrored or scaled, which the kernel would otherwise refuse.
     sekil.Move(yer, /*theRaiseExc=*/false);
     const std::string ad = adi(etiket);
-    const auto no = numaralar.find(text::trim(ad));
-    const std::string numara = no == numaralar.end() ? "" : no->second;
     ++ornek;
     const Sekiller bulunan = katilar(sekil);
-    for (const TopoDS_Shape& kati : bulunan) parcalar.push_back({ad, kati, ornek, numara});
-    if (bulunan.empty() && icerir(sekil, TopAbs_FACE)) parcalar.push_back({ad, sekil, 0, numara});
+    for (const TopoDS_Shape& kati : bulunan) parcalar.push_back({ad, kati, ornek});
+    if (bulunan.empty() && icerir(sekil, TopAbs_FACE)) parcalar.push_back({ad, sekil, 0});
     kaynaklar.resize(parcalar.size(), kaynak);
   }
 };
@@ -247,12 +220,11 @@ CekirdekOkumasi step_adli_oku(const fs::path& yol, const YerlesimPlani* plan = n
   TDF_LabelSequence kokler;
   XCAFDoc_DocumentTool::ShapeTool(belge->Main())->GetFreeShapes(kokler);
   const CekirdekKayitlari kayitlar(okuyucu.ChangeReader());
-  Gezgin gezgin{.plan = plan, .kayitlar = &kayitlar, .numaralar = urun_numaralari(okuyucu.ChangeReader().StepModel())};
+  Gezgin gezgin{.plan = plan, .kayitlar = &kayitlar};
   for (const TDF_Label& kok : kokler) gezgin.gez(kok, {}, 0);
   if (!gezgin.hepsi_acildi()) throw PlanTutmadi{};
   if (gezgin.parcalar.empty()) throw geometri_yok(yol);
-  std::string uyusmazlik =
-      yapiya_gore_adlandir(*step::varliklar_oku(yol), kayitlar, gezgin.numaralar, gezgin.parcalar, gezgin.kaynaklar);
+  std::string uyusmazlik = yapiya_gore_adlandir(*step::varliklar_oku(yol), kayitlar, gezgin.parcalar, gezgin.kaynaklar);
 
   Sekiller sekiller;
   for (const AdliKati& parca : gezgin.parcalar) sekiller.push_back(parca.kati);

@@ -19,7 +19,9 @@
 namespace morvel::kovexcore {
 namespace {
 
-constexpr int STEP_DISK_SURUM = 2;
+/// Raised whenever a reading would give a kept record other parts, names or numbers: records of an older reading are
+/// read again.
+constexpr int STEP_DISK_SURUM = 3;
 constexpr std::size_t STEP_DISK_SINIR = 4;  ///< Records kept in a folder.
 
 /// A temporary file older than this was left by a writer that died.

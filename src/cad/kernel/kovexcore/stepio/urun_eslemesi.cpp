@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "base/text.h"
+#include "okuyucu/step/step.h"
 #include "okuyucu/step/urun_sekli.h"
 #include "okuyucu/step/urun_yapisi.h"
 
@@ -43,10 +43,14 @@ std::unordered_map<VarlikNo, std::vector<VarlikNo>> sahipleri(const OrderedMap<V
 }
 
 /// The name that the kernel gives a product: its name, else its id.
-std::string urun_adi(const step::UrunYapisi& yapi, VarlikNo tanim) {
-  const step::Tanim* bulunan = yapi.tanimlar.find(tanim);
-  if (!bulunan) return {};
-  return bulunan->urun_ismi.empty() ? bulunan->urun_adi : bulunan->urun_ismi;
+std::string urun_adi(const step::Tanim& tanim) { return tanim.urun_ismi.empty() ? tanim.urun_adi : tanim.urun_ismi; }
+
+/// The part's number where the file names its product apart from its id, as the analysis numbers the product. Where
+/// the id is all that the product is called, there is none: its name numbers it wherever it is read, as the analysis
+/// numbers a name among the others of its file.
+std::string urun_no(const step::Tanim& tanim) {
+  if (tanim.urun_ismi.empty() && !tanim.urun_adi.empty()) return {};
+  return step::urun_numarasi(tanim.urun_adi, tanim.urun_ismi).no;
 }
 
 /// The definitions that some assembly of the file places.
@@ -64,11 +68,9 @@ std::string kayit(const step::VarlikTablosu& tablo, VarlikNo no) { return fmt::f
 /// the two readings do not meet.
 class Eslestirme {
  public:
-  Eslestirme(const step::VarlikTablosu& tablo, const CekirdekKayitlari& kayitlar,
-             const std::unordered_map<std::string, std::string>& numaralar, std::vector<AdliKati>& parcalar)
+  Eslestirme(const step::VarlikTablosu& tablo, const CekirdekKayitlari& kayitlar, std::vector<AdliKati>& parcalar)
       : tablo_(tablo),
         kayitlar_(kayitlar),
-        numaralar_(numaralar),
         parcalar_(parcalar),
         sekiller_(step::urun_sekilleri(tablo)),
         sahipler_(sahipleri(sekiller_)),
@@ -103,8 +105,13 @@ class Eslestirme {
     }
     bulunanlar_.insert(*tanim);
     // The kernel's name is that of one product: where it made the shape of others too, or of another product than
-    // the one whose shape holds the solid, the structure's product names the part.
-    if (cekirdegin.size() != 1 || cekirdegin.front() != *tanim) adlandir(parca, *tanim);
+    // the one whose shape holds the solid, the structure's product names the part. Its number is the product's
+    // always: products of one name may differ in their ids.
+    if (cekirdegin.size() != 1 || cekirdegin.front() != *tanim) {
+      adlandir(parca, *tanim);
+    } else {
+      numarala(parca, *tanim);
+    }
     return {};
   }
 
@@ -141,14 +148,18 @@ class Eslestirme {
 
  private:
   void adlandir(AdliKati& parca, VarlikNo tanim) const {
-    parca.ad = urun_adi(yapi_, tanim);
-    const auto no = numaralar_.find(text::trim(parca.ad));
-    parca.no = no == numaralar_.end() ? "" : no->second;
+    const step::Tanim* bulunan = yapi_.tanimlar.find(tanim);
+    parca.ad = bulunan ? urun_adi(*bulunan) : "";
+    numarala(parca, tanim);
+  }
+
+  void numarala(AdliKati& parca, VarlikNo tanim) const {
+    const step::Tanim* bulunan = yapi_.tanimlar.find(tanim);
+    parca.no = bulunan ? urun_no(*bulunan) : "";
   }
 
   const step::VarlikTablosu& tablo_;
   const CekirdekKayitlari& kayitlar_;
-  const std::unordered_map<std::string, std::string>& numaralar_;
   std::vector<AdliKati>& parcalar_;
   const OrderedMap<VarlikNo, step::UrunSekli> sekiller_;
   const std::unordered_map<VarlikNo, std::vector<VarlikNo>> sahipler_;
@@ -234,9 +245,8 @@ std::optional<VarlikNo> CekirdekKayitlari::kullanimin_tanimi(const TopoDS_Shape&
 }
 
 std::string yapiya_gore_adlandir(const step::VarlikTablosu& tablo, const CekirdekKayitlari& kayitlar,
-                                 const std::unordered_map<std::string, std::string>& numaralar,
                                  std::vector<AdliKati>& parcalar, const std::vector<KatiKaynagi>& kaynaklar) {
-  Eslestirme eslestirme(tablo, kayitlar, numaralar, parcalar);
+  Eslestirme eslestirme(tablo, kayitlar, parcalar);
   if (eslestirme.urunsuz()) return {};
   for (std::size_t i = 0; i < kaynaklar.size(); ++i) {
     if (std::string neden = eslestirme.parcayi_esle(i, kaynaklar[i]); !neden.empty()) return neden;

@@ -55,11 +55,11 @@ class CekirdekKayitlari {
 /// as the one that the usage which placed it names: where the kernel took a solid for another product's (two products
 /// that share one representation, a product named after something else), the structure's product stands. A product of
 /// the file's roots that the kernel merged with another is added as a copy of that one's solids, as a root holds them
-/// unmoved. `numaralar` gives a product's number by its name. Returns why the two readings cannot be matched: a solid
-/// that the kernel made of no record, a record that no product holds, a solid record of a product that the kernel did
-/// not read; empty where they match. A file that holds no product at all is its solids, as the kernel read them.
+/// unmoved. Each part takes its number from that product, as the analysis numbers it. Returns why the two readings
+/// cannot be matched: a solid that the kernel made of no record, a record that no product holds, a solid record of a
+/// product that the kernel did not read; empty where they match. A file that holds no product at all is its solids, as
+/// the kernel read them.
 std::string yapiya_gore_adlandir(const step::VarlikTablosu& tablo, const CekirdekKayitlari& kayitlar,
-                                 const std::unordered_map<std::string, std::string>& numaralar,
                                  std::vector<AdliKati>& parcalar, const std::vector<KatiKaynagi>& kaynaklar);
 
 }  // namespace morvel::kovexcore

@@ -191,9 +191,9 @@ Sekiller serbest_yuzeyler(const TopoDS_Shape& govde) {
 }
 
 /// A body's product: a part placed from the library under its number and the name of its model, any other record
-/// under its name alone.
+/// under its name alone; a record without a display name, as a product imported unnamed, under its name in its source.
 UrunKimligi kaydin_kimligi(const GovdeKaydi& kayit) {
-  if (kayit.no.empty()) return UrunKimligi::of("", kayit.ad);
+  if (kayit.no.empty()) return UrunKimligi::of("", kayit.ad.empty() ? kayit.ic : kayit.ad);
   return UrunKimligi::of(kayit.no, kayit.ic.empty() ? kayit.ad : kayit.ic);
 }
 
