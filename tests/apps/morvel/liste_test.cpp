@@ -153,24 +153,43 @@ TEST_F(Liste, ACellWithoutAValueOfItsOwnIsRefusedNamingItsRow) {
       {"a quantity merged over the bolts and the nuts", 5, 3,
        [](xlsx::Worksheet& sayfa) { sayfa.merge(xlsx::range("D5:D6")); },
        "HATA Satır 6: miktar birleştirilmiş D5:D6 hücresinin değeri ('4') yalnız ilk satırına ait"},
+      {"the same over a quantity of its own that the merge hides", 5, 3,
+       [](xlsx::Worksheet& sayfa) {
+         sayfa.set({6, 4}, 8);
+         sayfa.merge(xlsx::range("D5:D6"));
+       },
+       "HATA Satır 6: miktar birleştirilmiş D5:D6 hücresinin değeri ('4') yalnız ilk satırına ait"},
       {"a part number merged over the motor and the washers", 7, 1,
        [](xlsx::Worksheet& sayfa) { sayfa.merge(xlsx::range("B7:B8")); },
        "HATA Satır 8: parça no birleştirilmiş B7:B8 hücresinin değeri ('MT-1') yalnız ilk satırına ait"},
       {"a blank level", 6, 0, nullptr, "HATA Satır 7: seviye boş; satır okunmadı"},
   };
+  const auto agirligi = [](const os::RunResult& sonuc) {
+    for (const std::string& satir : text::lines(sonuc.out)) {
+      if (satir.starts_with("Ağırlık")) return satir;
+    }
+    return std::string();
+  };
   for (const auto& [ad, satir, sutun, ek, hata] : durumlar) {
     std::vector<Row> satirlar = cerceve();
     satirlar[satir][sutun] = {};
-    xlsx::Workbook kitap;
-    xlsx::Worksheet& sayfa = kitap.add_sheet("BOM");
-    for (std::size_t no = 0; no < satirlar.size(); ++no) sayfa.set_row(static_cast<int>(no) + 1, satirlar[no]);
-    if (ek) ek(sayfa);
-    kitap.save(dir / "FR-100.xlsx");
-    const os::RunResult sonuc = analiz(dir / "FR-100.xlsx");
+    const auto calistir = [&](bool ekli) {
+      xlsx::Workbook kitap;
+      xlsx::Worksheet& sayfa = kitap.add_sheet("BOM");
+      for (std::size_t no = 0; no < satirlar.size(); ++no) sayfa.set_row(static_cast<int>(no) + 1, satirlar[no]);
+      if (ek && ekli) ek(sayfa);
+      kitap.save(dir / "FR-100.xlsx");
+      return analiz(dir / "FR-100.xlsx");
+    };
+    const os::RunResult bos = calistir(false);
+    const os::RunResult sonuc = calistir(true);
     // Refused as other cells are: the run fails, and the documents are written.
     EXPECT_EQ(sonuc.exit_code, 1) << ad;
     EXPECT_THAT(sonuc.err, HasSubstr(hata)) << ad;
     EXPECT_TRUE(os::is_file(dir / "out/teklif.html")) << ad;
+    // The item goes without that value, as if its cell were empty.
+    EXPECT_FALSE(agirligi(sonuc).empty()) << sonuc.out;
+    EXPECT_EQ(agirligi(sonuc), agirligi(bos)) << ad;
   }
 }
 
