@@ -16,6 +16,7 @@
 #include "cutting/cutgeom/parca.h"
 #include "cutting/cutgeom/yerlesim.h"
 #include "cutting/cutsheet/dwg.h"
+#include "cutting/cutsheet/grup.h"
 #include "cutting/nesting/nesting.h"
 #include "cutting/rasterfit/cokgen.h"
 #include "host/oku/oku.h"
@@ -282,6 +283,11 @@ TEST_F(KesimListesi, NamesThatWouldClashGetASuffix) {
   EXPECT_THAT(adlar(cikti.dosyalar),
               ElementsAre("4711_Kesim_5mm_S235_JR.dxf", "4711_Kesim_5mm_s235_jr_2.dxf", "4711_Parcalar_5mm_S235_JR.dxf",
                           "4711_Parcalar_5mm_s235_jr_2.dxf", "4711_Parca_Katalogu.dxf"));
+  // The catalogue of all groups stacks each group's own, one under the other, a band apart.
+  const auto yukseklik = [](const fs::path& dosya) {
+    return dxffile::bounding_box(dxffile::read(dosya)).value().height();
+  };
+  EXPECT_GE(yukseklik(cikti.dosyalar[4]), yukseklik(cikti.dosyalar[2]) + BANT_ARASI_MM + yukseklik(cikti.dosyalar[3]));
   EXPECT_THAT(adlar(cikti.acinim), ElementsAre("Acinim/5mm S235 JR/1 adet_5mm_S235_JR_A_1.dxf",
                                                "Acinim/5mm S235 JR/1 adet_5mm_S235_JR_a_1_2.dxf"));
 }
