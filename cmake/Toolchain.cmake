@@ -13,6 +13,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   # GCC 12 raises these inside std::string, std::vector and std::optional on correct code.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                       -Wno-stringop-overread)
+  # GCC 12 gives an empty cold part of a function an unwind entry of no length at the start of the next function's,
+  # and the unwinder may find that one and abort instead of unwinding: an exception thrown there ends the program.
+  # Functions are therefore not split into hot and cold parts.
+  add_compile_options(-fno-reorder-blocks-and-partition)
 endif()
 if(MORVEL_WERROR)
   add_compile_options(-Werror)
