@@ -109,6 +109,9 @@ TEST_F(Written, ARangeIsRestyledAcrossTheGapsBetweenRows) {
       EXPECT_EQ(sheet.style({row, column}), Style{.fill = 0x123456}) << row << ',' << column;
   }
   EXPECT_EQ(read_back().front().table(), (std::vector<Row>{{}, {"a"}, {}, {}, {"b"}}));
+  // Another style laid next over the same style is laid as it is.
+  sheet.restyle_range(range("C1:C2"), {.fill = 0x654321});
+  EXPECT_EQ(sheet.style({1, 3}), Style{.fill = 0x654321});
 }
 
 TEST_F(Written, OnlyTheFinalPanesAndFilterReachTheFile) {
