@@ -8,7 +8,6 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
-#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
@@ -16,7 +15,6 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GC_MakeArcOfCircle.hxx>
-#include <GProp_GProps.hxx>
 #include <Geom_Line.hxx>
 #include <Interface_Static.hxx>
 #include <Message.hxx>
@@ -39,6 +37,7 @@
 #include "base/error.h"
 #include "base/number.h"
 #include "base/os/files.h"
+#include "cad/kernel/kovexbase/sekil.h"
 
 namespace morvel::test {
 namespace {
@@ -243,11 +242,7 @@ TopoDS_Shape alansiz_yuzlerle(const TopoDS_Shape& kati, bool silindirde) {
   return sonuc;
 }
 
-double hacim(const TopoDS_Shape& sekil) {
-  GProp_GProps ozellikler;
-  BRepGProp::VolumeProperties(sekil, ozellikler);
-  return ozellikler.Mass();
-}
+double hacim(const TopoDS_Shape& sekil) { return kovexbase::hacim_ozellikleri(sekil).Mass(); }
 
 std::filesystem::path step_yaz(const Urun& urun, const std::filesystem::path& dosya, bool sarili_egriler) {
   sustur();

@@ -48,6 +48,7 @@ TopoDS_Shape bukulu_sac(const BukuluSac& sac);
 /// still closes. The kernel holds such a shell invalid but writes it.
 TopoDS_Shape alansiz_yuzlerle(const TopoDS_Shape& kati, bool silindirde = false);
 
+/// The kernel's volume, negative for a solid turned inside out, integrated as every weight is.
 double hacim(const TopoDS_Shape& sekil);
 
 /// A product of an assembly: a part when it has a shape. Products of one name are one product.

@@ -5,13 +5,11 @@
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
-#include <GProp_GProps.hxx>
 #include <ProjLib.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -23,6 +21,7 @@
 #include "base/os/files.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cad/exchange/kovexbridge/yuzler.h"
+#include "cad/kernel/kovexbase/sekil.h"
 #include "formats/dxffile/dxffile.h"
 #include "geometry/sheetgeom/levha_olculeri.h"
 #include "geometry/sheetgeom/sheetgeom.h"
@@ -94,9 +93,7 @@ bool doluluk_uygun(const TopoDS_Shape& kati, double hacim, const DuzlemYuz& yuz,
   if (tutar(yuz.alan)) return false;  // Short of steel: a wider section would hold still less.
   const std::optional<TopoDS_Face> orta = orta_kesit(kati, yuz, t);
   if (!orta) return false;
-  GProp_GProps ozellikler;
-  BRepGProp::SurfaceProperties(*orta, ozellikler);
-  return uygun(std::abs(ozellikler.Mass()));
+  return uygun(kovexbase::yuzey_alani(*orta));
 }
 
 struct Secim {
@@ -216,9 +213,7 @@ TopoDS_Face kesim_yuzu(const TopoDS_Shape& kati, const DuzlemYuz& ref, double t,
 }  // namespace
 
 std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const double> kalinliklar) {
-  GProp_GProps ozellikler;
-  BRepGProp::VolumeProperties(kati, ozellikler);
-  const double hacim = std::abs(ozellikler.Mass());
+  const double hacim = kovexbase::hacim(kati);
   if (hacim < EN_AZ_HACIM) return std::nullopt;
   const std::vector<DuzlemYuz> yuzler = duzlem_yuzler(kati);
   if (yuzler.size() < 2) return std::nullopt;

@@ -145,6 +145,8 @@ bool ters_el(const GovdeImzasi& a, const GovdeImzasi& b) {
 
 }  // namespace
 
+// A signature only tells copies of a part from other parts, each measured alike, and weighs nothing: the kernel's
+// quicker integration serves, at less than half the time of the precise one.
 GovdeImzasi imza(const TopoDS_Shape& kati) {
   GProp_GProps ozellikler;
   BRepGProp::VolumeProperties(kati, ozellikler);

@@ -11,7 +11,6 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
-#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -316,8 +315,7 @@ bool kaynak_metali(const TopoDS_Shape& parca, const std::vector<Bulunan>& uyeler
   if (degen < 2 || sessiz_levha(parca)) return false;
   double temas = 0;
   for (const TopoDS_Face& yuz : kovexbase::yuzler(parca)) {
-    GProp_GProps ozellik;
-    BRepGProp::SurfaceProperties(yuz, ozellik);
+    const GProp_GProps ozellik = kovexbase::yuzey_ozellikleri(yuz);
     const TopoDS_Vertex orta = BRepBuilderAPI_MakeVertex(ozellik.CentreOfMass());
     if (std::ranges::any_of(uyeler, [&](const Bulunan& u) { return degiyor(orta, u.kati, tol); })) {
       temas += std::abs(ozellik.Mass());

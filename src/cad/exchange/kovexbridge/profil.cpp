@@ -5,7 +5,6 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
-#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
@@ -355,8 +354,7 @@ std::optional<ProfilKaydi> eksenle_tani(const TopoDS_Shape& kati, const Tanima& 
 }  // namespace
 
 std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3) {
-  GProp_GProps ozellikler;
-  BRepGProp::VolumeProperties(kati, ozellikler);
+  const GProp_GProps ozellikler = kovexbase::hacim_ozellikleri(kati);
   const double v = std::abs(ozellikler.Mass());
   if (v < EN_AZ_HACIM) return std::nullopt;
 
@@ -370,8 +368,7 @@ std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk
 }
 
 std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3, const gp_Dir& eksen) {
-  GProp_GProps ozellikler;
-  BRepGProp::VolumeProperties(kati, ozellikler);
+  const GProp_GProps ozellikler = kovexbase::hacim_ozellikleri(kati);
   const double v = std::abs(ozellikler.Mass());
   if (v < EN_AZ_HACIM) return std::nullopt;
   const gp_Ax3 cerceve(gp::Origin(), eksen);

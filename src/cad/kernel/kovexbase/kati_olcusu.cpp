@@ -1,7 +1,6 @@
 // The four process-wide caches of per-solid measurements.
 #include "cad/kernel/kovexbase/kati_olcusu.h"
 
-#include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <algorithm>
 #include <cmath>
@@ -29,8 +28,7 @@ bool eksenleri_korur(const Matris& matris) {
 }
 
 KutleCifti kutle_olc(const TopoDS_Shape& kati) {
-  GProp_GProps ozellikler;
-  BRepGProp::VolumeProperties(kati, ozellikler);
+  const GProp_GProps ozellikler = hacim_ozellikleri(kati);
   return {std::abs(ozellikler.Mass()), vec3(ozellikler.CentreOfMass())};
 }
 

@@ -7,7 +7,6 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
-#include <GProp_GProps.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -33,21 +32,23 @@ std::size_t say(const TopoDS_Shape& sekil, TopAbs_ShapeEnum tur) {
 
 }  // namespace
 
-double isaretli_hacim(const TopoDS_Shape& sekil) {
-  if (sekil.IsNull()) return 0;
+GProp_GProps hacim_ozellikleri(const TopoDS_Shape& sekil) {
   GProp_GProps ozellikler;
-  BRepGProp::VolumeProperties(sekil, ozellikler);
-  return ozellikler.Mass();
+  if (!sekil.IsNull()) BRepGProp::VolumeProperties(sekil, ozellikler, OLCU_DUYARLIGI);
+  return ozellikler;
 }
+
+GProp_GProps yuzey_ozellikleri(const TopoDS_Shape& sekil) {
+  GProp_GProps ozellikler;
+  if (!sekil.IsNull()) BRepGProp::SurfaceProperties(sekil, ozellikler, OLCU_DUYARLIGI);
+  return ozellikler;
+}
+
+double isaretli_hacim(const TopoDS_Shape& sekil) { return hacim_ozellikleri(sekil).Mass(); }
 
 double hacim(const TopoDS_Shape& sekil) { return std::abs(isaretli_hacim(sekil)); }
 
-double yuzey_alani(const TopoDS_Shape& sekil) {
-  if (sekil.IsNull()) return 0;
-  GProp_GProps ozellikler;
-  BRepGProp::SurfaceProperties(sekil, ozellikler);
-  return std::abs(ozellikler.Mass());
-}
+double yuzey_alani(const TopoDS_Shape& sekil) { return std::abs(yuzey_ozellikleri(sekil).Mass()); }
 
 // Each face is checked on a thread of its own. The kernel compares each wire of a face with every other, so that a
 // plate with thousands of holes would take longer to check than to cut: such a body is checked in pieces, and whatever

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -25,6 +26,18 @@ struct SekilOzeti {
 struct AyniSekil {
   bool operator()(const TopoDS_Shape& a, const TopoDS_Shape& b) const { return a.IsSame(b); }
 };
+
+/// The relative precision to which the kernel integrates a body's volume and the area of its faces. A weight is
+/// quoted to a gram and a price to a cent, so the figure must hold well under 1e-4 of itself; the kernel's integration
+/// with no precision stated takes a fixed number of points per face, and on faces bounded by spline curves it is off
+/// by as much as a percent.
+inline constexpr double OLCU_DUYARLIGI = 1e-6;
+
+/// A body's volume, centre of mass and inertia, integrated to `OLCU_DUYARLIGI`: what any weight is taken from.
+GProp_GProps hacim_ozellikleri(const TopoDS_Shape& sekil);
+
+/// The area of a body's faces, their centre and inertia, integrated to `OLCU_DUYARLIGI`.
+GProp_GProps yuzey_ozellikleri(const TopoDS_Shape& sekil);
 
 /// The volume in mm³, negative for a solid that is turned inside out.
 double isaretli_hacim(const TopoDS_Shape& sekil);

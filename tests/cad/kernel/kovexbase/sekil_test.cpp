@@ -1,7 +1,18 @@
 // Shape helpers, the caches, and measurements carried from a geometry to its placed copies.
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
 #include <TopoDS_Builder.hxx>
+#include <array>
+#include <cmath>
 #include <numbers>
 #include <thread>
 #include <vector>
@@ -38,6 +49,50 @@ TEST(Sekil, ACubeHasTwelveEdgesAndNoBodyHasNothing) {
   EXPECT_EQ(kati_sayisi(yok) + tekil_kenarlar(yok).size() + cocuklar(yok).size(), 0u);
   EXPECT_TRUE(kutu(yok).IsVoid() && eniyi_kutu(yok).IsVoid());
   EXPECT_FALSE(gecerli(yok));
+}
+
+/// The area a closed polynomial spline in the XY plane encloses, by Green's theorem: on each knot span x·y′ − y·x′ is
+/// a polynomial of degree 2p − 1 at most, which Gauss–Legendre's five points integrate exactly up to p = 5.
+double kapali_egri_alani(const Geom_BSplineCurve& egri) {
+  constexpr std::array<double, 5> NOKTA = {0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640,
+                                           0.9061798459386640};
+  constexpr std::array<double, 5> AGIRLIK = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
+                                             0.2369268850561891, 0.2369268850561891};
+  double alan = 0;
+  for (int dugum = egri.FirstUKnotIndex(); dugum < egri.LastUKnotIndex(); ++dugum) {
+    const double yari = (egri.Knot(dugum + 1) - egri.Knot(dugum)) / 2;
+    for (std::size_t i = 0; i < NOKTA.size(); ++i) {
+      gp_Pnt p;
+      gp_Vec d;
+      egri.D1(egri.Knot(dugum) + yari * (1 + NOKTA[i]), p, d);
+      alan += AGIRLIK[i] * yari * (p.X() * d.Y() - p.Y() * d.X()) / 2;
+    }
+  }
+  return std::abs(alan);
+}
+
+TEST(Sekil, ASplineFacedPlateWeighsItsExactVolume) {
+  // A 1.6 mm plate cut by a curved slot, every face of it a spline surface, as some exporters write a sheet part: the
+  // kernel's integration with no precision stated makes it 2 % lighter.
+  constexpr double KENAR = 20, T = 1.6;
+  constexpr int NOKTALAR = 24;
+  const Handle(TColgp_HArray1OfPnt) noktalar = new TColgp_HArray1OfPnt(1, NOKTALAR + 1);
+  for (int k = 0; k < NOKTALAR; ++k) {
+    const double aci = 2 * std::numbers::pi * k / NOKTALAR;
+    const double r = 3 + std::cos(3 * aci);
+    noktalar->SetValue(k + 1, gp_Pnt(KENAR / 2 + 2 * r * std::cos(aci), KENAR / 2 + r * std::sin(aci), -1));
+  }
+  noktalar->SetValue(NOKTALAR + 1, noktalar->Value(1));
+  GeomAPI_Interpolate egri(noktalar, /*PeriodicFlag=*/false, 1e-7);
+  egri.Perform();
+  const TopoDS_Wire tel = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(egri.Curve()).Edge()).Wire();
+  const TopoDS_Shape yarik = BRepPrimAPI_MakePrism(BRepBuilderAPI_MakeFace(tel, true).Face(), gp_Vec(0, 0, T + 2));
+  const TopoDS_Shape levha = BRepAlgoAPI_Cut(BRepPrimAPI_MakeBox(KENAR, KENAR, T).Shape(), yarik).Shape();
+  const TopoDS_Shape kati = BRepBuilderAPI_NurbsConvert(levha).Shape();
+
+  const double tam = (KENAR * KENAR - kapali_egri_alani(*egri.Curve())) * T;
+  KonumHavuzu havuz;
+  EXPECT_NEAR(kati_kutle(kati, havuz).hacim, tam, OLCU_DUYARLIGI * tam);
 }
 
 TEST(Sekil, TheDisplayDeflectionGrowsWithTheBody) {

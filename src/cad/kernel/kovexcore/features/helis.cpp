@@ -33,6 +33,7 @@ struct Sarim {
   bool sol = false;
 };
 
+/// Only where the coil starts: the kernel's quicker integration serves.
 gp_Pnt agirlik_merkezi(const TopoDS_Face& yuz) {
   GProp_GProps ozellikler;
   BRepGProp::SurfaceProperties(yuz, ozellikler);

@@ -2,10 +2,10 @@
 #include "cad/kernel/kovexcore/mesh/ag_kayitlari.h"
 
 #include <BRepAdaptor_Curve.hxx>
-#include <BRepGProp.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
 #include <GProp_GProps.hxx>
 
+#include "cad/kernel/kovexbase/sekil.h"
 #include "cad/kernel/kovexcore/solid/yuz_bul.h"
 
 namespace morvel::kovexcore {
@@ -22,8 +22,7 @@ Affine3 afin(const Matris& matris) {
 }
 
 YuzOlcusu yuz_olc(const TopoDS_Face& yuz) {
-  GProp_GProps ozellikler;
-  BRepGProp::SurfaceProperties(yuz, ozellikler);
+  const GProp_GProps ozellikler = kovexbase::yuzey_ozellikleri(yuz);
   const std::optional<YuzDuzlemi> duz = yuz_duzlemi(yuz);
   if (!duz) return {ozellikler.Mass(), std::nullopt};
   const gp_Ax3& eksen = duz->duzlem.Position();

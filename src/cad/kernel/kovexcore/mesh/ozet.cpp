@@ -1,7 +1,6 @@
 // Body summaries: measured directly, or added up from solids.
 #include "cad/kernel/kovexcore/mesh/ozet.h"
 
-#include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 #include <algorithm>
@@ -95,8 +94,7 @@ double yogunluk_kg_mm3(std::optional<double> yogunluk) {
 }
 
 GovdeOzeti ozet_dogrudan(const TopoDS_Shape& govde, double kg_mm3) {
-  GProp_GProps kutle;
-  BRepGProp::VolumeProperties(govde, kutle);
+  const GProp_GProps kutle = hacim_ozellikleri(govde);
   const Bnd_Box sinir = eniyi_kutu(govde);
   return ozet_sozlugu(govde, kg_mm3, {std::abs(kutle.Mass()), vec3(kutle.CentreOfMass())}, yuzey_alani(govde),
                       {vec3(sinir.CornerMin()), vec3(sinir.CornerMax())});

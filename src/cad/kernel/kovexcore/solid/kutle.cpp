@@ -1,7 +1,6 @@
 // Volume, area, box and inertia from the kernel.
 #include "cad/kernel/kovexcore/solid/kutle.h"
 
-#include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
 #include <cmath>
@@ -59,8 +58,7 @@ KutleOzellikleri kaydet(const TopoDS_Shape& sekil, const GProp_GProps& ozellikle
 
 KutleOzellikleri kutle_ozellikleri(const TopoDS_Shape& sekil, std::optional<double> yogunluk) {
   const double kg_mm3 = kg_mm3_of(yogunluk);
-  GProp_GProps ozellikler;
-  BRepGProp::VolumeProperties(sekil, ozellikler);
+  const GProp_GProps ozellikler = kovexbase::hacim_ozellikleri(sekil);
   const double hacim_mm3 = std::abs(ozellikler.Mass());
   KutleOzellikleri kutle = kaydet(sekil, ozellikler, hacim_mm3, hacim_mm3 * kg_mm3, kg_mm3);
   kutle.yogunluk = num::round(kg_mm3 * KG_MM3, BASAMAK);
@@ -80,8 +78,7 @@ KutleOzellikleri kutle_ozellikleri(const TopoDS_Shape& sekil, std::span<const Go
   GProp_GProps toplam;
   double hacim_mm3 = 0;
   for (std::size_t i = 0; i < katilar.size(); ++i) {
-    GProp_GProps kati;
-    BRepGProp::VolumeProperties(katilar[i], kati);
+    const GProp_GProps kati = kovexbase::hacim_ozellikleri(katilar[i]);
     const int no = esleme.numaralar[i];
     toplam.Add(kati, no == ADSIZ_GOVDE ? kg_mm3 : esleme.govdeler[static_cast<std::size_t>(no)].kg_mm3);
     hacim_mm3 += std::abs(kati.Mass());
