@@ -217,19 +217,24 @@ BukumBilgisi step_bukum_aktar(const std::filesystem::path& dxf_dosyasi, const st
                               BukumBilgisi bukum, double tol_mm, std::optional<double> k,
                               const sheetgeom::ModelTanigi& tanik) {
   using Saclar = std::shared_ptr<const std::vector<SacGeometri>>;
-  static Cache<std::tuple<std::string, std::optional<double>, bool>, Saclar> modeller(kSaklananModeller);
+  // The sheets are kept by everything that reaches them: the model's bytes, the K factor and, where a witness reads
+  // the model, what reaches its answer (none without one).
+  static Cache<std::tuple<std::string, std::optional<double>, std::optional<std::string>>, Saclar> modeller(
+      kSaklananModeller);
   const auto parca = cutgeom::parca_geometri(dxf_dosyasi);
   if (!parca) return bukum;
-  std::string ozet;
+  const auto oku = [&] {
+    return std::make_shared<const std::vector<SacGeometri>>(bukumlu_saclar(stp_dosyasi, k, tanik));
+  };
+  // A witness that does not say what reaches its answer is asked every time.
+  if (tanik && !tanik.anahtar) return acinimdan_aktar(*parca, *oku(), std::move(bukum), tol_mm);
+  std::tuple<std::string, std::optional<double>, std::optional<std::string>> anahtar;
   try {
-    ozet = content_digest(stp_dosyasi);
-  } catch (const Error&) {  // A model that cannot be read transfers nothing.
+    anahtar = {content_digest(stp_dosyasi), k, tanik ? std::optional(tanik.anahtar(stp_dosyasi)) : std::nullopt};
+  } catch (const Error&) {  // A model, or its side file, that cannot be read transfers nothing.
     return bukum;
   }
-  const Saclar saclar = modeller.get_or_compute({std::move(ozet), k, static_cast<bool>(tanik)}, [&] {
-    return std::make_shared<const std::vector<SacGeometri>>(bukumlu_saclar(stp_dosyasi, k, tanik));
-  });
-  return acinimdan_aktar(*parca, *saclar, std::move(bukum), tol_mm);
+  return acinimdan_aktar(*parca, *modeller.get_or_compute(std::move(anahtar), oku), std::move(bukum), tol_mm);
 }
 
 }  // namespace morvel::bukum

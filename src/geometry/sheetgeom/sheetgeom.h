@@ -2,6 +2,7 @@
 // and bend lines of plates, and the section of round tubes. Coordinates are taken as millimetres as they are written.
 #pragma once
 
+#include <concepts>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -176,7 +177,25 @@ struct ModelKatilari {
 /// or through the bridge. `yuzler_yetmez` says whether the faces fail to settle some solid (yuzler_yetmez). No value
 /// where the lone file is read by the faces as model_katilari reads them. The host gives it, since the kernel runs in
 /// another program.
-using ModelTanigi = std::function<std::optional<ModelKatilari>(const std::filesystem::path& model, bool yuzler_yetmez)>;
+struct ModelTanigi {
+  using Okuma = std::function<std::optional<ModelKatilari>(const std::filesystem::path& model, bool yuzler_yetmez)>;
+  /// What reaches the witness's answer for `model` beyond the model's bytes and the K factor: the settings that it was
+  /// made with and the model's side file, as a text. A reader that keeps what it made of an answer keys it by this.
+  using Anahtar = std::function<std::string(const std::filesystem::path& model)>;
+
+  ModelTanigi() = default;
+  /// A witness without `anahtar` does not say what reaches its answer, so nothing made of its answers is kept.
+  template <std::convertible_to<Okuma> F>
+  ModelTanigi(F okuma, Anahtar anahtar = {}) : oku(std::move(okuma)), anahtar(std::move(anahtar)) {}
+
+  explicit operator bool() const { return static_cast<bool>(oku); }
+  std::optional<ModelKatilari> operator()(const std::filesystem::path& model, bool yuzler_yetmez) const {
+    return oku(model, yuzler_yetmez);
+  }
+
+  Okuma oku;
+  Anahtar anahtar;
+};
 
 /// The solids of a model that may be used, as katilari_oku reads them, or as `tanik` reads the model where a lone STEP
 /// file of it is not read by its faces alone; none and no damage for a file that holds no record at all, which is no

@@ -103,7 +103,8 @@ std::optional<sheetgeom::ModelKatilari> model_tanigi(const fs::path& model, bool
 }
 
 sheetgeom::ModelTanigi model_tanigi(const Json& ayarlar) {
-  return [&ayarlar](const fs::path& model, bool yuzler_yetmez) { return model_tanigi(model, yuzler_yetmez, ayarlar); };
+  return {[&ayarlar](const fs::path& model, bool yuzler_yetmez) { return model_tanigi(model, yuzler_yetmez, ayarlar); },
+          [&ayarlar](const fs::path& model) { return okuma_anahtari(model, ayarlar); }};
 }
 
 }  // namespace morvel::oku

@@ -55,7 +55,8 @@ Bom kitaplarla_oku(tablo::Kitaplar& kitaplar, const std::filesystem::path& yol, 
 std::optional<sheetgeom::ModelKatilari> model_tanigi(const std::filesystem::path& model, bool yuzler_yetmez,
                                                      const Json& ayarlar);
 
-/// model_tanigi with the job's settings bound, as the analysis takes its witness. `ayarlar` must outlive it.
+/// model_tanigi with the job's settings bound, as the analysis takes its witness, named by everything that its reading
+/// of a model depends on beside the model's bytes. `ayarlar` must outlive it.
 sheetgeom::ModelTanigi model_tanigi(const Json& ayarlar);
 
 /// Reads a workbook as the automatic recognition guessed it: the chosen sheet under a draft profile, with the columns

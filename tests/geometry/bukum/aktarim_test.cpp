@@ -88,6 +88,41 @@ TEST_F(Aktarim, ABracketKeepsItsBendFromTheModelToTheDxf) {
   EXPECT_NEAR(bilgi.cizgiler[0].uzunluk(), 100, 1e-6);
 }
 
+/// Two witnesses that answer differently for one model at one K factor, as two jobs of one process with different
+/// settings have, each give their own answer; so does a witness that does not say what reaches its answer.
+TEST_F(Aktarim, ATransferIsKeptByEveryInputOfItsWitness) {
+  const auto model = test::step_yaz({"U", test::bukulu_sac({.kollar = {45, 35}, .acilar = {90}})}, dir / "U.step");
+  const SacGeometri acinim = sheetgeom::katilar(model, 0.5).values().at(0).value();
+  const fs::path kontur = sheetgeom::dxf_yaz(acinim, dir / "U.dxf");
+  // A witness whose flat pattern bends the sheet by `aci`.
+  const auto tanik = [&](double aci, sheetgeom::ModelTanigi::Anahtar anahtar) {
+    SacGeometri cizilen = acinim;
+    cizilen.bukum_cizgileri.at(0).aci = aci;
+    const fs::path dxf = sheetgeom::dxf_yaz(cizilen, dir / fmt::format("{}", aci) / "U.dxf");
+    return sheetgeom::ModelTanigi(
+        [=](const fs::path&, bool) {
+          sheetgeom::ModelKatilari okunan;
+          okunan.katilar.set("U",
+                             SacGeometri{.ad = "U", .kalinlik = 2, .en = acinim.en, .boy = acinim.boy, .bukum = 1});
+          okunan.acinimlar.set("U", dxf);
+          return std::optional(okunan);
+        },
+        std::move(anahtar));
+  };
+  const auto anahtar = [](std::string metin) { return [metin](const fs::path&) { return metin; }; };
+  // A witness that names the same inputs as an earlier one is taken at its word: the earlier answer is kept.
+  const std::pair<sheetgeom::ModelTanigi, double> taniklar[] = {{tanik(90, anahtar("ayarlar A")), 90},
+                                                                {tanik(60, anahtar("ayarlar B")), 60},
+                                                                {tanik(45, anahtar("ayarlar A")), 90},
+                                                                {tanik(45, {}), 45},
+                                                                {tanik(30, {}), 30}};
+  for (std::size_t i = 0; i < std::size(taniklar); ++i) {
+    const auto bilgi = step_bukum_aktar(kontur, model, {}, AKTARIM_PAYI_MM, 0.5, taniklar[i].first);
+    ASSERT_EQ(bilgi.cizgiler.size(), 1u) << i;
+    EXPECT_EQ(bilgi.cizgiler[0].aci, taniklar[i].second) << i;
+  }
+}
+
 TEST_F(Aktarim, AWitnessThatCannotReadTheModelTransfersNothingAndAFaultOfItsOwnFailsTheJob) {
   const auto model = test::step_yaz({"Z", test::bukulu_sac({.kollar = {40, 25}, .acilar = {90}})}, dir / "Z.step");
   const fs::path dxf = save(test::plate(62.7, 100));

@@ -147,6 +147,8 @@ TEST_F(StepOku, AListsModelIsReadAgainWhenWhatItsReadingDependsOnChanges) {
   };
   int kopya = 0;
   std::vector<std::pair<std::string, double>> okunanlar;
+  // The witness that a job is given names the same inputs, for the readers that keep what they make of its answers.
+  std::vector<std::string> anahtarlar;
   const auto yeniden_okunur = [&](std::string_view neden) {
     const fs::path yeni = dir / fmt::format("kopya{}.step", ++kopya);
     fs::copy_file(model, yeni);
@@ -156,6 +158,10 @@ TEST_F(StepOku, AListsModelIsReadAgainWhenWhatItsReadingDependsOnChanges) {
     EXPECT_EQ(bu, okunan(yeni)) << neden;
     EXPECT_THAT(okunanlar, Not(Contains(bu))) << neden;
     okunanlar.push_back(bu);
+    const Json ayarlar = depo::ayarlar_yukle();
+    const std::string anahtar = model_tanigi(ayarlar).anahtar(model);
+    EXPECT_THAT(anahtarlar, Not(Contains(anahtar))) << neden;
+    anahtarlar.push_back(anahtar);
   };
   {
     const ScopedEnv k("PELMORA_BUKUM_K", "0.5");
