@@ -56,7 +56,7 @@ Json hammadde_onerisi(const Bom& bom, const analiz::HammaddeAnalizi& ha, const J
 Json satinalma_onerisi(const Bom& bom, const Json& fiyatlar) {
   Json satirlar = kopya(json::if_present(fiyatlar, "satinalma").list());
   const satinalma::FiyatDizini dizin(fiyatlar);
-  for (const satinalma::SatinalmaGrubu& grup : satinalma::satinalma_gruplari(bom)) {
+  for (const SatinalmaGrubu& grup : satinalma_gruplari(bom)) {
     const Kalem& kalem = *grup.kalemler.front();
     if (!dizin.fiyat_kaydi(kalem).empty()) continue;
     satirlar.push_back({{"objekt_id", kalem.objekt_id},

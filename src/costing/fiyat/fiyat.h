@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,6 +114,9 @@ std::vector<HammaddeGrubu> hammadde_gruplari(const Bom& bom, const analiz::Hamma
 /// named in the result.
 TeklifSonucu teklif_hesapla(const Bom& bom, const analiz::HammaddeAnalizi& ha, const Json& fiyatlar,
                             double iscilik_tutar, const TeklifParametreleri& p);
+/// The same of the purchase groups that the job built of `bom` (`satinalma_gruplari`).
+TeklifSonucu teklif_hesapla(const Bom& bom, std::span<const SatinalmaGrubu> gruplar, const analiz::HammaddeAnalizi& ha,
+                            const Json& fiyatlar, double iscilik_tutar, const TeklifParametreleri& p);
 
 /// The quotation as rows of item, quantity, unit, unit price, amount and note, with empty rows between its sections.
 /// Other documents find the rows by the start of their item text. A `kok_adet` other than 0 and 1 adds a unit price.

@@ -62,9 +62,10 @@ void satinalma_ekle(TeklifSonucu& sonuc, const std::string& objekt_id, const std
   if (!fiyat) sonuc.fiyatsiz_satinalma.push_back(objekt_id + " " + ad);
 }
 
-void satinalmalari_ekle(TeklifSonucu& sonuc, const Bom& bom, const Json& fiyatlar) {
+void satinalmalari_ekle(TeklifSonucu& sonuc, const Bom& bom, std::span<const SatinalmaGrubu> gruplar,
+                        const Json& fiyatlar) {
   const satinalma::FiyatDizini dizin(fiyatlar);
-  for (const satinalma::SatinalmaGrubu& grup : satinalma::satinalma_gruplari(bom)) {
+  for (const SatinalmaGrubu& grup : gruplar) {
     const Kalem& kalem = *grup.kalemler.front();
     satinalma_ekle(sonuc, kalem.objekt_id, kalem.ad, grup.adet, satinalma_fiyat(dizin, kalem));
     if (const Json* baska = dizin.baska_parcanin(kalem)) {
@@ -127,9 +128,14 @@ std::vector<HammaddeGrubu> hammadde_gruplari(const Bom& bom, const analiz::Hamma
 
 TeklifSonucu teklif_hesapla(const Bom& bom, const analiz::HammaddeAnalizi& ha, const Json& fiyatlar,
                             double iscilik_tutar, const TeklifParametreleri& p) {
+  return teklif_hesapla(bom, satinalma_gruplari(bom), ha, fiyatlar, iscilik_tutar, p);
+}
+
+TeklifSonucu teklif_hesapla(const Bom& bom, std::span<const SatinalmaGrubu> gruplar, const analiz::HammaddeAnalizi& ha,
+                            const Json& fiyatlar, double iscilik_tutar, const TeklifParametreleri& p) {
   TeklifSonucu sonuc{.iscilik_tutar = iscilik_tutar};
   for (const HammaddeGrubu& grup : hammadde_gruplari(bom, ha, p.agirlik_esasi)) hammadde_ekle(sonuc, grup, fiyatlar);
-  satinalmalari_ekle(sonuc, bom, fiyatlar);
+  satinalmalari_ekle(sonuc, bom, gruplar, fiyatlar);
 
   sonuc.toplam_kg = sevk_agirligi(*bom.kok);
   sonuc.agirliksiz_satinalma = agirliksiz_satinalmalar(*bom.kok);

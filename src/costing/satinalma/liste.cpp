@@ -117,27 +117,22 @@ const Json* FiyatDizini::baska_fiyatli(const Kalem& kalem) const {
 
 std::string ek_kimligi(const SatinalmaEk& e) { return text::is_blank(e.kod) ? e.id : text::trim(e.kod); }
 
-std::vector<SatinalmaGrubu> satinalma_gruplari(const Bom& bom) {
-  OrderedMap<ParcaAnahtari, SatinalmaGrubu> gruplar;
-  for (const Kalem* kalem : bom.kalemler()) {
-    if (kalem->sinif != SATINALMA) continue;
-    SatinalmaGrubu& grup = gruplar[parca_anahtari(*kalem)];
-    grup.kalemler.push_back(kalem);
-    grup.adet += kalem->etkin_miktar;
-  }
-  return std::move(gruplar).values();
-}
-
 Row SatinalmaSatiri::satir() const {
   return {objekt_id, rev,       ad,          kategori, norm,      kaplama,    toplam_adet, birim,
           birim_kg,  toplam_kg, birim_fiyat, tutar,    tedarikci, teslim_gun, yerler};
 }
 
 std::vector<SatinalmaSatiri> satinalma_listesi(const Bom& bom, const Json& fiyatlar) {
+  return satinalma_listesi(bom, satinalma_gruplari(bom), fiyatlar);
+}
+
+std::vector<SatinalmaSatiri> satinalma_listesi(const Bom& bom, std::span<const SatinalmaGrubu> gruplar,
+                                               const Json& fiyatlar) {
   const FiyatDizini dizin(fiyatlar);
   std::vector<SatinalmaSatiri> satirlar;
+  satirlar.reserve(bom.satinalma_ek.size() + gruplar.size());
   for (const SatinalmaEk& ek : bom.satinalma_ek) satirlar.push_back(elle_satir(ek));
-  for (const SatinalmaGrubu& grup : satinalma_gruplari(bom)) satirlar.push_back(grup_satiri(grup, dizin));
+  for (const SatinalmaGrubu& grup : gruplar) satirlar.push_back(grup_satiri(grup, dizin));
   order::sort(satirlar, liste_sirasi);
   return satirlar;
 }

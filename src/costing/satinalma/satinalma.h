@@ -55,15 +55,6 @@ std::string ek_kimligi(const SatinalmaEk& e);
 
 // The list
 
-/// The purchased items of one part (`parca_anahtari`).
-struct SatinalmaGrubu {
-  std::vector<const Kalem*> kalemler;  ///< In the order of the tree; the first one describes the part.
-  double adet = 0;                     ///< In the whole product.
-};
-
-/// The purchased items of `bom` by part, in the order of first occurrence.
-std::vector<SatinalmaGrubu> satinalma_gruplari(const Bom& bom);
-
 inline constexpr std::array<std::string_view, 15> BASLIKLAR{
     "ObjektId", "Rev",       "Ad",          "Kategori", "Norm",      "Kaplama",      "Toplam adet",     "Birim",
     "Birim kg", "Toplam kg", "Birim fiyat", "Tutar",    "Tedarikçi", "Teslim (gün)", "Kullanım yerleri"};
@@ -100,6 +91,9 @@ struct SatinalmaSatiri {
 /// The purchased items and the manual lines: by category, within it the dearest first, then by number.
 /// Throws InvalidValue for a stored price or lead time that is no number.
 std::vector<SatinalmaSatiri> satinalma_listesi(const Bom& bom, const Json& fiyatlar = json::null());
+/// The same of the purchase groups that the job built of `bom` (`satinalma_gruplari`).
+std::vector<SatinalmaSatiri> satinalma_listesi(const Bom& bom, std::span<const SatinalmaGrubu> gruplar,
+                                               const Json& fiyatlar);
 
 /// A row for each category, then "TOPLAM": category, lines, quantity, kg, amount, unpriced lines, longest lead time.
 std::vector<Row> kategori_ozeti(std::span<const SatinalmaSatiri> satirlar);

@@ -2,6 +2,7 @@
 #include "documents/rapor/hesap.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 #include "base/error.h"
@@ -120,7 +121,7 @@ void iscilik_hesapla(const Girdi& g, const Json& operasyon_ayari, Sonuclar& s) {
   }
 }
 
-void teklifi_hesapla(const Girdi& g, Sonuclar& s) {
+void teklifi_hesapla(const Girdi& g, std::span<const SatinalmaGrubu> satinalmalar, Sonuclar& s) {
   const RaporSecenekleri& secenekler = g.secenekler;
   fiyat::TeklifParametreleri parametreler =
       secenekler.teklif.value_or(fiyat::TeklifParametreleri{.para_birimi = secenekler.maliyet.para_birimi});
@@ -128,7 +129,7 @@ void teklifi_hesapla(const Girdi& g, Sonuclar& s) {
   const Json& fiyatlar = json::truthy(secenekler.fiyatlar) ? secenekler.fiyatlar : depo::VARSAYILAN_FIYATLAR();
   const Kalem& kok = *g.bom.kok;
 
-  s.teklif = fiyat::teklif_hesapla(g.bom, g.ha, fiyatlar, s.iscilik.teklifteki(), parametreler);
+  s.teklif = fiyat::teklif_hesapla(g.bom, satinalmalar, g.ha, fiyatlar, s.iscilik.teklifteki(), parametreler);
   s.teklif_tablosu = fiyat::teklif_tablosu(s.teklif, parametreler, kok.etkin_miktar);
 
   for (const std::string& ad : s.teklif.fiyatsiz_hammadde) g.bom.uyar("FIYAT", kok, "Hammadde fiyatı yok: " + ad);
@@ -146,8 +147,10 @@ Sonuclar hesapla(const Girdi& g) {
 
   Sonuclar s;
   s.cubuklar = barfit::barfit_hesapla(g.ha, secenekler.stok_cubuk);
-  s.satinalma = satinalma_listesi(g.bom, secenekler.fiyatlar);
-  s.civatalar = baglanti::civata_listesi(g.bom, g.profil);
+  // The classes and quantities are settled: the purchase groups hold for the whole chain.
+  const std::vector<SatinalmaGrubu> satinalmalar = satinalma_gruplari(g.bom);
+  s.satinalma = satinalma_listesi(g.bom, satinalmalar, secenekler.fiyatlar);
+  s.civatalar = baglanti::civata_listesi(g.bom, satinalmalar, g.profil);
   s.uretim = uretim_listesi(g.bom, g.profil, g.cizim_klasoru);
   ilerleme::bildir("Levha nesting");
   s.levhalar = levhalari_hesapla(g);
@@ -164,7 +167,7 @@ Sonuclar hesapla(const Girdi& g) {
   s.weld_log = fabtrack::fabtrack_satirlari(g.bom, &g.ha, json::get(secenekler.izleme, "fabtrack"));
   s.cizimler = drawcheck::cizim_kontrol(g.bom, g.ha, g.profil, g.cizim_klasoru);
 
-  teklifi_hesapla(g, s);
+  teklifi_hesapla(g, satinalmalar, s);
   return s;
 }
 

@@ -128,10 +128,17 @@ std::string unescape_text(std::string text) {
 }
 
 std::string escape_text(std::string_view text) {
-  std::string escaped;
-  std::size_t length = 0;
-  for (std::size_t offset = 0; offset < text.size();) {
-    const bool looks_escaped = leading_escape(text.substr(offset)).has_value();
+  // Most texts are plain ASCII that XML holds as it stands, each byte one unit: that much is taken whole.
+  const bool may_look_escaped = text.find("_x") != text.npos;
+  std::size_t offset = 0;
+  if (!may_look_escaped) {
+    const std::size_t limit = std::min(text.size(), kMaxTextLength);
+    while (offset < limit && static_cast<unsigned char>(text[offset]) < 0x80 && xml_can_hold(text[offset])) ++offset;
+  }
+  std::string escaped(text.substr(0, offset));
+  std::size_t length = offset;
+  while (offset < text.size()) {
+    const bool looks_escaped = may_look_escaped && leading_escape(text.substr(offset)).has_value();
     const char32_t c = text::next_code_point(text, offset);
     const bool needs_escape = looks_escaped || !xml_can_hold(c);
     length += needs_escape ? kEscapeSize : c > 0xFFFF ? 2 : 1;

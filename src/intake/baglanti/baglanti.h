@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,5 +71,7 @@ struct CivataListesi {
 /// Lists the fasteners among the purchased items of a classified Bom. Adds a "BAGLANTI" warning for each bolt, nut or
 /// washer whose description has no recognised form.
 CivataListesi civata_listesi(Bom& bom, const profil::Profil& profil);
+/// The same of the purchase groups that the job built of `bom` (`satinalma_gruplari`).
+CivataListesi civata_listesi(Bom& bom, std::span<const SatinalmaGrubu> gruplar, const profil::Profil& profil);
 
 }  // namespace morvel::baglanti

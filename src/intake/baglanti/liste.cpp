@@ -34,14 +34,6 @@ bool listeye_girer(const Baglanti& baglanti) {
   return baglanti.tur != DIGER || text::is_one_of(baglanti.tip, {"Perçin", "Pim", "Segman", "Kopilya"});
 }
 
-OrderedMap<ParcaAnahtari, std::vector<const Kalem*>> satinalma_gruplari(const Bom& bom) {
-  OrderedMap<ParcaAnahtari, std::vector<const Kalem*>> gruplar;
-  for (const Kalem* kalem : bom.kalemler()) {
-    if (kalem->sinif == SATINALMA) gruplar[parca_anahtari(*kalem)].push_back(kalem);
-  }
-  return gruplar;
-}
-
 CivataSatiri satir_yap(Baglanti baglanti, const std::vector<const Kalem*>& kalemler) {
   const auto yeri = [](const Kalem* kalem) { return kalem->ebeveyn ? kalem->ebeveyn->ad : "(kök)"; };
   return {.baglanti = std::move(baglanti),
@@ -96,10 +88,15 @@ std::string DisOzeti::not_() const {
 Row DisOzeti::hucreler() const { return {dis, civata, somun, pul, diger, not_()}; }
 
 CivataListesi civata_listesi(Bom& bom, const profil::Profil& profil) {
+  return civata_listesi(bom, satinalma_gruplari(bom), profil);
+}
+
+CivataListesi civata_listesi(Bom& bom, std::span<const SatinalmaGrubu> gruplar, const profil::Profil& profil) {
   std::vector<CivataSatiri> satirlar;
   // Many parts bear one name, and a name takes many patterns to read: each is read once.
   std::unordered_map<std::string_view, Baglanti> okunanlar;
-  for (const auto& [parca, kalemler] : satinalma_gruplari(bom)) {
+  for (const SatinalmaGrubu& grup : gruplar) {
+    const std::vector<const Kalem*>& kalemler = grup.kalemler;
     const Kalem& ilk = *kalemler.front();
     auto okunan = okunanlar.find(ilk.ad);
     if (okunan == okunanlar.end()) okunan = okunanlar.emplace(ilk.ad, baglanti_ayristir(ilk.ad, profil)).first;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/order.h"
 #include "base/text.h"
 #include "model/kalem/gezinti.h"
 
@@ -112,6 +113,17 @@ void Bom::uyar(std::string_view tur, const Kalem& kalem, std::string aciklama) {
   Uyari uyari{std::string(tur), kalem.objekt_id, kalem.ad, std::move(aciklama)};
   if (std::ranges::find(uyarilar, uyari) != uyarilar.end()) return;
   uyarilar.push_back(std::move(uyari));
+}
+
+std::vector<SatinalmaGrubu> satinalma_gruplari(const Bom& bom) {
+  OrderedMap<ParcaAnahtari, SatinalmaGrubu> gruplar;
+  for (const Kalem* kalem : bom.kalemler()) {
+    if (kalem->sinif != SATINALMA) continue;
+    SatinalmaGrubu& grup = gruplar[parca_anahtari(*kalem)];
+    grup.kalemler.push_back(kalem);
+    grup.adet += kalem->etkin_miktar;
+  }
+  return std::move(gruplar).values();
 }
 
 }  // namespace morvel

@@ -174,4 +174,14 @@ class Bom {
   std::deque<Kalem> kalemler_;
 };
 
+/// The bought items of one part (`parca_anahtari`).
+struct SatinalmaGrubu {
+  std::vector<const Kalem*> kalemler;  ///< In the order of the tree; the first one describes the part.
+  double adet = 0;                     ///< In the whole product.
+};
+
+/// The bought items of `bom` by part, in the order of first occurrence. A job builds them once and hands them to each
+/// list that goes by part; they hold while no item changes its class, name, number or quantity.
+std::vector<SatinalmaGrubu> satinalma_gruplari(const Bom& bom);
+
 }  // namespace morvel

@@ -87,8 +87,15 @@ TEST_F(Written, AFormulaCarriesItsResultForReadersThatDoNotCompute) {
 }
 
 TEST_F(Written, ValuesThatTheFormatCannotHoldAreMended) {
-  sheet.set_row(1, Row{std::nan(""), HUGE_VAL, "a\xFFz", text::repeat("ğ", 40'000)});
-  EXPECT_EQ(read_back().front().table().front(), (Row{{}, {}, "a\uFFFDz", text::repeat("ğ", 32'767)}));
+  sheet.set_row(1, Row{std::nan(""), HUGE_VAL, "a\xFFz", text::repeat("ğ", 40'000), text::repeat("a", 40'000),
+                       text::repeat("a", 32'766) + "ğğ", "tab\there\rö\x02"});
+  EXPECT_EQ(read_back().front().table().front(), (Row{{},
+                                                      {},
+                                                      "a\uFFFDz",
+                                                      text::repeat("ğ", 32'767),
+                                                      text::repeat("a", 32'767),
+                                                      text::repeat("a", 32'766) + "ğ",
+                                                      "tab\there\rö\x02"}));
 }
 
 TEST_F(Written, StylesAreLaidOverEachOtherAndShared) {
