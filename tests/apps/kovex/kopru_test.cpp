@@ -202,6 +202,19 @@ AnalizOzeti analiz_ozeti(const fs::path& step, const fs::path& cikti) {
   return ozet;
 }
 
+/// The other two roads of a file that the analysis read straight (`dogrudan`): the analysis of the bridge's STEP
+/// (`hazirlanan`, into `cikti`) gives the same items and weight, and `kovex kur` of its import the same weight.
+void ayni_agirliklar(const AnalizOzeti& dogrudan, const os::RunResult& kopru, const fs::path& hazirlanan,
+                     const fs::path& cikti, const os::RunResult& kur) {
+  ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
+  const AnalizOzeti koprunun = analiz_ozeti(hazirlanan, cikti);
+  EXPECT_EQ(koprunun.kalem, dogrudan.kalem);
+  EXPECT_EQ(koprunun.agirlik, dogrudan.agirlik);
+  ASSERT_EQ(kur.exit_code, 0) << kur.out;
+  const double kg = json::parse(kur.out).at("kutle").at("kg").get<double>();
+  EXPECT_EQ(text::replace(fmt::format("Ağırlık  {:.1f} kg", kg), ".", ","), dogrudan.agirlik);
+}
+
 /// A covered tray of two products, each of one solid, as Kovex writes it, then changed as other writers lay a file
 /// out. Every road takes which solid is which part from the file's structure, so each change gives the same parts
 /// and kilograms on every road: the analysis of the file, the analysis of what the bridge prepared of it, and the
@@ -271,13 +284,7 @@ TEST_F(KopruKomutu, EveryRoadTakesTheSameSolidsForTheSameProducts) {
     }
     EXPECT_EQ(dogrudan.cikis, 0) << dogrudan.metin;
     EXPECT_THAT(dogrudan.kalem, testing::HasSubstr(fmt::format("{} sac parçası", durum.sac_parcasi)));
-    ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
-    const AnalizOzeti hazirlanan = analiz_ozeti(yer / "h" / "kt.step", yer / "a2");
-    EXPECT_EQ(hazirlanan.kalem, dogrudan.kalem);
-    EXPECT_EQ(hazirlanan.agirlik, dogrudan.agirlik);
-    ASSERT_EQ(kur.exit_code, 0) << kur.out;
-    const double kg = json::parse(kur.out).at("kutle").at("kg").get<double>();
-    EXPECT_EQ(text::replace(fmt::format("Ağırlık  {:.1f} kg", kg), ".", ","), dogrudan.agirlik);
+    ayni_agirliklar(dogrudan, kopru, yer / "h" / "kt.step", yer / "a2", kur);
   }
 }
 
@@ -324,13 +331,7 @@ TEST_F(KopruKomutu, PlacementsGivenDefinitionsOfTheirOwnAreThePartsTheirUsagesNa
     EXPECT_THAT(dogrudan.kalem, testing::HasSubstr(tek_ad ? "1 sac parçası" : "2 sac parçası"));
     const os::RunResult kopru = kovex({"kopru", os::to_text(dosya), "-o", os::to_text(yer / "h")});
     const os::RunResult kur = kovex({"kur", os::to_text(write("yollar/m.kovex", ithal))});
-    ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
-    const AnalizOzeti hazirlanan = analiz_ozeti(yer / "h" / "iki.step", yer / "a2");
-    EXPECT_EQ(hazirlanan.kalem, dogrudan.kalem);
-    EXPECT_EQ(hazirlanan.agirlik, dogrudan.agirlik);
-    ASSERT_EQ(kur.exit_code, 0) << kur.out;
-    const double kg = json::parse(kur.out).at("kutle").at("kg").get<double>();
-    EXPECT_EQ(text::replace(fmt::format("Ağırlık  {:.1f} kg", kg), ".", ","), dogrudan.agirlik);
+    ayni_agirliklar(dogrudan, kopru, yer / "h" / "iki.step", yer / "a2", kur);
   }
 }
 

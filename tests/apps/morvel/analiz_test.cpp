@@ -324,13 +324,17 @@ TEST_F(AnalizKomutu, ARefusedPriceLeavesItsItemUnpriced) {
                                Not(HasSubstr("eksik"))));
 }
 
+/// A frame of two 10 mm plates of two structural steels, S355JR and S235JR, which share sheets.
+fs::path iki_kaliteli_liste(const fs::path& dosya) {
+  return test::liste_yaz(dosya, {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
+                                 {1, "G1", "Frame", 1, "pcs"},
+                                 {2, "P1", "PL 10x200x300", 2, "pcs", "S355JR"},
+                                 {2, "P2", "PL 10x100x100", 1, "pcs", "S235JR"}});
+}
+
 /// Structural steels share sheets, but a stock sheet serves their group only where it is of every grade asked or above.
 TEST_F(AnalizKomutu, AStockSheetOfALowerGradeCutsNoneOfAGroupThatAsksForAHigherOne) {
-  const fs::path liste =
-      test::liste_yaz(dir / "kalite.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
-                                            {1, "G1", "Frame", 1, "pcs"},
-                                            {2, "P1", "PL 10x200x300", 2, "pcs", "S355JR"},
-                                            {2, "P2", "PL 10x100x100", 1, "pcs", "S235JR"}});
+  const fs::path liste = iki_kaliteli_liste(dir / "kalite.xlsx");
   const auto stok_satiri = [&](std::string_view kalite) {
     os::write_file(data_dir / "stok.json",
                    fmt::format(R"({{"levhalar": [{{"etiket": "Raf 2", "kalinlik": 10, "kalite": "{}", "en": 1000,
@@ -358,11 +362,7 @@ TEST_F(AnalizKomutu, AStockSheetOfALowerGradeCutsNoneOfAGroupThatAsksForAHigherO
 /// Structural steels that share sheets are bought as the highest grade that their parts ask for, and the remnant of
 /// such a sheet is kept as that grade: a group of S235JR and S355JR parts is cut from S355JR.
 TEST_F(AnalizKomutu, SheetsBoughtForStructuralSteelsTogetherAreOfTheHighestGradeAsked) {
-  const fs::path liste =
-      test::liste_yaz(dir / "kalite.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
-                                            {1, "G1", "Frame", 1, "pcs"},
-                                            {2, "P1", "PL 10x200x300", 2, "pcs", "S355JR"},
-                                            {2, "P2", "PL 10x100x100", 1, "pcs", "S235JR"}});
+  const fs::path liste = iki_kaliteli_liste(dir / "kalite.xlsx");
   const os::RunResult sonuc = analiz(liste);
   EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
   std::set<std::string> alinan, artik;
