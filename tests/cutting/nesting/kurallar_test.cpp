@@ -84,6 +84,33 @@ TEST(Raf, APartOpensAShelfLyingDownAndJoinsOneUnturnedIfItCan) {
                           Yerlesim{"C", "", 620, 10, 370, 50, true}));
 }
 
+TEST(Raf, APartFarDownTheListStillTakesTheRoomThatTheLargeOnesLeft) {
+  // The first part fills a shelf; the large ones then fit nowhere, in runs long enough to be passed over whole. The
+  // strip fits only lying down, above the first shelf, and the small part next to it.
+  const SekilParca genis{{"A", "", 980, 300}}, buyuk{{"B", "", 600, 600}}, serit{{"C", "", 140, 450}},
+      kucuk{{"D", "", 300, 100}};
+  const Parcalar buyukler(40, &buyuk), sonrakiler(20, &buyuk);
+  Parcalar parcalar{&genis};
+  parcalar.insert(parcalar.end(), buyukler.begin(), buyukler.end());
+  parcalar.push_back(&serit);
+  parcalar.insert(parcalar.end(), sonrakiler.begin(), sonrakiler.end());
+  parcalar.push_back(&kucuk);
+
+  Levha donerek{1000, 520};
+  EXPECT_EQ(raf_yerlestir(donerek, parcalar, {.parca_arasi_mm = 5}), Parcalar(60, &buyuk));
+  EXPECT_THAT(donerek.parcalar,
+              ElementsAre(Yerlesim{"A", "", 10, 10, 980, 300, false}, Yerlesim{"C", "", 10, 315, 450, 140, true},
+                          Yerlesim{"D", "", 465, 315, 300, 100, false}));
+
+  Levha donmeden{1000, 520};
+  Parcalar kalan = buyukler;
+  kalan.push_back(&serit);
+  kalan.insert(kalan.end(), sonrakiler.begin(), sonrakiler.end());
+  EXPECT_EQ(raf_yerlestir(donmeden, parcalar, {.parca_arasi_mm = 5, .hadde_yonu = true}), kalan);
+  EXPECT_THAT(donmeden.parcalar,
+              ElementsAre(Yerlesim{"A", "", 10, 10, 980, 300, false}, Yerlesim{"D", "", 10, 315, 300, 100, false}));
+}
+
 TEST(Siralama, ShufflesAreTheSameEverywhere) {
   const std::pair<std::uint32_t, std::vector<double>> ornekler[] = {{1004, {0.76844996, 0.99044293, 0.84531201}},
                                                                     {1005, {0.79324416, 0.96087320, 0.81498288}}};
