@@ -36,18 +36,42 @@ std::string digest_of_file(const std::filesystem::path& path) {
   return digest.hex();
 }
 
+Cache<Record, std::string>& kept_digests() {
+  static Cache<Record, std::string> digests(kKeptDigests);
+  return digests;
+}
+
+bool settled(const Record& record, double started) {
+  return static_cast<double>(std::get<4>(record)) / 1e9 <= started - kSettledSeconds;
+}
+
 }  // namespace
 
 std::string content_digest(const std::filesystem::path& path) {
-  static Cache<Record, std::string> digests(kKeptDigests);
   const std::optional<Record> before = record_of(path);
   if (!before) return digest_of_file(path);
-  if (std::optional<std::string> held = digests.find(*before)) return *std::move(held);
+  if (std::optional<std::string> held = kept_digests().find(*before)) return *std::move(held);
   const double started = clock::unix_seconds();
   std::string digest = digest_of_file(path);
-  const bool settled = static_cast<double>(std::get<4>(*before)) / 1e9 <= started - kSettledSeconds;
-  if (settled && record_of(path) == before) digests.put(*before, digest);
+  if (settled(*before, started) && record_of(path) == before) kept_digests().put(*before, digest);
   return digest;
+}
+
+ContentRead read_content(const std::filesystem::path& path) {
+  const std::optional<Record> before = record_of(path);
+  const double started = clock::unix_seconds();
+  ContentRead read{.bytes = os::read_file(path)};
+  // The bytes are those of the record only where it held from before the read to after it.
+  const bool held_still = before && record_of(path) == before;
+  if (held_still) {
+    if (std::optional<std::string> held = kept_digests().find(*before)) {
+      read.digest = *std::move(held);
+      return read;
+    }
+  }
+  read.digest = content_digest_of(read.bytes);
+  if (held_still && settled(*before, started)) kept_digests().put(*before, read.digest);
+  return read;
 }
 
 std::string content_digest_of(std::string_view bytes) { return digest::sha256(bytes); }

@@ -17,6 +17,17 @@ namespace morvel {
 std::string content_digest(const std::filesystem::path& path);
 std::string content_digest_of(std::string_view bytes);
 
+/// A file's bytes and their content_digest, for a reader that keeps what it makes of them by their digest.
+struct ContentRead {
+  std::string bytes;
+  std::string digest;
+};
+
+/// Reads a file once and gives its bytes with their digest: the one kept for the file by content_digest where the
+/// system's record of the file stayed as it was while it was read, so that a file read again is not digested again.
+/// Throws when the file cannot be read.
+ContentRead read_content(const std::filesystem::path& path);
+
 /// The key of a cache of what a file says: the file as the caller named it, and the digest of its bytes.
 struct ContentKey {
   std::filesystem::path path;  ///< As the caller gave it.

@@ -143,11 +143,23 @@ TEST(ContentKey, ASettledFileIsDigestedAgainOnceItChanges) {
   }});
   EXPECT_EQ(content_digest(file), content_digest_of("abc"));
   EXPECT_EQ(content_digest(file), content_digest_of("abc"));
+  // A reader that takes the bytes and their digest in one read shares the digest that is kept.
+  const auto read = [&] {
+    const ContentRead content = read_content(file);
+    EXPECT_EQ(content.digest, content_digest_of(content.bytes));
+    return content.bytes;
+  };
+  EXPECT_EQ(read(), "abc");
 
   // Past the tick of the file system's clock on which it was written, its bytes change in place, size and time kept.
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   test::rewrite_keeping_time(file, "abd");
+  EXPECT_EQ(read(), "abd");
   EXPECT_EQ(content_digest(file), content_digest_of("abd"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  test::rewrite_keeping_time(file, "abf");
+  EXPECT_EQ(content_digest(file), content_digest_of("abf"));
+  EXPECT_EQ(read(), "abf");
 
   // Another file of the same size and time takes its place.
   const fs::path other = dir / "other.dxf";

@@ -13,7 +13,6 @@
 #include "base/cache.h"
 #include "base/encoding.h"
 #include "base/file_stamp.h"
-#include "base/os/files.h"
 #include "okuyucu/step/parametre.h"
 #include "okuyucu/step/tarama.h"
 
@@ -323,8 +322,9 @@ VarlikTablosu varliklar(std::string metin) { return VarlikTablosu(std::move(meti
 
 std::shared_ptr<const VarlikTablosu> varliklar_oku(const std::filesystem::path& dosya) {
   static Cache<std::string, std::shared_ptr<const VarlikTablosu>> son_okunan(1);
-  std::string metin = os::read_file(dosya);
-  return son_okunan.get_or_compute(content_digest_of(metin), [&] {
+  ContentRead okunan = read_content(dosya);
+  return son_okunan.get_or_compute(okunan.digest, [&] {
+    std::string& metin = okunan.bytes;
     if (!text::is_valid_utf8(metin)) metin = text::decode(metin, text::Charset::kUtf8, text::OnError::kReplace);
     return std::make_shared<const VarlikTablosu>(std::move(metin));
   });
