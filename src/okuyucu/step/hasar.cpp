@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "base/error.h"
 #include "base/number.h"
@@ -150,14 +152,54 @@ void parametreleri_tara(const VarlikTablosu& tablo, const Varlik& varlik, Toplay
   }
 }
 
+bool nokta_mi(const Varlik& varlik) { return varlik.tip == "CARTESIAN_POINT" || varlik.tip == "DIRECTION"; }
+
+/// What the plain form of a point or a direction (sade_nokta) tells the checks: how many coordinates it has, none where
+/// it is not written so; whether its digits keep every number within a double, so that the scan of its parameters
+/// finds nothing; and whether they keep it within a drawing's reach.
+struct SadeBilgi {
+  std::size_t adet = 0;
+  bool sonlu = false;
+  bool yakin = false;
+};
+
+/// Most records are points, and a placement's point or direction is a record of its own that the scan reaches too:
+/// each is looked at once, by its place in the table.
+class SadeBilgileri {
+ public:
+  explicit SadeBilgileri(const VarlikTablosu& tablo)
+      : bas_(tablo.size() == 0 ? nullptr : &*tablo.begin()), kodlar_(tablo.size()) {}
+
+  SadeBilgi operator()(const Varlik& nokta) {
+    std::uint8_t& kod = kodlar_[static_cast<std::size_t>(&nokta - bas_)];
+    if (kod == 0) kod = kodla(sade_nokta(nokta.param));
+    const auto bit = [&](unsigned sira) { return (kod >> sira & 1U) != 0; };
+    return {.adet = (kod & ADET_MASKESI) >> 1U, .sonlu = bit(SONLU_BITI), .yakin = bit(YAKIN_BITI)};
+  }
+
+ private:
+  // A code is 1, to tell it from one not worked out, and the count and the two flags above it.
+  static constexpr unsigned ADET_MASKESI = 0b110;
+  static constexpr unsigned SONLU_BITI = 3;
+  static constexpr unsigned YAKIN_BITI = 4;
+
+  static std::uint8_t kodla(const std::optional<SadeNokta>& sade) {
+    if (!sade) return 1;
+    const std::span<const int> ustler = std::span(sade->ust_sinirlar).first(sade->adet);
+    const bool sonlu = std::ranges::all_of(ustler, [](int ust) { return ust < EN_UZUN_SONLU; });
+    const bool yakin = std::ranges::all_of(ustler, [](int ust) { return ust <= EN_BUYUK_KOORDINAT_US; });
+    return static_cast<std::uint8_t>(1U | sade->adet << 1U | unsigned{sonlu} << SONLU_BITI |
+                                     unsigned{yakin} << YAKIN_BITI);
+  }
+
+  const Varlik* bas_;
+  std::vector<std::uint8_t> kodlar_;
+};
+
 /// A point or a direction with more than three coordinates took another record's numbers.
-void noktayi_denetle(const Varlik& varlik, Toplayici& toplayici) {
-  if (varlik.tip != "CARTESIAN_POINT" && varlik.tip != "DIRECTION") return;
+void noktayi_denetle(const Varlik& varlik, const SadeBilgi& sade, Toplayici& toplayici) {
   // Nearly every point is written plainly, with numbers that their digits keep within the limit.
-  if (const std::optional<SadeNokta> sade = sade_nokta(varlik.param);
-      sade && std::ranges::all_of(std::span(sade->ust_sinirlar).first(sade->adet),
-                                  [](int ust) { return ust <= EN_BUYUK_KOORDINAT_US; }))
-    return;
+  if (sade.adet > 0 && sade.yakin) return;
   std::array<std::string_view, 2> nitelik;
   if (nitelikleri_al(varlik.param, nitelik) != 2 || !nitelik[1].starts_with('(')) return;  // bicime_uyar tells.
   SayiSayimi koordinatlar;
@@ -177,8 +219,8 @@ void noktayi_denetle(const Varlik& varlik, Toplayici& toplayici) {
 
 /// How many coordinates a point or a direction has; none where it cannot be read, which the scan of its parameters
 /// tells.
-std::optional<std::size_t> koordinat_sayisi(const Varlik& varlik) {
-  if (const std::optional<SadeNokta> sade = sade_nokta(varlik.param)) return sade->adet;
+std::optional<std::size_t> koordinat_sayisi(const Varlik& varlik, SadeBilgileri& sadeler) {
+  if (const SadeBilgi sade = sadeler(varlik); sade.adet > 0) return sade.adet;
   std::array<std::string_view, 2> nitelik;
   if (nitelikleri_al(varlik.param, nitelik) != 2 || !nitelik[1].starts_with('(')) return std::nullopt;
   try {
@@ -203,7 +245,7 @@ constexpr Boyutlu BOYUTLU[] = {{"AXIS2_PLACEMENT_3D", 0b1110, 3},
 /// A placement in space takes a point and directions of three coordinates, and one in a plane of two. A reference
 /// that another record's number took may lead to a point of a curve drawn on a face, of two, which the kernel reads
 /// as a point in space at nought and builds another solid from, whole and wrong.
-void boyutu_denetle(const VarlikTablosu& tablo, const Varlik& varlik, Toplayici& toplayici) {
+void boyutu_denetle(const VarlikTablosu& tablo, const Varlik& varlik, SadeBilgileri& sadeler, Toplayici& toplayici) {
   const auto boyutlu = std::ranges::find(BOYUTLU, varlik.tip, &Boyutlu::tip);
   if (boyutlu == std::end(BOYUTLU)) return;
   std::array<std::string_view, 7> nitelik;
@@ -213,8 +255,8 @@ void boyutu_denetle(const VarlikTablosu& tablo, const Varlik& varlik, Toplayici&
     std::string_view kalan = nitelik[i].substr(1);
     const std::optional<VarlikNo> no = numara_al(kalan);
     const Varlik* hedef = no ? tablo.bul(*no) : nullptr;
-    if (!hedef || (hedef->tip != "CARTESIAN_POINT" && hedef->tip != "DIRECTION")) continue;
-    if (const std::optional<std::size_t> boyut = koordinat_sayisi(*hedef); boyut && *boyut != boyutlu->boyut) {
+    if (!hedef || !nokta_mi(*hedef)) continue;
+    if (const std::optional<std::size_t> boyut = koordinat_sayisi(*hedef, sadeler); boyut && *boyut != boyutlu->boyut) {
       toplayici.ekle(HasarTuru::bicimsiz, varlik.no,
                      fmt::format("#{} {} kaydı {} koordinatlı #{} kaydına başvuruyor, {} koordinatlıya başvurmalı",
                                  varlik.no, varlik.tip, *boyut, *no, boyutlu->boyut));
@@ -252,14 +294,18 @@ Hasarlar hasarlar(const VarlikTablosu& tablo, std::size_t azami) {
     toplayici.ekle(hasar.neden == IKINCI_KEZ_VERILMIS ? HasarTuru::ikinci_kez : HasarTuru::okunamayan, hasar.no,
                    kayit_hasari_metni(tablo, hasar));
   }
+  SadeBilgileri sadeler(tablo);
   for (const Varlik& varlik : tablo) {
-    parametreleri_tara(tablo, varlik, toplayici);
+    const SadeBilgi sade = nokta_mi(varlik) ? sadeler(varlik) : SadeBilgi{};
+    // A point written plainly, with numbers that their digits keep within a double, holds nothing that the scan of
+    // its parameters finds: no reference, no word, no number run into letters or beyond a double.
+    if (!(sade.adet > 0 && sade.sonlu)) parametreleri_tara(tablo, varlik, toplayici);
     if (!tablo.bicime_uyuyor(varlik)) {
       toplayici.ekle(HasarTuru::bicimsiz, varlik.no,
                      fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", varlik.no, varlik.tip));
     }
-    noktayi_denetle(varlik, toplayici);
-    boyutu_denetle(tablo, varlik, toplayici);
+    if (nokta_mi(varlik)) noktayi_denetle(varlik, sade, toplayici);
+    boyutu_denetle(tablo, varlik, sadeler, toplayici);
   }
   for (std::string& sekilsiz : sekilsiz_parcalar(tablo)) {
     toplayici.ekle(HasarTuru::sekilsiz_urun, std::nullopt, std::move(sekilsiz));
