@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <numeric>
 #include <optional>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/cache.h"
 #include "base/encoding.h"
@@ -137,10 +142,33 @@ class DeyimAyirici {
   /// moved. Most of a record is such a run, and it moves only behind a line break or a comment that was left out.
   char* duz_kismi_al(char* yazilan) {
     const char* const bas = okunan_;
-    while (okunan_ != son_ && !OZELLER[static_cast<unsigned char>(*okunan_)]) ++okunan_;
+    okunan_ = ozel_bayta(okunan_, son_);
     const auto boy = static_cast<std::size_t>(okunan_ - bas);
     if (yazilan != bas) std::memmove(yazilan, bas, boy);
     return yazilan + boy;
+  }
+
+  /// The first byte from `bas` on that OZELLER holds, or `son`. Where the processor tests sixteen bytes at once, a
+  /// run is passed over in blocks of them, and the place of the byte read from the block's mask.
+  static char* ozel_bayta(char* bas, const char* son) {
+#if defined(__SSE2__)
+    constexpr std::ptrdiff_t BLOK = 16;
+    const __m128i satir = _mm_set1_epi8('\n');
+    const __m128i satir_basi = _mm_set1_epi8('\r');
+    const __m128i noktali_virgul = _mm_set1_epi8(';');
+    const __m128i egik = _mm_set1_epi8('/');
+    const __m128i kesme = _mm_set1_epi8('\'');
+    for (; son - bas >= BLOK; bas += BLOK) {
+      const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bas));
+      const __m128i satir_sonu = _mm_or_si128(_mm_cmpeq_epi8(blok, satir), _mm_cmpeq_epi8(blok, satir_basi));
+      const __m128i isaret = _mm_or_si128(_mm_cmpeq_epi8(blok, noktali_virgul), _mm_cmpeq_epi8(blok, egik));
+      const __m128i ozel = _mm_or_si128(_mm_or_si128(satir_sonu, isaret), _mm_cmpeq_epi8(blok, kesme));
+      if (const auto maske = static_cast<unsigned>(_mm_movemask_epi8(ozel)); maske != 0)
+        return bas + std::countr_zero(maske);
+    }
+#endif
+    while (bas != son && !OZELLER[static_cast<unsigned char>(*bas)]) ++bas;
+    return bas;
   }
 
   /// A line end, the end of a statement, what may open a comment, and the apostrophe of a string, looked up by byte.

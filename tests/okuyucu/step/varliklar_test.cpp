@@ -36,6 +36,28 @@ TEST(Varliklar, KeepsEverySimpleInstanceWhateverSurroundsIt) {
   for (const auto& [metin, beklenen] : ornekler) EXPECT_EQ(dokum(varliklar(metin)), beklenen) << metin;
 }
 
+// The runs of a record between the bytes that the split looks at are passed over many bytes at a time: a line break,
+// a comment or a semicolon counts at any place of a long record.
+TEST(Varliklar, WhatEndsARunCountsAtAnyPlaceOfALongRecord) {
+  const std::string kayit = "#9=A('NONE',(1.25,-2.5,3.75,4.125,5.0625,6.03125,7.015625),#12345,.T.,$,*,(#1,#2,#3))";
+  const std::string temiz = dokum(varliklar(kayit + ";#10=B();"));
+  const std::size_t dize_sonu = kayit.find('\'', kayit.find('\'') + 1);
+  for (std::size_t yer = kayit.find('(') + 1; yer < kayit.size(); ++yer) {
+    if (yer > kayit.find('\'') && yer <= dize_sonu) continue;  // A comment inside a string is part of it.
+    for (const std::string_view ara : {"\n", "\r\n", "/* ; ' */"}) {
+      std::string bolunmus = kayit;
+      bolunmus.insert(yer, ara);
+      EXPECT_EQ(dokum(varliklar(bolunmus + ";#10=B();")), temiz) << bolunmus;
+    }
+    // A semicolon ends the record there, which leaves a part that is no record.
+    std::string kesik = kayit + ";#10=B();";
+    kesik.insert(yer, ";");
+    const VarlikTablosu tablo = varliklar(kesik);
+    EXPECT_FALSE(tablo.hasarlar().empty()) << kesik;
+    EXPECT_EQ(tablo.tip(10), "B") << kesik;
+  }
+}
+
 TEST(Varliklar, ListsTheRecordsThatCannotBeTrusted) {
   const auto hasarlar = [](std::string_view metin) {
     const VarlikTablosu tablo = varliklar(std::string(metin));
