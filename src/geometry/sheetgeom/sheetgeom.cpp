@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <numbers>
 #include <unordered_set>
 
@@ -95,10 +96,11 @@ double SacGeometri::kg(double yogunluk) const {
 
 namespace {
 
+/// Of a file's damage, kayit_hasarlari tells this many and counts the rest.
+constexpr std::size_t GOSTERILEN_HASAR = 6;
+
 /// The damage of a table as kayit_hasarlari tells it.
-std::vector<std::string> tablo_hasarlari(const step::VarlikTablosu& tablo) {
-  constexpr std::size_t GOSTERILEN = 6;
-  const step::Hasarlar hasarlar = step::hasarlar(tablo, GOSTERILEN);
+std::vector<std::string> tablo_hasarlari(const step::Hasarlar& hasarlar) {
   std::vector<std::string> sonuc;
   for (const step::DosyaHasari& hasar : hasarlar.ilkler) sonuc.push_back(hasar.metin);
   if (hasarlar.toplam > sonuc.size()) sonuc.push_back(fmt::format("ve {} kusur daha", hasarlar.toplam - sonuc.size()));
@@ -139,9 +141,11 @@ std::vector<KatiGrubu> urun_gruplari(const step::VarlikTablosu& tablo,
 }
 
 /// Measures the solids of the groups, so that one reading of the file is read and digested once. Of several solids
-/// under one name the first recognised one counts.
-KatiOkumasi gruplarin_katilari(const step::VarlikTablosu& tablo, const std::vector<KatiGrubu>& gruplar,
-                               std::optional<double> k) {
+/// under one name the first recognised one counts. The damage of the file is scanned beside the solids.
+KatiOkumasi gruplarin_katilari(const std::shared_ptr<const step::VarlikTablosu>& okunan,
+                               const std::vector<KatiGrubu>& gruplar, std::optional<double> k) {
+  step::HasarTaramasi hasar_taramasi(okunan, GOSTERILEN_HASAR);
+  const step::VarlikTablosu& tablo = *okunan;
   const Okuyucu ok(tablo);
   KatiOkumasi sonuc;
   OrderedMap<std::string, Kusurlar> kusurlar;
@@ -167,19 +171,19 @@ KatiOkumasi gruplarin_katilari(const step::VarlikTablosu& tablo, const std::vect
     const bool yalniz_hacim = adin.fazla == 0 && adin.nedenler.size() == 1 && adin.nedenler[0] == HACIM_BULUNAMADI;
     sonuc.kefilsiz[ad] = {.neden = kusur_metni(adin), .hasar = adin.hasar, .yalniz_hacim = yalniz_hacim};
   }
-  sonuc.hasarlar = tablo_hasarlari(tablo);
+  sonuc.hasarlar = tablo_hasarlari(hasar_taramasi.al());
   std::ranges::move(okunmayan_katilar(tablo, okunan_katilar), std::back_inserter(sonuc.hasarlar));
   return sonuc;
 }
 
-KatiOkumasi tablonun_katilari(const step::VarlikTablosu& tablo, std::optional<double> k) {
-  return gruplarin_katilari(tablo, temsil_gruplari(tablo), k);
+KatiOkumasi tablonun_katilari(const std::shared_ptr<const step::VarlikTablosu>& tablo, std::optional<double> k) {
+  return gruplarin_katilari(tablo, temsil_gruplari(*tablo), k);
 }
 
 }  // namespace
 
 KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<double> k) {
-  return tablonun_katilari(*step::varliklar_oku(dosya), k);
+  return tablonun_katilari(step::varliklar_oku(dosya), k);
 }
 
 std::string urun_anahtari(VarlikNo tanim) { return fmt::format("#{}", tanim); }
@@ -187,7 +191,7 @@ std::string urun_anahtari(VarlikNo tanim) { return fmt::format("#{}", tanim); }
 UrunKatilari urun_katilari_oku(const std::filesystem::path& dosya, std::optional<double> k) {
   const auto tablo = step::varliklar_oku(dosya);
   const OrderedMap<VarlikNo, step::UrunSekli> sekiller = step::urun_sekilleri(*tablo);
-  UrunKatilari sonuc{.okuma = gruplarin_katilari(*tablo, urun_gruplari(*tablo, sekiller), k)};
+  UrunKatilari sonuc{.okuma = gruplarin_katilari(tablo, urun_gruplari(*tablo, sekiller), k)};
   // In a file that holds no product at all, its solids are the file's one part.
   if (sekiller.empty()) return sonuc;
   for (const VarlikNo kati : step::sahipsiz_katilar(*tablo, sekiller)) {
@@ -197,12 +201,12 @@ UrunKatilari urun_katilari_oku(const std::filesystem::path& dosya, std::optional
 }
 
 std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya) {
-  return tablo_hasarlari(*step::varliklar_oku(dosya));
+  return tablo_hasarlari(step::hasarlar(*step::varliklar_oku(dosya), GOSTERILEN_HASAR));
 }
 
 ModelKatilari model_katilari(const std::filesystem::path& dosya, std::optional<double> k, const ModelTanigi& tanik) {
   const auto tablo = step::varliklar_oku(dosya);
-  KatiOkumasi okunan = tablonun_katilari(*tablo, k);
+  KatiOkumasi okunan = tablonun_katilari(tablo, k);
   // A file with no record at all is no model, rather than a damaged one: it gives nothing, as before.
   if (tablo->size() == 0) return {};
   if (!okunan.hasarlar.empty()) return {.hasar = okunan.hasarlar.front()};

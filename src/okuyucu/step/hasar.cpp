@@ -16,6 +16,7 @@
 
 #include "base/error.h"
 #include "base/number.h"
+#include "okuyucu/step/hasar_kisimlari.h"
 #include "okuyucu/step/okuma.h"
 #include "okuyucu/step/parametre.h"
 #include "okuyucu/step/step.h"
@@ -80,22 +81,6 @@ bool sonlu(std::string_view yazilan) {
   return !deger || std::isfinite(*deger);
 }
 
-/// Collects the damage of a file, keeping the first few and counting all.
-class Toplayici {
- public:
-  explicit Toplayici(std::size_t azami) : azami_(azami) {}
-
-  void ekle(HasarTuru tur, std::optional<VarlikNo> no, std::string metin) {
-    ++sonuc_.toplam;
-    if (sonuc_.ilkler.size() < azami_) sonuc_.ilkler.push_back({tur, no, std::move(metin)});
-  }
-  Hasarlar al() { return std::move(sonuc_); }
-
- private:
-  std::size_t azami_;
-  Hasarlar sonuc_;
-};
-
 /// One walk over a record's parameters: its references, its numbers and any word that stands where a value does.
 /// Strings, binaries and enumerations are stepped over whole; a type name is a word followed by its parenthesis.
 void parametreleri_tara(const VarlikTablosu& tablo, const Varlik& varlik, Toplayici& toplayici) {
@@ -154,48 +139,6 @@ void parametreleri_tara(const VarlikTablosu& tablo, const Varlik& varlik, Toplay
 
 bool nokta_mi(const Varlik& varlik) { return varlik.tip == "CARTESIAN_POINT" || varlik.tip == "DIRECTION"; }
 
-/// What the plain form of a point or a direction (sade_nokta) tells the checks: how many coordinates it has, none where
-/// it is not written so; whether its digits keep every number within a double, so that the scan of its parameters
-/// finds nothing; and whether they keep it within a drawing's reach.
-struct SadeBilgi {
-  std::size_t adet = 0;
-  bool sonlu = false;
-  bool yakin = false;
-};
-
-/// Most records are points, and a placement's point or direction is a record of its own that the scan reaches too:
-/// each is looked at once, by its place in the table.
-class SadeBilgileri {
- public:
-  explicit SadeBilgileri(const VarlikTablosu& tablo)
-      : bas_(tablo.size() == 0 ? nullptr : &*tablo.begin()), kodlar_(tablo.size()) {}
-
-  SadeBilgi operator()(const Varlik& nokta) {
-    std::uint8_t& kod = kodlar_[static_cast<std::size_t>(&nokta - bas_)];
-    if (kod == 0) kod = kodla(sade_nokta(nokta.param));
-    const auto bit = [&](unsigned sira) { return (kod >> sira & 1U) != 0; };
-    return {.adet = (kod & ADET_MASKESI) >> 1U, .sonlu = bit(SONLU_BITI), .yakin = bit(YAKIN_BITI)};
-  }
-
- private:
-  // A code is 1, to tell it from one not worked out, and the count and the two flags above it.
-  static constexpr unsigned ADET_MASKESI = 0b110;
-  static constexpr unsigned SONLU_BITI = 3;
-  static constexpr unsigned YAKIN_BITI = 4;
-
-  static std::uint8_t kodla(const std::optional<SadeNokta>& sade) {
-    if (!sade) return 1;
-    const std::span<const int> ustler = std::span(sade->ust_sinirlar).first(sade->adet);
-    const bool sonlu = std::ranges::all_of(ustler, [](int ust) { return ust < EN_UZUN_SONLU; });
-    const bool yakin = std::ranges::all_of(ustler, [](int ust) { return ust <= EN_BUYUK_KOORDINAT_US; });
-    return static_cast<std::uint8_t>(1U | sade->adet << 1U | unsigned{sonlu} << SONLU_BITI |
-                                     unsigned{yakin} << YAKIN_BITI);
-  }
-
-  const Varlik* bas_;
-  std::vector<std::uint8_t> kodlar_;
-};
-
 /// A point or a direction with more than three coordinates took another record's numbers.
 void noktayi_denetle(const Varlik& varlik, const SadeBilgi& sade, Toplayici& toplayici) {
   // Nearly every point is written plainly, with numbers that their digits keep within the limit.
@@ -219,7 +162,7 @@ void noktayi_denetle(const Varlik& varlik, const SadeBilgi& sade, Toplayici& top
 
 /// How many coordinates a point or a direction has; none where it cannot be read, which the scan of its parameters
 /// tells.
-std::optional<std::size_t> koordinat_sayisi(const Varlik& varlik, SadeBilgileri& sadeler) {
+std::optional<std::size_t> koordinat_sayisi(const Varlik& varlik, const SadeBilgileri& sadeler) {
   if (const SadeBilgi sade = sadeler(varlik); sade.adet > 0) return sade.adet;
   std::array<std::string_view, 2> nitelik;
   if (nitelikleri_al(varlik.param, nitelik) != 2 || !nitelik[1].starts_with('(')) return std::nullopt;
@@ -245,7 +188,8 @@ constexpr Boyutlu BOYUTLU[] = {{"AXIS2_PLACEMENT_3D", 0b1110, 3},
 /// A placement in space takes a point and directions of three coordinates, and one in a plane of two. A reference
 /// that another record's number took may lead to a point of a curve drawn on a face, of two, which the kernel reads
 /// as a point in space at nought and builds another solid from, whole and wrong.
-void boyutu_denetle(const VarlikTablosu& tablo, const Varlik& varlik, SadeBilgileri& sadeler, Toplayici& toplayici) {
+void boyutu_denetle(const VarlikTablosu& tablo, const Varlik& varlik, const SadeBilgileri& sadeler,
+                    Toplayici& toplayici) {
   const auto boyutlu = std::ranges::find(BOYUTLU, varlik.tip, &Boyutlu::tip);
   if (boyutlu == std::end(BOYUTLU)) return;
   std::array<std::string_view, 7> nitelik;
@@ -288,31 +232,105 @@ std::string kayit_hasari_metni(const VarlikTablosu& tablo, const Hasar& hasar) {
 
 }  // namespace
 
-Hasarlar hasarlar(const VarlikTablosu& tablo, std::size_t azami) {
-  Toplayici toplayici(azami);
-  for (const Hasar& hasar : tablo.hasarlar()) {
-    toplayici.ekle(hasar.neden == IKINCI_KEZ_VERILMIS ? HasarTuru::ikinci_kez : HasarTuru::okunamayan, hasar.no,
-                   kayit_hasari_metni(tablo, hasar));
+SadeBilgi SadeBilgileri::operator()(const Varlik& nokta) const {
+  std::atomic<std::uint8_t>& kod = kodlar_[static_cast<std::size_t>(&nokta - bas_)];
+  std::uint8_t okunan = kod.load(std::memory_order_relaxed);
+  if (okunan == 0) {
+    // Two threads that look at one point at once both write what it tells.
+    okunan = kodla(sade_nokta(nokta.param));
+    kod.store(okunan, std::memory_order_relaxed);
   }
-  SadeBilgileri sadeler(tablo);
-  for (const Varlik& varlik : tablo) {
-    const SadeBilgi sade = nokta_mi(varlik) ? sadeler(varlik) : SadeBilgi{};
+  const auto bit = [&](unsigned sira) { return (okunan >> sira & 1U) != 0; };
+  return {.adet = (okunan & ADET_MASKESI) >> 1U, .sonlu = bit(SONLU_BITI), .yakin = bit(YAKIN_BITI)};
+}
+
+std::uint8_t SadeBilgileri::kodla(const std::optional<SadeNokta>& sade) {
+  if (!sade) return 1;
+  const std::span<const int> ustler = std::span(sade->ust_sinirlar).first(sade->adet);
+  const bool sonlu = std::ranges::all_of(ustler, [](int ust) { return ust < EN_UZUN_SONLU; });
+  const bool yakin = std::ranges::all_of(ustler, [](int ust) { return ust <= EN_BUYUK_KOORDINAT_US; });
+  return static_cast<std::uint8_t>(1U | sade->adet << 1U | unsigned{sonlu} << SONLU_BITI |
+                                   unsigned{yakin} << YAKIN_BITI);
+}
+
+namespace {
+
+/// A file's records are checked in about this many ranges, which the threads that share its scan take in turn; no range
+/// holds fewer records than the other limit, below which taking a range costs more than it shares.
+constexpr std::size_t ARALIK_SAYISI = 32;
+constexpr std::size_t EN_KISA_ARALIK = 256;
+
+}  // namespace
+
+HasarKisimlari::HasarKisimlari(const VarlikTablosu& tablo, std::size_t azami)
+    : tablo_(tablo),
+      azami_(azami),
+      aralik_(std::max(EN_KISA_ARALIK, (tablo.size() + ARALIK_SAYISI - 1) / ARALIK_SAYISI)),
+      aralik_sayisi_((tablo.size() + aralik_ - 1) / aralik_),
+      sadeler_(tablo) {}
+
+std::size_t HasarKisimlari::size() const { return 1 + aralik_sayisi_ + static_cast<std::size_t>(YapiKismi::adet); }
+
+Hasarlar HasarKisimlari::operator()(std::size_t kisim) const {
+  Toplayici toplayici(azami_);
+  if (kisim == 0) {
+    for (const Hasar& hasar : tablo_.hasarlar()) {
+      toplayici.ekle(hasar.neden == IKINCI_KEZ_VERILMIS ? HasarTuru::ikinci_kez : HasarTuru::okunamayan, hasar.no,
+                     kayit_hasari_metni(tablo_, hasar));
+    }
+  } else if (kisim <= aralik_sayisi_) {
+    const std::size_t bas = (kisim - 1) * aralik_;
+    kayitlari_denetle(bas, std::min(bas + aralik_, tablo_.size()), toplayici);
+  } else {
+    yapiyi_denetle(static_cast<YapiKismi>(kisim - 1 - aralik_sayisi_), toplayici);
+  }
+  return toplayici.al();
+}
+
+void HasarKisimlari::kayitlari_denetle(std::size_t bas, std::size_t son, Toplayici& toplayici) const {
+  for (auto varlik = tablo_.begin() + static_cast<std::ptrdiff_t>(bas);
+       varlik != tablo_.begin() + static_cast<std::ptrdiff_t>(son); ++varlik) {
+    const SadeBilgi sade = nokta_mi(*varlik) ? sadeler_(*varlik) : SadeBilgi{};
     // A point written plainly, with numbers that their digits keep within a double, holds nothing that the scan of
     // its parameters finds: no reference, no word, no number run into letters or beyond a double.
-    if (!(sade.adet > 0 && sade.sonlu)) parametreleri_tara(tablo, varlik, toplayici);
-    if (!tablo.bicime_uyuyor(varlik)) {
-      toplayici.ekle(HasarTuru::bicimsiz, varlik.no,
-                     fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", varlik.no, varlik.tip));
+    if (!(sade.adet > 0 && sade.sonlu)) parametreleri_tara(tablo_, *varlik, toplayici);
+    if (!tablo_.bicime_uyuyor(*varlik)) {
+      toplayici.ekle(HasarTuru::bicimsiz, varlik->no,
+                     fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", varlik->no, varlik->tip));
     }
-    if (nokta_mi(varlik)) noktayi_denetle(varlik, sade, toplayici);
-    boyutu_denetle(tablo, varlik, sadeler, toplayici);
+    if (nokta_mi(*varlik)) noktayi_denetle(*varlik, sade, toplayici);
+    boyutu_denetle(tablo_, *varlik, sadeler_, toplayici);
   }
-  for (std::string& sekilsiz : sekilsiz_parcalar(tablo)) {
-    toplayici.ekle(HasarTuru::sekilsiz_urun, std::nullopt, std::move(sekilsiz));
+}
+
+void HasarKisimlari::yapiyi_denetle(YapiKismi kisim, Toplayici& toplayici) const {
+  switch (kisim) {
+    case YapiKismi::sekilsiz:
+      for (std::string& sekilsiz : sekilsiz_parcalar(tablo_))
+        toplayici.ekle(HasarTuru::sekilsiz_urun, std::nullopt, std::move(sekilsiz));
+      break;
+    case YapiKismi::kabuklar:
+      for (DosyaHasari& kabuk : kapanmayan_kabuklar(tablo_)) toplayici.ekle(std::move(kabuk));
+      break;
+    case YapiKismi::yerlesimler:
+      for (DosyaHasari& yer : katisiz_yerlesimler(tablo_)) toplayici.ekle(std::move(yer));
+      break;
+    case YapiKismi::adet:
+      break;
   }
-  for (DosyaHasari& kabuk : kapanmayan_kabuklar(tablo)) toplayici.ekle(kabuk.tur, kabuk.no, std::move(kabuk.metin));
-  for (DosyaHasari& yer : katisiz_yerlesimler(tablo)) toplayici.ekle(yer.tur, yer.no, std::move(yer.metin));
+}
+
+Hasarlar HasarKisimlari::birlestir(std::vector<Hasarlar> kisimlar) const {
+  Toplayici toplayici(azami_);
+  for (Hasarlar& kisim : kisimlar) toplayici.ekle(std::move(kisim));
   return toplayici.al();
+}
+
+Hasarlar hasarlar(const VarlikTablosu& tablo, std::size_t azami) {
+  const HasarKisimlari kisimlar(tablo, azami);
+  std::vector<Hasarlar> bulunan;
+  for (std::size_t i = 0; i < kisimlar.size(); ++i) bulunan.push_back(kisimlar(i));
+  return kisimlar.birlestir(std::move(bulunan));
 }
 
 }  // namespace morvel::step

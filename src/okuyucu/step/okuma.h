@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,26 @@ struct Hasarlar {
 /// Every kind of damage of HasarTuru, found with the one tokenizer of the entity table, so that a comment, a large
 /// entity number, a line ending or the spacing of the records changes nothing. Keeps the first `azami` of them.
 Hasarlar hasarlar(const VarlikTablosu& tablo, std::size_t azami = 100);
+
+/// hasarlar of a table, worked out on another thread while the caller does work of its own, as reading the faces that
+/// the damage is for. al() ends it on the caller's thread, which works out itself every part that the other has not
+/// finished, so that it never waits on a thread that the system put off its core. The table is held for as long as the
+/// other thread may read it.
+class HasarTaramasi {
+ public:
+  explicit HasarTaramasi(std::shared_ptr<const VarlikTablosu> tablo, std::size_t azami = 100);
+  HasarTaramasi(const HasarTaramasi&) = delete;
+  HasarTaramasi& operator=(const HasarTaramasi&) = delete;
+  /// Tells the other thread to take no further part.
+  ~HasarTaramasi();
+
+  /// What hasarlar gives. Once only.
+  Hasarlar al();
+
+ private:
+  struct Durum;
+  std::shared_ptr<Durum> durum_;
+};
 
 /// Where the closed shells of the file's solids do not close: an edge not used twice, once in each direction; a loop
 /// that does not go on from the vertex at which its last edge ended; a loop that turns back on its own edge, as at a

@@ -1,6 +1,10 @@
 // What every road asks of a STEP file before its geometry: its length unit, its declared uncertainty, its damage.
 #include "okuyucu/step/okuma.h"
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include "base/text.h"
 #include "support/common/expect.h"
 
@@ -206,6 +210,45 @@ TEST(StepOkuma, ANumberIsTooLargeOrTooFarByItsValueNotByHowItIsWritten) {
   };
   for (const auto& [sayi, uzakta] : uzak) {
     EXPECT_EQ(hasarlari(fmt::format("( 0., {}, 0. )", sayi)).size(), uzakta ? 1U : 0U) << sayi;
+  }
+}
+
+// A large file's records are scanned in ranges, by the caller and by a thread beside it, and its damage is told in the
+// order of the file whichever of them found it, to the same count.
+TEST(StepOkuma, TheDamageOfALargeFileIsToldInFileOrderWhoeverScansIt) {
+  std::string s = "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n";
+  std::vector<std::string> beklenen;
+  for (int no = 1; no <= 6000; ++no) {
+    if (no % 7 == 0) {
+      s += fmt::format("#{}=CARTESIAN_POINT('',(1.,NaN,0.));\n", no);
+      beklenen.push_back(fmt::format("#{} kaydında sayı yerine NaN yazılmış", no));
+    } else if (no % 11 == 0) {
+      s += fmt::format("#{}=VERTEX_POINT('',#{});\n", no, no + 100'000);
+      beklenen.push_back(fmt::format("#{} kaydı olmayan #{} kaydına başvuruyor", no, no + 100'000));
+    } else {
+      s += fmt::format("#{}=CARTESIAN_POINT('',({}.5,-2.,0.));\n", no, no);
+    }
+  }
+  s += "ENDSEC;\nEND-ISO-10303-21;\n";
+  const auto tablo = std::make_shared<const VarlikTablosu>(s);
+  const auto metinler = [](const Hasarlar& hasarlar) {
+    std::vector<std::string> sonuc;
+    for (const DosyaHasari& hasar : hasarlar.ilkler) sonuc.push_back(hasar.metin);
+    return sonuc;
+  };
+  for (const std::size_t azami : {std::size_t{5}, beklenen.size()}) {
+    const std::vector<std::string> ilkler(beklenen.begin(), beklenen.begin() + static_cast<std::ptrdiff_t>(azami));
+    const Hasarlar tek = hasarlar(*tablo, azami);
+    EXPECT_EQ(tek.toplam, beklenen.size());
+    EXPECT_EQ(metinler(tek), ilkler);
+    // The caller takes what is left at once, or after the thread beside it had the time to scan it all.
+    for (const auto bekleme : {std::chrono::milliseconds(0), std::chrono::milliseconds(50)}) {
+      HasarTaramasi tarama(tablo, azami);
+      std::this_thread::sleep_for(bekleme);
+      const Hasarlar iki = tarama.al();
+      EXPECT_EQ(iki.toplam, beklenen.size()) << bekleme.count();
+      EXPECT_EQ(metinler(iki), ilkler) << bekleme.count();
+    }
   }
 }
 
