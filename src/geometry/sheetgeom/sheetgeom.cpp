@@ -10,6 +10,7 @@
 #include "base/error.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "geometry/sheetgeom/saklama.h"
 #include "geometry/sheetgeom/tanima.h"
 #include "okuyucu/step/okuma.h"
 #include "okuyucu/step/parametre.h"
@@ -204,7 +205,7 @@ std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya) {
   return tablo_hasarlari(step::hasarlar(*step::varliklar_oku(dosya), GOSTERILEN_HASAR));
 }
 
-ModelKatilari model_katilari(const std::filesystem::path& dosya, std::optional<double> k, const ModelTanigi& tanik) {
+ModelKatilari modeli_oku(const std::filesystem::path& dosya, std::optional<double> k, const ModelTanigi& tanik) {
   const auto tablo = step::varliklar_oku(dosya);
   KatiOkumasi okunan = tablonun_katilari(tablo, k);
   // A file with no record at all is no model, rather than a damaged one: it gives nothing, as before.

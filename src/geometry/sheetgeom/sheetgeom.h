@@ -5,6 +5,7 @@
 #include <concepts>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@
 #include "base/vec.h"
 #include "model/kalite/kalite.h"
 #include "okuyucu/step/varliklar.h"
+
+namespace morvel {
+class DiskCache;
+}
 
 namespace morvel::sheetgeom {
 
@@ -34,12 +39,16 @@ struct AcinimBukumu {
   Vec2 son;
   double aci = 0;  ///< Degrees, one decimal.
   double r = 0;    ///< Inner radius, two decimals.
+
+  bool operator==(const AcinimBukumu&) const = default;
 };
 
 /// What the press brake needs to know of a bend besides its line.
 struct BukumEki {
   std::optional<BukumYonu> yon;
   double ba = 0;  ///< Bend allowance, three decimals.
+
+  bool operator==(const BukumEki&) const = default;
 };
 
 /// A corner of a cut path, and the edge from it to the next corner: straight, or an arc of a circle of the solid that
@@ -47,6 +56,8 @@ struct BukumEki {
 struct Kose {
   Vec2 nokta;
   double bukey = 0;
+
+  bool operator==(const Kose&) const = default;
 };
 
 /// A closed cut path with its arcs whole, the first corner not repeated. A whole circle is two half turns.
@@ -93,6 +104,8 @@ struct SacGeometri {
 
   /// The weight at a density in kg/mm³, steel's by default. Throws for a tube whose kesit is not two numbers.
   double kg(double yogunluk = YOGUNLUK) const;
+
+  bool operator==(const SacGeometri&) const = default;
 };
 
 /// Facts by name, in file order; no value where the solid is neither a plate nor a tube.
@@ -171,6 +184,8 @@ struct ModelKatilari {
   std::optional<std::string> cekirdekle;
   /// The flat patterns that the witness drew, by the names of `katilar`; a solid of the faces has none here.
   OrderedMap<std::string, std::filesystem::path> acinimlar;
+
+  bool operator==(const ModelKatilari&) const = default;
 };
 
 /// A model as a lone STEP file of it is read, where that is not by its faces alone: by the kernel, as their witness,
@@ -200,8 +215,17 @@ struct ModelTanigi {
 /// The solids of a model that may be used, as katilari_oku reads them, or as `tanik` reads the model where a lone STEP
 /// file of it is not read by its faces alone; none and no damage for a file that holds no record at all, which is no
 /// model. Without a witness, a solid that the faces cannot vouch for is left out. Throws when the file cannot be read.
+///
+/// What it makes of a model is kept by everything that reaches it: the model's bytes, the K factor and, where a witness
+/// reads it, what reaches the witness's answer (its `anahtar`); a witness that does not say is asked every time. The
+/// last readings are kept in memory, so that the steps of a job that ask for one model read it once, and on disk where
+/// okumalari_sakla gives a cache. A failure is never kept: the next call fails again as it did.
 ModelKatilari model_katilari(const std::filesystem::path& dosya, std::optional<double> k = ayar_k(),
                              const ModelTanigi& tanik = {});
+
+/// From now on, what model_katilari makes of a model is kept in `onbellek` too, for the next job that reads it; none
+/// keeps it in memory alone. Either way, what this process kept in memory until now is let go.
+void okumalari_sakla(std::shared_ptr<const DiskCache> onbellek);
 
 /// Why the faces alone cannot settle a solid, for the user; empty where they can. They settle it where they vouch for
 /// their figures and show a tube or a sheet part that is one open sheet: a solid they do not recognise, a block, a

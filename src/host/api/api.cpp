@@ -16,6 +16,7 @@
 #include "cutting/artik/artik.h"
 #include "cutting/hatdenetim/hatdenetim.h"
 #include "formats/pdf/pdf.h"
+#include "geometry/sheetgeom/sheetgeom.h"
 #include "host/oku/oku.h"
 #include "intake/agac/agac.h"
 #include "intake/otomatik/otomatik.h"
@@ -36,6 +37,8 @@ constexpr double ASGARI_GUVEN = 0.65;
 constexpr std::uintmax_t PDF_OKUMALARI_BAYT = std::uintmax_t{256} << 20;
 /// What the outline check found in the cutting files, kept likewise, in bytes: a few hundred for each file.
 constexpr std::uintmax_t HAT_DENETIMLERI_BAYT = std::uintmax_t{16} << 20;
+/// What the parts' own STEP models were read as, kept likewise, in bytes: a few kilobytes for each model.
+constexpr std::uintmax_t MODEL_OKUMALARI_BAYT = std::uintmax_t{64} << 20;
 
 /// Keeps the progress state busy while it lives.
 struct Mesgul {
@@ -153,6 +156,8 @@ AnalizSonucu Api::analiz(const fs::path& yol) {
     pdf::keep_readings(std::make_shared<const DiskCache>(depo::veri_dizini() / "onbellek" / "pdf", PDF_OKUMALARI_BAYT));
     hatdenetim::denetimleri_sakla(
         std::make_shared<const DiskCache>(depo::veri_dizini() / "onbellek" / "hat", HAT_DENETIMLERI_BAYT));
+    sheetgeom::okumalari_sakla(
+        std::make_shared<const DiskCache>(depo::veri_dizini() / "onbellek" / "kati", MODEL_OKUMALARI_BAYT));
     ayarlar = depo::ayarlar_yukle();
     varsayilan_ayarlar = depo::varsayilan_okunan_ayarlar();
     ayar_bulgulari = depo::ayarlari_denetle(ayarlar);
