@@ -116,8 +116,10 @@ ModelKatilari model_katilari(const std::filesystem::path& dosya, std::optional<d
     }
   }
   ModelKatilari okuma = modeli_oku(dosya, girdi->k, tanik);
-  // A model that changed while it was read is kept under neither its old key nor its new one.
-  if (model_girdisi(dosya, k, tanik) != girdi) return okuma;
+  // A model that changed while it was read is kept under neither its old bytes nor its new ones.
+  if (const std::optional<ContentKey> sonra = ContentKey::of(dosya); !sonra || sonra->digest != girdi->icerik) {
+    return okuma;
+  }
   s.bellek.put(anahtar, std::make_shared<const ModelKatilari>(okuma));
   if (onbellek) diske_yaz(*onbellek, anahtar, okuma);
   return okuma;
