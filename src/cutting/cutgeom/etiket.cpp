@@ -1,5 +1,6 @@
 // Searches a grid of the material for the largest label, then confirms it against the exact contours.
 #include "cutting/cutgeom/etiket.h"
+#include "cutting/cutgeom/etiket_saklama.h"
 
 #include <algorithm>
 #include <cmath>
@@ -216,17 +217,20 @@ bool engele_yakin(const Box2& kutu, Engeller engeller) {
       engeller, [&](const Points2& cizgi) { return geom::polyline_meets_box(cizgi, cizgi.size() > 2, payli); });
 }
 
-std::optional<EtiketYeri> etiket_yeri(std::span<const Vec2> dis, std::span<const Points2> delikler,
-                                      std::span<const std::string> satirlar, std::span<const double> oranlar,
-                                      Engeller engeller, double h_azami, double h_asgari, double pay_mm) {
+std::optional<EtiketYeri> etiketi_ara(const EtiketGirdisi& girdi) {
+  const std::span<const Vec2> dis = girdi.dis;
+  const std::span<const Points2> delikler = girdi.delikler;
+  std::span<const std::string> satirlar = girdi.satirlar;
+  std::span<const double> oranlar = girdi.oranlar;
   if (dis.size() < 3) return std::nullopt;
-  const auto yerler = bos_yerler(dis, delikler, engeller, pay_mm);
+  const auto yerler = bos_yerler(dis, delikler, girdi.engeller, girdi.pay_mm);
   if (!yerler) return std::nullopt;
 
+  // The widths of the lines are measured again by blok_olcu, as girdi.genislikler were.
   for (; !satirlar.empty(); satirlar = satirlar.first(satirlar.size() - 1)) {
     oranlar = oranlar.first(std::min(oranlar.size(), satirlar.size()));
-    const auto yon = en_buyuk_yon(*yerler, blok_olcu(satirlar, oranlar, 1.0), h_asgari, h_azami);
-    auto etiket = yon ? dogrula(*yerler, *yon, h_asgari, dis, delikler, engeller) : std::nullopt;
+    const auto yon = en_buyuk_yon(*yerler, blok_olcu(satirlar, oranlar, 1.0), girdi.h_asgari, girdi.h_azami);
+    auto etiket = yon ? dogrula(*yerler, *yon, girdi.h_asgari, dis, delikler, girdi.engeller) : std::nullopt;
     if (!etiket) continue;
     etiket->satirlar.assign(satirlar.begin(), satirlar.end());
     etiket->oranlar.assign(oranlar.begin(), oranlar.end());

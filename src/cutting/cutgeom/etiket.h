@@ -1,6 +1,7 @@
 // Measures a part's label and fits it into the part's material.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,6 +9,10 @@
 #include <vector>
 
 #include "base/vec.h"
+
+namespace morvel {
+class DiskCache;
+}
 
 namespace morvel::cutgeom {
 
@@ -53,9 +58,17 @@ bool engele_yakin(const Box2& kutu, Engeller engeller);
 /// The label as large as it fits, level or upright, nearest to the middle of the material, about `pay_mm` clear of
 /// every edge and ENGEL_PAYI_MM clear of every line of `engeller`. Lines are dropped from the end until it fits. No
 /// value when not even the first one does, or when the outline is not finite or larger than any sheet.
+///
+/// Where etiketleri_sakla gives a cache, what is found is kept there by everything that the search reads: the
+/// outline, the holes, the lines with their widths as measured, their ratios, the lines kept clear of and the three
+/// sizes, each to its last bit.
 std::optional<EtiketYeri> etiket_yeri(std::span<const Vec2> dis, std::span<const Points2> delikler,
                                       std::span<const std::string> satirlar, std::span<const double> oranlar,
                                       Engeller engeller = {}, double h_azami = 45.0, double h_asgari = 2.5,
                                       double pay_mm = 1.5);
+
+/// From now on, what etiket_yeri finds is kept in `onbellek`, for the next job that draws the same parts; none keeps
+/// nothing.
+void etiketleri_sakla(std::shared_ptr<const DiskCache> onbellek);
 
 }  // namespace morvel::cutgeom

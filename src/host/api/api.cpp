@@ -14,6 +14,7 @@
 #include "base/os/files.h"
 #include "base/text.h"
 #include "cutting/artik/artik.h"
+#include "cutting/cutgeom/etiket.h"
 #include "cutting/hatdenetim/hatdenetim.h"
 #include "formats/pdf/pdf.h"
 #include "geometry/sheetgeom/sheetgeom.h"
@@ -39,6 +40,8 @@ constexpr std::uintmax_t PDF_OKUMALARI_BAYT = std::uintmax_t{256} << 20;
 constexpr std::uintmax_t HAT_DENETIMLERI_BAYT = std::uintmax_t{16} << 20;
 /// What the parts' own STEP models were read as, kept likewise, in bytes: a few kilobytes for each model.
 constexpr std::uintmax_t MODEL_OKUMALARI_BAYT = std::uintmax_t{64} << 20;
+/// Where the parts' labels fit on the cutting drawings, kept likewise, in bytes: a few hundred for each label.
+constexpr std::uintmax_t ETIKET_YERLERI_BAYT = std::uintmax_t{8} << 20;
 
 /// Keeps the progress state busy while it lives.
 struct Mesgul {
@@ -158,6 +161,8 @@ AnalizSonucu Api::analiz(const fs::path& yol) {
         std::make_shared<const DiskCache>(depo::veri_dizini() / "onbellek" / "hat", HAT_DENETIMLERI_BAYT));
     sheetgeom::okumalari_sakla(
         std::make_shared<const DiskCache>(depo::veri_dizini() / "onbellek" / "kati", MODEL_OKUMALARI_BAYT));
+    cutgeom::etiketleri_sakla(
+        std::make_shared<const DiskCache>(depo::veri_dizini() / "onbellek" / "etiket", ETIKET_YERLERI_BAYT));
     ayarlar = depo::ayarlar_yukle();
     varsayilan_ayarlar = depo::varsayilan_okunan_ayarlar();
     ayar_bulgulari = depo::ayarlari_denetle(ayarlar);

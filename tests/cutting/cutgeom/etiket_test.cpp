@@ -1,9 +1,13 @@
 // A part's way onto the sheet, its material and its label.
+#include <functional>
+#include <memory>
 #include <numbers>
 #include <random>
 
+#include "base/disk_cache.h"
 #include "base/geometry.h"
 #include "base/geos.h"
+#include "base/os/files.h"
 #include "cutting/cutgeom/cutgeom.h"
 #include "support/common/expect.h"
 #include "support/common/samples.h"
@@ -180,6 +184,60 @@ TEST(Etiket, StaysInTheMaterialOfRealParts) {
     EXPECT_TRUE(malzemede(*etiket, parca->dis, parca->delikler)) << dosya;
   }
   EXPECT_GE(etiketli, 50);
+}
+
+// A place kept for the next job is found afresh when anything that the search reads changes: the outline, a hole, a
+// line or its ratio, a line to keep clear of, and each of the three sizes. What is kept is the place to the last bit.
+TEST(Etiket, AKeptPlaceIsFoundAfreshWhenAnythingTheSearchReadsChanges) {
+  struct Girdi {
+    Points2 dis = dikdortgen(0, 0, 300, 120);
+    std::vector<Points2> delikler{dikdortgen(140, 50, 160, 70)};
+    std::vector<std::string> satirlar = kSatirlar;
+    std::vector<double> oranlar = kOranlar;
+    std::vector<Points2> engeller{{{0, 110}, {300, 110}}};
+    double h_azami = 45;
+    double h_asgari = 2.5;
+    double pay_mm = 1.5;
+
+    std::optional<EtiketYeri> yeri() const {
+      return etiket_yeri(dis, delikler, satirlar, oranlar, engeller, h_azami, h_asgari, pay_mm);
+    }
+  };
+  const os::TempDir klasor;
+  const auto onbellek = std::make_shared<const DiskCache>(klasor.path(), 1 << 20);
+  const auto tazesi = [&](const Girdi& girdi) {
+    etiketleri_sakla(nullptr);
+    const std::optional<EtiketYeri> bulunan = girdi.yeri();
+    etiketleri_sakla(onbellek);
+    return bulunan;
+  };
+  const std::vector<std::function<void(Girdi&)>> degisiklikler{
+      [](Girdi& g) { g.dis[2].y += 10; },
+      [](Girdi& g) { g.delikler[0] = dikdortgen(100, 50, 120, 70); },
+      [](Girdi& g) { g.satirlar[0] = "4711-03"; },
+      [](Girdi& g) { g.oranlar[1] = 0.6; },
+      [](Girdi& g) {
+        g.engeller[0] = {{0, 30}, {300, 30}};
+      },
+      [](Girdi& g) { g.h_azami = 20; },
+      [](Girdi& g) { g.pay_mm = 10; },
+      [](Girdi& g) { g.h_asgari = 50; },
+  };
+  Girdi girdi;
+  std::optional<EtiketYeri> onceki = tazesi(girdi);
+  ASSERT_TRUE(onceki);
+  EXPECT_EQ(girdi.yeri(), onceki);
+  EXPECT_EQ(girdi.yeri(), onceki);
+  for (std::size_t i = 0; i < degisiklikler.size(); ++i) {
+    degisiklikler[i](girdi);
+    const std::optional<EtiketYeri> taze = tazesi(girdi);
+    EXPECT_NE(taze, onceki) << i;
+    EXPECT_EQ(girdi.yeri(), taze) << i;
+    EXPECT_EQ(girdi.yeri(), taze) << i;
+    onceki = taze;
+  }
+  EXPECT_FALSE(onceki);
+  etiketleri_sakla(nullptr);
 }
 
 }  // namespace
