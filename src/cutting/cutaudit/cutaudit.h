@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,10 @@
 #include "base/ordered_map.h"
 #include "cutting/cutverify/satir.h"
 #include "model/nestkayit/nestkayit.h"
+
+namespace morvel {
+class DiskCache;
+}
 
 namespace morvel::cutaudit {
 
@@ -32,9 +37,14 @@ using Adetler = OrderedMap<std::pair<std::string, std::string>, int>;
 
 /// Audits one file: outlines, then margins and texts, then pairs, then, when `beklenen` is given, counts. Entities
 /// without a tag are passed over. Throws when the file cannot be read, and InvalidValue for a malformed tag or a sheet
-/// without an outline.
+/// without an outline. Where bulgulari_sakla gives a cache, the findings are kept there by the file's bytes and every
+/// other argument; a failure is never kept.
 std::vector<DenetimSatiri> dxf_denetle(const std::filesystem::path& dosya, double kenar = 10, double bosluk = 8,
                                        const std::optional<Adetler>& beklenen = std::nullopt);
+
+/// From now on, what dxf_denetle finds is kept in `onbellek`, for the next job that writes the same files; none keeps
+/// nothing.
+void bulgulari_sakla(std::shared_ptr<const DiskCache> onbellek);
 
 /// Audits the file of each group that has sheets, then the combined file if there is one, against the pieces that
 /// `sonuclar` places. A finding of the combined file that a group's file gave as well is given once. A missing group

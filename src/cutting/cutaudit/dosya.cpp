@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "cutting/cutaudit/cutaudit.h"
 #include "cutting/cutaudit/okuma.h"
+#include "cutting/cutaudit/saklama.h"
 #include "cutting/cutdoc/cutdoc.h"
 #include "cutting/cutgeom/malzeme.h"
 #include "cutting/cutverify/cokgen.h"
@@ -238,8 +239,8 @@ void adetleri_denetle(std::span<const DenetimParcasi> parcalar, const Adetler& b
 
 }  // namespace
 
-Satirlar dxf_denetle(const std::filesystem::path& dosya, double kenar, double bosluk,
-                     const std::optional<Adetler>& beklenen) {
+Satirlar dosyayi_denetle(const std::filesystem::path& dosya, double kenar, double bosluk,
+                         const std::optional<Adetler>& beklenen) {
   const KesimDosyasi icerik = etiketlileri_oku(dxffile::read(dosya));
   Satirlar satirlar;
   const auto konturlular = konturlari_kur(icerik.parcalar, satirlar);

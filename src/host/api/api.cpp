@@ -14,6 +14,7 @@
 #include "base/os/files.h"
 #include "base/text.h"
 #include "cutting/artik/artik.h"
+#include "cutting/cutaudit/cutaudit.h"
 #include "cutting/cutgeom/etiket.h"
 #include "cutting/hatdenetim/hatdenetim.h"
 #include "formats/pdf/pdf.h"
@@ -42,6 +43,8 @@ constexpr std::uintmax_t HAT_DENETIMLERI_BAYT = std::uintmax_t{16} << 20;
 constexpr std::uintmax_t MODEL_OKUMALARI_BAYT = std::uintmax_t{64} << 20;
 /// Where the parts' labels fit on the cutting drawings, kept likewise, in bytes: a few hundred for each label.
 constexpr std::uintmax_t ETIKET_YERLERI_BAYT = std::uintmax_t{8} << 20;
+/// What the audit found in each cutting file, kept likewise, in bytes: a few hundred for each file.
+constexpr std::uintmax_t KESIM_DENETIMLERI_BAYT = std::uintmax_t{8} << 20;
 
 /// Keeps the progress state busy while it lives.
 struct Mesgul {
@@ -163,6 +166,8 @@ AnalizSonucu Api::analiz(const fs::path& yol) {
         std::make_shared<const DiskCache>(depo::veri_dizini() / "onbellek" / "kati", MODEL_OKUMALARI_BAYT));
     cutgeom::etiketleri_sakla(
         std::make_shared<const DiskCache>(depo::veri_dizini() / "onbellek" / "etiket", ETIKET_YERLERI_BAYT));
+    cutaudit::bulgulari_sakla(
+        std::make_shared<const DiskCache>(depo::veri_dizini() / "onbellek" / "denetim", KESIM_DENETIMLERI_BAYT));
     ayarlar = depo::ayarlar_yukle();
     varsayilan_ayarlar = depo::varsayilan_okunan_ayarlar();
     ayar_bulgulari = depo::ayarlari_denetle(ayarlar);

@@ -1,6 +1,10 @@
 // Cutting files made by hand, each with a fault that the audit must find.
 #include "cutting/cutaudit/cutaudit.h"
 
+#include <functional>
+#include <memory>
+
+#include "base/disk_cache.h"
 #include "cutting/cutaudit/okuma.h"
 #include "cutting/cutdoc/cutdoc.h"
 #include "cutting/cutdoc/dosyalar.h"
@@ -170,6 +174,74 @@ TEST_F(Denetim, ALongFileIsReadInOrderAndNamesItsFirstFault) {
   bozuk_etiket(5'500, R"({"t": "P", "g": "3", "l": [], "i": 0, "o": "A"})");
   bozuk_etiket(1'500, R"({"t": "P", "g": "3", "l": 1, "i": "x", "o": "A"})");
   EXPECT_ERROR(etiketlileri_oku(doc), InvalidValue, testing::HasSubstr("'i'"));
+}
+
+// The findings of a file kept for the next job are found afresh when anything that the audit reads changes: the file's
+// bytes, either distance and the counts expected. A file that fails fails again, in the same words.
+TEST_F(Denetim, KeptFindingsAreFoundAfreshWhenAnythingTheAuditReadsChanges) {
+  kare("A", 20);
+  kare("B", 125);
+  struct Girdi {
+    double kenar = 10;
+    double bosluk = 8;
+    std::optional<Adetler> beklenen;
+  } girdi;
+  const auto onbellek = std::make_shared<const DiskCache>(dir / "onbellek", 1 << 20);
+  const auto bulunan = [&] {
+    return metinler(
+        dxf_denetle(cutdoc::kaydet(doc, dir.path(), "kesim.dxf"), girdi.kenar, girdi.bosluk, girdi.beklenen));
+  };
+  const auto tazesi = [&] {
+    bulgulari_sakla(nullptr);
+    const std::vector<std::string> taze = bulunan();
+    bulgulari_sakla(onbellek);
+    return taze;
+  };
+  const std::vector<std::function<void()>> degisiklikler{
+      [&] {
+        doc.entities.resize(3);
+        kare("B", 140);
+      },
+      [&] { girdi.kenar = 25; },
+      [&] { girdi.bosluk = 25; },
+      [&] {
+        girdi.beklenen = Adetler{{{kGrup, "A"}, 1}, {{kGrup, "B"}, 2}};
+      },
+      [&] {
+        girdi.beklenen = Adetler{{{kGrup, "A"}, 1}, {{kGrup, "B"}, 3}};
+      },
+      [&] {
+        girdi.beklenen = Adetler{{{"4 S235JR", "A"}, 1}, {{kGrup, "B"}, 3}};
+      },
+      [&] {
+        girdi.beklenen = Adetler{{{"4 S235JR", "C"}, 1}, {{kGrup, "B"}, 3}};
+      },
+      [&] { girdi.beklenen = Adetler{}; },
+  };
+  std::vector<std::string> onceki = tazesi();
+  ASSERT_THAT(onceki, ElementsAre("HATA|A|BOŞLUK|B ile 5.0 mm (< 8)"));
+  EXPECT_EQ(bulunan(), onceki);
+  EXPECT_EQ(bulunan(), onceki);
+  for (std::size_t i = 0; i < degisiklikler.size(); ++i) {
+    degisiklikler[i]();
+    const std::vector<std::string> taze = tazesi();
+    EXPECT_NE(taze, onceki) << i;
+    EXPECT_EQ(bulunan(), taze) << i;
+    EXPECT_EQ(bulunan(), taze) << i;
+    onceki = taze;
+  }
+
+  doc.add(dxffile::Point{}).set_xdata(cutdoc::UYGULAMA, {{1000, "[1]"}});
+  const fs::path bozuk = cutdoc::kaydet(doc, dir.path(), "bozuk.dxf");
+  std::string hata;
+  try {
+    static_cast<void>(dxf_denetle(bozuk));
+  } catch (const InvalidValue& e) {
+    hata = e.what();
+  }
+  ASSERT_FALSE(hata.empty());
+  EXPECT_ERROR(dxf_denetle(bozuk), InvalidValue, testing::Eq(hata));
+  bulgulari_sakla(nullptr);
 }
 
 TEST_F(Denetim, FolderAuditExpectsAFileForEachGroupWithSheets) {

@@ -1,0 +1,118 @@
+// The findings of a cutting file kept on disk by its bytes and what it was audited against, for the next job that
+// writes the same file.
+#include "cutting/cutaudit/saklama.h"
+
+#include <nlohmann/json.hpp>
+
+#include <bit>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <mutex>
+
+#include "base/digest.h"
+#include "base/disk_cache.h"
+#include "base/file_stamp.h"
+#include "base/json.h"
+
+namespace morvel::cutaudit {
+namespace {
+
+struct Saklanan {
+  std::mutex kilit;
+  std::shared_ptr<const DiskCache> onbellek;
+};
+
+Saklanan& saklanan() {
+  static Saklanan saklanan;
+  return saklanan;
+}
+
+std::shared_ptr<const DiskCache> onbellek() {
+  Saklanan& s = saklanan();
+  const std::lock_guard kilit(s.kilit);
+  return s.onbellek;
+}
+
+std::string anahtari(const DenetimGirdisi& girdi) {
+  // Bound member by member, so that a member added to the record does not build until it is in the key too.
+  const auto& [icerik, kenar, bosluk, beklenen] = girdi;
+  digest::Sha256 ozet;
+  const auto sayi = [&](std::uint64_t deger) { ozet.update({reinterpret_cast<const char*>(&deger), sizeof deger}); };
+  const auto metin = [&](std::string_view deger) {
+    sayi(deger.size());
+    ozet.update(deger);
+  };
+  metin(icerik);
+  sayi(std::bit_cast<std::uint64_t>(kenar));
+  sayi(std::bit_cast<std::uint64_t>(bosluk));
+  if (*beklenen) {
+    sayi((*beklenen)->size());
+    for (const auto& [parca, adet] : **beklenen) {
+      metin(parca.first);
+      metin(parca.second);
+      sayi(static_cast<std::uint64_t>(adet));
+    }
+  }
+  return "kesimdenetimi|" + ozet.hex();
+}
+
+std::string yazili(const std::vector<DenetimSatiri>& satirlar) {
+  Json liste = Json::array();
+  for (const DenetimSatiri& satir : satirlar) {
+    const auto& [seviye, grup, levha, objekt_id, kontrol, aciklama] = satir;
+    liste.push_back(
+        Json::array({static_cast<int>(seviye), grup, levha ? Json(*levha) : Json(), objekt_id, kontrol, aciklama}));
+  }
+  return json::write(liste, json::Layout::kCompact);
+}
+
+/// None where the bytes are no such findings.
+std::optional<std::vector<DenetimSatiri>> okunan(const std::string& metin) try {
+  const Json belge = json::parse(metin);
+  std::vector<DenetimSatiri> satirlar;
+  for (const Json& kayit : belge.get_ref<const Json::array_t&>()) {
+    const Json::array_t& s = kayit.get_ref<const Json::array_t&>();
+    if (s.size() != 6) return std::nullopt;
+    const int seviye = s[0].get<int>();
+    using enum cutverify::Seviye;
+    if (seviye != static_cast<int>(kHata) && seviye != static_cast<int>(kUyari) && seviye != static_cast<int>(kBilgi))
+      return std::nullopt;
+    satirlar.push_back({static_cast<cutverify::Seviye>(seviye), s[1].get<std::string>(),
+                        s[2].is_null() ? std::nullopt : std::optional(s[2].get<int>()), s[3].get<std::string>(),
+                        s[4].get<std::string>(), s[5].get<std::string>()});
+  }
+  return satirlar;
+} catch (const std::exception&) {
+  return std::nullopt;  // Torn, or written by hand: audited again.
+}
+
+}  // namespace
+
+std::vector<DenetimSatiri> dxf_denetle(const std::filesystem::path& dosya, double kenar, double bosluk,
+                                       const std::optional<Adetler>& beklenen) {
+  const std::shared_ptr<const DiskCache> saklayan = onbellek();
+  // A file that cannot be read fails in the audit's own words.
+  const std::optional<ContentKey> icerik = saklayan ? ContentKey::of(dosya) : std::nullopt;
+  if (!icerik) return dosyayi_denetle(dosya, kenar, bosluk, beklenen);
+  const std::string anahtar = anahtari({icerik->digest, kenar, bosluk, &beklenen});
+  if (const std::optional<std::string> metin = saklayan->find(anahtar)) {
+    if (std::optional<std::vector<DenetimSatiri>> bilinen = okunan(*metin)) return *std::move(bilinen);
+  }
+  std::vector<DenetimSatiri> satirlar = dosyayi_denetle(dosya, kenar, bosluk, beklenen);
+  // A file that changed while it was audited is kept under neither its old bytes nor its new ones; findings whose
+  // texts are not UTF-8 would not read back as they are.
+  const std::optional<ContentKey> sonra = ContentKey::of(dosya);
+  if (!sonra || sonra->digest != icerik->digest) return satirlar;
+  const std::string metin = yazili(satirlar);
+  if (okunan(metin) == satirlar) saklayan->put(anahtar, metin);
+  return satirlar;
+}
+
+void bulgulari_sakla(std::shared_ptr<const DiskCache> onbellek) {
+  Saklanan& s = saklanan();
+  const std::lock_guard kilit(s.kilit);
+  s.onbellek = std::move(onbellek);
+}
+
+}  // namespace morvel::cutaudit

@@ -1,0 +1,25 @@
+// The audit of one cutting file, and what it is kept by for the next job that writes the same file.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cutting/cutaudit/cutaudit.h"
+
+namespace morvel::cutaudit {
+
+/// Everything that the audit of one file reads.
+struct DenetimGirdisi {
+  std::string icerik;  ///< content_digest of the file's bytes.
+  double kenar = 0;
+  double bosluk = 0;
+  const std::optional<Adetler>* beklenen = nullptr;
+};
+
+/// The audit itself, kept by nobody: what dxf_denetle gives where nothing is kept.
+std::vector<DenetimSatiri> dosyayi_denetle(const std::filesystem::path& dosya, double kenar, double bosluk,
+                                           const std::optional<Adetler>& beklenen);
+
+}  // namespace morvel::cutaudit
