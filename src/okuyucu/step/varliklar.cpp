@@ -191,6 +191,14 @@ class DeyimAyirici {
   char* son_;
 };
 
+/// The letters of a type name, looked up by byte.
+constexpr std::array<bool, 256> TIP_HARFI = [] {
+  std::array<bool, 256> harfler{};
+  for (int c = 0; c < 256; ++c)
+    harfler[c] = buyuk_harf(static_cast<char>(c)) || rakam(static_cast<char>(c)) || c == '_';
+  return harfler;
+}();
+
 /// Reads a statement of the form "#n = TYPE ( ... )", or "#n = ( A(...) B(...) )" for a complex instance.
 std::optional<Varlik> varlik_coz(std::string_view deyim) {
   if (!gec(deyim, '#')) return std::nullopt;
@@ -203,7 +211,7 @@ std::optional<Varlik> varlik_coz(std::string_view deyim) {
     if (liste.empty() || !buyuk_harf(liste.front())) return std::nullopt;
     return Varlik{*no, liste, liste};
   }
-  const std::string_view tip = al(deyim, [](char c) { return buyuk_harf(c) || rakam(c) || c == '_'; });
+  const std::string_view tip = al(deyim, [](char c) { return TIP_HARFI[static_cast<unsigned char>(c)]; });
   if (tip.empty() || !gec(deyim, '(') || !deyim.ends_with(')')) return std::nullopt;
   deyim.remove_suffix(1);
   return Varlik{*no, tip, deyim};
@@ -246,10 +254,13 @@ VarlikTablosu::VarlikTablosu(std::string metin) : metin_(std::make_unique<std::s
     bool kuskulu_bayt = false;
     for (; sonraki_kuskulu != kuskulu.end() && bas + *sonraki_kuskulu < deyim.son; ++sonraki_kuskulu)
       kuskulu_bayt = true;
-    // A comment before a keyword leaves the white space that followed it.
-    const std::string_view govde = kirp(deyim.metin);
-    if (govde.empty() || bolum_siniri(govde)) continue;
-    if (govde == DOSYA_SONU) break;
+    // Nearly every statement is a record, and one that begins with its number is no keyword. A comment before a
+    // keyword leaves the white space that followed it.
+    if (!deyim.metin.starts_with('#')) {
+      const std::string_view govde = kirp(deyim.metin);
+      if (govde.empty() || bolum_siniri(govde)) continue;
+      if (govde == DOSYA_SONU) break;
+    }
     const std::optional<Varlik> varlik = varlik_coz(deyim.metin);
     if (varlik) varliklar_.push_back(*varlik);
     const bool yersiz_bayt = kuskulu_bayt && yersiz_bayt_var(deyim.metin);
