@@ -271,6 +271,11 @@ HasarKisimlari::HasarKisimlari(const VarlikTablosu& tablo, std::size_t azami)
 
 std::size_t HasarKisimlari::size() const { return 1 + aralik_sayisi_ + static_cast<std::size_t>(YapiKismi::adet); }
 
+std::size_t HasarKisimlari::alma_sirasi(std::size_t alinan) const {
+  const auto yapi = static_cast<std::size_t>(YapiKismi::adet);
+  return alinan < yapi ? 1 + aralik_sayisi_ + alinan : alinan - yapi;
+}
+
 Hasarlar HasarKisimlari::operator()(std::size_t kisim) const {
   Toplayici toplayici(azami_);
   if (kisim == 0) {

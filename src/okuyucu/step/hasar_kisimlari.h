@@ -77,6 +77,9 @@ class HasarKisimlari {
 
   std::size_t size() const;
   Hasarlar operator()(std::size_t kisim) const;
+  /// The part that is taken `alinan`th, of threads that take them in turn: the checks of the structure first, which
+  /// are the largest, so that a part that one is still working out when another has none left is a short one.
+  std::size_t alma_sirasi(std::size_t alinan) const;
   /// The damage of all the parts, given in their order.
   Hasarlar birlestir(std::vector<Hasarlar> kisimlar) const;
 

@@ -30,9 +30,10 @@ struct HasarTaramasi::Durum {
   /// Takes parts until none is left or the caller has ended the scan.
   void yardim_et() {
     for (std::size_t i = sonraki++; i < kisimlar.size() && !kapandi.load(std::memory_order_relaxed); i = sonraki++) {
+      const std::size_t kisim = kisimlar.alma_sirasi(i);
       try {
-        bulunan[i] = kisimlar(i);
-        bitti[i].store(true, std::memory_order_release);
+        bulunan[kisim] = kisimlar(kisim);
+        bitti[kisim].store(true, std::memory_order_release);
       } catch (...) {  // The caller works the part out itself, and meets there whatever went wrong.
       }
     }
@@ -68,7 +69,10 @@ Hasarlar HasarTaramasi::al() {
   Durum& durum = *durum_;
   const std::size_t adet = durum.kisimlar.size();
   std::vector<std::optional<Hasarlar>> kendi(adet);
-  for (std::size_t i = durum.sonraki++; i < adet; i = durum.sonraki++) kendi[i] = durum.kisimlar(i);
+  for (std::size_t i = durum.sonraki++; i < adet; i = durum.sonraki++) {
+    const std::size_t kisim = durum.kisimlar.alma_sirasi(i);
+    kendi[kisim] = durum.kisimlar(kisim);
+  }
   durum.kapandi.store(true, std::memory_order_relaxed);
   std::vector<Hasarlar> kisimlar;
   kisimlar.reserve(adet);
