@@ -18,22 +18,44 @@ struct Yonlu {
   Points3 noktalar;
 };
 
+/// An edge of a face's loops as the face runs it, by its two vertices alone.
+struct Uclu {
+  VarlikNo kenar = 0;
+  std::array<Vec3, 2> noktalar;
+};
+
+/// The vertices of each edge that has been read without a note. Every edge bounds two faces, and a reading that noted
+/// nothing would note nothing again; one that noted something is read again, so that a damaged record counts as often
+/// as it did.
+using Tepeler = std::unordered_map<VarlikNo, std::array<Vec3, 2>>;
+
+/// The vertices of an EDGE_CURVE, from its start to its end; no value where it is none or lacks them.
+std::optional<std::array<Vec3, 2>> tepeleri(const Okuyucu& ok, VarlikNo kenar, Tepeler& okunan) {
+  if (const auto bilinen = okunan.find(kenar); bilinen != okunan.end()) return bilinen->second;
+  const std::size_t onceki_not = ok.not_sayisi();
+  std::array<VarlikNo, 3> ref{};
+  const std::size_t ref_sayisi = ok.ilk_refler(kenar, ref);
+  if (ok.tip(kenar) != "EDGE_CURVE" || ref_sayisi < ref.size()) return std::nullopt;
+  const std::array<Vec3, 2> tepeler{ok.tepe(ref[0]), ok.tepe(ref[1])};
+  if (ok.not_sayisi() == onceki_not) okunan.emplace(kenar, tepeler);
+  return tepeler;
+}
+
 /// The ends of the edges of a face's loops, in the direction the face runs them, from the records alone; no value
 /// where a loop is no loop of edges, which encloses something or is left to the readers that say what it is.
-std::optional<std::vector<Yonlu>> uclari(const Okuyucu& ok, VarlikNo yuz) {
-  std::vector<Yonlu> sonuc;
+std::optional<std::vector<Uclu>> uclari(const Okuyucu& ok, VarlikNo yuz, Tepeler& tepeler) {
+  std::vector<Uclu> sonuc;
   for (const VarlikNo sinir : sinirlar(ok, yuz)) {
     const VarlikNo dongu = ok.ilk_ref(sinir);
     if (ok.tip(dongu) != "EDGE_LOOP") return std::nullopt;
     for (const VarlikNo yonlu : ok.refs(dongu)) {
       if (ok.tip(yonlu) != "ORIENTED_EDGE") return std::nullopt;
       const VarlikNo kenar = ok.son_ref(yonlu);
-      std::array<VarlikNo, 3> ref{};
-      const std::size_t ref_sayisi = ok.ilk_refler(kenar, ref);
-      if (ok.tip(kenar) != "EDGE_CURVE" || ref_sayisi < ref.size()) return std::nullopt;
-      Yonlu okunan{kenar, {ok.tepe(ref[0]), ok.tepe(ref[1])}};
+      const std::optional<std::array<Vec3, 2>> uclar = tepeleri(ok, kenar, tepeler);
+      if (!uclar) return std::nullopt;
+      Uclu okunan{kenar, *uclar};
       if (ok.ters(yonlu) != ok.ters(sinir)) std::ranges::reverse(okunan.noktalar);
-      sonuc.push_back(std::move(okunan));
+      sonuc.push_back(okunan);
     }
   }
   return sonuc;
@@ -52,7 +74,7 @@ std::vector<Yonlu> kenarlari(const Okuyucu& ok, VarlikNo yuz) {
 }
 
 /// Whether every point of `a` lies within `tolerans` of the chain of `b`.
-bool zincirinde(const Points3& a, const Points3& b, double tolerans) {
+bool zincirinde(std::span<const Vec3> a, std::span<const Vec3> b, double tolerans) {
   return std::ranges::all_of(a, [&](Vec3 p) {
     for (std::size_t i = 0; i + 1 < b.size(); ++i) {
       if (geom::segment_distance(p, b[i], b[i + 1]) <= tolerans) return true;
@@ -62,7 +84,8 @@ bool zincirinde(const Points3& a, const Points3& b, double tolerans) {
 }
 
 /// Whether `b` runs the points of `a` the other way: from its end to its start, each on the other's chain.
-bool geri_doner(const Yonlu& a, const Yonlu& b, double tolerans) {
+template <class Kenar>
+bool geri_doner(const Kenar& a, const Kenar& b, double tolerans) {
   if (a.kenar == b.kenar || a.noktalar.size() < 2 || b.noktalar.size() < 2) return false;
   if (a.noktalar.front().distance(b.noktalar.back()) > tolerans) return false;
   if (a.noktalar.back().distance(b.noktalar.front()) > tolerans) return false;
@@ -70,7 +93,8 @@ bool geri_doner(const Yonlu& a, const Yonlu& b, double tolerans) {
 }
 
 /// The edges of a face in pairs that run back along each other; no value where one is left without its partner.
-std::optional<std::vector<std::pair<VarlikNo, VarlikNo>>> ciftler(const std::vector<Yonlu>& kenarlar, double tolerans) {
+template <class Kenar>
+std::optional<std::vector<std::pair<VarlikNo, VarlikNo>>> ciftler(const std::vector<Kenar>& kenarlar, double tolerans) {
   if (kenarlar.empty() || kenarlar.size() % 2 != 0) return std::nullopt;
   std::vector<bool> eslendi(kenarlar.size(), false);
   std::vector<std::pair<VarlikNo, VarlikNo>> sonuc;
@@ -95,9 +119,10 @@ AlansizYuzler alansiz_yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_id
     while (kok.contains(k) && kok.at(k) != k) k = kok.at(k);
     return k;
   };
+  Tepeler tepeler;
   for (const VarlikNo yuz : yuz_idler) {
     // The ends alone turn away nearly every face before a curve is read.
-    const std::optional<std::vector<Yonlu>> uclar = uclari(ok, yuz);
+    const std::optional<std::vector<Uclu>> uclar = uclari(ok, yuz, tepeler);
     if (!uclar || !ciftler(*uclar, ok.tolerans_mm())) continue;
     const std::optional<std::vector<std::pair<VarlikNo, VarlikNo>>> esler =
         ciftler(kenarlari(ok, yuz), ok.tolerans_mm());

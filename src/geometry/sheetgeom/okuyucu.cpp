@@ -102,7 +102,11 @@ bool Okuyucu::ters(VarlikNo no) const {
   // The sense is the last attribute wherever it is asked for, and holds no comma.
   const std::string_view metin = param(no);
   const std::size_t virgul = metin.rfind(',');
-  const std::string_view yon = text::trim_view(virgul == std::string_view::npos ? metin : metin.substr(virgul + 1));
+  std::string_view son = virgul == std::string_view::npos ? metin : metin.substr(virgul + 1);
+  // Nearly always set off by plain spaces alone, so that no other kind of space need be looked for.
+  son.remove_prefix(std::min(son.find_first_not_of(' '), son.size()));
+  son.remove_suffix(son.size() - (son.find_last_not_of(' ') + 1));
+  const std::string_view yon = son == ".T." || son == ".F." ? son : text::trim_view(son);
   if (yon != ".T." && yon != ".F.") hasar(fmt::format("#{} kaydının yönü okunamadı: {}", no, yon));
   return yon == ".F.";
 }

@@ -300,8 +300,6 @@ void kisimlari_gez(std::string_view liste, Gorev gorev) {
   }
 }
 
-/// Hands each attribute of a parameter text, trimmed, to `gorev` in turn, and stops where it returns false. Whether
-/// every attribute was handed on.
 /// Where a parenthesis or an apostrophe stands from `yer` on, or the end: inside a list nothing else counts. A list of
 /// numbers or of references holds neither, and is passed in one step.
 std::size_t liste_isareti(std::string_view param, std::size_t yer) {
@@ -315,15 +313,27 @@ std::size_t liste_isareti(std::string_view param, std::size_t yer) {
   return yer + (dize ? static_cast<std::size_t>(dize - bas) : ilk);
 }
 
+/// Where an apostrophe, a parenthesis or a comma stands from `yer` on, or the end: outside a list, what stands between
+/// them is passed over.
+std::size_t ayiracta(std::string_view param, std::size_t yer) {
+  static constexpr auto AYIRAC = [] {
+    std::array<bool, 256> ayirac{};
+    for (const char c : std::string_view("'(),")) ayirac[static_cast<unsigned char>(c)] = true;
+    return ayirac;
+  }();
+  while (yer < param.size() && !AYIRAC[static_cast<unsigned char>(param[yer])]) ++yer;
+  return yer;
+}
+
+/// Hands each attribute of a parameter text, trimmed, to `gorev` in turn, and stops where it returns false. Whether
+/// every attribute was handed on.
 template <typename Gorev>
 bool her_nitelik(std::string_view param, Gorev gorev) {
   std::size_t bas = 0;
   std::ptrdiff_t derinlik = 0;
   for (std::size_t yer = 0; yer < param.size(); ++yer) {
-    if (derinlik > 0) {
-      yer = liste_isareti(param, yer);
-      if (yer == param.size()) break;
-    }
+    yer = derinlik > 0 ? liste_isareti(param, yer) : ayiracta(param, yer);
+    if (yer == param.size()) break;
     switch (param[yer]) {
       case '\'':
         yer = oge_sonu(param, yer);

@@ -29,6 +29,18 @@ TEST(Okuyucu, PlacementsAreOrthonormalWhateverIsOmitted) {
   }
 }
 
+TEST(Okuyucu, ASenseIsReadWhateverSpaceSurroundsIt) {
+  const auto tablo = step::varliklar("#1=A('',.T.);#2=A('x, y', .F. );#3=A('',\t.F. \t);#4=A('',.U.);#5=A(.F.);");
+  const Okuyucu ok(tablo);
+  EXPECT_FALSE(ok.ters(1));
+  EXPECT_TRUE(ok.ters(2));
+  EXPECT_TRUE(ok.ters(3));
+  EXPECT_TRUE(ok.ters(5));
+  EXPECT_TRUE(ok.kusurlari_al().empty());
+  EXPECT_FALSE(ok.ters(4));
+  EXPECT_THAT(ok.kusurlari_al().nedenler, ElementsAre("#4 kaydının yönü okunamadı: .U."));
+}
+
 /// The points of a loop of the one edge `kenar` on `egri`. Vertex #4 is (10, 0, 0) and vertex #5 is (0, 10, 0).
 Points3 kenar_noktalari(std::string_view kenar, std::string_view egri, std::string_view yon = ".T.") {
   const auto tablo = step::varliklar(fmt::format(

@@ -193,6 +193,29 @@ TEST(Parametre, FindsANumberThatOverflowsOutsideStrings) {
   EXPECT_EQ(tasan_sayi("'x',(0.,-1.E400),1.E999"), "-1.E400");
 }
 
+TEST(Parametre, AFormIsToldByTheAttributesAsNiteliklerSplitsThem) {
+  struct Ornek {
+    std::string_view tip, param;
+    bool uyar;
+  };
+  const Ornek ornekler[] = {
+      {"CARTESIAN_POINT", "'NONE',  ( 1., 2., 3. ) ", true},
+      {"CARTESIAN_POINT", "'a,(b', (1.,2.)", true},
+      {"CARTESIAN_POINT", "'It''s, (x',(1.)", true},
+      {"CARTESIAN_POINT", "'',(1.,2.),3.", false},
+      {"CARTESIAN_POINT", "(1.,2.)", false},
+      {"VECTOR", "'',#2, 1.", true},
+      {"VECTOR", "'',#2,(1.)", false},
+      {"ORIENTED_EDGE", "'NONE', *, *, #445, .F. ", true},
+      {"ORIENTED_EDGE", "'NONE', *, *, #445", false},
+      {"EDGE_LOOP", "'',((#1,')'),('(',#2))", true},
+      {"EDGE_LOOP", "'', ", false},
+      {"PRODUCT", "x", true},
+  };
+  for (const Ornek& ornek : ornekler)
+    EXPECT_EQ(bicime_uyar({.no = 1, .tip = ornek.tip, .param = ornek.param}), ornek.uyar) << ornek.param;
+}
+
 TEST(Parametre, ReadsThePartsOfAComplexInstance) {
   const std::string_view liste = "BOUNDED_CURVE() B_SPLINE_CURVE(2,(#1,#2),'a)b') RATIONAL_B_SPLINE_CURVE((1.,2.)) X";
   EXPECT_EQ(kisim(liste, "BOUNDED_CURVE"), "");
