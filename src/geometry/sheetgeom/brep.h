@@ -130,6 +130,7 @@ class Okuyucu {
 
   const step::VarlikTablosu& v_;
   mutable std::vector<std::optional<Vec3>> noktalar_;  // By place in the table: the points read, once read.
+  mutable std::vector<bool> saglamlar_;                // By place in the table: the records that note nothing.
   mutable Kusurlar kusurlar_;
   mutable std::size_t not_sayisi_ = 0;
   double tolerans_mm_;

@@ -51,12 +51,20 @@ std::string kusur_metni(const Kusurlar& kusurlar) {
 
 const step::Varlik* Okuyucu::varlik(VarlikNo no) const {
   const step::Varlik* bulunan = v_.bul(no);
+  // Most records are reached many times, and one that noted nothing when it was first looked at never will.
+  const std::size_t sira = bulunan ? static_cast<std::size_t>(bulunan - &*v_.begin()) : 0;
+  if (bulunan && sira < saglamlar_.size() && saglamlar_[sira]) return bulunan;
+  const std::size_t onceki_not = not_sayisi_;
   if (const step::Hasar* kayit_hasari = v_.hasar(no)) {
     hasar(fmt::format("#{}: {}", no, kayit_hasari->neden));
   } else if (!bulunan) {
     hasar(fmt::format("#{} kaydı dosyada yok", no));
   } else if (bulunan->tip != "CARTESIAN_POINT" && bulunan->tip != "DIRECTION") {  // Points: where they are read.
     bicimi_denetle(*bulunan);
+  }
+  if (bulunan && not_sayisi_ == onceki_not) {
+    if (saglamlar_.empty()) saglamlar_.resize(v_.size());
+    saglamlar_[sira] = true;
   }
   return bulunan;
 }

@@ -860,6 +860,22 @@ TEST_F(Katilari, WhatTheReadingCannotVouchForIsSaidOfTheSolidsItTouches) {
   EXPECT_THAT(temsilsiz.hasarlar, ElementsAre(HasSubstr("katısı okunan bir şekil temsilinde değil")));
 }
 
+TEST_F(Katilari, ADamagedRecordIsSaidOfEverySolidThatReachesIt) {
+  const std::string metin = os::read_file(yaz({"P", test::delikli_plaka({100, 50, 2}, {{30, 25}}, 10)}));
+  const Match temsil = Regex(R"(ADVANCED_BREP_SHAPE_REPRESENTATION\(''(,\([^)]*\),#[0-9]+\);))").search(metin);
+  ASSERT_TRUE(temsil);
+  // The solid under a second name, with one of its loops named by a number.
+  std::string bozuk = text::replace(metin, temsil[0], "ADVANCED_BREP_SHAPE_REPRESENTATION('A'" + temsil[1]);
+  bozuk = Regex(R"(= EDGE_LOOP\('')").replace(bozuk, "= EDGE_LOOP(7", 1);
+  bozuk.insert(bozuk.rfind("ENDSEC;"), "#999999=ADVANCED_BREP_SHAPE_REPRESENTATION('B'" + temsil[1] + "\n");
+  const KatiOkumasi okunan = katilari_oku(write("iki_adli.stp", bozuk));
+  ASSERT_THAT(okunan.kefilsiz.keys(), ElementsAre("A", "B"));
+  for (const auto& [ad, kefilsiz] : okunan.kefilsiz) {
+    EXPECT_THAT(kefilsiz.neden, HasSubstr("EDGE_LOOP kaydının nitelikleri türüne uymuyor")) << ad;
+    EXPECT_TRUE(kefilsiz.hasar) << ad;
+  }
+}
+
 TEST_F(Katilari, AFaceOfNoAreaAlongABendIsNoFaceOfTheSheet) {
   // A 0.8 mm panel bent once, as a computer case's veneer is, whose exporter left a face of no area along a tangent
   // line of each of the bend's skins: on the flange's plane, or on the bend's cylinder.
