@@ -136,8 +136,11 @@ TurnedBox smallest_box(std::span<const Vec2> points) {
   constexpr double ALIKE = 1e-9;
   const Points2 hull = convex_hull(points);
   const auto turned_box = [&](double angle) {
+    // As Vec2::rotated turns each point, with the turn's sine and cosine worked out once.
+    const double cosine = std::cos(-angle);
+    const double sine = std::sin(-angle);
     Box2 box;
-    for (const Vec2 point : hull) box.add(point.rotated(-angle));
+    for (const Vec2 point : hull) box.add(Vec2{point.x * cosine - point.y * sine, point.x * sine + point.y * cosine});
     return TurnedBox{angle, box};
   };
   TurnedBox best = turned_box(0);

@@ -372,16 +372,16 @@ std::string bukum_notu(int bukum, std::optional<double> k_sabit) {
   return fmt::format("{} büküm açıldı (BA k={})", bukum, k);
 }
 
-/// The flat pattern unfolded from `taban`, one skin of a sheet `kalinlik` thick.
+/// The flat pattern unfolded from `taban`, one skin of a sheet `kalinlik` thick, whose holes `dar_kesit` finds.
 std::optional<SacGeometri> acilmis_levha(const std::string& ad, const Yuz& taban, const Yuzler& yuzler, double kalinlik,
-                                         std::optional<double> k_sabit) {
+                                         const DarKesit& dar_kesit, std::optional<double> k_sabit) {
   SacGeometri sac;
   sac.ad = ad;
   sac.kalinlik = num::round(kalinlik, 2);
 
   const Acinim acilmis = acinim(taban, yuzler, kalinlik, k_sabit);
   Taslak taslak;
-  yuzleri_ser(acilmis, DarKesit(yuzler, kalinlik), taslak, sac);
+  yuzleri_ser(acilmis, dar_kesit, taslak, sac);
   for (const Serit& serit : acilmis.seritler) seridi_ser(acilmis, serit, taslak, sac);
   dis_hatti_kur(taban, taslak.segmentler, sac);
   if (sac.bukum == 0) duz_izdusum_birlesimi(taban, yuzler, sac);
@@ -441,7 +441,7 @@ std::optional<SacGeometri> kenarindan_bukulu(const std::string& ad, const Yuz& y
   for (const Yuz* taban : adaylar) {
     const std::optional<double> kalinlik = kalinlik_bul(*taban, yuzler.duzlem);
     if (!kalinlik || *kalinlik >= kalin) continue;
-    std::optional<SacGeometri> sac = acilmis_levha(ad, *taban, yuzler, *kalinlik, k_sabit);
+    std::optional<SacGeometri> sac = acilmis_levha(ad, *taban, yuzler, *kalinlik, DarKesit(yuzler, *kalinlik), k_sabit);
     if (sac && sac->bukum > 0 && !sac->acinim_alani_mm2 && !sac->yaklasik) return sac;
   }
   return std::nullopt;
@@ -455,14 +455,16 @@ std::optional<SacGeometri> levha(const std::string& ad, const Yuzler& yuzler, st
   const std::optional<double> kalinlik = kalinlik_bul(taban, yuzler.duzlem);
   if (!kalinlik) return std::nullopt;
 
-  std::optional<SacGeometri> sac = acilmis_levha(ad, taban, yuzler, *kalinlik, k_sabit);
+  // Both skins are unfolded with the sections of one sheet.
+  const DarKesit dar_kesit(yuzler, *kalinlik);
+  std::optional<SacGeometri> sac = acilmis_levha(ad, taban, yuzler, *kalinlik, dar_kesit, k_sabit);
   if (sac && sac->bukum == 0) {
     if (std::optional<SacGeometri> kenardan = kenarindan_bukulu(ad, taban, yuzler, *kalinlik, k_sabit)) return kenardan;
   }
   // A corner that is sharp outside may be round inside, so that from the other skin the flat pattern is whole.
   if (sac && sac->acinim_alani_mm2) {
     if (const Yuz* arka = arka_yuz(taban, yuzler.duzlem, *kalinlik)) {
-      std::optional<SacGeometri> arkadan = acilmis_levha(ad, *arka, yuzler, *kalinlik, k_sabit);
+      std::optional<SacGeometri> arkadan = acilmis_levha(ad, *arka, yuzler, *kalinlik, dar_kesit, k_sabit);
       if (arkadan && !arkadan->acinim_alani_mm2) return arkadan;
     }
   }

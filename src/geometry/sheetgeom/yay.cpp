@@ -108,7 +108,12 @@ Yol Yaylar::yol(std::span<const Vec2> halka) const {
 Yol Yaylar::yollastir(std::span<const Vec2> halka, std::span<const std::optional<std::size_t>> kenarlar) const {
   const std::size_t n = halka.size();
   const auto sonraki = [&](std::size_t i) { return (i + 1) % n; };
-  const auto don = [&](std::size_t i) { return donus(halka[i], halka[sonraki(i)], cemberler_[*kenarlar[i]].merkez); };
+  // Each turn is asked for up to four times.
+  std::vector<double> donusler(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (kenarlar[i]) donusler[i] = donus(halka[i], halka[sonraki(i)], cemberler_[*kenarlar[i]].merkez);
+  }
+  const auto don = [&](std::size_t i) { return donusler[i]; };
   // An edge goes on with the arc of the edge before it where both are chords of one circle turning the same way.
   const auto surer = [&](std::size_t i) {
     const std::size_t onceki = (i + n - 1) % n;
