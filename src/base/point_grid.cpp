@@ -15,12 +15,24 @@ constexpr double kOutermostCell = 1e18;
 // A difference that rounds down to the reach may belong to a point just beyond `center + reach`.
 constexpr double kReachSlack = 1 + 1e-9;
 
+// Neighbouring cells differ in the low bits of their numbers, which the multiplications carry into the high bits that
+// pick the slot.
+std::size_t slot_of(const std::array<std::int64_t, 3>& key, std::size_t mask) {
+  const std::uint64_t mixed = (static_cast<std::uint64_t>(key[0]) * 0x9e3779b97f4a7c15ULL) ^
+                              (static_cast<std::uint64_t>(key[1]) * 0xc2b2ae3d27d4eb4fULL) ^
+                              (static_cast<std::uint64_t>(key[2]) * 0x165667b19e3779f9ULL);
+  return static_cast<std::size_t>((mixed ^ (mixed >> 29)) * 0xbf58476d1ce4e5b9ULL >> 32) & mask;
+}
+
 }  // namespace
 
 template <class Point>
 PointGrid<Point>::PointGrid(double cell_size, std::span<const Point> points) : cell_size_(cell_size) {
   if (!(cell_size > 0)) cell_size_ = 1;  // A tolerance of zero is a fair request, and any size answers it.
   points_.reserve(points.size());
+  next_.reserve(points.size());
+  cell_.reserve(points.size());
+  removed_.reserve(points.size());
   for (const Point& point : points) add(point);
 }
 
@@ -35,21 +47,70 @@ auto PointGrid<Point>::cell_of(Point point, double offset) const -> CellKey {
 }
 
 template <class Point>
+auto PointGrid<Point>::find(const CellKey& key) const -> const Cell* {
+  if (slots_.empty()) return nullptr;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t slot = slot_of(key, mask);; slot = (slot + 1) & mask) {
+    if (slots_[slot] == kNone) return nullptr;
+    if (cells_[slots_[slot]].key == key) return &cells_[slots_[slot]];
+  }
+}
+
+template <class Point>
+auto PointGrid<Point>::find_or_add(const CellKey& key) -> Cell& {
+  // At most a quarter full, so that a probe soon meets a free slot: most lookups are of cells that hold nothing.
+  if (4 * (cells_.size() + 1) > slots_.size()) {
+    slots_.assign(std::max<std::size_t>(64, 2 * slots_.size()), kNone);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+      std::size_t slot = slot_of(cells_[i].key, mask);
+      while (slots_[slot] != kNone) slot = (slot + 1) & mask;
+      slots_[slot] = i;
+    }
+  }
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t slot = slot_of(key, mask);
+  for (; slots_[slot] != kNone; slot = (slot + 1) & mask) {
+    if (cells_[slots_[slot]].key == key) return cells_[slots_[slot]];
+  }
+  slots_[slot] = cells_.size();
+  return cells_.emplace_back(Cell{.key = key});
+}
+
+template <class Point>
 std::size_t PointGrid<Point>::add(Point point) {
+  const std::size_t index = points_.size();
+  Cell& cell = find_or_add(cell_of(point, 0));
   points_.push_back(point);
-  cells_[cell_of(point, 0)].push_back(points_.size() - 1);
-  return points_.size() - 1;
+  next_.push_back(kNone);
+  cell_.push_back(static_cast<std::size_t>(&cell - cells_.data()));
+  removed_.push_back(false);
+  if (cell.last == kNone) {
+    cell.first = index;
+  } else {
+    next_[cell.last] = index;
+  }
+  cell.last = index;
+  if (cell.count++ == 0) ++occupied_;
+  return index;
 }
 
 template <class Point>
 void PointGrid<Point>::remove(std::size_t index) {
-  const auto cell = cells_.find(cell_of(points_.at(index), 0));
-  if (cell == cells_.end()) return;
-  std::erase(cell->second, index);
-  if (cell->second.empty()) cells_.erase(cell);
+  static_cast<void>(points_.at(index));  // An index never given is refused, as everywhere.
+  if (removed_[index]) return;
+  removed_[index] = true;
+  Cell& cell = cells_[cell_[index]];
+  if (--cell.count == 0) --occupied_;
+  // Out of its cell's list, so that lookups do not pass it again.
+  std::size_t before = kNone;
+  for (std::size_t at = cell.first; at != index; at = next_[at]) before = at;
+  (before == kNone ? cell.first : next_[before]) = next_[index];
+  if (cell.last == index) cell.last = before;
 }
 
-// Shows `visit` every cell that the reach touches, and perhaps more. True when that was all of them.
+// Shows `visit` every point that is not removed in every cell that the reach touches, and perhaps more. True when that
+// was all of them.
 template <class Point>
 template <class Visit>
 bool PointGrid<Point>::visit_near(Point center, double reach, Visit visit) const {
@@ -58,14 +119,18 @@ bool PointGrid<Point>::visit_near(Point center, double reach, Visit visit) const
   double touched = 1;
   for (std::size_t axis = 0; axis < low.size(); ++axis) touched *= std::abs(high[axis] - low[axis]) + 1.0;
 
-  if (!(reach < kInfinity) || touched >= static_cast<double>(cells_.size())) {
-    for (const auto& cell : cells_) visit(cell.second);
+  if (!(reach < kInfinity) || touched >= static_cast<double>(occupied_)) {
+    for (std::size_t index = 0; index < points_.size(); ++index) {
+      if (!removed_[index]) visit(index);
+    }
     return true;
   }
   for (std::int64_t x = low[0]; x <= high[0]; ++x) {
     for (std::int64_t y = low[1]; y <= high[1]; ++y) {
       for (std::int64_t z = low[2]; z <= high[2]; ++z) {
-        if (const auto cell = cells_.find({x, y, z}); cell != cells_.end()) visit(cell->second);
+        const Cell* cell = find({x, y, z});
+        if (!cell) continue;
+        for (std::size_t index = cell->first; index != kNone; index = next_[index]) visit(index);
       }
     }
   }
@@ -81,7 +146,9 @@ std::vector<std::size_t> PointGrid<Point>::within_box(Point center, double reach
     return true;
   };
   std::vector<std::size_t> found;
-  visit_near(center, reach, [&](const auto& cell) { std::ranges::copy_if(cell, std::back_inserter(found), in_box); });
+  visit_near(center, reach, [&](std::size_t index) {
+    if (in_box(index)) found.push_back(index);
+  });
   std::sort(found.begin(), found.end());
   return found;
 }
@@ -96,9 +163,8 @@ std::vector<std::size_t> PointGrid<Point>::within(Point center, double radius) c
 template <class Point>
 std::optional<std::size_t> PointGrid<Point>::first_within(Point center, double radius) const {
   std::optional<std::size_t> first;
-  visit_near(center, radius, [&](const auto& cell) {
-    const auto hit = std::ranges::find_if(cell, [&](std::size_t i) { return points_[i].distance(center) <= radius; });
-    if (hit != cell.end() && (!first || *hit < *first)) first = *hit;
+  visit_near(center, radius, [&](std::size_t index) {
+    if ((!first || index < *first) && points_[index].distance(center) <= radius) first = index;
   });
   return first;
 }
@@ -107,13 +173,11 @@ template <class Point>
 std::optional<std::size_t> PointGrid<Point>::nearest(Point center, double radius) const {
   std::optional<std::size_t> best;
   double best_distance = radius;
-  const auto consider = [&](const auto& cell) {
-    for (const std::size_t index : cell) {
-      const double distance = points_[index].distance(center);
-      if (distance < best_distance || (distance == best_distance && (!best || index < *best))) {
-        best = index;
-        best_distance = distance;
-      }
+  const auto consider = [&](std::size_t index) {
+    const double distance = points_[index].distance(center);
+    if (distance < best_distance || (distance == best_distance && (!best || index < *best))) {
+      best = index;
+      best_distance = distance;
     }
   };
   // The search widens until nothing outside it can be nearer.

@@ -41,14 +41,30 @@ class PointGrid {
 
  private:
   using CellKey = std::array<std::int64_t, 3>;
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  /// The points of one cell that are not removed, linked in the order they were added.
+  struct Cell {
+    CellKey key{};
+    std::size_t first = kNone;
+    std::size_t last = kNone;
+    std::size_t count = 0;  ///< Of those not removed.
+  };
 
   CellKey cell_of(Point point, double offset) const;
+  const Cell* find(const CellKey& key) const;
+  Cell& find_or_add(const CellKey& key);
   template <class Visit>
   bool visit_near(Point center, double reach, Visit visit) const;
 
   double cell_size_;
   std::vector<Point> points_;
-  std::unordered_map<CellKey, std::vector<std::size_t>, Hash> cells_;
+  std::vector<std::size_t> next_;  ///< The next point of the same cell.
+  std::vector<std::size_t> cell_;  ///< The cell of each point, into `cells_`.
+  std::vector<bool> removed_;
+  std::vector<Cell> cells_;
+  std::vector<std::size_t> slots_;  ///< An open-addressed table of `cells_` by key; its size is a power of two.
+  std::size_t occupied_ = 0;        ///< Cells that hold a point.
 };
 
 extern template class PointGrid<Vec2>;

@@ -150,6 +150,41 @@ TEST(BoundaryIndex, AnswersLikeEveryEdgeMeasured) {
   }
 }
 
+TEST(PointGrid, AnswersLikeAScanOfThePointsLeftAsPointsComeAndGo) {
+  std::mt19937 random(3);
+  const auto coordinate = [&] { return (static_cast<int>(random() % 21) - 10) * 0.1; };
+  for (const double cell_size : {1e-3, 0.1, 0.3, 50.0}) {
+    PointGrid<Vec2> grid(cell_size);
+    Points2 points;
+    std::vector<bool> left;
+    for (int step = 0; step < 3000; ++step) {
+      if (points.empty() || random() % 3 != 0) {
+        points.push_back({coordinate(), coordinate()});
+        left.push_back(true);
+        ASSERT_EQ(grid.add(points.back()), points.size() - 1);
+      } else {
+        const std::size_t gone = random() % points.size();
+        grid.remove(gone);
+        left[gone] = false;
+      }
+      const Vec2 center{coordinate() * 2, coordinate()};
+      std::vector<std::size_t> near, in_box;
+      std::optional<std::size_t> nearest;
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!left[i]) continue;
+        const double distance = points[i].distance(center);
+        if (distance <= 0.2) near.push_back(i);
+        if (std::abs(points[i].x - center.x) <= 0.2 && std::abs(points[i].y - center.y) <= 0.2) in_box.push_back(i);
+        if (distance <= 0.2 && (!nearest || distance < points[*nearest].distance(center))) nearest = i;
+      }
+      ASSERT_EQ(grid.within(center, 0.2), near) << cell_size << " " << step;
+      ASSERT_EQ(grid.within_box(center, 0.2), in_box) << cell_size << " " << step;
+      ASSERT_EQ(grid.first_within(center, 0.2), near.empty() ? std::nullopt : std::optional(near.front()));
+      ASSERT_EQ(grid.nearest(center, 0.2), nearest) << cell_size << " " << step;
+    }
+  }
+}
+
 TEST(PointGrid, SurvivesWildCoordinatesAndForgetsRemovedPoints) {
   PointGrid<Vec2> grid(0.5, Points2{{std::nan(""), 0}, {1e300, -1e300}, {0, 0}, {3, 0}});
   EXPECT_EQ(grid.nearest({1e300, -1e300}, 1), 1);
