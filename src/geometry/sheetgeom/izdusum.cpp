@@ -48,20 +48,31 @@ class Sinir {
 
   /// Whether a shadow runs along the outline, from corner to corner or along its edges, as the other skin of a plate
   /// does: it adds nothing, and such shadows cost the union most of its time.
-  bool ustunde_mi(std::span<const Vec2> golge) const {
-    if (golge.empty()) return true;
-    std::optional<std::size_t> yer = koseler_.nearest(golge.front(), PAY_MM);
-    if (!yer) return false;
-    std::size_t kenar = *yer;  // The edge from this corner to the next, or the one before it, holds the walk.
-    for (std::size_t i = 1; i <= golge.size() && yer; ++i) yer = ilerle(kenar, golge[i % golge.size()]);
-    return yer.has_value();
-  }
+  bool ustunde_mi(std::span<const Vec2> golge) const { return yuruyor(golge, false); }
+
+  /// The same where an edge of the shadow may also run along several edges of the outline that lie on it, as where
+  /// the other skin's side is one edge and the outline's is broken at the corners of faces beside it. A shadow of
+  /// either kind covers what the outline covers, so that where all shadows are such, the union would give the outline.
+  bool boyunca_mi(std::span<const Vec2> golge) const { return yuruyor(golge, true); }
 
  private:
   static constexpr double PAY_MM = 1e-4;
 
   std::size_t sonraki(std::size_t i) const { return i + 1 == dis_.size() ? 0 : i + 1; }
   std::size_t onceki(std::size_t i) const { return i == 0 ? dis_.size() - 1 : i - 1; }
+
+  bool yuruyor(std::span<const Vec2> golge, bool uzun_kenarlar) const {
+    if (golge.empty()) return true;
+    std::optional<std::size_t> yer = koseler_.nearest(golge.front(), PAY_MM);
+    if (!yer) return false;
+    std::size_t kenar = *yer;  // The edge from this corner to the next, or the one before it, holds the walk.
+    for (std::size_t i = 1; i <= golge.size() && yer; ++i) {
+      const Vec2 p = golge[i % golge.size()];
+      yer = ilerle(kenar, p);
+      if (!yer && uzun_kenarlar) yer = atla(kenar, golge[i - 1], p);
+    }
+    return yer.has_value();
+  }
 
   /// Moves the walk at corner `kose` on to `p`: a neighbouring corner, or a point of an edge at `kose`.
   std::optional<std::size_t> ilerle(std::size_t& kose, Vec2 p) const {
@@ -74,19 +85,39 @@ class Sinir {
     return std::nullopt;
   }
 
+  /// Moves the walk at corner `kose` on to `p` across the corners, either way round, that lie on the shadow's edge from
+  /// `q` to `p`: to a corner at `p`, or to one of an edge that `p` lies on.
+  std::optional<std::size_t> atla(std::size_t& kose, Vec2 q, Vec2 p) const {
+    const auto kenarda = [&](std::size_t i) { return geom::segment_distance(dis_[i], q, p) <= PAY_MM; };
+    for (const bool ileri : {true, false}) {
+      const auto adim = [&](std::size_t i) { return ileri ? sonraki(i) : onceki(i); };
+      for (std::size_t i = kose, sayac = 0; sayac < dis_.size() && kenarda(i); i = adim(i), ++sayac) {
+        const std::size_t j = adim(i);
+        if (p.distance(dis_[j]) <= PAY_MM) return kose = j;
+        if (geom::segment_distance(p, dis_[i], dis_[j]) <= PAY_MM) return kose = ileri ? i : j;
+      }
+    }
+    return std::nullopt;
+  }
+
   const Points2& dis_;
   PointGrid<Vec2> koseler_;
 };
 
 /// A face that stands square to the plate casts no shadow: its outline falls on a line, which no polygon can mend.
-void duzlem_golgeleri(const Yuz& taban, std::span<const Yuz> duzlem, const Sinir& sinir,
+/// Whether each shadow kept runs along the outline (Sinir::boyunca_mi).
+bool duzlem_golgeleri(const Yuz& taban, std::span<const Yuz> duzlem, const Sinir& sinir,
                       std::vector<Geometry>& golgeler) {
+  bool boyunca = true;
   for (const Yuz& yuz : duzlem) {
     const Points2 dis = taban.iki(yuz.dis);
     if (geom::area(dis) <= EN_KUCUK_GOLGE_MM2 || sinir.ustunde_mi(dis)) continue;
     Geometry golge = gecerli_cokgen(dis);
-    if (golge.area() > EN_KUCUK_GOLGE_MM2) golgeler.push_back(std::move(golge));
+    if (!(golge.area() > EN_KUCUK_GOLGE_MM2)) continue;
+    golgeler.push_back(std::move(golge));
+    boyunca = boyunca && sinir.boyunca_mi(dis);
   }
+  return boyunca;
 }
 
 /// A cylinder along the plate, such as a rounded edge, covers the strip between its furthest points across the axis,
@@ -107,9 +138,11 @@ void silindir_golgeleri(const Yuz& taban, std::span<const Silindir> silindirler,
 /// face casts a shadow beside the outline.
 std::optional<Geometry> golgelerle_birlestir(const Points2& dis, const Yuz& taban, const Yuzler& yuzler) {
   std::vector<Geometry> golgeler;
-  duzlem_golgeleri(taban, yuzler.duzlem, Sinir(dis), golgeler);
+  const bool boyunca = duzlem_golgeleri(taban, yuzler.duzlem, Sinir(dis), golgeler);
+  const std::size_t duzlemlerin = golgeler.size();
   silindir_golgeleri(taban, yuzler.silindir, golgeler);
-  if (golgeler.empty()) return std::nullopt;
+  // Shadows that all run along the outline leave it as it is, and the union of them would only cost its time.
+  if (golgeler.empty() || (boyunca && golgeler.size() == duzlemlerin)) return std::nullopt;
   golgeler.push_back(gecerli_cokgen(dis));
   const std::vector<Geometry> parcalar = geos::unary_union(golgeler).parts();
   return parcalar.empty() ? Geometry() : *order::first_max(parcalar, &Geometry::area);
