@@ -150,15 +150,24 @@ std::string fixed_trimmed(double value, int decimals) {
 }
 
 std::string shortest(double value) {
-  if (std::isnan(value)) return "nan";
+  std::string number;
+  append_shortest(number, value);
+  return number;
+}
+
+void append_shortest(std::string& text, double value) {
+  if (std::isnan(value)) {
+    text += "nan";
+    return;
+  }
   const double magnitude = std::abs(value);
   const bool positional = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e16);
   std::array<char, 32> buffer;
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                     positional ? std::chars_format::fixed : std::chars_format::scientific);
-  std::string number(buffer.data(), result.ptr);
-  if (positional && !text::contains(number, ".")) number += ".0";
-  return number;
+  const std::string_view number(buffer.data(), result.ptr);
+  text += number;
+  if (positional && !text::contains(number, ".")) text += ".0";
 }
 
 std::optional<double> parse_real(std::string_view text) {

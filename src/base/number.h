@@ -33,6 +33,8 @@ std::string grouped_en(double value, int decimals = 0);
 std::string grouped_tr(double value, int decimals = 0);
 /// The shortest text that reads back as `value`: "7.0", "0.1", and an exponent below 1e-4 and from 1e16 ("1e-05").
 std::string shortest(double value);
+/// The same, added to the end of `text`.
+void append_shortest(std::string& text, double value);
 
 // Parsing. The whole text must be the number, apart from white space around it. It may have a sign, decimal digits of
 // any script, and single underscores between digits.

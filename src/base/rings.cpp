@@ -5,13 +5,14 @@
 #include "base/rings.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <numeric>
 #include <set>
-#include <unordered_map>
+#include <span>
+#include <tuple>
 #include <utility>
 
 #include "base/geometry.h"
@@ -33,6 +34,8 @@ struct Edge {
   std::size_t ring;
   std::size_t index;  ///< Within its ring.
   double from;        ///< How far along its ring the edge begins.
+  double length;
+  Box2 box;
 };
 
 /// As `distance`, without the care for overflow that makes it slow: ring coordinates are finite and of drawing size.
@@ -86,6 +89,63 @@ std::pair<double, Vec2> segments_distance(const Edge& one, const Edge& other) {
   return best;
 }
 
+using Cell = std::pair<std::int64_t, std::int64_t>;
+
+/// The members of a group by the cells that they are entered in: a table of the cells in use, each with the members
+/// entered there in ascending order, so that a lookup costs no allocation and a cell's members need no sorting.
+class CellGrid {
+ public:
+  /// The cells of member k are `cells[starts[k]]` up to `cells[starts[k + 1]]`.
+  void build(std::span<const Cell> cells, std::span<const std::size_t> starts) {
+    entries_.clear();
+    for (std::size_t member = 0; member + 1 < starts.size(); ++member) {
+      for (std::size_t i = starts[member]; i < starts[member + 1]; ++i) entries_.push_back({cells[i], member});
+    }
+    std::ranges::sort(entries_, {}, [](const Entry& entry) { return std::tie(entry.cell, entry.member); });
+    members_.resize(entries_.size());
+    std::ranges::transform(entries_, members_.begin(), &Entry::member);
+
+    std::size_t distinct = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) distinct += i == 0 || entries_[i].cell != entries_[i - 1].cell;
+    slots_.assign(std::bit_ceil(2 * distinct + 1), Slot{});
+    for (std::size_t begin = 0; begin < entries_.size();) {
+      std::size_t end = begin + 1;
+      while (end < entries_.size() && entries_[end].cell == entries_[begin].cell) ++end;
+      slots_[slot_of(entries_[begin].cell)] = {entries_[begin].cell, begin, end};
+      begin = end;
+    }
+  }
+
+  /// Ascending; empty for a cell that no member is entered in.
+  std::span<const std::size_t> members(Cell cell) const {
+    const Slot& slot = slots_[slot_of(cell)];
+    return std::span(members_).subspan(slot.begin, slot.end - slot.begin);
+  }
+
+ private:
+  struct Entry {
+    Cell cell;
+    std::size_t member;
+  };
+  struct Slot {
+    Cell cell;
+    std::size_t begin = 0;
+    std::size_t end = 0;  ///< Zero for a free slot: a cell in use has at least one member.
+  };
+
+  /// The slot of the cell, or the free one where it would go.
+  std::size_t slot_of(Cell cell) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash{}(cell)&mask;; i = (i + 1) & mask) {
+      if (slots_[i].end == 0 || slots_[i].cell == cell) return i;
+    }
+  }
+
+  std::vector<Entry> entries_;
+  std::vector<std::size_t> members_;
+  std::vector<Slot> slots_;
+};
+
 class Checker {
  public:
   Checker(std::span<const Points2> rings, double clearance) : clearance_(clearance) {
@@ -111,8 +171,6 @@ class Checker {
   }
 
  private:
-  using Cell = std::pair<std::int64_t, std::int64_t>;
-
   struct Ring {
     std::size_t first = 0;  ///< Its first edge.
     std::size_t count = 0;
@@ -127,8 +185,11 @@ class Checker {
     for (std::size_t i = 0; i < vertices.size(); ++i) {
       const Vec2 a = vertices[i];
       const Vec2 b = vertices[(i + 1) % vertices.size()];
-      edges_.push_back({a, b, ring, i, record.length});
-      record.length += length_of(a, b);
+      Box2 box;
+      box.add(a);
+      box.add(b);
+      edges_.push_back({a, b, ring, i, record.length, length_of(a, b), box});
+      record.length += edges_.back().length;
       record.box.add(a);
     }
     record.count = vertices.size();
@@ -163,7 +224,7 @@ class Checker {
     const Box2 near = box.grown(clearance_);
     std::vector<std::size_t> ids;
     for (std::size_t id = ring.first; id < ring.first + ring.count; ++id) {
-      if (Box2::of(std::array{edges_[id].a, edges_[id].b}).intersects(near)) ids.push_back(id);
+      if (edges_[id].box.intersects(near)) ids.push_back(id);
     }
     return ids;
   }
@@ -190,29 +251,31 @@ class Checker {
   void compare_group(const std::vector<std::size_t>& group, bool across) {
     if (!result_.complete) return;
     const double cell = cell_for(group);
-    std::unordered_map<Cell, std::vector<std::size_t>, Hash> grid;
-    std::vector<std::vector<Cell>> cells(group.size());
+    cells_.clear();
+    starts_.assign(1, 0);
     for (std::size_t k = 0; k < group.size(); ++k) {
-      cells[k] = cells_of(edges_[group[k]], cell);
-      entries_ += cells[k].size();
+      append_cells(edges_[group[k]], cell, cells_);
+      entries_ += cells_.size() - starts_.back();
       if (entries_ > kMostEntries) {
         result_.complete = false;
         return;
       }
-      for (const Cell& at : cells[k]) grid[at].push_back(k);
+      starts_.push_back(cells_.size());
     }
-    std::vector<std::size_t> seen(group.size(), group.size());
+    grid_.build(cells_, starts_);
+    seen_.assign(group.size(), group.size());
     for (std::size_t k = 0; k < group.size(); ++k) {
-      for (const Cell& at : cells[k]) {
+      for (std::size_t entry = starts_[k]; entry < starts_[k + 1]; ++entry) {
+        const Cell at = cells_[entry];
         for (std::int64_t dx = -1; dx <= 1; ++dx) {
           for (std::int64_t dy = -1; dy <= 1; ++dy) {
-            const auto found = grid.find({at.first + dx, at.second + dy});
-            if (found == grid.end()) continue;
-            for (const std::size_t other : found->second) {
-              if (other <= k || seen[other] == k) continue;
-              seen[other] = k;
+            // Those up to k were compared with k in their own turn.
+            const std::span<const std::size_t> found = grid_.members({at.first + dx, at.second + dy});
+            for (auto other = std::ranges::upper_bound(found, k); other != found.end(); ++other) {
+              if (seen_[*other] == k) continue;
+              seen_[*other] = k;
               const Edge& one = edges_[group[k]];
-              const Edge& two = edges_[group[other]];
+              const Edge& two = edges_[group[*other]];
               if (across && one.ring == two.ring) continue;
               if (++comparisons_ > kMostComparisons) {
                 result_.complete = false;
@@ -232,7 +295,7 @@ class Checker {
     std::vector<double> lengths;
     lengths.reserve(group.size());
     for (const std::size_t id : group) {
-      lengths.push_back(length_of(edges_[id].a, edges_[id].b));
+      lengths.push_back(edges_[id].length);
       bounds.add(edges_[id].a);
       bounds.add(edges_[id].b);
     }
@@ -251,16 +314,14 @@ class Checker {
     return {axis(point.x), axis(point.y)};
   }
 
-  /// The cells of the samples of an edge, each once, in order along it.
-  static std::vector<Cell> cells_of(const Edge& edge, double cell) {
-    const double length = length_of(edge.a, edge.b);
-    const double steps = std::min(std::ceil(length / (cell / 2)), static_cast<double>(kMostEntries));
-    std::vector<Cell> cells;
+  /// Appends the cells of the samples of an edge, each once, in order along it.
+  static void append_cells(const Edge& edge, double cell, std::vector<Cell>& cells) {
+    const std::size_t first = cells.size();
+    const double steps = std::min(std::ceil(edge.length / (cell / 2)), static_cast<double>(kMostEntries));
     for (double step = 0; step <= steps; ++step) {
       const Cell at = cell_of(steps == 0 ? edge.a : edge.a + (edge.b - edge.a) * (step / steps), cell);
-      if (cells.empty() || cells.back() != at) cells.push_back(at);
+      if (cells.size() == first || cells.back() != at) cells.push_back(at);
     }
-    return cells;
   }
 
   bool near_boxes(const Edge& one, const Edge& other) const {
@@ -281,8 +342,8 @@ class Checker {
     const double total = rings_[one.ring].length;
     const Edge& early = one.from <= other.from ? one : other;
     const Edge& late = one.from <= other.from ? other : one;
-    const double forward = late.from - (early.from + length_of(early.a, early.b));
-    const double backward = total - (late.from + length_of(late.a, late.b)) + early.from;
+    const double forward = late.from - (early.from + early.length);
+    const double backward = total - (late.from + late.length) + early.from;
     return std::min(forward, backward);
   }
 
@@ -303,8 +364,8 @@ class Checker {
   }
 
   bool spike(const Edge& first, const Edge& second) {
-    const double first_length = length_of(first.a, first.b);
-    const double second_length = length_of(second.a, second.b);
+    const double first_length = first.length;
+    const double second_length = second.length;
     if (std::min(first_length, second_length) <= 2 * clearance_) return false;
     const bool first_shorter = first_length <= second_length;
     const Vec2 far = first_shorter ? first.a : second.b;
@@ -325,6 +386,11 @@ class Checker {
   std::size_t entries_ = 0;
   std::size_t comparisons_ = 0;
   RingFaults result_;
+  // Kept from one group to the next: the cells of each edge of the group in hand, and the grid they make.
+  std::vector<Cell> cells_;
+  std::vector<std::size_t> starts_;  ///< Where each edge's cells begin, and one past the last.
+  CellGrid grid_;
+  std::vector<std::size_t> seen_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace morvel::geom {
 namespace {
@@ -66,6 +67,28 @@ TEST(RingFaults, EachFaultIsNamedWithItsPlace) {
       EXPECT_LT(found.faults.front().at.distance(c.at), 0.01) << c.what;
     }
   }
+}
+
+// A comb of 2,000 teeth 1 mm apart: its edges fill thousands of cells, and the one tooth bent into its neighbour is
+// found there, however many edges share the grid.
+TEST(RingFaults, ACrossingAmongThousandsOfEdgesIsFoundAtItsPlace) {
+  const auto comb = [](std::optional<int> bent) {
+    Points2 ring{{0, -5}};
+    for (int tooth = 0; tooth < 2'000; ++tooth) {
+      const double x = tooth;
+      const double lean = tooth == bent ? 1.5 : 0;
+      ring.insert(ring.end(), {{x, 0}, {x + 0.25 + lean, 10}, {x + 0.5 + lean, 10}, {x + 0.75, 0}});
+    }
+    ring.push_back({2'000, -5});
+    return ring;
+  };
+  EXPECT_TRUE(kinds({comb(std::nullopt)}).empty());
+  const std::vector<Points2> bent{comb(1'234)};
+  const RingFaults found = ring_faults(bent, kClearance);
+  ASSERT_EQ(found.faults.size(), 1u);
+  EXPECT_EQ(found.faults.front().kind, Kind::crossing);
+  EXPECT_NEAR(found.faults.front().at.x, 1'235.3, 0.2);
+  EXPECT_TRUE(found.complete);
 }
 
 TEST(RingFaults, ALineDrawnBackAndForthIsASpike) { EXPECT_EQ(kinds({{{0, 0}, {10, 0}}}), std::vector{Kind::spike}); }

@@ -72,8 +72,7 @@ struct Okunan {
   Points2 noktalar;
 };
 
-Okunan okunan(const dxffile::Entity& varlik) {
-  const Json etiket = cutdoc::etiket_oku(varlik);
+Okunan okunan(const dxffile::Entity& varlik, const Json& etiket) {
   if (!json::truthy(etiket)) return {};
   const Json& tur = json::get(json::as_object(etiket), "t");
   if (tur == "L") {
@@ -100,8 +99,14 @@ KesimDosyasi etiketlileri_oku(const dxffile::Document& doc) {
   // Each piece stops at its first fault, and the fault of the first piece that has one is thrown, as a reading from
   // the first entity to the last would.
   const auto oku = [&](std::size_t parca) {
+    // A piece's entities follow each other under one tag, so a tag's text is read once for the run of them.
+    Json etiket;
+    const std::string* onceki = nullptr;
     for (std::size_t i = parca * kYanYanaOkunan; i < std::min((parca + 1) * kYanYanaOkunan, varliklar.size()); ++i) {
-      okunanlar[i] = okunan(varliklar[i]);
+      const std::string* metin = cutdoc::etiket_metni(varliklar[i]);
+      if (!metin || !onceki || *metin != *onceki) etiket = cutdoc::etiket_oku(varliklar[i]);
+      onceki = metin;
+      okunanlar[i] = okunan(varliklar[i], etiket);
     }
   };
   if (parca_sayisi < 2) {

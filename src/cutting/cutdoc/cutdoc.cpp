@@ -69,10 +69,15 @@ dxffile::Entity& damgala(dxffile::Entity& varlik, const KesimEtiketi& kimlik) {
 }
 
 Json etiket_oku(const dxffile::Entity& varlik) {
+  const std::string* metin = etiket_metni(varlik);
+  return metin ? json::try_parse(*metin).value_or(Json()) : Json();
+}
+
+const std::string* etiket_metni(const dxffile::Entity& varlik) {
   const auto* gruplar = varlik.find_xdata(UYGULAMA);
   if (!gruplar) return nullptr;
-  const auto* metin = order::first_where(*gruplar, [](const dxffile::Tag& grup) { return grup.code == kMetinGrubu; });
-  return metin ? json::try_parse(metin->value).value_or(Json()) : Json();
+  const auto* grup = order::first_where(*gruplar, [](const dxffile::Tag& grup) { return grup.code == kMetinGrubu; });
+  return grup ? &grup->value : nullptr;
 }
 
 dxffile::Entity& yazi(dxffile::Document& doc, std::string_view metin, double yukseklik, Vec2 konum,

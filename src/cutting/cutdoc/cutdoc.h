@@ -64,6 +64,8 @@ dxffile::Entity& damgala(dxffile::Entity& varlik, const KesimEtiketi& kimlik);
 
 /// The entity's tag as it was written; null when it has none or that is not JSON.
 Json etiket_oku(const dxffile::Entity& varlik);
+/// The text that `etiket_oku` reads the tag from, or null without one: what the tag says follows from it alone.
+const std::string* etiket_metni(const dxffile::Entity& varlik);
 
 // Texts
 

@@ -145,10 +145,20 @@ OrderedMap<std::string, Parca> parcalari(const dxffile::Document& doc) {
   const std::vector<dxffile::Entity>& varliklar = doc.entities;
   std::vector<std::optional<std::string>> anahtarlar(varliklar.size());
   const auto oku = [&](std::size_t parca) {
+    // A piece's entities follow each other under one tag, so a tag's text is read once for the run of them.
+    const std::string* onceki = nullptr;
+    std::size_t onceki_sira = 0;
     for (std::size_t i = parca * kEtiketParcasi; i < std::min((parca + 1) * kEtiketParcasi, varliklar.size()); ++i) {
       if (!kesim_katmani(varliklar[i].layer)) continue;
+      const std::string* metin = cutdoc::etiket_metni(varliklar[i]);
+      if (metin && onceki && *metin == *onceki) {
+        anahtarlar[i] = anahtarlar[onceki_sira];
+        continue;
+      }
       const Json etiket = cutdoc::etiket_oku(varliklar[i]);
       anahtarlar[i] = etiket.is_object() && json::get(etiket, "t") == "P" ? json::write(etiket) : "";
+      onceki = metin;
+      onceki_sira = i;
     }
   };
   const std::size_t parca_sayisi = (varliklar.size() + kEtiketParcasi - 1) / kEtiketParcasi;

@@ -79,6 +79,28 @@ TEST(Write, NoTextCanForgeGroups) {
   EXPECT_THAT(*read.entities[0].find_xdata("APP"), ElementsAre(Tag{1000, "x y"}));
 }
 
+// Laser and CAD programs read the groups as CAD programs write them: each code right-aligned in three places, handles
+// in upper-case hexadecimal, numbers in their shortest form, and texts with no control character.
+TEST(Write, GroupsAreLaidOutAsCadProgramsWriteThem) {
+  Document document;
+  for (int i = 0; i < 20; ++i) document.add(Point{{0, 0}});
+  document.add(Line{{-0.0, 1e-5}, {12.5, 3}}, "KONTUR").set_xdata("APP", {{1000, "é\tx"}, {1070, "-7"}});
+  const std::vector<std::string> lines = text::split(serialize(document), "\n");
+  bool letter = false;
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+    if (lines[i] != "  5" && lines[i] != "330") continue;
+    EXPECT_EQ(lines[i + 1], text::upper(lines[i + 1]));
+    letter |= lines[i + 1].find_first_of("ABCDEF") != std::string::npos;
+  }
+  EXPECT_TRUE(letter);
+  const auto line = std::ranges::find(lines, "LINE");
+  ASSERT_GT(lines.end() - line, 30);
+  const std::vector<std::string> expected{"100", "AcDbEntity", "  8",  "KONTUR", "100",  "AcDbLine", " 10",  "0.0",
+                                          " 20", "1e-05",      " 30",  "0.0",    " 11",  "12.5",     " 21",  "3.0",
+                                          " 31", "0.0",        "1001", "APP",    "1000", "é x",      "1070", "-7"};
+  EXPECT_EQ(std::vector(line + 5, line + 5 + static_cast<std::ptrdiff_t>(expected.size())), expected);
+}
+
 TEST(Write, RefusesNumbersThatNoProgramCouldRead) {
   Document document;
   document.add(Point{{kInfinity, 0}});
