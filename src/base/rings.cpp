@@ -8,8 +8,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <span>
 #include <tuple>
@@ -198,6 +200,7 @@ class Checker {
 
   static bool convex(const Points2& vertices) {
     if (vertices.size() < 3) return false;
+    if (const auto turns = whole_turns(vertices)) return *turns == 1;
     double turned = 0;
     int sign = 0;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -211,6 +214,33 @@ class Checker {
       turned += std::atan2(cross, in.dot(out));
     }
     return std::abs(std::abs(turned) - 2 * std::numbers::pi) < 1e-6;
+  }
+
+  /// How many times a ring that turns one way at every vertex goes round, counted as the times its edges' directions
+  /// pass the x-axis; 0 for a ring that turns both ways. That is what `convex` gets by adding up the angles of its
+  /// turns, wherever the sense of each turn is sure from the sign of its cross product and there are too few turns for
+  /// the rounding of the sum to come near its tolerance; elsewhere nothing.
+  static std::optional<std::size_t> whole_turns(const Points2& vertices) {
+    constexpr double kSureTurn = 4 * std::numeric_limits<double>::epsilon();
+    constexpr double kSmallestSureTurn = 1e-280;
+    constexpr std::size_t kMostVertices = 10'000'000;
+    if (vertices.size() > kMostVertices) return std::nullopt;
+    // Half-open, so that every direction lies on one side: from the x-axis up to its reverse, and from there back.
+    const auto upper = [](Vec2 direction) { return direction.y > 0 || (direction.y == 0 && direction.x > 0); };
+    int sign = 0;
+    std::size_t turns = 0;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+      const Vec2 in = vertices[(i + 1) % vertices.size()] - vertices[i];
+      const Vec2 out = vertices[(i + 2) % vertices.size()] - vertices[(i + 1) % vertices.size()];
+      const double cross = in.cross(out);
+      const double error = kSureTurn * (std::abs(in.x * out.y) + std::abs(in.y * out.x));
+      if (!(std::abs(cross) > error) || !(std::abs(cross) >= kSmallestSureTurn)) return std::nullopt;
+      const int turn = cross > 0 ? 1 : -1;
+      if (sign != 0 && turn != sign) return 0;
+      sign = turn;
+      if (upper(in) != upper(out) && upper(out) == (turn > 0)) ++turns;
+    }
+    return turns;
   }
 
   std::vector<std::size_t> all_edges(const Ring& ring) const {
@@ -370,9 +400,23 @@ class Checker {
     const bool first_shorter = first_length <= second_length;
     const Vec2 far = first_shorter ? first.a : second.b;
     const Edge& longer = first_shorter ? second : first;
-    if (segment_distance(far, longer.a, longer.b) >= clearance_) return false;
+    if (!nearer_than_clearance(far, longer)) return false;
     add(RingFault::Kind::spike, first.ring, first.ring, first.b);
     return true;
+  }
+
+  /// Whether `segment_distance` is below the clearance. Its careful distance is needed only when the plain one is too
+  /// near the clearance to tell.
+  bool nearer_than_clearance(Vec2 point, const Edge& edge) const {
+    constexpr double kPlainError = 1e-9;
+    constexpr double kSmallestClearance = 1e-100;
+    const Vec2 offset = point - nearest_on_segment(point, edge.a, edge.b);
+    if (clearance_ >= kSmallestClearance) {
+      const double plain = std::sqrt(offset.dot(offset));
+      if (plain > clearance_ * (1 + kPlainError)) return false;
+      if (plain < clearance_ * (1 - kPlainError)) return true;
+    }
+    return !(std::hypot(offset.x, offset.y) >= clearance_);
   }
 
   void add(RingFault::Kind kind, std::size_t ring, std::size_t other, Vec2 at) {

@@ -91,6 +91,20 @@ TEST(RingFaults, ACrossingAmongThousandsOfEdgesIsFoundAtItsPlace) {
   EXPECT_TRUE(found.complete);
 }
 
+// A ring that turns one way at every vertex is simple only if it goes round once: a star that goes round twice crosses
+// itself, however fine its chords, and so does a circle drawn round three times.
+TEST(RingFaults, ARingThatTurnsOneWayButGoesRoundMoreThanOnceCrossesItself) {
+  const auto round = [](int chords, int times) {
+    Points2 points;
+    for (int k = 0; k < chords; ++k) points.push_back(Vec2::polar(10, 2 * std::numbers::pi * times * k / chords));
+    return points;
+  };
+  EXPECT_TRUE(kinds({round(5, 1)}).empty());
+  EXPECT_TRUE(kinds({round(1'000, 1)}).empty());
+  EXPECT_EQ(kinds({round(5, 2)}), std::vector{Kind::crossing});
+  EXPECT_EQ(kinds({round(1'001, 3)}), std::vector{Kind::crossing});
+}
+
 TEST(RingFaults, ALineDrawnBackAndForthIsASpike) { EXPECT_EQ(kinds({{{0, 0}, {10, 0}}}), std::vector{Kind::spike}); }
 
 }  // namespace

@@ -78,13 +78,13 @@ struct Girdi {
   const Parca* parca = nullptr;
 };
 
-/// What the check reads of a piece: its tag, which names it in the findings, and its paths as read.
+/// What the check reads of a piece: its tag, which names it in the findings, and what its paths are read from.
 std::string parca_ozeti(const Girdi& girdi) {
   digest::Sha256 ozet;
   const std::uint64_t uzunluk = girdi.anahtar->size();
   ozet.update({reinterpret_cast<const char*>(&uzunluk), sizeof uzunluk});
   ozet.update(*girdi.anahtar);
-  ozete_ekle(ozet, yollari_oku(girdi.parca->yollar));
+  ozete_ekle(ozet, girdi.parca->yollar);
   return ozet.hex();
 }
 
@@ -206,9 +206,9 @@ std::vector<std::vector<Bulgu>> dosyalari_denetle(std::span<const dxffile::Docum
       os::for_each_parallel(girdiler.size(), os::worker_count(), is);
     }
   };
-  // Many pieces are kept with what was found in them, so that a job run again does not check them again. Each piece's
-  // paths are read for its digest and let go, and read again where it is checked, so that no more than a piece's
-  // paths are held at a time.
+  // Many pieces are kept with what was found in them, so that a job run again does not check them again. A piece is
+  // known by the entities that its paths are read from, so that its curves are flattened only where it is checked, and
+  // no more than a piece's paths are held at a time.
   const std::shared_ptr<const DiskCache> saklayan = girdiler.size() >= kYanYanaParca ? onbellek() : nullptr;
   std::string anahtar;
   if (saklayan) {

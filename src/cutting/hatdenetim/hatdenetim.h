@@ -52,9 +52,9 @@ std::vector<Bulgu> dosya_denetle(const dxffile::Document& doc);
 /// denetimleri_sakla where they were checked before, by all that the check reads of them.
 std::vector<std::vector<Bulgu>> dosyalari_denetle(std::span<const dxffile::Document* const> dosyalar);
 
-/// From now on, what the check finds in files of many pieces is kept in `onbellek`, by the pieces' tags and paths as
-/// the check reads them, and taken from there by every later check of the same pieces. Null, as at the start, checks
-/// every time.
+/// From now on, what the check finds in files of many pieces is kept in `onbellek`, by the pieces' tags and all that
+/// their paths are read from, and taken from there by every later check of the same pieces. Null, as at the start,
+/// checks every time.
 void denetimleri_sakla(std::shared_ptr<const DiskCache> onbellek);
 
 /// Moves the paths of every piece of each part that a finding names from the cutting layers to KESILMEZ, tags and all,

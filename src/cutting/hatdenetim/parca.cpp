@@ -241,29 +241,75 @@ std::vector<Hata> yollari_denetle(std::span<const Yol> yollar, std::string_view 
   return hatalar;
 }
 
-void ozete_ekle(digest::Sha256& ozet, std::span<const Yol> yollar) {
+namespace {
+
+/// Writes the fields of a curve, all that its path is flattened from.
+class SekilYazici {
+ public:
+  explicit SekilYazici(std::string& kayit) : kayit_(kayit) {}
+
+  void operator()(const dxffile::Line& cizgi) { sayilar(0, cizgi.start, cizgi.end, cizgi.start_z, cizgi.end_z); }
+  void operator()(const dxffile::Circle& cember) { sayilar(1, cember.center, cember.radius); }
+  void operator()(const dxffile::Arc& yay) {
+    sayilar(2, yay.center, yay.radius, yay.start_angle, yay.end_angle, yay.reversed);
+  }
+  void operator()(const dxffile::Ellipse& elips) {
+    sayilar(3, elips.center, elips.major_axis, elips.ratio, elips.start_param, elips.end_param, elips.reversed);
+  }
+  void operator()(const dxffile::Polyline& cizgi) {
+    sayilar(4, cizgi.closed, cizgi.kind, cizgi.level, cizgi.vertices.size());
+    for (const dxffile::Polyline::Vertex& kose : cizgi.vertices) sayilar(kose.point, kose.bulge);
+  }
+  void operator()(const dxffile::Spline& egri) {
+    sayilar(5, egri.degree, egri.closed, egri.control_points.size(), egri.knots.size(), egri.weights.size(),
+            egri.fit_points.size());
+    for (const Vec2 nokta : egri.control_points) sayilar(nokta);
+    for (const double dugum : egri.knots) sayilar(dugum);
+    for (const double agirlik : egri.weights) sayilar(agirlik);
+    for (const Vec2 nokta : egri.fit_points) sayilar(nokta);
+  }
+  /// No other shape is read as a curve.
+  void operator()(const auto&) { sayilar(-1); }
+
+ private:
+  template <class... Degerler>
+  void sayilar(const Degerler&... degerler) {
+    (sayi(degerler), ...);
+  }
+  void sayi(Vec2 nokta) { sayilar(nokta.x, nokta.y); }
+  template <class Deger>
+  void sayi(Deger deger) {
+    kayit_.append(reinterpret_cast<const char*>(&deger), sizeof deger);
+  }
+
+  std::string& kayit_;
+};
+
+}  // namespace
+
+void ozete_ekle(digest::Sha256& ozet, std::span<const dxffile::Entity* const> varliklar) {
   std::string kayit;
   const auto sayi = [&](auto deger) { kayit.append(reinterpret_cast<const char*>(&deger), sizeof deger); };
   const auto metin = [&](std::string_view deger) {
     sayi(deger.size());
     kayit += deger;
   };
-  sayi(yollar.size());
-  for (const Yol& yol : yollar) {
-    sayi(yol.egri);
-    metin(yol.tur);
-    metin(yol.katman);
-    sayi(yol.yer.x);
-    sayi(yol.yer.y);
-    sayi(yol.noktalar.size());
-    for (const Vec2 nokta : yol.noktalar) {
-      sayi(nokta.x);
-      sayi(nokta.y);
+  sayi(varliklar.size());
+  for (const dxffile::Entity* varlik : varliklar) {
+    const bool egri = egri_mi(*varlik);
+    sayi(egri);
+    metin(varlik->type);
+    metin(varlik->layer);
+    if (egri) {
+      std::visit(SekilYazici(kayit), varlik->shape);
+    } else {
+      const Vec2 yer = yeri(*varlik);
+      sayi(yer.x);
+      sayi(yer.y);
     }
     ozet.update(kayit);
     kayit.clear();
   }
-  ozet.update(kayit);
 }
 
 std::vector<Hata> parca_denetle(std::span<const dxffile::Entity* const> yollar, std::string_view dis_katman) {

@@ -25,7 +25,8 @@ std::vector<Yol> yollari_oku(std::span<const dxffile::Entity* const> varliklar);
 /// The check of parca_denetle on the entities as read.
 std::vector<Hata> yollari_denetle(std::span<const Yol> yollar, std::string_view dis_katman);
 
-/// Adds all that the check reads of the paths to `ozet`, bit for bit.
-void ozete_ekle(digest::Sha256& ozet, std::span<const Yol> yollar);
+/// Adds to `ozet`, bit for bit, all that `yollari_oku` reads of the entities: their paths follow from it, so that a
+/// piece is known by it without its curves being flattened.
+void ozete_ekle(digest::Sha256& ozet, std::span<const dxffile::Entity* const> varliklar);
 
 }  // namespace morvel::hatdenetim

@@ -212,6 +212,59 @@ TEST_F(Dosya, AFileCheckedBeforeIsCheckedAfreshWhenAnythingTheCheckReadsChanges)
   denetimleri_sakla(nullptr);
 }
 
+// A piece is known by the entities that its paths are flattened from, so that a second run flattens nothing it has
+// checked: a change to any of what a curve is drawn by is a new piece, checked and kept afresh.
+TEST_F(Dosya, APieceIsKnownByAllThatItsCurvesAreFlattenedFrom) {
+  for (int i = 0; i < 16; ++i) {
+    parca(fmt::format("p{}", i));
+    kenarlar(Box2{{200.0 * i, 0}, {200.0 * i + 100, 100}}.corners());
+  }
+  ekle(dxffile::Circle{{20, 20}, 5}, "DELIK");
+  ekle(dxffile::Arc{{50, 20}, 5, 0, 180}, "DELIK");
+  ekle(dxffile::Ellipse{{80, 20}, {6, 0}, 0.5, 0, 3}, "DELIK");
+  ekle(dxffile::Polyline{{{{20, 50}, 0.4}, {{30, 50}}, {{30, 60}}}, true}, "DELIK");
+  ekle(dxffile::Spline{.degree = 2, .control_points = {{50, 50}, {55, 60}, {60, 50}}, .weights = {1, 0.7, 1}}, "DELIK");
+  ekle(dxffile::Spline{.fit_points = {{70, 70}, {75, 80}, {80, 72}, {90, 78}}}, "DELIK");
+  const auto sekil = [&](std::size_t sondan) -> dxffile::Shape& { return doc.entities.end()[-1 - sondan].shape; };
+  const auto cember = [&]() -> dxffile::Circle& { return std::get<dxffile::Circle>(sekil(5)); };
+  const auto yay = [&]() -> dxffile::Arc& { return std::get<dxffile::Arc>(sekil(4)); };
+  const auto elips = [&]() -> dxffile::Ellipse& { return std::get<dxffile::Ellipse>(sekil(3)); };
+  const auto cizgi = [&]() -> dxffile::Polyline& { return std::get<dxffile::Polyline>(sekil(2)); };
+  const auto egri = [&]() -> dxffile::Spline& { return std::get<dxffile::Spline>(sekil(1)); };
+  const auto uydurma = [&]() -> dxffile::Spline& { return std::get<dxffile::Spline>(sekil(0)); };
+  const std::vector<std::function<void()>> degisiklikler{
+      [&] { std::get<dxffile::Line>(doc.entities[0].shape).start.x += 0.1; },
+      [&] { cember().center.y += 0.1; },
+      [&] { cember().radius += 0.1; },
+      [&] { yay().radius += 0.1; },
+      [&] { yay().start_angle += 1; },
+      [&] { yay().end_angle += 1; },
+      [&] { yay().reversed = true; },
+      [&] { elips().major_axis.y += 0.1; },
+      [&] { elips().ratio += 0.1; },
+      [&] { elips().start_param += 0.1; },
+      [&] { elips().end_param += 0.1; },
+      [&] { elips().reversed = true; },
+      [&] { cizgi().vertices[1].point.x += 0.1; },
+      [&] { cizgi().vertices[0].bulge += 0.1; },
+      [&] { cizgi().closed = false; },
+      [&] { egri().control_points[1].y += 0.1; },
+      [&] { egri().weights[1] += 0.1; },
+      [&] { egri().degree = 1; },
+      [&] { uydurma().fit_points[2].x += 0.1; },
+      [&] { uydurma().closed = true; },
+  };
+  const os::TempDir klasor;
+  denetimleri_sakla(std::make_shared<const DiskCache>(klasor.path(), 1 << 20));
+  denetle();
+  for (std::size_t i = 0; i < degisiklikler.size(); ++i) {
+    degisiklikler[i]();
+    denetle();
+    EXPECT_EQ(os::list_files_below(klasor.path()).size(), i + 2) << "change " << i;
+  }
+  denetimleri_sakla(nullptr);
+}
+
 // Files checked together are kept as one, by which file holds which piece too.
 TEST_F(Dosya, FilesCheckedTogetherAreKeptByWhichFileHoldsWhichPiece) {
   for (int i = 0; i < 16; ++i) {
