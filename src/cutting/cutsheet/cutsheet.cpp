@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "base/append.h"
+#include "base/error.h"
 #include "base/number.h"
 #include "base/os/files.h"
 #include "base/os/thread.h"
@@ -78,6 +79,34 @@ struct CizilenDosya {
   std::vector<std::pair<const GrupSonucu*, GrupCizimi>> bantlar;
 };
 
+/// Adds a band drawn by itself to the end of a drawing, with the linetypes that it brought in. A group's band draws
+/// no block, whose name would be numbered within its own drawing.
+void bandi_ekle(Document& doc, Document bant) {
+  if (!bant.blocks.empty()) throw Error("Kesim listesinin bandı blok çizmiş");
+  for (dxffile::Linetype& tur : bant.linetypes) {
+    const auto ayni = [&](const dxffile::Linetype& var) { return text::upper(var.name) == text::upper(tur.name); };
+    if (std::ranges::none_of(doc.linetypes, ayni)) doc.linetypes.push_back(std::move(tur));
+  }
+  std::ranges::move(bant.entities, std::back_inserter(doc.entities));
+}
+
+/// Draws the bands of the file of all groups from the base lines `tabanlar`, one below the other. Each is drawn side by
+/// side into a drawing of its own, and they are added in order: the drawing is the one that they make one after
+/// another.
+void birlesik_ciz(const KesimIsi& is, std::vector<CizilenDosya>& dosyalar, std::span<const double> tabanlar) {
+  CizilenDosya& birlesik = dosyalar.back();
+  const auto grubu = [&](std::size_t k) { return dosyalar[k].bantlar.front().first; };
+  std::vector<Document> bantlar(tabanlar.size(), cutdoc::yeni_doc());
+  std::vector<GrupCizimi> cizimler(tabanlar.size());
+  os::for_each_parallel(tabanlar.size(), os::worker_count(), [&](std::size_t k) {
+    cizimler[k] = grubu_ciz(bantlar[k], *grubu(k), is.parcalar, tabanlar[k], grup_basligi(*grubu(k), is.kok_ad));
+  });
+  for (std::size_t k = 0; k < tabanlar.size(); ++k) {
+    bandi_ekle(birlesik.doc, std::move(bantlar[k]));
+    birlesik.bantlar.emplace_back(grubu(k), std::move(cizimler[k]));
+  }
+}
+
 /// Draws the file of each group that has one, checking its sheets into `levha_satirlari`, and last the file of all
 /// groups, one below the other. The groups' own files are drawn side by side; the file of all groups needs their
 /// heights, so it comes after them.
@@ -100,14 +129,15 @@ std::vector<CizilenDosya> dosyalari_ciz(const KesimIsi& is, Satirlar& levha_sati
 
   CizilenDosya& birlesik = dosyalar.back();
   birlesik.ad = cutdoc::birlesik_dosyasi(is.kok_ad);
+  std::vector<double> tabanlar;
   double taban = 0;
   for (std::size_t k = 0; k < dosyali.size(); ++k) {
     const auto& [grup, bant] = dosyalar[k].bantlar.front();
     append(levha_satirlari, bant.levha_satirlari);
     taban -= bant.yukseklik() + BANT_ARASI_MM;
-    birlesik.bantlar.emplace_back(grup,
-                                  grubu_ciz(birlesik.doc, *grup, is.parcalar, taban, grup_basligi(*grup, is.kok_ad)));
+    tabanlar.push_back(taban);
   }
+  birlesik_ciz(is, dosyalar, tabanlar);
   return dosyalar;
 }
 
@@ -160,6 +190,7 @@ void kontrolleri_ciz(const KesimIsi& is, std::vector<CizilenDosya>& dosyalar, co
     }
     if (birlesik) is_kararini_ciz(dosya.doc, dosya.bantlar.front().second, bulgular);
     cutdoc::kaydet(dosya.doc, is.klasor, dosya.ad);
+    dosya.doc = {};  // Nothing reads it after its last save, so it is let go side by side with the others.
   });
 }
 

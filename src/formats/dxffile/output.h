@@ -36,6 +36,8 @@ class Output {
     return rest;
   }
   void append(std::string_view bytes) { bytes_ += bytes; }
+  /// Makes room for that many bytes more, so that long pieces are appended without moving those before.
+  void reserve(std::size_t more) { bytes_.reserve(bytes_.size() + more); }
   void skip_handles(unsigned count) { last_handle_ += count; }
 
  private:

@@ -243,6 +243,9 @@ class Writer {
       }
       return part.take();
     });
+    std::size_t size = 0;
+    for (const std::string& part : written) size += part.size();
+    out_.reserve(size);
     for (const std::string& part : written) out_.append(part);
     out_.skip_handles(static_cast<unsigned>(entities.size()));
   }
