@@ -2,10 +2,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "base/append.h"
 #include "base/geometry.h"
 #include "base/order.h"
+#include "base/os/thread.h"
 #include "base/text.h"
 #include "cutting/cutaudit/cutaudit.h"
 #include "cutting/cutaudit/okuma.h"
@@ -121,15 +124,33 @@ bool malzemede(Vec2 nokta, const KonturluParca& konturlu) {
       konturlu.dislar, [&](const Points2& dis) { return cutgeom::nokta_malzemede(nokta, dis, konturlu.delikler); });
 }
 
+/// Pieces from which a file's are audited side by side, each with its findings, which are then listed in their order.
+constexpr std::size_t kYanYanaParca = 16;
+
+void her_parca(std::size_t sayi, const std::function<void(std::size_t)>& is) {
+  if (sayi < kYanYanaParca) {
+    for (std::size_t i = 0; i < sayi; ++i) is(i);
+  } else {
+    os::for_each_parallel(sayi, os::worker_count(), is);
+  }
+}
+
 std::vector<KonturluParca> konturlari_kur(std::span<const DenetimParcasi> parcalar, Satirlar& satirlar) {
-  std::vector<KonturluParca> konturlular;
-  for (const DenetimParcasi& parca : parcalar) {
+  std::vector<std::optional<KonturluParca>> kurulan(parcalar.size());
+  std::vector<Satirlar> bulunan(parcalar.size());
+  her_parca(parcalar.size(), [&](std::size_t i) {
+    const DenetimParcasi& parca = parcalar[i];
     if (parca.kesim_cizgileri.empty()) {
-      satirlar.push_back(
+      bulunan[i].push_back(
           satir(kHata, parca, "KONTUR", "parçanın dış kesim konturu yok (yalnız iç kontur/yazı çizilmiş)"));
     } else {
-      konturlular.push_back({&parca, dis_konturlar(parca, satirlar), halkalar(parca.delik_cizgileri)});
+      kurulan[i] = KonturluParca{&parca, dis_konturlar(parca, bulunan[i]), halkalar(parca.delik_cizgileri)};
     }
+  });
+  std::vector<KonturluParca> konturlular;
+  for (std::size_t i = 0; i < parcalar.size(); ++i) {
+    append(satirlar, std::move(bulunan[i]));
+    if (kurulan[i]) konturlular.push_back(std::move(*kurulan[i]));
   }
   return konturlular;
 }
@@ -244,7 +265,9 @@ Satirlar dosyayi_denetle(const std::filesystem::path& dosya, double kenar, doubl
   const KesimDosyasi icerik = etiketlileri_oku(dxffile::read(dosya));
   Satirlar satirlar;
   const auto konturlular = konturlari_kur(icerik.parcalar, satirlar);
-  for (const KonturluParca& konturlu : konturlular) parcayi_denetle(konturlu, icerik, kenar, satirlar);
+  std::vector<Satirlar> parcalarin(konturlular.size());
+  her_parca(konturlular.size(), [&](std::size_t i) { parcayi_denetle(konturlular[i], icerik, kenar, parcalarin[i]); });
+  for (Satirlar& parcanin : parcalarin) append(satirlar, std::move(parcanin));
   ciftleri_denetle(konturlular, bosluk, satirlar);
   if (beklenen) adetleri_denetle(icerik.parcalar, *beklenen, satirlar);
   return satirlar;
