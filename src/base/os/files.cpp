@@ -51,11 +51,17 @@ File open(const fs::path& path, native::Access access, const fs::path& shown) {
 
 File open(const fs::path& path, native::Access access) { return open(path, access, path); }
 
-void write_bytes(const fs::path& path, std::string_view bytes, const fs::path& shown) {
+void write_bytes(const fs::path& path, std::span<const std::string_view> pieces, const fs::path& shown) {
   File file = open(path, native::Access::kOverwrite, shown);
-  check_errno(bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size(), kCannotWrite,
-              shown);
+  for (const std::string_view bytes : pieces) {
+    check_errno(bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size(), kCannotWrite,
+                shown);
+  }
   check_errno(std::fclose(file.release()) == 0, kCannotWrite, shown);
+}
+
+void write_bytes(const fs::path& path, std::string_view bytes, const fs::path& shown) {
+  write_bytes(path, std::span(&bytes, 1), shown);
 }
 
 fs::file_status status_of(const fs::path& path) {
@@ -190,8 +196,12 @@ void read_pieces(const fs::path& path, const std::function<void(std::string_view
 void write_file(const fs::path& path, std::string_view bytes) { write_bytes(path, bytes, path); }
 
 void write_atomic(const fs::path& path, std::string_view bytes, const fs::path& staging) {
+  write_atomic(path, std::span(&bytes, 1), staging);
+}
+
+void write_atomic(const fs::path& path, std::span<const std::string_view> pieces, const fs::path& staging) {
   StagedFile staged(path, staging);
-  write_bytes(staged.path(), bytes, path);
+  write_bytes(staged.path(), pieces, path);
   staged.commit();
 }
 

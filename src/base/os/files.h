@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,8 @@ void write_file(const fs::path& path, std::string_view bytes);
 /// Writes beside the target, flushes to disk and renames: a crash leaves the whole old or the whole new file.
 /// The file in between is `staging`, or by default has a name of its own, so that writers cannot disturb each other.
 void write_atomic(const fs::path& path, std::string_view bytes, const fs::path& staging = {});
+/// The same for a file of several pieces, written one after the other, so that they need not be joined first.
+void write_atomic(const fs::path& path, std::span<const std::string_view> pieces, const fs::path& staging = {});
 
 /// write_atomic for the entries of a cache on disk, which runs that may be killed write side by side. While the file
 /// is staged, its writer holds a lock on a mark beside it, so that `sweep_cache` tells the staging file of a writer

@@ -1,6 +1,8 @@
 // Writes a document as R2010, with every table, block and object that a CAD program expects to find.
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ordered_map.h"
@@ -54,9 +56,17 @@ struct Tables {
   }
 
   void use(const Entity& entity) {
-    layers.try_emplace(text::upper(entity.layer), Layer{entity.layer});
+    // Entities in a row mostly share their layer and their applications, which are looked up once for the run.
+    if (!last_layer_ || *last_layer_ != entity.layer) {
+      layers.try_emplace(text::upper(entity.layer), Layer{entity.layer});
+      last_layer_ = &entity.layer;
+    }
     use_linetype(entity.linetype);
-    for (const XData& data : entity.xdata) applications.try_emplace(text::upper(data.application), data.application);
+    for (const XData& data : entity.xdata) {
+      if (last_application_ && *last_application_ == data.application) continue;
+      applications.try_emplace(text::upper(data.application), data.application);
+      last_application_ = &data.application;
+    }
   }
 
   /// One that nobody defined is drawn solid.
@@ -67,6 +77,10 @@ struct Tables {
   OrderedMap<std::string, Linetype> linetypes;
   OrderedMap<std::string, Layer> layers;
   OrderedMap<std::string, std::string> applications;
+
+ private:
+  const std::string* last_layer_ = nullptr;
+  const std::string* last_application_ = nullptr;
 };
 
 class Writer {
@@ -79,7 +93,8 @@ class Writer {
     }
   }
 
-  std::string run() {
+  /// The header, and all that follows it.
+  std::pair<std::string, std::string> run() {
     section("CLASSES", &Writer::write_classes);
     section("TABLES", &Writer::write_tables);
     section("BLOCKS", &Writer::write_blocks);
@@ -87,9 +102,9 @@ class Writer {
     section("OBJECTS", &Writer::write_objects);
     out_.text(0, "EOF");
     // The header names the first free handle, so it is written last.
-    const std::string body = out_.take();
+    std::string body = out_.take();
     section("HEADER", &Writer::write_header);
-    return out_.take() + body;
+    return {out_.take(), std::move(body)};
   }
 
  private:
@@ -243,7 +258,9 @@ class Writer {
       }
       return part.take();
     });
-    std::size_t size = 0;
+    // The objects that follow are a few groups.
+    constexpr std::size_t kAfterEntities = 1 << 16;
+    std::size_t size = kAfterEntities;
     for (const std::string& part : written) size += part.size();
     out_.reserve(size);
     for (const std::string& part : written) out_.append(part);
@@ -297,8 +314,16 @@ class Writer {
 
 }  // namespace
 
-std::string serialize(const Document& document) { return Writer(document).run(); }
+std::string serialize(const Document& document) {
+  auto [header, rest] = Writer(document).run();
+  return header + rest;
+}
 
-void save(const Document& document, const std::filesystem::path& file) { os::write_atomic(file, serialize(document)); }
+void save(const Document& document, const std::filesystem::path& file) {
+  // A long drawing is not copied once more to join its header to the rest.
+  const auto [header, rest] = Writer(document).run();
+  const std::array<std::string_view, 2> pieces{header, rest};
+  os::write_atomic(file, pieces);
+}
 
 }  // namespace morvel::dxffile

@@ -1,6 +1,7 @@
 // Files, folders and finding things.
 #include "base/os/files.h"
 
+#include <array>
 #include <chrono>
 
 #include "base/os/file_lock.h"
@@ -60,7 +61,9 @@ TEST_F(Files, ANameTooLongIsCutToOneThatStaysApartAndCanBeReplaced) {
 
   // The replace stages the file under a name of its own that fits too.
   os::write_atomic(dir / os::to_path(ad), "yeni");
-  os::write_atomic(dir / os::to_path(ad), "yeni");
+  const std::array<std::string_view, 3> parcalar{"ye", "", "ni"};
+  os::write_atomic(dir / os::to_path(ad), parcalar);
+  EXPECT_EQ(os::read_file(dir / os::to_path(ad)), "yeni");
   EXPECT_THAT(os::list_dir(dir.path()), ElementsAre(dir / os::to_path(ad)));
 }
 
