@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +19,10 @@
 #include "base/ordered_map.h"
 #include "model/antet/antet.h"
 #include "model/kalem/kalem.h"
+
+namespace morvel {
+class DiskCache;
+}
 
 namespace morvel::fabtrack {
 
@@ -135,6 +140,10 @@ struct FormAyari {
 /// Writes the form, in which every derived figure is a formula, and gives `hedef` back. Creates missing folders.
 std::filesystem::path fabtrack_yaz(const Bom& bom, const std::filesystem::path& hedef, std::string_view proje_no,
                                    const FormAyari& ayar = {});
+
+/// From now on, each picture that a form carries is kept in `onbellek` as it was encoded for the form, by the bytes of
+/// its file and the picture library, for the next job; none keeps nothing.
+void gorselleri_sakla(std::shared_ptr<const DiskCache> onbellek);
 
 // The audit
 

@@ -1,12 +1,17 @@
 // Writes the weld-log workbook: the form that the shop fills in, and in front of it a summary that follows the form.
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "base/clock.h"
+#include "base/disk_cache.h"
 #include "base/error.h"
+#include "base/file_stamp.h"
 #include "base/number.h"
+#include "base/os/files.h"
 #include "base/os/thread.h"
 #include "base/text.h"
 #include "documents/fabtrack/duzen.h"
@@ -221,9 +226,50 @@ struct Gorsel {
   int en = 0, boy = 0;
 };
 
+struct SaklananGorseller {
+  std::mutex kilit;
+  std::shared_ptr<const DiskCache> onbellek;
+};
+
+SaklananGorseller& saklanan_gorseller() {
+  static SaklananGorseller saklanan;
+  return saklanan;
+}
+
+std::shared_ptr<const DiskCache> gorsel_onbellegi() {
+  SaklananGorseller& s = saklanan_gorseller();
+  const std::lock_guard kilit(s.kilit);
+  return s.onbellek;
+}
+
+/// A picture as kept: its width and height on a line, then its PNG.
+std::string gorsel_kaydi(const Gorsel& gorsel) { return fmt::format("{} {}\n{}", gorsel.en, gorsel.boy, gorsel.png); }
+
+std::optional<Gorsel> kayittan_gorsel(std::string kayit) {
+  const std::size_t satir_sonu = kayit.find('\n');
+  if (satir_sonu == std::string::npos) return std::nullopt;
+  const std::vector<std::string> olculer = text::split(std::string_view(kayit).substr(0, satir_sonu), " ");
+  const std::optional<int> en = olculer.size() == 2 ? num::parse_int(olculer[0]) : std::nullopt;
+  const std::optional<int> boy = olculer.size() == 2 ? num::parse_int(olculer[1]) : std::nullopt;
+  if (!en || !boy || *en <= 0 || *boy <= 0) return std::nullopt;
+  return Gorsel{kayit.substr(satir_sonu + 1), *en, *boy};
+}
+
 std::optional<Gorsel> gorsel_oku(const std::filesystem::path& dosya) try {
-  const image::Image gorsel = image::Image::load(dosya);
-  return Gorsel{gorsel.png(), gorsel.width(), gorsel.height()};
+  const std::string bytes = os::read_file(dosya);
+  // A picture is encoded by the build and the picture library, and kept by both beside its bytes.
+  const std::shared_ptr<const DiskCache> saklayan = gorsel_onbellegi();
+  const std::string anahtar =
+      saklayan ? fmt::format("formgorseli|{}|{}", content_digest_of(bytes), image::codec_identity()) : "";
+  if (saklayan) {
+    if (std::optional<std::string> kayit = saklayan->find(anahtar)) {
+      if (std::optional<Gorsel> bilinen = kayittan_gorsel(*std::move(kayit))) return bilinen;
+    }
+  }
+  const image::Image okunan = image::Image::decode(bytes);
+  Gorsel gorsel{okunan.png(), okunan.width(), okunan.height()};
+  if (saklayan) saklayan->put(anahtar, gorsel_kaydi(gorsel));
+  return gorsel;
 } catch (const Error&) {
   return std::nullopt;  // The form serves without the picture, and the audit reports that it is missing.
 }
@@ -299,6 +345,12 @@ void ozeti_yaz(Worksheet& ozet, const Worksheet& form, const YazilanUniteler& un
 }
 
 }  // namespace
+
+void gorselleri_sakla(std::shared_ptr<const DiskCache> onbellek) {
+  SaklananGorseller& s = saklanan_gorseller();
+  const std::lock_guard kilit(s.kilit);
+  s.onbellek = std::move(onbellek);
+}
 
 std::filesystem::path fabtrack_yaz(const Bom& bom, const std::filesystem::path& hedef, std::string_view proje_no,
                                    const FormAyari& ayar) {

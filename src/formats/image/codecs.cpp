@@ -142,6 +142,8 @@ Image Image::decode(std::string_view bytes) {
 
 Image Image::load(const fs::path& file) { return decode(os::read_file(file)); }
 
+std::string codec_identity() { return gdVersionString(); }
+
 std::string Image::png() const {
   int size = 0;
   void* data = gdImagePngPtr(canvas_->gd, &size);

@@ -31,6 +31,9 @@ struct Rect {
 
 /// No larger picture is read or made.
 inline constexpr std::int64_t kMaxPixels = 50'000'000;
+
+/// The version of the library that reads and writes the pictures, as it runs: what a kept encoding was made by.
+std::string codec_identity();
 inline constexpr int kDefaultJpegQuality = 75;
 
 /// An opaque RGB picture of at least one pixel. It can be moved; `cropped` with its `bounds` copies it.

@@ -17,6 +17,7 @@
 #include "cutting/cutaudit/cutaudit.h"
 #include "cutting/cutgeom/etiket.h"
 #include "cutting/hatdenetim/hatdenetim.h"
+#include "documents/fabtrack/fabtrack.h"
 #include "formats/pdf/pdf.h"
 #include "geometry/sheetgeom/sheetgeom.h"
 #include "host/oku/oku.h"
@@ -45,6 +46,8 @@ constexpr std::uintmax_t MODEL_OKUMALARI_BAYT = std::uintmax_t{64} << 20;
 constexpr std::uintmax_t ETIKET_YERLERI_BAYT = std::uintmax_t{8} << 20;
 /// What the audit found in each cutting file, kept likewise, in bytes: a few hundred for each file.
 constexpr std::uintmax_t KESIM_DENETIMLERI_BAYT = std::uintmax_t{8} << 20;
+/// The parts' pictures as the weld log carries them, kept likewise, in bytes: some tens of kilobytes for each.
+constexpr std::uintmax_t FORM_GORSELLERI_BAYT = std::uintmax_t{64} << 20;
 
 /// Keeps the progress state busy while it lives.
 struct Mesgul {
@@ -168,6 +171,8 @@ AnalizSonucu Api::analiz(const fs::path& yol) {
         std::make_shared<const DiskCache>(depo::veri_dizini() / "onbellek" / "etiket", ETIKET_YERLERI_BAYT));
     cutaudit::bulgulari_sakla(
         std::make_shared<const DiskCache>(depo::veri_dizini() / "onbellek" / "denetim", KESIM_DENETIMLERI_BAYT));
+    fabtrack::gorselleri_sakla(
+        std::make_shared<const DiskCache>(depo::veri_dizini() / "onbellek" / "form", FORM_GORSELLERI_BAYT));
     ayarlar = depo::ayarlar_yukle();
     varsayilan_ayarlar = depo::varsayilan_okunan_ayarlar();
     ayar_bulgulari = depo::ayarlari_denetle(ayarlar);

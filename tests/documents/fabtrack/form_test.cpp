@@ -1,6 +1,10 @@
 // The weld-log workbook: a fresh one passes its audit, and each kind of edit is found.
 #include <nlohmann/json.hpp>
 
+#include <memory>
+
+#include "base/disk_cache.h"
+#include "base/os/files.h"
 #include "base/os/system.h"
 #include "base/text.h"
 #include "documents/fabtrack/fabtrack.h"
@@ -191,6 +195,32 @@ TEST_F(Form, AMissingPictureIsLeftOutAndReported) {
               ElementsAre("10|G2|GÖRSEL|satırda 0 görsel (1 beklenir)", "|G2|GÖRSEL|görsel dosyası yok: yok.png"));
   EXPECT_THAT(bulgular(Seviye::uyari, gorseller), ElementsAre("11|P1|GÖRSEL|çizim/STEP bulunamadı; görsel yok"));
   EXPECT_THAT(hatalar(), ElementsAre("9|G1|GÖRSEL|görseli olmayan ünitede görsel var"));
+}
+
+// A picture kept for the next form is the one that its file holds now, as the form encodes it.
+TEST_F(Form, APictureKeptForTheNextFormIsTheOneItsFileHoldsNow) {
+  const fs::path resim = dir / "g1.png";
+  const auto onbellek = std::make_shared<const DiskCache>(dir / "onbellek", 1 << 24);
+  const auto tasinan = [&] {
+    yaz({.gorseller = {{"G1", resim}}});
+    return zip::Archive(os::read_file(dosya), 1 << 24).read("xl/media/image1.png");
+  };
+  const auto tazesi = [&] {
+    gorselleri_sakla(nullptr);
+    const std::string taze = tasinan();
+    gorselleri_sakla(onbellek);
+    return taze;
+  };
+  image::Image(640, 460, {200, 30, 30}).save(resim);
+  const std::string ilk = tazesi();
+  EXPECT_EQ(tasinan(), ilk);
+  EXPECT_EQ(tasinan(), ilk);
+  image::Image(320, 200, {30, 30, 200}).save(resim);
+  const std::string ikinci = tazesi();
+  EXPECT_NE(ikinci, ilk);
+  EXPECT_EQ(tasinan(), ikinci);
+  EXPECT_EQ(image::Image::decode(tasinan()).width(), 320);
+  gorselleri_sakla(nullptr);
 }
 
 TEST_F(Form, TheRecalculatedTotalReadsInAnyLocale) {
