@@ -12,8 +12,6 @@ constexpr std::size_t kAxes = std::is_same_v<Point, Vec2> ? 2 : 3;
 
 // Coordinates beyond this many cells share the outermost cell, so that no input overflows a cell number.
 constexpr double kOutermostCell = 1e18;
-// A difference that rounds down to the reach may belong to a point just beyond `center + reach`.
-constexpr double kReachSlack = 1 + 1e-9;
 
 // Neighbouring cells differ in the low bits of their numbers, which the multiplications carry into the high bits that
 // pick the slot.
@@ -109,34 +107,6 @@ void PointGrid<Point>::remove(std::size_t index) {
   if (cell.last == index) cell.last = before;
 }
 
-// Shows `visit` every point that is not removed in every cell that the reach touches, and perhaps more. True when that
-// was all of them.
-template <class Point>
-template <class Visit>
-bool PointGrid<Point>::visit_near(Point center, double reach, Visit visit) const {
-  const CellKey low = cell_of(center, -reach * kReachSlack);
-  const CellKey high = cell_of(center, reach * kReachSlack);
-  double touched = 1;
-  for (std::size_t axis = 0; axis < low.size(); ++axis) touched *= std::abs(high[axis] - low[axis]) + 1.0;
-
-  if (!(reach < kInfinity) || touched >= static_cast<double>(occupied_)) {
-    for (std::size_t index = 0; index < points_.size(); ++index) {
-      if (!removed_[index]) visit(index);
-    }
-    return true;
-  }
-  for (std::int64_t x = low[0]; x <= high[0]; ++x) {
-    for (std::int64_t y = low[1]; y <= high[1]; ++y) {
-      for (std::int64_t z = low[2]; z <= high[2]; ++z) {
-        const Cell* cell = find({x, y, z});
-        if (!cell) continue;
-        for (std::size_t index = cell->first; index != kNone; index = next_[index]) visit(index);
-      }
-    }
-  }
-  return false;
-}
-
 template <class Point>
 std::vector<std::size_t> PointGrid<Point>::within_box(Point center, double reach) const {
   const auto in_box = [&](std::size_t index) {
@@ -162,11 +132,7 @@ std::vector<std::size_t> PointGrid<Point>::within(Point center, double radius) c
 
 template <class Point>
 std::optional<std::size_t> PointGrid<Point>::first_within(Point center, double radius) const {
-  std::optional<std::size_t> first;
-  visit_near(center, radius, [&](std::size_t index) {
-    if ((!first || index < *first) && points_[index].distance(center) <= radius) first = index;
-  });
-  return first;
+  return first_within(center, radius, [](std::size_t) { return true; });
 }
 
 template <class Point>

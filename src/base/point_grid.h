@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -32,6 +34,9 @@ class PointGrid {
   std::vector<std::size_t> within_box(Point center, double reach) const;
   /// The earliest point no further than `radius`.
   std::optional<std::size_t> first_within(Point center, double radius) const;
+  /// The earliest point no further than `radius` for whose number `test` holds.
+  template <class Test>
+  std::optional<std::size_t> first_within(Point center, double radius, Test test) const;
   /// The nearest point no further than `radius`, the earliest of equals.
   std::optional<std::size_t> nearest(Point center, double radius = kInfinity) const;
 
@@ -42,6 +47,8 @@ class PointGrid {
  private:
   using CellKey = std::array<std::int64_t, 3>;
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  /// A difference that rounds down to the reach may belong to a point just beyond `center + reach`.
+  static constexpr double kReachSlack = 1 + 1e-9;
 
   /// The points of one cell that are not removed, linked in the order they were added.
   struct Cell {
@@ -66,6 +73,44 @@ class PointGrid {
   std::vector<std::size_t> slots_;  ///< An open-addressed table of `cells_` by key; its size is a power of two.
   std::size_t occupied_ = 0;        ///< Cells that hold a point.
 };
+
+// Shows `visit` every point that is not removed in every cell that the reach touches, and perhaps more. True when that
+// was all of them.
+template <class Point>
+template <class Visit>
+bool PointGrid<Point>::visit_near(Point center, double reach, Visit visit) const {
+  const CellKey low = cell_of(center, -reach * kReachSlack);
+  const CellKey high = cell_of(center, reach * kReachSlack);
+  double touched = 1;
+  for (std::size_t axis = 0; axis < low.size(); ++axis) touched *= std::abs(high[axis] - low[axis]) + 1.0;
+
+  if (!(reach < kInfinity) || touched >= static_cast<double>(occupied_)) {
+    for (std::size_t index = 0; index < points_.size(); ++index) {
+      if (!removed_[index]) visit(index);
+    }
+    return true;
+  }
+  for (std::int64_t x = low[0]; x <= high[0]; ++x) {
+    for (std::int64_t y = low[1]; y <= high[1]; ++y) {
+      for (std::int64_t z = low[2]; z <= high[2]; ++z) {
+        const Cell* cell = find({x, y, z});
+        if (!cell) continue;
+        for (std::size_t index = cell->first; index != kNone; index = next_[index]) visit(index);
+      }
+    }
+  }
+  return false;
+}
+
+template <class Point>
+template <class Test>
+std::optional<std::size_t> PointGrid<Point>::first_within(Point center, double radius, Test test) const {
+  std::optional<std::size_t> first;
+  visit_near(center, radius, [&](std::size_t index) {
+    if ((!first || index < *first) && points_[index].distance(center) <= radius && test(index)) first = index;
+  });
+  return first;
+}
 
 extern template class PointGrid<Vec2>;
 extern template class PointGrid<Vec3>;

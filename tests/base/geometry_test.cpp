@@ -180,6 +180,9 @@ TEST(PointGrid, AnswersLikeAScanOfThePointsLeftAsPointsComeAndGo) {
       ASSERT_EQ(grid.within(center, 0.2), near) << cell_size << " " << step;
       ASSERT_EQ(grid.within_box(center, 0.2), in_box) << cell_size << " " << step;
       ASSERT_EQ(grid.first_within(center, 0.2), near.empty() ? std::nullopt : std::optional(near.front()));
+      const auto odd = std::ranges::find_if(near, [](std::size_t i) { return i % 2 == 1; });
+      ASSERT_EQ(grid.first_within(center, 0.2, [](std::size_t i) { return i % 2 == 1; }),
+                odd == near.end() ? std::nullopt : std::optional(*odd));
       ASSERT_EQ(grid.nearest(center, 0.2), nearest) << cell_size << " " << step;
     }
   }

@@ -228,8 +228,10 @@ class Acici {
   Acici(const Yuzler& yuzler, double kalinlik, std::optional<double> k_sabit)
       : duzlemler_(yuzler.duzlem), silindirler_(yuzler.silindir), kalinlik_(kalinlik), k_sabit_(k_sabit) {
     for (const Yuz& yuz : yuzler.duzlem) {
-      for (const VarlikNo kenar : yuz.kenarlar) kenarin_yuzleri_[kenar].push_back(&yuz);
+      for (const VarlikNo kenar : yuz.kenarlar) kenarin_yuzleri_.emplace_back(kenar, &yuz);
     }
+    // By edge, and the faces of an edge in the order of the plane faces.
+    std::ranges::stable_sort(kenarin_yuzleri_, {}, &std::pair<VarlikNo, const Yuz*>::first);
   }
 
   Acinim ac(const Yuz& taban) && {
@@ -290,9 +292,8 @@ class Acici {
     // A face not yet placed comes first; one already placed may be reached again over a second bend.
     std::optional<Serit> yerlesige;
     for (const auto& [kenar, teget] : silindir.dogru_kenarlar) {
-      const auto komsular = kenarin_yuzleri_.find(kenar);
-      if (kenar == ortak->first || komsular == kenarin_yuzleri_.end()) continue;
-      for (const Yuz* komsu : komsular->second) {
+      if (kenar == ortak->first) continue;
+      for (const auto& [_, komsu] : yuzleri(kenar)) {
         if (komsu == &yuz || (yerlesige && sonuc_.don.contains(komsu))) continue;
         if (!flans_mi(*komsu, teget, yuz, ortak->second, silindir)) continue;
         const Dogru eksen{silindir.loc, silindir.loc + silindir.yon};
@@ -333,11 +334,11 @@ class Acici {
   /// the edge of a block or the cut face of a plate does not have.
   std::optional<Serit> keskin_bukum_bul(const Yuz& yuz, const HalkaKenari& kenar) const {
     const std::optional<Dogru> kirisim = dogru_kenar(kenar);
-    const auto komsular = kenarin_yuzleri_.find(kenar.id);
-    if (!kirisim || komsular == kenarin_yuzleri_.end()) return std::nullopt;
+    const auto komsular = yuzleri(kenar.id);
+    if (!kirisim || komsular.empty()) return std::nullopt;
     // A face not yet placed comes first; one already placed may be reached again across a second crease.
     std::optional<Serit> yerlesige;
-    for (const Yuz* flans : komsular->second) {
+    for (const auto& [_, flans] : komsular) {
       if (flans == &yuz || (yerlesige && sonuc_.don.contains(flans)) ||
           std::abs(flans->normal.dot(yuz.normal)) >= PARALEL_COS || kesim_yuzu_mu(*flans, *kirisim)) {
         continue;
@@ -494,7 +495,14 @@ class Acici {
   const std::vector<Silindir>& silindirler_;
   double kalinlik_;
   std::optional<double> k_sabit_;
-  std::unordered_map<VarlikNo, std::vector<const Yuz*>> kenarin_yuzleri_;
+  /// The plane faces that hold an edge.
+  std::span<const std::pair<VarlikNo, const Yuz*>> yuzleri(VarlikNo kenar) const {
+    const auto [bas, son] =
+        std::ranges::equal_range(kenarin_yuzleri_, kenar, {}, &std::pair<VarlikNo, const Yuz*>::first);
+    return {bas, son};
+  }
+
+  std::vector<std::pair<VarlikNo, const Yuz*>> kenarin_yuzleri_;  ///< By edge.
   Acinim sonuc_;
 };
 

@@ -48,13 +48,19 @@ std::optional<std::vector<Uclu>> uclari(const Okuyucu& ok, VarlikNo yuz, Tepeler
   for (const VarlikNo sinir : sinirlar(ok, yuz)) {
     const VarlikNo dongu = ok.ilk_ref(sinir);
     if (ok.tip(dongu) != "EDGE_LOOP") return std::nullopt;
+    // The bound's sense is read with each edge; where that noted nothing, the first reading serves them all.
+    std::optional<bool> sinir_ters;
     for (const VarlikNo yonlu : ok.refs(dongu)) {
       if (ok.tip(yonlu) != "ORIENTED_EDGE") return std::nullopt;
       const VarlikNo kenar = ok.son_ref(yonlu);
       const std::optional<std::array<Vec3, 2>> uclar = tepeleri(ok, kenar, tepeler);
       if (!uclar) return std::nullopt;
       Uclu okunan{kenar, *uclar};
-      if (ok.ters(yonlu) != ok.ters(sinir)) std::ranges::reverse(okunan.noktalar);
+      const bool ters = ok.ters(yonlu);
+      const std::size_t onceki_not = ok.not_sayisi();
+      const bool sinirin = sinir_ters ? *sinir_ters : ok.ters(sinir);
+      if (ok.not_sayisi() == onceki_not) sinir_ters = sinirin;
+      if (ters != sinirin) std::ranges::reverse(okunan.noktalar);
       sonuc.push_back(okunan);
     }
   }

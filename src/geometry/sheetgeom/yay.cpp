@@ -91,9 +91,9 @@ void Yaylar::kiris(Vec2 a, Vec2 b, std::size_t cember) {
 
 std::optional<std::size_t> Yaylar::kirisi(Vec2 a, Vec2 b) const {
   for (const auto& [bas, son] : {std::pair(a, b), std::pair(b, a)}) {
-    for (const std::size_t i : bas_uclari_.within(bas, AYNI_UC_MM)) {
-      if (kirisler_[i].son.distance(son) <= AYNI_UC_MM) return kirisler_[i].cember;
-    }
+    const auto sonu_tutar = [&](std::size_t i) { return kirisler_[i].son.distance(son) <= AYNI_UC_MM; };
+    if (const std::optional<std::size_t> i = bas_uclari_.first_within(bas, AYNI_UC_MM, sonu_tutar))
+      return kirisler_[*i].cember;
   }
   return std::nullopt;
 }

@@ -344,6 +344,9 @@ int acikliklar(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
 
 Points2 Yuz::iki(const Halka& halka) const {
   Points2 poli;
+  std::size_t adet = 0;
+  for (const HalkaKenari& kenar : halka) adet += std::max<std::size_t>(kenar.noktalar.size(), 1) - 1;
+  poli.reserve(adet);
   cokgenin_noktalari(halka, [&](Vec3 p) { poli.push_back(iki(p)); });
   return poli;
 }
