@@ -99,22 +99,26 @@ class CellGrid {
  public:
   /// The cells of member k are `cells[starts[k]]` up to `cells[starts[k + 1]]`.
   void build(std::span<const Cell> cells, std::span<const std::size_t> starts) {
-    entries_.clear();
-    for (std::size_t member = 0; member + 1 < starts.size(); ++member) {
-      for (std::size_t i = starts[member]; i < starts[member + 1]; ++i) entries_.push_back({cells[i], member});
+    // Each cell is counted into its slot, the slots take their stretches of the list in turn, and the members fill
+    // them in ascending order.
+    slots_.assign(std::bit_ceil(2 * cells.size() + 1), Slot{});
+    slot_of_entry_.resize(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const std::size_t slot = slot_of(cells[i]);
+      slots_[slot].cell = cells[i];
+      ++slots_[slot].end;
+      slot_of_entry_[i] = slot;
     }
-    std::ranges::sort(entries_, {}, [](const Entry& entry) { return std::tie(entry.cell, entry.member); });
-    members_.resize(entries_.size());
-    std::ranges::transform(entries_, members_.begin(), &Entry::member);
-
-    std::size_t distinct = 0;
-    for (std::size_t i = 0; i < entries_.size(); ++i) distinct += i == 0 || entries_[i].cell != entries_[i - 1].cell;
-    slots_.assign(std::bit_ceil(2 * distinct + 1), Slot{});
-    for (std::size_t begin = 0; begin < entries_.size();) {
-      std::size_t end = begin + 1;
-      while (end < entries_.size() && entries_[end].cell == entries_[begin].cell) ++end;
-      slots_[slot_of(entries_[begin].cell)] = {entries_[begin].cell, begin, end};
-      begin = end;
+    std::uint32_t taken = 0;
+    for (Slot& slot : slots_) {
+      slot.begin = taken;
+      taken += slot.end;
+      slot.end = slot.begin;
+    }
+    members_.resize(cells.size());
+    for (std::size_t member = 0; member + 1 < starts.size(); ++member) {
+      for (std::size_t i = starts[member]; i < starts[member + 1]; ++i)
+        members_[slots_[slot_of_entry_[i]].end++] = member;
     }
   }
 
@@ -125,25 +129,21 @@ class CellGrid {
   }
 
  private:
-  struct Entry {
-    Cell cell;
-    std::size_t member;
-  };
   struct Slot {
     Cell cell;
-    std::size_t begin = 0;
-    std::size_t end = 0;  ///< Zero for a free slot: a cell in use has at least one member.
+    std::uint32_t begin = 0;  // No group has more entries than kMostEntries and one edge's more.
+    std::uint32_t end = 0;    ///< Equal to `begin` for a free slot: a cell in use has at least one member.
   };
 
   /// The slot of the cell, or the free one where it would go.
   std::size_t slot_of(Cell cell) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = Hash{}(cell)&mask;; i = (i + 1) & mask) {
-      if (slots_[i].end == 0 || slots_[i].cell == cell) return i;
+      if (slots_[i].end == slots_[i].begin || slots_[i].cell == cell) return i;
     }
   }
 
-  std::vector<Entry> entries_;
+  std::vector<std::size_t> slot_of_entry_;
   std::vector<std::size_t> members_;
   std::vector<Slot> slots_;
 };
@@ -299,8 +299,11 @@ class Checker {
         const Cell at = cells_[entry];
         for (std::int64_t dx = -1; dx <= 1; ++dx) {
           for (std::int64_t dy = -1; dy <= 1; ++dy) {
+            const Cell near{at.first + dx, at.second + dy};
+            // Every member of the cells around k's cell before was seen for k there.
+            if (entry > starts_[k] && next_to(near, cells_[entry - 1])) continue;
             // Those up to k were compared with k in their own turn.
-            const std::span<const std::size_t> found = grid_.members({at.first + dx, at.second + dy});
+            const std::span<const std::size_t> found = grid_.members(near);
             for (auto other = std::ranges::upper_bound(found, k); other != found.end(); ++other) {
               if (seen_[*other] == k) continue;
               seen_[*other] = k;
@@ -335,6 +338,11 @@ class Checker {
     // However short the edges, no more cells across than edges, so that long ones are not entered without end.
     const double count = std::max<double>(1, static_cast<double>(group.size()));
     return std::max({2 * median, extent / count, 4 * clearance_, extent * 1e-12, 1e-9});
+  }
+
+  /// Whether a cell is one of the nine around another, that one included.
+  static bool next_to(Cell one, Cell other) {
+    return std::abs(one.first - other.first) <= 1 && std::abs(one.second - other.second) <= 1;
   }
 
   static Cell cell_of(Vec2 point, double cell) {
