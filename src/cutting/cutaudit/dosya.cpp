@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <optional>
 
 #include "base/append.h"
@@ -262,7 +263,10 @@ void adetleri_denetle(std::span<const DenetimParcasi> parcalar, const Adetler& b
 
 Satirlar dosyayi_denetle(const std::filesystem::path& dosya, double kenar, double bosluk,
                          const std::optional<Adetler>& beklenen) {
-  const KesimDosyasi icerik = etiketlileri_oku(dxffile::read(dosya));
+  dxffile::Document okunan = dxffile::read(dosya);
+  const KesimDosyasi icerik = etiketlileri_oku(okunan);
+  // The audit holds what it read of the drawing, which a long file takes a while to let go: it does so meanwhile.
+  const auto birakilan = std::async(std::launch::async, [okunan = std::move(okunan)]() mutable { okunan = {}; });
   Satirlar satirlar;
   const auto konturlular = konturlari_kur(icerik.parcalar, satirlar);
   std::vector<Satirlar> parcalarin(konturlular.size());
