@@ -88,6 +88,7 @@ class Okuyucu {
   Kusurlar kusurlari_al() const {
     eksenler_.clear();
     kenarlar_.clear();
+    sinirlar_.clear();
     return std::exchange(kusurlar_, {});
   }
 
@@ -95,6 +96,8 @@ class Okuyucu {
   std::vector<VarlikNo> refs(VarlikNo no) const;
   /// The first references of an entity in `hedef`, as far as it goes, without a list of their own: how many it has.
   std::size_t ilk_refler(VarlikNo no, std::span<VarlikNo> hedef) const;
+  /// The FACE_OUTER_BOUND and FACE_BOUND entities of a face, in order (the free function sinirlar).
+  std::vector<VarlikNo> sinirlar(VarlikNo yuz) const;
   /// Those references of an entity that lead to the given type.
   std::vector<VarlikNo> refs(VarlikNo no, std::string_view istenen_tip) const;
   /// The first reference of an entity. Throws when it has none.
@@ -136,6 +139,7 @@ class Okuyucu {
   double tolerans_mm_;
   mutable std::unordered_map<VarlikNo, Cerceve> eksenler_;
   mutable std::unordered_map<VarlikNo, std::optional<HalkaKenari>> kenarlar_;
+  mutable std::unordered_map<VarlikNo, std::vector<VarlikNo>> sinirlar_;  // Those read without a note.
 };
 
 /// A type name for the user; a complex instance as the names of its parts, "(BOUNDED_CURVE B_SPLINE_CURVE ...)".

@@ -187,17 +187,23 @@ Vec3 Okuyucu::tepe(VarlikNo no) const {
   return nokta(*ref);
 }
 
-std::vector<VarlikNo> sinirlar(const Okuyucu& ok, VarlikNo yuz) {
-  std::vector<VarlikNo> sonuc = ok.refs(yuz);
+std::vector<VarlikNo> Okuyucu::sinirlar(VarlikNo yuz) const {
+  // Every reader of a face asks for them; a reading that noted nothing would note nothing again.
+  if (const auto bilinen = sinirlar_.find(yuz); bilinen != sinirlar_.end()) return bilinen->second;
+  const std::size_t onceki_not = not_sayisi_;
+  std::vector<VarlikNo> sonuc = refs(yuz);
   if (!sonuc.empty()) sonuc.pop_back();  // The surface.
   std::erase_if(sonuc, [&](VarlikNo ref) {
-    const std::string_view tip = ok.tip(ref);
-    if (tip == "FACE_OUTER_BOUND" || tip == "FACE_BOUND") return false;
-    if (!tip.empty()) ok.kusur(fmt::format("#{} yüzünde sınır yerine {} var", yuz, tip_adi(tip)));
+    const std::string_view ref_tipi = tip(ref);
+    if (ref_tipi == "FACE_OUTER_BOUND" || ref_tipi == "FACE_BOUND") return false;
+    if (!ref_tipi.empty()) kusur(fmt::format("#{} yüzünde sınır yerine {} var", yuz, tip_adi(ref_tipi)));
     return true;
   });
+  if (not_sayisi_ == onceki_not) sinirlar_.emplace(yuz, sonuc);
   return sonuc;
 }
+
+std::vector<VarlikNo> sinirlar(const Okuyucu& ok, VarlikNo yuz) { return ok.sinirlar(yuz); }
 
 std::vector<VarlikNo> kati_yuzleri(const Okuyucu& ok, VarlikNo kati) {
   std::vector<VarlikNo> sonuc = ok.refs(ok.son_ref(kati));
