@@ -1,4 +1,8 @@
 // The bounding box of entities, found without flattening them but for splines, whose turns their paths hold.
+#include <algorithm>
+#include <vector>
+
+#include "base/os/thread.h"
 #include "formats/dxffile/curves.h"
 #include "formats/dxffile/dxffile.h"
 #include "formats/dxffile/references.h"
@@ -8,6 +12,8 @@ namespace {
 
 // Deeper references are left out, which also ends a block that contains itself.
 constexpr int kMaxBlockDepth = 16;
+// A drawing of more entities than this is bounded in pieces of this many side by side.
+constexpr std::size_t kEntitiesInPiece = 8192;
 
 class BoxBuilder {
  public:
@@ -82,9 +88,26 @@ class BoxBuilder {
 }  // namespace
 
 std::optional<Box2> bounding_box(const Document& document, std::span<const Entity> entities) {
-  BoxBuilder builder(document);
-  for (const Entity& entity : entities) builder.add(entity);
-  return builder.box();
+  // A long drawing without blocks, whose entities are bounded each by itself, is bounded in pieces side by side. Each
+  // side of a box is the first extreme met, so the boxes of the pieces, joined in order, are the box of the whole.
+  const std::size_t pieces = (entities.size() + kEntitiesInPiece - 1) / kEntitiesInPiece;
+  if (pieces < 2 || !document.blocks.empty()) {
+    BoxBuilder builder(document);
+    for (const Entity& entity : entities) builder.add(entity);
+    return builder.box();
+  }
+  const std::vector<Box2> boxes = os::map_parallel(pieces, os::worker_count(), [&](std::size_t piece) {
+    BoxBuilder builder(document);
+    for (const Entity& entity : entities.subspan(piece * kEntitiesInPiece)
+                                    .first(std::min(kEntitiesInPiece, entities.size() - piece * kEntitiesInPiece))) {
+      builder.add(entity);
+    }
+    return builder.box().value_or(Box2{});
+  });
+  Box2 box;
+  for (const Box2& part : boxes) box.add(part);
+  if (box.empty()) return std::nullopt;
+  return box;
 }
 
 std::optional<Box2> bounding_box(const Document& document, std::span<const Entity* const> entities) {

@@ -1,3 +1,6 @@
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <numbers>
 
 #include "base/encoding.h"
@@ -116,6 +119,22 @@ TEST(Read, BoxesAreExactAndInWorldCoordinates) {
     EXPECT_THAT(box.max, IsNear(expected.max, 1e-9)) << entities;
   }
   EXPECT_FALSE(bounding_box(parse(file_of("0 XLINE 11 1"))));
+}
+
+// A long drawing is bounded in pieces side by side, and to the bit as one entity after another, however its extremes
+// fall among the pieces: in the first, within one, at the end.
+TEST(Read, ALongDrawingHasTheBoxOfAllItsEntities) {
+  Document document;
+  for (int i = 0; i < 30'000; ++i) document.add(Line{{i % 7 + 1.0, 0.5}, {1, 0.25 + i % 11}});
+  document.entities[12'000].shape = Line{{-2, 2}, {1, 2}};
+  document.entities[25'000].shape = Line{{0, 3}, {1, 1e300}};
+  document.add(Arc{{3, 0}, 0.5, 180, 360});
+  const auto bits = [](const Box2& box) { return std::bit_cast<std::array<std::uint64_t, 4>>(box); };
+  const Box2 box = bounding_box(document).value();
+  EXPECT_EQ(bits(box), bits(Box2{{-2, -0.5}, {7, 1e300}}));
+  Box2 one_by_one;
+  for (const Entity& entity : document.entities) one_by_one.add(bounding_box(document, std::span(&entity, 1)).value());
+  EXPECT_EQ(bits(box), bits(one_by_one));
 }
 
 TEST(Read, ReferencesThatMultiplyAreRefused) {
