@@ -203,4 +203,15 @@ std::string write(const Json& value, Layout layout);
 using Sink = std::function<void(std::string_view)>;
 void write(const Json& value, const WriteOptions& options, const Sink& sink);
 
+/// A list of the document's root that is made element by element as it is written, and so never held whole.
+struct MadeList {
+  /// The root's member that the list stands in for, whatever value the document gives it.
+  std::string_view key;
+  /// The next element, or none after the last.
+  std::function<std::optional<Json>()> next;
+};
+/// The text that `write` would give for the document with the list in place of its member, handed to `sink` piece by
+/// piece. Each element is written and dropped before the next is made.
+void write(const Json& value, const MadeList& list, const WriteOptions& options, const Sink& sink);
+
 }  // namespace morvel::json

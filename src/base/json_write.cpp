@@ -16,10 +16,12 @@ constexpr std::size_t kPieceBytes = 256 << 10;
 
 class Writer {
  public:
-  explicit Writer(const WriteOptions& options, const Sink* sink = nullptr) : options_(options), sink_(sink) {}
+  explicit Writer(const WriteOptions& options, const Sink* sink = nullptr, const MadeList* made = nullptr)
+      : options_(options), sink_(sink), made_(made) {}
 
   /// All of it where there is no sink, else what the sink has not been handed yet.
   std::string document(const Json& root) && {
+    if (root.is_object()) root_ = &root.get_ref<const Json::object_t&>();
     value(root);
     return std::move(out_);
   }
@@ -58,15 +60,19 @@ class Writer {
   }
 
   void members(const Json::object_t& object) {
+    const bool root = &object == root_;
+    const auto write_member = [this, root](const Member& member) {
+      quoted(member.first);
+      put(options_.layout == Layout::kCompact ? ":" : ": ");
+      if (root && made_ != nullptr && member.first == made_->key) return made_list();
+      value(member.second);
+    };
+    if (!options_.sort_keys) return sequence('{', object, '}', write_member);
     std::vector<const Member*> ordered;
     ordered.reserve(object.size());
     for (const Member& member : object) ordered.push_back(&member);
-    if (options_.sort_keys) std::ranges::stable_sort(ordered, {}, &Member::first);
-    sequence('{', ordered, '}', [this](const Member* member) {
-      quoted(member->first);
-      put(options_.layout == Layout::kCompact ? ":" : ": ");
-      value(member->second);
-    });
+    std::ranges::stable_sort(ordered, {}, &Member::first);
+    sequence('{', ordered, '}', [&](const Member* member) { write_member(*member); });
   }
 
   template <class Range, class WriteItem>
@@ -75,14 +81,36 @@ class Writer {
     ++depth_;
     bool first = true;
     for (const auto& item : items) {
-      if (!std::exchange(first, false)) put(options_.layout == Layout::kOneLine ? ", " : ",");
-      new_line();
+      next_item(first);
       write_item(item);
-      if (sink_ != nullptr && out_.size() >= kPieceBytes) (*sink_)(std::exchange(out_, {}));
+      hand_over();
     }
     --depth_;
-    if (!items.empty()) new_line();
+    if (!first) new_line();
     out_ += close;
+  }
+
+  void made_list() {
+    out_ += '[';
+    ++depth_;
+    bool first = true;
+    while (const std::optional<Json> element = made_->next()) {
+      next_item(first);
+      value(*element);
+      hand_over();
+    }
+    --depth_;
+    if (!first) new_line();
+    out_ += ']';
+  }
+
+  void next_item(bool& first) {
+    if (!std::exchange(first, false)) put(options_.layout == Layout::kOneLine ? ", " : ",");
+    new_line();
+  }
+
+  void hand_over() {
+    if (sink_ != nullptr && out_.size() >= kPieceBytes) (*sink_)(std::exchange(out_, {}));
   }
 
   void new_line() {
@@ -94,15 +122,16 @@ class Writer {
   void quoted(std::string_view content) {
     out_ += '"';
     for (std::size_t offset = 0; offset < content.size();) {
-      const char byte = content[offset];
-      if (byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\') {
-        out_ += content[offset++];
-      } else {
-        special(text::next_code_point(content, offset));
-      }
+      const std::size_t plain = std::find_if_not(content.begin() + offset, content.end(), is_plain) - content.begin();
+      out_.append(content.substr(offset, plain - offset));
+      offset = plain;
+      if (offset < content.size()) special(text::next_code_point(content, offset));
     }
     out_ += '"';
   }
+
+  /// Printable ASCII that stands for itself between quotation marks.
+  static bool is_plain(char byte) { return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\'; }
 
   void special(char32_t c) {
     constexpr std::u32string_view kMeanings = U"\"\\\b\f\n\r\t";
@@ -123,6 +152,8 @@ class Writer {
 
   WriteOptions options_;
   const Sink* sink_;
+  const MadeList* made_;
+  const Json::object_t* root_ = nullptr;
   std::string out_;
   std::size_t depth_ = 0;
 };
@@ -134,6 +165,10 @@ std::string write(const Json& value, Layout layout) { return write(value, WriteO
 
 void write(const Json& value, const WriteOptions& options, const Sink& sink) {
   sink(Writer(options, &sink).document(value));
+}
+
+void write(const Json& value, const MadeList& list, const WriteOptions& options, const Sink& sink) {
+  sink(Writer(options, &sink, &list).document(value));
 }
 
 }  // namespace morvel::json

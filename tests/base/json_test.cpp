@@ -72,6 +72,28 @@ TEST(Json, WrittenInPiecesItIsTheSameText) {
   }
 }
 
+TEST(Json, AListMadeAsItIsWrittenGivesTheTextOfTheWholeDocument) {
+  // Only the root's member stands for the list: the one of the same name further in is written as it is.
+  for (const int count : {0, 1, 20'000}) {
+    const auto element = [](int i) { return Json({{"no", i}, {"ad", "Rulman ş \"2RS\""}, {"kg", i * 0.1}}); };
+    Json whole = parse(R"({"a": 1, "parcalar": null, "b": {"parcalar": 5}})");
+    whole["parcalar"] = Json::array();
+    for (int i = 0; i < count; ++i) whole["parcalar"].push_back(element(i));
+    const Json shell = parse(R"({"a": 1, "parcalar": "stands for the list", "b": {"parcalar": 5}})");
+    for (const WriteOptions options : {WriteOptions{.layout = Layout::kIndent1},
+                                       WriteOptions{.layout = Layout::kOneLine, .ascii = true, .sort_keys = true}}) {
+      int made = 0;
+      const MadeList list{.key = "parcalar", .next = [&]() -> std::optional<Json> {
+                            if (made == count) return std::nullopt;
+                            return element(made++);
+                          }};
+      std::string text;
+      write(shell, list, options, [&](std::string_view piece) { text += piece; });
+      EXPECT_EQ(text, write(whole, options)) << count;
+    }
+  }
+}
+
 TEST(Json, AwkwardValuesSurviveARoundTrip) {
   const std::string document =
       R"([NaN, Infinity, -Infinity, -0.0, 18446744073709551615, "\"\\\n\u0000\u007f\ud83d\ude01"])";
