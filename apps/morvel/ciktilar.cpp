@@ -96,12 +96,11 @@ void kaynak_takibini_yaz(const api::Api& is, const fs::path& dosya, fabtrack::Go
 }
 
 void paketi_yaz(const api::Api& is, const fs::path& klasor) {
-  const Json paket = selvopack::paket_olustur(
-      is.bom, is.ha, is.sonuclar.operasyon, selvopack::cizim_haritasi(is.bom, is.cizim_klasoru()),
-      {.musteri = json::if_truthy(json::get(is.ayarlar, "teklif"), "musteri").text_or(""),
-       .morvel_surum = MORVEL_VERSION,
-       .kaynak_dosya = os::to_text(is.dosya)});
-  selvopack::paket_yaz(paket, klasor);
+  selvopack::paket_yaz(is.bom, is.ha, is.sonuclar.operasyon, selvopack::cizim_haritasi(is.bom, is.cizim_klasoru()),
+                       {.musteri = json::if_truthy(json::get(is.ayarlar, "teklif"), "musteri").text_or(""),
+                        .morvel_surum = MORVEL_VERSION,
+                        .kaynak_dosya = os::to_text(is.dosya)},
+                       klasor);
 }
 
 /// The files at any depth below `klasor`, relative to `taban`.
@@ -122,6 +121,8 @@ Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
   std::future<void> kaynak_takibi = std::async(std::launch::async, [&is, dosya = taslak / "kaynak_takip.xlsx"] {
     kaynak_takibini_yaz(is, dosya, unite_gorselleri(is));
   });
+  // The package reads only the analysis, and is written entry by entry, so it takes little memory beside the report.
+  std::future<void> paket = std::async(std::launch::async, [&is, klasor = taslak.path()] { paketi_yaz(is, klasor); });
 
   cutsheet::KesimCiktisi kesim = kesim_dosyalarini_yaz(is, taslak / KESIM_KLASORU);
   ciktilar.kesim_kontrolu = std::move(kesim.kontrol);
@@ -139,7 +140,7 @@ Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
   is_emirlerini_yaz(is, taslak / "is_emirleri.html");
   ilerleme::bildir("Parça görselleri");
   kaynak_takibi.get();
-  paketi_yaz(is, taslak.path());
+  paket.get();
 
   ciktilar.dosyalar = goreli_dosyalar(taslak.path(), taslak.path());
   ciktilar.onceki_is = hedef.yerlestir(taslak.path(), ciktilar.dosyalar, os::to_text(is.dosya.filename()));

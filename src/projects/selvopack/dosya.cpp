@@ -7,6 +7,7 @@
 #include "base/os/files.h"
 #include "base/os/plain_name.h"
 #include "base/os/system.h"
+#include "projects/selvopack/dosya.h"
 #include "projects/selvopack/selvopack.h"
 
 namespace morvel::selvopack {
@@ -39,9 +40,10 @@ fs::path gelen_dizini() {
   return os::make_dirs(ortam && !ortam->empty() ? os::to_path(*ortam) : varsayilan_dizin());
 }
 
-fs::path paket_yaz(const Json& paket, const fs::path& dizin) {
+fs::path paket_dosyasi_yaz(const Json& govde, const fs::path& dizin,
+                           const std::function<void(const json::Sink&)>& yaz) {
   const fs::path klasor = dizin.empty() ? gelen_dizini() : os::make_dirs(dizin);
-  const Json& proje = json::at(paket, "proje");
+  const Json& proje = json::at(govde, "proje");
   json::at(proje, "kod");
   const std::string kod = metin_ya_da(proje, "kod", "BOM");
   const std::string ek = fmt::format("_{}_{}", metin_ya_da(proje, "rev", "-"), clock::now().format("%Y%m%d-%H%M%S"));
@@ -49,10 +51,15 @@ fs::path paket_yaz(const Json& paket, const fs::path& dizin) {
   const fs::path gecici = klasor / os::to_path(os::fit_name(kod, ek + ".tmp"));
   // A package of a large list is tens of megabytes of text: it goes to the file as it is written.
   os::OutputFile dosya(gecici);
-  json::write(paket, {.layout = json::Layout::kIndent1}, [&dosya](std::string_view parca) { dosya.write(parca); });
+  yaz([&dosya](std::string_view parca) { dosya.write(parca); });
   dosya.close();
   os::rename(gecici, hedef);
   return hedef;
+}
+
+fs::path paket_yaz(const Json& paket, const fs::path& dizin) {
+  return paket_dosyasi_yaz(
+      paket, dizin, [&paket](const json::Sink& yaz) { json::write(paket, {.layout = json::Layout::kIndent1}, yaz); });
 }
 
 }  // namespace morvel::selvopack

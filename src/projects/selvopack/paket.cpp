@@ -11,6 +11,7 @@
 #include "base/number.h"
 #include "base/os/files.h"
 #include "base/text.h"
+#include "projects/selvopack/dosya.h"
 #include "projects/selvopack/gruplar.h"
 
 namespace morvel::selvopack {
@@ -84,33 +85,37 @@ const Kalem* ust_girisi(const Kalem& k, const Kimlikler& kimlik) {
   return ata;
 }
 
-/// Built member by member: from a list of pairs the library would make each pair a list of its own first, which costs
-/// a long list's package most of its time.
+/// Built member by member, each put after the last without looking for it first: from a list of pairs the library
+/// would make each pair a list of its own, and a member set by name is looked for among all those before it.
 Json parca_girisi(const Kalem& k, std::string_view sinif, const std::string& id, const Kimlikler& kimlik) {
   const Kalem* ust = ust_girisi(k, kimlik);
   Json saat = Json::object();
-  for (const char* is : {"kesim", "bukum", "kaynak", "boya", "montaj"}) saat[is] = 0.0;
+  Json::object_t& saatler = saat.get_ref<Json::object_t&>();
+  for (const char* is : {"kesim", "bukum", "kaynak", "boya", "montaj"}) saatler.emplace_back(is, 0.0);
   Json giris = Json::object();
-  giris["id"] = id;
-  giris["no"] = k.objekt_id;
-  giris["rev"] = k.rev;
-  giris["ad"] = k.ad;
-  giris["sinif"] = sinif;
-  giris["seviye"] = k.seviye;
-  giris["ust"] = ust ? Json(kimlik.at(ust)) : Json();
-  giris["adet"] = k.ebeveyn ? num::round(k.miktar, 4) : 1.0;
-  giris["etkin"] = num::round(etkin(k), 4);
-  giris["tur"] = "diger";
-  giris["malzeme"] = "";
-  giris["kalite"] = "";
-  giris["kalinlik"] = nullptr;
-  giris["kesit"] = "";
-  giris["boy_mm"] = nullptr;
-  giris["net_kg"] = yuvarla(k.net_kg, 3);
-  giris["kaplama"] = text::trim(k.kaplama);
-  giris["sureler_saat"] = std::move(saat);
-  giris["bukum_ozet"] = "";
-  giris["cizim"] = Json::object();
+  Json::object_t& uyeler = giris.get_ref<Json::object_t&>();
+  uyeler.reserve(24);
+  const auto koy = [&uyeler](const char* ad, Json deger) { uyeler.emplace_back(ad, std::move(deger)); };
+  koy("id", id);
+  koy("no", k.objekt_id);
+  koy("rev", k.rev);
+  koy("ad", k.ad);
+  koy("sinif", sinif);
+  koy("seviye", k.seviye);
+  koy("ust", ust ? Json(kimlik.at(ust)) : Json());
+  koy("adet", k.ebeveyn ? num::round(k.miktar, 4) : 1.0);
+  koy("etkin", num::round(etkin(k), 4));
+  koy("tur", "diger");
+  koy("malzeme", "");
+  koy("kalite", "");
+  koy("kalinlik", nullptr);
+  koy("kesit", "");
+  koy("boy_mm", nullptr);
+  koy("net_kg", yuvarla(k.net_kg, 3));
+  koy("kaplama", text::trim(k.kaplama));
+  koy("sureler_saat", std::move(saat));
+  koy("bukum_ozet", "");
+  koy("cizim", Json::object());
   return giris;
 }
 
@@ -144,46 +149,69 @@ void profil_bilgisi(Json& giris, const Kalem& k, const analiz::ProfilKesim& c) {
   giris["m_adet"] = num::round(c.boy_mm / 1000, 4);
 }
 
-}  // namespace
+/// The package's entries, made one at a time in the order of the tree. Each entry's id is known before any is made, so
+/// that an entry names its parent and the groups name their members without the entries being held.
+class Girisler {
+ public:
+  Girisler(const Bom& bom, const analiz::HammaddeAnalizi& ha, const operasyon::OperasyonSonucu& op,
+           const CizimHaritasi& cizim)
+      : s_(sureler(ha, op)), cizim_(cizim) {
+    if (!bom.kok) throw InvalidValue("Parça listesinde hiç kalem yok.");
+    for (const analiz::SacParca& sac : ha.sac_parcalar) g_.sac.try_emplace(sac.parca, &sac);
+    for (const analiz::ProfilKesim& kesim : ha.kesimler) g_.prof.try_emplace(kesim.parca, &kesim);
+    for (const Kalem* k : static_cast<const Kalem&>(*bom.kok).gez()) {
+      const std::optional<std::string_view> sinif = paket_sinifi(k->sinif);
+      if (!sinif) continue;
+      g_.kimlik.emplace(k, fmt::format("n{}", kalemler_.size()));
+      kalemler_.emplace_back(k, *sinif);
+    }
+  }
 
-Json paket_olustur(const Bom& bom, const analiz::HammaddeAnalizi& ha, const operasyon::OperasyonSonucu& op,
-                   const CizimHaritasi& cizim, const PaketBilgisi& bilgi) {
-  if (!bom.kok) throw InvalidValue("Parça listesinde hiç kalem yok.");
-  const Sureler s = sureler(ha, op);
-  Girdiler g;
-  for (const analiz::SacParca& sac : ha.sac_parcalar) g.sac.try_emplace(sac.parca, &sac);
-  for (const analiz::ProfilKesim& kesim : ha.kesimler) g.prof.try_emplace(kesim.parca, &kesim);
+  const Girdiler& girdiler() const { return g_; }
 
-  Json parcalar = Json::array();
-  for (const Kalem* k : bom.kok->gez()) {
-    const std::optional<std::string_view> sinif = paket_sinifi(k->sinif);
-    if (!sinif) continue;
-    const std::string id = fmt::format("n{}", parcalar.size());
-    Json giris = parca_girisi(*k, *sinif, id, g.kimlik);
-    g.kimlik.emplace(k, id);
-    if (const auto yer = g.sac.find(k); yer != g.sac.end()) sac_bilgisi(giris, *yer->second);
-    if (const auto yer = g.prof.find(k); yer != g.prof.end()) profil_bilgisi(giris, *k, *yer->second);
+  /// The next entry, or none after the last.
+  std::optional<Json> sonraki() {
+    if (sira_ == kalemler_.size()) return std::nullopt;
+    const auto [k, sinif] = kalemler_[sira_++];
+    return giris(*k, sinif);
+  }
+
+ private:
+  Json giris(const Kalem& k, std::string_view sinif) const {
+    Json giris = parca_girisi(k, sinif, g_.kimlik.at(&k), g_.kimlik);
+    if (const auto yer = g_.sac.find(&k); yer != g_.sac.end()) sac_bilgisi(giris, *yer->second);
+    if (const auto yer = g_.prof.find(&k); yer != g_.prof.end()) profil_bilgisi(giris, k, *yer->second);
 
     Json& saat = giris["sureler_saat"];
-    if (const auto yer = s.parca.find(uretim_anahtari(*k)); k->sinif == URETIM && yer != s.parca.end()) {
+    if (const auto yer = s_.parca.find(uretim_anahtari(k)); k.sinif == URETIM && yer != s_.parca.end()) {
       saat["kesim"] = num::round(yer->second.kesim, 5);
       saat["bukum"] = num::round(yer->second.bukum, 5);
       saat["boya"] = num::round(yer->second.boya, 5);
     }
-    if (k->sinif == MONTAJ && k->seviye > 0) {
-      const auto yer = s.kaynak.find(k->objekt_id);
-      saat["kaynak"] = yer == s.kaynak.end() ? 0.0 : num::round(yer->second, 5);
+    if (k.sinif == MONTAJ && k.seviye > 0) {
+      const auto yer = s_.kaynak.find(k.objekt_id);
+      saat["kaynak"] = yer == s_.kaynak.end() ? 0.0 : num::round(yer->second, 5);
     }
-    if (!k->ebeveyn) {
+    if (!k.ebeveyn) {
       // Every entry's hours are for one of it, and the job makes `etkin` of the root: the sheet loading and the final
       // assembly, which belong to the whole job, are shared out over its products.
-      saat["kesim"] = num::round(s.levha_hazirligi / etkin(*k), 5);
-      saat["montaj"] = num::round(s.montaj / etkin(*k), 5);
+      saat["kesim"] = num::round(s_.levha_hazirligi / etkin(k), 5);
+      saat["montaj"] = num::round(s_.montaj / etkin(k), 5);
     }
-    giris["cizim"] = cizimleri(cizim, k->objekt_id);
-    parcalar.push_back(std::move(giris));
+    giris["cizim"] = cizimleri(cizim_, k.objekt_id);
+    return giris;
   }
 
+  Sureler s_;
+  const CizimHaritasi& cizim_;
+  Girdiler g_;
+  std::vector<std::pair<const Kalem*, std::string_view>> kalemler_;
+  std::size_t sira_ = 0;
+};
+
+/// The package with `parcalar` as its entries.
+Json paket(const Bom& bom, const analiz::HammaddeAnalizi& ha, const Girisler& girisler, const PaketBilgisi& bilgi,
+           Json parcalar) {
   const Kalem& kok = *bom.kok;
   return {{"format", FORMAT},
           {"surum", SURUM},
@@ -196,8 +224,28 @@ Json paket_olustur(const Bom& bom, const analiz::HammaddeAnalizi& ha, const oper
             {"musteri", bilgi.musteri},
             {"kaynak_dosya", bilgi.kaynak_dosya.empty() ? os::to_text(bom.kaynak_dosya) : bilgi.kaynak_dosya}}},
           {"parcalar", std::move(parcalar)},
-          {"oneri_gruplar", oneri_gruplar(bom, g)},
+          {"oneri_gruplar", oneri_gruplar(bom, girisler.girdiler())},
           {"hammadde", hammadde_listesi(ha)}};
+}
+
+}  // namespace
+
+Json paket_olustur(const Bom& bom, const analiz::HammaddeAnalizi& ha, const operasyon::OperasyonSonucu& op,
+                   const CizimHaritasi& cizim, const PaketBilgisi& bilgi) {
+  Girisler girisler(bom, ha, op, cizim);
+  Json parcalar = Json::array();
+  while (std::optional<Json> giris = girisler.sonraki()) parcalar.push_back(std::move(*giris));
+  return paket(bom, ha, girisler, bilgi, std::move(parcalar));
+}
+
+fs::path paket_yaz(const Bom& bom, const analiz::HammaddeAnalizi& ha, const operasyon::OperasyonSonucu& op,
+                   const CizimHaritasi& cizim, const PaketBilgisi& bilgi, const fs::path& dizin) {
+  Girisler girisler(bom, ha, op, cizim);
+  const Json govde = paket(bom, ha, girisler, bilgi, Json::array());
+  return paket_dosyasi_yaz(govde, dizin, [&](const json::Sink& yaz) {
+    json::write(govde, {.key = "parcalar", .next = [&girisler] { return girisler.sonraki(); }},
+                {.layout = json::Layout::kIndent1}, yaz);
+  });
 }
 
 }  // namespace morvel::selvopack

@@ -50,6 +50,11 @@ std::filesystem::path gelen_dizini();
 /// Writes the package as "<code>_<revision>_<YYYYmmdd-HHMMSS>.selvo" into `dizin` (by default gelen_dizini()). The
 /// file appears under its name only when complete. Gives its path.
 std::filesystem::path paket_yaz(const Json& paket, const std::filesystem::path& dizin = {});
+/// The same for the package that `paket_olustur` makes, written entry by entry as it is made, so that the entries of
+/// a long list are never held all at once.
+std::filesystem::path paket_yaz(const Bom& bom, const analiz::HammaddeAnalizi& ha, const operasyon::OperasyonSonucu& op,
+                                const CizimHaritasi& cizim, const PaketBilgisi& bilgi,
+                                const std::filesystem::path& dizin = {});
 
 /// The text in upper case with each character that is neither a letter nor a number as "-", and no "-" at its ends.
 std::string kod(std::string_view metin);

@@ -148,6 +148,16 @@ TEST_F(Paket, TheFileIsNamedByCodeRevisionAndTime) {
   EXPECT_EQ(os::list_dir(dir / "gelen").size(), 1u);
 }
 
+TEST_F(Paket, WrittenEntryByEntryItIsTheSameFile) {
+  const test::FixedClock saat({{2026, 1, 15}, 14, 30, 5});
+  const CizimHaritasi cizim{{"E", {{"DRW", "E.pdf"}}}};
+  const PaketBilgisi bilgi{.musteri = "Müşteri", .morvel_surum = "1.2"};
+  const fs::path butun = paket_yaz(paket_olustur(urun.bom, ha, op, cizim, bilgi), dir / "butun");
+  const fs::path akan = paket_yaz(urun.bom, ha, op, cizim, bilgi, dir / "akan");
+  EXPECT_EQ(akan.filename(), butun.filename());
+  EXPECT_EQ(os::read_file(akan), os::read_file(butun));
+}
+
 TEST(DosyadanPaket, EveryMadePartIsInOneGroupAndEveryParentComesFirst) {
   const fs::path liste = test::examples_dir() / "sehpa_isi/MS-100_A.xlsx";
   const Json paket = dosyadan_paket(liste, [](const fs::path& yol) { return oku::oku(yol, nullptr, false); });
