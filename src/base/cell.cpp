@@ -24,7 +24,13 @@ std::optional<double> Cell::try_real() const {
 
 double Cell::to_real() const { return json::to_real(*this); }
 int Cell::to_int() const { return json::to_int(*this); }
-std::string Cell::to_text() const { return is_text() ? *if_text() : json::repr(*this); }
+std::string Cell::to_text() const {
+  // The numbers as json::repr writes them, without making a JSON value of each: a report measures every cell so.
+  if (const auto* text = if_text()) return *text;
+  if (const auto* integer = std::get_if<std::int64_t>(&value_)) return std::to_string(*integer);
+  if (const auto* real = std::get_if<double>(&value_)) return num::shortest(*real);
+  return json::repr(*this);
+}
 std::string Cell::text_or_empty() const { return is_none() ? std::string() : to_text(); }
 
 bool operator==(const Cell& a, const Cell& b) {

@@ -285,6 +285,7 @@ bool glob_match(std::string_view name, std::string_view pattern) {
 }
 
 std::size_t length(std::string_view text) {
+  if (is_ascii(text)) return text.size();
   std::size_t found = 0;
   for (std::size_t offset = 0; offset < text.size(); ++found) next_code_point(text, offset);
   return found;
