@@ -70,6 +70,20 @@ auto liste_sirasi(const SatinalmaSatiri& satir) {
   return std::tuple(sira, -satir.tutar.value_or(0), std::string_view(satir.objekt_id));
 }
 
+/// Stably by `liste_sirasi`, each row's key found once and each row moved once: a key looks its category up, and a
+/// row is a dozen texts. The keys point into the rows, which stay in place while they are compared.
+void sirala(std::vector<SatinalmaSatiri>& satirlar) {
+  std::vector<std::pair<decltype(liste_sirasi(satirlar.front())), std::size_t>> anahtarlar;
+  anahtarlar.reserve(satirlar.size());
+  for (std::size_t i = 0; i < satirlar.size(); ++i) anahtarlar.emplace_back(liste_sirasi(satirlar[i]), i);
+  std::ranges::stable_sort(
+      anahtarlar, {}, [](const auto& anahtar) -> const auto& { return anahtar.first; });
+  std::vector<SatinalmaSatiri> sirali;
+  sirali.reserve(satirlar.size());
+  for (const auto& [anahtar, yer] : anahtarlar) sirali.push_back(std::move(satirlar[yer]));
+  satirlar = std::move(sirali);
+}
+
 }  // namespace
 
 FiyatDizini::FiyatDizini(const Json& fiyatlar) {
@@ -133,7 +147,7 @@ std::vector<SatinalmaSatiri> satinalma_listesi(const Bom& bom, std::span<const S
   satirlar.reserve(bom.satinalma_ek.size() + gruplar.size());
   for (const SatinalmaEk& ek : bom.satinalma_ek) satirlar.push_back(elle_satir(ek));
   for (const SatinalmaGrubu& grup : gruplar) satirlar.push_back(grup_satiri(grup, dizin));
-  order::sort(satirlar, liste_sirasi);
+  sirala(satirlar);
   return satirlar;
 }
 
