@@ -101,21 +101,21 @@ YazilanMiktar birimli_oku(const Cell& hucre, const ListeBicimi& bicim) {
   return {okunan.deger, eslesme[2], okunan.sorun};
 }
 
-/// A weight cell: a number in the unit of its column's header (kg where it names none), or one written with its
-/// own unit of mass, "0,85 kg", "850 g" or "2 lbs".
-profil::HucreSayisi agirlik_oku(const Cell& hucre, const ListeBicimi& bicim) {
+/// A weight cell: a number in the unit of its column's header, `baslik_kg` kg (1 where it names none), or one written
+/// with its own unit of mass, "0,85 kg", "850 g" or "2 lbs".
+profil::HucreSayisi agirlik_oku(const Cell& hucre, const ListeBicimi& bicim, double baslik_kg) {
   const YazilanMiktar okunan = birimli_oku(hucre, bicim);
   if (!okunan.sorun.empty() || !okunan.deger) return {std::nullopt, okunan.sorun};
-  if (okunan.birim.empty())
-    return {unit::in_own_unit(*okunan.deger, {unit::Kind::kMass, baslik_birimi(bicim.agirlik_basligi).kg})};
+  if (okunan.birim.empty()) return {unit::in_own_unit(*okunan.deger, {unit::Kind::kMass, baslik_kg})};
   const auto birim = agirlik_birimi(okunan.birim);
   if (!birim)
     return {std::nullopt, fmt::format("'{}' okunmadı: '{}' bir ağırlık birimi değil", metni(hucre), okunan.birim)};
   return {unit::in_own_unit(*okunan.deger, *birim)};
 }
 
-/// With its level and quantity still open.
-Kalem kalem_yap(const Satir& satir, const ListeBicimi& bicim, const profil::Profil& profil) {
+/// With its level and quantity still open, and the weight as read.
+Kalem kalem_yap(const Satir& satir, const ListeBicimi& bicim, const profil::Profil& profil,
+                std::optional<double> net_kg) {
   // Beside a material column, `norm` holds the sizes; they go into the name, where the derivation looks for them.
   const std::string olculer = bicim.malzeme_sutunu_var ? metni(satir.norm) : "";
   return {.pos = metni(satir.pos),
@@ -126,7 +126,7 @@ Kalem kalem_yap(const Satir& satir, const ListeBicimi& bicim, const profil::Prof
           .cizim_no = metni(satir.cizim_no),
           .cizim_rev = metni(satir.cizim_rev),
           .kategori = metni(satir.kategori),
-          .net_kg = agirlik_oku(satir.net_kg, bicim).deger,
+          .net_kg = net_kg,
           .norm = metni(bicim.malzeme_sutunu_var ? satir.malzeme : satir.norm),
           .kaplama = metni(satir.kaplama),
           .notlar = text::join_non_empty({metni(satir.not1), metni(satir.not2)}, "; "),
@@ -337,6 +337,8 @@ Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bi
                               "Listenin birim sütunu yok ya da boş; miktarı birimiyle yazılmamış her kalem adet (PC) "
                               "sayıldı"});
   }
+  // Each row's unit of weight is the header's where the cell names none.
+  const double baslik_kg = baslik_birimi(bicim.agirlik_basligi).kg;
   std::vector<std::string> ebeveynler;
   okuma.kalemler.reserve(satirlar.size());
   for (const Satir& yazilan : satirlar) {
@@ -359,8 +361,9 @@ Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bi
     } else if (!miktar.deger && !metni(satir.miktar).empty() && !bos_isaretli(satir.miktar)) {
       reddet(okuma, satir, bicim, fmt::format("miktar okunamadı ('{}'): sayı değil; 0 sayıldı", metni(satir.miktar)));
     }
-    Kalem& kalem = okuma.kalemler.emplace_back(kalem_yap(satir, bicim, *profil));
-    if (const profil::HucreSayisi agirlik = agirlik_oku(satir.net_kg, bicim); !agirlik.sorun.empty()) {
+    const profil::HucreSayisi agirlik = agirlik_oku(satir.net_kg, bicim, baslik_kg);
+    Kalem& kalem = okuma.kalemler.emplace_back(kalem_yap(satir, bicim, *profil, agirlik.deger));
+    if (!agirlik.sorun.empty()) {
       reddet(okuma, satir, bicim, fmt::format("ağırlık {}; ağırlıksız sayıldı", agirlik.sorun));
     } else if (!kalem.net_kg && !metni(satir.net_kg).empty() && !bos_isaretli(satir.net_kg)) {
       reddet(okuma, satir, bicim,
