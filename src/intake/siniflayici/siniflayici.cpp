@@ -70,7 +70,7 @@ class Siniflayici {
 
   std::string_view yaprak_sinifi(const Kalem& kalem) {
     const bool cizimli = cizimi_var(kalem);
-    if (profil_.hammadde_kesimi_mi(kalem.ad, kalem.norm)) {
+    if (hammadde_kesimi(kalem)) {
       // The rule read the name, but gave no raw material: the words alone make the part, which must not pass unsaid.
       if (!cizimli && kalem.net_kg.value_or(0) == 0) {
         bom_.uyar("SINIF", kalem,
@@ -115,6 +115,16 @@ class Siniflayici {
     return satinalma;
   }
 
+  /// Read once for each name and norm too.
+  bool hammadde_kesimi(const Kalem& kalem) {
+    std::string anahtar = kalem.ad + '\0' + kalem.norm;
+    if (const auto bilinen = hammadde_kesimleri_.find(anahtar); bilinen != hammadde_kesimleri_.end())
+      return bilinen->second;
+    const bool kesim = profil_.hammadde_kesimi_mi(kalem.ad, kalem.norm);
+    hammadde_kesimleri_.emplace(std::move(anahtar), kesim);
+    return kesim;
+  }
+
   bool cizimi_var(const Kalem& kalem) const {
     const auto uretim_belgesi = [&](const Dokuman& belge) {
       return profil_.uretim_dokuman_tipleri.contains(belge.tip);
@@ -140,8 +150,9 @@ class Siniflayici {
   Bom& bom_;
   const profil::Profil& profil_;
   const std::optional<std::filesystem::path>& klasor_;
-  std::optional<cizim::Klasor> liste_;                      ///< Listed when the first item needs it.
-  std::unordered_map<std::string, bool> satinalma_adlari_;  ///< By name and norm.
+  std::optional<cizim::Klasor> liste_;                        ///< Listed when the first item needs it.
+  std::unordered_map<std::string, bool> satinalma_adlari_;    ///< By name and norm.
+  std::unordered_map<std::string, bool> hammadde_kesimleri_;  ///< By name and norm.
 };
 
 }  // namespace

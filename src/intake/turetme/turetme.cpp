@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <numbers>
+#include <string>
+#include <unordered_set>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -151,9 +153,16 @@ std::optional<std::string> olculer_disi(const Kalem& parca, const Kalem& hammadd
 int hammadde_turet(Bom& bom, const profil::Profil& profil, const Json& hammadde_ayari) {
   if (profil.hammadde_turetme.empty()) return 0;
   int eklenen = 0;
+  // A list names many bought items alike, and whether a rule reads a part depends only on its name and norm: a name
+  // and norm that no rule reads are not read again.
+  std::unordered_set<std::string> kuralsizlar;
   for (Kalem* parca : bom.kalemler()) {
     if (parca->seviye == 0 || !parca->cocuklar.empty() || parca->birim != "PC") continue;
-    if (auto hammadde = hammaddesi(*parca, profil, hammadde_ayari)) {
+    std::string anahtar = parca->ad + '\0' + parca->norm;
+    if (kuralsizlar.contains(anahtar)) continue;
+    auto hammadde = hammaddesi(*parca, profil, hammadde_ayari);
+    if (!hammadde && !profil.hammadde_kesimi_mi(parca->ad, parca->norm)) kuralsizlar.insert(std::move(anahtar));
+    if (hammadde) {
       // A size beyond any plate is a misread or mistyped name; cut from it, the part would be priced by the hectare.
       if (const auto sorun = olculer_disi(*parca, *hammadde)) {
         bom.uyar(std::string(BOZUK_DOSYA), *parca,

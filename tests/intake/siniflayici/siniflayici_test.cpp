@@ -52,6 +52,19 @@ TEST_F(Siniflama, EveryRuleOfTheChainDecidesItsCase) {
   EXPECT_EQ(bom.kalemler()[13]->birim, "PC");  // as the warning says, and so everything after it counts
 }
 
+/// What the name and norm say is kept for the next item alike: a plastic plate and a bought bearing of a steel grade
+/// leave a steel plate of the plastic's name, and of the bearing's grade, to be read for itself.
+TEST_F(Siniflama, AnItemSharingANameOrANormIsReadForItself) {
+  Bom bom = test::bom_yap({{.seviye = 0},
+                           {.seviye = 1, .ad = "PL 5x200x300", .norm = "PA6"},
+                           {.seviye = 1, .ad = "Rulman 6205", .norm = "S235JR"},
+                           {.seviye = 1, .ad = "PL 5x200x300", .norm = "S235JR"}});
+  sinifla(bom, *profil::profil_bul("genel"), dir.path());
+  EXPECT_EQ(bom.kalemler()[1]->sinif, SATINALMA);
+  EXPECT_EQ(bom.kalemler()[2]->sinif, SATINALMA);
+  EXPECT_EQ(bom.kalemler()[3]->sinif, URETIM);
+}
+
 TEST(SatinalmaAdi, PlainWordsNameABoughtPartUnlessAMadePartFollows) {
   for (const std::string_view ad :
        {"24V Power Supply", "Power switch", "LCD module 20x4", "Ball bearings 6204-2RS", "Flanschlager mit Kugellager",

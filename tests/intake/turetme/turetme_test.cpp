@@ -82,6 +82,20 @@ TEST(Turetme, TheGradeDecidesThatAPlateIsCut) {
   EXPECT_EQ(tek_parca("PL 3x500x1000", nullopt, *genel, "PA6").kalemler().size(), 2u);
 }
 
+/// A name and a grade that no rule reads leave the next item of that name, or of that grade, to the rules.
+TEST(Turetme, AnItemSharingANameOrAGradeIsReadForItself) {
+  const auto genel = profil::profil_bul("genel");
+  Bom bom = test::bom_yap({{},
+                           {.seviye = 1, .ad = "PL 5x200x300", .norm = "PA6"},
+                           {.seviye = 1, .ad = "Rulman 6205", .norm = "S355JR"},
+                           {.seviye = 1, .ad = "PL 5x200x300", .norm = "S355JR"},
+                           {.seviye = 1, .ad = "PL 5x200x300", .norm = "PA6"}});
+  EXPECT_EQ(hammadde_turet(bom, *genel, genel->hammadde_ayari(Json::object())), 1);
+  const Kalem& plaka = *bom.kalemler().at(3);
+  ASSERT_EQ(plaka.cocuklar.size(), 1u);
+  EXPECT_EQ(plaka.cocuklar.front()->objekt_id, "RM-SAC-5-S355JR");
+}
+
 TEST(Turetme, EveryDerivedBarNameReadsBackAsAMaterial) {
   const auto genel = profil::profil_bul("genel");
   for (const std::string tip : {"Square tube", "Rectangular tube",
