@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <tuple>
+#include <unordered_map>
 
 #include "base/number.h"
 #include "base/order.h"
@@ -43,14 +44,28 @@ SatinalmaSatiri elle_satir(const SatinalmaEk& ek) {
   return satir;
 }
 
-SatinalmaSatiri grup_satiri(const SatinalmaGrubu& grup, const FiyatDizini& fiyatlar) {
+/// The category of each name and norm, found once: a list names many bought parts alike, and each category is a
+/// pattern of a dozen words.
+class Kategoriler {
+ public:
+  const std::string& kategorisi(const Kalem& kalem) {
+    auto [yer, yeni] = bilinen_.try_emplace(kalem.ad + '\0' + kalem.norm);
+    if (yeni) yer->second = kategori(kalem.ad, kalem.norm);
+    return yer->second;
+  }
+
+ private:
+  std::unordered_map<std::string, std::string> bilinen_;
+};
+
+SatinalmaSatiri grup_satiri(const SatinalmaGrubu& grup, const FiyatDizini& fiyatlar, Kategoriler& kategoriler) {
   const Kalem& ilk = *grup.kalemler.front();
   const Json& kayit = fiyatlar.fiyat_kaydi(ilk);
   const double kg = order::sum(grup.kalemler, [](const Kalem* kalem) { return kalem->toplam_kg().value_or(0); });
   SatinalmaSatiri satir{.objekt_id = ilk.objekt_id,
                         .rev = ilk.rev,
                         .ad = ilk.ad,
-                        .kategori = kategori(ilk.ad, ilk.norm),
+                        .kategori = kategoriler.kategorisi(ilk),
                         .norm = ilk.norm,
                         .kaplama = ilk.kaplama,
                         .birim = ilk.birim,
@@ -146,7 +161,8 @@ std::vector<SatinalmaSatiri> satinalma_listesi(const Bom& bom, std::span<const S
   std::vector<SatinalmaSatiri> satirlar;
   satirlar.reserve(bom.satinalma_ek.size() + gruplar.size());
   for (const SatinalmaEk& ek : bom.satinalma_ek) satirlar.push_back(elle_satir(ek));
-  for (const SatinalmaGrubu& grup : gruplar) satirlar.push_back(grup_satiri(grup, dizin));
+  Kategoriler kategoriler;
+  for (const SatinalmaGrubu& grup : gruplar) satirlar.push_back(grup_satiri(grup, dizin, kategoriler));
   sirala(satirlar);
   return satirlar;
 }

@@ -93,6 +93,17 @@ TEST_F(Liste, SumsByCategoryAndSupplier) {
                           Row{"Acar", 2, 7, 3.5, 12, "C1; K-12"}, Row{"Baskı", 1, 2, 0, 0, "X"}));
 }
 
+TEST(Kategori, EachNameAndNormOfAListHasItsOwn) {
+  test::UrunAgaci urun;
+  urun.satinalma(urun.kok(), {.objekt_id = "A", .ad = "Halka", .norm = "DIN 471"});
+  urun.satinalma(urun.kok(), {.objekt_id = "B", .ad = "Halka"});
+  urun.satinalma(urun.kok(), {.objekt_id = "C", .ad = "Motor"});
+  const auto liste = satinalma_listesi(urun.bom, Json::object());
+  EXPECT_EQ(
+      text::join(liste, ", ", [](const SatinalmaSatiri& satir) { return satir.objekt_id + " " + satir.kategori; }),
+      "A Bağlantı elemanı, C Tahrik (motor / redüktör), B Diğer");
+}
+
 TEST(Gruplar, OnlyItemsOfOneNumberAndOneNameAreOnePart) {
   test::UrunAgaci urun;
   urun.satinalma(urun.kok(), {.objekt_id = "NA", .ad = "32A Male Plug", .miktar = 2});
