@@ -1,6 +1,7 @@
 // The report as a workbook: each sheet's main table, the tables below it, and the Gantt chart drawn in cells.
 #include <algorithm>
 
+#include "base/os/thread.h"
 #include "documents/rapor/rapor.h"
 #include "model/sayfa/yazici.h"
 
@@ -55,8 +56,8 @@ void gantt_ciz(xlsx::Worksheet& yaprak, int baslik_satiri, int ilk_sutun, const 
   yaprak.set_frozen_panes(std::nullopt);
 }
 
-void sayfayi_yaz(xlsx::Workbook& kitap, const Sayfa& s) {
-  xlsx::Worksheet& yaprak = sayfa::yaz(kitap, s);
+void sayfayi_yaz(xlsx::Worksheet& yaprak, const Sayfa& s) {
+  sayfa::yaz(yaprak, s);
   const std::optional<int> baslik_satiri = ek_tablo_yaz(yaprak, s.ek_baslik, s.ek_basliklar, s.ek_satirlar);
   if (baslik_satiri && s.gantt && !s.gantt->gunler.empty())
     gantt_ciz(yaprak, *baslik_satiri, static_cast<int>(s.ek_basliklar.size()) + 2, *s.gantt);
@@ -68,11 +69,17 @@ void sayfayi_yaz(xlsx::Workbook& kitap, const Sayfa& s) {
 
 std::filesystem::path rapor_yaz(std::span<const Sayfa> sayfalar, const std::filesystem::path& cikti,
                                 std::span<const Sayfa> yerine) {
+  // The sheets are named in order, and then filled side by side: a long list's few large sheets took most of the
+  // time, one after the other.
   xlsx::Workbook kitap;
+  std::vector<std::pair<xlsx::Worksheet*, const Sayfa*>> yapraklar;
   for (const Sayfa& s : sayfalar) {
     const auto yenisi = std::ranges::find(yerine, s.ad, &Sayfa::ad);
-    sayfayi_yaz(kitap, yenisi == yerine.end() ? s : *yenisi);
+    const Sayfa& yazilan = yenisi == yerine.end() ? s : *yenisi;
+    yapraklar.emplace_back(&kitap.add_sheet(yazilan.ad), &yazilan);
   }
+  os::for_each_parallel(yapraklar.size(), os::worker_count(),
+                        [&](std::size_t i) { sayfayi_yaz(*yapraklar[i].first, *yapraklar[i].second); });
   std::move(kitap).save(cikti);
   return cikti;
 }

@@ -27,13 +27,8 @@ double sutun_genisligi(const std::string& baslik, std::span<const Row> satirlar,
   return static_cast<double>(std::clamp(en_uzun + kSutunPayi, kEnDarSutun, kEnGenisSutun));
 }
 
-}  // namespace
-
-xlsx::Colour hat_rengi(int hat) { return HAT_RENKLERI[num::mod_int(hat - 1LL, std::ssize(HAT_RENKLERI))]; }
-
-xlsx::Worksheet& yaz(xlsx::Workbook& kitap, std::string ad, std::span<const std::string> basliklar,
-                     std::span<const Row> satirlar, const Bicimler& sayi_sutunlari) {
-  xlsx::Worksheet& yaprak = kitap.add_sheet(std::move(ad));
+xlsx::Worksheet& tabloyu_yaz(xlsx::Worksheet& yaprak, std::span<const std::string> basliklar,
+                             std::span<const Row> satirlar, const Bicimler& sayi_sutunlari) {
   yaprak.set_row(kBaslikSatiri, basliklar,
                  {.font = BASLIK_YAZI,
                   .fill = BASLIK_DOLGU,
@@ -52,8 +47,19 @@ xlsx::Worksheet& yaz(xlsx::Workbook& kitap, std::string ad, std::span<const std:
   return yaprak;
 }
 
-xlsx::Worksheet& yaz(xlsx::Workbook& kitap, const Sayfa& sayfa) {
-  xlsx::Worksheet& yaprak = yaz(kitap, sayfa.ad, sayfa.basliklar, sayfa.satirlar, sayfa.bicimler);
+}  // namespace
+
+xlsx::Colour hat_rengi(int hat) { return HAT_RENKLERI[num::mod_int(hat - 1LL, std::ssize(HAT_RENKLERI))]; }
+
+xlsx::Worksheet& yaz(xlsx::Workbook& kitap, std::string ad, std::span<const std::string> basliklar,
+                     std::span<const Row> satirlar, const Bicimler& sayi_sutunlari) {
+  return tabloyu_yaz(kitap.add_sheet(std::move(ad)), basliklar, satirlar, sayi_sutunlari);
+}
+
+xlsx::Worksheet& yaz(xlsx::Workbook& kitap, const Sayfa& sayfa) { return yaz(kitap.add_sheet(sayfa.ad), sayfa); }
+
+xlsx::Worksheet& yaz(xlsx::Worksheet& yaprak, const Sayfa& sayfa) {
+  tabloyu_yaz(yaprak, sayfa.basliklar, sayfa.satirlar, sayfa.bicimler);
   for (const int sira : sayfa.vurgu)
     yaprak.restyle_range({{kIlkSatir + sira, 1}, {kIlkSatir + sira, yaprak.last_column()}}, {.fill = VURGU_DOLGU});
   if (!sayfa.filtre) yaprak.set_filter(std::nullopt);

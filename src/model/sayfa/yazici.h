@@ -31,5 +31,7 @@ xlsx::Worksheet& yaz(xlsx::Workbook& kitap, std::string ad, std::span<const std:
 /// Writes the main table of `sayfa` likewise, with its highlighted rows, and without the filter when it wants none.
 /// The further tables and the chart are left to the caller.
 xlsx::Worksheet& yaz(xlsx::Workbook& kitap, const Sayfa& sayfa);
+/// The same into `yaprak`, a sheet added for it and still empty: the sheets of a workbook may be filled side by side.
+xlsx::Worksheet& yaz(xlsx::Worksheet& yaprak, const Sayfa& sayfa);
 
 }  // namespace morvel::sayfa
