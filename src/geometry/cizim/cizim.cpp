@@ -151,6 +151,10 @@ std::optional<fs::path> Klasor::dosya_yolu(std::string_view girdi) const {
   return yol_ / os::to_path(dosya_adi(girdi));
 }
 
+CizimSecimi cizim_secimi(const Kalem& kalem, const Klasor& klasor, std::string_view kalip) {
+  return dosya_bul(kalem, klasor, kalip);
+}
+
 CizimSecimleri cizim_secimleri(const Kalem& kalem, const Klasor& klasor, const profil::Profil& profil) {
   CizimSecimleri secimler;
   for (const auto& [tur, kalip] : profil.cizim_kaliplari) secimler.set(tur, dosya_bul(kalem, klasor, kalip));

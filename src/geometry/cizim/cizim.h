@@ -63,6 +63,9 @@ using CizimSecimleri = OrderedMap<std::string, CizimSecimi>;
 /// name of any revision, marked. Throws InvalidValue for a template with an unknown placeholder.
 CizimSecimleri cizim_secimleri(const Kalem& kalem, const Klasor& klasor, const profil::Profil& profil);
 
+/// What `cizim_secimleri` finds for the kind whose template is `kalip`.
+CizimSecimi cizim_secimi(const Kalem& kalem, const Klasor& klasor, std::string_view kalip);
+
 /// The entries of the choices, kind by kind.
 CizimDosyaListesi girdileri(const CizimSecimleri& secimler);
 

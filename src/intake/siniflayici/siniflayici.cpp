@@ -18,12 +18,15 @@ namespace {
 /// revision counts.
 bool dosyasi_var(const Kalem& kalem, const cizim::Klasor& klasor, const profil::Profil& profil,
                  std::span<const std::string_view> turler) {
+  // Every kind's template is read, as the steps that take the files read them, without the table of all kinds that
+  // they keep: a long list asks for each of its items.
   try {
-    const auto dosyalar = cizim::cizim_dosyalari(kalem, klasor, profil);
-    return std::ranges::any_of(turler, [&](std::string_view tur) {
-      const std::string dosya = dosyalar.value_or(tur, "");
-      return !dosya.empty() && !cizim::baska_rev_mi(dosya);
-    });
+    bool var = false;
+    for (const auto& [tur, kalip] : profil.cizim_kaliplari) {
+      const std::string dosya = cizim::cizim_secimi(kalem, klasor, kalip).girdi;
+      if (std::ranges::find(turler, tur) != turler.end() && !dosya.empty() && !cizim::baska_rev_mi(dosya)) var = true;
+    }
+    return var;
   } catch (const Error&) {
     return false;  // A faulty template is for the steps that need the files to report.
   }
