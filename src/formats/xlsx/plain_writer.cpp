@@ -50,10 +50,14 @@ void append_number(std::string& out, std::int64_t number) {
 
 void append_number(std::string& out, int number) { append_number(out, std::int64_t{number}); }
 
-/// `text` as XML may hold it between tags or, with its quotation marks escaped too, in an attribute.
+/// `text` as XML may hold it between tags or, with its quotation marks escaped too, in an attribute. The runs between
+/// the characters that need it are copied whole.
 void append_escaped(std::string& out, std::string_view text) {
-  for (const char c : text) {
-    switch (c) {
+  for (std::size_t done = 0; done < text.size();) {
+    const std::size_t special = std::min(text.find_first_of("&<>\"", done), text.size());
+    out.append(text.substr(done, special - done));
+    if (special == text.size()) return;
+    switch (text[special]) {
       case '&':
         out += "&amp;";
         break;
@@ -63,12 +67,10 @@ void append_escaped(std::string& out, std::string_view text) {
       case '>':
         out += "&gt;";
         break;
-      case '"':
-        out += "&quot;";
-        break;
       default:
-        out += c;
+        out += "&quot;";
     }
+    done = special + 1;
   }
 }
 
