@@ -1,6 +1,8 @@
 // Puts the report together: the steps, then the sheets in their order, then the language.
 #include "documents/rapor/rapor.h"
 
+#include <future>
+
 #include "analysis/analiz/analiz.h"
 #include "base/number.h"
 #include "base/order.h"
@@ -13,8 +15,11 @@ namespace morvel::rapor {
 namespace {
 
 std::vector<Sayfa> standart_sayfalar(const Girdi& g, const Sonuclar& s) {
+  // The two sheets with a row for each of a long list's items are made beside the others, in their places below.
+  std::future<Sayfa> agac = std::async(std::launch::async, [&g] { return agac_sayfasi(g.bom); });
+  std::future<Sayfa> satinalma = std::async(std::launch::async, [&s] { return satinalma_sayfasi(s.satinalma); });
   std::array govde{
-      agac_sayfasi(g.bom),
+      Sayfa{},
       hammadde_ozet_sayfasi(g.bom, g.ha),
       sac_sayfasi(g.ha),
       levha_ihtiyaci_sayfasi(g.ha),
@@ -23,7 +28,7 @@ std::vector<Sayfa> standart_sayfalar(const Girdi& g, const Sonuclar& s) {
       profil_kesim_sayfasi(g.ha),
       profil_nest_sayfasi(s.cubuklar),
       hammadde_ayrinti_sayfasi(g.bom, g.ha),
-      satinalma_sayfasi(s.satinalma),
+      Sayfa{},
       civata_sayfasi(s.civatalar),
       uretim_sayfasi(s.uretim),
       cizim_kontrol_sayfasi(s.cizimler),
@@ -35,6 +40,8 @@ std::vector<Sayfa> standart_sayfalar(const Girdi& g, const Sonuclar& s) {
       gantt_sayfasi(s.gorevler, g.secenekler),
       uyari_sayfasi(g.bom),
   };
+  govde[0] = agac.get();
+  govde[9] = satinalma.get();
   std::vector<Sayfa> sayfalar{ozet_sayfasi(g.bom, govde)};
   std::ranges::move(govde, std::back_inserter(sayfalar));
   return sayfalar;
