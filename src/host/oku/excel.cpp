@@ -124,7 +124,9 @@ struct Liste {
 std::optional<std::string> veri_disi(const Row& satir, const Row& baslik_satiri) {
   if (std::ranges::all_of(satir, &Cell::is_empty)) return "boş";
   if (satir == baslik_satiri) return "tekrarlanan başlık";
-  if (tablo::ayirici_mi(tablo::metin_satiri(satir))) return "ayırıcı";
+  // A number or a truth value is written with digits or letters, which no ruling holds: most rows are told by that.
+  const auto sayi_gibi = [](const Cell& hucre) { return !hucre.is_none() && !hucre.is_text(); };
+  if (std::ranges::none_of(satir, sayi_gibi) && tablo::ayirici_mi(tablo::metin_satiri(satir))) return "ayırıcı";
   return std::nullopt;
 }
 
