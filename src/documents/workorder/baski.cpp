@@ -2,6 +2,7 @@
 #include "base/clock.h"
 #include "base/number.h"
 #include "base/order.h"
+#include "documents/workorder/emirler.h"
 #include "documents/workorder/workorder.h"
 #include "formats/html/html.h"
 
@@ -17,16 +18,21 @@ table{border-collapse:collapse;width:100%;font-size:11px} th,td{border:1px solid
 .yazdir{position:fixed;top:12px;right:12px;background:#1E40AF;color:#fff;border:0;border-radius:8px;padding:8px 14px;font-weight:600;cursor:pointer}
 @media print{body{background:#fff} .sayfa{box-shadow:none;margin:0;padding:0} .yazdir{display:none}})css";
 
-constexpr char kBelge[] =
+// The document and each page are written in two halves around their pages and rows, which are appended between them:
+// a long job's pages are put together in place and not copied again into a whole.
+constexpr char kBelgeBasi[] =
     "<!doctype html><html lang=\"tr\"><head><meta charset=\"utf-8\"><title>İş emirleri {kok}</title>\n"
     "<style>{stil}</style></head>\n"
-    "<body><button class=\"yazdir\" onclick=\"window.print()\">PDF / Yazdır</button>{sayfalar}</body></html>";
+    "<body><button class=\"yazdir\" onclick=\"window.print()\">PDF / Yazdır</button>";
+constexpr char kBelgeSonu[] = "</body></html>";
 
-constexpr char kSayfa[] =
+constexpr char kSayfaBasi[] =
     "<section class=\"sayfa\"><header><div><h1>İŞ EMRİ {no}</h1><div class=\"alt\">{operasyon} · {grup}</div></div>\n"
     "<div class=\"sag\">{kunye}</div></header>\n"
     "<table><thead><tr><th>Parça no</th><th>Ad</th><th>Adet</th><th>Malzeme / Bilgi</th><th>Süre (saat)</th>"
-    "<th>Belge</th><th>Not</th></tr></thead><tbody>{satirlar}</tbody>\n"
+    "<th>Belge</th><th>Not</th></tr></thead><tbody>";
+constexpr char kSayfaSonu[] =
+    "</tbody>\n"
     "<tfoot><tr><td colspan=\"4\">Toplam planlanan süre</td><td class=\"sayi\">{toplam}</td><td colspan=\"2\"></td>"
     "</tr></tfoot></table>\n"
     "<div class=\"imza\"><div>Operatör / tarih</div><div>Kalite kontrol / tarih</div>"
@@ -47,14 +53,15 @@ html::Markup tablo_satiri(const WorkorderSatiri& s) {
       s.objekt_id, s.ad, s.adet, s.malzeme, s.saat ? num::fixed(*s.saat, 2) : "", s.belge, s.not_);
 }
 
-html::Markup emir_sayfasi(std::span<const WorkorderSatiri> emir, const html::Markup& kunye) {
-  const double saat = order::sum(emir, [](const WorkorderSatiri& s) { return s.saat.value_or(0); });
-  return html::fill(kSayfa, {{"no", emir.front().is_emri},
-                             {"operasyon", emir.front().operasyon},
-                             {"grup", emir.front().grup},
-                             {"kunye", kunye},
-                             {"satirlar", html::each(emir, tablo_satiri)},
-                             {"toplam", num::fixed(saat, 2)}});
+/// Appends the page of one order to `belge`.
+void emir_sayfasi(std::string& belge, const EmirSatirlari& emir, const html::Markup& kunye) {
+  const WorkorderSatiri& ilk = *emir.front();
+  belge +=
+      html::fill(kSayfaBasi, {{"no", ilk.is_emri}, {"operasyon", ilk.operasyon}, {"grup", ilk.grup}, {"kunye", kunye}})
+          .str();
+  for (const WorkorderSatiri* satir : emir) belge += tablo_satiri(*satir).str();
+  const double saat = order::sum(emir, [](const WorkorderSatiri* s) { return s->saat.value_or(0); });
+  belge += html::fill(kSayfaSonu, {{"toplam", num::fixed(saat, 2)}}).str();
 }
 
 }  // namespace
@@ -62,9 +69,9 @@ html::Markup emir_sayfasi(std::span<const WorkorderSatiri> emir, const html::Mar
 std::string workorder_html(std::span<const WorkorderSatiri> satirlar, const Firma& firma, const KokBilgisi& kok,
                            std::string_view baslangic) {
   const html::Markup kutu = kunye(firma, kok, baslangic);
-  const html::Markup sayfalar = html::each(order::group_by(satirlar, &WorkorderSatiri::is_emri),
-                                           [&](const auto& emir) { return emir_sayfasi(emir.second, kutu); });
-  return html::fill(kBelge, {{"kok", kok.objekt_id}, {"stil", html::raw(kStil)}, {"sayfalar", sayfalar}}).str();
+  std::string belge = html::fill(kBelgeBasi, {{"kok", kok.objekt_id}, {"stil", html::raw(kStil)}}).str();
+  for (const EmirSatirlari& emir : emirlere_ayir(satirlar)) emir_sayfasi(belge, emir, kutu);
+  return belge += kBelgeSonu;
 }
 
 }  // namespace morvel::workorder

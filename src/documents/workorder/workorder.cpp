@@ -6,14 +6,15 @@
 #include <fmt/format.h>
 
 #include <map>
-#include <set>
 #include <unordered_set>
 
 #include "base/error.h"
+#include "base/hash.h"
 #include "base/number.h"
 #include "base/order.h"
 #include "base/text.h"
 #include "cutting/nesting/kalite.h"
+#include "documents/workorder/emirler.h"
 
 namespace morvel::workorder {
 namespace {
@@ -81,19 +82,36 @@ class ParcaListesi {
   struct Parca {
     const Kalem* kalem = nullptr;  ///< The first occurrence.
     double adet = 0;
+    Saat saat = {};  ///< Where the order charges its hours by the same key.
   };
 
-  /// Items of one key are one part: by default that of the made part.
-  void ekle(const Kalem& kalem) { ekle(kalem, uretim_anahtari(kalem)); }
-  void ekle(const Kalem& kalem, const UretimAnahtari& anahtar) {
-    parcalar_.try_emplace(anahtar, Parca{&kalem}).first->second.adet += kalem.etkin_miktar;
+  /// Items of one key are one part.
+  Parca& ekle(const Kalem& kalem, const UretimAnahtari& anahtar) {
+    Parca& parca = parcalar_.try_emplace(anahtar, Parca{&kalem}).first->second;
+    parca.adet += kalem.etkin_miktar;
+    return parca;
   }
-  double adet(const UretimAnahtari& anahtar) const { return parcalar_.at(anahtar).adet; }
-  std::vector<Parca> parcalar() const { return parcalar_.values(); }
+  /// The parts under their keys.
+  const OrderedMap<UretimAnahtari, Parca>& parcalar() const { return parcalar_; }
 
  private:
   OrderedMap<UretimAnahtari, Parca> parcalar_;
 };
+
+/// The key of each made item, worked out once: it reads the names of the item's sheet lines.
+class UretimAnahtarlari {
+ public:
+  const UretimAnahtari& operator()(const Kalem& kalem) {
+    if (const auto bulunan = anahtarlar_.find(&kalem); bulunan != anahtarlar_.end()) return bulunan->second;
+    return anahtarlar_.emplace(&kalem, uretim_anahtari(kalem)).first->second;
+  }
+
+ private:
+  std::unordered_map<const Kalem*, UretimAnahtari> anahtarlar_;
+};
+
+/// The hours of each part on one order.
+using Saatler = std::unordered_map<UretimAnahtari, Saat, Hash>;
 
 /// Within the order of one sheet group, the pieces of a number are one part.
 UretimAnahtari grupta(const Kalem& parca) { return {parca.objekt_id, "", parca.ebat_mm}; }
@@ -127,8 +145,7 @@ class EmirYazici {
  private:
   void kaynak_emri(const std::string& no, const GrupSatiri& grup, double saat, const Kalem* kalem);
   void levha_hazirligi(const std::string& no, const std::string& sac, const operasyon::LevhaHazirligi& hazirlik);
-  void boya_emri(const std::string& no, const std::string& kaplama, const ParcaListesi& liste,
-                 const std::map<UretimAnahtari, Saat>& saatler);
+  void boya_emri(const std::string& no, const std::string& kaplama, const ParcaListesi& liste, const Saatler& saatler);
 
   std::string emir_no(char harf, int sira) const {
     return fmt::format("{}-{}{:02}", kok_.objekt_id.empty() ? "BOM" : kok_.objekt_id, harf, sira);
@@ -150,29 +167,27 @@ class EmirYazici {
 void EmirYazici::kesim(const NestingAyari& ayar) {
   using GrupAnahtari = std::pair<double, std::string>;
   std::map<GrupAnahtari, ParcaListesi> gruplar;
-  std::map<GrupAnahtari, std::map<UretimAnahtari, Saat>> saatler;
   for (std::size_t i = 0; i < saclar_.size(); ++i) {
     const SacParca& sac = saclar_[i];
     const GrupAnahtari anahtar{sac.malzeme.kalinlik.value_or(0), nesting::grup_kalitesi(sac.malzeme.kalite, ayar)};
-    gruplar[anahtar].ekle(*sac.parca, grupta(*sac.parca));
-    saatler[anahtar][grupta(*sac.parca)].ekle(op_.sac_saatleri[i].kesim);
+    gruplar[anahtar].ekle(*sac.parca, grupta(*sac.parca)).saat.ekle(op_.sac_saatleri[i].kesim);
   }
 
   int sira = 0;
   for (const auto& [anahtar, liste] : gruplar) {
     const std::string no = emir_no('K', ++sira);
     const std::string sac = sac_metni(anahtar.first, anahtar.second);
-    for (const auto& [parca, adet] : liste.parcalar()) {
-      const std::string& id = parca->objekt_id;
+    for (const auto& [_, parca] : liste.parcalar()) {
+      const std::string& id = parca.kalem->objekt_id;
       const std::string kontur = belge(id, "CON");
       satirlar_.push_back({.is_emri = no,
                            .operasyon = "Kesim",
                            .grup = sac,
                            .objekt_id = id,
-                           .ad = parca->ad,
-                           .adet = adet_hucresi(adet),
+                           .ad = parca.kalem->ad,
+                           .adet = adet_hucresi(parca.adet),
                            .malzeme = sac,
-                           .saat = saatler[anahtar][grupta(*parca)].toplam(),
+                           .saat = parca.saat.toplam(),
                            .belge = kontur.empty() ? belge(id, "DXF") : kontur,
                            .not_ = "Kesim DXF: Kesim listesi klasörü"});
     }
@@ -195,27 +210,31 @@ void EmirYazici::levha_hazirligi(const std::string& no, const std::string& sac,
 }
 
 void EmirYazici::bukum() {
+  // The part of each sheet line, with the pieces and hours of all lines of its key.
   ParcaListesi liste;
-  std::map<UretimAnahtari, Saat> saatler;
+  std::vector<const ParcaListesi::Parca*> parcalar;
+  parcalar.reserve(saclar_.size());
   for (std::size_t i = 0; i < saclar_.size(); ++i) {
-    liste.ekle(*saclar_[i].parca, sac_anahtari(saclar_[i]));
-    saatler[sac_anahtari(saclar_[i])].ekle(op_.sac_saatleri[i].bukum);
+    ParcaListesi::Parca& parca = liste.ekle(*saclar_[i].parca, sac_anahtari(saclar_[i]));
+    parca.saat.ekle(op_.sac_saatleri[i].bukum);
+    parcalar.push_back(&parca);
   }
 
-  std::set<UretimAnahtari> yazilanlar;
+  std::unordered_set<const ParcaListesi::Parca*> yazilanlar;
   int sira = 0;
-  for (const SacParca& sac : saclar_) {
+  for (std::size_t i = 0; i < saclar_.size(); ++i) {
+    const SacParca& sac = saclar_[i];
     const Kalem& parca = *sac.parca;
-    if (!sac.bukumlu() || !yazilanlar.insert(sac_anahtari(sac)).second) continue;
+    if (!sac.bukumlu() || !yazilanlar.insert(parcalar[i]).second) continue;
     const std::string ozet = sac.bukum->ozet();
     satirlar_.push_back({.is_emri = emir_no('B', ++sira),
                          .operasyon = "Büküm",
                          .grup = ozet,
                          .objekt_id = parca.objekt_id,
                          .ad = parca.ad,
-                         .adet = adet_hucresi(liste.adet(sac_anahtari(sac))),
+                         .adet = adet_hucresi(parcalar[i]->adet),
                          .malzeme = sac_metni(sac.malzeme.kalinlik.value_or(0), sac.malzeme.kalite),
-                         .saat = saatler[sac_anahtari(sac)].toplam(),
+                         .saat = parcalar[i]->saat.toplam(),
                          .belge = belge(parca.objekt_id, "DRW"),
                          .not_ = ozet});
   }
@@ -272,15 +291,17 @@ void EmirYazici::kaynak_emri(const std::string& no, const GrupSatiri& grup, doub
 }
 
 void EmirYazici::boya() {
+  // Items of one key are one part.
+  UretimAnahtarlari anahtari;
   OrderedMap<std::string, ParcaListesi> kaplamalar;
   for (const Kalem* kalem : kalemler_) {
-    if (boyanan(kalem) == kalem) kaplamalar[text::trim_view(kalem->kaplama)].ekle(*kalem);
+    if (boyanan(kalem) == kalem) kaplamalar[text::trim_view(kalem->kaplama)].ekle(*kalem, anahtari(*kalem));
   }
 
   // A sheet line is painted with the item that it belongs to. One that belongs to no coated item takes the product's
   // coating, and without one it was charged all the same and goes on an order of its own.
   const std::string urun_kaplamasi(text::trim_view(kok_.kaplama));
-  std::unordered_map<std::string, std::map<UretimAnahtari, Saat>> saatler;
+  std::unordered_map<std::string, Saatler> saatler;
   ParcaListesi kaplamasizlar;
   std::unordered_set<const Kalem*> eklenenler;
   double kaplamasiz_saat = 0;
@@ -289,8 +310,10 @@ void EmirYazici::boya() {
     const double saat = op_.sac_saatleri[i].boya;
     const Kalem* kalem = boyanan(&parca);
     const std::string kaplama = kalem ? std::string(text::trim_view(kalem->kaplama)) : urun_kaplamasi;
-    if (!kalem && eklenenler.insert(&parca).second) (kaplama.empty() ? kaplamasizlar : kaplamalar[kaplama]).ekle(parca);
-    saatler[kaplama][uretim_anahtari(kalem ? *kalem : parca)].ekle(saat);
+    const UretimAnahtari& anahtar = anahtari(kalem ? *kalem : parca);
+    if (!kalem && eklenenler.insert(&parca).second)
+      (kaplama.empty() ? kaplamasizlar : kaplamalar[kaplama]).ekle(parca, anahtar);
+    saatler[kaplama][anahtar].ekle(saat);
     if (kaplama.empty()) kaplamasiz_saat += saat;
   }
 
@@ -300,9 +323,10 @@ void EmirYazici::boya() {
 }
 
 void EmirYazici::boya_emri(const std::string& no, const std::string& kaplama, const ParcaListesi& liste,
-                           const std::map<UretimAnahtari, Saat>& saatler) {
-  for (const auto& [parca, adet] : liste.parcalar()) {
-    const auto saat = saatler.find(uretim_anahtari(*parca));
+                           const Saatler& saatler) {
+  for (const auto& [anahtar, liste_parcasi] : liste.parcalar()) {
+    const auto& [parca, adet, _] = liste_parcasi;
+    const auto saat = saatler.find(anahtar);
     satirlar_.push_back({.is_emri = no,
                          .operasyon = "Boya / Kaplama",
                          .grup = kaplama.empty() ? "Kaplama belirtilmemiş" : "Kaplama " + kaplama,
@@ -386,12 +410,12 @@ std::vector<WorkorderSatiri> is_emirleri(const Bom& bom, const analiz::HammaddeA
 
 std::vector<WorkorderOzetSatiri> workorder_ozeti(std::span<const WorkorderSatiri> satirlar) {
   std::vector<WorkorderOzetSatiri> ozet;
-  for (const auto& [no, emir] : order::group_by(satirlar, &WorkorderSatiri::is_emri)) {
-    const double adet = order::sum(emir, [](const auto& s) { return s.adet.truthy() ? s.adet.to_real() : 0.0; });
-    const double saat = order::sum(emir, [](const auto& s) { return s.saat.value_or(0); });
-    ozet.push_back({.is_emri = no,
-                    .operasyon = emir.front().operasyon,
-                    .grup = emir.front().grup,
+  for (const EmirSatirlari& emir : emirlere_ayir(satirlar)) {
+    const double adet = order::sum(emir, [](const auto* s) { return s->adet.truthy() ? s->adet.to_real() : 0.0; });
+    const double saat = order::sum(emir, [](const auto* s) { return s->saat.value_or(0); });
+    ozet.push_back({.is_emri = emir.front()->is_emri,
+                    .operasyon = emir.front()->operasyon,
+                    .grup = emir.front()->grup,
                     .kalem = static_cast<int>(emir.size()),
                     .toplam_adet = num::round(adet, kAdetBasamagi),
                     .saat = num::round(saat, kSaatBasamagi)});

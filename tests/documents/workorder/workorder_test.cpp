@@ -205,6 +205,16 @@ TEST_F(IsEmirleri, EachCoatingOfMadeItemsIsOneOrder) {
   EXPECT_EQ(text::length(emirler("Montaj").at(0).not_), 200);
 }
 
+TEST(IsEmriOzeti, SumsEachOrderOverAllItsRowsWhereverTheyStand) {
+  const std::vector<WorkorderSatiri> satirlar{{"A", "Kesim", "3 mm", "P1", "Yan", 2, "m", 0.5},
+                                              {"B", "Büküm", "2 büküm", "P2", "Alt", 1},
+                                              {"A", "Başka", "başka", "P3", "Üst", 3, "m", 0.25},
+                                              {"A", "Kesim", "3 mm", "P4", "Alt", 1.5}};
+  std::vector<Row> ozet;
+  for (const WorkorderOzetSatiri& satir : workorder_ozeti(satirlar)) ozet.push_back(satir.satir());
+  EXPECT_THAT(ozet, ElementsAre(Row{"A", "Kesim", "3 mm", 3, 6.5, 0.75}, Row{"B", "Büküm", "2 büküm", 1, 1.0, 0.0}));
+}
+
 TEST(IsEmriBaskisi, GathersTheRowsOfAnOrderOnOnePage) {
   const test::FixedClock clock;
   const std::vector<WorkorderSatiri> satirlar{{"A", "Kesim", "3 mm", "P1", "Yan", 4, "m", 0.5, "p1.dxf", "n"},
