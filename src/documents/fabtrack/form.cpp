@@ -16,6 +16,7 @@
 #include "base/text.h"
 #include "documents/fabtrack/duzen.h"
 #include "documents/fabtrack/fabtrack.h"
+#include "documents/fabtrack/satirlar.h"
 #include "documents/fabtrack/unite.h"
 #include "formats/image/image.h"
 #include "formats/xlsx/workbook.h"
@@ -212,8 +213,7 @@ std::string agirlik_notu(const OzAgirlik& agirlik) {
 }
 
 /// The note of each part number, which is that of its first revision.
-OrderedMap<std::string, std::string> agirlik_notlari(const Bom& bom) {
-  const UniteDizini dizin(bom);
+OrderedMap<std::string, std::string> agirlik_notlari(const UniteDizini& dizin) {
   OrderedMap<std::string, std::string> notlar;
   for (const Kalem* unite : dizin.uniteler())
     notlar.try_emplace(unite->objekt_id, agirlik_notu(dizin.oz_agirlik(*unite)));
@@ -354,8 +354,9 @@ void gorselleri_sakla(std::shared_ptr<const DiskCache> onbellek) {
 
 std::filesystem::path fabtrack_yaz(const Bom& bom, const std::filesystem::path& hedef, std::string_view proje_no,
                                    const FormAyari& ayar) {
-  const auto uniteler = fabtrack_satirlari(bom, ayar.ha, ayar.durumlar ? *ayar.durumlar : json::null());
-  const auto notlar = agirlik_notlari(bom);
+  const UniteDizini dizin(bom);
+  const auto uniteler = fabtrack_satirlari(bom, dizin, ayar.ha, ayar.durumlar ? *ayar.durumlar : json::null());
+  const auto notlar = agirlik_notlari(dizin);
 
   xlsx::Workbook kitap;
   Worksheet& form = kitap.add_sheet(ana_sayfa_adi(bom.kok->objekt_id));
@@ -368,6 +369,7 @@ std::filesystem::path fabtrack_yaz(const Bom& bom, const std::filesystem::path& 
   YazilanUniteler yazilan{.satirlar = uniteler};
   std::vector<std::optional<Gorsel>> gorseller = gorselleri_oku(uniteler, ayar.gorseller);
   std::vector<Kglar> kglar;
+  kglar.reserve(uniteler.size());
   for (std::size_t sira = 0; sira < uniteler.size(); ++sira) {
     const FabtrackSatiri& unite = uniteler[sira];
     const Kglar& kg = kglar.emplace_back(uniteyi_yaz(form, satir, unite));

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "documents/fabtrack/duzen.h"
 #include "documents/fabtrack/fabtrack.h"
+#include "documents/fabtrack/satirlar.h"
 #include "documents/fabtrack/unite.h"
 
 namespace morvel::fabtrack {
@@ -79,15 +80,22 @@ Row FabtrackSatiri::satir() const {
 
 std::vector<FabtrackSatiri> fabtrack_satirlari(const Bom& bom, const analiz::HammaddeAnalizi* ha,
                                                const Json& durumlar) {
-  const UniteDizini dizin(bom);
+  return fabtrack_satirlari(bom, UniteDizini(bom), ha, durumlar);
+}
+
+std::vector<FabtrackSatiri> fabtrack_satirlari(const Bom& bom, const UniteDizini& dizin,
+                                               const analiz::HammaddeAnalizi* ha, const Json& durumlar) {
   const SacOlculeri saclar = sac_olculeri(ha);
   const auto bildirilenler = durumlari_oku(durumlar);
+  const FabtrackDurumu bildirilmemis;
 
   std::vector<FabtrackSatiri> satirlar;
+  satirlar.reserve(dizin.uniteler().size());
   for (const Kalem* unite : dizin.uniteler()) {
     const double adet = dizin.unite_adedi(*unite);
     const std::optional<double> kg = dizin.oz_agirlik(*unite).kg;
-    const FabtrackDurumu durum = bildirilenler.value_or(unite->objekt_id, {});
+    const FabtrackDurumu* bildirilen = bildirilenler.find(unite->objekt_id);
+    const FabtrackDurumu& durum = bildirilen ? *bildirilen : bildirilmemis;
     satirlar.push_back({.no = static_cast<int>(satirlar.size()) + 1,
                         .kok_id = bom.kok->objekt_id,
                         .pos = unite->pos,

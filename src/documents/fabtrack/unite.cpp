@@ -20,6 +20,8 @@ bool unite_mi(const Kalem& kalem) {
 
 UniteDizini::UniteDizini(const Bom& bom) {
   const std::vector<const Kalem*> kalemler = bom.kalemler();
+  adetler_.reserve(kalemler.size());
+  agirliklar_.reserve(kalemler.size());
   std::unordered_set<Anahtar, Hash> alinanlar;
   for (const Kalem* kalem : kalemler) {
     const Anahtar anahtar(kalem->objekt_id, kalem->rev);
