@@ -1,8 +1,11 @@
 // The work orders on paper: a page for each, with its parts and boxes to sign.
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include "base/clock.h"
 #include "base/number.h"
 #include "base/order.h"
-#include "documents/workorder/emirler.h"
 #include "documents/workorder/workorder.h"
 #include "formats/html/html.h"
 
@@ -37,6 +40,26 @@ constexpr char kSayfaSonu[] =
     "</tr></tfoot></table>\n"
     "<div class=\"imza\"><div>Operatör / tarih</div><div>Kalite kontrol / tarih</div>"
     "<div>Gerçekleşen süre (saat): ______</div></div></section>";
+
+/// The rows of one order. They point into the list that they were taken from.
+using EmirSatirlari = std::vector<const WorkorderSatiri*>;
+
+/// The orders in the order of first appearance, their rows in the order given; the rows of one order need not be
+/// adjacent. They are pointed to rather than copied, so that a long list is not copied twice.
+std::vector<EmirSatirlari> emirlere_ayir(std::span<const WorkorderSatiri> satirlar) {
+  std::vector<EmirSatirlari> emirler;
+  std::unordered_map<std::string_view, std::size_t> siralar;
+  std::size_t son = 0;  // The order of the row before.
+  for (const WorkorderSatiri& satir : satirlar) {
+    // An order's rows usually follow one another, and then its number need not be looked up.
+    if (emirler.empty() || emirler[son].front()->is_emri != satir.is_emri) {
+      son = siralar.try_emplace(satir.is_emri, emirler.size()).first->second;
+      if (son == emirler.size()) emirler.emplace_back();
+    }
+    emirler[son].push_back(&satir);
+  }
+  return emirler;
+}
 
 /// The box at the top right of every page.
 html::Markup kunye(const Firma& firma, const KokBilgisi& kok, std::string_view baslangic) {

@@ -14,7 +14,6 @@
 #include "base/order.h"
 #include "base/text.h"
 #include "cutting/nesting/kalite.h"
-#include "documents/workorder/emirler.h"
 
 namespace morvel::workorder {
 namespace {
@@ -167,9 +166,13 @@ class EmirYazici {
 void EmirYazici::kesim(const NestingAyari& ayar) {
   using GrupAnahtari = std::pair<double, std::string>;
   std::map<GrupAnahtari, ParcaListesi> gruplar;
+  std::unordered_map<std::string, std::string> grup_kaliteleri;  // A job has few grades and many sheet lines.
   for (std::size_t i = 0; i < saclar_.size(); ++i) {
     const SacParca& sac = saclar_[i];
-    const GrupAnahtari anahtar{sac.malzeme.kalinlik.value_or(0), nesting::grup_kalitesi(sac.malzeme.kalite, ayar)};
+    auto kalite = grup_kaliteleri.find(sac.malzeme.kalite);
+    if (kalite == grup_kaliteleri.end())
+      kalite = grup_kaliteleri.emplace(sac.malzeme.kalite, nesting::grup_kalitesi(sac.malzeme.kalite, ayar)).first;
+    const GrupAnahtari anahtar{sac.malzeme.kalinlik.value_or(0), kalite->second};
     gruplar[anahtar].ekle(*sac.parca, grupta(*sac.parca)).saat.ekle(op_.sac_saatleri[i].kesim);
   }
 
@@ -409,16 +412,25 @@ std::vector<WorkorderSatiri> is_emirleri(const Bom& bom, const analiz::HammaddeA
 }
 
 std::vector<WorkorderOzetSatiri> workorder_ozeti(std::span<const WorkorderSatiri> satirlar) {
+  // One walk over the rows, each added to its order's sums in the order given.
   std::vector<WorkorderOzetSatiri> ozet;
-  for (const EmirSatirlari& emir : emirlere_ayir(satirlar)) {
-    const double adet = order::sum(emir, [](const auto* s) { return s->adet.truthy() ? s->adet.to_real() : 0.0; });
-    const double saat = order::sum(emir, [](const auto* s) { return s->saat.value_or(0); });
-    ozet.push_back({.is_emri = emir.front()->is_emri,
-                    .operasyon = emir.front()->operasyon,
-                    .grup = emir.front()->grup,
-                    .kalem = static_cast<int>(emir.size()),
-                    .toplam_adet = num::round(adet, kAdetBasamagi),
-                    .saat = num::round(saat, kSaatBasamagi)});
+  std::unordered_map<std::string_view, std::size_t> siralar;
+  std::size_t son = 0;  // The order of the row before.
+  for (const WorkorderSatiri& satir : satirlar) {
+    // An order's rows usually follow one another, and then its number need not be looked up.
+    if (ozet.empty() || ozet[son].is_emri != satir.is_emri) {
+      son = siralar.try_emplace(satir.is_emri, ozet.size()).first->second;
+      if (son == ozet.size())
+        ozet.push_back({.is_emri = satir.is_emri, .operasyon = satir.operasyon, .grup = satir.grup});
+    }
+    WorkorderOzetSatiri& emir = ozet[son];
+    ++emir.kalem;
+    emir.toplam_adet += satir.adet.truthy() ? satir.adet.to_real() : 0.0;
+    emir.saat += satir.saat.value_or(0);
+  }
+  for (WorkorderOzetSatiri& emir : ozet) {
+    emir.toplam_adet = num::round(emir.toplam_adet, kAdetBasamagi);
+    emir.saat = num::round(emir.saat, kSaatBasamagi);
   }
   return ozet;
 }
