@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -19,19 +20,32 @@ bool unite_mi(const Kalem& kalem) {
 }  // namespace
 
 UniteDizini::UniteDizini(const Bom& bom) {
-  const std::vector<const Kalem*> kalemler = bom.kalemler();
-  adetler_.reserve(kalemler.size());
-  agirliklar_.reserve(kalemler.size());
+  // One walk in the order of the item list: an item is counted when it is reached and weighed once its children are,
+  // so that a large tree is read from memory once rather than listed and then walked forwards and backwards.
+  struct Adim {
+    const Kalem* kalem;
+    std::size_t cocuk = 0;  ///< The next child to reach.
+  };
+  std::vector<Adim> yol;
   std::unordered_set<Anahtar, Hash> alinanlar;
-  for (const Kalem* kalem : kalemler) {
-    const Anahtar anahtar(kalem->objekt_id, kalem->rev);
+  const auto ulas = [&](const Kalem& kalem) {
+    const Anahtar anahtar(kalem.objekt_id, kalem.rev);
     Adetler& adetler = adetler_[anahtar];
-    if (kalem->seviye > 0) adetler.her_yerde += kalem->etkin_miktar;
-    if (kalem->seviye == 1) adetler.kokun_altinda += kalem->etkin_miktar;
-    if (unite_mi(*kalem) && alinanlar.insert(anahtar).second) uniteler_.push_back(kalem);
+    if (kalem.seviye > 0) adetler.her_yerde += kalem.etkin_miktar;
+    if (kalem.seviye == 1) adetler.kokun_altinda += kalem.etkin_miktar;
+    if (unite_mi(kalem) && alinanlar.insert(anahtar).second) uniteler_.push_back(&kalem);
+    yol.push_back({&kalem});
+  };
+  if (bom.kok) ulas(*bom.kok);
+  while (!yol.empty()) {
+    Adim& adim = yol.back();
+    if (adim.cocuk < adim.kalem->cocuklar.size()) {
+      ulas(*adim.kalem->cocuklar[adim.cocuk++]);
+      continue;
+    }
+    agirliklar_.emplace(adim.kalem, tart(*adim.kalem));
+    yol.pop_back();
   }
-  // Backwards, every child is weighed before its parent.
-  for (auto kalem = kalemler.rbegin(); kalem != kalemler.rend(); ++kalem) agirliklar_.emplace(*kalem, tart(**kalem));
 }
 
 double UniteDizini::unite_adedi(const Kalem& kalem) const {
