@@ -17,6 +17,16 @@ bool unite_mi(const Kalem& kalem) {
   return kalem.sinif == MONTAJ ? kalem.seviye != 0 : kalem.sinif == URETIM && kalem.seviye == 1;
 }
 
+/// Bought children count into a summed weight; raw material does not.
+bool tartilir(const Kalem& cocuk) { return text::is_one_of(cocuk.sinif, {MONTAJ, URETIM, SATINALMA}); }
+
+/// `cocuklar_kg` is the sum, child by child in their order, of each child's weight that counts times its quantity.
+BirimAgirlik tart(const Kalem& kalem, double cocuklar_kg) {
+  if (kalem.net_kg) return {.kg = kalem.net_kg};
+  if (cocuklar_kg > 0) return {.kg = num::round(cocuklar_kg, kKgBasamagi), .hesaplandi = true};
+  return {};
+}
+
 }  // namespace
 
 UniteDizini::UniteDizini(const Bom& bom) {
@@ -24,7 +34,8 @@ UniteDizini::UniteDizini(const Bom& bom) {
   // so that a large tree is read from memory once rather than listed and then walked forwards and backwards.
   struct Adim {
     const Kalem* kalem;
-    std::size_t cocuk = 0;  ///< The next child to reach.
+    std::size_t cocuk = 0;   ///< The next child to reach.
+    double cocuklar_kg = 0;  ///< Of the children weighed so far.
   };
   std::vector<Adim> yol;
   std::unordered_set<Anahtar, Hash> alinanlar;
@@ -43,8 +54,11 @@ UniteDizini::UniteDizini(const Bom& bom) {
       ulas(*adim.kalem->cocuklar[adim.cocuk++]);
       continue;
     }
-    agirliklar_.emplace(adim.kalem, tart(*adim.kalem));
+    const Kalem& kalem = *adim.kalem;
+    const BirimAgirlik agirlik = tart(kalem, adim.cocuklar_kg);
+    agirliklar_.emplace(&kalem, agirlik);
     yol.pop_back();
+    if (!yol.empty() && tartilir(kalem)) yol.back().cocuklar_kg += agirlik.kg.value_or(0) * kalem.miktar;
   }
 }
 
@@ -65,17 +79,6 @@ OzAgirlik UniteDizini::oz_agirlik(const Kalem& kalem) const {
   }
   oz.kg = num::round(std::max(*oz.birim_kg - alt_gruplar_kg, 0.0), kKgBasamagi);
   return oz;
-}
-
-BirimAgirlik UniteDizini::tart(const Kalem& kalem) const {
-  if (kalem.net_kg) return {.kg = kalem.net_kg};
-  double toplam = 0;
-  for (const Kalem* cocuk : kalem.cocuklar) {
-    if (text::is_one_of(cocuk->sinif, {MONTAJ, URETIM, SATINALMA}))
-      toplam += birim_agirlik(*cocuk).kg.value_or(0) * cocuk->miktar;
-  }
-  if (toplam > 0) return {.kg = num::round(toplam, kKgBasamagi), .hesaplandi = true};
-  return {};
 }
 
 }  // namespace morvel::fabtrack

@@ -49,8 +49,6 @@ class UniteDizini {
     double kokun_altinda = 0;
   };
 
-  BirimAgirlik tart(const Kalem& kalem) const;
-
   std::vector<const Kalem*> uniteler_;
   std::unordered_map<Anahtar, Adetler, Hash> adetler_;
   std::unordered_map<const Kalem*, BirimAgirlik> agirliklar_;
