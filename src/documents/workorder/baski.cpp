@@ -94,7 +94,8 @@ std::string workorder_html(std::span<const WorkorderSatiri> satirlar, const Firm
   const html::Markup kutu = kunye(firma, kok, baslangic);
   std::string belge = html::fill(kBelgeBasi, {{"kok", kok.objekt_id}, {"stil", html::raw(kStil)}}).str();
   for (const EmirSatirlari& emir : emirlere_ayir(satirlar)) emir_sayfasi(belge, emir, kutu);
-  return belge += kBelgeSonu;
+  belge += kBelgeSonu;
+  return belge;
 }
 
 }  // namespace morvel::workorder
