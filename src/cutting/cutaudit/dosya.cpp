@@ -263,7 +263,10 @@ void adetleri_denetle(std::span<const DenetimParcasi> parcalar, const Adetler& b
 
 Satirlar dosyayi_denetle(const std::filesystem::path& dosya, double kenar, double bosluk,
                          const std::optional<Adetler>& beklenen) {
-  dxffile::Document okunan = dxffile::read(dosya);
+  return cizimi_denetle(dxffile::read(dosya), kenar, bosluk, beklenen);
+}
+
+Satirlar cizimi_denetle(dxffile::Document okunan, double kenar, double bosluk, const std::optional<Adetler>& beklenen) {
   const KesimDosyasi icerik = etiketlileri_oku(okunan);
   // The audit holds what it read of the drawing, which a long file takes a while to let go: it does so meanwhile.
   const auto birakilan = std::async(std::launch::async, [okunan = std::move(okunan)]() mutable { okunan = {}; });

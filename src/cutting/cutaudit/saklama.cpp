@@ -12,8 +12,10 @@
 
 #include "base/digest.h"
 #include "base/disk_cache.h"
+#include "base/error.h"
 #include "base/file_stamp.h"
 #include "base/json.h"
+#include "base/os/files.h"
 
 namespace morvel::cutaudit {
 namespace {
@@ -68,7 +70,7 @@ std::string yazili(const std::vector<DenetimSatiri>& satirlar) {
 }
 
 /// None where the bytes are no such findings.
-std::optional<std::vector<DenetimSatiri>> okunan(const std::string& metin) try {
+std::optional<std::vector<DenetimSatiri>> bulgular(const std::string& metin) try {
   const Json belge = json::parse(metin);
   std::vector<DenetimSatiri> satirlar;
   for (const Json& kayit : belge.get_ref<const Json::array_t&>()) {
@@ -87,25 +89,51 @@ std::optional<std::vector<DenetimSatiri>> okunan(const std::string& metin) try {
   return std::nullopt;  // Torn, or written by hand: audited again.
 }
 
+/// Files above this size are left to the reader, which refuses the largest in its own words.
+constexpr std::uint64_t kEnBuyukDosya = std::uint64_t{1} << 30;
+
+/// A file's bytes with their digest, and whether its system record held still while they were read.
+struct Okunan {
+  ContentRead icerik;
+  bool duragan = false;
+};
+
+/// None where the file is missing, no regular file (a pipe would hold the audit for ever), too large or unreadable.
+std::optional<Okunan> okunabilirse(const std::filesystem::path& dosya) {
+  if (!os::is_file(dosya)) return std::nullopt;
+  const std::optional<FileStamp> once = FileStamp::of(dosya);
+  if (!once || once->size > kEnBuyukDosya) return std::nullopt;
+  try {
+    Okunan okunan{read_content(dosya)};
+    if (okunan.icerik.bytes.size() > kEnBuyukDosya) return std::nullopt;
+    okunan.duragan = okunan.icerik.bytes.size() == once->size && FileStamp::of(dosya) == once;
+    return okunan;
+  } catch (const Error&) {
+    return std::nullopt;  // Gone or unreadable since it was looked at.
+  }
+}
+
 }  // namespace
 
 std::vector<DenetimSatiri> dxf_denetle(const std::filesystem::path& dosya, double kenar, double bosluk,
                                        const std::optional<Adetler>& beklenen) {
   const std::shared_ptr<const DiskCache> saklayan = onbellek();
   // A file that cannot be read fails in the audit's own words.
-  const std::optional<ContentKey> icerik = saklayan ? ContentKey::of(dosya) : std::nullopt;
-  if (!icerik) return dosyayi_denetle(dosya, kenar, bosluk, beklenen);
-  const std::string anahtar = anahtari({icerik->digest, kenar, bosluk, &beklenen});
+  std::optional<Okunan> okunan = saklayan ? okunabilirse(dosya) : std::nullopt;
+  if (!okunan) return dosyayi_denetle(dosya, kenar, bosluk, beklenen);
+  const std::string anahtar = anahtari({okunan->icerik.digest, kenar, bosluk, &beklenen});
   if (const std::optional<std::string> metin = saklayan->find(anahtar)) {
-    if (std::optional<std::vector<DenetimSatiri>> bilinen = okunan(*metin)) return *std::move(bilinen);
+    if (std::optional<std::vector<DenetimSatiri>> bilinen = bulgular(*metin)) return *std::move(bilinen);
   }
-  std::vector<DenetimSatiri> satirlar = dosyayi_denetle(dosya, kenar, bosluk, beklenen);
-  // A file that changed while it was audited is kept under neither its old bytes nor its new ones; findings whose
-  // texts are not UTF-8 would not read back as they are.
-  const std::optional<ContentKey> sonra = ContentKey::of(dosya);
-  if (!sonra || sonra->digest != icerik->digest) return satirlar;
+  // The findings are of the very bytes that the key was made of, which are read once.
+  dxffile::Document cizim = dxffile::parse(okunan->icerik.bytes);
+  okunan->icerik.bytes = {};
+  std::vector<DenetimSatiri> satirlar = cizimi_denetle(std::move(cizim), kenar, bosluk, beklenen);
+  // Bytes read while the file changed are kept under no key; findings whose texts are not UTF-8 would not read back
+  // as they are.
+  if (!okunan->duragan) return satirlar;
   const std::string metin = yazili(satirlar);
-  if (okunan(metin) == satirlar) saklayan->put(anahtar, metin);
+  if (bulgular(metin) == satirlar) saklayan->put(anahtar, metin);
   return satirlar;
 }
 

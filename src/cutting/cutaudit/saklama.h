@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "cutting/cutaudit/cutaudit.h"
+#include "formats/dxffile/dxffile.h"
 
 namespace morvel::cutaudit {
 
 /// Everything that the audit of one file reads.
 struct DenetimGirdisi {
-  std::string icerik;  ///< content_digest of the file's bytes.
+  std::string icerik;  ///< content_digest of the bytes audited.
   double kenar = 0;
   double bosluk = 0;
   const std::optional<Adetler>* beklenen = nullptr;
@@ -21,5 +22,8 @@ struct DenetimGirdisi {
 /// The audit itself, kept by nobody: what dxf_denetle gives where nothing is kept.
 std::vector<DenetimSatiri> dosyayi_denetle(const std::filesystem::path& dosya, double kenar, double bosluk,
                                            const std::optional<Adetler>& beklenen);
+/// The same of a drawing already read.
+std::vector<DenetimSatiri> cizimi_denetle(dxffile::Document okunan, double kenar, double bosluk,
+                                          const std::optional<Adetler>& beklenen);
 
 }  // namespace morvel::cutaudit

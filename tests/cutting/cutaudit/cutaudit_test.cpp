@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/disk_cache.h"
+#include "base/os/files.h"
 #include "cutting/cutaudit/okuma.h"
 #include "cutting/cutdoc/cutdoc.h"
 #include "cutting/cutdoc/dosyalar.h"
@@ -177,7 +178,7 @@ TEST_F(Denetim, ALongFileIsReadInOrderAndNamesItsFirstFault) {
 }
 
 // The findings of a file kept for the next job are found afresh when anything that the audit reads changes: the file's
-// bytes, either distance and the counts expected. A file that fails fails again, in the same words.
+// bytes, either distance and the counts expected. A file that fails fails again, in the same words, and is not kept.
 TEST_F(Denetim, KeptFindingsAreFoundAfreshWhenAnythingTheAuditReadsChanges) {
   kare("A", 20);
   kare("B", 125);
@@ -197,6 +198,7 @@ TEST_F(Denetim, KeptFindingsAreFoundAfreshWhenAnythingTheAuditReadsChanges) {
     bulgulari_sakla(onbellek);
     return taze;
   };
+  const auto kayitlar = [&] { return os::list_files_below(onbellek->folder()).size(); };
   const std::vector<std::function<void()>> degisiklikler{
       [&] {
         doc.entities.resize(3);
@@ -222,12 +224,14 @@ TEST_F(Denetim, KeptFindingsAreFoundAfreshWhenAnythingTheAuditReadsChanges) {
   ASSERT_THAT(onceki, ElementsAre("HATA|A|BOŞLUK|B ile 5.0 mm (< 8)"));
   EXPECT_EQ(bulunan(), onceki);
   EXPECT_EQ(bulunan(), onceki);
+  EXPECT_EQ(kayitlar(), 1);
   for (std::size_t i = 0; i < degisiklikler.size(); ++i) {
     degisiklikler[i]();
     const std::vector<std::string> taze = tazesi();
     EXPECT_NE(taze, onceki) << i;
     EXPECT_EQ(bulunan(), taze) << i;
     EXPECT_EQ(bulunan(), taze) << i;
+    EXPECT_EQ(kayitlar(), i + 2) << i;
     onceki = taze;
   }
 
@@ -241,6 +245,7 @@ TEST_F(Denetim, KeptFindingsAreFoundAfreshWhenAnythingTheAuditReadsChanges) {
   }
   ASSERT_FALSE(hata.empty());
   EXPECT_ERROR(dxf_denetle(bozuk), InvalidValue, testing::Eq(hata));
+  EXPECT_EQ(kayitlar(), degisiklikler.size() + 1);
   bulgulari_sakla(nullptr);
 }
 
