@@ -2,6 +2,7 @@
 #include "formats/xlsx/sheet_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -105,9 +106,21 @@ class WorksheetReader : public xml::Handler {
   }
 
  private:
+  /// How a cell's `t` attribute says its stored text is to be read. Any other spelling is a number, as "n" is.
+  enum class CellType { kNumber, kShared, kText, kInline, kBoolean, kDate };
+
+  static CellType cell_type(std::optional<std::string_view> spelled) {
+    static constexpr std::pair<std::string_view, CellType> kTypes[] = {
+        {"s", CellType::kShared},         {"str", CellType::kText},  {"e", CellType::kText},
+        {"inlineStr", CellType::kInline}, {"b", CellType::kBoolean}, {"d", CellType::kDate}};
+    if (!spelled) return CellType::kNumber;
+    const auto* known = std::ranges::find(kTypes, *spelled, &std::pair<std::string_view, CellType>::first);
+    return known == std::end(kTypes) ? CellType::kNumber : known->second;
+  }
+
   /// The cell being read, as the document spells it.
   struct RawCell {
-    std::string type;
+    CellType type = CellType::kNumber;
     bool is_date = false;
     std::string stored;
     std::string formula;
@@ -141,13 +154,22 @@ class WorksheetReader : public xml::Handler {
     sheet_.hidden_columns.emplace_back(number("min"), number("max"));
   }
 
+  // Most of a sheet's tags are cells, so their attributes are found in one pass, and the texts of the cell before are
+  // emptied rather than made anew.
   void start_cell(const xml::Tag& tag) {
-    const auto place = tag.attribute("r");
+    static constexpr std::array<std::string_view, 3> kNames{"r", "s", "t"};
+    std::array<std::optional<std::string_view>, kNames.size()> found;
+    tag.attributes(kNames, found);
+    const auto& [place, style_number, type] = found;
     at_ = place ? address(*place) : Address{at_.row, at_.column + 1};
     if (!on_sheet(at_)) throw InvalidValue("hücre sayfanın dışında");
-    const auto style = parse_exactly<std::size_t>(tag.attribute("s").value_or("0"));
-    cell_ = {.type = std::string(tag.attribute("t").value_or("n")),
-             .is_date = style && *style < tables_.date_styles.size() && tables_.date_styles[*style]};
+    const auto style = parse_exactly<std::size_t>(style_number.value_or("0"));
+    cell_.type = cell_type(type);
+    cell_.is_date = style && *style < tables_.date_styles.size() && tables_.date_styles[*style];
+    cell_.stored.clear();
+    cell_.formula.clear();
+    cell_.has_formula = false;
+    cell_.formula_group.reset();
     in_cell_ = true;
   }
 
@@ -168,9 +190,9 @@ class WorksheetReader : public xml::Handler {
     std::string inline_text = inline_string_.take();
     const std::string formula = expanded_formula();
     const bool as_text = formulas_ == Formulas::kAsText && !formula.empty();
-    Value value = as_text                     ? Value(Formula{'=' + formula})
-                  : cell_.type == "inlineStr" ? Value(std::move(inline_text))
-                                              : stored_value();
+    Value value = as_text                           ? Value(Formula{'=' + formula})
+                  : cell_.type == CellType::kInline ? Value(std::move(inline_text))
+                                                    : stored_value();
     if (is_empty(value) && cell_.has_formula && !as_text) {
       package_.charge(sizeof(FilledCell) + formula.size());
       sheet_.uncomputed.push_back({at_, Formula{'=' + formula}});
@@ -194,14 +216,21 @@ class WorksheetReader : public xml::Handler {
     return shift_formula(text, at_.row - origin.row, at_.column - origin.column);
   }
 
-  Value stored_value() const {
+  /// Takes the stored text: the cell is done with it.
+  Value stored_value() {
     if (cell_.stored.empty()) return {};
-    if (cell_.type == "str" || cell_.type == "e") return unescape_text(cell_.stored);
+    if (cell_.type == CellType::kText) return unescape_text(std::move(cell_.stored));
     const std::string_view stored = text::trim_view(cell_.stored);
-    if (cell_.type == "s") return shared_string(stored);
-    if (cell_.type == "b") return stored == "1" || stored == "true";
-    if (cell_.type == "d") return iso_moment(stored);
-    return stored.empty() ? Value() : number(stored);
+    switch (cell_.type) {
+      case CellType::kShared:
+        return shared_string(stored);
+      case CellType::kBoolean:
+        return stored == "1" || stored == "true";
+      case CellType::kDate:
+        return iso_moment(stored);
+      default:
+        return stored.empty() ? Value() : number(stored);
+    }
   }
 
   Value shared_string(std::string_view stored) const {

@@ -1,6 +1,7 @@
 // The event parser over Expat.
 #include <expat.h>
 
+#include <algorithm>
 #include <exception>
 #include <new>
 
@@ -48,6 +49,16 @@ std::optional<std::string_view> Tag::attribute(std::string_view local_name) cons
   for (const char* const* pair = attributes_; *pair != nullptr; pair += 2)
     if (local_part(pair[0]) == local_name) return pair[1];
   return std::nullopt;
+}
+
+void Tag::attributes(std::span<const std::string_view> local_names,
+                     std::span<std::optional<std::string_view>> values) const {
+  std::ranges::fill(values, std::nullopt);
+  for (const char* const* pair = attributes_; *pair != nullptr; pair += 2) {
+    const std::string_view name = local_part(pair[0]);
+    for (std::size_t i = 0; i < std::min(local_names.size(), values.size()); ++i)
+      if (!values[i] && name == local_names[i]) values[i] = pair[1];
+  }
 }
 
 Element Tag::to_element() const {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,9 @@ class Tag {
   std::string_view name() const;
   /// The value of the first attribute with this local name, in whatever namespace.
   std::optional<std::string_view> attribute(std::string_view local_name) const;
+  /// The same for several names in one pass over the tag: `values[i]` is what `attribute(local_names[i])` gives.
+  void attributes(std::span<const std::string_view> local_names,
+                  std::span<std::optional<std::string_view>> values) const;
   /// An element with this tag and no content.
   Element to_element() const;
 

@@ -1,6 +1,8 @@
 // The XML tree, and what the parser refuses.
 #include "formats/xml/xml.h"
 
+#include <array>
+
 #include "base/encoding.h"
 #include "base/text.h"
 #include "support/common/expect.h"
@@ -16,6 +18,25 @@ TEST(Xml, GivesNamesAttributesLeadingTextAndDocumentOrder) {
   EXPECT_EQ(root.attribute("id"), std::nullopt);
   EXPECT_EQ(root.child("d")->namespace_uri, "urn:p");
   EXPECT_EQ(text::join(root.walk(), "", [](const Element* element) { return element->name; }), "adef");
+}
+
+TEST(Xml, AStartTagGivesSeveralAttributesAsEachAloneWould) {
+  struct Handler : xml::Handler {
+    void start(const Tag& tag) override {
+      static constexpr std::array<std::string_view, 4> kNames{"r", "s", "t", "none"};
+      std::array<std::optional<std::string_view>, kNames.size()> found;
+      tag.attributes(kNames, found);
+      for (std::size_t i = 0; i < kNames.size(); ++i) EXPECT_EQ(found[i], tag.attribute(kNames[i])) << kNames[i];
+      seen.emplace_back(found[0].value_or("-"), found[2].value_or("-"));
+    }
+    std::vector<std::pair<std::string, std::string>> seen;
+  } handler;
+  Parser parser(handler);
+  // The first of two attributes with one local name holds, whatever their namespaces.
+  parser.feed(R"(<a xmlns:p="urn:p"><c t="s" p:r="B2" r="A1"/><c s="3"/><c t="n" r="C3" p:t="x"/></a>)");
+  parser.finish();
+  const std::vector<std::pair<std::string, std::string>> expected{{"-", "-"}, {"B2", "s"}, {"-", "-"}, {"C3", "n"}};
+  EXPECT_EQ(handler.seen, expected);
 }
 
 TEST(Xml, TakesTheEncodingFromTheDocument) {
