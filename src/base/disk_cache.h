@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace morvel {
 
@@ -38,6 +40,27 @@ class DiskCache {
   std::uintmax_t capacity_bytes_;
   mutable std::mutex held_lock_;
   mutable std::optional<std::uintmax_t> held_;  ///< The bytes of the entries, as last counted and added to since.
+};
+
+/// Where a library keeps the disk cache that a job hands it once it knows its data directory: set by the job, looked
+/// up by any thread of it; empty until set, or after an empty one was set.
+///
+///   DiskCacheSlot& kept() { static DiskCacheSlot slot; return slot; }
+///   if (const auto cache = kept().get()) ...
+class DiskCacheSlot {
+ public:
+  void set(std::shared_ptr<const DiskCache> cache) {
+    const std::lock_guard lock(lock_);
+    cache_ = std::move(cache);
+  }
+  std::shared_ptr<const DiskCache> get() const {
+    const std::lock_guard lock(lock_);
+    return cache_;
+  }
+
+ private:
+  mutable std::mutex lock_;
+  std::shared_ptr<const DiskCache> cache_;
 };
 
 }  // namespace morvel

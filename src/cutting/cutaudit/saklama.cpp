@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
-#include <mutex>
 
 #include "base/digest.h"
 #include "base/disk_cache.h"
@@ -20,21 +19,12 @@
 namespace morvel::cutaudit {
 namespace {
 
-struct Saklanan {
-  std::mutex kilit;
-  std::shared_ptr<const DiskCache> onbellek;
-};
-
-Saklanan& saklanan() {
-  static Saklanan saklanan;
-  return saklanan;
+DiskCacheSlot& saklanan() {
+  static DiskCacheSlot yer;
+  return yer;
 }
 
-std::shared_ptr<const DiskCache> onbellek() {
-  Saklanan& s = saklanan();
-  const std::lock_guard kilit(s.kilit);
-  return s.onbellek;
-}
+std::shared_ptr<const DiskCache> onbellek() { return saklanan().get(); }
 
 std::string anahtari(const DenetimGirdisi& girdi) {
   // Bound member by member, so that a member added to the record does not build until it is in the key too.
@@ -137,10 +127,6 @@ std::vector<DenetimSatiri> dxf_denetle(const std::filesystem::path& dosya, doubl
   return satirlar;
 }
 
-void bulgulari_sakla(std::shared_ptr<const DiskCache> onbellek) {
-  Saklanan& s = saklanan();
-  const std::lock_guard kilit(s.kilit);
-  s.onbellek = std::move(onbellek);
-}
+void bulgulari_sakla(std::shared_ptr<const DiskCache> onbellek) { saklanan().set(std::move(onbellek)); }
 
 }  // namespace morvel::cutaudit

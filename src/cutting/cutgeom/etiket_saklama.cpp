@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstdint>
 #include <exception>
-#include <mutex>
 
 #include "base/digest.h"
 #include "base/disk_cache.h"
@@ -15,21 +14,12 @@
 namespace morvel::cutgeom {
 namespace {
 
-struct Saklanan {
-  std::mutex kilit;
-  std::shared_ptr<const DiskCache> onbellek;
-};
-
-Saklanan& saklanan() {
-  static Saklanan saklanan;
-  return saklanan;
+DiskCacheSlot& saklanan() {
+  static DiskCacheSlot yer;
+  return yer;
 }
 
-std::shared_ptr<const DiskCache> onbellek() {
-  Saklanan& s = saklanan();
-  const std::lock_guard kilit(s.kilit);
-  return s.onbellek;
-}
+std::shared_ptr<const DiskCache> onbellek() { return saklanan().get(); }
 
 /// A digest of values each written with its count or length first, so that no value can pass for another's.
 class Ozet {
@@ -134,10 +124,6 @@ std::optional<EtiketYeri> etiket_yeri(std::span<const Vec2> dis, std::span<const
   return yer;
 }
 
-void etiketleri_sakla(std::shared_ptr<const DiskCache> onbellek) {
-  Saklanan& s = saklanan();
-  const std::lock_guard kilit(s.kilit);
-  s.onbellek = std::move(onbellek);
-}
+void etiketleri_sakla(std::shared_ptr<const DiskCache> onbellek) { saklanan().set(std::move(onbellek)); }
 
 }  // namespace morvel::cutgeom

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <set>
 
 #include "base/digest.h"
@@ -55,21 +54,12 @@ std::pair<std::string, std::string> parcasi(const Json& etiket) {
   return {parca.grup, parca.objekt_id};
 }
 
-struct Saklanan {
-  std::mutex kilit;
-  std::shared_ptr<const DiskCache> onbellek;
-};
-
-Saklanan& saklanan() {
-  static Saklanan saklanan;
-  return saklanan;
+DiskCacheSlot& saklanan() {
+  static DiskCacheSlot yer;
+  return yer;
 }
 
-std::shared_ptr<const DiskCache> onbellek() {
-  Saklanan& s = saklanan();
-  const std::lock_guard kilit(s.kilit);
-  return s.onbellek;
-}
+std::shared_ptr<const DiskCache> onbellek() { return saklanan().get(); }
 
 /// A piece of one of the files checked together.
 struct Girdi {
@@ -179,11 +169,7 @@ OrderedMap<std::string, Parca> parcalari(const dxffile::Document& doc) {
 
 }  // namespace
 
-void denetimleri_sakla(std::shared_ptr<const DiskCache> onbellek) {
-  Saklanan& s = saklanan();
-  const std::lock_guard kilit(s.kilit);
-  s.onbellek = std::move(onbellek);
-}
+void denetimleri_sakla(std::shared_ptr<const DiskCache> onbellek) { saklanan().set(std::move(onbellek)); }
 
 std::vector<std::vector<Bulgu>> dosyalari_denetle(std::span<const dxffile::Document* const> belgeler) {
   std::vector<OrderedMap<std::string, Parca>> dosyalar(belgeler.size());

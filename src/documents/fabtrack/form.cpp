@@ -1,7 +1,6 @@
 // Writes the weld-log workbook: the form that the shop fills in, and in front of it a summary that follows the form.
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -226,21 +225,12 @@ struct Gorsel {
   int en = 0, boy = 0;
 };
 
-struct SaklananGorseller {
-  std::mutex kilit;
-  std::shared_ptr<const DiskCache> onbellek;
-};
-
-SaklananGorseller& saklanan_gorseller() {
-  static SaklananGorseller saklanan;
-  return saklanan;
+DiskCacheSlot& saklanan_gorseller() {
+  static DiskCacheSlot yer;
+  return yer;
 }
 
-std::shared_ptr<const DiskCache> gorsel_onbellegi() {
-  SaklananGorseller& s = saklanan_gorseller();
-  const std::lock_guard kilit(s.kilit);
-  return s.onbellek;
-}
+std::shared_ptr<const DiskCache> gorsel_onbellegi() { return saklanan_gorseller().get(); }
 
 /// A picture as kept: its width and height on a line, then its PNG.
 std::string gorsel_kaydi(const Gorsel& gorsel) { return fmt::format("{} {}\n{}", gorsel.en, gorsel.boy, gorsel.png); }
@@ -346,11 +336,7 @@ void ozeti_yaz(Worksheet& ozet, const Worksheet& form, const YazilanUniteler& un
 
 }  // namespace
 
-void gorselleri_sakla(std::shared_ptr<const DiskCache> onbellek) {
-  SaklananGorseller& s = saklanan_gorseller();
-  const std::lock_guard kilit(s.kilit);
-  s.onbellek = std::move(onbellek);
-}
+void gorselleri_sakla(std::shared_ptr<const DiskCache> onbellek) { saklanan_gorseller().set(std::move(onbellek)); }
 
 std::filesystem::path fabtrack_yaz(const Bom& bom, const std::filesystem::path& hedef, std::string_view proje_no,
                                    const FormAyari& ayar) {
