@@ -1,6 +1,7 @@
 // Digests and check sums of bytes. Digests are given as lower-case hexadecimal text.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,6 +32,24 @@ class Sha256 {
  private:
   struct State;
   std::unique_ptr<State> state_;
+};
+
+/// A SHA-256 of values each written with its length or count first, so that no value can pass for another's: the key
+/// of a cache that binds every input. A number goes in as its eight bytes, a real to its last bit.
+class FieldDigest {
+ public:
+  void number(std::uint64_t value) { sha_.update({reinterpret_cast<const char*>(&value), sizeof value}); }
+  void real(double value) { number(std::bit_cast<std::uint64_t>(value)); }
+  void text(std::string_view value) {
+    number(value.size());
+    sha_.update(value);
+  }
+  /// Bytes as they stand, where their length is fixed or told before.
+  void raw(std::string_view bytes) { sha_.update(bytes); }
+  std::string hex() const { return sha_.hex(); }
+
+ private:
+  Sha256 sha_;
 };
 
 }  // namespace morvel::digest

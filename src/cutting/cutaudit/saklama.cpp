@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <bit>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -29,21 +28,16 @@ std::shared_ptr<const DiskCache> onbellek() { return saklanan().get(); }
 std::string anahtari(const DenetimGirdisi& girdi) {
   // Bound member by member, so that a member added to the record does not build until it is in the key too.
   const auto& [icerik, kenar, bosluk, beklenen] = girdi;
-  digest::Sha256 ozet;
-  const auto sayi = [&](std::uint64_t deger) { ozet.update({reinterpret_cast<const char*>(&deger), sizeof deger}); };
-  const auto metin = [&](std::string_view deger) {
-    sayi(deger.size());
-    ozet.update(deger);
-  };
-  metin(icerik);
-  sayi(std::bit_cast<std::uint64_t>(kenar));
-  sayi(std::bit_cast<std::uint64_t>(bosluk));
+  digest::FieldDigest ozet;
+  ozet.text(icerik);
+  ozet.real(kenar);
+  ozet.real(bosluk);
   if (*beklenen) {
-    sayi((*beklenen)->size());
+    ozet.number((*beklenen)->size());
     for (const auto& [parca, adet] : **beklenen) {
-      metin(parca.first);
-      metin(parca.second);
-      sayi(static_cast<std::uint64_t>(adet));
+      ozet.text(parca.first);
+      ozet.text(parca.second);
+      ozet.number(static_cast<std::uint64_t>(adet));
     }
   }
   return "kesimdenetimi|" + ozet.hex();

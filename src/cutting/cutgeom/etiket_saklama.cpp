@@ -21,34 +21,24 @@ DiskCacheSlot& saklanan() {
 
 std::shared_ptr<const DiskCache> onbellek() { return saklanan().get(); }
 
-/// A digest of values each written with its count or length first, so that no value can pass for another's.
-class Ozet {
+/// The key's digest, with the search's outlines and lists each written with its count first.
+class Ozet : public digest::FieldDigest {
  public:
-  void sayi(std::uint64_t deger) { ozet_.update({reinterpret_cast<const char*>(&deger), sizeof deger}); }
-  void gercek(double deger) { sayi(std::bit_cast<std::uint64_t>(deger)); }
-  void metin(std::string_view deger) {
-    sayi(deger.size());
-    ozet_.update(deger);
-  }
   void noktalar(std::span<const Vec2> poli) {
-    sayi(poli.size());
+    number(poli.size());
     for (const Vec2 nokta : poli) {
-      gercek(nokta.x);
-      gercek(nokta.y);
+      real(nokta.x);
+      real(nokta.y);
     }
   }
   void hatlar(std::span<const Points2> hatlar) {
-    sayi(hatlar.size());
+    number(hatlar.size());
     for (const Points2& hat : hatlar) noktalar(hat);
   }
   void gercekler(std::span<const double> degerler) {
-    sayi(degerler.size());
-    for (const double deger : degerler) gercek(deger);
+    number(degerler.size());
+    for (const double deger : degerler) real(deger);
   }
-  std::string hex() const { return ozet_.hex(); }
-
- private:
-  digest::Sha256 ozet_;
 };
 
 std::string anahtari(const EtiketGirdisi& girdi) {
@@ -57,12 +47,12 @@ std::string anahtari(const EtiketGirdisi& girdi) {
   Ozet ozet;
   ozet.noktalar(dis);
   ozet.hatlar(delikler);
-  ozet.sayi(satirlar.size());
-  for (const std::string& satir : satirlar) ozet.metin(satir);
+  ozet.number(satirlar.size());
+  for (const std::string& satir : satirlar) ozet.text(satir);
   ozet.gercekler(genislikler);
   ozet.gercekler(oranlar);
   ozet.hatlar(engeller);
-  for (const double olcu : {h_azami, h_asgari, pay_mm}) ozet.gercek(olcu);
+  for (const double olcu : {h_azami, h_asgari, pay_mm}) ozet.real(olcu);
   return "etiket|" + ozet.hex();
 }
 

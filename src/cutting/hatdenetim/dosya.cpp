@@ -81,12 +81,11 @@ std::string parca_ozeti(const Girdi& girdi) {
 /// Everything the check of the files reads: how many pieces each holds, and what it reads of each piece.
 std::string denetim_anahtari(std::span<const OrderedMap<std::string, Parca>> dosyalar,
                              std::span<const std::string> ozetler) {
-  digest::Sha256 ozet;
-  const auto sayi = [&](std::uint64_t deger) { ozet.update({reinterpret_cast<const char*>(&deger), sizeof deger}); };
-  ozet.update(katman::PARCA);
-  sayi(dosyalar.size());
-  for (const OrderedMap<std::string, Parca>& parcalar : dosyalar) sayi(parcalar.size());
-  for (const std::string& parcanin : ozetler) ozet.update(parcanin);
+  digest::FieldDigest ozet;
+  ozet.raw(katman::PARCA);
+  ozet.number(dosyalar.size());
+  for (const OrderedMap<std::string, Parca>& parcalar : dosyalar) ozet.number(parcalar.size());
+  for (const std::string& parcanin : ozetler) ozet.raw(parcanin);
   return "hatdenetim|" + ozet.hex();
 }
 
