@@ -52,9 +52,8 @@ std::vector<std::string> satinalma_isaretle(Bom& bom, std::span<const std::strin
   if (adlar.empty()) return {};
 
   const Idler kalan = agactaki_idler(bom);
-  std::erase_if(bom.uyarilar, [&](const Uyari& uyari) {
-    return onceki.contains(uyari.objekt_id) && !kalan.contains(uyari.objekt_id);
-  });
+  bom.uyarilar.erase_if(
+      [&](const Uyari& uyari) { return onceki.contains(uyari.objekt_id) && !kalan.contains(uyari.objekt_id); });
   bom.uyar("BILGI", *bom.kok, bilgi_metni(adlar));
   return adlar.keys();
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/hash.h"
 #include "base/order.h"
 #include "base/text.h"
 #include "model/kalem/gezinti.h"
@@ -20,6 +21,8 @@ std::vector<Item*> once_ebeveyn(Item* baslangic) {
   });
   return sira;
 }
+
+std::size_t uyari_ozeti(const Uyari& uyari) { return hash_of(uyari.tur, uyari.objekt_id, uyari.ad, uyari.aciklama); }
 
 }  // namespace
 
@@ -107,12 +110,62 @@ Kalem& Bom::ekle(Kalem& ebeveyn, Kalem kalem) {
 std::vector<Kalem*> Bom::kalemler() { return once_ebeveyn(kok); }
 std::vector<const Kalem*> Bom::kalemler() const { return once_ebeveyn<const Kalem>(kok); }
 
+Uyarilar& Uyarilar::operator=(std::vector<Uyari> liste) {
+  liste_ = std::move(liste);
+  dizini_birak();
+  return *this;
+}
+
+Uyarilar::Uyarilar(Uyarilar&& diger) noexcept
+    : liste_(std::move(diger.liste_)), dizin_(std::move(diger.dizin_)), dizinli_(diger.dizinli_) {
+  diger.clear();
+}
+
+Uyarilar& Uyarilar::operator=(Uyarilar&& diger) noexcept {
+  liste_ = std::move(diger.liste_);
+  dizin_ = std::move(diger.dizin_);
+  dizinli_ = diger.dizinli_;
+  diger.clear();
+  return *this;
+}
+
+bool Uyarilar::ekle(Uyari uyari) {
+  for (; dizinli_ < liste_.size(); ++dizinli_) dizin_.emplace(uyari_ozeti(liste_[dizinli_]), dizinli_);
+  const std::size_t ozet = uyari_ozeti(uyari);
+  const auto [ilk, son] = dizin_.equal_range(ozet);
+  if (std::any_of(ilk, son, [&](const auto& yer) { return liste_[yer.second] == uyari; })) return false;
+  liste_.push_back(std::move(uyari));
+  dizin_.emplace(ozet, dizinli_++);
+  return true;
+}
+
+// Steps take back one warning each for many parts, so the index follows the erase and is not made again.
+Uyarilar::const_iterator Uyarilar::erase(const_iterator yer) {
+  const auto sira = static_cast<std::size_t>(yer - liste_.begin());
+  if (sira < dizinli_) {
+    const auto [ilk, son] = dizin_.equal_range(uyari_ozeti(*yer));
+    dizin_.erase(std::find_if(ilk, son, [&](const auto& kayit) { return kayit.second == sira; }));
+    for (auto& kayit : dizin_) kayit.second -= kayit.second > sira ? 1 : 0;
+    --dizinli_;
+  }
+  return liste_.erase(yer);
+}
+
+void Uyarilar::clear() {
+  liste_.clear();
+  dizini_birak();
+}
+
+// Places after a change are not known, so the index is made again when a warning is next added.
+void Uyarilar::dizini_birak() {
+  dizin_.clear();
+  dizinli_ = 0;
+}
+
 void Bom::uyar(std::string_view tur, const Kalem& kalem, std::string aciklama) {
   // One finding per problem per part: a part listed in several places, or a step run once for each of them, says
   // the same once.
-  Uyari uyari{std::string(tur), kalem.objekt_id, kalem.ad, std::move(aciklama)};
-  if (std::ranges::find(uyarilar, uyari) != uyarilar.end()) return;
-  uyarilar.push_back(std::move(uyari));
+  uyarilar.ekle({std::string(tur), kalem.objekt_id, kalem.ad, std::move(aciklama)});
 }
 
 std::vector<SatinalmaGrubu> satinalma_gruplari(const Bom& bom) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,57 @@ struct Uyari {
   bool operator==(const Uyari&) const = default;
 };
 
+/// The warnings of an analysed list in the order they were added. It reads as a vector. What changes it goes through
+/// here, so that `ekle` finds a warning already given by its index and not by a search over all: a list of N rows
+/// gives about N warnings.
+class Uyarilar {
+ public:
+  using value_type = Uyari;
+  using const_iterator = std::vector<Uyari>::const_iterator;
+  using iterator = const_iterator;
+  using size_type = std::size_t;
+
+  Uyarilar() = default;
+  /// Converts both ways, as the list of warnings that readers hand over and callers keep.
+  Uyarilar(std::vector<Uyari> liste) : liste_(std::move(liste)) {}
+  Uyarilar& operator=(std::vector<Uyari> liste);
+  Uyarilar(const Uyarilar&) = default;
+  Uyarilar& operator=(const Uyarilar&) = default;
+  /// Leaves `diger` empty.
+  Uyarilar(Uyarilar&& diger) noexcept;
+  Uyarilar& operator=(Uyarilar&& diger) noexcept;
+  operator const std::vector<Uyari>&() const { return liste_; }
+
+  const_iterator begin() const { return liste_.begin(); }
+  const_iterator end() const { return liste_.end(); }
+  std::size_t size() const { return liste_.size(); }
+  bool empty() const { return liste_.empty(); }
+  const Uyari* data() const { return liste_.data(); }
+  const Uyari& operator[](std::size_t sira) const { return liste_[sira]; }
+  const Uyari& at(std::size_t sira) const { return liste_.at(sira); }
+  const Uyari& front() const { return liste_.front(); }
+  const Uyari& back() const { return liste_.back(); }
+
+  /// Appends `uyari` unless an equal one is there already. Gives whether it was appended.
+  bool ekle(Uyari uyari);
+  const_iterator erase(const_iterator yer);
+  template <class Kosul>
+  std::size_t erase_if(Kosul kosul) {
+    const std::size_t silinen = std::erase_if(liste_, kosul);
+    if (silinen > 0) dizini_birak();
+    return silinen;
+  }
+  void clear();
+
+ private:
+  void dizini_birak();
+
+  std::vector<Uyari> liste_;
+  /// The hash of each warning to its place, for the first `dizinli_` warnings; those after it are taken in by `ekle`.
+  std::unordered_multimap<std::size_t, std::size_t> dizin_;
+  std::size_t dizinli_ = 0;
+};
+
 /// What a reader hands to the intake: the items in file order, not yet linked, its remarks, and what it could not read.
 struct OkumaSonucu {
   std::vector<Kalem> kalemler;
@@ -164,7 +216,7 @@ class Bom {
   void uyar(std::string_view tur, const Kalem& kalem, std::string aciklama);
 
   Kalem* kok = nullptr;
-  std::vector<Uyari> uyarilar;  ///< In the order they were added.
+  Uyarilar uyarilar;
   std::filesystem::path kaynak_dosya;
   std::shared_ptr<const profil::Profil> profil;  ///< The customer profile it was read with; may be null.
   std::string profil_adi;

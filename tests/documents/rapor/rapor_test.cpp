@@ -90,10 +90,10 @@ TEST_F(RaporTesti, AListOfOnlyItsRootStillGivesEverySheet) {
 
 TEST_F(RaporTesti, AnOlderRevisionAndOrdersComeBeforeTheWarnings) {
   test::UrunAgaci eski = saseler(4);
-  const std::size_t eski_uyarilari = eski.bom.uyarilar.size();
+  const std::vector<Uyari> eski_uyarilari = eski.bom.uyarilar;
   eski.bom.profil = std::make_shared<const profil::Profil>(profil);
   const double eski_teklif = rapor_kur(eski.bom, profil, std::nullopt, {}).sonuclar.teklif.teklif;
-  eski.bom.uyarilar.resize(eski_uyarilari);
+  eski.bom.uyarilar = eski_uyarilari;
   kur({.karsilastirma = &eski.bom, .siparisler = {{.no = "PO-0001", .proje = {.id = "P"}}}});
   EXPECT_THAT(sayfalar, SizeIs(23));
   const std::vector<std::string> hepsi = adlar();
@@ -113,7 +113,7 @@ TEST_F(RaporTesti, AnOlderRevisionAndOrdersComeBeforeTheWarnings) {
       Cell(fmt::format("{} → {} ({})", num::general(eski_teklif), num::general(deger("Teklif", "TEKLİF", 4).to_real()),
                        num::general_signed(deger("Teklif", "TEKLİF", 4).to_real() - eski_teklif))));
   EXPECT_EQ(deger("Revizyon Farkı", "Levha sayısı"), "2 → 2 (+0)");  // Eight plates of 500×1000 or ten.
-  EXPECT_EQ(eski.bom.uyarilar.size(), eski_uyarilari);
+  EXPECT_EQ(eski.bom.uyarilar.size(), eski_uyarilari.size());
 }
 
 TEST_F(RaporTesti, TheSettingsChooseWhichLabourIsQuoted) {

@@ -77,6 +77,52 @@ TEST_F(Konveyor, AWarningIsGivenOncePerPartAndProblem) {
   EXPECT_EQ(bom.uyarilar.size(), 3u);
 }
 
+/// Warnings that differ in any one field are all kept, and one equal to a warning there is not added again: also
+/// after the list was handed over, taken back, moved or had warnings erased.
+TEST(Uyarilar, AWarningThereAlreadyIsFoundAfterEveryChange) {
+  const Uyari asil{"KG", "4711", "Taban", "Ağırlık tutmuyor"};
+  Uyarilar uyarilar(std::vector<Uyari>{asil, asil});  // A reader's list may say a thing twice; it stays as given.
+  const auto hepsi_bulunur = [&] {
+    const std::size_t sayi = uyarilar.size();
+    for (const Uyari& uyari : std::vector<Uyari>(uyarilar)) EXPECT_FALSE(uyarilar.ekle(uyari)) << uyari.ad;
+    EXPECT_EQ(uyarilar.size(), sayi);
+  };
+  hepsi_bulunur();
+  for (const Uyari& baska :
+       {Uyari{"DXF", "4711", "Taban", "Ağırlık tutmuyor"}, Uyari{"KG", "4712", "Taban", "Ağırlık tutmuyor"},
+        Uyari{"KG", "4711", "Tava", "Ağırlık tutmuyor"}, Uyari{"KG", "4711", "Taban", "Ağırlık yok"}}) {
+    EXPECT_TRUE(uyarilar.ekle(baska)) << baska.tur << " " << baska.objekt_id << " " << baska.ad << " "
+                                      << baska.aciklama;
+    EXPECT_FALSE(uyarilar.ekle(baska));
+  }
+  ASSERT_EQ(uyarilar.size(), 6u);
+
+  // Each erase moves the later warnings down a place; the erased one is new again.
+  const Uyari ikinci = uyarilar[2];
+  uyarilar.erase(uyarilar.begin() + 2);
+  uyarilar.erase(uyarilar.begin());
+  hepsi_bulunur();
+  EXPECT_TRUE(uyarilar.ekle(ikinci));
+  hepsi_bulunur();
+
+  // A list kept aside and given back in place of one of the same length.
+  const std::vector<Uyari> onceki = uyarilar;
+  uyarilar.erase(uyarilar.begin());
+  EXPECT_TRUE(uyarilar.ekle({"YAPI", "", "", "Yeni"}));
+  uyarilar = onceki;
+  hepsi_bulunur();
+  EXPECT_TRUE(uyarilar.ekle({"YAPI", "", "", "Yeni"}));
+
+  EXPECT_EQ(uyarilar.erase_if([&](const Uyari& uyari) { return uyari == asil; }), 1u);
+  hepsi_bulunur();
+  EXPECT_TRUE(uyarilar.ekle(asil));
+  Uyarilar tasinan = std::move(uyarilar);
+  EXPECT_FALSE(tasinan.ekle(asil));
+  EXPECT_TRUE(uyarilar.ekle(asil));  // NOLINT(bugprone-use-after-move): a moved list is empty.
+  hepsi_bulunur();
+  EXPECT_EQ(uyarilar.size(), 1u);
+}
+
 TEST_F(Konveyor, AnyDepthIsSafe) {
   Kalem* son = &motor;
   for (int i = 0; i < 100'000; ++i) son = &bom.ekle(*son, {});
