@@ -14,9 +14,16 @@ constexpr std::size_t kNotFound = std::string_view::npos;
 /// The byte offset of the first code point at or after `offset` that fails `test`, or the end of the text.
 template <class Test>
 std::size_t skip_while(std::string_view text, std::size_t offset, Test test) {
-  for (std::size_t next = offset; offset < text.size() && test(next_code_point(text, next));) offset = next;
+  for (std::size_t next = offset; offset < text.size(); offset = next) {
+    // An ASCII byte is its own code point, and most of our text is ASCII.
+    const auto byte = static_cast<unsigned char>(text[next]);
+    const char32_t c = byte < 0x80 ? (++next, char32_t{byte}) : next_code_point(text, next);
+    if (!test(c)) break;
+  }
   return offset;
 }
+
+bool is_not_space(char32_t c) { return !is_space(c); }
 
 template <class Test>
 std::string_view without_leading(std::string_view text, Test test) {
@@ -120,7 +127,17 @@ std::string trim_right(std::string_view text, std::string_view characters) {
 }
 
 bool is_blank(std::string_view text) { return without_leading(text, is_space).empty(); }
-std::string collapse_spaces(std::string_view text) { return join(words(text), " "); }
+// As `join(words(text), " ")`, without a copy of each word.
+std::string collapse_spaces(std::string_view text) {
+  std::string result;
+  for (std::size_t start = skip_while(text, 0, is_space); start < text.size();) {
+    const std::size_t end = skip_while(text, start, is_not_space);
+    if (!result.empty()) result += ' ';
+    result.append(text.substr(start, end - start));
+    start = skip_while(text, end, is_space);
+  }
+  return result;
+}
 
 std::string remove_prefix(std::string_view text, std::string_view prefix) {
   return std::string(text.starts_with(prefix) ? text.substr(prefix.size()) : text);
@@ -133,8 +150,7 @@ std::string remove_suffix(std::string_view text, std::string_view suffix) {
 std::vector<std::string> words(std::string_view text, std::size_t max_splits) {
   std::vector<std::string> result;
   for (std::size_t start = skip_while(text, 0, is_space); start < text.size();) {
-    const std::size_t end =
-        result.size() == max_splits ? text.size() : skip_while(text, start, [](char32_t c) { return !is_space(c); });
+    const std::size_t end = result.size() == max_splits ? text.size() : skip_while(text, start, is_not_space);
     result.emplace_back(text.substr(start, end - start));
     start = skip_while(text, end, is_space);
   }

@@ -20,6 +20,9 @@ TEST(Text, TrimsAndSplitsOnUnicodeWhiteSpace) {
   EXPECT_EQ(trim("—ş-—", "-—"), "ş");
   EXPECT_EQ(words(" a\u00a0b  c "), (Texts{"a", "b", "c"}));
   EXPECT_EQ(words(" a b  c ", 1), (Texts{"a", "b  c "}));
+  EXPECT_EQ(collapse_spaces("\t a\u00a0 b\u3000\u3000ç \n"), "a b ç");
+  EXPECT_EQ(collapse_spaces(" a\xff  b\xc3"), "a\xff b\xc3");  // Broken bytes stay as they are.
+  EXPECT_EQ(collapse_spaces(" \u2028 "), "");
   EXPECT_EQ(split(";a;;", ";"), (Texts{"", "a", "", ""}));
   EXPECT_EQ(split("a, b, c", ", ", 1), (Texts{"a", "b, c"}));
   EXPECT_EQ(lines("a\r\nb\n\nc\fd\u2028"), (Texts{"a", "b", "", "c", "d"}));
