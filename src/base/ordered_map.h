@@ -111,6 +111,9 @@ class OrderedMap {
     entries_.clear();
   }
 
+  /// Makes room for `count` keys, so that filling a large map does not grow its index again and again.
+  void reserve(std::size_t count) { index_.reserve(count); }
+
   std::vector<Key> keys() const {
     std::vector<Key> result;
     result.reserve(size());

@@ -36,6 +36,10 @@ TEST(OrderedMap, ReferencesSurviveGrowthAndMovesAndCopiesAreIndependent) {
   OrderedMap<std::string, int> first;
   int& held = first["a"];
   for (int i = 0; i < 1000; ++i) first[std::to_string(i)] = i;
+  first.reserve(5000);  // Keeps the entries, their order and their places.
+  EXPECT_EQ(&first.at("a"), &held);
+  EXPECT_EQ(first.keys()[1], "0");
+  EXPECT_EQ(first.at("999"), 999);
   auto moved = std::make_unique<OrderedMap<std::string, int>>(std::move(first));
   held = 7;
   OrderedMap<std::string, int> copy;

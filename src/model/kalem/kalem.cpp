@@ -2,6 +2,7 @@
 #include "model/kalem/kalem.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/hash.h"
 #include "base/order.h"
@@ -169,10 +170,16 @@ void Bom::uyar(std::string_view tur, const Kalem& kalem, std::string aciklama) {
 }
 
 std::vector<SatinalmaGrubu> satinalma_gruplari(const Bom& bom) {
+  const std::vector<const Kalem*> kalemler = bom.kalemler();
   OrderedMap<ParcaAnahtari, SatinalmaGrubu> gruplar;
-  for (const Kalem* kalem : bom.kalemler()) {
+  gruplar.reserve(kalemler.size());
+  // A long list bears a few names on many parts: each name is folded once.
+  std::unordered_map<std::string_view, std::string> katlanan;
+  for (const Kalem* kalem : kalemler) {
     if (kalem->sinif != SATINALMA) continue;
-    SatinalmaGrubu& grup = gruplar[parca_anahtari(*kalem)];
+    auto ad = katlanan.find(kalem->ad);
+    if (ad == katlanan.end()) ad = katlanan.emplace(kalem->ad, parca_anahtari(*kalem).second).first;
+    SatinalmaGrubu& grup = gruplar[{kalem->objekt_id, ad->second}];
     grup.kalemler.push_back(kalem);
     grup.adet += kalem->etkin_miktar;
   }

@@ -129,6 +129,24 @@ TEST_F(Konveyor, AnyDepthIsSafe) {
   EXPECT_EQ(motor.gez().back(), son);
 }
 
+/// A bought part is its number and its name, whatever the name's letter case and spacing.
+TEST_F(Konveyor, BoughtItemsAreGroupedByNumberAndFoldedName) {
+  const auto satinal = [&](Kalem& ebeveyn, std::string id, std::string ad, double adet) {
+    return &bom.ekle(ebeveyn,
+                     {.objekt_id = std::move(id), .ad = std::move(ad), .etkin_miktar = adet, .sinif = SATINALMA});
+  };
+  const Kalem* rulman = satinal(motor, "B1", "Rulman 6201", 1);
+  const Kalem* yine = satinal(sase, "B1", " rulman\u00a0 6201", 2);
+  const Kalem* baska_no = satinal(motor, "B2", "Rulman 6201", 4);
+  const Kalem* baska_ad = satinal(motor, "B1", "Rulman 6202", 8);
+  const std::vector<SatinalmaGrubu> gruplar = satinalma_gruplari(bom);
+  ASSERT_EQ(gruplar.size(), 3U);
+  EXPECT_THAT(gruplar[0].kalemler, ElementsAre(yine, rulman));  // In the order of the tree.
+  EXPECT_EQ(gruplar[0].adet, 3);
+  EXPECT_THAT(gruplar[1].kalemler, ElementsAre(baska_no));
+  EXPECT_THAT(gruplar[2].kalemler, ElementsAre(baska_ad));
+}
+
 TEST(Dokuman, PrintsWithSlashesAndCountsOncePerKind) {
   const Kalem kalem{.dokumanlar = {{"UGD", "1234567", "00"}, {"DXF", "1", ""}, {"UGD", "2", "01"}}};
   EXPECT_EQ(kalem.dokumanlar[0].metin(), "UGD/1234567/00");
