@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 #include "base/error.h"
 #include "base/number.h"
@@ -166,12 +168,42 @@ void birimi_uygula(Kalem& kalem, const YazilanMiktar& miktar, const profil::Prof
   kalem.birim = birim;
 }
 
+/// The units of a list, each name looked up once: a long list writes few.
+class Birimler {
+ public:
+  std::optional<unit::Unit> bul(const std::string& ad) {
+    const auto [yer, yeni] = bulunan_.try_emplace(ad);
+    if (yeni) yer->second = unit::find(ad);
+    return yer->second;
+  }
+
+ private:
+  std::unordered_map<std::string, std::optional<unit::Unit>> bulunan_;
+};
+
+/// The levels of a list, each as written read once: a long list writes few, and the profile's pattern is slow.
+class Seviyeler {
+ public:
+  explicit Seviyeler(const profil::Profil& profil) : profil_(profil) {}
+
+  std::optional<int> oku(const Cell& hucre) {
+    // The profile reads a level from its cell's text alone.
+    const auto [yer, yeni] = okunan_.try_emplace(hucre.text_or_empty());
+    if (yeni) yer->second = profil_.seviye(hucre);
+    return yer->second;
+  }
+
+ private:
+  const profil::Profil& profil_;
+  std::unordered_map<std::string, std::optional<int>> okunan_;
+};
+
 /// A quantity of length, area or mass is counted in metres, square metres or kilograms, and one of pieces in pieces:
 /// "720 MM" is 0.72 M. A unit that is none of these cannot be counted: the item counts none, and the run fails naming
 /// the row. The root's unit counts for nothing, and an empty one is the classification's to name.
-void birime_cevir(Kalem& kalem, Okuma& okuma, const Satir& satir, const ListeBicimi& bicim) {
+void birime_cevir(Kalem& kalem, Okuma& okuma, const Satir& satir, const ListeBicimi& bicim, Birimler& birimler) {
   if (kalem.seviye == 0 || kalem.birim.empty()) return;
-  const auto birim = unit::find(kalem.birim);
+  const std::optional<unit::Unit> birim = birimler.bul(kalem.birim);
   if (!birim) {
     reddet(
         okuma, satir, bicim,
@@ -185,20 +217,32 @@ void birime_cevir(Kalem& kalem, Okuma& okuma, const Satir& satir, const ListeBic
   kalem.birim = unit::list_name(birim->kind);
 }
 
-/// The row of the table of ranges for a quantity in each unit; none for a unit that has no bound of its own.
-const depo::Sinir* miktar_siniri(std::string_view birim) {
-  constexpr std::pair<std::string_view, std::string_view> SINIRLAR[] = {
-      {"PC", "liste.adet"}, {"M", "liste.metre"}, {"M2", "liste.metrekare"}, {"KG", "liste.kg"}};
-  for (const auto& [ad, yol] : SINIRLAR) {
-    if (ad == birim) return &depo::sinir(yol);
+/// The rows of the table of ranges for a quantity in each unit, found once for a list.
+class MiktarSinirlari {
+ public:
+  MiktarSinirlari() {
+    for (std::size_t i = 0; i < std::size(SINIRLAR); ++i) sinirlar_[i] = &depo::sinir(SINIRLAR[i].second);
   }
-  return nullptr;
-}
+
+  /// None for a unit that has no bound of its own.
+  const depo::Sinir* bul(std::string_view birim) const {
+    for (std::size_t i = 0; i < std::size(SINIRLAR); ++i) {
+      if (SINIRLAR[i].first == birim) return sinirlar_[i];
+    }
+    return nullptr;
+  }
+
+ private:
+  static constexpr std::pair<std::string_view, std::string_view> SINIRLAR[] = {
+      {"PC", "liste.adet"}, {"M", "liste.metre"}, {"M2", "liste.metrekare"}, {"KG", "liste.kg"}};
+  std::array<const depo::Sinir*, std::size(SINIRLAR)> sinirlar_{};
+};
 
 /// A piece count must be whole, and no quantity may pass what a shop would make: either would be cut as some other
 /// count than the list says. The item then counts none, and the run fails naming the row.
-void miktari_denetle(Kalem& kalem, Okuma& okuma, const Satir& satir, const ListeBicimi& bicim) {
-  const depo::Sinir* sinir = miktar_siniri(kalem.birim);
+void miktari_denetle(Kalem& kalem, Okuma& okuma, const Satir& satir, const ListeBicimi& bicim,
+                     const MiktarSinirlari& sinirlar) {
+  const depo::Sinir* sinir = sinirlar.bul(kalem.birim);
   if (!sinir) return;
   if (const auto sorun = depo::sinir_disi(*sinir, Json(kalem.miktar))) {
     reddet(okuma, satir, bicim,
@@ -327,8 +371,9 @@ Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bi
   ListeBicimi bicim = liste_bicimi;
   // A unit column that no item fills is none. Its items are pieces, which is said once for the list: a warning on
   // each row would bury those that call for attention.
+  Seviyeler seviyeler(*profil);
   bicim.birim_sutunu_var = bicim.birim_sutunu_var && std::ranges::any_of(satirlar, [&](const Satir& satir) {
-                             return profil->seviye(satir.seviye) && !metni(satir.birim).empty();
+                             return seviyeler.oku(satir.seviye) && !metni(satir.birim).empty();
                            });
   Okuma okuma{profil};
   agirlik_birimini_bildir(bicim, okuma);
@@ -339,6 +384,8 @@ Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bi
   }
   // Each row's unit of weight is the header's where the cell names none.
   const double baslik_kg = baslik_birimi(bicim.agirlik_basligi).kg;
+  const MiktarSinirlari sinirlar;
+  Birimler birimler;
   std::vector<std::string> ebeveynler;
   okuma.kalemler.reserve(satirlar.size());
   for (const Satir& yazilan : satirlar) {
@@ -350,7 +397,7 @@ Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bi
     std::optional<Satir> bosaltilan;
     if (!yazilan.degersizler.empty()) degersizleri_reddet(bosaltilan.emplace(yazilan), okuma, bicim);
     const Satir& satir = bosaltilan ? *bosaltilan : yazilan;
-    auto seviye = profil->seviye(satir.seviye);
+    auto seviye = seviyeler.oku(satir.seviye);
     if (!seviye) seviye = seviyesiz_satir(satir, bicim, *profil, okuma);
     if (!seviye) continue;
     const YazilanMiktar miktar = birimli_oku(satir.miktar, bicim);
@@ -372,8 +419,8 @@ Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bi
     kalem.seviye = *seviye;
     kalem.miktar = miktar.deger.value_or(0);
     if (miktar.deger) birimi_uygula(kalem, miktar, *profil, okuma, satir, bicim);
-    birime_cevir(kalem, okuma, satir, bicim);
-    miktari_denetle(kalem, okuma, satir, bicim);
+    birime_cevir(kalem, okuma, satir, bicim, birimler);
+    miktari_denetle(kalem, okuma, satir, bicim, sinirlar);
     ebeveynler.push_back(bicim.parca_no(satir.ebeveyn));
   }
   if (okuma.kalemler.empty()) bos_liste(satirlar);
