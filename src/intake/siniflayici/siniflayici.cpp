@@ -92,7 +92,7 @@ class Siniflayici {
   }
 
   std::string_view satinalma_gorunenin_sinifi(const Kalem& kalem, bool cizimli) {
-    if (!norm_kodu_var(kalem.ad + " " + kalem.norm) && dosyasi_var(kalem, KESIM_DOSYALARI)) {
+    if (!norm_kodu(kalem) && dosyasi_var(kalem, KESIM_DOSYALARI)) {
       bom_.uyar("SINIF", kalem, std::string(KESIM_DOSYALI_SATINALMA));
       return URETIM;
     }
@@ -101,8 +101,8 @@ class Siniflayici {
   }
 
   /// What says that a drawn part is bought: the warning must not claim a norm for a power supply or a cable.
-  std::string_view neden(const Kalem& kalem) const {
-    if (norm_kodu_var(kalem.ad + " " + kalem.norm)) return "Hem norm (ISO/DIN)";
+  std::string_view neden(const Kalem& kalem) {
+    if (norm_kodu(kalem)) return "Hem norm (ISO/DIN)";
     if (profil_.satinalma_mi(kalem.ad, kalem.norm)) return "Hem satınalma deseni (malzeme/ad)";
     return "Hem adı satınalma parçası";
   }
@@ -126,6 +126,15 @@ class Siniflayici {
     const bool kesim = profil_.hammadde_kesimi_mi(kalem.ad, kalem.norm);
     hammadde_kesimleri_.emplace(std::move(anahtar), kesim);
     return kesim;
+  }
+
+  /// Whether the name or the norm names a standard, read once for each name and norm too.
+  bool norm_kodu(const Kalem& kalem) {
+    std::string anahtar = kalem.ad + '\0' + kalem.norm;
+    if (const auto bilinen = norm_kodlari_.find(anahtar); bilinen != norm_kodlari_.end()) return bilinen->second;
+    const bool var = norm_kodu_var(kalem.ad + " " + kalem.norm);
+    norm_kodlari_.emplace(std::move(anahtar), var);
+    return var;
   }
 
   bool cizimi_var(const Kalem& kalem) const {
@@ -156,6 +165,7 @@ class Siniflayici {
   std::optional<cizim::Klasor> liste_;                        ///< Listed when the first item needs it.
   std::unordered_map<std::string, bool> satinalma_adlari_;    ///< By name and norm.
   std::unordered_map<std::string, bool> hammadde_kesimleri_;  ///< By name and norm.
+  std::unordered_map<std::string, bool> norm_kodlari_;        ///< By name and norm.
 };
 
 }  // namespace

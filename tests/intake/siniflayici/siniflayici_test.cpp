@@ -214,6 +214,20 @@ TEST(SatinalmaAdi, BoughtAndMadeNamesInTheThreeLanguages) {
     EXPECT_FALSE(satinalma_adi_mi(ad)) << ad;
 }
 
+/// A bought-looking part with a cut file in the folder is made, unless its name or its norm names a standard.
+TEST_F(Siniflama, AStandardInTheNameOrTheNormOfABoughtPartWithACutFileIsReadForEachItem) {
+  write("K1.dxf", "");
+  Bom bom =
+      test::bom_yap({{.seviye = 0},
+                     {.seviye = 1, .objekt_id = "N1", .ad = "Kapak", .cizim_no = "K1", .norm = "verzinkt"},
+                     {.seviye = 1, .objekt_id = "N2", .ad = "Kapak", .cizim_no = "K1", .norm = "DIN 7985 verzinkt"},
+                     {.seviye = 1, .objekt_id = "N3", .ad = "Pul DIN 125", .cizim_no = "K1", .norm = "verzinkt"}});
+  sinifla(bom, *profil::profil_bul("genel"), dir.path());
+  EXPECT_EQ(bom.kalemler()[1]->sinif, URETIM);
+  EXPECT_EQ(bom.kalemler()[2]->sinif, SATINALMA) << "the norm names a standard";
+  EXPECT_EQ(bom.kalemler()[3]->sinif, SATINALMA) << "the name names a standard";
+}
+
 TEST_F(Siniflama, ABoughtPartNamedInPlainWordsIsBoughtUnderAnyProfile) {
   Bom bom = test::bom_yap({{},
                            {.seviye = 1, .objekt_id = "P", .ad = "24V Power Supply"},
