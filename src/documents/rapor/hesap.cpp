@@ -2,6 +2,7 @@
 #include "documents/rapor/hesap.h"
 
 #include <algorithm>
+#include <future>
 #include <span>
 #include <unordered_map>
 
@@ -149,25 +150,41 @@ Sonuclar hesapla(const Girdi& g) {
   s.cubuklar = barfit::barfit_hesapla(g.ha, secenekler.stok_cubuk);
   // The classes and quantities are settled: the purchase groups hold for the whole chain.
   const std::vector<SatinalmaGrubu> satinalmalar = satinalma_gruplari(g.bom);
-  s.satinalma = satinalma_listesi(g.bom, satinalmalar, secenekler.fiyatlar);
-  s.civatalar = baglanti::civata_listesi(g.bom, satinalmalar, g.profil);
-  s.uretim = uretim_listesi(g.bom, g.profil, g.cizim_klasoru);
-  ilerleme::bildir("Levha nesting");
-  s.levhalar = levhalari_hesapla(g);
+  // The purchase list, the weld log's rows and the work orders only read the item tree, which the steps between do
+  // not change but for adding warnings; a long list's are made beside those steps. Each is taken where it stands in the
+  // chain, so that a failure is still that of the first step to fail.
+  std::future<std::vector<satinalma::SatinalmaSatiri>> satinalma = std::async(
+      std::launch::async, [&] { return satinalma::satinalma_listesi(g.bom, satinalmalar, secenekler.fiyatlar); });
+  try {
+    std::future<std::vector<fabtrack::FabtrackSatiri>> weld_log = std::async(std::launch::async, [&] {
+      return fabtrack::fabtrack_satirlari(g.bom, &g.ha, json::get(secenekler.izleme, "fabtrack"));
+    });
+    s.civatalar = baglanti::civata_listesi(g.bom, satinalmalar, g.profil);
+    s.uretim = uretim_listesi(g.bom, g.profil, g.cizim_klasoru);
+    ilerleme::bildir("Levha nesting");
+    s.levhalar = levhalari_hesapla(g);
 
-  ilerleme::bildir("Operasyon süreleri");
-  s.operasyon = operasyon::operasyon_hesapla(g.bom, g.ha, g.profil, g.cizim_klasoru, operasyon_ayari,
-                                             yuklenen_levhalar(s.levhalar.gruplar));
-  for (const std::string& uyari : s.operasyon.uyarilar) g.bom.uyar("BILGI", *g.bom.kok, uyari);
-  s.operasyon_ozeti = operasyon::operasyon_ozeti(s.operasyon, operasyon_ayari, secenekler.maliyet.para_birimi);
-  iscilik_hesapla(g, operasyon_ayari, s);
-  s.is_emirleri = workorder::is_emirleri(g.bom, g.ha, s.operasyon, cizim_haritasi(g), s.levhalar.ayar);
+    ilerleme::bildir("Operasyon süreleri");
+    s.operasyon = operasyon::operasyon_hesapla(g.bom, g.ha, g.profil, g.cizim_klasoru, operasyon_ayari,
+                                               yuklenen_levhalar(s.levhalar.gruplar));
+    for (const std::string& uyari : s.operasyon.uyarilar) g.bom.uyar("BILGI", *g.bom.kok, uyari);
+    s.operasyon_ozeti = operasyon::operasyon_ozeti(s.operasyon, operasyon_ayari, secenekler.maliyet.para_birimi);
+    std::future<std::vector<workorder::WorkorderSatiri>> is_emirleri = std::async(std::launch::async, [&] {
+      return workorder::is_emirleri(g.bom, g.ha, s.operasyon, cizim_haritasi(g), s.levhalar.ayar);
+    });
+    iscilik_hesapla(g, operasyon_ayari, s);
+    s.is_emirleri = is_emirleri.get();
 
-  ilerleme::bildir("Weld Log ve çizim kontrolü");
-  s.weld_log = fabtrack::fabtrack_satirlari(g.bom, &g.ha, json::get(secenekler.izleme, "fabtrack"));
-  s.cizimler = drawcheck::cizim_kontrol(g.bom, g.ha, g.profil, g.cizim_klasoru);
+    ilerleme::bildir("Weld Log ve çizim kontrolü");
+    s.weld_log = weld_log.get();
+    s.cizimler = drawcheck::cizim_kontrol(g.bom, g.ha, g.profil, g.cizim_klasoru);
 
-  teklifi_hesapla(g, satinalmalar, s);
+    teklifi_hesapla(g, satinalmalar, s);
+  } catch (...) {
+    satinalma.get();
+    throw;
+  }
+  s.satinalma = satinalma.get();
   return s;
 }
 
