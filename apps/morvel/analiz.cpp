@@ -53,7 +53,9 @@ std::pair<Ciktilar, std::string> analiz_et_ve_yaz(api::Api& is, const Istek& ist
 }
 
 int calistir(const Istek& istek, const Ortam& ortam) {
-  api::Api is;
+  // The job is kept to the end of the program, whose memory the system takes back at once: a long list's items and
+  // sheets, freed one by one, took longer than writing its last document.
+  static api::Api& is = *new api::Api;
   is.adet = istek.adet;
   is.secilen_dil = istek.dil;
   if (istek.profil) is.secilen_profil = profili_yukle(*istek.profil);
