@@ -8,9 +8,14 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/os/thread.h"
@@ -247,7 +252,73 @@ class ColumnNames {
   std::vector<std::string> names_;
 };
 
-/// One sheet's XML, deflated piece by piece.
+/// The pieces of one entry's XML on their way to its deflater, which takes them in order on a thread of its own: a
+/// large sheet takes as long to deflate as to write. A few wait at most, so that a sheet is not held twice.
+class Deflating {
+ public:
+  explicit Deflating(zip::EntryDeflater& out)
+      : done_(std::async(std::launch::async, [this, &out] { deflate_all(out); })) {}
+  /// Where the XML failed, the deflater is let go without it.
+  ~Deflating() {
+    close();
+    if (done_.valid()) done_.wait();
+  }
+
+  /// Does nothing once the deflater has failed; `finish` throws its error.
+  void add(std::string piece) {
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [&] { return pieces_.size() < kWaiting || failed_; });
+    if (failed_) return;
+    pieces_.push_back(std::move(piece));
+    ready_.notify_one();
+  }
+
+  /// Waits until every piece is deflated.
+  void finish() {
+    close();
+    done_.get();
+  }
+
+ private:
+  static constexpr std::size_t kWaiting = 2;
+
+  void close() {
+    const std::lock_guard lock(mutex_);
+    closed_ = true;
+    ready_.notify_one();
+  }
+
+  void deflate_all(zip::EntryDeflater& out) {
+    try {
+      for (std::optional<std::string> piece; (piece = next());) out.add(*piece);
+    } catch (...) {
+      const std::lock_guard lock(mutex_);
+      failed_ = true;
+      room_.notify_all();
+      throw;
+    }
+  }
+
+  std::optional<std::string> next() {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [&] { return !pieces_.empty() || closed_; });
+    if (pieces_.empty()) return std::nullopt;
+    std::string piece = std::move(pieces_.front());
+    pieces_.pop_front();
+    room_.notify_one();
+    return piece;
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::condition_variable room_;
+  std::deque<std::string> pieces_;
+  bool closed_ = false;
+  bool failed_ = false;
+  std::future<void> done_;
+};
+
+/// One sheet's XML, deflated piece by piece as it is written.
 class SheetXml {
  public:
   SheetXml(std::string name, const SheetContent& content, const SheetFormats& formats, bool first)
@@ -263,13 +334,17 @@ class SheetXml {
   }
 
   zip::DeflatedEntry write() && {
-    xml_ += "<sheetData>";
-    write_rows();
-    xml_ += "</sheetData>";
-    if (content_.filter) xml_ += fmt::format(R"(<autoFilter ref="{}"/>)", to_string(*content_.filter));
-    xml_ += R"(<pageMargins left="0.7" right="0.7" top="0.75" bottom="0.75" header="0.3" footer="0.3"/>)";
-    xml_ += "</worksheet>";
-    out_.add(xml_);
+    {
+      Deflating deflating(out_);
+      xml_ += "<sheetData>";
+      write_rows(deflating);
+      xml_ += "</sheetData>";
+      if (content_.filter) xml_ += fmt::format(R"(<autoFilter ref="{}"/>)", to_string(*content_.filter));
+      xml_ += R"(<pageMargins left="0.7" right="0.7" top="0.75" bottom="0.75" header="0.3" footer="0.3"/>)";
+      xml_ += "</worksheet>";
+      deflating.add(std::move(xml_));
+      deflating.finish();
+    }
     return std::move(out_).finish();
   }
 
@@ -314,7 +389,7 @@ class SheetXml {
   }
 
   /// Rows with cells and rows with only a height, in order.
-  void write_rows() {
+  void write_rows(Deflating& deflating) {
     auto height = content_.row_heights.begin();
     const auto heights_before = [&](int row) {
       for (; height != content_.row_heights.end() && height->first < row; ++height) {
@@ -333,8 +408,8 @@ class SheetXml {
       for (const StoredCell& cell : cells) write_cell(cell);
       xml_ += "</row>";
       if (xml_.size() >= kPieceBytes) {
-        out_.add(xml_);
-        xml_.clear();
+        deflating.add(std::exchange(xml_, {}));
+        xml_.reserve(kPieceBytes + kPieceBytes / 8);
       }
     }
     heights_before(kMaxRow + 1);

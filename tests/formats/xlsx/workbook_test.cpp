@@ -75,6 +75,18 @@ TEST_F(Written, ASheetIsWrittenRowByRowWhateverOrderItsPartsWereSetIn) {
   EXPECT_THAT(document("xl/worksheets/sheet1.xml"), HasSubstr(R"(<row r="5" ht="30")"));
 }
 
+/// A long sheet is deflated a piece at a time beside the writing of its XML, and comes back whole and in order.
+TEST_F(Written, ALongSheetComesBackWholeAndInOrder) {
+  constexpr int kRows = 40'000;  // Some 3 MB of XML, in a dozen pieces.
+  for (int row = 1; row <= kRows; ++row) sheet.set_row(row, Row{row, fmt::format("satır {} <{}>", row, row % 7)});
+  const Sheet back = read_back().front();
+  ASSERT_EQ(back.last_row(), kRows);
+  for (int row = 1; row <= kRows; ++row) {
+    ASSERT_EQ(back.value({row, 1}), Value(std::int64_t{row})) << row;
+    ASSERT_EQ(back.value({row, 2}), Value(fmt::format("satır {} <{}>", row, row % 7))) << row;
+  }
+}
+
 TEST_F(Written, AFormulaCarriesItsResultForReadersThatDoNotCompute) {
   sheet.set({1, 1}, Formula{"=2*0.25", 0.5});
   sheet.set({2, 1}, Formula{"=B2", "Şase <1>"});
