@@ -1,6 +1,8 @@
 // The documents of a workbook file and the relationships between them.
 #include "formats/xlsx/package.h"
 
+#include <algorithm>
+
 #include "base/encoding.h"
 #include "base/error.h"
 #include "base/text.h"
@@ -24,12 +26,21 @@ std::string resolve(const std::string& folder, std::string_view target) {
 }  // namespace
 
 Package::Package(std::string bytes, std::size_t max_bytes)
-    : archive_(std::move(bytes), max_bytes), bytes_left_(max_bytes) {}
+    : archive_(std::move(bytes), max_bytes), budget_(max_bytes) {}
 
 void Package::stream(const std::string& entry, xml::Handler& handler) {
   xml::Parser parser(handler);
   archive_.stream(entry, [&](std::string_view piece) { parser.feed(piece); });
   parser.finish();
+}
+
+void Package::stream(const std::string& entry, const std::function<void(std::string_view)>& consume) {
+  archive_.stream(entry, consume);
+}
+
+void Package::rewind(const Mark& mark) {
+  archive_.set_unpacked_bytes_left(mark.unpacked_bytes_left);
+  budget_.reset(mark.content_bytes_left);
 }
 
 std::vector<Relationship> Package::relationships(const std::string& entry) {
@@ -48,9 +59,18 @@ std::vector<Relationship> Package::relationships(const std::string& entry) {
   return found;
 }
 
-void Package::charge(std::size_t bytes) {
-  if (bytes > bytes_left_) throw InvalidValue("içeriği çok büyük");
-  bytes_left_ -= bytes;
+Budget::~Budget() {
+  if (pool_ != nullptr) *pool_ += bytes_left_;
+}
+
+void Budget::draw(std::size_t bytes) {
+  // A pool is drawn on in blocks, so that the budgets sharing it seldom meet.
+  constexpr std::size_t kBlockBytes = 1 << 20;
+  std::size_t available = pool_ == nullptr ? 0 : pool_->load();
+  do {
+    if (available < bytes) throw InvalidValue("içeriği çok büyük");
+  } while (!pool_->compare_exchange_weak(available, available - std::min(available, std::max(bytes, kBlockBytes))));
+  bytes_left_ += std::min(available, std::max(bytes, kBlockBytes));
 }
 
 }  // namespace morvel::xlsx

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "base/error.h"
@@ -56,7 +57,7 @@ class StringCollector {
 
 class SharedStringsReader : public xml::Handler {
  public:
-  SharedStringsReader(Package& package, std::vector<std::string>& strings) : package_(package), strings_(strings) {}
+  SharedStringsReader(Budget& budget, std::vector<std::string>& strings) : budget_(budget), strings_(strings) {}
 
   void start(const xml::Tag& tag) override { current_.start(tag.name()); }
   void text(std::string_view piece) override { current_.text(piece); }
@@ -64,22 +65,23 @@ class SharedStringsReader : public xml::Handler {
     current_.end(name);
     if (name != "si") return;
     strings_.push_back(current_.take());
-    package_.charge(sizeof(std::string) + strings_.back().size());
+    budget_.charge(sizeof(std::string) + strings_.back().size());
   }
 
  private:
-  Package& package_;
+  Budget& budget_;
   std::vector<std::string>& strings_;
   StringCollector current_;
 };
 
 class WorksheetReader : public xml::Handler {
  public:
-  WorksheetReader(Package& package, const SharedTables& tables, Formulas formulas, Sheet& sheet)
-      : package_(package), tables_(tables), formulas_(formulas), sheet_(sheet) {}
+  WorksheetReader(Budget& budget, const SharedTables& tables, Formulas formulas, Sheet& sheet, Stretch stretch)
+      : budget_(budget), tables_(tables), formulas_(formulas), sheet_(sheet), stretch_(stretch) {}
 
   void start(const xml::Tag& tag) override {
     const std::string_view name = tag.name();
+    if (stretch_ == Stretch::kFrame && (name == "c" || name == "row")) throw NeedsWhatCameBefore();
     if (in_cell_) {
       start_in_cell(name, tag);
     } else if (name == "c") {
@@ -87,7 +89,7 @@ class WorksheetReader : public xml::Handler {
     } else if (name == "row") {
       start_row(tag);
     } else if (name == "mergeCell") {
-      package_.charge(sizeof(Range));
+      budget_.charge(sizeof(Range));
       sheet_.merged.push_back(range(tag.attribute("ref").value_or("")));
     } else if (name == "col") {
       start_column(tag);
@@ -137,10 +139,11 @@ class WorksheetReader : public xml::Handler {
   // Rows and cells may leave out their place, and then follow the one before.
   void start_row(const xml::Tag& tag) {
     const auto number = tag.attribute("r");
+    if (!number && stretch_ == Stretch::kLaterRows && at_.row == 0) throw NeedsWhatCameBefore();
     at_ = {number ? parse_exactly<int>(*number).value_or(0) : at_.row + 1, 0};
     if (!on_sheet({at_.row, 1})) throw InvalidValue("geçersiz satır numarası");
     if (const auto hidden = tag.attribute("hidden"); hidden == "1" || hidden == "true") {
-      package_.charge(sizeof(int));
+      budget_.charge(sizeof(int));
       sheet_.hidden_rows.push_back(at_.row);
     }
   }
@@ -150,7 +153,7 @@ class WorksheetReader : public xml::Handler {
     const auto number = [&](std::string_view key) {
       return std::clamp(parse_exactly<int>(tag.attribute(key).value_or("")).value_or(0), 1, kMaxColumn);
     };
-    package_.charge(sizeof(std::pair<int, int>));
+    budget_.charge(sizeof(std::pair<int, int>));
     sheet_.hidden_columns.emplace_back(number("min"), number("max"));
   }
 
@@ -194,23 +197,24 @@ class WorksheetReader : public xml::Handler {
                   : cell_.type == CellType::kInline ? Value(std::move(inline_text))
                                                     : stored_value();
     if (is_empty(value) && cell_.has_formula && !as_text) {
-      package_.charge(sizeof(FilledCell) + formula.size());
+      budget_.charge(sizeof(FilledCell) + formula.size());
       sheet_.uncomputed.push_back({at_, Formula{'=' + formula}});
     }
     if (is_empty(value)) return;
     const auto* text = std::get_if<std::string>(&value);
-    package_.charge(sizeof(FilledCell) + formula.size() + (text ? text->size() : 0));
+    budget_.charge(sizeof(FilledCell) + formula.size() + (text ? text->size() : 0));
     sheet_.cells.push_back({at_, std::move(value)});
   }
 
   std::string expanded_formula() {
     if (!cell_.formula_group) return std::move(cell_.formula);
     if (!cell_.formula.empty()) {
-      package_.charge(sizeof(SharedFormula) + cell_.formula_group->size() + cell_.formula.size());
+      budget_.charge(sizeof(SharedFormula) + cell_.formula_group->size() + cell_.formula.size());
       shared_formulas_[*cell_.formula_group] = {at_, cell_.formula};
       return std::move(cell_.formula);
     }
     const auto group = shared_formulas_.find(*cell_.formula_group);
+    if (group == shared_formulas_.end() && stretch_ == Stretch::kLaterRows) throw NeedsWhatCameBefore();
     if (group == shared_formulas_.end()) return {};
     const auto& [origin, text] = group->second;
     return shift_formula(text, at_.row - origin.row, at_.column - origin.column);
@@ -255,10 +259,11 @@ class WorksheetReader : public xml::Handler {
 
   [[noreturn]] void fail_cell() const { throw InvalidValue("{} hücresi bozuk ({})", to_string(at_), sheet_.name); }
 
-  Package& package_;
+  Budget& budget_;
   const SharedTables& tables_;
   Formulas formulas_;
   Sheet& sheet_;
+  Stretch stretch_;
 
   Address at_{0, 0};
   bool in_cell_ = false;
@@ -281,15 +286,22 @@ void put_in_order(std::vector<FilledCell>& cells) {
 
 std::vector<std::string> read_shared_strings(Package& package, const std::string& entry) {
   std::vector<std::string> strings;
-  SharedStringsReader reader(package, strings);
+  SharedStringsReader reader(package.budget(), strings);
   package.stream(entry, reader);
   return strings;
 }
 
+std::unique_ptr<xml::Handler> worksheet_reader(Budget& budget, const SharedTables& tables, Formulas formulas,
+                                               Sheet& sheet, Stretch stretch) {
+  return std::make_unique<WorksheetReader>(budget, tables, formulas, sheet, stretch);
+}
+
 void read_cells(Package& package, const std::string& entry, const SharedTables& tables, Formulas formulas,
                 Sheet& sheet) {
-  WorksheetReader reader(package, tables, formulas, sheet);
-  package.stream(entry, reader);
+  if (read_cells_in_parts(package, entry, tables, formulas, sheet) == Road::kAgain) {
+    WorksheetReader reader(package.budget(), tables, formulas, sheet, Stretch::kWhole);
+    package.stream(entry, reader);
+  }
   put_in_order(sheet.cells);
 }
 

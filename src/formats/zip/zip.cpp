@@ -221,4 +221,8 @@ void Archive::stream(const std::string& name, const std::function<void(std::stri
   }
 }
 
+std::size_t Archive::unpacked_bytes_left() const { return state_->unpacked_bytes_left; }
+
+void Archive::set_unpacked_bytes_left(std::size_t bytes) { state_->unpacked_bytes_left = bytes; }
+
 }  // namespace morvel::zip

@@ -67,6 +67,11 @@ class Archive {
   /// Hands an entry to `consume` piece by piece, so that it never has to be in memory whole.
   void stream(const std::string& name, const std::function<void(std::string_view)>& consume);
 
+  /// What reads may still unpack. A caller that reads an entry again from its start gives back what the first read
+  /// took by setting it to what it was before.
+  std::size_t unpacked_bytes_left() const;
+  void set_unpacked_bytes_left(std::size_t bytes);
+
  private:
   struct State;
   std::unique_ptr<State> state_;
