@@ -4,9 +4,11 @@
 // root and of <sheetData>, so in the same namespaces and at the same depth. What lies around the rows is parsed once,
 // without them. Where all of that is well formed the whole is, with the same events in the same order. Anything in
 // doubt, every error included, sends the document to be read again in one piece, which then says what the error is.
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <future>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -171,6 +173,7 @@ class SheetInParts {
     if (rows_end == pending_.npos) throw NeedsWhatCameBefore();
     launch(pending_.substr(0, rows_end));
     while (!parts_.empty()) collect();
+    join();
     package_.charge(pool_size_ - pool_);
     frame_->feed(std::string_view(pending_).substr(rows_end));
     frame_->finish();
@@ -267,20 +270,28 @@ class SheetInParts {
     return part;
   }
 
-  /// Takes the results of the oldest part into the sheet.
+  /// Waits for the oldest part. Its cells join the others only once all are read, so that they are moved but once.
   void collect() {
     std::future<Part> oldest = std::move(parts_.front());
     parts_.pop_front();
-    Part part = oldest.get();
-    const auto take = [](auto& into, auto& from) {
-      if (into.empty()) return std::swap(into, from);
-      into.insert(into.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    read_.push_back(oldest.get());
+  }
+
+  /// What was read before the rows, then the parts in order; what comes after them is read after this.
+  void join() {
+    const auto take = [this](auto member) {
+      auto& into = sheet_.*member;
+      std::size_t size = into.size();
+      for (const Part& part : read_) size += (part.sheet.*member).size();
+      into.reserve(size);
+      for (Part& part : read_) std::ranges::move(part.sheet.*member, std::back_inserter(into));
     };
-    take(sheet_.cells, part.sheet.cells);
-    take(sheet_.uncomputed, part.sheet.uncomputed);
-    take(sheet_.hidden_rows, part.sheet.hidden_rows);
-    take(sheet_.merged, part.sheet.merged);
-    take(sheet_.hidden_columns, part.sheet.hidden_columns);
+    take(&Sheet::cells);
+    take(&Sheet::uncomputed);
+    take(&Sheet::hidden_rows);
+    take(&Sheet::merged);
+    take(&Sheet::hidden_columns);
+    read_ = {};
   }
 
   Package& package_;
@@ -304,6 +315,7 @@ class SheetInParts {
   std::string opening_;
   std::string closing_;
 
+  std::vector<Part> read_;
   std::size_t launched_ = 0;
   std::size_t pool_size_ = 0;
   std::atomic<std::size_t> pool_ = 0;
