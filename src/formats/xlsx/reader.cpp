@@ -204,14 +204,21 @@ int Sheet::last_column() const {
   return last;
 }
 
+// The cells are in order, so each row's width is the column of its last cell, and a row is filled in one run.
 std::vector<Row> Sheet::table() const {
-  const std::vector<int> numbers = filled_rows();
-  const auto width = [this](int number) { return static_cast<std::size_t>(row(number).back().at.column); };
-  if (order::sum(numbers, width) > kMaxTableCells) throw InvalidValue("Excel sayfası çok büyük: {}", name);
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    if (i + 1 == cells.size() || cells[i + 1].at.row != cells[i].at.row) size += cells[i].at.column;
+  if (size > kMaxTableCells) throw InvalidValue("Excel sayfası çok büyük: {}", name);
 
   std::vector<Row> rows(last_row());
-  for (const int number : numbers) rows[number - 1].resize(width(number));
-  for (const FilledCell& cell : cells) rows[cell.at.row - 1][cell.at.column - 1] = to_cell(cell.value);
+  for (auto cell = cells.begin(); cell != cells.end();) {
+    const auto row_end =
+        std::ranges::find_if(cell, cells.end(), [&](const FilledCell& next) { return next.at.row != cell->at.row; });
+    Row& row = rows[cell->at.row - 1];
+    row.resize(std::prev(row_end)->at.column);
+    for (; cell != row_end; ++cell) row[cell->at.column - 1] = to_cell(cell->value);
+  }
   return rows;
 }
 

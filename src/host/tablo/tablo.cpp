@@ -51,6 +51,8 @@ Satirlar satirlari(const xlsx::Sheet& sayfa, std::vector<int>* gizli_sutunlar) {
 /// Each cell under the first row of a merged range, by its row and column from 0, with its range. A range may reach
 /// far beyond the cells that the sheet fills; only those within them are a list's.
 void kapsananlari_ekle(const xlsx::Sheet& sayfa, SayfaGorunumu& gorunum) {
+  // The last column is found by walking every cell, which a sheet without merged cells need not do.
+  if (sayfa.merged.empty()) return;
   const int son_satir = sayfa.last_row();
   const int son_sutun = sayfa.last_column();
   for (const xlsx::Range& alan : sayfa.merged) {
