@@ -126,13 +126,15 @@ class FrameReader : public xml::Handler {
   bool rows_open_ = false;
 };
 
-/// Hands on to a reader only what lies under the two copied start tags.
+/// Hands on to a reader only what lies under the two copied start tags. Anything else that high, such as a second
+/// <sheetData> or a row beside one, sends the sheet to be read in one piece.
 class PartReader : public xml::Handler {
  public:
   explicit PartReader(std::unique_ptr<xml::Handler> inner) : inner_(std::move(inner)) {}
 
   void start(const xml::Tag& tag) override {
-    if (++depth_ > 2) inner_->start(tag);
+    if (++depth_ > 2) return inner_->start(tag);
+    if (++copied_tags_ > 2) throw NeedsWhatCameBefore();
   }
   void end(std::string_view name) override {
     if (depth_-- > 2) inner_->end(name);
@@ -142,6 +144,7 @@ class PartReader : public xml::Handler {
  private:
   std::unique_ptr<xml::Handler> inner_;
   int depth_ = 0;
+  int copied_tags_ = 0;
 };
 
 struct Part {
@@ -250,8 +253,9 @@ class SheetInParts {
   void launch(std::string rows) {
     if (parts_.size() >= threads_) collect();
     const Stretch stretch = launched_++ == 0 ? Stretch::kFirstRows : Stretch::kLaterRows;
-    parts_.push_back(
-        std::async(std::launch::async, [this, rows = std::move(rows), stretch] { return read_part(rows, stretch); }));
+    // Where no thread can be had, the part is read when it is waited for.
+    parts_.push_back(std::async(std::launch::async | std::launch::deferred,
+                                [this, rows = std::move(rows), stretch] { return read_part(rows, stretch); }));
   }
 
   /// The parts draw together on what the package has left, so that they take no more memory than the whole would.
