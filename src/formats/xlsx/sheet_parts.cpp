@@ -24,7 +24,7 @@ namespace {
 constexpr std::size_t kPartBytes = std::size_t{1} << 20;
 /// The start of a sheet, up to its <sheetData>, is a few hundred bytes in practice.
 constexpr std::size_t kMaxFrameBytes = std::size_t{4} << 20;
-constexpr std::size_t kMaxThreads = 4;
+constexpr std::size_t kMaxThreads = 6;
 /// How much of a part is parsed between looks at whether its work is still wanted.
 constexpr std::size_t kFeedBytes = std::size_t{128} << 10;
 
@@ -288,7 +288,10 @@ class SheetInParts {
       std::size_t size = into.size();
       for (const Part& part : read_) size += (part.sheet.*member).size();
       into.reserve(size);
-      for (Part& part : read_) std::ranges::move(part.sheet.*member, std::back_inserter(into));
+      for (Part& part : read_) {
+        auto taken = std::exchange(part.sheet.*member, {});
+        std::ranges::move(taken, std::back_inserter(into));
+      }
     };
     take(&Sheet::cells);
     take(&Sheet::uncomputed);
