@@ -120,6 +120,29 @@ TEST(Gecerlilik, AValidSolidDoesNotVouchForItsNeighbour) {
   EXPECT_FALSE(bellek.gecerli(acik));
 }
 
+/// A compound's count is the kernel's walk's, whatever was counted before: placed copies of a member, members of
+/// other face counts, compounds within compounds, a member met twice and a lone face.
+TEST(YuzSayaci, CountsAsTheKernelsWalkWhateverWasCountedBefore) {
+  const TopoDS_Shape kapali = kup(10);
+  TopoDS_Shape acik = kup(10);
+  TopoDS_Shape kabuk = cocuklar(acik).front();
+  kabuk.Free(true);
+  TopoDS_Builder().Remove(kabuk, cocuklar(kabuk).front());
+  const TopoDS_Shape koni = BRepPrimAPI_MakeCone(10, 4, 30).Shape();
+  const TopoDS_Shape yuz = cocuklar(cocuklar(kapali).front()).front();
+
+  YuzSayaci sayac;
+  const Sekiller sekiller = {
+      kapali,
+      kap(Sekiller{kapali, kapali.Moved(oteleme({20, 0, 0})), acik}),
+      kap(Sekiller{koni, kap(Sekiller{acik, kapali, yuz}), kapali}),
+      acik.Moved(oteleme({0, 20, 0})),
+      kap(Sekiller{yuz, yuz, koni.Reversed()}),
+  };
+  for (const TopoDS_Shape& sekil : sekiller) EXPECT_EQ(sayac.say(sekil), yuz_sayisi(sekil));
+  EXPECT_EQ(sayac.say(sekiller[2]), 3 + 5 + 6 + 1 + 6);
+}
+
 TEST(SekilOnbellegi, KeysByPlacedGeometryAndDropsTheLeastRecentlyUsed) {
   const TopoDS_Shape a = kup(1), b = kup(1), c = kup(1);
   SekilOnbellegi<int, double> onbellek(2);

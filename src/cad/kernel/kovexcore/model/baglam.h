@@ -50,6 +50,7 @@ struct Baglam : YanSonuclar {
   KimlikTablosu<IskeletBilgisi> iskelet_bilgi;  ///< By frame feature. Of a failed one, the members it got to.
 
   GecerlilikBellegi gecerlilik;
+  YuzSayaci yuz_sayaci;
 
   /// Records a warning about the feature or sketch `oz`.
   void uyar(Deger oz, std::string mesaj);

@@ -55,7 +55,7 @@ DenetlenenGovde govde_denetle(const TopoDS_Shape& govde, bool saglamdi, Deger oz
 
   // Imported bodies bring their own defects, about which the user can do nothing here.
   if (oz["tur"] == "step" || oz["tur"] == "parca") {
-    return {govde, yuz_sayisi(govde) <= DENETIM_YUZ_SINIRI && o.gecerlilik.gecerli(govde)};
+    return {govde, o.yuz_sayaci.say(govde) <= DENETIM_YUZ_SINIRI && o.gecerlilik.gecerli(govde)};
   }
   if (o.gecerlilik.gecerli(govde)) return {govde, true};
   if (const TopoDS_Shape onarilan = onar(govde); !onarilan.IsNull()) return {onarilan, true};
