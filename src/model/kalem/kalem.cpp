@@ -171,19 +171,23 @@ void Bom::uyar(std::string_view tur, const Kalem& kalem, std::string aciklama) {
 
 std::vector<SatinalmaGrubu> satinalma_gruplari(const Bom& bom) {
   const std::vector<const Kalem*> kalemler = bom.kalemler();
-  OrderedMap<ParcaAnahtari, SatinalmaGrubu> gruplar;
-  gruplar.reserve(kalemler.size());
-  // A long list bears a few names on many parts: each name is folded once.
+  // A long list bears a few names on many parts: each name is folded once. The groups are found by views of the
+  // items' numbers and of the folded names, which stay where they are while this runs.
   std::unordered_map<std::string_view, std::string> katlanan;
+  std::unordered_map<std::pair<std::string_view, std::string_view>, std::size_t, Hash> sira;
+  sira.reserve(kalemler.size());
+  std::vector<SatinalmaGrubu> gruplar;
   for (const Kalem* kalem : kalemler) {
     if (kalem->sinif != SATINALMA) continue;
     auto ad = katlanan.find(kalem->ad);
     if (ad == katlanan.end()) ad = katlanan.emplace(kalem->ad, parca_anahtari(*kalem).second).first;
-    SatinalmaGrubu& grup = gruplar[{kalem->objekt_id, ad->second}];
+    const auto [yer, yeni] = sira.try_emplace({kalem->objekt_id, ad->second}, gruplar.size());
+    if (yeni) gruplar.emplace_back();
+    SatinalmaGrubu& grup = gruplar[yer->second];
     grup.kalemler.push_back(kalem);
     grup.adet += kalem->etkin_miktar;
   }
-  return std::move(gruplar).values();
+  return gruplar;
 }
 
 }  // namespace morvel
