@@ -2,7 +2,12 @@
 #include "model/sayfa/yazici.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
 
+#include "base/hash.h"
 #include "base/number.h"
 #include "base/text.h"
 
@@ -17,13 +22,30 @@ constexpr std::size_t kSutunPayi = 2;
 constexpr std::size_t kEnDarSutun = 8;
 constexpr std::size_t kEnGenisSutun = 60;
 
+/// The lengths of a column's cells as the sheet shows them. A number is spelled once for each of its values: a long
+/// list repeats a few quantities and weights on every row, and a real is slow to spell.
+class Uzunluklar {
+ public:
+  std::size_t olc(const Cell& hucre) {
+    if (const std::string* metin = hucre.if_text()) return text::length(*metin);
+    if (!hucre.is_number()) return text::length(hucre.text_or_empty());
+    // 12 and 12.0 are spelled apart.
+    const std::uint64_t bitler = hucre.is_integer()
+                                     ? std::bit_cast<std::uint64_t>(std::get<std::int64_t>(hucre.value()))
+                                     : std::bit_cast<std::uint64_t>(std::get<double>(hucre.value()));
+    const auto [yer, yeni] = sayilar_.try_emplace({hucre.is_integer(), bitler});
+    if (yeni) yer->second = text::length(hucre.to_text());
+    return yer->second;
+  }
+
+ private:
+  std::unordered_map<std::pair<bool, std::uint64_t>, std::size_t, Hash> sayilar_;
+};
+
 double sutun_genisligi(const std::string& baslik, std::span<const Row> satirlar, std::size_t sutun) {
   std::size_t en_uzun = text::length(baslik);
-  for (const Row& satir : satirlar) {
-    const Cell& hucre = cell_at(satir, sutun);
-    const std::string* metin = hucre.if_text();
-    en_uzun = std::max(en_uzun, text::length(metin ? *metin : hucre.text_or_empty()));
-  }
+  Uzunluklar uzunluklar;
+  for (const Row& satir : satirlar) en_uzun = std::max(en_uzun, uzunluklar.olc(cell_at(satir, sutun)));
   return static_cast<double>(std::clamp(en_uzun + kSutunPayi, kEnDarSutun, kEnGenisSutun));
 }
 

@@ -1,6 +1,8 @@
 // The report sheet and its worksheet writer.
 #include "model/sayfa/sayfa.h"
 
+#include <bit>
+
 #include "model/sayfa/yazici.h"
 #include "support/common/expect.h"
 
@@ -35,6 +37,12 @@ TEST(Yazici, FitsColumnsToCharactersBetweenEightAndSixty) {
   EXPECT_EQ(yaprak.column_width(5), std::nullopt);
   EXPECT_EQ(yaprak.filter(), xlsx::range("A1:E3"));
   EXPECT_EQ(yaprak.frozen_panes(), address("A2"));
+
+  // Each number by its own spelling: a real and the integer of the same 64 bits, and two integers.
+  const auto& sayilar =
+      yaz(kitap, {"Sayılar", {"a", "b"}, {{1.0, 1}, {std::bit_cast<std::int64_t>(1.0), 123456789012}}});
+  EXPECT_EQ(sayilar.column_width(1), 21);  // "4607182418800017408"
+  EXPECT_EQ(sayilar.column_width(2), 14);
 }
 
 TEST(Yazici, FormatsAndHighlightsReachEmptyCellsButNotTheHeadings) {
