@@ -56,8 +56,10 @@ void is_emirlerini_yaz(const api::Api& is, const fs::path& dosya) {
 /// while the other documents are written, and report no progress of their own.
 fabtrack::Gorseller unite_gorselleri(const api::Api& is) {
   const cizim::Klasor klasor(is.cizim_klasoru());
+  const std::vector<const Kalem*> agac = is.bom.kalemler();
   OrderedMap<std::string, const Kalem*> kalemler;
-  for (const Kalem* kalem : is.bom.kalemler()) kalemler.try_emplace(kalem->objekt_id, kalem);
+  kalemler.reserve(agac.size());
+  for (const Kalem* kalem : agac) kalemler.try_emplace(kalem->objekt_id, kalem);
 
   std::vector<std::string> yabanci;  // The drawings that the drawing check found to name another part.
   for (const drawcheck::CizimKontrol& kontrol : is.sonuclar.cizimler) {
@@ -135,9 +137,14 @@ Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
     if (sayfa.ad != degisen.front().ad && rapor::metinleri_cevrilir(sayfa, is.dil)) degisen.push_back(sayfa);
   }
   rapor::metinleri_cevir(degisen, is.dil);
+  // The quotation and the work orders read what the report reads, and are written while a long list's report is.
+  // Should the report fail, its failure is the one told.
+  std::future<void> belgeler = std::async(std::launch::async, [&is, &taslak] {
+    teklifi_yaz(is, taslak / "teklif.html");
+    is_emirlerini_yaz(is, taslak / "is_emirleri.html");
+  });
   rapor::rapor_yaz(is.izlemeli_sayfalar(), taslak / "rapor.xlsx", degisen);
-  teklifi_yaz(is, taslak / "teklif.html");
-  is_emirlerini_yaz(is, taslak / "is_emirleri.html");
+  belgeler.get();
   ilerleme::bildir("Parça görselleri");
   kaynak_takibi.get();
   paket.get();
