@@ -8,6 +8,7 @@
 #include "base/number.h"
 #include "base/order.h"
 #include "base/os/files.h"
+#include "base/os/thread.h"
 #include "formats/xlsx/sheet_reader.h"
 
 namespace morvel::xlsx {
@@ -17,6 +18,9 @@ namespace {
 constexpr std::string_view kCompoundFileSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 constexpr std::size_t kMaxSheets = 2000;
 constexpr std::size_t kMaxTableCells = 10'000'000;
+/// Below this many cells a table is made on the calling thread.
+constexpr std::size_t kCellsPerRun = 1 << 16;
+constexpr std::size_t kMaxTableThreads = 6;
 
 const Relationship* of_kind(const std::vector<Relationship>& links, std::string_view kind) {
   return order::first_where(links, [&](const Relationship& link) { return link.kind == kind; });
@@ -204,20 +208,34 @@ int Sheet::last_column() const {
   return last;
 }
 
-// The cells are in order, so each row's width is the column of its last cell, and a row is filled in one run.
+// The cells are in order, so each row's width is the column of its last cell, and a row is filled in one run. A large
+// sheet's rows are filled side by side, in runs of whole rows.
 std::vector<Row> Sheet::table() const {
   std::size_t size = 0;
-  for (std::size_t i = 0; i < cells.size(); ++i)
-    if (i + 1 == cells.size() || cells[i + 1].at.row != cells[i].at.row) size += cells[i].at.column;
+  std::vector<std::size_t> runs{0};
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i + 1 < cells.size() && cells[i + 1].at.row == cells[i].at.row) continue;
+    size += cells[i].at.column;
+    if (i + 1 - runs.back() >= kCellsPerRun) runs.push_back(i + 1);
+  }
   if (size > kMaxTableCells) throw InvalidValue("Excel sayfası çok büyük: {}", name);
+  if (runs.back() != cells.size()) runs.push_back(cells.size());
 
   std::vector<Row> rows(last_row());
-  for (auto cell = cells.begin(); cell != cells.end();) {
-    const auto row_end =
-        std::ranges::find_if(cell, cells.end(), [&](const FilledCell& next) { return next.at.row != cell->at.row; });
-    Row& row = rows[cell->at.row - 1];
-    row.resize(std::prev(row_end)->at.column);
-    for (; cell != row_end; ++cell) row[cell->at.column - 1] = to_cell(cell->value);
+  const auto fill = [&](std::size_t run) {
+    const auto end = cells.begin() + static_cast<std::ptrdiff_t>(runs[run + 1]);
+    for (auto cell = cells.begin() + static_cast<std::ptrdiff_t>(runs[run]); cell != end;) {
+      const auto row_end = std::find_if(cell, end, [&](const FilledCell& next) { return next.at.row != cell->at.row; });
+      Row& row = rows[cell->at.row - 1];
+      row.resize(std::prev(row_end)->at.column);
+      for (; cell != row_end; ++cell) row[cell->at.column - 1] = to_cell(cell->value);
+    }
+  };
+  const std::size_t run_count = runs.size() - 1;
+  if (run_count == 1) {
+    fill(0);
+  } else if (run_count > 1) {
+    os::for_each_parallel(run_count, kMaxTableThreads, fill);
   }
   return rows;
 }

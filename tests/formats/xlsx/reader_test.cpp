@@ -117,6 +117,26 @@ TEST(Reader, HoldsOnlyCellsThatExistInTheirOrder) {
   EXPECT_THROW(sheet_of({wide}).table(), InvalidValue);
 }
 
+TEST(Reader, MakesTheTableOfALargeSheetRowByRow) {
+  // Enough cells for the rows to be filled in several runs, rows of one to seven cells, every fifth row left out.
+  Sheet sheet;
+  for (int row = 1; row <= 60'000; ++row) {
+    if (row % 5 == 0) continue;
+    for (int column = 1 + row % 3; column <= row % 7 + 1 + row % 3; ++column)
+      sheet.cells.push_back(
+          {{row, column}, column % 2 == 0 ? Value(row * 10 + column) : Value(fmt::format("t{}", row))});
+  }
+  ASSERT_GT(sheet.cells.size(), 150'000);
+  const std::vector<Row> table = sheet.table();
+  ASSERT_EQ(table.size(), sheet.last_row());
+  for (int number = 1; number <= sheet.last_row(); ++number) {
+    const auto cells = sheet.row(number);
+    Row expected(cells.empty() ? 0 : cells.back().at.column);
+    for (const FilledCell& cell : cells) expected[cell.at.column - 1] = to_cell(cell.value);
+    ASSERT_EQ(table[number - 1], expected) << number;
+  }
+}
+
 TEST(Reader, TellsWhatTheUserDoesNotSee) {
   const Sheet sheet = sheet_of({.rows = "<row><c r='B1'><v>1</v></c></row>",
                                 .columns = "<cols><col min='2' max='3' hidden='1'/><col min='4' max='4'/>"
