@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <future>
+#include <memory>
 
 #include "base/error.h"
 #include "base/file_stamp.h"
@@ -122,9 +125,10 @@ const Gorunum& Kitap::gorunumu() const {
   return gorunum;
 }
 
-const Kitap& Kitaplar::oku(const std::filesystem::path& yol) {
-  std::string anahtar = content_digest(yol);
-  if (const auto okunan = okunanlar_.find(anahtar); okunan != okunanlar_.end()) return *okunan->second;
+namespace {
+
+/// The visible sheets of a workbook, with what the user sees of them.
+std::unique_ptr<Kitap> kitap_yap(const std::filesystem::path& yol) {
   auto kitap = std::make_unique<Kitap>();
   for (const xlsx::Sheet& sayfa : gorunen_sayfalar(yol, &kitap->gorunum)) {
     std::optional<SayfaGorunumu> sayfa_gorunumu;
@@ -141,7 +145,30 @@ const Kitap& Kitaplar::oku(const std::filesystem::path& yol) {
     sayfa_gorunumu->gizli_sutunlar = std::move(gizli_sutunlar);
     kitap->gorunum.sayfalar.set(sayfa.name, std::move(*sayfa_gorunumu));
   }
-  return *okunanlar_.emplace(std::move(anahtar), std::move(kitap)).first->second;
+  return kitap;
+}
+
+}  // namespace
+
+const Kitap& Kitaplar::oku(const std::filesystem::path& yol) {
+  if (!okunanlar_.empty()) {
+    std::string anahtar = content_digest(yol);
+    if (const auto okunan = okunanlar_.find(anahtar); okunan != okunanlar_.end()) return *okunan->second;
+    return *okunanlar_.emplace(std::move(anahtar), kitap_yap(yol)).first->second;
+  }
+  // Nothing can be found before anything is read, so the first workbook is read while its bytes are digested. The
+  // digest's error comes first, as it did when it was asked first.
+  auto anahtar = std::async(std::launch::async, [&yol] { return content_digest(yol); });
+  std::unique_ptr<Kitap> kitap;
+  std::exception_ptr hata;
+  try {
+    kitap = kitap_yap(yol);
+  } catch (...) {
+    hata = std::current_exception();
+  }
+  std::string bulunan = anahtar.get();
+  if (hata) std::rethrow_exception(hata);
+  return *okunanlar_.emplace(std::move(bulunan), std::move(kitap)).first->second;
 }
 
 Satirlar satirlari_oku(const std::filesystem::path& yol) {
