@@ -85,15 +85,6 @@ std::string rgb(Colour colour) {
   return text;
 }
 
-/// What a date without a format of its own is shown by.
-enum class DateKind { kNone, kDay, kMoment };
-
-DateKind date_kind(const StoredValue& value) {
-  const auto* moment = std::get_if<std::unique_ptr<DateTime>>(&value);
-  if (moment == nullptr) return DateKind::kNone;
-  return **moment == DateTime{(*moment)->date} ? DateKind::kDay : DateKind::kMoment;
-}
-
 /// The cell formats of the workbook, numbered as its cells first use them; number 0 is the plain one.
 class CellFormats {
  public:
@@ -226,16 +217,11 @@ using SheetFormats = std::vector<std::array<int, 3>>;
 /// A date is a mere number unless its style has a format.
 SheetFormats formats_used(const SheetContent& content, CellFormats& formats) {
   SheetFormats used(content.styles.size(), {-1, -1, -1});
-  for (const auto& [row, cells] : content.rows) {
-    for (const StoredCell& cell : cells) {
-      const DateKind kind = date_kind(cell.value);
-      int& number = used[cell.style][static_cast<std::size_t>(kind)];
-      if (number >= 0) continue;
-      Style style = content.styles[cell.style];
-      if (kind != DateKind::kNone && !style.number_format)
-        style.number_format = kind == DateKind::kDay ? kDefaultDateFormat : kDefaultDateTimeFormat;
-      number = formats.number_of(style);
-    }
+  for (const auto& [id, kind] : content.formats_in_order()) {
+    Style style = content.styles[id];
+    if (kind != DateKind::kNone && !style.number_format)
+      style.number_format = kind == DateKind::kDay ? kDefaultDateFormat : kDefaultDateTimeFormat;
+    used[id][static_cast<std::size_t>(kind)] = formats.number_of(style);
   }
   return used;
 }

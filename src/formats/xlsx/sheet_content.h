@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -52,6 +53,48 @@ struct StoredCell {
   StoredValue value;
 };
 
+/// What a date without a number format of its own is shown by; other values are `kNone`.
+enum class DateKind : std::uint8_t { kNone, kDay, kMoment };
+inline constexpr std::size_t kDateKinds = 3;
+DateKind date_kind(const StoredValue& value);
+
+/// What decides the cell format that a cell is saved with.
+struct FormatKey {
+  StyleTable::Id style = 0;
+  DateKind kind = DateKind::kNone;
+  bool operator==(const FormatKey&) const = default;
+};
+
+inline FormatKey format_key(const StoredCell& cell) { return {cell.style, date_kind(cell.value)}; }
+
+/// The first cell, row by row, of each format key that the cells of a sheet hold, kept up as cells change: saving
+/// numbers the formats in this order, and a large sheet need not be gone over to find it. Where the first cell of a key
+/// changes to another and the next one is not near it, the order is lost and saving goes over the cells after all.
+class FormatUses {
+ public:
+  void add(FormatKey key, Address at);
+  /// Whether `at` was the first cell of `key` and others are left, so that the next one must be found or given up.
+  bool remove(FormatKey key, Address at);
+  void move_first(FormatKey key, Address at);
+  void lose(FormatKey key);
+  /// The keys of the cells by their first cell, or no value when that is no longer known.
+  std::optional<std::vector<FormatKey>> in_order() const;
+
+ private:
+  struct Use {
+    std::size_t cells = 0;
+    Address first;
+    bool lost = false;
+  };
+  static FormatKey key_of(std::size_t slot) {
+    return {static_cast<StyleTable::Id>(slot / kDateKinds), static_cast<DateKind>(slot % kDateKinds)};
+  }
+  Use& use(FormatKey key);
+
+  /// By style and kind.
+  std::vector<Use> uses_;
+};
+
 struct Comment {
   std::string text;
   std::string author;
@@ -84,16 +127,47 @@ struct SheetContent {
   std::map<Address, Comment> comments;
   std::vector<Picture> pictures;
   std::vector<ListValidation> validations;
+  FormatUses format_uses;
 
   /// Null where nothing was set or styled.
   const StoredCell* find(Address at) const;
-  /// Makes the cell when it is not there yet.
-  StoredCell& touch(Address at);
-  /// The same in a row already found; `column` is on the sheet.
-  StoredCell& touch(std::vector<StoredCell>& row, int column);
+  /// Calls `change` on the cell, made first when it is not there yet, and keeps `format_uses` up with it.
+  template <class Change>
+  void change(Address at, Change&& change) {
+    changed(at, touch(at), std::forward<Change>(change));
+  }
+  /// The same in a row already found; `at.column` is on the sheet.
+  template <class Change>
+  void change(std::vector<StoredCell>& row, Address at, Change&& change) {
+    changed(at, touch(row, at.column), std::forward<Change>(change));
+  }
+  /// The formats of the cells by their first cell, row by row.
+  std::vector<FormatKey> formats_in_order() const;
   /// Makes room in a row not yet begun for `count` cells, so that a row set at once takes no more memory than it holds.
   /// Gives that row where it was not begun yet.
   std::vector<StoredCell>* reserve(int row, std::size_t count);
+
+ private:
+  /// A cell and whether it was made for the change.
+  struct Touched {
+    StoredCell& cell;
+    bool made;
+  };
+  Touched touch(Address at);
+  Touched touch(std::vector<StoredCell>& row, int column);
+
+  template <class Change>
+  void changed(Address at, Touched touched, Change&& change) {
+    const FormatKey before = format_key(touched.cell);
+    change(touched.cell);
+    const FormatKey after = format_key(touched.cell);
+    if (touched.made) return format_uses.add(after, at);
+    if (after == before) return;
+    format_uses.add(after, at);
+    if (format_uses.remove(before, at)) find_next_use(before, at);
+  }
+  /// Looks for the next cell of `key` after `at` in its row and the next row, where it mostly is.
+  void find_next_use(FormatKey key, Address at);
 };
 
 }  // namespace morvel::xlsx

@@ -99,17 +99,17 @@ const StoredCell* SheetContent::find(Address at) const {
   return cell != row->second.end() && cell->column == at.column ? &*cell : nullptr;
 }
 
-StoredCell& SheetContent::touch(Address at) {
+SheetContent::Touched SheetContent::touch(Address at) {
   check(at);
   // The hint makes filling a sheet from the top down linear.
   return touch(rows.try_emplace(rows.empty() ? rows.end() : std::prev(rows.end()), at.row)->second, at.column);
 }
 
-StoredCell& SheetContent::touch(std::vector<StoredCell>& row, int column) {
+SheetContent::Touched SheetContent::touch(std::vector<StoredCell>& row, int column) {
   const auto cell = std::ranges::lower_bound(row, column, {}, &StoredCell::column);
-  if (cell != row.end() && cell->column == column) return *cell;
+  if (cell != row.end() && cell->column == column) return {*cell, false};
   last_column = std::max(last_column, column);
-  return *row.insert(cell, {.column = column});
+  return {*row.insert(cell, {.column = column}), true};
 }
 
 std::vector<StoredCell>* SheetContent::reserve(int row, std::size_t count) {
@@ -120,15 +120,91 @@ std::vector<StoredCell>* SheetContent::reserve(int row, std::size_t count) {
   return &cells;
 }
 
+// A sheet is mostly restyled a column or a row at a time, so the next cell of a format is seldom far.
+void SheetContent::find_next_use(FormatKey key, Address at) {
+  const auto row = rows.find(at.row);
+  const auto has_key = [key](const StoredCell& cell) { return format_key(cell) == key; };
+  const auto after = std::ranges::upper_bound(row->second, at.column, {}, &StoredCell::column);
+  if (const auto found = std::find_if(after, row->second.end(), has_key); found != row->second.end())
+    return format_uses.move_first(key, {at.row, found->column});
+  if (const auto next = std::next(row); next != rows.end()) {
+    if (const auto found = std::ranges::find_if(next->second, has_key); found != next->second.end())
+      return format_uses.move_first(key, {next->first, found->column});
+  }
+  format_uses.lose(key);
+}
+
+std::vector<FormatKey> SheetContent::formats_in_order() const {
+  if (auto known = format_uses.in_order()) return *std::move(known);
+  std::vector<FormatKey> keys;
+  std::vector<bool> seen;
+  for (const auto& [row, cells] : rows) {
+    for (const StoredCell& cell : cells) {
+      const FormatKey key = format_key(cell);
+      const std::size_t slot = key.style * kDateKinds + static_cast<std::size_t>(key.kind);
+      if (slot >= seen.size()) seen.resize(slot + 1);
+      if (seen[slot]) continue;
+      seen[slot] = true;
+      keys.push_back(key);
+    }
+  }
+  return keys;
+}
+
+DateKind date_kind(const StoredValue& value) {
+  const auto* moment = std::get_if<std::unique_ptr<DateTime>>(&value);
+  if (moment == nullptr) return DateKind::kNone;
+  return **moment == DateTime{(*moment)->date} ? DateKind::kDay : DateKind::kMoment;
+}
+
+FormatUses::Use& FormatUses::use(FormatKey key) {
+  const std::size_t slot = key.style * kDateKinds + static_cast<std::size_t>(key.kind);
+  if (slot >= uses_.size()) uses_.resize(slot + 1);
+  return uses_[slot];
+}
+
+void FormatUses::add(FormatKey key, Address at) {
+  Use& use = this->use(key);
+  if (use.cells++ == 0 || at < use.first) use.first = at;
+}
+
+bool FormatUses::remove(FormatKey key, Address at) {
+  Use& use = this->use(key);
+  if (--use.cells == 0) {
+    use.lost = false;
+    return false;
+  }
+  return use.first == at;
+}
+
+void FormatUses::move_first(FormatKey key, Address at) { use(key).first = at; }
+void FormatUses::lose(FormatKey key) { use(key).lost = true; }
+
+std::optional<std::vector<FormatKey>> FormatUses::in_order() const {
+  std::vector<std::pair<Address, FormatKey>> firsts;
+  for (std::size_t slot = 0; slot < uses_.size(); ++slot) {
+    const Use& use = uses_[slot];
+    if (use.cells == 0) continue;
+    if (use.lost) return std::nullopt;
+    firsts.emplace_back(use.first, key_of(slot));
+  }
+  // No two keys share a first cell.
+  std::ranges::sort(firsts, {}, &std::pair<Address, FormatKey>::first);
+  std::vector<FormatKey> keys;
+  for (const auto& [first, key] : firsts) keys.push_back(key);
+  return keys;
+}
+
 Worksheet::Worksheet(std::string name) : content_(new SheetContent{.name = std::move(name)}) {}
 Worksheet::~Worksheet() = default;
 
 const std::string& Worksheet::name() const { return content_->name; }
 
 void Worksheet::set(Address at, Value value, const Style& style) {
-  StoredCell& cell = content_->touch(at);
-  cell.value = to_stored(std::move(value));
-  cell.style = content_->styles.overlay(cell.style, style);
+  content_->change(at, [&](StoredCell& cell) {
+    cell.value = to_stored(std::move(value));
+    cell.style = content_->styles.overlay(cell.style, style);
+  });
 }
 
 // A row not yet begun takes its cells in order, all of one style.
@@ -141,8 +217,10 @@ void Worksheet::set_row(int row, std::span<const Cell> cells, const Style& style
     return;
   }
   const StyleTable::Id id = content_->styles.overlay(0, style);
-  for (const Cell& cell : cells)
-    fresh->push_back({.column = ++column, .style = id, .value = to_stored(to_value(cell))});
+  for (const Cell& cell : cells) {
+    const StoredCell& made = fresh->emplace_back(++column, id, to_stored(to_value(cell)));
+    content_->format_uses.add(format_key(made), {row, column});
+  }
   content_->last_column = std::max(content_->last_column, column);
 }
 
@@ -153,8 +231,7 @@ void Worksheet::set_row(int row, std::span<const std::string> texts, const Style
 }
 
 void Worksheet::restyle(Address at, const Style& style) {
-  StoredCell& cell = content_->touch(at);
-  cell.style = content_->styles.overlay(cell.style, style);
+  content_->change(at, [&](StoredCell& cell) { cell.style = content_->styles.overlay(cell.style, style); });
 }
 
 // Each row is found from the one above it, so that a column of a long sheet is restyled in linear time.
@@ -164,8 +241,8 @@ void Worksheet::restyle_range(const Range& range, const Style& style) {
   for (int number = range.first.row; number <= range.last.row; ++number, ++row) {
     if (row == content_->rows.end() || row->first != number) row = content_->rows.try_emplace(row, number);
     for (int column = range.first.column; column <= range.last.column; ++column) {
-      StoredCell& cell = content_->touch(row->second, column);
-      cell.style = content_->styles.overlay(cell.style, style);
+      content_->change(row->second, {number, column},
+                       [&](StoredCell& cell) { cell.style = content_->styles.overlay(cell.style, style); });
     }
   }
 }

@@ -1,5 +1,6 @@
 // Written workbooks, read back and looked into.
 #include <cmath>
+#include <random>
 #include <regex>
 
 #include "base/os/files.h"
@@ -248,6 +249,61 @@ TEST_F(Written, EitherWriterGivesTheSameSheets) {
   // An office suite drops the spaces around a text unless told to keep them.
   EXPECT_THAT(entry(plain, "xl/worksheets/sheet1.xml"), HasSubstr(R"(<t xml:space="preserve"> boşluklu </t>)"));
   EXPECT_EQ(cell_formats(entry(plain, "xl/styles.xml")), cell_formats(entry(library, "xl/styles.xml")));
+}
+
+// Cell formats are numbered by their first cell, row by row. A sheet changed cell by cell, row by row, range by range
+// and over again, in no order, numbers them as the same cells set once from the top down.
+TEST_F(Written, FormatsAreNumberedByTheirFirstCellHoweverTheSheetWasFilled) {
+  const std::vector<Style> styles{{},
+                                  {.fill = 0x123456},
+                                  {.number_format = "0.00"},
+                                  {.font = Font{.bold = true}},
+                                  {.fill = 0x654321, .number_format = "DD.MM.YYYY"}};
+  const std::vector<Value> values{Value(), "a", 1.5, DateTime{{2024, 5, 1}}, DateTime{{2024, 5, 1}, 8, 30, 0}};
+  const auto cell_formats = [this](const Workbook& book) {
+    book.save(file);
+    zip::Archive archive(os::read_file(file), 1 << 20);
+    const std::string xml = archive.read("xl/worksheets/sheet1.xml");
+    std::string formats = archive.read("xl/styles.xml");
+    const std::regex cell(R"(<c r="[A-Z]+[0-9]+"(?: s="[0-9]+")?)");
+    for (auto at = std::sregex_iterator(xml.begin(), xml.end(), cell); at != std::sregex_iterator(); ++at)
+      formats += at->str();
+    return formats;
+  };
+  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+    std::mt19937 random(seed);
+    const auto pick = [&random](int first, int last) { return std::uniform_int_distribution(first, last)(random); };
+    const auto any_style = [&] { return styles[pick(0, 4)]; };
+    const auto any_place = [&] { return Address{pick(1, 8), pick(1, 5)}; };
+    Workbook changed;
+    Worksheet& sheet = changed.add_sheet("Sayfa");
+    for (int change = pick(1, 30); change > 0; --change) {
+      switch (pick(0, 3)) {
+        case 0:
+          sheet.set(any_place(), values[pick(0, 4)], any_style());
+          break;
+        case 1:
+          sheet.set_row(pick(1, 8), Row(pick(1, 5), Cell(2.5)), any_style());
+          break;
+        case 2:
+          sheet.restyle(any_place(), any_style());
+          break;
+        default:
+          const Address corner = any_place();
+          sheet.restyle_range({corner, {corner.row + pick(0, 3), corner.column + pick(0, 3)}}, any_style());
+      }
+    }
+    Workbook in_order;
+    Worksheet& again = in_order.add_sheet("Sayfa");
+    for (int row = 1; row <= sheet.last_row(); ++row) {
+      for (int column = 1; column <= sheet.last_column(); ++column) {
+        const Value value = sheet.value({row, column});
+        if (!is_empty(value) || sheet.style({row, column}) != Style{})
+          again.set({row, column}, value, sheet.style({row, column}));
+      }
+    }
+    ASSERT_EQ(cell_formats(changed), cell_formats(in_order)) << "seed " << seed;
+  }
 }
 
 TEST_F(Written, RefusesWhatWouldGiveABrokenFile) {
