@@ -49,6 +49,8 @@ class Cell {
 
   /// For std::visit and std::get.
   const Value& value() const { return value_; }
+  /// Gives the value away and leaves none.
+  Value release() && { return std::exchange(value_, {}); }
   /// The text of a text cell, else nullptr.
   const std::string* if_text() const { return std::get_if<std::string>(&value_); }
   /// The value of an integer or real cell.

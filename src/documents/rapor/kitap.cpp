@@ -1,5 +1,7 @@
 // The report as a workbook: each sheet's main table, the tables below it, and the Gantt chart drawn in cells.
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 #include "base/os/thread.h"
 #include "documents/rapor/rapor.h"
@@ -18,15 +20,22 @@ constexpr xlsx::Colour CUBUK_KENARI = 0xD9DEE6;
 constexpr double GUN_PAYI = 1e-9;
 
 /// Writes a titled table one empty row below all that is there, and gives the row of its headings.
-/// A table without rows leaves no trace.
+/// A table without rows leaves no trace. Where the rows may be taken, their cells are left with no value.
+template <class Satir>
 std::optional<int> ek_tablo_yaz(xlsx::Worksheet& yaprak, const std::string& baslik,
-                                std::span<const std::string> basliklar, std::span<const Row> satirlar) {
+                                std::span<const std::string> basliklar, std::span<Satir> satirlar) {
   if (satirlar.empty()) return std::nullopt;
   const int baslik_satiri = yaprak.last_row() + 3;
   yaprak.set({baslik_satiri - 1, 1}, baslik, {.font = xlsx::Font{.bold = true}});
   yaprak.set_row(baslik_satiri, basliklar, {.font = sayfa::BASLIK_YAZI, .fill = sayfa::BASLIK_DOLGU});
   int satir_no = baslik_satiri;
-  for (const Row& satir : satirlar) yaprak.set_row(++satir_no, satir);
+  for (Satir& satir : satirlar) {
+    if constexpr (std::is_const_v<Satir>) {
+      yaprak.set_row(++satir_no, satir);
+    } else {
+      yaprak.set_row(++satir_no, std::move(satir));
+    }
+  }
   return baslik_satiri;
 }
 
@@ -56,13 +65,29 @@ void gantt_ciz(xlsx::Worksheet& yaprak, int baslik_satiri, int ilk_sutun, const 
   yaprak.set_frozen_panes(std::nullopt);
 }
 
-void sayfayi_yaz(xlsx::Worksheet& yaprak, const Sayfa& s) {
-  sayfa::yaz(yaprak, s);
-  const std::optional<int> baslik_satiri = ek_tablo_yaz(yaprak, s.ek_baslik, s.ek_basliklar, s.ek_satirlar);
+/// `S` is `const Sayfa` where the sheet is copied into the workbook and `Sayfa` where its rows are taken.
+template <class S>
+void sayfayi_yaz(xlsx::Worksheet& yaprak, S& s) {
+  using Satir = std::conditional_t<std::is_const_v<S>, const Row, Row>;
+  if constexpr (std::is_const_v<S>) {
+    sayfa::yaz(yaprak, s);
+  } else {
+    sayfa::tasiyarak_yaz(yaprak, s);
+  }
+  const std::optional<int> baslik_satiri =
+      ek_tablo_yaz(yaprak, s.ek_baslik, s.ek_basliklar, std::span<Satir>(s.ek_satirlar));
   if (baslik_satiri && s.gantt && !s.gantt->gunler.empty())
     gantt_ciz(yaprak, *baslik_satiri, static_cast<int>(s.ek_basliklar.size()) + 2, *s.gantt);
-  ek_tablo_yaz(yaprak, s.ek2_baslik, s.ek2_basliklar, s.ek2_satirlar);
-  for (const EkTablo& tablo : s.ekler) ek_tablo_yaz(yaprak, tablo.baslik, tablo.basliklar, tablo.satirlar);
+  ek_tablo_yaz(yaprak, s.ek2_baslik, s.ek2_basliklar, std::span<Satir>(s.ek2_satirlar));
+  for (auto& tablo : s.ekler) ek_tablo_yaz(yaprak, tablo.baslik, tablo.basliklar, std::span<Satir>(tablo.satirlar));
+}
+
+/// The rows of a sheet whose cells the workbook took.
+void satirlari_birak(Sayfa& s) {
+  std::vector<Row>().swap(s.satirlar);
+  std::vector<Row>().swap(s.ek_satirlar);
+  std::vector<Row>().swap(s.ek2_satirlar);
+  std::vector<EkTablo>().swap(s.ekler);
 }
 
 }  // namespace
@@ -80,6 +105,19 @@ std::filesystem::path rapor_yaz(std::span<const Sayfa> sayfalar, const std::file
   }
   os::for_each_parallel(yapraklar.size(), os::worker_count(),
                         [&](std::size_t i) { sayfayi_yaz(*yapraklar[i].first, *yapraklar[i].second); });
+  std::move(kitap).save(cikti);
+  return cikti;
+}
+
+// Each sheet's rows are let go by the thread that wrote them, while the workbook is still being filled.
+std::filesystem::path rapor_yaz(std::vector<Sayfa>&& sayfalar, const std::filesystem::path& cikti) {
+  xlsx::Workbook kitap;
+  std::vector<xlsx::Worksheet*> yapraklar;
+  for (const Sayfa& s : sayfalar) yapraklar.push_back(&kitap.add_sheet(s.ad));
+  os::for_each_parallel(yapraklar.size(), os::worker_count(), [&](std::size_t i) {
+    sayfayi_yaz(*yapraklar[i], sayfalar[i]);
+    satirlari_birak(sayfalar[i]);
+  });
   std::move(kitap).save(cikti);
   return cikti;
 }

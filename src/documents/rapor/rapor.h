@@ -70,6 +70,10 @@ bool metinleri_cevrilir(const Sayfa& sayfa, std::string_view dil);
 std::filesystem::path rapor_yaz(std::span<const Sayfa> sayfalar, const std::filesystem::path& cikti,
                                 std::span<const Sayfa> yerine = {});
 
+/// The same for sheets that are not needed after: the workbook takes their rows' cells, and each sheet's rows are let
+/// go once it is written. Their names and the rest stay.
+std::filesystem::path rapor_yaz(std::vector<Sayfa>&& sayfalar, const std::filesystem::path& cikti);
+
 /// Makes the report and saves it.
 std::filesystem::path rapor_yaz(Bom& bom, const profil::Profil& profil, const std::filesystem::path& cikti,
                                 const std::optional<std::filesystem::path>& cizim_klasoru,

@@ -17,6 +17,10 @@ Value to_value(const Cell& cell) {
   return std::visit([](const auto& plain) { return Value(plain); }, cell.value());
 }
 
+Value to_value(Cell&& cell) {
+  return std::visit([](auto&& plain) { return Value(std::move(plain)); }, std::move(cell).release());
+}
+
 Cell to_cell(const Value& value) { return std::visit(ToCell{}, value); }
 
 }  // namespace morvel::xlsx

@@ -28,6 +28,8 @@ using Value = std::variant<std::monostate, bool, std::int64_t, double, std::stri
 inline bool is_empty(const Value& value) { return std::holds_alternative<std::monostate>(value); }
 
 Value to_value(const Cell& cell);
+/// The same, taking a text without copying it.
+Value to_value(Cell&& cell);
 
 /// A date becomes the text "2024-05-01 08:30:00", a formula its text.
 Cell to_cell(const Value& value);

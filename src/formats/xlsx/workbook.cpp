@@ -208,20 +208,31 @@ void Worksheet::set(Address at, Value value, const Style& style) {
 }
 
 // A row not yet begun takes its cells in order, all of one style.
-void Worksheet::set_row(int row, std::span<const Cell> cells, const Style& style) {
-  if (!cells.empty()) check(Address{row, static_cast<int>(std::min<std::size_t>(cells.size(), kMaxColumn + 1))});
-  std::vector<StoredCell>* fresh = content_->reserve(row, cells.size());
-  int column = 0;
+template <class Take>
+void Worksheet::set_row(int row, std::size_t count, Take take, const Style& style) {
+  if (count > 0) check(Address{row, static_cast<int>(std::min<std::size_t>(count, kMaxColumn + 1))});
+  std::vector<StoredCell>* fresh = content_->reserve(row, count);
   if (fresh == nullptr) {
-    for (const Cell& cell : cells) set({row, ++column}, to_value(cell), style);
+    for (std::size_t i = 0; i < count; ++i) set({row, static_cast<int>(i) + 1}, take(i), style);
     return;
   }
   const StyleTable::Id id = content_->styles.overlay(0, style);
-  for (const Cell& cell : cells) {
-    const StoredCell& made = fresh->emplace_back(++column, id, to_stored(to_value(cell)));
+  int column = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const StoredCell& made = fresh->emplace_back(++column, id, to_stored(take(i)));
     content_->format_uses.add(format_key(made), {row, column});
   }
   content_->last_column = std::max(content_->last_column, column);
+}
+
+void Worksheet::set_row(int row, std::span<const Cell> cells, const Style& style) {
+  set_row(
+      row, cells.size(), [cells](std::size_t i) { return to_value(cells[i]); }, style);
+}
+
+void Worksheet::set_row(int row, Row&& cells, const Style& style) {
+  set_row(
+      row, cells.size(), [&cells](std::size_t i) { return to_value(std::move(cells[i])); }, style);
 }
 
 void Worksheet::set_row(int row, std::span<const std::string> texts, const Style& style) {

@@ -36,6 +36,8 @@ class Worksheet {
   void set(Address at, Value value, const Style& style = {});
   /// Sets `cells` into `row` from column 1 on.
   void set_row(int row, std::span<const Cell> cells, const Style& style = {});
+  /// The same, taking the values of `cells`, which are left none, so that their texts are not copied.
+  void set_row(int row, Row&& cells, const Style& style = {});
   void set_row(int row, std::span<const std::string> texts, const Style& style = {});
   /// Lays `style` over the style of a cell, or of every cell of a range, empty ones included.
   void restyle(Address at, const Style& style);
@@ -76,6 +78,9 @@ class Worksheet {
  private:
   friend class Workbook;
   explicit Worksheet(std::string name);
+  /// Sets `take(i)` for the cells i below `count` into `row` from column 1 on.
+  template <class Take>
+  void set_row(int row, std::size_t count, Take take, const Style& style);
 
   std::unique_ptr<SheetContent> content_;
 };

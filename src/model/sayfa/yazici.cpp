@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "base/hash.h"
 #include "base/number.h"
@@ -49,23 +51,44 @@ double sutun_genisligi(const std::string& baslik, std::span<const Row> satirlar,
   return static_cast<double>(std::clamp(en_uzun + kSutunPayi, kEnDarSutun, kEnGenisSutun));
 }
 
-xlsx::Worksheet& tabloyu_yaz(xlsx::Worksheet& yaprak, std::span<const std::string> basliklar,
-                             std::span<const Row> satirlar, const Bicimler& sayi_sutunlari) {
+/// `Satir` is `const Row` where the rows are copied into the sheet and `Row` where their cells are taken.
+template <class Satir>
+xlsx::Worksheet& tabloyu_yaz(xlsx::Worksheet& yaprak, std::span<const std::string> basliklar, std::span<Satir> satirlar,
+                             const Bicimler& sayi_sutunlari) {
+  // Measured before the cells may be taken.
+  std::vector<double> genislikler;
+  for (std::size_t sutun = 0; sutun < basliklar.size(); ++sutun)
+    genislikler.push_back(sutun_genisligi(basliklar[sutun], satirlar, sutun));
+
   yaprak.set_row(kBaslikSatiri, basliklar,
                  {.font = BASLIK_YAZI,
                   .fill = BASLIK_DOLGU,
                   .alignment = xlsx::Alignment{.vertical = xlsx::Vertical::kCentre, .wrap = true}});
   int son_satir = kBaslikSatiri;
-  for (const Row& satir : satirlar) yaprak.set_row(++son_satir, satir);
+  for (Satir& satir : satirlar) {
+    if constexpr (std::is_const_v<Satir>) {
+      yaprak.set_row(++son_satir, satir);
+    } else {
+      yaprak.set_row(++son_satir, std::move(satir));
+    }
+  }
 
   yaprak.set_frozen_panes(xlsx::Address{kIlkSatir, 1});
   yaprak.set_filter(yaprak.used_range());
-  for (std::size_t sutun = 0; sutun < basliklar.size(); ++sutun)
-    yaprak.set_column_width(static_cast<int>(sutun) + 1, sutun_genisligi(basliklar[sutun], satirlar, sutun));
+  for (std::size_t sutun = 0; sutun < genislikler.size(); ++sutun)
+    yaprak.set_column_width(static_cast<int>(sutun) + 1, genislikler[sutun]);
   if (!satirlar.empty()) {
     for (const auto& [sutun, bicim] : sayi_sutunlari)
       yaprak.restyle_range({{kIlkSatir, sutun}, {son_satir, sutun}}, {.number_format = bicim});
   }
+  return yaprak;
+}
+
+/// The highlighted rows and the filter, once the main table is there.
+xlsx::Worksheet& vurgula(xlsx::Worksheet& yaprak, const Sayfa& sayfa) {
+  for (const int sira : sayfa.vurgu)
+    yaprak.restyle_range({{kIlkSatir + sira, 1}, {kIlkSatir + sira, yaprak.last_column()}}, {.fill = VURGU_DOLGU});
+  if (!sayfa.filtre) yaprak.set_filter(std::nullopt);
   return yaprak;
 }
 
@@ -81,11 +104,13 @@ xlsx::Worksheet& yaz(xlsx::Workbook& kitap, std::string ad, std::span<const std:
 xlsx::Worksheet& yaz(xlsx::Workbook& kitap, const Sayfa& sayfa) { return yaz(kitap.add_sheet(sayfa.ad), sayfa); }
 
 xlsx::Worksheet& yaz(xlsx::Worksheet& yaprak, const Sayfa& sayfa) {
-  tabloyu_yaz(yaprak, sayfa.basliklar, sayfa.satirlar, sayfa.bicimler);
-  for (const int sira : sayfa.vurgu)
-    yaprak.restyle_range({{kIlkSatir + sira, 1}, {kIlkSatir + sira, yaprak.last_column()}}, {.fill = VURGU_DOLGU});
-  if (!sayfa.filtre) yaprak.set_filter(std::nullopt);
-  return yaprak;
+  tabloyu_yaz(yaprak, sayfa.basliklar, std::span<const Row>(sayfa.satirlar), sayfa.bicimler);
+  return vurgula(yaprak, sayfa);
+}
+
+xlsx::Worksheet& tasiyarak_yaz(xlsx::Worksheet& yaprak, Sayfa& sayfa) {
+  tabloyu_yaz(yaprak, sayfa.basliklar, std::span<Row>(sayfa.satirlar), sayfa.bicimler);
+  return vurgula(yaprak, sayfa);
 }
 
 }  // namespace morvel::sayfa

@@ -33,5 +33,8 @@ xlsx::Worksheet& yaz(xlsx::Workbook& kitap, std::string ad, std::span<const std:
 xlsx::Worksheet& yaz(xlsx::Workbook& kitap, const Sayfa& sayfa);
 /// The same into `yaprak`, a sheet added for it and still empty: the sheets of a workbook may be filled side by side.
 xlsx::Worksheet& yaz(xlsx::Worksheet& yaprak, const Sayfa& sayfa);
+/// The same, taking the cells of the main table's rows into the sheet, so that their texts are not held twice. The rows
+/// are left with cells of no value.
+xlsx::Worksheet& tasiyarak_yaz(xlsx::Worksheet& yaprak, Sayfa& sayfa);
 
 }  // namespace morvel::sayfa

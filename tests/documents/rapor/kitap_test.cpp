@@ -74,6 +74,22 @@ TEST_F(Kitap, ABarFillsTheDaysItReachesInto) {
   EXPECT_THAT(kayit, ContainsRegex(R"(<row r="4"[^>]* ht="40" customHeight="1")"));
 }
 
+// A report that is not needed after lets the workbook take its rows, and gives the same file as one that is kept.
+TEST_F(Kitap, SheetsWhoseRowsAreTakenAreWrittenAsSheetsThatAreKept) {
+  Sayfa tam = plan({{2025, 3, 7}, {2025, 3, 10}}, {{0, 0, 2, 1}, {1, 1, 2, 2}});
+  tam.satirlar = {{"uzun bir metin, kısa metinlerin sığmadığı", 1.5, 2}, {"b", std::nullopt, 3.25}};
+  tam.bicimler = {{2, "0.00"}};
+  tam.vurgu = {1};
+  tam.ek2_baslik = "Üçüncü";
+  tam.ek2_basliklar = {"A"};
+  tam.ek2_satirlar = {{"ek2"}};
+  tam.ekler = {{"Son", {"B"}, {{"dördüncü tablonun metni"}}}};
+  std::vector<Sayfa> sayfalar{tam, {.ad = "İkinci", .basliklar = {"Ad"}, .satirlar = {{"x"}}, .filtre = false}};
+
+  const std::string tutulan = os::read_file(rapor_yaz(sayfalar, dir / "tutulan.xlsx"));
+  EXPECT_EQ(os::read_file(rapor_yaz(std::move(sayfalar), dir / "alinan.xlsx")), tutulan);
+}
+
 TEST_F(Kitap, APlanLongerThanTheWorksheetIsCutAtItsLastColumn) {
   EXPECT_EQ(yaz(plan(std::vector<Date>(20'000), {{0, 0, 20'000, 1}})).last_column(), xlsx::kMaxColumn);
 }

@@ -62,6 +62,15 @@ TEST_F(Written, EveryKindOfValueComesBack) {
   for (int i = 0; i < std::ssize(values); ++i) EXPECT_EQ(again.value({i + 1, 1}), values[i]) << i;
 }
 
+TEST_F(Written, ARowWhoseCellsAreTakenComesBackAsACopiedOne) {
+  Row cells{"a text too long to be kept inside its string", std::nullopt, 2.5, true};
+  const Row copy = cells;
+  sheet.set_row(1, copy);
+  sheet.set_row(2, std::move(cells));
+  EXPECT_TRUE(std::ranges::all_of(cells, &Cell::is_none));
+  EXPECT_EQ(read_back().front().table(), (std::vector<Row>{copy, copy}));
+}
+
 TEST_F(Written, ASheetIsWrittenRowByRowWhateverOrderItsPartsWereSetIn) {
   sheet.set({6, 1}, "son");
   sheet.set_filter(Range{{1, 1}, {2, 2}});
