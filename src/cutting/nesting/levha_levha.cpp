@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <tuple>
 
 #include "base/order.h"
@@ -62,14 +63,18 @@ class Deneme {
 
   KesimPlani calistir(Parcalar kalan) const {
     KesimPlani plan;
+    std::vector<Gerek> gerekler;
+    for (const SekilParca* parca : kalan) gerekler.push_back(gerek(parca->kutu));
     while (!kalan.empty() && std::ssize(plan.levhalar) < ayar_.azami_levha) {
-      const auto* en_zor = order::first_max(kalan, [&](const SekilParca* parca) { return gerek(parca->kutu); });
-      if (auto aday = levha_sec((*en_zor)->kutu, kalan)) {
+      const auto en_zor = static_cast<std::size_t>(order::first_max(gerekler) - gerekler.data());
+      if (auto aday = levha_sec(kalan[en_zor]->kutu, kalan)) {
         plan.levhalar.push_back(std::move(aday->levha));
+        gerekler = kalanin_gerekleri(kalan, gerekler, aday->kalan);
         kalan = std::move(aday->kalan);
       } else {
-        plan.sigmayan.push_back((*en_zor)->kutu);
-        kalan.erase(kalan.begin() + (en_zor - kalan.data()));
+        plan.sigmayan.push_back(kalan[en_zor]->kutu);
+        kalan.erase(kalan.begin() + static_cast<std::ptrdiff_t>(en_zor));
+        gerekler.erase(gerekler.begin() + static_cast<std::ptrdiff_t>(en_zor));
       }
     }
     for (const SekilParca* parca : kalan) plan.sigmayan.push_back(parca->kutu);
@@ -81,14 +86,29 @@ class Deneme {
     Levha levha;
     Parcalar kalan;
   };
+  using Gerek = std::tuple<double, double, double>;
 
   /// How hard a part is to place: first by the smallest standard sheet that takes it.
-  std::tuple<double, double, double> gerek(const KutuParca& parca) const {
+  Gerek gerek(const KutuParca& parca) const {
     double levha_alani = kInfinity;
     for (const LevhaEbadi ebat : ebatlar_) {
       if (sigar(parca, ebat, ayar_)) levha_alani = std::min(levha_alani, ebat.en * ebat.boy);
     }
     return {levha_alani, parca.en * parca.boy, std::max(parca.en, parca.boy)};
+  }
+
+  /// How hard each piece of `yeni` is, taken from `onceki` where it stands there. A sheet takes pieces out of the
+  /// list without reordering it, so that the weights need not be worked out again for every sheet.
+  std::vector<Gerek> kalanin_gerekleri(const Parcalar& onceki, std::span<const Gerek> onceki_gerekler,
+                                       const Parcalar& yeni) const {
+    std::vector<Gerek> gerekler;
+    gerekler.reserve(yeni.size());
+    std::size_t sira = 0;
+    for (const SekilParca* parca : yeni) {
+      while (sira < onceki.size() && onceki[sira] != parca) ++sira;
+      gerekler.push_back(sira < onceki.size() ? onceki_gerekler[sira++] : gerek(parca->kutu));
+    }
+    return gerekler;
   }
 
   /// No value when the sheet stays empty.
