@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <future>
 #include <span>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "base/error.h"
 #include "base/text.h"
@@ -106,20 +108,22 @@ workorder::CizimHaritasi cizim_haritasi(const Girdi& g) {
 
 /// The labour is worked out both ways, and the one that the settings quote is the one that every sheet, the plan and
 /// the quotation state.
-void iscilik_hesapla(const Girdi& g, const Json& operasyon_ayari, Sonuclar& s) {
+Iscilik iscilik_hesapla(const Girdi& g, const Json& operasyon_ayari, const operasyon::OperasyonSonucu& operasyon) {
+  const maliyet::IsEmegi agirlikla = maliyet::agirlikla_emek(g.bom, g.secenekler.maliyet);
+  return {.kg_gun = agirlikla.toplam.tutar,
+          .operasyon = operasyon.toplam_tutar,
+          .operasyon_bazli = json::get(operasyon_ayari, "yontem") == "operasyon"};
+}
+
+/// The cost tables and the plan, by the labour that the settings quote.
+std::pair<maliyet::MaliyetTablolari, std::vector<gantt::Gorev>> maliyet_ve_plan(
+    const Girdi& g, const Json& operasyon_ayari, const operasyon::OperasyonSonucu& operasyon, const Iscilik& iscilik) {
   const maliyet::MaliyetParametreleri& mp = g.secenekler.maliyet;
-  const maliyet::IsEmegi agirlikla = maliyet::agirlikla_emek(g.bom, mp);
-  s.iscilik = {.kg_gun = agirlikla.toplam.tutar,
-               .operasyon = s.operasyon.toplam_tutar,
-               .operasyon_bazli = json::get(operasyon_ayari, "yontem") == "operasyon"};
-  if (s.iscilik.operasyon_bazli) {
-    const maliyet::IsEmegi emek = operasyon::is_emegi(g.bom, g.ha, s.operasyon, operasyon_ayari);
-    s.maliyet = maliyet::maliyet_hesapla(g.bom, mp, emek);
-    s.gorevler = gantt::gantt_planla(g.bom, mp, g.secenekler.gantt, &emek);
-  } else {
-    s.maliyet = maliyet::maliyet_hesapla(g.bom, mp);
-    s.gorevler = gantt::gantt_planla(g.bom, mp, g.secenekler.gantt);
+  if (iscilik.operasyon_bazli) {
+    const maliyet::IsEmegi emek = operasyon::is_emegi(g.bom, g.ha, operasyon, operasyon_ayari);
+    return {maliyet::maliyet_hesapla(g.bom, mp, emek), gantt::gantt_planla(g.bom, mp, g.secenekler.gantt, &emek)};
   }
+  return {maliyet::maliyet_hesapla(g.bom, mp), gantt::gantt_planla(g.bom, mp, g.secenekler.gantt)};
 }
 
 void teklifi_hesapla(const Girdi& g, std::span<const SatinalmaGrubu> satinalmalar, Sonuclar& s) {
@@ -150,9 +154,10 @@ Sonuclar hesapla(const Girdi& g) {
   s.cubuklar = barfit::barfit_hesapla(g.ha, secenekler.stok_cubuk);
   // The classes and quantities are settled: the purchase groups hold for the whole chain.
   const std::vector<SatinalmaGrubu> satinalmalar = satinalma_gruplari(g.bom);
-  // The purchase list, the weld log's rows and the work orders only read the item tree, which the steps between do
-  // not change but for adding warnings; a long list's are made beside those steps. Each is taken where it stands in the
-  // chain, so that a failure is still that of the first step to fail.
+  // The purchase list, the weld log's rows, the work orders and the costs only read the item tree, which the steps
+  // between do not change but for adding warnings; a long list's are made beside those steps. Each is taken where it
+  // stands in the chain, or before the failure of a later step, so that a failure is still that of the first step to
+  // fail.
   std::future<std::vector<satinalma::SatinalmaSatiri>> satinalma = std::async(
       std::launch::async, [&] { return satinalma::satinalma_listesi(g.bom, satinalmalar, secenekler.fiyatlar); });
   try {
@@ -172,14 +177,23 @@ Sonuclar hesapla(const Girdi& g) {
     std::future<std::vector<workorder::WorkorderSatiri>> is_emirleri = std::async(std::launch::async, [&] {
       return workorder::is_emirleri(g.bom, g.ha, s.operasyon, cizim_haritasi(g), s.levhalar.ayar);
     });
-    iscilik_hesapla(g, operasyon_ayari, s);
-    s.is_emirleri = is_emirleri.get();
+    s.iscilik = iscilik_hesapla(g, operasyon_ayari, s.operasyon);
+    // The costs and the plan read the tree too, and the quotation needs only the labour's sum.
+    std::future<std::pair<maliyet::MaliyetTablolari, std::vector<gantt::Gorev>>> maliyet =
+        std::async(std::launch::async, [&] { return maliyet_ve_plan(g, operasyon_ayari, s.operasyon, s.iscilik); });
+    try {
+      s.is_emirleri = is_emirleri.get();
 
-    ilerleme::bildir("Weld Log ve çizim kontrolü");
-    s.weld_log = weld_log.get();
-    s.cizimler = drawcheck::cizim_kontrol(g.bom, g.ha, g.profil, g.cizim_klasoru);
+      ilerleme::bildir("Weld Log ve çizim kontrolü");
+      s.weld_log = weld_log.get();
+      s.cizimler = drawcheck::cizim_kontrol(g.bom, g.ha, g.profil, g.cizim_klasoru);
 
-    teklifi_hesapla(g, satinalmalar, s);
+      teklifi_hesapla(g, satinalmalar, s);
+    } catch (...) {
+      maliyet.get();
+      throw;
+    }
+    std::tie(s.maliyet, s.gorevler) = maliyet.get();
   } catch (...) {
     satinalma.get();
     throw;
