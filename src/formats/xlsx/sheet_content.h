@@ -72,7 +72,8 @@ inline FormatKey format_key(const StoredCell& cell) { return {cell.style, date_k
 /// changes to another and the next one is not near it, the order is lost and saving goes over the cells after all.
 class FormatUses {
  public:
-  void add(FormatKey key, Address at);
+  /// `cells` cells of `key`, the first of them at `first`.
+  void add(FormatKey key, Address first, std::size_t cells = 1);
   /// Whether `at` was the first cell of `key` and others are left, so that the next one must be found or given up.
   bool remove(FormatKey key, Address at);
   void move_first(FormatKey key, Address at);

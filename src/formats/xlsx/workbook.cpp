@@ -163,9 +163,10 @@ FormatUses::Use& FormatUses::use(FormatKey key) {
   return uses_[slot];
 }
 
-void FormatUses::add(FormatKey key, Address at) {
+void FormatUses::add(FormatKey key, Address first, std::size_t cells) {
   Use& use = this->use(key);
-  if (use.cells++ == 0 || at < use.first) use.first = at;
+  if (use.cells == 0 || first < use.first) use.first = first;
+  use.cells += cells;
 }
 
 bool FormatUses::remove(FormatKey key, Address at) {
@@ -218,10 +219,9 @@ void Worksheet::set_row(int row, std::size_t count, Take take, const Style& styl
   }
   const StyleTable::Id id = content_->styles.overlay(0, style);
   int column = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const StoredCell& made = fresh->emplace_back(++column, id, to_stored(take(i)));
-    content_->format_uses.add(format_key(made), {row, column});
-  }
+  for (std::size_t i = 0; i < count; ++i) fresh->emplace_back(++column, id, to_stored(take(i)));
+  // A table cell holds no date, so the row is of one format.
+  if (count > 0) content_->format_uses.add({id, DateKind::kNone}, {row, 1}, count);
   content_->last_column = std::max(content_->last_column, column);
 }
 
