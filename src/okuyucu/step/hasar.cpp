@@ -299,7 +299,8 @@ void HasarKisimlari::kayitlari_denetle(std::size_t bas, std::size_t son, Toplayi
     // A point written plainly, with numbers that their digits keep within a double, holds nothing that the scan of
     // its parameters finds: no reference, no word, no number run into letters or beyond a double.
     if (!(sade.adet > 0 && sade.sonlu)) parametreleri_tara(tablo_, *varlik, toplayici);
-    if (!tablo_.bicime_uyuyor(*varlik)) {
+    // And its plain form is a name and one list, as its kind asks.
+    if (sade.adet == 0 && !tablo_.bicime_uyuyor(*varlik)) {
       toplayici.ekle(HasarTuru::bicimsiz, varlik->no,
                      fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", varlik->no, varlik->tip));
     }
@@ -322,6 +323,13 @@ void HasarKisimlari::yapiyi_denetle(YapiKismi kisim, Toplayici& toplayici) const
       break;
     case YapiKismi::adet:
       break;
+  }
+}
+
+void HasarKisimlari::bicimleri_bul(const std::atomic<bool>& dur) const {
+  for (const Varlik& varlik : tablo_) {
+    if (dur.load(std::memory_order_relaxed)) return;
+    if (!nokta_mi(varlik)) tablo_.bicime_uyuyor(varlik);
   }
 }
 

@@ -29,6 +29,7 @@ struct HasarTaramasi::Durum {
 
   /// Takes parts until none is left or the caller has ended the scan.
   void yardim_et() {
+    kisimlar.bicimleri_bul(kapandi);
     for (std::size_t i = sonraki++; i < kisimlar.size() && !kapandi.load(std::memory_order_relaxed); i = sonraki++) {
       const std::size_t kisim = kisimlar.alma_sirasi(i);
       try {
@@ -49,11 +50,7 @@ struct HasarTaramasi::Durum {
 
 HasarTaramasi::HasarTaramasi(std::shared_ptr<const VarlikTablosu> tablo, std::size_t azami)
     : durum_(std::make_shared<Durum>(std::move(tablo), azami)) {
-  const VarlikTablosu& okunan = *durum_->tablo;
-  if (okunan.size() < YARDIMLI_KAYIT) return;
-  // The forms of the records are worked out here, once for the table, by the caller, who reads its faces through them
-  // too: so the other thread never holds the caller up on their lock.
-  okunan.bicime_uyuyor(*okunan.begin());
+  if (durum_->tablo->size() < YARDIMLI_KAYIT) return;
   try {
     std::thread([durum = durum_] {
       os::name_this_thread("hasar taramasi");

@@ -274,6 +274,7 @@ VarlikTablosu::VarlikTablosu(std::string metin) : metin_(std::make_unique<std::s
   tekrarlari_birlestir();
   hasarlari_dizinle();
   dogrudan_dizinle();
+  bicimler_ = std::make_unique<std::atomic<std::uint8_t>[]>(varliklar_.size());
 }
 
 void VarlikTablosu::dogrudan_dizinle() {
@@ -334,17 +335,13 @@ const Varlik* VarlikTablosu::bul(VarlikNo no) const {
 }
 
 bool VarlikTablosu::bicime_uyuyor(const Varlik& varlik) const {
-  // Asked of nearly every record, so the flag is looked at without the lock once it is set.
-  Bicimler& bicimler = *bicimler_;
-  if (!bicimler.hazir.load(std::memory_order_acquire)) {
-    const std::scoped_lock kilitli(bicimler.kilit);
-    if (!bicimler.hazir.load(std::memory_order_relaxed)) {
-      bicimler.uyanlar.reserve(varliklar_.size());
-      for (const Varlik& v : varliklar_) bicimler.uyanlar.push_back(bicime_uyar(v));
-      bicimler.hazir.store(true, std::memory_order_release);
-    }
+  std::atomic<std::uint8_t>& bicim = bicimler_[static_cast<std::size_t>(&varlik - varliklar_.data())];
+  std::uint8_t bilinen = bicim.load(std::memory_order_relaxed);
+  if (bilinen == 0) {
+    bilinen = bicime_uyar(varlik) ? BICIME_UYAR : BICIME_UYMAZ;
+    bicim.store(bilinen, std::memory_order_relaxed);
   }
-  return bicimler.uyanlar[static_cast<std::size_t>(&varlik - varliklar_.data())];
+  return bilinen == BICIME_UYAR;
 }
 
 std::string_view VarlikTablosu::tip(VarlikNo no) const {

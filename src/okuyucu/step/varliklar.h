@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,8 +64,8 @@ class VarlikTablosu {
   const Hasar* hasar(VarlikNo no) const;
 
   /// Whether the parameters of one of the table's instances fit its kind (bicime_uyar in parametre.h). The faces reader
-  /// asks it of every record it reaches and the damage reading of every record, so it is worked out once for the whole
-  /// table, when it is first asked, by whichever thread asks.
+  /// asks it of every record it reaches and the damage reading of every record, so it is worked out once for each
+  /// record, by whichever thread asks first, and kept.
   bool bicime_uyuyor(const Varlik& varlik) const;
 
   /// Where the data section's records begin, in bytes of the text: what stands before is the header.
@@ -89,12 +88,11 @@ class VarlikTablosu {
   std::vector<std::uint32_t> dogrudan_;  // Positions by number, where the numbers are dense enough; else empty.
   std::vector<Hasar> hasarlar_;
   std::vector<std::uint32_t> hasar_dizini_;  // Positions in hasarlar_ of those with a number, by ascending number.
-  struct Bicimler {
-    std::atomic<bool> hazir = false;
-    std::mutex kilit;
-    std::vector<bool> uyanlar;  // By position in varliklar_.
-  };
-  std::unique_ptr<Bicimler> bicimler_ = std::make_unique<Bicimler>();  // On the heap, as a mutex does not move.
+  // By position in varliklar_: 0 where not yet worked out, else BICIME_UYAR or BICIME_UYMAZ. Two threads that ask of
+  // one record at once both work it out and write the same.
+  static constexpr std::uint8_t BICIME_UYAR = 1;
+  static constexpr std::uint8_t BICIME_UYMAZ = 2;
+  std::unique_ptr<std::atomic<std::uint8_t>[]> bicimler_;
 };
 
 /// The entity table of a STEP text.

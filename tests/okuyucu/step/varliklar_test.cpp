@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "okuyucu/step/parametre.h"
@@ -94,6 +95,27 @@ TEST(Varliklar, FindsNumbersInAnyOrder) {
   for (const VarlikNo yok : {0, 15, 31}) EXPECT_EQ(tablo.bul(yok), nullptr);
 }
 
+TEST(Varliklar, TellsTheFormOfEachRecordOfItsOwnWhoeverAsksFirst) {
+  const VarlikTablosu tablo =
+      varliklar("#1=EDGE_LOOP('',(#5));#2=EDGE_LOOP('');#3=VECTOR('',#2,1.);#4=VECTOR('',#2,(1.));#5=PRODUCT();");
+  const std::vector<bool> beklenen = {true, false, true, false, true};
+  const auto bicimler = [&](bool tersten) {
+    std::vector<bool> sonuc(tablo.size());
+    for (std::size_t i = 0; i < tablo.size(); ++i) {
+      const std::size_t sira = tersten ? tablo.size() - 1 - i : i;
+      sonuc[sira] = tablo.bicime_uyuyor(*(tablo.begin() + static_cast<std::ptrdiff_t>(sira)));
+    }
+    return sonuc;
+  };
+  // Asked first from the end, by two threads at once, and then again from the start.
+  std::vector<bool> ikincinin;
+  std::thread ikinci([&] { ikincinin = bicimler(true); });
+  EXPECT_EQ(bicimler(true), beklenen);
+  ikinci.join();
+  EXPECT_EQ(ikincinin, beklenen);
+  EXPECT_EQ(bicimler(false), beklenen);
+}
+
 using VarliklarOku = test::FreshData;
 
 TEST_F(VarliklarOku, SharesOneParseUntilTheFileChanges) {
@@ -178,6 +200,7 @@ TEST(Parametre, APlainPointTellsWhatTheGeneralScannersTell) {
     if (!sade) continue;
     std::array<std::string_view, 3> nitelik;
     ASSERT_EQ(nitelikleri_al(param, nitelik), 2U) << param;
+    EXPECT_TRUE(bicime_uyar({.no = 1, .tip = "CARTESIAN_POINT", .param = param})) << param;
     const std::vector<double> degerler = sayilar(nitelik[1]);
     ASSERT_EQ(degerler.size(), sade->adet) << param;
     EXPECT_EQ(sayilari_say(nitelik[1], 1e9).adet, sade->adet) << param;
