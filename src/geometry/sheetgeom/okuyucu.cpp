@@ -136,7 +136,9 @@ Vec3 Okuyucu::nokta(VarlikNo no) const {
   // Points are most of a file, so their attributes and numbers are read without lists of their own, and nearly all
   // of them, written plainly, in one walk.
   std::array<double, 3> koordinatlar{};
-  if (const std::optional<step::SadeNokta> sade = step::sade_nokta(okunan->param)) {
+  if (const std::optional<std::array<double, 3>> sade = v_.sade_nokta_degerleri(*okunan)) {
+    koordinatlar = *sade;
+  } else if (const std::optional<step::SadeNokta> sade = step::sade_nokta(okunan->param)) {
     for (std::size_t i = 0; i < sade->adet; ++i) koordinatlar[i] = step::sayi_degeri(sade->sayilar[i]);
   } else {
     std::array<std::string_view, 2> nitelikler;

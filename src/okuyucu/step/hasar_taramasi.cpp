@@ -29,7 +29,10 @@ struct HasarTaramasi::Durum {
 
   /// Takes parts until none is left or the caller has ended the scan.
   void yardim_et() {
-    kisimlar.bicimleri_bul(kapandi);
+    try {
+      kisimlar.okunacaklari_bul(kapandi);
+    } catch (...) {  // The caller works out for itself what is not ready.
+    }
     for (std::size_t i = sonraki++; i < kisimlar.size() && !kapandi.load(std::memory_order_relaxed); i = sonraki++) {
       const std::size_t kisim = kisimlar.alma_sirasi(i);
       try {

@@ -2,6 +2,7 @@
 // Parameters stay unparsed views into one buffer; parametre.h reads them on demand.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -63,10 +64,18 @@ class VarlikTablosu {
   /// The damage to the record with this number, or null. A record that holds a stray byte stays in the table.
   const Hasar* hasar(VarlikNo no) const;
 
+  VarlikTablosu(VarlikTablosu&&) noexcept;
+  VarlikTablosu& operator=(VarlikTablosu&&) noexcept;
+  ~VarlikTablosu();
+
   /// Whether the parameters of one of the table's instances fit its kind (bicime_uyar in parametre.h). The faces reader
   /// asks it of every record it reaches and the damage reading of every record, so it is worked out once for each
   /// record, by whichever thread asks first, and kept.
   bool bicime_uyuyor(const Varlik& varlik) const;
+  /// The coordinates of one of the table's instances written as a plain point (sade_nokta in parametre.h), as
+  /// sayi_degeri reads them and those it lacks 0; none where it is not written so or a number does not read. Kept as
+  /// bicime_uyuyor is, so that a thread beside the faces reader can read them first.
+  std::optional<std::array<double, 3>> sade_nokta_degerleri(const Varlik& varlik) const;
 
   /// Where the data section's records begin, in bytes of the text: what stands before is the header.
   std::size_t veri_basi() const { return veri_basi_; }
@@ -88,11 +97,8 @@ class VarlikTablosu {
   std::vector<std::uint32_t> dogrudan_;  // Positions by number, where the numbers are dense enough; else empty.
   std::vector<Hasar> hasarlar_;
   std::vector<std::uint32_t> hasar_dizini_;  // Positions in hasarlar_ of those with a number, by ascending number.
-  // By position in varliklar_: 0 where not yet worked out, else BICIME_UYAR or BICIME_UYMAZ. Two threads that ask of
-  // one record at once both work it out and write the same.
-  static constexpr std::uint8_t BICIME_UYAR = 1;
-  static constexpr std::uint8_t BICIME_UYMAZ = 2;
-  std::unique_ptr<std::atomic<std::uint8_t>[]> bicimler_;
+  struct Hatirlanan;
+  std::unique_ptr<Hatirlanan> hatirlanan_;  // What bicime_uyuyor and sade_nokta_degerleri worked out.
 };
 
 /// The entity table of a STEP text.

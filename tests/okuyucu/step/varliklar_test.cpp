@@ -95,25 +95,35 @@ TEST(Varliklar, FindsNumbersInAnyOrder) {
   for (const VarlikNo yok : {0, 15, 31}) EXPECT_EQ(tablo.bul(yok), nullptr);
 }
 
-TEST(Varliklar, TellsTheFormOfEachRecordOfItsOwnWhoeverAsksFirst) {
-  const VarlikTablosu tablo =
-      varliklar("#1=EDGE_LOOP('',(#5));#2=EDGE_LOOP('');#3=VECTOR('',#2,1.);#4=VECTOR('',#2,(1.));#5=PRODUCT();");
-  const std::vector<bool> beklenen = {true, false, true, false, true};
-  const auto bicimler = [&](bool tersten) {
-    std::vector<bool> sonuc(tablo.size());
+// What is kept of each record is its own: asked first from the end by two threads at once, and then from the start.
+TEST(Varliklar, TellsTheFormAndThePlainCoordinatesOfEachRecordOfItsOwnWhoeverAsksFirst) {
+  const VarlikTablosu tablo = varliklar(
+      "#1=EDGE_LOOP('',(#5));#2=EDGE_LOOP('');#3=VECTOR('',#2,1.);#4=VECTOR('',#2,(1.));#5=PRODUCT();"
+      "#6=CARTESIAN_POINT('',(1.5,-2.,3.E-2));#7=DIRECTION('',(0.,1.));#8=CARTESIAN_POINT('',(1.E999,0.,0.));"
+      "#9=CARTESIAN_POINT('',(1,2,3));");
+  using Koordinatlar = std::optional<std::array<double, 3>>;
+  const std::vector<bool> bicimler = {true, false, true, false, true, true, true, true, true};
+  const Koordinatlar yok;
+  const std::vector<Koordinatlar> noktalar = {
+      yok, yok, yok, yok, yok, std::array{1.5, -2.0, 0.03}, std::array{0.0, 1.0, 0.0}, yok, yok};
+  const auto sor = [&](bool tersten) {
+    std::pair<std::vector<bool>, std::vector<Koordinatlar>> sonuc{std::vector<bool>(tablo.size()),
+                                                                  std::vector<Koordinatlar>(tablo.size())};
     for (std::size_t i = 0; i < tablo.size(); ++i) {
       const std::size_t sira = tersten ? tablo.size() - 1 - i : i;
-      sonuc[sira] = tablo.bicime_uyuyor(*(tablo.begin() + static_cast<std::ptrdiff_t>(sira)));
+      const Varlik& varlik = *(tablo.begin() + static_cast<std::ptrdiff_t>(sira));
+      sonuc.first[sira] = tablo.bicime_uyuyor(varlik);
+      sonuc.second[sira] = tablo.sade_nokta_degerleri(varlik);
     }
     return sonuc;
   };
-  // Asked first from the end, by two threads at once, and then again from the start.
-  std::vector<bool> ikincinin;
-  std::thread ikinci([&] { ikincinin = bicimler(true); });
-  EXPECT_EQ(bicimler(true), beklenen);
+  const auto beklenen = std::pair(bicimler, noktalar);
+  decltype(sor(true)) ikincinin;
+  std::thread ikinci([&] { ikincinin = sor(true); });
+  EXPECT_EQ(sor(true), beklenen);
   ikinci.join();
   EXPECT_EQ(ikincinin, beklenen);
-  EXPECT_EQ(bicimler(false), beklenen);
+  EXPECT_EQ(sor(false), beklenen);
 }
 
 using VarliklarOku = test::FreshData;
