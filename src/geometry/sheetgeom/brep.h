@@ -128,6 +128,8 @@ class Okuyucu {
  private:
   /// The reference, or throws for an entity that has none.
   VarlikNo dolu(VarlikNo no, std::optional<VarlikNo> ref) const;
+  /// The first reference of an entity, or its last where `son`; none where it has none.
+  std::optional<VarlikNo> uctaki_ref(VarlikNo no, bool son) const;
   /// Notes a record whose parameters do not fit its kind (step::bicime_uyar).
   void bicimi_denetle(const step::Varlik& varlik) const;
 

@@ -85,10 +85,22 @@ std::string_view Okuyucu::param(VarlikNo no) const {
   return bulunan ? bulunan->param : std::string_view{};
 }
 
-std::vector<VarlikNo> Okuyucu::refs(VarlikNo no) const { return step::refler(param(no)); }
+// The references of most records are found by the thread beside the reader before it reaches them.
+
+std::vector<VarlikNo> Okuyucu::refs(VarlikNo no) const {
+  const step::Varlik* bulunan = varlik(no);
+  if (!bulunan) return {};
+  if (const auto hazir = v_.bulunan_refler(*bulunan)) return {hazir->begin(), hazir->end()};
+  return step::refler(bulunan->param);
+}
 
 std::size_t Okuyucu::ilk_refler(VarlikNo no, std::span<VarlikNo> hedef) const {
-  return step::refleri_al(param(no), hedef);
+  const step::Varlik* bulunan = varlik(no);
+  if (!bulunan) return 0;
+  const auto hazir = v_.bulunan_refler(*bulunan);
+  if (!hazir) return step::refleri_al(bulunan->param, hedef);
+  std::copy_n(hazir->begin(), std::min(hazir->size(), hedef.size()), hedef.begin());
+  return hazir->size();
 }
 
 std::vector<VarlikNo> Okuyucu::refs(VarlikNo no, std::string_view istenen_tip) const {
@@ -102,9 +114,19 @@ VarlikNo Okuyucu::dolu(VarlikNo no, std::optional<VarlikNo> ref) const {
   return *ref;
 }
 
-VarlikNo Okuyucu::ilk_ref(VarlikNo no) const { return dolu(no, step::ilk_ref(param(no))); }
+std::optional<VarlikNo> Okuyucu::uctaki_ref(VarlikNo no, bool son) const {
+  const step::Varlik* bulunan = varlik(no);
+  if (!bulunan) return std::nullopt;
+  if (const auto hazir = v_.bulunan_refler(*bulunan)) {
+    if (hazir->empty()) return std::nullopt;
+    return son ? hazir->back() : hazir->front();
+  }
+  return son ? step::son_ref(bulunan->param) : step::ilk_ref(bulunan->param);
+}
 
-VarlikNo Okuyucu::son_ref(VarlikNo no) const { return dolu(no, step::son_ref(param(no))); }
+VarlikNo Okuyucu::ilk_ref(VarlikNo no) const { return dolu(no, uctaki_ref(no, false)); }
+
+VarlikNo Okuyucu::son_ref(VarlikNo no) const { return dolu(no, uctaki_ref(no, true)); }
 
 bool Okuyucu::ters(VarlikNo no) const {
   // The sense is the last attribute wherever it is asked for, and holds no comma.
@@ -181,7 +203,7 @@ Cerceve Okuyucu::eksen(VarlikNo no) const {
 }
 
 Vec3 Okuyucu::tepe(VarlikNo no) const {
-  const std::optional<VarlikNo> ref = step::ilk_ref(param(no));
+  const std::optional<VarlikNo> ref = uctaki_ref(no, false);
   if (!ref) {
     if (v_.bul(no)) hasar(fmt::format("#{} köşesinin noktası yok", no));
     return {};

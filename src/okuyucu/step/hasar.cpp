@@ -326,17 +326,6 @@ void HasarKisimlari::yapiyi_denetle(YapiKismi kisim, Toplayici& toplayici) const
   }
 }
 
-void HasarKisimlari::okunacaklari_bul(const std::atomic<bool>& dur) const {
-  for (const Varlik& varlik : tablo_) {
-    if (dur.load(std::memory_order_relaxed)) return;
-    if (nokta_mi(varlik)) {
-      tablo_.sade_nokta_degerleri(varlik);
-    } else {
-      tablo_.bicime_uyuyor(varlik);
-    }
-  }
-}
-
 Hasarlar HasarKisimlari::birlestir(std::vector<Hasarlar> kisimlar) const {
   Toplayici toplayici(azami_);
   for (Hasarlar& kisim : kisimlar) toplayici.ekle(std::move(kisim));

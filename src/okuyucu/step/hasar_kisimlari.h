@@ -82,10 +82,6 @@ class HasarKisimlari {
   std::size_t alma_sirasi(std::size_t alinan) const;
   /// The damage of all the parts, given in their order.
   Hasarlar birlestir(std::vector<Hasarlar> kisimlar) const;
-  /// Works out what the reader of a solid's faces asks of the records, in file order, until `dur` is set: the form of
-  /// each, and the coordinates of each point written plainly. A thread beside it that begins here finds it most of them
-  /// ready.
-  void okunacaklari_bul(const std::atomic<bool>& dur) const;
 
  private:
   enum class YapiKismi { sekilsiz, kabuklar, yerlesimler, adet };

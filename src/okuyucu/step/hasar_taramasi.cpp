@@ -30,7 +30,7 @@ struct HasarTaramasi::Durum {
   /// Takes parts until none is left or the caller has ended the scan.
   void yardim_et() {
     try {
-      kisimlar.okunacaklari_bul(kapandi);
+      tablo->okunacaklari_bul(kapandi);
     } catch (...) {  // The caller works out for itself what is not ready.
     }
     for (std::size_t i = sonraki++; i < kisimlar.size() && !kapandi.load(std::memory_order_relaxed); i = sonraki++) {

@@ -17,8 +17,8 @@
 
 #include "base/cache.h"
 #include "base/encoding.h"
-#include "base/error.h"
 #include "base/file_stamp.h"
+#include "okuyucu/step/hatirlanan.h"
 #include "okuyucu/step/parametre.h"
 #include "okuyucu/step/tarama.h"
 
@@ -59,9 +59,11 @@ constexpr bool denetim_karakteri(char c) {
 /// hold.
 constexpr bool kuskulu(char c) { return denetim_karakteri(c) || static_cast<unsigned char>(c) >= 0x7F; }
 
-/// What one look at every byte tells: how many instances there may be, and where the doubtful bytes are.
+/// What one look at every byte tells: how many instances there may be, how many references at most (a reference, as
+/// a record's own number, begins with "#"), and where the doubtful bytes are.
 struct OnBakis {
   std::size_t esittirler = 0;
+  std::size_t diyezler = 0;
   std::vector<std::size_t> kuskulu;
 };
 
@@ -82,14 +84,18 @@ OnBakis on_bakis(std::string_view metin) {
     if (bas + BLOK <= metin.size()) {
       unsigned char var = 0;
       unsigned char esittir = 0;
+      unsigned char diyez = 0;
       for (std::size_t i = 0; i < BLOK; ++i) {
         var |= kuskulu_mu(baytlar[bas + i]);
         esittir += static_cast<unsigned char>(baytlar[bas + i] == '=');
+        diyez += static_cast<unsigned char>(baytlar[bas + i] == '#');
       }
       sonuc.esittirler += esittir;
+      sonuc.diyezler += diyez;
       if (var == 0) continue;
     } else {
       sonuc.esittirler += std::ranges::count(metin.substr(bas), '=');
+      sonuc.diyezler += std::ranges::count(metin.substr(bas), '#');
     }
     for (std::size_t i = bas; i < std::min(bas + BLOK, metin.size()); ++i) {
       if (kuskulu(metin[i])) sonuc.kuskulu.push_back(i);
@@ -275,7 +281,7 @@ VarlikTablosu::VarlikTablosu(std::string metin) : metin_(std::make_unique<std::s
   tekrarlari_birlestir();
   hasarlari_dizinle();
   dogrudan_dizinle();
-  hatirlanan_ = std::make_unique<Hatirlanan>(varliklar_.size());
+  hatirlanan_ = std::make_unique<Hatirlanan>(varliklar_.size(), bakis.diyezler);
 }
 
 void VarlikTablosu::dogrudan_dizinle() {
@@ -333,85 +339,6 @@ const Varlik* VarlikTablosu::bul(VarlikNo no) const {
   }
   const auto yer = std::ranges::lower_bound(dizin_, no, {}, [this](std::uint32_t i) { return varliklar_[i].no; });
   return yer != dizin_.end() && varliklar_[*yer].no == no ? &varliklar_[*yer] : nullptr;
-}
-
-/// What the readers of a table asked of its records, by their position in it. A form is 0 where not yet worked out;
-/// two threads that ask of one record at once both work it out and write the same. The coordinates of a point are
-/// written by the thread that first claims its place, and read by another once they are marked written; one that finds
-/// the place claimed works them out for itself.
-struct VarlikTablosu::Hatirlanan {
-  static constexpr std::uint8_t UYAR = 1;
-  static constexpr std::uint8_t UYMAZ = 2;
-  enum Nokta : std::uint8_t { bilinmiyor, yaziliyor, yazildi, sade_degil };
-
-  explicit Hatirlanan(std::size_t adet)
-      : boy(adet),
-        bicimler(std::make_unique<std::atomic<std::uint8_t>[]>(adet)),
-        noktalar(std::make_unique<std::atomic<Nokta>[]>(adet)) {}
-  Hatirlanan(const Hatirlanan&) = delete;
-  Hatirlanan& operator=(const Hatirlanan&) = delete;
-  ~Hatirlanan() { delete[] degerler.load(std::memory_order_relaxed); }
-
-  /// The coordinates are made room for when the first point is written, as most readers of a table read none.
-  std::array<double, 3>* degerler_yeri() {
-    std::array<double, 3>* yer = degerler.load(std::memory_order_acquire);
-    if (yer) return yer;
-    auto* yeni = new std::array<double, 3>[boy];
-    if (degerler.compare_exchange_strong(yer, yeni, std::memory_order_acq_rel)) return yeni;
-    delete[] yeni;
-    return yer;
-  }
-
-  std::size_t boy;
-  std::unique_ptr<std::atomic<std::uint8_t>[]> bicimler;
-  std::unique_ptr<std::atomic<Nokta>[]> noktalar;
-  std::atomic<std::array<double, 3>*> degerler = nullptr;
-};
-
-VarlikTablosu::VarlikTablosu(VarlikTablosu&&) noexcept = default;
-VarlikTablosu& VarlikTablosu::operator=(VarlikTablosu&&) noexcept = default;
-VarlikTablosu::~VarlikTablosu() = default;
-
-bool VarlikTablosu::bicime_uyuyor(const Varlik& varlik) const {
-  std::atomic<std::uint8_t>& bicim = hatirlanan_->bicimler[static_cast<std::size_t>(&varlik - varliklar_.data())];
-  std::uint8_t bilinen = bicim.load(std::memory_order_relaxed);
-  if (bilinen == 0) {
-    bilinen = bicime_uyar(varlik) ? Hatirlanan::UYAR : Hatirlanan::UYMAZ;
-    bicim.store(bilinen, std::memory_order_relaxed);
-  }
-  return bilinen == Hatirlanan::UYAR;
-}
-
-namespace {
-
-std::optional<std::array<double, 3>> sade_degerler(std::string_view param) {
-  const std::optional<SadeNokta> sade = sade_nokta(param);
-  if (!sade) return std::nullopt;
-  std::array<double, 3> degerler{};
-  try {
-    for (std::size_t i = 0; i < sade->adet; ++i) degerler[i] = sayi_degeri(sade->sayilar[i]);
-  } catch (const Error&) {  // The reader that reads it in full meets what went wrong.
-    return std::nullopt;
-  }
-  return degerler;
-}
-
-}  // namespace
-
-std::optional<std::array<double, 3>> VarlikTablosu::sade_nokta_degerleri(const Varlik& varlik) const {
-  Hatirlanan& hatirlanan = *hatirlanan_;
-  const auto sira = static_cast<std::size_t>(&varlik - varliklar_.data());
-  std::atomic<Hatirlanan::Nokta>& durum = hatirlanan.noktalar[sira];
-  Hatirlanan::Nokta bilinen = durum.load(std::memory_order_acquire);
-  if (bilinen == Hatirlanan::yazildi) return hatirlanan.degerler.load(std::memory_order_acquire)[sira];
-  if (bilinen == Hatirlanan::sade_degil) return std::nullopt;
-  std::optional<std::array<double, 3>> degerler = sade_degerler(varlik.param);
-  if (bilinen == Hatirlanan::bilinmiyor &&
-      durum.compare_exchange_strong(bilinen, Hatirlanan::yaziliyor, std::memory_order_acquire)) {
-    if (degerler) hatirlanan.degerler_yeri()[sira] = *degerler;
-    durum.store(degerler ? Hatirlanan::yazildi : Hatirlanan::sade_degil, std::memory_order_release);
-  }
-  return degerler;
 }
 
 std::string_view VarlikTablosu::tip(VarlikNo no) const {

@@ -76,6 +76,13 @@ class VarlikTablosu {
   /// sayi_degeri reads them and those it lacks 0; none where it is not written so or a number does not read. Kept as
   /// bicime_uyuyor is, so that a thread beside the faces reader can read them first.
   std::optional<std::array<double, 3>> sade_nokta_degerleri(const Varlik& varlik) const;
+  /// The references of one of the table's instances (refler in parametre.h), where okunacaklari_bul has found them
+  /// already; none where it has not yet.
+  std::optional<std::span<const VarlikNo>> bulunan_refler(const Varlik& varlik) const;
+  /// Works out what the readers of a solid's faces ask of the records, in file order, until `dur` is set: the
+  /// references, the form and, of a point written plainly, the coordinates of each. A thread beside a reader that
+  /// begins here finds it most of them ready. Once for a table: a second call returns at once.
+  void okunacaklari_bul(const std::atomic<bool>& dur) const;
 
   /// Where the data section's records begin, in bytes of the text: what stands before is the header.
   std::size_t veri_basi() const { return veri_basi_; }

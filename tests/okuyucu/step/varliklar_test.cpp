@@ -2,6 +2,7 @@
 #include "okuyucu/step/varliklar.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <thread>
@@ -95,35 +96,57 @@ TEST(Varliklar, FindsNumbersInAnyOrder) {
   for (const VarlikNo yok : {0, 15, 31}) EXPECT_EQ(tablo.bul(yok), nullptr);
 }
 
-// What is kept of each record is its own: asked first from the end by two threads at once, and then from the start.
-TEST(Varliklar, TellsTheFormAndThePlainCoordinatesOfEachRecordOfItsOwnWhoeverAsksFirst) {
-  const VarlikTablosu tablo = varliklar(
-      "#1=EDGE_LOOP('',(#5));#2=EDGE_LOOP('');#3=VECTOR('',#2,1.);#4=VECTOR('',#2,(1.));#5=PRODUCT();"
-      "#6=CARTESIAN_POINT('',(1.5,-2.,3.E-2));#7=DIRECTION('',(0.,1.));#8=CARTESIAN_POINT('',(1.E999,0.,0.));"
-      "#9=CARTESIAN_POINT('',(1,2,3));");
+// What is kept of each record is its own: asked first from the end by two threads at once, while one of them finds
+// the references, and then from the start.
+TEST(Varliklar, TellsTheFormCoordinatesAndReferencesOfEachRecordOfItsOwnWhoeverAsksFirst) {
   using Koordinatlar = std::optional<std::array<double, 3>>;
-  const std::vector<bool> bicimler = {true, false, true, false, true, true, true, true, true};
-  const Koordinatlar yok;
-  const std::vector<Koordinatlar> noktalar = {
-      yok, yok, yok, yok, yok, std::array{1.5, -2.0, 0.03}, std::array{0.0, 1.0, 0.0}, yok, yok};
+  struct Kayit {
+    std::string_view metin;
+    bool bicim;
+    Koordinatlar koordinatlar;
+    std::vector<VarlikNo> refler;
+  };
+  const Kayit kayitlar[] = {
+      {"#1=EDGE_LOOP('',(#5));", true, {}, {5}},
+      {"#2=EDGE_LOOP('');", false, {}, {}},
+      {"#3=VECTOR('',#2,1.);", true, {}, {2}},
+      {"#4=VECTOR('',#2,(1.));", false, {}, {2}},
+      {"#5=PRODUCT('#9',#6,#6);", true, {}, {6, 6}},
+      {"#6=CARTESIAN_POINT('',(1.5,-2.,3.E-2));", true, std::array{1.5, -2.0, 0.03}, {}},
+      {"#7=DIRECTION('',(0.,1.));", true, std::array{0.0, 1.0, 0.0}, {}},
+      {"#8=CARTESIAN_POINT('',(1.E999,0.,0.));", true, {}, {}},
+      {"#9=CARTESIAN_POINT('',(1.,2.),#6);", false, {}, {6}},
+  };
+  std::string metin;
+  for (const Kayit& kayit : kayitlar) metin += kayit.metin;
+  const VarlikTablosu tablo = varliklar(metin);
+  ASSERT_EQ(tablo.size(), std::size(kayitlar));
   const auto sor = [&](bool tersten) {
-    std::pair<std::vector<bool>, std::vector<Koordinatlar>> sonuc{std::vector<bool>(tablo.size()),
-                                                                  std::vector<Koordinatlar>(tablo.size())};
     for (std::size_t i = 0; i < tablo.size(); ++i) {
       const std::size_t sira = tersten ? tablo.size() - 1 - i : i;
       const Varlik& varlik = *(tablo.begin() + static_cast<std::ptrdiff_t>(sira));
-      sonuc.first[sira] = tablo.bicime_uyuyor(varlik);
-      sonuc.second[sira] = tablo.sade_nokta_degerleri(varlik);
+      EXPECT_EQ(tablo.bicime_uyuyor(varlik), kayitlar[sira].bicim) << sira;
+      EXPECT_EQ(tablo.sade_nokta_degerleri(varlik), kayitlar[sira].koordinatlar) << sira;
+      if (const auto refler = tablo.bulunan_refler(varlik)) {
+        EXPECT_EQ(std::vector(refler->begin(), refler->end()), kayitlar[sira].refler) << sira;
+      }
     }
-    return sonuc;
   };
-  const auto beklenen = std::pair(bicimler, noktalar);
-  decltype(sor(true)) ikincinin;
-  std::thread ikinci([&] { ikincinin = sor(true); });
-  EXPECT_EQ(sor(true), beklenen);
+  EXPECT_EQ(tablo.bulunan_refler(*tablo.begin()), std::nullopt);
+  std::atomic<bool> dur = false;
+  std::thread ikinci([&] {
+    tablo.okunacaklari_bul(dur);
+    sor(true);
+  });
+  sor(true);
   ikinci.join();
-  EXPECT_EQ(ikincinin, beklenen);
-  EXPECT_EQ(sor(false), beklenen);
+  for (const Varlik& varlik : tablo) EXPECT_TRUE(tablo.bulunan_refler(varlik).has_value()) << varlik.no;
+  sor(false);
+
+  const VarlikTablosu durdurulan = varliklar(metin);
+  dur = true;
+  durdurulan.okunacaklari_bul(dur);
+  EXPECT_EQ(durdurulan.bulunan_refler(*durdurulan.begin()), std::nullopt);
 }
 
 using VarliklarOku = test::FreshData;

@@ -1,0 +1,106 @@
+// What the readers of an entity table ask of its records, worked out once for each record and kept.
+#include "okuyucu/step/hatirlanan.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <span>
+
+#include "base/error.h"
+#include "okuyucu/step/parametre.h"
+
+namespace morvel::step {
+
+std::array<double, 3>* VarlikTablosu::Hatirlanan::degerler_yeri() {
+  std::array<double, 3>* yer = degerler.load(std::memory_order_acquire);
+  if (yer) return yer;
+  auto* yeni = new std::array<double, 3>[boy];
+  if (degerler.compare_exchange_strong(yer, yeni, std::memory_order_acq_rel)) return yeni;
+  delete[] yeni;
+  return yer;
+}
+
+VarlikTablosu::VarlikTablosu(VarlikTablosu&&) noexcept = default;
+VarlikTablosu& VarlikTablosu::operator=(VarlikTablosu&&) noexcept = default;
+VarlikTablosu::~VarlikTablosu() = default;
+
+bool VarlikTablosu::bicime_uyuyor(const Varlik& varlik) const {
+  std::atomic<std::uint8_t>& bicim = hatirlanan_->bicimler[static_cast<std::size_t>(&varlik - varliklar_.data())];
+  std::uint8_t bilinen = bicim.load(std::memory_order_relaxed);
+  if (bilinen == 0) {
+    bilinen = bicime_uyar(varlik) ? Hatirlanan::UYAR : Hatirlanan::UYMAZ;
+    bicim.store(bilinen, std::memory_order_relaxed);
+  }
+  return bilinen == Hatirlanan::UYAR;
+}
+
+namespace {
+
+std::optional<std::array<double, 3>> sade_degerler(std::string_view param) {
+  const std::optional<SadeNokta> sade = sade_nokta(param);
+  if (!sade) return std::nullopt;
+  std::array<double, 3> degerler{};
+  try {
+    for (std::size_t i = 0; i < sade->adet; ++i) degerler[i] = sayi_degeri(sade->sayilar[i]);
+  } catch (const Error&) {  // The reader that reads it in full meets what went wrong.
+    return std::nullopt;
+  }
+  return degerler;
+}
+
+bool nokta_mi(const Varlik& varlik) { return varlik.tip == "CARTESIAN_POINT" || varlik.tip == "DIRECTION"; }
+
+}  // namespace
+
+std::optional<std::array<double, 3>> VarlikTablosu::sade_nokta_degerleri(const Varlik& varlik) const {
+  Hatirlanan& hatirlanan = *hatirlanan_;
+  const auto sira = static_cast<std::size_t>(&varlik - varliklar_.data());
+  std::atomic<Hatirlanan::Nokta>& durum = hatirlanan.noktalar[sira];
+  Hatirlanan::Nokta bilinen = durum.load(std::memory_order_acquire);
+  if (bilinen == Hatirlanan::yazildi) return hatirlanan.degerler.load(std::memory_order_acquire)[sira];
+  if (bilinen == Hatirlanan::sade_degil) return std::nullopt;
+  std::optional<std::array<double, 3>> degerler = sade_degerler(varlik.param);
+  if (bilinen == Hatirlanan::bilinmiyor &&
+      durum.compare_exchange_strong(bilinen, Hatirlanan::yaziliyor, std::memory_order_acquire)) {
+    if (degerler) hatirlanan.degerler_yeri()[sira] = *degerler;
+    durum.store(degerler ? Hatirlanan::yazildi : Hatirlanan::sade_degil, std::memory_order_release);
+  }
+  return degerler;
+}
+
+std::optional<std::span<const VarlikNo>> VarlikTablosu::bulunan_refler(const Varlik& varlik) const {
+  const Hatirlanan& hatirlanan = *hatirlanan_;
+  const auto sira = static_cast<std::size_t>(&varlik - varliklar_.data());
+  if (sira >= hatirlanan.refli.load(std::memory_order_acquire)) return std::nullopt;
+  const std::uint32_t bas = hatirlanan.ref_basi[sira];
+  return std::span<const VarlikNo>(hatirlanan.refler.get() + bas, hatirlanan.ref_basi[sira + 1] - bas);
+}
+
+void VarlikTablosu::okunacaklari_bul(const std::atomic<bool>& dur) const {
+  Hatirlanan& hatirlanan = *hatirlanan_;
+  if (hatirlanan.refler_bulunuyor.exchange(true)) return;
+  const std::size_t yer = hatirlanan.ref_siniri;
+  if (yer > std::numeric_limits<std::uint32_t>::max()) return;
+  hatirlanan.ref_basi = std::make_unique_for_overwrite<std::uint32_t[]>(varliklar_.size() + 1);
+  hatirlanan.refler = std::make_unique_for_overwrite<VarlikNo[]>(std::max<std::size_t>(yer, 1));
+  std::uint32_t yazilan = 0;
+  hatirlanan.ref_basi[0] = 0;
+  for (std::size_t sira = 0; sira < varliklar_.size(); ++sira) {
+    if (dur.load(std::memory_order_relaxed)) return;
+    const Varlik& varlik = varliklar_[sira];
+    // A point written plainly holds no reference: nothing but its name and its numbers.
+    bool sade = false;
+    if (nokta_mi(varlik)) {
+      sade = sade_nokta_degerleri(varlik).has_value();
+    } else {
+      bicime_uyuyor(varlik);
+    }
+    if (!sade)
+      yazilan +=
+          static_cast<std::uint32_t>(refleri_al(varlik.param, {hatirlanan.refler.get() + yazilan, yer - yazilan}));
+    hatirlanan.ref_basi[sira + 1] = yazilan;
+    hatirlanan.refli.store(sira + 1, std::memory_order_release);
+  }
+}
+
+}  // namespace morvel::step
