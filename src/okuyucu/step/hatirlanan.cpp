@@ -48,6 +48,9 @@ std::optional<std::array<double, 3>> sade_degerler(std::string_view param) {
   return degerler;
 }
 
+/// The references of this many records are made known to the readers at once.
+constexpr std::size_t YAYIN_ADIMI = 64;
+
 bool nokta_mi(const Varlik& varlik) { return varlik.tip == "CARTESIAN_POINT" || varlik.tip == "DIRECTION"; }
 
 }  // namespace
@@ -99,7 +102,9 @@ void VarlikTablosu::okunacaklari_bul(const std::atomic<bool>& dur) const {
       yazilan +=
           static_cast<std::uint32_t>(refleri_al(varlik.param, {hatirlanan.refler.get() + yazilan, yer - yazilan}));
     hatirlanan.ref_basi[sira + 1] = yazilan;
-    hatirlanan.refli.store(sira + 1, std::memory_order_release);
+    // Told in steps, so that the reader who asks does not fetch the count anew from this thread's core each time.
+    if ((sira + 1) % YAYIN_ADIMI == 0 || sira + 1 == varliklar_.size())
+      hatirlanan.refli.store(sira + 1, std::memory_order_release);
   }
 }
 
