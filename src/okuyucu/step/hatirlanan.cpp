@@ -2,7 +2,6 @@
 #include "okuyucu/step/hatirlanan.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <span>
 
@@ -50,6 +49,8 @@ std::optional<std::array<double, 3>> sade_degerler(std::string_view param) {
 
 /// The references of this many records are made known to the readers at once.
 constexpr std::size_t YAYIN_ADIMI = 64;
+/// The references are kept in pieces of this many, or of a record's own where it has more.
+constexpr std::size_t REF_PARCASI = 4096;
 
 bool nokta_mi(const Varlik& varlik) { return varlik.tip == "CARTESIAN_POINT" || varlik.tip == "DIRECTION"; }
 
@@ -75,19 +76,14 @@ std::optional<std::span<const VarlikNo>> VarlikTablosu::bulunan_refler(const Var
   const Hatirlanan& hatirlanan = *hatirlanan_;
   const auto sira = static_cast<std::size_t>(&varlik - varliklar_.data());
   if (sira >= hatirlanan.refli.load(std::memory_order_acquire)) return std::nullopt;
-  const std::uint32_t bas = hatirlanan.ref_basi[sira];
-  return std::span<const VarlikNo>(hatirlanan.refler.get() + bas, hatirlanan.ref_basi[sira + 1] - bas);
+  return std::span<const VarlikNo>(hatirlanan.refler[sira].bas, hatirlanan.refler[sira].adet);
 }
 
 void VarlikTablosu::okunacaklari_bul(const std::atomic<bool>& dur) const {
   Hatirlanan& hatirlanan = *hatirlanan_;
   if (hatirlanan.refler_bulunuyor.exchange(true)) return;
-  const std::size_t yer = hatirlanan.ref_siniri;
-  if (yer > std::numeric_limits<std::uint32_t>::max()) return;
-  hatirlanan.ref_basi = std::make_unique_for_overwrite<std::uint32_t[]>(varliklar_.size() + 1);
-  hatirlanan.refler = std::make_unique_for_overwrite<VarlikNo[]>(std::max<std::size_t>(yer, 1));
-  std::uint32_t yazilan = 0;
-  hatirlanan.ref_basi[0] = 0;
+  hatirlanan.refler = std::make_unique_for_overwrite<Hatirlanan::Refler[]>(varliklar_.size());
+  std::span<VarlikNo> yer;  // What is left of the last piece.
   for (std::size_t sira = 0; sira < varliklar_.size(); ++sira) {
     if (dur.load(std::memory_order_relaxed)) return;
     const Varlik& varlik = varliklar_[sira];
@@ -98,10 +94,15 @@ void VarlikTablosu::okunacaklari_bul(const std::atomic<bool>& dur) const {
     } else {
       bicime_uyuyor(varlik);
     }
-    if (!sade)
-      yazilan +=
-          static_cast<std::uint32_t>(refleri_al(varlik.param, {hatirlanan.refler.get() + yazilan, yer - yazilan}));
-    hatirlanan.ref_basi[sira + 1] = yazilan;
+    const std::size_t adet = sade ? 0 : refleri_al(varlik.param, yer);
+    if (adet > yer.size()) {
+      const std::size_t boy = std::max(REF_PARCASI, adet);
+      hatirlanan.ref_parcalari.push_back(std::make_unique_for_overwrite<VarlikNo[]>(boy));
+      yer = {hatirlanan.ref_parcalari.back().get(), boy};
+      refleri_al(varlik.param, yer);
+    }
+    hatirlanan.refler[sira] = {yer.data(), adet};
+    yer = yer.subspan(adet);
     // Told in steps, so that the reader who asks does not fetch the count anew from this thread's core each time.
     if ((sira + 1) % YAYIN_ADIMI == 0 || sira + 1 == varliklar_.size())
       hatirlanan.refli.store(sira + 1, std::memory_order_release);

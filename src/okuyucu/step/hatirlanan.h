@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "okuyucu/step/varliklar.h"
 
@@ -20,10 +21,8 @@ struct VarlikTablosu::Hatirlanan {
   static constexpr std::uint8_t UYMAZ = 2;
   enum Nokta : std::uint8_t { bilinmiyor, yaziliyor, yazildi, sade_degil };
 
-  /// For a table of `adet` records, whose parameters hold at most `en_cok_ref` references.
-  Hatirlanan(std::size_t adet, std::size_t en_cok_ref)
+  explicit Hatirlanan(std::size_t adet)
       : boy(adet),
-        ref_siniri(en_cok_ref),
         bicimler(std::make_unique<std::atomic<std::uint8_t>[]>(adet)),
         noktalar(std::make_unique<std::atomic<Nokta>[]>(adet)) {}
   Hatirlanan(const Hatirlanan&) = delete;
@@ -34,15 +33,18 @@ struct VarlikTablosu::Hatirlanan {
   std::array<double, 3>* degerler_yeri();
 
   std::size_t boy;
-  std::size_t ref_siniri;
   std::unique_ptr<std::atomic<std::uint8_t>[]> bicimler;
   std::unique_ptr<std::atomic<Nokta>[]> noktalar;
   std::atomic<std::array<double, 3>*> degerler = nullptr;
 
   std::atomic<bool> refler_bulunuyor = false;
-  std::unique_ptr<std::uint32_t[]> ref_basi;  // Where each record's references begin in `refler`, and the last end.
-  std::unique_ptr<VarlikNo[]> refler;
+  struct Refler {
+    const VarlikNo* bas;
+    std::size_t adet;
+  };
+  std::unique_ptr<Refler[]> refler;
   std::atomic<std::size_t> refli = 0;
+  std::vector<std::unique_ptr<VarlikNo[]>> ref_parcalari;  // Where `refler` points; the finder's alone.
 };
 
 }  // namespace morvel::step

@@ -59,11 +59,9 @@ constexpr bool denetim_karakteri(char c) {
 /// hold.
 constexpr bool kuskulu(char c) { return denetim_karakteri(c) || static_cast<unsigned char>(c) >= 0x7F; }
 
-/// What one look at every byte tells: how many instances there may be, how many references at most (a reference, as
-/// a record's own number, begins with "#"), and where the doubtful bytes are.
+/// What one look at every byte tells: how many instances there may be, and where the doubtful bytes are.
 struct OnBakis {
   std::size_t esittirler = 0;
-  std::size_t diyezler = 0;
   std::vector<std::size_t> kuskulu;
 };
 
@@ -84,18 +82,14 @@ OnBakis on_bakis(std::string_view metin) {
     if (bas + BLOK <= metin.size()) {
       unsigned char var = 0;
       unsigned char esittir = 0;
-      unsigned char diyez = 0;
       for (std::size_t i = 0; i < BLOK; ++i) {
         var |= kuskulu_mu(baytlar[bas + i]);
         esittir += static_cast<unsigned char>(baytlar[bas + i] == '=');
-        diyez += static_cast<unsigned char>(baytlar[bas + i] == '#');
       }
       sonuc.esittirler += esittir;
-      sonuc.diyezler += diyez;
       if (var == 0) continue;
     } else {
       sonuc.esittirler += std::ranges::count(metin.substr(bas), '=');
-      sonuc.diyezler += std::ranges::count(metin.substr(bas), '#');
     }
     for (std::size_t i = bas; i < std::min(bas + BLOK, metin.size()); ++i) {
       if (kuskulu(metin[i])) sonuc.kuskulu.push_back(i);
@@ -281,7 +275,7 @@ VarlikTablosu::VarlikTablosu(std::string metin) : metin_(std::make_unique<std::s
   tekrarlari_birlestir();
   hasarlari_dizinle();
   dogrudan_dizinle();
-  hatirlanan_ = std::make_unique<Hatirlanan>(varliklar_.size(), bakis.diyezler);
+  hatirlanan_ = std::make_unique<Hatirlanan>(varliklar_.size());
 }
 
 void VarlikTablosu::dogrudan_dizinle() {
