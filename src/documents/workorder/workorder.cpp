@@ -14,6 +14,7 @@
 #include "base/order.h"
 #include "base/text.h"
 #include "cutting/nesting/kalite.h"
+#include "model/kalem/uretim_anahtarlari.h"
 
 namespace morvel::workorder {
 namespace {
@@ -75,7 +76,8 @@ const Kalem* boyanan(const Kalem* kalem) {
   return nullptr;
 }
 
-/// The pieces of each part number on one order, in the order of first occurrence.
+/// The pieces of each part number on one order, in the order of first occurrence. A part is a small record in one
+/// list, and its key is held once.
 class ParcaListesi {
  public:
   struct Parca {
@@ -84,33 +86,26 @@ class ParcaListesi {
     Saat saat = {};  ///< Where the order charges its hours by the same key.
   };
 
-  /// Items of one key are one part.
-  Parca& ekle(const Kalem& kalem, const UretimAnahtari& anahtar) {
-    Parca& parca = parcalar_.try_emplace(anahtar, Parca{&kalem}).first->second;
-    parca.adet += kalem.etkin_miktar;
-    return parca;
+  /// Items of one key are one part. Gives the part's place in the list.
+  std::size_t ekle(const Kalem& kalem, UretimAnahtari anahtar) {
+    const auto [yer, yeni] = siralar_.try_emplace(std::move(anahtar), parcalar_.size());
+    if (yeni) parcalar_.push_back({&kalem});
+    parcalar_[yer->second].adet += kalem.etkin_miktar;
+    return yer->second;
   }
-  /// The parts under their keys.
-  const OrderedMap<UretimAnahtari, Parca>& parcalar() const { return parcalar_; }
+  /// The place of the part of this key, or none.
+  std::optional<std::size_t> bul(const UretimAnahtari& anahtar) const {
+    const auto yer = siralar_.find(anahtar);
+    return yer == siralar_.end() ? std::nullopt : std::optional(yer->second);
+  }
+  Parca& operator[](std::size_t yer) { return parcalar_[yer]; }
+  /// The parts in the order of first occurrence.
+  const std::vector<Parca>& parcalar() const { return parcalar_; }
 
  private:
-  OrderedMap<UretimAnahtari, Parca> parcalar_;
+  std::vector<Parca> parcalar_;
+  std::unordered_map<UretimAnahtari, std::size_t, Hash> siralar_;
 };
-
-/// The key of each made item, worked out once: it reads the names of the item's sheet lines.
-class UretimAnahtarlari {
- public:
-  const UretimAnahtari& operator()(const Kalem& kalem) {
-    if (const auto bulunan = anahtarlar_.find(&kalem); bulunan != anahtarlar_.end()) return bulunan->second;
-    return anahtarlar_.emplace(&kalem, uretim_anahtari(kalem)).first->second;
-  }
-
- private:
-  std::unordered_map<const Kalem*, UretimAnahtari> anahtarlar_;
-};
-
-/// The hours of each part on one order.
-using Saatler = std::unordered_map<UretimAnahtari, Saat, Hash>;
 
 /// Within the order of one sheet group, the pieces of a number are one part.
 UretimAnahtari grupta(const Kalem& parca) { return {parca.objekt_id, "", parca.ebat_mm}; }
@@ -120,7 +115,8 @@ UretimAnahtari sac_anahtari(const SacParca& sac) {
   return {sac.parca->objekt_id, sac_metni(sac.malzeme.kalinlik.value_or(0), sac.malzeme.kalite), sac.parca->ebat_mm};
 }
 
-/// Appends the rows of one kind of order after another.
+/// Appends the rows of each kind of order after another. Every kind is planned before any row is written, so that the
+/// rows are laid out once at their full count, and each plan is let go once its rows are written.
 class EmirYazici {
  public:
   /// `op` must be the costing of `saclar`: it has the hours of each of these sheet lines.
@@ -132,19 +128,51 @@ class EmirYazici {
                          op.sac_saatleri.size());
   }
 
-  void kesim(const NestingAyari& ayar);
-  void bukum();
-  void kaynak();
-  void boya();
-  void montaj();
+  void planla(const NestingAyari& ayar) {
+    kesim_planla(ayar);
+    bukum_planla();
+    kaynak_planla();
+    boya_planla();
+  }
 
   /// The rows, with the hours of each operation rounded together so that they add up to what the costing shows.
   std::vector<WorkorderSatiri> satirlar() &&;
 
  private:
-  void kaynak_emri(const std::string& no, const GrupSatiri& grup, double saat, const Kalem* kalem);
+  using GrupAnahtari = std::pair<double, std::string>;  ///< Thickness and grade group.
+
+  /// A part's place in the list of its coating.
+  struct BoyaYeri {
+    ParcaListesi* liste = nullptr;
+    std::size_t yer = 0;
+  };
+
+  /// One welding order: the group, its hours, and the members that it lists.
+  struct KaynakEmri {
+    const GrupSatiri* grup = nullptr;
+    double saat = 0;
+    std::vector<const Kalem*> uyeler;
+  };
+
+  void kesim_planla(const NestingAyari& ayar);
+  void bukum_planla();
+  void kaynak_planla();
+  void boya_planla();
+  const GrupSatiri* montaj_grubu() const;
+  std::size_t satir_sayisi() const;
+
+  void kesim();
+  void bukum();
+  void kaynak();
+  void boya();
+  void montaj();
+
+  void kaynak_emri(const std::string& no, const KaynakEmri& emir);
   void levha_hazirligi(const std::string& no, const std::string& sac, const operasyon::LevhaHazirligi& hazirlik);
-  void boya_emri(const std::string& no, const std::string& kaplama, const ParcaListesi& liste, const Saatler& saatler);
+  void boya_emri(const std::string& no, const std::string& kaplama, const ParcaListesi& liste);
+  bool bu_grubun(const operasyon::LevhaHazirligi& hazirlik, const GrupAnahtari& anahtar) const {
+    return hazirlik.grup.kalinlik == anahtar.first && hazirlik.grup.kalite == anahtar.second && hazirlik.grup.levha > 0;
+  }
 
   std::string emir_no(char harf, int sira) const {
     return fmt::format("{}-{}{:02}", kok_.objekt_id.empty() ? "BOM" : kok_.objekt_id, harf, sira);
@@ -160,27 +188,40 @@ class EmirYazici {
   std::span<const SacParca> saclar_;
   const operasyon::OperasyonSonucu& op_;
   const CizimHaritasi& cizim_;
+
+  std::map<GrupAnahtari, ParcaListesi> kesim_gruplari_;
+  std::size_t levha_hazirliklari_ = 0;
+  ParcaListesi bukum_listesi_;
+  std::vector<std::pair<const SacParca*, std::size_t>> bukulenler_;  ///< The first bent line of each part.
+  std::vector<KaynakEmri> kaynak_emirleri_;
+  OrderedMap<std::string, ParcaListesi> kaplamalar_;
+  ParcaListesi kaplamasizlar_;
+  double kaplamasiz_saat_ = 0;
+
   std::vector<WorkorderSatiri> satirlar_;
 };
 
-void EmirYazici::kesim(const NestingAyari& ayar) {
-  using GrupAnahtari = std::pair<double, std::string>;
-  std::map<GrupAnahtari, ParcaListesi> gruplar;
+void EmirYazici::kesim_planla(const NestingAyari& ayar) {
   std::unordered_map<std::string, std::string> grup_kaliteleri;  // A job has few grades and many sheet lines.
   for (std::size_t i = 0; i < saclar_.size(); ++i) {
     const SacParca& sac = saclar_[i];
     auto kalite = grup_kaliteleri.find(sac.malzeme.kalite);
     if (kalite == grup_kaliteleri.end())
       kalite = grup_kaliteleri.emplace(sac.malzeme.kalite, nesting::grup_kalitesi(sac.malzeme.kalite, ayar)).first;
-    const GrupAnahtari anahtar{sac.malzeme.kalinlik.value_or(0), kalite->second};
-    gruplar[anahtar].ekle(*sac.parca, grupta(*sac.parca)).saat.ekle(op_.sac_saatleri[i].kesim);
+    ParcaListesi& liste = kesim_gruplari_[GrupAnahtari{sac.malzeme.kalinlik.value_or(0), kalite->second}];
+    liste[liste.ekle(*sac.parca, grupta(*sac.parca))].saat.ekle(op_.sac_saatleri[i].kesim);
   }
+  for (const auto& [anahtar, _] : kesim_gruplari_)
+    levha_hazirliklari_ +=
+        std::ranges::count_if(op_.levha_hazirliklari, [&](const auto& h) { return bu_grubun(h, anahtar); });
+}
 
+void EmirYazici::kesim() {
   int sira = 0;
-  for (const auto& [anahtar, liste] : gruplar) {
+  for (const auto& [anahtar, liste] : kesim_gruplari_) {
     const std::string no = emir_no('K', ++sira);
     const std::string sac = sac_metni(anahtar.first, anahtar.second);
-    for (const auto& [_, parca] : liste.parcalar()) {
+    for (const ParcaListesi::Parca& parca : liste.parcalar()) {
       const std::string& id = parca.kalem->objekt_id;
       const std::string kontur = belge(id, "CON");
       satirlar_.push_back({.is_emri = no,
@@ -194,11 +235,10 @@ void EmirYazici::kesim(const NestingAyari& ayar) {
                            .belge = kontur.empty() ? belge(id, "DXF") : kontur,
                            .not_ = "Kesim DXF: Kesim listesi klasörü"});
     }
-    for (const operasyon::LevhaHazirligi& hazirlik : op_.levha_hazirliklari) {
-      const bool bu_grup = hazirlik.grup.kalinlik == anahtar.first && hazirlik.grup.kalite == anahtar.second;
-      if (bu_grup && hazirlik.grup.levha > 0) levha_hazirligi(no, sac, hazirlik);
-    }
+    for (const operasyon::LevhaHazirligi& hazirlik : op_.levha_hazirliklari)
+      if (bu_grubun(hazirlik, anahtar)) levha_hazirligi(no, sac, hazirlik);
   }
+  kesim_gruplari_.clear();
 }
 
 void EmirYazici::levha_hazirligi(const std::string& no, const std::string& sac,
@@ -212,38 +252,49 @@ void EmirYazici::levha_hazirligi(const std::string& no, const std::string& sac,
                        .not_ = fmt::format("{} levha", hazirlik.grup.levha)});
 }
 
-void EmirYazici::bukum() {
-  // The part of each sheet line, with the pieces and hours of all lines of its key.
-  ParcaListesi liste;
-  std::vector<const ParcaListesi::Parca*> parcalar;
-  parcalar.reserve(saclar_.size());
-  for (std::size_t i = 0; i < saclar_.size(); ++i) {
-    ParcaListesi::Parca& parca = liste.ekle(*saclar_[i].parca, sac_anahtari(saclar_[i]));
-    parca.saat.ekle(op_.sac_saatleri[i].bukum);
-    parcalar.push_back(&parca);
-  }
+void EmirYazici::bukum_planla() {
+  // A bent part takes the pieces and hours of all lines of its key, and only lines of its number can have that key.
+  std::unordered_set<std::string_view> bukulen_numaralar;
+  for (const SacParca& sac : saclar_)
+    if (sac.bukumlu()) bukulen_numaralar.insert(sac.parca->objekt_id);
+  if (bukulen_numaralar.empty()) return;
 
-  std::unordered_set<const ParcaListesi::Parca*> yazilanlar;
-  int sira = 0;
+  std::vector<bool> yazilacak;
   for (std::size_t i = 0; i < saclar_.size(); ++i) {
     const SacParca& sac = saclar_[i];
-    const Kalem& parca = *sac.parca;
-    if (!sac.bukumlu() || !yazilanlar.insert(parcalar[i]).second) continue;
-    const std::string ozet = sac.bukum->ozet();
+    if (!bukulen_numaralar.contains(sac.parca->objekt_id)) continue;
+    const std::size_t yer = bukum_listesi_.ekle(*sac.parca, sac_anahtari(sac));
+    bukum_listesi_[yer].saat.ekle(op_.sac_saatleri[i].bukum);
+    if (yer == yazilacak.size()) yazilacak.push_back(true);
+    if (sac.bukumlu() && yazilacak[yer]) {
+      yazilacak[yer] = false;
+      bukulenler_.emplace_back(&sac, yer);
+    }
+  }
+}
+
+void EmirYazici::bukum() {
+  int sira = 0;
+  for (const auto& [sac, yer] : bukulenler_) {
+    const Kalem& parca = *sac->parca;
+    const ParcaListesi::Parca& toplam = bukum_listesi_.parcalar()[yer];
+    const std::string ozet = sac->bukum->ozet();
     satirlar_.push_back({.is_emri = emir_no('B', ++sira),
                          .operasyon = "Büküm",
                          .grup = ozet,
                          .objekt_id = parca.objekt_id,
                          .ad = parca.ad,
-                         .adet = adet_hucresi(parcalar[i]->adet),
-                         .malzeme = sac_metni(sac.malzeme.kalinlik.value_or(0), sac.malzeme.kalite),
-                         .saat = parcalar[i]->saat.toplam(),
+                         .adet = adet_hucresi(toplam.adet),
+                         .malzeme = sac_metni(sac->malzeme.kalinlik.value_or(0), sac->malzeme.kalite),
+                         .saat = toplam.saat.toplam(),
                          .belge = belge(parca.objekt_id, "DRW"),
                          .not_ = ozet});
   }
+  bukum_listesi_ = {};
+  bukulenler_ = {};
 }
 
-void EmirYazici::kaynak() {
+void EmirYazici::kaynak_planla() {
   // The group rows name no item, but there is one for each occurrence of an assembly and in the same order.
   struct Kullanimlar {
     std::vector<const Kalem*> kalemler;
@@ -255,21 +306,26 @@ void EmirYazici::kaynak() {
   for (const Kalem* kalem : kalemler_)
     if (kalem->sinif == MONTAJ && kalem->seviye != 0) montajlar[kalem->objekt_id].kalemler.push_back(kalem);
 
-  int sira = 0;
   for (std::size_t i = 0; i < op_.gruplar.size(); ++i) {
     const GrupSatiri& grup = op_.gruplar[i];
     const Kalem* kalem = montajlar[grup.objekt_id].siradaki();
-    if (grup.islem == GrupIslemi::kaynak) kaynak_emri(emir_no('W', ++sira), grup, op_.grup_saatleri[i], kalem);
+    if (grup.islem != GrupIslemi::kaynak) continue;
+    KaynakEmri& emir = kaynak_emirleri_.emplace_back(KaynakEmri{.grup = &grup, .saat = op_.grup_saatleri[i]});
+    if (kalem) {
+      std::ranges::copy_if(kalem->cocuklar, std::back_inserter(emir.uyeler),
+                           [](const Kalem* cocuk) { return !uye_sinifi(*cocuk).empty(); });
+    }
   }
 }
 
-void EmirYazici::kaynak_emri(const std::string& no, const GrupSatiri& grup, double saat, const Kalem* kalem) {
-  std::vector<const Kalem*> uyeler;
-  if (kalem) {
-    std::ranges::copy_if(kalem->cocuklar, std::back_inserter(uyeler),
-                         [](const Kalem* cocuk) { return !uye_sinifi(*cocuk).empty(); });
-  }
+void EmirYazici::kaynak() {
+  int sira = 0;
+  for (const KaynakEmri& emir : kaynak_emirleri_) kaynak_emri(emir_no('W', ++sira), emir);
+  kaynak_emirleri_ = {};
+}
 
+void EmirYazici::kaynak_emri(const std::string& no, const KaynakEmri& emir) {
+  const GrupSatiri& grup = *emir.grup;
   const std::string grup_adi = grup.objekt_id + " " + grup.ad;
   satirlar_.push_back({.is_emri = no,
                        .operasyon = "Kaynak",
@@ -278,10 +334,10 @@ void EmirYazici::kaynak_emri(const std::string& no, const GrupSatiri& grup, doub
                        .ad = grup.ad,
                        .adet = miktar_hucresi(grup.adet),
                        .malzeme = fmt::format("{:g} kg üretim", grup.kg),
-                       .saat = saat,
+                       .saat = emir.saat,
                        .belge = belge(grup.objekt_id, "DRW"),
-                       .not_ = fmt::format("{} alt parça", uyeler.size())});
-  for (const Kalem* uye : uyeler) {
+                       .not_ = fmt::format("{} alt parça", emir.uyeler.size())});
+  for (const Kalem* uye : emir.uyeler) {
     satirlar_.push_back({.is_emri = no,
                          .operasyon = "Kaynak",
                          .grup = grup_adi,
@@ -293,58 +349,69 @@ void EmirYazici::kaynak_emri(const std::string& no, const GrupSatiri& grup, doub
   }
 }
 
-void EmirYazici::boya() {
-  // Items of one key are one part.
+void EmirYazici::boya_planla() {
+  // Items of one key are one part. Each item's place is kept, so that its sheet lines find it at once.
   UretimAnahtarlari anahtari;
-  OrderedMap<std::string, ParcaListesi> kaplamalar;
+  std::unordered_map<const Kalem*, BoyaYeri> yerler;
   for (const Kalem* kalem : kalemler_) {
-    if (boyanan(kalem) == kalem) kaplamalar[text::trim_view(kalem->kaplama)].ekle(*kalem, anahtari(*kalem));
+    if (boyanan(kalem) != kalem) continue;
+    ParcaListesi& liste = kaplamalar_[text::trim_view(kalem->kaplama)];
+    yerler.emplace(kalem, BoyaYeri{&liste, liste.ekle(*kalem, anahtari(*kalem))});
   }
 
   // A sheet line is painted with the item that it belongs to. One that belongs to no coated item takes the product's
   // coating, and without one it was charged all the same and goes on an order of its own.
-  const std::string urun_kaplamasi(text::trim_view(kok_.kaplama));
-  std::unordered_map<std::string, Saatler> saatler;
-  ParcaListesi kaplamasizlar;
-  std::unordered_set<const Kalem*> eklenenler;
-  double kaplamasiz_saat = 0;
+  const std::string_view urun_kaplamasi = text::trim_view(kok_.kaplama);
   for (std::size_t i = 0; i < saclar_.size(); ++i) {
     const Kalem& parca = *saclar_[i].parca;
     const double saat = op_.sac_saatleri[i].boya;
     const Kalem* kalem = boyanan(&parca);
-    const std::string kaplama = kalem ? std::string(text::trim_view(kalem->kaplama)) : urun_kaplamasi;
-    const UretimAnahtari& anahtar = anahtari(kalem ? *kalem : parca);
-    if (!kalem && eklenenler.insert(&parca).second)
-      (kaplama.empty() ? kaplamasizlar : kaplamalar[kaplama]).ekle(parca, anahtar);
-    saatler[kaplama][anahtar].ekle(saat);
-    if (kaplama.empty()) kaplamasiz_saat += saat;
+    auto yer = yerler.find(kalem ? kalem : &parca);
+    if (!kalem && yer == yerler.end()) {
+      ParcaListesi& liste = urun_kaplamasi.empty() ? kaplamasizlar_ : kaplamalar_[urun_kaplamasi];
+      yer = yerler.emplace(&parca, BoyaYeri{&liste, liste.ekle(parca, anahtari(parca))}).first;
+    }
+    if (yer != yerler.end()) {
+      (*yer->second.liste)[yer->second.yer].saat.ekle(saat);
+    } else if (ParcaListesi* liste = kaplamalar_.find(text::trim_view(kalem->kaplama))) {
+      // An item outside the tree is on no order, but a part of its key takes its hours.
+      if (const auto bulunan = liste->bul(anahtari(*kalem))) (*liste)[*bulunan].saat.ekle(saat);
+    }
+    if (!kalem && urun_kaplamasi.empty()) kaplamasiz_saat_ += saat;
   }
-
-  int sira = 0;
-  for (const auto& [kaplama, liste] : kaplamalar) boya_emri(emir_no('P', ++sira), kaplama, liste, saatler[kaplama]);
-  if (kaplamasiz_saat > 0) boya_emri(emir_no('P', ++sira), "", kaplamasizlar, saatler[""]);
 }
 
-void EmirYazici::boya_emri(const std::string& no, const std::string& kaplama, const ParcaListesi& liste,
-                           const Saatler& saatler) {
-  for (const auto& [anahtar, liste_parcasi] : liste.parcalar()) {
-    const auto& [parca, adet, _] = liste_parcasi;
-    const auto saat = saatler.find(anahtar);
+void EmirYazici::boya() {
+  int sira = 0;
+  for (const auto& [kaplama, liste] : kaplamalar_) boya_emri(emir_no('P', ++sira), kaplama, liste);
+  if (kaplamasiz_saat_ > 0) boya_emri(emir_no('P', ++sira), "", kaplamasizlar_);
+  kaplamalar_.clear();
+  kaplamasizlar_ = {};
+}
+
+void EmirYazici::boya_emri(const std::string& no, const std::string& kaplama, const ParcaListesi& liste) {
+  const std::string grup = kaplama.empty() ? "Kaplama belirtilmemiş" : "Kaplama " + kaplama;
+  for (const auto& [parca, adet, saat] : liste.parcalar()) {
     satirlar_.push_back({.is_emri = no,
                          .operasyon = "Boya / Kaplama",
-                         .grup = kaplama.empty() ? "Kaplama belirtilmemiş" : "Kaplama " + kaplama,
+                         .grup = grup,
                          .objekt_id = parca->objekt_id,
                          .ad = parca->ad,
                          .adet = adet_hucresi(adet),
                          .malzeme = fmt::format("{:g} kg/adet", parca->net_kg.value_or(0)),
-                         .saat = saat == saatler.end() ? std::nullopt : saat->second.toplam(),
+                         .saat = saat.toplam(),
                          .not_ = kaplama});
   }
 }
 
-void EmirYazici::montaj() {
+const GrupSatiri* EmirYazici::montaj_grubu() const {
   const auto son = std::ranges::find(op_.gruplar, GrupIslemi::montaj, &GrupSatiri::islem);
-  if (son == op_.gruplar.end()) return;
+  return son == op_.gruplar.end() ? nullptr : &*son;
+}
+
+void EmirYazici::montaj() {
+  const GrupSatiri* son = montaj_grubu();
+  if (!son) return;
   const GrupSatiri& grup = *son;
 
   const std::string no = emir_no('M', 1);
@@ -359,7 +426,7 @@ void EmirYazici::montaj() {
                        .ad = kok_.ad,
                        .adet = miktar_hucresi(grup.adet),
                        .malzeme = fmt::format("{:g} kg", grup.kg),
-                       .saat = op_.grup_saatleri[son - op_.gruplar.begin()],
+                       .saat = op_.grup_saatleri[son - op_.gruplar.data()],
                        .belge = belge(kok_.objekt_id, "DRW"),
                        .not_ = text::left(cocuklar, kAzamiMontajNotu)});
   // The groups of bought parts are assembled too, and are charged as such.
@@ -378,7 +445,24 @@ void EmirYazici::montaj() {
   }
 }
 
+std::size_t EmirYazici::satir_sayisi() const {
+  std::size_t sayi = levha_hazirliklari_ + bukulenler_.size();
+  for (const auto& [_, liste] : kesim_gruplari_) sayi += liste.parcalar().size();
+  for (const KaynakEmri& emir : kaynak_emirleri_) sayi += 1 + emir.uyeler.size();
+  for (const auto& [_, liste] : kaplamalar_) sayi += liste.parcalar().size();
+  if (kaplamasiz_saat_ > 0) sayi += kaplamasizlar_.parcalar().size();
+  if (montaj_grubu()) sayi += 1 + std::ranges::count(op_.gruplar, GrupIslemi::satinalma_grubu, &GrupSatiri::islem);
+  return sayi;
+}
+
 std::vector<WorkorderSatiri> EmirYazici::satirlar() && {
+  satirlar_.reserve(satir_sayisi());
+  kesim();
+  bukum();
+  kaynak();
+  boya();
+  montaj();
+
   std::unordered_map<std::string, std::vector<WorkorderSatiri*>> islemler;
   for (WorkorderSatiri& satir : satirlar_)
     if (satir.saat) islemler[satir.operasyon].push_back(&satir);
@@ -403,11 +487,7 @@ std::vector<WorkorderSatiri> is_emirleri(const Bom& bom, const analiz::HammaddeA
                                          const operasyon::OperasyonSonucu& op, const CizimHaritasi& cizim,
                                          const NestingAyari& nesting_ayari) {
   EmirYazici yazici(bom, ha.sac_parcalar, op, cizim);
-  yazici.kesim(nesting_ayari);
-  yazici.bukum();
-  yazici.kaynak();
-  yazici.boya();
-  yazici.montaj();
+  yazici.planla(nesting_ayari);
   return std::move(yazici).satirlar();
 }
 

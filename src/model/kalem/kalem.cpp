@@ -8,6 +8,7 @@
 #include "base/order.h"
 #include "base/text.h"
 #include "model/kalem/gezinti.h"
+#include "model/kalem/uretim_anahtarlari.h"
 
 namespace morvel {
 namespace {
@@ -38,15 +39,31 @@ ParcaAnahtari parca_anahtari(const Kalem& kalem) {
   return {kalem.objekt_id, text::casefold(text::collapse_spaces(kalem.ad))};
 }
 
-UretimAnahtari uretim_anahtari(const Kalem& kalem) {
+namespace {
+
+std::string katla(std::string_view ad) { return text::casefold(text::collapse_spaces(ad)); }
+
+/// The key of a made item, with the description of each of its sheet lines as `katla` gives it.
+template <class Katla>
+UretimAnahtari anahtar_yap(const Kalem& kalem, Katla&& katla) {
   std::vector<std::string> saclar;
   for (const Kalem* cocuk : kalem.cocuklar) {
-    if (cocuk->sinif == HAMMADDE && cocuk->birim == "M2") {
-      saclar.push_back(text::casefold(text::collapse_spaces(cocuk->ad)));
-    }
+    if (cocuk->sinif == HAMMADDE && cocuk->birim == "M2") saclar.emplace_back(katla(cocuk->ad));
   }
   if (saclar.empty()) return {kalem.objekt_id, "", std::nullopt};
   return {kalem.objekt_id, text::join(saclar, "; "), kalem.ebat_mm};
+}
+
+}  // namespace
+
+UretimAnahtari uretim_anahtari(const Kalem& kalem) { return anahtar_yap(kalem, katla); }
+
+UretimAnahtari UretimAnahtarlari::operator()(const Kalem& kalem) {
+  return anahtar_yap(kalem, [this](const std::string& ad) -> const std::string& {
+    auto yer = katlanmis_.find(ad);
+    if (yer == katlanmis_.end()) yer = katlanmis_.emplace(ad, katla(ad)).first;
+    return yer->second;
+  });
 }
 
 std::string Dokuman::metin() const { return tip + '/' + no + '/' + rev; }

@@ -1,6 +1,8 @@
 // The item tree: its order, its derived values and the lifetime of its items.
 #include "model/kalem/kalem.h"
 
+#include "model/kalem/uretim_anahtarlari.h"
+
 #include <gmock/gmock.h>
 
 namespace morvel {
@@ -151,6 +153,33 @@ TEST(Dokuman, PrintsWithSlashesAndCountsOncePerKind) {
   const Kalem kalem{.dokumanlar = {{"UGD", "1234567", "00"}, {"DXF", "1", ""}, {"UGD", "2", "01"}}};
   EXPECT_EQ(kalem.dokumanlar[0].metin(), "UGD/1234567/00");
   EXPECT_THAT(kalem.dokuman_tipleri(), ElementsAre("DXF", "UGD"));
+}
+
+/// Keys worked out for many items at once are each item's own: a description written another way folds to the same
+/// key, and one seen before never stands in for another.
+TEST(UretimAnahtarlari, GiveEachItemItsOwnKey) {
+  Bom bom;
+  Kalem& kok = *(bom.kok = &bom.ekle({.ad = "Ürün"}));
+  const auto parca = [&](std::initializer_list<std::pair<const char*, const char*>> hammaddeler) -> const Kalem& {
+    Kalem& yeni = bom.ekle(kok, {.objekt_id = "P", .sinif = URETIM, .ebat_mm = {{100, 200}}});
+    for (const auto& [ad, birim] : hammaddeler) bom.ekle(yeni, {.ad = ad, .birim = birim, .sinif = HAMMADDE});
+    return yeni;
+  };
+  const std::vector<const Kalem*> parcalar{
+      &parca({{"Sac 3 mm - S235JR", "M2"}}), &parca({{"SAC  3 mm -\tS235JR ", "M2"}}),
+      &parca({{"Sac 4 mm - S235JR", "M2"}}), &parca({{"Sac 4 mm - S235JR", "M2"}, {"Sac 3 mm - S235JR", "M2"}}),
+      &parca({{"Lama 40x5", "M"}}),          &parca({}),
+  };
+  UretimAnahtarlari anahtarlar;
+  std::vector<UretimAnahtari> verilenler;
+  for (const Kalem* kalem : parcalar) {
+    verilenler.push_back(anahtarlar(*kalem));
+    EXPECT_EQ(verilenler.back(), uretim_anahtari(*kalem));
+  }
+  EXPECT_EQ(verilenler[0], verilenler[1]);
+  EXPECT_NE(verilenler[0], verilenler[2]);
+  EXPECT_EQ(std::get<1>(verilenler[3]), "sac 4 mm - s235jr; sac 3 mm - s235jr");
+  EXPECT_EQ(verilenler[4], (UretimAnahtari{"P", "", std::nullopt}));
 }
 
 }  // namespace
