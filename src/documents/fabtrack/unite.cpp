@@ -56,7 +56,7 @@ UniteDizini::UniteDizini(const Bom& bom) {
     }
     const Kalem& kalem = *adim.kalem;
     const BirimAgirlik agirlik = tart(kalem, adim.cocuklar_kg);
-    agirliklar_.emplace(&kalem, agirlik);
+    if (unite_mi(kalem)) agirliklar_.emplace(&kalem, agirlik);
     yol.pop_back();
     if (!yol.empty() && tartilir(kalem)) yol.back().cocuklar_kg += agirlik.kg.value_or(0) * kalem.miktar;
   }

@@ -37,7 +37,8 @@ class UniteDizini {
 
   /// A group counts wherever it stands. A part counts only directly below the root: elsewhere it belongs to a group.
   double unite_adedi(const Kalem& kalem) const;
-  /// Bought children count into a summed weight; raw material does not.
+  /// Bought children count into a summed weight; raw material does not. Known for every occurrence of a unit: units are
+  /// few beside the items of a large tree.
   BirimAgirlik birim_agirlik(const Kalem& kalem) const { return agirliklar_.at(&kalem); }
   OzAgirlik oz_agirlik(const Kalem& kalem) const;
 
