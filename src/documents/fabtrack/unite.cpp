@@ -2,7 +2,6 @@
 #include "documents/fabtrack/unite.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
 
 #include "base/number.h"
@@ -37,14 +36,18 @@ UniteDizini::UniteDizini(const Bom& bom) {
     std::size_t cocuk = 0;   ///< The next child to reach.
     double cocuklar_kg = 0;  ///< Of the children weighed so far.
   };
+  /// An item's quantity, summed under its key once the units are known.
+  struct Miktar {
+    Anahtar anahtar;
+    double etkin_miktar;
+    bool kokun_altinda;
+  };
   std::vector<Adim> yol;
-  std::unordered_set<Anahtar, Hash> alinanlar;
+  std::vector<Miktar> miktarlar;
   const auto ulas = [&](const Kalem& kalem) {
     const Anahtar anahtar(kalem.objekt_id, kalem.rev);
-    Adetler& adetler = adetler_[anahtar];
-    if (kalem.seviye > 0) adetler.her_yerde += kalem.etkin_miktar;
-    if (kalem.seviye == 1) adetler.kokun_altinda += kalem.etkin_miktar;
-    if (unite_mi(kalem) && alinanlar.insert(anahtar).second) uniteler_.push_back(&kalem);
+    if (kalem.seviye > 0) miktarlar.push_back({anahtar, kalem.etkin_miktar, kalem.seviye == 1});
+    if (unite_mi(kalem) && adetler_.try_emplace(anahtar).second) uniteler_.push_back(&kalem);
     yol.push_back({&kalem});
   };
   if (bom.kok) ulas(*bom.kok);
@@ -59,6 +62,15 @@ UniteDizini::UniteDizini(const Bom& bom) {
     if (unite_mi(kalem)) agirliklar_.emplace(&kalem, agirlik);
     yol.pop_back();
     if (!yol.empty() && tartilir(kalem)) yol.back().cocuklar_kg += agirlik.kg.value_or(0) * kalem.miktar;
+  }
+
+  // Only the units are counted: they are few beside the items of a large tree, and a map of every part number would
+  // be most of the work.
+  for (const Miktar& miktar : miktarlar) {
+    const auto adetler = adetler_.find(miktar.anahtar);
+    if (adetler == adetler_.end()) continue;
+    adetler->second.her_yerde += miktar.etkin_miktar;
+    if (miktar.kokun_altinda) adetler->second.kokun_altinda += miktar.etkin_miktar;
   }
 }
 

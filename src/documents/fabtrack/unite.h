@@ -43,7 +43,17 @@ class UniteDizini {
   OzAgirlik oz_agirlik(const Kalem& kalem) const;
 
  private:
-  using Anahtar = std::pair<std::string_view, std::string_view>;  ///< Part number and revision.
+  /// Part number and revision. The texts stand in the items, so the key carries its hash: a quantity looked up after
+  /// the walk reads no item but those of the units' own keys.
+  struct Anahtar {
+    Anahtar(std::string_view no, std::string_view rev) : no(no), rev(rev), ozet(hash_of(no, rev)) {}
+    bool operator==(const Anahtar& diger) const { return ozet == diger.ozet && no == diger.no && rev == diger.rev; }
+    std::size_t hash() const { return ozet; }
+
+    std::string_view no;
+    std::string_view rev;
+    std::size_t ozet;
+  };
 
   struct Adetler {
     double her_yerde = 0;
@@ -51,7 +61,7 @@ class UniteDizini {
   };
 
   std::vector<const Kalem*> uniteler_;
-  std::unordered_map<Anahtar, Adetler, Hash> adetler_;
+  std::unordered_map<Anahtar, Adetler, Hash> adetler_;  ///< Under the keys of the units.
   std::unordered_map<const Kalem*, BirimAgirlik> agirliklar_;
 };
 
