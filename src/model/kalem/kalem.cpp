@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "base/hash.h"
 #include "base/order.h"
@@ -46,12 +47,15 @@ std::string katla(std::string_view ad) { return text::casefold(text::collapse_sp
 /// The key of a made item, with the description of each of its sheet lines as `katla` gives it.
 template <class Katla>
 UretimAnahtari anahtar_yap(const Kalem& kalem, Katla&& katla) {
-  std::vector<std::string> saclar;
+  std::string saclar;
+  bool sacli = false;
   for (const Kalem* cocuk : kalem.cocuklar) {
-    if (cocuk->sinif == HAMMADDE && cocuk->birim == "M2") saclar.emplace_back(katla(cocuk->ad));
+    if (cocuk->sinif != HAMMADDE || cocuk->birim != "M2") continue;
+    if (std::exchange(sacli, true)) saclar += "; ";
+    saclar += katla(cocuk->ad);
   }
-  if (saclar.empty()) return {kalem.objekt_id, "", std::nullopt};
-  return {kalem.objekt_id, text::join(saclar, "; "), kalem.ebat_mm};
+  if (!sacli) return {kalem.objekt_id, "", std::nullopt};
+  return {kalem.objekt_id, std::move(saclar), kalem.ebat_mm};
 }
 
 }  // namespace
