@@ -353,7 +353,11 @@ Alan alan_bul(std::string_view anahtar) {
   return nullptr;
 }
 
-std::string metni(const Cell& hucre) { return text::trim(hucre.text_or_empty()); }
+std::string metni(const Cell& hucre) {
+  // A text is trimmed where it stands, without a copy of it first: a row asks this of a dozen cells.
+  if (const std::string* metin = hucre.if_text()) return text::trim(*metin);
+  return text::trim(hucre.text_or_empty());
+}
 
 std::string ListeBicimi::parca_no(const Cell& hucre) const {
   static const Regex GIRINTI(R"(^[.\-\s]+)");
