@@ -14,6 +14,7 @@
 #include "base/order.h"
 #include "base/text.h"
 #include "cutting/nesting/kalite.h"
+#include "documents/workorder/sira_dizini.h"
 #include "model/kalem/uretim_anahtarlari.h"
 
 namespace morvel::workorder {
@@ -88,23 +89,20 @@ class ParcaListesi {
 
   /// Items of one key are one part. Gives the part's place in the list.
   std::size_t ekle(const Kalem& kalem, UretimAnahtari anahtar) {
-    const auto [yer, yeni] = siralar_.try_emplace(std::move(anahtar), parcalar_.size());
+    const auto [yer, yeni] = siralar_.ekle(std::move(anahtar));
     if (yeni) parcalar_.push_back({&kalem});
-    parcalar_[yer->second].adet += kalem.etkin_miktar;
-    return yer->second;
+    parcalar_[yer].adet += kalem.etkin_miktar;
+    return yer;
   }
   /// The place of the part of this key, or none.
-  std::optional<std::size_t> bul(const UretimAnahtari& anahtar) const {
-    const auto yer = siralar_.find(anahtar);
-    return yer == siralar_.end() ? std::nullopt : std::optional(yer->second);
-  }
+  std::optional<std::size_t> bul(const UretimAnahtari& anahtar) const { return siralar_.bul(anahtar); }
   Parca& operator[](std::size_t yer) { return parcalar_[yer]; }
   /// The parts in the order of first occurrence.
   const std::vector<Parca>& parcalar() const { return parcalar_; }
 
  private:
   std::vector<Parca> parcalar_;
-  std::unordered_map<UretimAnahtari, std::size_t, Hash> siralar_;
+  SiraDizini<UretimAnahtari> siralar_;
 };
 
 /// Within the order of one sheet group, the pieces of a number are one part.
@@ -352,11 +350,15 @@ void EmirYazici::kaynak_emri(const std::string& no, const KaynakEmri& emir) {
 void EmirYazici::boya_planla() {
   // Items of one key are one part. Each item's place is kept, so that its sheet lines find it at once.
   UretimAnahtarlari anahtari;
-  std::unordered_map<const Kalem*, BoyaYeri> yerler;
+  SiraDizini<const Kalem*> kalemlerin_yeri;
+  std::vector<BoyaYeri> yerler;
+  const auto yerini_tut = [&](const Kalem& kalem, ParcaListesi& liste) {
+    const std::size_t yer = liste.ekle(kalem, anahtari(kalem));
+    kalemlerin_yeri.ekle(&kalem);
+    return &yerler.emplace_back(BoyaYeri{&liste, yer});
+  };
   for (const Kalem* kalem : kalemler_) {
-    if (boyanan(kalem) != kalem) continue;
-    ParcaListesi& liste = kaplamalar_[text::trim_view(kalem->kaplama)];
-    yerler.emplace(kalem, BoyaYeri{&liste, liste.ekle(*kalem, anahtari(*kalem))});
+    if (boyanan(kalem) == kalem) yerini_tut(*kalem, kaplamalar_[text::trim_view(kalem->kaplama)]);
   }
 
   // A sheet line is painted with the item that it belongs to. One that belongs to no coated item takes the product's
@@ -366,13 +368,11 @@ void EmirYazici::boya_planla() {
     const Kalem& parca = *saclar_[i].parca;
     const double saat = op_.sac_saatleri[i].boya;
     const Kalem* kalem = boyanan(&parca);
-    auto yer = yerler.find(kalem ? kalem : &parca);
-    if (!kalem && yer == yerler.end()) {
-      ParcaListesi& liste = urun_kaplamasi.empty() ? kaplamasizlar_ : kaplamalar_[urun_kaplamasi];
-      yer = yerler.emplace(&parca, BoyaYeri{&liste, liste.ekle(parca, anahtari(parca))}).first;
-    }
-    if (yer != yerler.end()) {
-      (*yer->second.liste)[yer->second.yer].saat.ekle(saat);
+    const auto sira = kalemlerin_yeri.bul(kalem ? kalem : &parca);
+    const BoyaYeri* yer = sira ? &yerler[*sira] : nullptr;
+    if (!kalem && !yer) yer = yerini_tut(parca, urun_kaplamasi.empty() ? kaplamasizlar_ : kaplamalar_[urun_kaplamasi]);
+    if (yer) {
+      (*yer->liste)[yer->yer].saat.ekle(saat);
     } else if (ParcaListesi* liste = kaplamalar_.find(text::trim_view(kalem->kaplama))) {
       // An item outside the tree is on no order, but a part of its key takes its hours.
       if (const auto bulunan = liste->bul(anahtari(*kalem))) (*liste)[*bulunan].saat.ekle(saat);
