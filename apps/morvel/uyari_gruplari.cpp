@@ -2,6 +2,8 @@
 #include "uyari_gruplari.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "base/order.h"
 #include "base/regex.h"
@@ -46,9 +48,10 @@ UyariGrubu grup(std::span<const Uyari> uyarilar, std::string anahtar) {
   const bool hepsi_ayni =
       std::ranges::all_of(uyarilar, [&](const Uyari& uyari) { return uyari.aciklama == uyarilar.front().aciklama; });
   sonuc.neden = hepsi_ayni ? uyarilar.front().aciklama : std::move(anahtar);
+  // A cause said of every part of a long list names thousands of parts: each is looked up once, not in those before.
+  std::unordered_set<std::string_view> gorulen;
   for (const Uyari& uyari : uyarilar) {
-    if (!uyari.objekt_id.empty() && !order::contains(sonuc.parcalar, uyari.objekt_id))
-      sonuc.parcalar.push_back(uyari.objekt_id);
+    if (!uyari.objekt_id.empty() && gorulen.insert(uyari.objekt_id).second) sonuc.parcalar.push_back(uyari.objekt_id);
   }
   return sonuc;
 }
