@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/clock.h"
 #include "base/hash.h"
@@ -47,10 +48,13 @@ struct Sureler {
 /// The hours that the costing charges, unrounded, so that the package plans what the work orders plan.
 Sureler sureler(const analiz::HammaddeAnalizi& ha, const operasyon::OperasyonSonucu& op) {
   Sureler s;
+  // A part's key joins the names of all its sheet lines, and a part with many of them is met once for each: the
+  // first of its lines gives its hours, so its key is made once.
+  std::unordered_set<const Kalem*> gorulen;
   for (std::size_t i = 0; i < ha.sac_parcalar.size() && i < op.sac_saatleri.size(); ++i) {
     const double adet = ha.sac_parcalar[i].adet();
     const operasyon::Operasyonlar& saat = op.sac_saatleri[i];
-    if (adet > 0) {
+    if (adet > 0 && gorulen.insert(ha.sac_parcalar[i].parca).second) {
       s.parca.try_emplace(uretim_anahtari(*ha.sac_parcalar[i].parca),
                           ParcaSureleri{saat.kesim / adet, saat.bukum / adet, saat.boya / adet});
     }
