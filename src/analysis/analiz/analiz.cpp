@@ -260,14 +260,16 @@ class SacOkuyucu {
       if (model && !kontur_var(dosyalar)) modeli_kullan(sac, parca, *model);
       // A model that the contour and the list outvoted, or that neither agrees with, gives no area either.
       if (const auto model = dosya(dosyalar, "STP"); model && model_tanik && hammadde.miktar <= 0) {
-        sifir_miktar_tamamla(bom_, parca, hammadde, malzeme, *model, yogunluk(ayar_, malzeme.kalite), bukum_k_, tanik_);
+        sifir_miktar_tamamla(bom_, geri_alinacak_, parca, hammadde, malzeme, *model, yogunluk(ayar_, malzeme.kalite),
+                             bukum_k_, tanik_);
       }
       konturu_olc(sac, dosyalar);
       birimi_denetle(sac, dosyalar, model);
       bukumleri_bul(sac, dosyalar);
       modelle_yerles(sac, model);
       if (hammadde.miktar <= 0 && sac.dxf_yolu) {
-        sifir_miktar_konturdan(bom_, parca, hammadde, malzeme, *sac.dxf_yolu, yogunluk(ayar_, malzeme.kalite));
+        sifir_miktar_konturdan(bom_, geri_alinacak_, parca, hammadde, malzeme, *sac.dxf_yolu,
+                               yogunluk(ayar_, malzeme.kalite));
       }
     }
     if (!sac.dxf_yolu) acinimi_kullan(sac);
@@ -280,6 +282,9 @@ class SacOkuyucu {
     agirligi_denetle(sac);
     return sac;
   }
+
+  /// Takes back the reader's warnings about the zeros that `oku` filled.
+  void sifirlari_geri_al() { geri_alinacak_.geri_al(bom_); }
 
  private:
   /// Fills the caches that `bukumleri_bul` reads. A contour's own size only counts where there is a contour, and then
@@ -523,6 +528,7 @@ class SacOkuyucu {
   double sapma_esigi_;
   std::optional<double> bukum_k_;  ///< By which a part's own model is unfolded.
   sheetgeom::ModelTanigi tanik_;
+  SifirUyarilari geri_alinacak_;
 };
 
 }  // namespace
@@ -552,21 +558,30 @@ HammaddeAnalizi analiz_et(Bom& bom, const profil::Profil& profil, const std::opt
   const std::vector<SacOkuyucu::Dosyalar> dosyalar = saclar.dosyalari_bul(sac_parcalari);
   auto sac_dosyalari = dosyalar.begin();
 
-  for (std::size_t sira = 0; sira < hammaddeler.size(); ++sira) {
-    Kalem* hammadde = hammaddeler[sira];
-    ilerleme::bildir(kBukumAdimi, static_cast<std::int64_t>(sira) + 1, std::ssize(hammaddeler));
-    const auto& malzeme = sonuc.malzemeler.set(hammadde, std::move(ayristirilan[sira]));
-    if (!malzeme.taninan) bom.uyar("MALZEME", *hammadde, "Malzeme açıklaması tanınmadı; tür 'Diğer' olarak listelendi");
-    kaliteyi_denetle(bom, *hammadde, malzeme.kalite, sonuc.ayar());
+  try {
+    for (std::size_t sira = 0; sira < hammaddeler.size(); ++sira) {
+      Kalem* hammadde = hammaddeler[sira];
+      ilerleme::bildir(kBukumAdimi, static_cast<std::int64_t>(sira) + 1, std::ssize(hammaddeler));
+      const auto& malzeme = sonuc.malzemeler.set(hammadde, std::move(ayristirilan[sira]));
+      if (!malzeme.taninan) {
+        bom.uyar("MALZEME", *hammadde, "Malzeme açıklaması tanınmadı; tür 'Diğer' olarak listelendi");
+      }
+      kaliteyi_denetle(bom, *hammadde, malzeme.kalite, sonuc.ayar());
 
-    Kalem* parca = hammadde->ebeveyn;
-    if (!parca) continue;
-    if (sac_satiri_mi(*hammadde, malzeme)) {
-      sonuc.sac_parcalar.push_back(saclar.oku(*parca, *hammadde, malzeme, *sac_dosyalari++));
-    } else if (boy_satiri_mi(*hammadde, malzeme)) {
-      sonuc.kesimler.push_back({parca, hammadde, malzeme, hammadde->miktar * 1000});
+      Kalem* parca = hammadde->ebeveyn;
+      if (!parca) continue;
+      if (sac_satiri_mi(*hammadde, malzeme)) {
+        sonuc.sac_parcalar.push_back(saclar.oku(*parca, *hammadde, malzeme, *sac_dosyalari++));
+      } else if (boy_satiri_mi(*hammadde, malzeme)) {
+        sonuc.kesimler.push_back({parca, hammadde, malzeme, hammadde->miktar * 1000});
+      }
     }
+  } catch (...) {
+    // The lines filled so far keep their notes and lose their warnings, whatever part failed.
+    saclar.sifirlari_geri_al();
+    throw;
   }
+  saclar.sifirlari_geri_al();
   return sonuc;
 }
 

@@ -47,20 +47,14 @@ std::optional<sheetgeom::SacGeometri> tek_sac_govde(const std::filesystem::path&
   return std::nullopt;
 }
 
-void sifir_uyarisini_kaldir(Bom& bom, const Kalem& hammadde) {
-  const auto uyari = std::ranges::find_if(bom.uyarilar, [&](const Uyari& aday) {
-    return aday.tur == "OKUMA" && aday.objekt_id == hammadde.objekt_id && text::contains(aday.aciklama, "Miktar sıfır");
-  });
-  if (uyari != bom.uyarilar.end()) bom.uyarilar.erase(uyari);
-}
-
 /// Writes a sheet line's area, and the part's weight where the list gives none, from what its drawing or model cut.
-void alani_yaz(Bom& bom, Kalem& parca, Kalem& hammadde, double alan_m2, double kg, std::string_view kaynak) {
+void alani_yaz(Bom& bom, SifirUyarilari& geri_alinacak, Kalem& parca, Kalem& hammadde, double alan_m2, double kg,
+               std::string_view kaynak) {
   hammadde.miktar = num::round(alan_m2, 6);
   hammadde.etkin_miktar = hammadde.miktar * (parca.etkin_miktar != 0 ? parca.etkin_miktar : 1);
   if (parca.net_kg.value_or(0) == 0) parca.net_kg = num::round(kg, 4);
 
-  sifir_uyarisini_kaldir(bom, hammadde);
+  geri_alinacak.ekle(hammadde);
   // A list rounds a very small part to 0 m², and a derived line may know its thickness alone.
   bom.uyar("BILGI", parca,
            fmt::format("BOM'da sac alanı 0 ya da yok; {} {:.0f} mm² ve {:.1f} g hesaplandı", kaynak,
@@ -69,14 +63,27 @@ void alani_yaz(Bom& bom, Kalem& parca, Kalem& hammadde, double alan_m2, double k
 
 }  // namespace
 
+void SifirUyarilari::geri_al(Bom& bom) {
+  if (kalanlar_.empty()) return;
+  // Called once for each warning in turn, first to last.
+  bom.uyarilar.erase_if([&](const Uyari& aday) {
+    if (aday.tur != "OKUMA" || !text::contains(aday.aciklama, "Miktar sıfır")) return false;
+    const auto kalan = kalanlar_.find(aday.objekt_id);
+    if (kalan == kalanlar_.end() || kalan->second == 0) return false;
+    --kalan->second;
+    return true;
+  });
+  kalanlar_.clear();
+}
+
 std::string model_bozuk_notu(const std::filesystem::path& model, std::string_view neden) {
   return fmt::format("STEP modeli bozuk ({}): {}; modelinden açınım, delik ve büküm alınmadı",
                      os::to_text(model.filename()), neden);
 }
 
-void sifir_miktar_tamamla(Bom& bom, Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme,
-                          const std::filesystem::path& model, double yogunluk, std::optional<double> k,
-                          const sheetgeom::ModelTanigi& tanik) {
+void sifir_miktar_tamamla(Bom& bom, SifirUyarilari& geri_alinacak, Kalem& parca, Kalem& hammadde,
+                          const malzeme::Malzeme& malzeme, const std::filesystem::path& model, double yogunluk,
+                          std::optional<double> k, const sheetgeom::ModelTanigi& tanik) {
   const double kalinlik = malzeme.kalinlik.value_or(0);
   std::optional<std::string> hasar;
   const auto govde = tek_sac_govde(model, kalinlik, k, tanik, hasar);
@@ -89,17 +96,17 @@ void sifir_miktar_tamamla(Bom& bom, Kalem& parca, Kalem& hammadde, const malzeme
   // that the outline's area still counts.
   const double kg = govde->hacim_mm3 ? *govde->hacim_mm3 / kMm3BasinaDm3 * yogunluk
                                      : alan_m2 * (kalinlik != 0 ? kalinlik : govde->kalinlik) * yogunluk;
-  alani_yaz(bom, parca, hammadde, alan_m2, kg, "STEP modelinden");
+  alani_yaz(bom, geri_alinacak, parca, hammadde, alan_m2, kg, "STEP modelinden");
 }
 
-void sifir_miktar_konturdan(Bom& bom, Kalem& parca, Kalem& hammadde, const malzeme::Malzeme& malzeme,
-                            const std::filesystem::path& kontur, double yogunluk) {
+void sifir_miktar_konturdan(Bom& bom, SifirUyarilari& geri_alinacak, Kalem& parca, Kalem& hammadde,
+                            const malzeme::Malzeme& malzeme, const std::filesystem::path& kontur, double yogunluk) {
   const double kalinlik = malzeme.kalinlik.value_or(0);
   const auto geometri = cutgeom::parca_geometri(kontur);
   // A hull stands for an outline that does not close, whose area is not the part's.
   if (kalinlik == 0 || !geometri || geometri->zarf) return;
   const double alan_m2 = geometri->net_alan() / kKareMetreMm2;
-  alani_yaz(bom, parca, hammadde, alan_m2, alan_m2 * kalinlik * yogunluk,
+  alani_yaz(bom, geri_alinacak, parca, hammadde, alan_m2, alan_m2 * kalinlik * yogunluk,
             fmt::format("kontur çiziminden ({})", os::to_text(kontur.filename())));
 }
 

@@ -250,6 +250,30 @@ TEST_F(Analiz, AnAreaRoundedToZeroIsTakenFromTheModel) {
                           "BILGI P: BOM'da sac alanı 0 ya da yok; STEP modelinden 1200 mm² ve 28.3 g hesaplandı"));
 }
 
+/// Each line whose area was filled takes back the first of the reader's zero warnings on its number that is still
+/// there, as it would one at a time: a number on several lines may carry several.
+TEST(SifirUyarilari, TakeBackAsManyOfEachNumbersFirstZeroWarningsAsWereFilled) {
+  Bom bom;
+  bom.uyarilar = std::vector<Uyari>{
+      {"OKUMA", "H-1", "Sac 3 mm", "Miktar sıfır veya boş (0 M2)"},
+      {"OKUMA", "H-2", "Sac 3 mm", "Miktar sıfır veya boş (0 M2)"},
+      {"KG", "H-1", "Sac 3 mm", "Miktar sıfır değil"},
+      {"OKUMA", "H-1", "Sac 3mm", "Miktar sıfır veya boş (0 m2)"},
+      {"OKUMA", "H-1", "Sac 3 mm", "Beklenmeyen birim 'QQ'"},
+      {"OKUMA", "H-1", "Sac 4 mm", "Miktar sıfır veya boş (0 M2)"},
+  };
+  SifirUyarilari geri_alinacak;
+  for (const char* no : {"H-1", "H-3", "H-1"}) geri_alinacak.ekle(Kalem{.objekt_id = no});
+  geri_alinacak.geri_al(bom);
+  geri_alinacak.geri_al(bom);
+  EXPECT_THAT(test::uyari_metinleri(bom),
+              ElementsAre("OKUMA H-2: Miktar sıfır veya boş (0 M2)", "KG H-1: Miktar sıfır değil",
+                          "OKUMA H-1: Beklenmeyen birim 'QQ'", "OKUMA H-1: Miktar sıfır veya boş (0 M2)"));
+  // The index of what is there still finds a warning given again.
+  bom.uyar("OKUMA", Kalem{.objekt_id = "H-2", .ad = "Sac 3 mm"}, "Miktar sıfır veya boş (0 M2)");
+  EXPECT_EQ(bom.uyarilar.size(), 4);
+}
+
 TEST_F(Analiz, AMadePartWithoutWeightOrMaterialIsToldWhatItsModelWeighs) {
   test::step_yaz({"M", test::kutu({100, 50, 2})}, dir / "M.stp");
   test::step_yaz({"N", test::kutu({100, 50, 2})}, dir / "N.stp");
@@ -444,7 +468,9 @@ TEST_F(Analiz, AModelThatCannotGiveAZeroAreaIsSaidNotPassedOver) {
   for (const auto& [tanik, neden] : {std::pair{baslamayan, "kovex başlatılamadı"}, {hasarli, "#12: kayıt yok"}}) {
     test::UrunAgaci liste;
     Kalem& parca = liste.sac(liste.kok(), {.objekt_id = "P"}, "Sac 4 mm", 0);
-    sifir_miktar_tamamla(liste.bom, parca, *parca.cocuklar[0], sac, dir / "P.stp", 7.85, std::nullopt, tanik);
+    SifirUyarilari geri_alinacak;
+    sifir_miktar_tamamla(liste.bom, geri_alinacak, parca, *parca.cocuklar[0], sac, dir / "P.stp", 7.85, std::nullopt,
+                         tanik);
     EXPECT_EQ(parca.cocuklar[0]->miktar, 0);
     EXPECT_THAT(test::uyari_metinleri(liste.bom),
                 ElementsAre(fmt::format("BOZUK P: STEP modeli bozuk (P.stp): {}; modelinden açınım, delik ve büküm "
@@ -453,9 +479,10 @@ TEST_F(Analiz, AModelThatCannotGiveAZeroAreaIsSaidNotPassedOver) {
   }
   test::UrunAgaci liste;
   Kalem& parca = liste.sac(liste.kok(), {.objekt_id = "P"}, "Sac 4 mm", 0);
-  EXPECT_THROW(
-      sifir_miktar_tamamla(liste.bom, parca, *parca.cocuklar[0], sac, dir / "P.stp", 7.85, std::nullopt, hatali),
-      std::logic_error);
+  SifirUyarilari geri_alinacak;
+  EXPECT_THROW(sifir_miktar_tamamla(liste.bom, geri_alinacak, parca, *parca.cocuklar[0], sac, dir / "P.stp", 7.85,
+                                    std::nullopt, hatali),
+               std::logic_error);
 }
 
 TEST_F(Analiz, ContourModelAndListDecideByMajorityAndTheOddOneIsNamed) {
