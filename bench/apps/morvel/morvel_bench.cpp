@@ -162,6 +162,26 @@ void SatinalmaListesi(benchmark::State& state) {
 }
 BENCHMARK(SatinalmaListesi)->Arg(10'000)->Arg(100'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// A list whose every row is warned of, by kinds that the summary groups: rows that nothing classifies, and sheet
+/// lines of grades that no table knows, all under the root, which so becomes one part with thousands of sheet lines.
+void UyariliListe(benchmark::State& state) {
+  const os::TempDir liste_klasoru;
+  std::vector<Row> satirlar{{"Level", "Part No", "Description", "Qty", "Unit", "Weight kg"},
+                            {0, "ROOT", "Makine", 1, "PC", 100.0}};
+  for (int sira = 0; sira < state.range(0); ++sira) {
+    const std::string no = fmt::format("U{:06}", sira);
+    if (sira % 2 == 0) {
+      satirlar.push_back({1, no, fmt::format("Bilinmeyen {}", sira), 1, "PC", std::nullopt});
+    } else {
+      satirlar.push_back({1, no, fmt::format("Sac 3 mm - XYZ{}", sira % 50), 0.1, "M2", std::nullopt});
+    }
+  }
+  const fs::path liste = test::liste_yaz(liste_klasoru / "liste.xlsx", std::move(satirlar));
+  is_olc(state, {"analiz", os::to_text(liste), "-o", "out"});
+  state.counters["rows"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(UyariliListe)->Arg(2'500)->Arg(10'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 /// The example job with the outline of one plate, MS-115 (160 × 160 with corners of R15 and four holes), drawn as
 /// `state.range(0)` collinear lines along its four sides, as some exporters write a contour.
 void ParcaliKontur(benchmark::State& state) {
