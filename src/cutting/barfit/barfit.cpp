@@ -6,6 +6,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "analysis/analiz/birlesik.h"
 #include "base/number.h"
@@ -64,22 +66,71 @@ std::vector<Talep> talepler(const std::vector<ProfilKesim>& kesimler) {
   return sonuc;
 }
 
-/// Cuts what fits from the empty bar, counts it off the demands and drops those that are met.
-void doldur(Cubuk& cubuk, std::vector<Talep*>& bekleyenler, const Ayar& ayar) {
-  for (Talep* talep : bekleyenler) {
-    for (; talep->adet > 0; --talep->adet) {
+/// The demands not yet met, longest first. A bar takes from each demand that fits in turn, and a demand that does not
+/// fit now is longer than the rest of the bar: so each bar looks up the next that fits instead of passing over all of
+/// them, and a met demand stays in its place and is stepped over, so that a bar costs the cuts it takes.
+class Bekleyenler {
+ public:
+  /// `talepler` of pieces left, longest first.
+  explicit Bekleyenler(std::vector<Talep*> talepler)
+      : talepler_(std::move(talepler)), atla_(talepler_.size() + 1), kalan_(talepler_.size()) {
+    for (std::size_t i = 0; i < atla_.size(); ++i) atla_[i] = i;
+  }
+
+  bool empty() const { return kalan_ == 0; }
+  const Talep& front() { return *talepler_[sonraki(0)]; }
+
+  /// Those left that a standard bar can take.
+  Bekleyenler standarda_sigan(const Ayar& ayar) {
+    std::vector<Talep*> sigan;
+    for (std::size_t i = sonraki(0); i < talepler_.size(); i = sonraki(i + 1)) {
+      if (!ayar.standarttan_uzun(talepler_[i]->boy)) sigan.push_back(talepler_[i]);
+    }
+    return Bekleyenler(std::move(sigan));
+  }
+
+  /// Cuts what fits from the empty bar and counts it off the demands.
+  void doldur(Cubuk& cubuk, const Ayar& ayar) {
+    for (std::size_t bas = 0;;) {
       // The saw needs no kerf after the last cut, so a bar can be filled exactly.
       const double x = cubuk.kesimler.empty() ? ayar.uc_payi : cubuk.kalan() + ayar.kerf;
-      if (!(x + talep->boy <= cubuk.boy + kSigmaToleransiMm)) break;
-      cubuk.kesimler.push_back({talep->parca->objekt_id, talep->parca->ad, talep->boy, x});
+      const auto sigmaz = [&](const Talep* talep) { return !(x + talep->boy <= cubuk.boy + kSigmaToleransiMm); };
+      const auto ilk_sigan =
+          std::partition_point(talepler_.begin() + static_cast<std::ptrdiff_t>(bas), talepler_.end(), sigmaz);
+      const std::size_t sira = sonraki(static_cast<std::size_t>(ilk_sigan - talepler_.begin()));
+      if (sira == talepler_.size()) return;
+      Talep& talep = *talepler_[sira];
+      for (; talep.adet > 0; --talep.adet) {
+        const double yer = cubuk.kesimler.empty() ? ayar.uc_payi : cubuk.kalan() + ayar.kerf;
+        if (!(yer + talep.boy <= cubuk.boy + kSigmaToleransiMm)) break;
+        cubuk.kesimler.push_back({talep.parca->objekt_id, talep.parca->ad, talep.boy, yer});
+      }
+      if (talep.adet == 0) karsilandi(sira);
+      bas = sira + 1;
     }
   }
-  std::erase_if(bekleyenler, [](const Talep* talep) { return talep->adet == 0; });
-}
+
+ private:
+  /// The first demand from `sira` on that is not met; the end where none is.
+  std::size_t sonraki(std::size_t sira) {
+    std::size_t kok = sira;
+    while (atla_[kok] != kok) kok = atla_[kok];
+    while (atla_[sira] != kok) sira = std::exchange(atla_[sira], kok);
+    return kok;
+  }
+  void karsilandi(std::size_t sira) {
+    atla_[sira] = sira + 1;
+    --kalan_;
+  }
+
+  std::vector<Talep*> talepler_;
+  std::vector<std::size_t> atla_;  ///< Each place to itself while its demand is left, else to the next place.
+  std::size_t kalan_;
+};
 
 /// Adds the bar to the group unless no cut fits on it.
-bool cubuk_ac(GrupNest& grup, Cubuk cubuk, std::vector<Talep*>& bekleyenler, const Ayar& ayar) {
-  doldur(cubuk, bekleyenler, ayar);
+bool cubuk_ac(GrupNest& grup, Cubuk cubuk, Bekleyenler& bekleyenler, const Ayar& ayar) {
+  bekleyenler.doldur(cubuk, ayar);
   if (cubuk.kesimler.empty()) return false;
   cubuk.no = static_cast<int>(grup.cubuklar.size()) + 1;
   grup.cubuklar.push_back(std::move(cubuk));
@@ -100,7 +151,7 @@ auto stok_sirasi(const StokCubukKaydi* kayit) {
 }
 
 /// Counts the bars that it uses off `stok`.
-void stoktan_kes(GrupNest& grup, std::vector<Talep*>& bekleyenler, std::span<StokCubukKaydi> stok, const Ayar& ayar) {
+void stoktan_kes(GrupNest& grup, Bekleyenler& bekleyenler, std::span<StokCubukKaydi> stok, const Ayar& ayar) {
   std::vector<StokCubukKaydi*> adaylar;
   for (StokCubukKaydi& kayit : stok) {
     if (cubuk_eslesir(kayit, grup.malzeme)) adaylar.push_back(&kayit);
@@ -114,11 +165,10 @@ void stoktan_kes(GrupNest& grup, std::vector<Talep*>& bekleyenler, std::span<Sto
   }
 }
 
-void standarttan_kes(GrupNest& grup, std::vector<Talep*> bekleyenler, const Ayar& ayar) {
-  std::erase_if(bekleyenler, [&](const Talep* talep) { return ayar.standarttan_uzun(talep->boy); });
+void standarttan_kes(GrupNest& grup, Bekleyenler bekleyenler, const Ayar& ayar) {
   while (!bekleyenler.empty()) {
     if (!cubuk_ac(grup, {.kaynak = STANDART, .boy = ayar.standart_boy}, bekleyenler, ayar)) {
-      throw InvalidValue("{}: kesim boyu ya da çubuk ayarları geçersiz", bekleyenler.front()->parca->objekt_id);
+      throw InvalidValue("{}: kesim boyu ya da çubuk ayarları geçersiz", bekleyenler.front().parca->objekt_id);
     }
   }
 }
@@ -129,14 +179,15 @@ GrupNest grup_nest(const std::vector<ProfilKesim>& kesimler, std::span<StokCubuk
                 .standart_boy = ayar.standart_boy,
                 .kerf = ayar.kerf};
   std::vector<Talep> hepsi = talepler(kesimler);
-  std::vector<Talep*> bekleyenler;
+  std::vector<Talep*> kalanlar;
   for (Talep& talep : hepsi) {
-    if (talep.adet > 0) bekleyenler.push_back(&talep);
+    if (talep.adet > 0) kalanlar.push_back(&talep);
   }
-  order::sort_descending(bekleyenler, &Talep::boy);
+  order::sort_descending(kalanlar, &Talep::boy);
+  Bekleyenler bekleyenler(std::move(kalanlar));
 
   stoktan_kes(grup, bekleyenler, stok, ayar);
-  standarttan_kes(grup, std::move(bekleyenler), ayar);
+  standarttan_kes(grup, bekleyenler.standarda_sigan(ayar), ayar);
   for (const auto& [parca, boy, adet] : hepsi) {
     if (adet > 0) grup.uzun.push_back({parca->objekt_id, parca->ad, boy, adet});
   }

@@ -46,6 +46,19 @@ TEST(Barfit, ShortCutsFillWhatLongOnesLeave) {
               ElementsAre("Standart: 6000@0 6000@6000"));
 }
 
+/// First-fit decreasing worked by hand: a bar passes over what no longer fits and takes it up on the next, and what
+/// is met on one bar is looked for on none after it.
+TEST(Barfit, EachBarTakesInTurnWhatStillFitsOfWhatIsLeft) {
+  KesimIsi is;
+  is.ha = analiz::HammaddeAnalizi({{"cubuk_boyu_mm", 1000}, {"kerf_mm", 0}});
+  for (const auto& [boy, adet] : {std::pair{100, 2}, {300, 3}, {400, 1}, {500, 2}, {600, 1}}) {
+    is.kesim({.boy = static_cast<double>(boy), .adet = static_cast<double>(adet)});
+  }
+  EXPECT_THAT(cubuklar(barfit_hesapla(is.ha, {}, {{"uc_payi_mm", 0}}).at(0)),
+              ElementsAre("Standart: 600@0 400@600", "Standart: 500@0 500@500",
+                          "Standart: 300@0 300@300 300@600 100@900", "Standart: 100@0"));
+}
+
 TEST(Barfit, UsesRemnantsThenGradedThenShortStockAndSharesItBetweenMaterials) {
   const auto stok = stok_oku(json::parse(R"([
     {"kesit": "40 X 40 × 3,0 mm", "boy": "900", "adet": 3},
