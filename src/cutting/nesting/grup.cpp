@@ -55,7 +55,7 @@ KesimPlani grup_nesting(std::span<const Talep> talepler, const Arz& arz, const N
     return std::tuple(parca->kutu.en * parca->kutu.boy, std::max(parca->kutu.en, parca->kutu.boy));
   });
   return levhalara_dagit(std::move(parcalar), arz, ayar,
-                         [&](Levha& levha, const Parcalar& kalan) { return raf_yerlestir(levha, kalan, ayar); });
+                         [&](Levha& levha, const Kalanlar& kalan) { return raf_doldur(levha, kalan, ayar); });
 }
 
 KesimPlani sekil_nesting(std::span<const analiz::SacParca* const> sac_parcalar, std::vector<Talep> talepler,
@@ -70,15 +70,15 @@ KesimPlani sekil_nesting(std::span<const analiz::SacParca* const> sac_parcalar, 
                                         .hucre = ayar.izgara_mm,
                                         .dondurme = ayar.donebilir(),
                                         .bitis = butce.bitis});
-  return levhalara_dagit(std::move(parcalar), arz, ayar, [&](Levha& levha, const Parcalar& kalan) {
-    if (!yerlestirici.sure_doldu()) {
-      // Shelves need an empty sheet, so one on which time runs out stays half filled.
-      Parcalar artan = yerlestirici.levhaya_yerlestir(levha, kalan);
-      if (!levha.parcalar.empty() || !yerlestirici.sure_doldu()) return artan;
-    }
-    butce.dusus = true;
-    return raf_yerlestir(levha, kalan, ayar);
-  });
+  return levhalara_dagit(std::move(parcalar), arz, ayar, yerlesen([&](Levha& levha, const Parcalar& kalan) {
+                           if (!yerlestirici.sure_doldu()) {
+                             // Shelves need an empty sheet, so one on which time runs out stays half filled.
+                             Parcalar artan = yerlestirici.levhaya_yerlestir(levha, kalan);
+                             if (!levha.parcalar.empty() || !yerlestirici.sure_doldu()) return artan;
+                           }
+                           butce.dusus = true;
+                           return raf_yerlestir(levha, kalan, ayar);
+                         }));
 }
 
 }  // namespace morvel::nesting

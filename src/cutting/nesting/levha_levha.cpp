@@ -42,49 +42,66 @@ auto stok_sirasi(const GrupStogu& stok) {
 }
 
 /// Takes the pieces that it places out of `kalan`.
-std::vector<Levha> stogu_doldur(Parcalar& kalan, std::span<const GrupStogu> stoklar, const Yerles& yerles) {
+std::vector<Levha> stogu_doldur(Kalanlar& kalan, std::span<const GrupStogu> stoklar, const Doldur& doldur) {
   std::vector<Levha> levhalar;
   for (const GrupStogu& stok : order::sorted(stoklar, stok_sirasi)) {
     for (int kullanilan = 0; kullanilan < stok.adet && !kalan.empty(); ++kullanilan) {
       Levha levha = stok_levhasi(stok);
-      kalan = yerles(levha, kalan);
+      const std::vector<std::size_t> alinan = doldur(levha, kalan);
       if (levha.parcalar.empty()) break;
+      kalan.cikar(alinan);
       levhalar.push_back(std::move(levha));
     }
   }
   return levhalar;
 }
 
+/// Takes the items at these places, given in increasing order, out of the list.
+template <class T>
+void cikar(std::vector<T>& liste, std::span<const std::size_t> yerler) {
+  std::size_t sonraki = 0;
+  std::size_t oku = 0;
+  std::erase_if(liste, [&](const T&) {
+    const bool cik = sonraki < yerler.size() && yerler[sonraki] == oku++;
+    sonraki += cik ? 1 : 0;
+    return cik;
+  });
+}
+
 /// Buys sheets for pieces in a given order.
 class Deneme {
  public:
-  Deneme(std::span<const LevhaEbadi> ebatlar, const NestingAyari& ayar, const Yerles& yerles)
-      : ebatlar_(ebatlar), ayar_(ayar), yerles_(yerles) {}
+  Deneme(std::span<const LevhaEbadi> ebatlar, const NestingAyari& ayar, const Doldur& doldur)
+      : ebatlar_(ebatlar), ayar_(ayar), doldur_(doldur) {}
 
-  KesimPlani calistir(Parcalar kalan) const {
+  KesimPlani calistir(Parcalar sira) const {
     KesimPlani plan;
+    // Each piece is weighed once: a sheet takes pieces out of the list without reordering it.
     std::vector<Gerek> gerekler;
-    for (const SekilParca* parca : kalan) gerekler.push_back(gerek(parca->kutu));
+    gerekler.reserve(sira.size());
+    for (const SekilParca* parca : sira) gerekler.push_back(gerek(parca->kutu));
+    Kalanlar kalan(std::move(sira), ayar_.donebilir());
     while (!kalan.empty() && std::ssize(plan.levhalar) < ayar_.azami_levha) {
       const auto en_zor = static_cast<std::size_t>(order::first_max(gerekler) - gerekler.data());
-      if (auto aday = levha_sec(kalan[en_zor]->kutu, kalan)) {
+      if (auto aday = levha_sec(kalan.parcalar()[en_zor]->kutu, kalan)) {
         plan.levhalar.push_back(std::move(aday->levha));
-        gerekler = kalanin_gerekleri(kalan, gerekler, aday->kalan);
-        kalan = std::move(aday->kalan);
+        kalan.cikar(aday->alinan);
+        cikar(gerekler, aday->alinan);
       } else {
-        plan.sigmayan.push_back(kalan[en_zor]->kutu);
-        kalan.erase(kalan.begin() + static_cast<std::ptrdiff_t>(en_zor));
-        gerekler.erase(gerekler.begin() + static_cast<std::ptrdiff_t>(en_zor));
+        plan.sigmayan.push_back(kalan.parcalar()[en_zor]->kutu);
+        const std::size_t yer[] = {en_zor};
+        kalan.cikar(yer);
+        cikar(gerekler, yer);
       }
     }
-    for (const SekilParca* parca : kalan) plan.sigmayan.push_back(parca->kutu);
+    for (const SekilParca* parca : kalan.parcalar()) plan.sigmayan.push_back(parca->kutu);
     return plan;
   }
 
  private:
   struct Aday {
     Levha levha;
-    Parcalar kalan;
+    std::vector<std::size_t> alinan;
   };
   using Gerek = std::tuple<double, double, double>;
 
@@ -97,26 +114,12 @@ class Deneme {
     return {levha_alani, parca.en * parca.boy, std::max(parca.en, parca.boy)};
   }
 
-  /// How hard each piece of `yeni` is, taken from `onceki` where it stands there. A sheet takes pieces out of the
-  /// list without reordering it, so that the weights need not be worked out again for every sheet.
-  std::vector<Gerek> kalanin_gerekleri(const Parcalar& onceki, std::span<const Gerek> onceki_gerekler,
-                                       const Parcalar& yeni) const {
-    std::vector<Gerek> gerekler;
-    gerekler.reserve(yeni.size());
-    std::size_t sira = 0;
-    for (const SekilParca* parca : yeni) {
-      while (sira < onceki.size() && onceki[sira] != parca) ++sira;
-      gerekler.push_back(sira < onceki.size() ? onceki_gerekler[sira++] : gerek(parca->kutu));
-    }
-    return gerekler;
-  }
-
   /// No value when the sheet stays empty.
-  std::optional<Aday> doldur(LevhaEbadi ebat, LevhaKaynagi kaynak, const Parcalar& parcalar) const {
+  std::optional<Aday> doldur(LevhaEbadi ebat, LevhaKaynagi kaynak, const Kalanlar& kalan) const {
     Levha levha{ebat.en, ebat.boy, kaynak};
-    Parcalar kalan = yerles_(levha, parcalar);
+    std::vector<std::size_t> alinan = doldur_(levha, kalan);
     if (levha.parcalar.empty()) return std::nullopt;
-    return Aday{std::move(levha), std::move(kalan)};
+    return Aday{std::move(levha), std::move(alinan)};
   }
 
   static bool daha_iyi(const Levha& yeni, const Levha& eski) {
@@ -125,7 +128,7 @@ class Deneme {
   }
 
   /// The hardest part decides only which sizes compete; it need not end up on the winner.
-  std::optional<Aday> levha_sec(const KutuParca& en_zor, const Parcalar& parcalar) const {
+  std::optional<Aday> levha_sec(const KutuParca& en_zor, const Kalanlar& parcalar) const {
     std::optional<Aday> en_iyi;
     for (const LevhaEbadi ebat : ebatlar_) {
       if (!sigar(en_zor, ebat, ayar_)) continue;
@@ -140,7 +143,7 @@ class Deneme {
 
   std::span<const LevhaEbadi> ebatlar_;
   const NestingAyari& ayar_;
-  const Yerles& yerles_;
+  const Doldur& doldur_;
 };
 
 /// Lower is better. Of two plans with as many sheets, the one with more sheet area wins.
@@ -154,8 +157,8 @@ auto puan(const KesimPlani& plan) {
 }
 
 KesimPlani levha_levha(const Parcalar& parcalar, std::span<const LevhaEbadi> ebatlar, const NestingAyari& ayar,
-                       const Yerles& yerles) {
-  const Deneme deneme(ebatlar, ayar, yerles);
+                       const Doldur& doldur) {
+  const Deneme deneme(ebatlar, ayar, doldur);
   std::optional<KesimPlani> en_iyi;
   for (int no = 0; no < std::max(ayar.deneme_sayisi, 1); ++no) {
     KesimPlani plan = deneme.calistir(deneme_sirasi(parcalar, no));
@@ -168,9 +171,27 @@ KesimPlani levha_levha(const Parcalar& parcalar, std::span<const LevhaEbadi> eba
 
 }  // namespace
 
-KesimPlani levhalara_dagit(Parcalar parcalar, const Arz& arz, const NestingAyari& ayar, const Yerles& yerles) {
-  std::vector<Levha> levhalar = stogu_doldur(parcalar, arz.stok, yerles);
-  KesimPlani alinan = levha_levha(parcalar, arz.levha_ebatlari, ayar, yerles);
+Doldur yerlesen(Yerles yerles) {
+  return [yerles = std::move(yerles)](Levha& levha, const Kalanlar& kalan) {
+    const Parcalar& hepsi = kalan.parcalar();
+    const Parcalar artan = yerles(levha, hepsi);
+    // The rest is the list less what was taken, in its order, so each of its pieces is found further on.
+    std::vector<std::size_t> alinan;
+    std::size_t yer = 0;
+    for (const SekilParca* parca : artan) {
+      while (yer < hepsi.size() && hepsi[yer] != parca) alinan.push_back(yer++);
+      if (yer == hepsi.size()) throw Error("Yerleştirici listede olmayan bir parça geri verdi");
+      ++yer;
+    }
+    for (; yer < hepsi.size(); ++yer) alinan.push_back(yer);
+    return alinan;
+  };
+}
+
+KesimPlani levhalara_dagit(Parcalar parcalar, const Arz& arz, const NestingAyari& ayar, const Doldur& doldur) {
+  Kalanlar kalan(std::move(parcalar), ayar.donebilir());
+  std::vector<Levha> levhalar = stogu_doldur(kalan, arz.stok, doldur);
+  KesimPlani alinan = levha_levha(kalan.parcalar(), arz.levha_ebatlari, ayar, doldur);
   std::ranges::move(alinan.levhalar, std::back_inserter(levhalar));
   return {std::move(levhalar), std::move(alinan.sigmayan)};
 }

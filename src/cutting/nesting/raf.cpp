@@ -9,10 +9,6 @@
 namespace morvel::nesting {
 namespace {
 
-/// Pieces are weighed in runs of this many: a run whose smallest box finds no room on the sheet is passed over whole,
-/// so that a full sheet does not try every piece that is left, one by one.
-constexpr std::size_t kKosuBoyu = 16;
-
 /// A part's box as it would lie on the sheet.
 struct Durus {
   double en = 0;
@@ -103,22 +99,13 @@ class Raflar {
   std::vector<Raf> raflar_;
 };
 
-/// The shortest width and the shortest height among the pieces as they lie, or, where they may turn, the shortest of
-/// their short sides and the shortest of their long sides: every piece covers this box one way or the other.
-Vec2 en_kucuk_kutu(std::span<const SekilParca* const> parcalar, bool donebilir) {
-  // A side that is not a number compares false and is passed over: its piece finds no place anyway.
-  const auto kucult = [](double& en_kucuk, double kenar) {
-    if (kenar < en_kucuk) en_kucuk = kenar;
-  };
-  Vec2 kutu{kInfinity, kInfinity};
-  for (const SekilParca* parca : parcalar) {
-    const double en = parca->kutu.en;
-    const double boy = parca->kutu.boy;
-    const bool cevir = donebilir && boy < en;
-    kucult(kutu.x, cevir ? boy : en);
-    kucult(kutu.y, cevir ? en : boy);
-  }
-  return kutu;
+/// The box that `a` and `b` each cover. A side that is not a number compares false and is passed over: its piece finds
+/// no place anyway.
+Vec2 ortak_kutu(Vec2 a, Vec2 b) { return {b.x < a.x ? b.x : a.x, b.y < a.y ? b.y : a.y}; }
+
+Vec2 yatik_kutu(const KutuParca& parca, bool donebilir) {
+  const bool cevir = donebilir && parca.boy < parca.en;
+  return {cevir ? parca.boy : parca.en, cevir ? parca.en : parca.boy};
 }
 
 }  // namespace
@@ -128,30 +115,76 @@ bool sigar(const KutuParca& parca, LevhaEbadi ebat, const NestingAyari& ayar) {
   return durabilir(duz(parca), ic, ayar) || durabilir(donuk(parca), ic, ayar);
 }
 
-Parcalar raf_yerlestir(Levha& levha, const Parcalar& parcalar, const NestingAyari& ayar) {
-  Raflar raflar(levha, ayar);
-  Parcalar kalan;
-  const std::span<const SekilParca* const> hepsi = parcalar;
-  for (std::size_t bas = 0; bas < hepsi.size(); bas += kKosuBoyu) {
-    const auto kosu = hepsi.subspan(bas, std::min(kKosuBoyu, hepsi.size() - bas));
-    // Room only shrinks: a run left out here would find none later on this sheet either.
-    if (!raflar.yer_var(en_kucuk_kutu(kosu, ayar.donebilir()), ayar.donebilir())) {
-      kalan.insert(kalan.end(), kosu.begin(), kosu.end());
+Kalanlar::Kalanlar(Parcalar parcalar, bool donebilir) : parcalar_(std::move(parcalar)), donebilir_(donebilir) {
+  while (yaprak_ < parcalar_.size()) yaprak_ *= 2;
+  kutular_.assign(2 * yaprak_, {kInfinity, kInfinity});
+  for (std::size_t yer = 0; yer < parcalar_.size(); ++yer) {
+    kutular_[yaprak_ + yer] = ortak_kutu({kInfinity, kInfinity}, yatik_kutu(parcalar_[yer]->kutu, donebilir_));
+  }
+  araliklari_bul(0);
+}
+
+void Kalanlar::cikar(std::span<const std::size_t> yerler) {
+  if (yerler.empty()) return;
+  // Each piece's own box moves with it; the spans from the first piece taken on are weighed again.
+  const std::size_t ilk = yerler.front();
+  std::size_t yaz = ilk;
+  for (std::size_t oku = ilk, sonraki = 0; oku < parcalar_.size(); ++oku) {
+    if (sonraki < yerler.size() && yerler[sonraki] == oku) {
+      ++sonraki;
       continue;
     }
-    for (const SekilParca* parca : kosu) {
-      // Where a piece found no room its next copy need not look.
-      const bool denendi = !kalan.empty() && kalan.back() == parca;
-      const auto yer = denendi ? std::nullopt : raflar.koy(parca->kutu);
-      if (!yer) {
-        kalan.push_back(parca);
-        continue;
-      }
-      levha.parcalar.push_back({parca->kutu.objekt_id, parca->kutu.ad, ayar.kenar_payi_mm + yer->kose.x,
-                                ayar.kenar_payi_mm + yer->kose.y, yer->durus.en, yer->durus.boy, yer->durus.dondu});
+    kutular_[yaprak_ + yaz] = kutular_[yaprak_ + oku];
+    parcalar_[yaz++] = parcalar_[oku];
+  }
+  std::fill(kutular_.begin() + static_cast<std::ptrdiff_t>(yaprak_ + yaz),
+            kutular_.begin() + static_cast<std::ptrdiff_t>(yaprak_ + parcalar_.size()), Vec2{kInfinity, kInfinity});
+  parcalar_.resize(yaz);
+  araliklari_bul(ilk);
+}
+
+void Kalanlar::araliklari_bul(std::size_t ilk) {
+  for (std::size_t bas = (yaprak_ + ilk) / 2, son = yaprak_; bas >= 1; bas /= 2, son /= 2) {
+    for (std::size_t aralik = bas; aralik < son; ++aralik) {
+      kutular_[aralik] = ortak_kutu(kutular_[2 * aralik], kutular_[2 * aralik + 1]);
     }
   }
-  return kalan;
+}
+
+namespace {
+
+/// Fills the sheet from one span of the list, passing over every part of it that has no room for its box.
+void araligi_doldur(std::size_t aralik, Raflar& raflar, Levha& levha, const Kalanlar& kalan, const NestingAyari& ayar,
+                    std::vector<std::size_t>& alinan) {
+  // Room only shrinks: a span left out here would find none later on this sheet either.
+  if (!raflar.yer_var(kalan.kutu(aralik), kalan.donebilir())) return;
+  if (aralik < kalan.yaprak()) {
+    araligi_doldur(2 * aralik, raflar, levha, kalan, ayar, alinan);
+    araligi_doldur(2 * aralik + 1, raflar, levha, kalan, ayar, alinan);
+    return;
+  }
+  const std::size_t yer = aralik - kalan.yaprak();
+  const SekilParca* parca = kalan.parcalar()[yer];
+  const auto konum = raflar.koy(parca->kutu);
+  if (!konum) return;
+  levha.parcalar.push_back({parca->kutu.objekt_id, parca->kutu.ad, ayar.kenar_payi_mm + konum->kose.x,
+                            ayar.kenar_payi_mm + konum->kose.y, konum->durus.en, konum->durus.boy, konum->durus.dondu});
+  alinan.push_back(yer);
+}
+
+}  // namespace
+
+std::vector<std::size_t> raf_doldur(Levha& levha, const Kalanlar& kalan, const NestingAyari& ayar) {
+  Raflar raflar(levha, ayar);
+  std::vector<std::size_t> alinan;
+  if (!kalan.empty()) araligi_doldur(1, raflar, levha, kalan, ayar, alinan);
+  return alinan;
+}
+
+Parcalar raf_yerlestir(Levha& levha, const Parcalar& parcalar, const NestingAyari& ayar) {
+  Kalanlar kalan(parcalar, ayar.donebilir());
+  kalan.cikar(raf_doldur(levha, kalan, ayar));
+  return kalan.parcalar();
 }
 
 }  // namespace morvel::nesting

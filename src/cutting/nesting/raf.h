@@ -1,6 +1,10 @@
 // Placement by bounding box, on shelves across the sheet. Internal to this library.
 #pragma once
 
+#include <cstddef>
+#include <span>
+#include <vector>
+
 #include "cutting/rasterfit/yerlestirici.h"
 #include "model/nestkayit/nestkayit.h"
 
@@ -12,8 +16,43 @@ using rasterfit::SekilParca;
 /// Whether the part fits a sheet of that size within its margin, turned if it may be.
 bool sigar(const KutuParca& parca, LevhaEbadi ebat, const NestingAyari& ayar);
 
-/// Puts each piece on the first shelf of the empty sheet that takes it, or else on a new one, and gives back the rest
-/// in their order.
+/// The pieces still to place, in their order, with the smallest box of each piece and of each span of them, halved
+/// down to single pieces: a sheet that has no room for a span's box passes over the span without looking at its
+/// pieces. The list is kept from one sheet to the next, and only the pieces a sheet took are taken out of it.
+class Kalanlar {
+ public:
+  Kalanlar(Parcalar parcalar, bool donebilir);
+
+  const Parcalar& parcalar() const { return parcalar_; }
+  bool empty() const { return parcalar_.empty(); }
+  bool donebilir() const { return donebilir_; }
+
+  /// The spans form a tree: span 1 is the whole list, span k is halved into spans 2k and 2k + 1, and the span
+  /// `yaprak() + i` is the piece at place i.
+  std::size_t yaprak() const { return yaprak_; }
+  /// The shortest width and the shortest height among the pieces of a span as they lie, or, where they may turn, the
+  /// shortest of their short sides and the shortest of their long sides: every piece covers this box one way or the
+  /// other. A span without pieces has an endless box.
+  Vec2 kutu(std::size_t aralik) const { return kutular_[aralik]; }
+
+  /// Takes out the pieces at these places, given in increasing order; the others keep their order.
+  void cikar(std::span<const std::size_t> yerler);
+
+ private:
+  /// Weighs again the spans that hold a piece from this place on.
+  void araliklari_bul(std::size_t ilk);
+
+  Parcalar parcalar_;
+  bool donebilir_;
+  std::size_t yaprak_ = 1;
+  std::vector<Vec2> kutular_;
+};
+
+/// Puts each piece on the first shelf of the empty sheet that takes it, or else on a new one, and gives the places in
+/// the list of those it put, in increasing order. The list must be weighed with the sheet's `donebilir`.
+std::vector<std::size_t> raf_doldur(Levha& levha, const Kalanlar& kalan, const NestingAyari& ayar);
+
+/// The same, giving back the rest in their order.
 Parcalar raf_yerlestir(Levha& levha, const Parcalar& parcalar, const NestingAyari& ayar);
 
 }  // namespace morvel::nesting

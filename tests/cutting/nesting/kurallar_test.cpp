@@ -1,4 +1,6 @@
 // The single rules of sheet nesting: grades, shelves, trial orders and special sheets.
+#include <random>
+
 #include "cutting/nesting/kalite.h"
 #include "cutting/nesting/levha_levha.h"
 #include "cutting/nesting/siralama.h"
@@ -111,6 +113,52 @@ TEST(Raf, APartFarDownTheListStillTakesTheRoomThatTheLargeOnesLeft) {
               ElementsAre(Yerlesim{"A", "", 10, 10, 980, 300, false}, Yerlesim{"D", "", 10, 315, 300, 100, false}));
 }
 
+TEST(Raf, ABlockOfPartsThatFindNoRoomIsPassedOverButNotThePartsWithinOrBeyondIt) {
+  // Only the first large part finds room; the small ones, one among the first few hundred and one behind them all, take
+  // what it leaves. The list is kept for the next sheet, less what this one took.
+  const SekilParca buyuk{{"A", "", 700, 700}}, kucuk{{"B", "", 200, 250}}, yassi{{"C", "", 300, 260}};
+  Parcalar parcalar(600, &buyuk);
+  parcalar[300] = &kucuk;
+  parcalar.push_back(&yassi);
+  Kalanlar kalan(parcalar, true);
+
+  Levha levha{1000, 1000};
+  EXPECT_THAT(raf_doldur(levha, kalan, {.parca_arasi_mm = 5}), ElementsAre(0, 300, 600));
+  EXPECT_THAT(levha.parcalar,
+              ElementsAre(Yerlesim{"A", "", 10, 10, 700, 700, false}, Yerlesim{"B", "", 715, 10, 200, 250, false},
+                          Yerlesim{"C", "", 10, 715, 300, 260, false}));
+  kalan.cikar(std::vector<std::size_t>{0, 300, 600});
+  EXPECT_EQ(kalan.parcalar(), Parcalar(598, &buyuk));
+}
+
+TEST(Raf, AListKeptFromSheetToSheetFillsThemAsAFreshOneWould) {
+  for (std::uint32_t tohum = 0; tohum < 20; ++tohum) {
+    std::mt19937 rastgele(tohum);
+    std::vector<SekilParca> turler;
+    for (int i = 0; i < 300; ++i) {
+      const bool ufak = rastgele() % 8 == 0;
+      const auto kenar = [&] { return ufak ? 5.0 + rastgele() % 60 : 100.0 + rastgele() % 700; };
+      turler.push_back({{std::to_string(i), "", kenar(), kenar()}});
+    }
+    Parcalar parcalar;
+    for (const SekilParca& tur : turler) parcalar.insert(parcalar.end(), 1 + rastgele() % 4, &tur);
+    std::ranges::shuffle(parcalar, rastgele);
+    const NestingAyari ayar{.parca_arasi_mm = 5, .hadde_yonu = tohum % 2 == 1};
+    Kalanlar kalan(parcalar, ayar.donebilir());
+    // Sheets of other sizes in turn, as the sizes tried for one sheet, so that what one left out another may take.
+    for (int no = 0, bos = 0; !kalan.empty() && bos < 5; ++no) {
+      const double en = no % 2 == 0 ? 3000 : 1000 + 50.0 * (no % 5), boy = no % 2 == 0 ? 600 : 1000;
+      Levha levha{en, boy}, yeniden{en, boy};
+      const std::vector<std::size_t> alinan = raf_doldur(levha, kalan, ayar);
+      parcalar = raf_yerlestir(yeniden, parcalar, ayar);
+      ASSERT_EQ(levha.parcalar, yeniden.parcalar) << tohum;
+      bos = alinan.empty() ? bos + 1 : 0;
+      kalan.cikar(alinan);
+      ASSERT_EQ(kalan.parcalar(), parcalar) << tohum;
+    }
+  }
+}
+
 TEST(Siralama, ShufflesAreTheSameEverywhere) {
   const std::pair<std::uint32_t, std::vector<double>> ornekler[] = {{1004, {0.76844996, 0.99044293, 0.84531201}},
                                                                     {1005, {0.79324416, 0.96087320, 0.81498288}}};
@@ -140,7 +188,7 @@ TEST(Denemeler, OfTwoWithAsManySheetsTheOneWithMoreAreaWins) {
     levha.parcalar.push_back({.en = 1, .boy = 1});
     return Parcalar(kalan.begin() + 1, kalan.end());
   };
-  const KesimPlani plan = levhalara_dagit({&kare, &serit}, {{}, ebatlar}, {.deneme_sayisi = 3}, yerles);
+  const KesimPlani plan = levhalara_dagit({&kare, &serit}, {{}, ebatlar}, {.deneme_sayisi = 3}, yerlesen(yerles));
   EXPECT_THAT(plan.levhalar, ElementsAre(testing::Field(&Levha::en, 900), testing::Field(&Levha::en, 500)));
 }
 
