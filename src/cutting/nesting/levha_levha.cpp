@@ -56,17 +56,64 @@ std::vector<Levha> stogu_doldur(Kalanlar& kalan, std::span<const GrupStogu> stok
   return levhalar;
 }
 
-/// Takes the items at these places, given in increasing order, out of the list.
-template <class T>
-void cikar(std::vector<T>& liste, std::span<const std::size_t> yerler) {
-  std::size_t sonraki = 0;
-  std::size_t oku = 0;
-  std::erase_if(liste, [&](const T&) {
-    const bool cik = sonraki < yerler.size() && yerler[sonraki] == oku++;
-    sonraki += cik ? 1 : 0;
-    return cik;
-  });
-}
+/// How hard a part is to place: first by the smallest standard sheet that takes it.
+using Gerek = std::tuple<double, double, double>;
+
+/// The first piece left with the greatest weight. Weights that are all numbers are kept in a tree, each span with the
+/// first of its greatest; where one is not a number the order is not sure, and the pieces left are looked over one by
+/// one, as a search of the list would.
+class EnZor {
+ public:
+  static constexpr std::size_t kYok = static_cast<std::size_t>(-1);
+
+  explicit EnZor(std::vector<Gerek> gerekler)
+      : gerekler_(std::move(gerekler)),
+        alindi_(gerekler_.size(), false),
+        sirali_(std::ranges::none_of(gerekler_, sayi_degil)) {
+    while (yaprak_ < gerekler_.size()) yaprak_ *= 2;
+    if (!sirali_) return;
+    agac_.assign(2 * yaprak_, kYok);
+    for (std::size_t yer = 0; yer < gerekler_.size(); ++yer) agac_[yaprak_ + yer] = yer;
+    for (std::size_t aralik = yaprak_ - 1; aralik >= 1; --aralik) agac_[aralik] = ustun(aralik);
+  }
+
+  /// `kYok` when every piece is taken.
+  std::size_t bul() const {
+    if (sirali_) return agac_[1];
+    std::size_t en_zor = kYok;
+    for (std::size_t yer = 0; yer < gerekler_.size(); ++yer) {
+      if (!alindi_[yer] && (en_zor == kYok || gerekler_[yer] > gerekler_[en_zor])) en_zor = yer;
+    }
+    return en_zor;
+  }
+
+  void cikar(std::size_t yer) {
+    alindi_[yer] = true;
+    if (!sirali_) return;
+    std::size_t aralik = yaprak_ + yer;
+    agac_[aralik] = kYok;
+    for (aralik /= 2; aralik >= 1; aralik /= 2) agac_[aralik] = ustun(aralik);
+  }
+
+ private:
+  static bool sayi_degil(const Gerek& gerek) {
+    return std::isnan(std::get<0>(gerek)) || std::isnan(std::get<1>(gerek)) || std::isnan(std::get<2>(gerek));
+  }
+
+  /// Of the greatest of the two halves, the later one only where it is greater.
+  std::size_t ustun(std::size_t aralik) const {
+    const std::size_t sol = agac_[2 * aralik];
+    const std::size_t sag = agac_[2 * aralik + 1];
+    if (sol == kYok || sag == kYok) return sol == kYok ? sag : sol;
+    return gerekler_[sag] > gerekler_[sol] ? sag : sol;
+  }
+
+  std::vector<Gerek> gerekler_;
+  std::vector<bool> alindi_;
+  bool sirali_;
+  std::size_t yaprak_ = 1;
+  std::vector<std::size_t> agac_;
+};
 
 /// Buys sheets for pieces in a given order.
 class Deneme {
@@ -76,22 +123,24 @@ class Deneme {
 
   KesimPlani calistir(Parcalar sira) const {
     KesimPlani plan;
-    // Each piece is weighed once: a sheet takes pieces out of the list without reordering it.
+    // Each piece is weighed once: a sheet takes pieces out of the list, and the others keep their places.
     std::vector<Gerek> gerekler;
     gerekler.reserve(sira.size());
     for (const SekilParca* parca : sira) gerekler.push_back(gerek(parca->kutu));
+    EnZor en_zor_bul(std::move(gerekler));
     Kalanlar kalan(std::move(sira), ayar_.donebilir());
     while (!kalan.empty() && std::ssize(plan.levhalar) < ayar_.azami_levha) {
-      const auto en_zor = static_cast<std::size_t>(order::first_max(gerekler) - gerekler.data());
-      if (auto aday = levha_sec(kalan.parcalar()[en_zor]->kutu, kalan)) {
+      const std::size_t en_zor = en_zor_bul.bul();
+      const KutuParca& buyuk = kalan.parca(en_zor)->kutu;
+      if (auto aday = levha_sec(buyuk, kalan)) {
         plan.levhalar.push_back(std::move(aday->levha));
         kalan.cikar(aday->alinan);
-        cikar(gerekler, aday->alinan);
+        for (const std::size_t yer : aday->alinan) en_zor_bul.cikar(yer);
       } else {
-        plan.sigmayan.push_back(kalan.parcalar()[en_zor]->kutu);
+        plan.sigmayan.push_back(buyuk);
         const std::size_t yer[] = {en_zor};
         kalan.cikar(yer);
-        cikar(gerekler, yer);
+        en_zor_bul.cikar(en_zor);
       }
     }
     for (const SekilParca* parca : kalan.parcalar()) plan.sigmayan.push_back(parca->kutu);
@@ -103,9 +152,6 @@ class Deneme {
     Levha levha;
     std::vector<std::size_t> alinan;
   };
-  using Gerek = std::tuple<double, double, double>;
-
-  /// How hard a part is to place: first by the smallest standard sheet that takes it.
   Gerek gerek(const KutuParca& parca) const {
     double levha_alani = kInfinity;
     for (const LevhaEbadi ebat : ebatlar_) {
@@ -173,17 +219,24 @@ KesimPlani levha_levha(const Parcalar& parcalar, std::span<const LevhaEbadi> eba
 
 Doldur yerlesen(Yerles yerles) {
   return [yerles = std::move(yerles)](Levha& levha, const Kalanlar& kalan) {
-    const Parcalar& hepsi = kalan.parcalar();
+    std::vector<std::size_t> yerler;
+    Parcalar hepsi;
+    for (std::size_t yer = 0; yer < kalan.boyut(); ++yer) {
+      if (!kalan.alindi(yer)) {
+        yerler.push_back(yer);
+        hepsi.push_back(kalan.parca(yer));
+      }
+    }
     const Parcalar artan = yerles(levha, hepsi);
     // The rest is the list less what was taken, in its order, so each of its pieces is found further on.
     std::vector<std::size_t> alinan;
-    std::size_t yer = 0;
+    std::size_t sira = 0;
     for (const SekilParca* parca : artan) {
-      while (yer < hepsi.size() && hepsi[yer] != parca) alinan.push_back(yer++);
-      if (yer == hepsi.size()) throw Error("Yerleştirici listede olmayan bir parça geri verdi");
-      ++yer;
+      while (sira < hepsi.size() && hepsi[sira] != parca) alinan.push_back(yerler[sira++]);
+      if (sira == hepsi.size()) throw Error("Yerleştirici listede olmayan bir parça geri verdi");
+      ++sira;
     }
-    for (; yer < hepsi.size(); ++yer) alinan.push_back(yer);
+    for (; sira < hepsi.size(); ++sira) alinan.push_back(yerler[sira]);
     return alinan;
   };
 }

@@ -115,37 +115,37 @@ bool sigar(const KutuParca& parca, LevhaEbadi ebat, const NestingAyari& ayar) {
   return durabilir(duz(parca), ic, ayar) || durabilir(donuk(parca), ic, ayar);
 }
 
-Kalanlar::Kalanlar(Parcalar parcalar, bool donebilir) : parcalar_(std::move(parcalar)), donebilir_(donebilir) {
+Kalanlar::Kalanlar(Parcalar parcalar, bool donebilir)
+    : parcalar_(std::move(parcalar)),
+      donebilir_(donebilir),
+      alindi_(parcalar_.size(), false),
+      kalan_(parcalar_.size()) {
   while (yaprak_ < parcalar_.size()) yaprak_ *= 2;
   kutular_.assign(2 * yaprak_, {kInfinity, kInfinity});
   for (std::size_t yer = 0; yer < parcalar_.size(); ++yer) {
     kutular_[yaprak_ + yer] = ortak_kutu({kInfinity, kInfinity}, yatik_kutu(parcalar_[yer]->kutu, donebilir_));
   }
-  araliklari_bul(0);
+  for (std::size_t aralik = yaprak_ - 1; aralik >= 1; --aralik) {
+    kutular_[aralik] = ortak_kutu(kutular_[2 * aralik], kutular_[2 * aralik + 1]);
+  }
+}
+
+Parcalar Kalanlar::parcalar() const {
+  Parcalar kalan;
+  kalan.reserve(kalan_);
+  for (std::size_t yer = 0; yer < parcalar_.size(); ++yer) {
+    if (!alindi_[yer]) kalan.push_back(parcalar_[yer]);
+  }
+  return kalan;
 }
 
 void Kalanlar::cikar(std::span<const std::size_t> yerler) {
-  if (yerler.empty()) return;
-  // Each piece's own box moves with it; the spans from the first piece taken on are weighed again.
-  const std::size_t ilk = yerler.front();
-  std::size_t yaz = ilk;
-  for (std::size_t oku = ilk, sonraki = 0; oku < parcalar_.size(); ++oku) {
-    if (sonraki < yerler.size() && yerler[sonraki] == oku) {
-      ++sonraki;
-      continue;
-    }
-    kutular_[yaprak_ + yaz] = kutular_[yaprak_ + oku];
-    parcalar_[yaz++] = parcalar_[oku];
-  }
-  std::fill(kutular_.begin() + static_cast<std::ptrdiff_t>(yaprak_ + yaz),
-            kutular_.begin() + static_cast<std::ptrdiff_t>(yaprak_ + parcalar_.size()), Vec2{kInfinity, kInfinity});
-  parcalar_.resize(yaz);
-  araliklari_bul(ilk);
-}
-
-void Kalanlar::araliklari_bul(std::size_t ilk) {
-  for (std::size_t bas = (yaprak_ + ilk) / 2, son = yaprak_; bas >= 1; bas /= 2, son /= 2) {
-    for (std::size_t aralik = bas; aralik < son; ++aralik) {
+  for (const std::size_t yer : yerler) {
+    alindi_[yer] = true;
+    --kalan_;
+    std::size_t aralik = yaprak_ + yer;
+    kutular_[aralik] = {kInfinity, kInfinity};
+    for (aralik /= 2; aralik >= 1; aralik /= 2) {
       kutular_[aralik] = ortak_kutu(kutular_[2 * aralik], kutular_[2 * aralik + 1]);
     }
   }
@@ -164,7 +164,7 @@ void araligi_doldur(std::size_t aralik, Raflar& raflar, Levha& levha, const Kala
     return;
   }
   const std::size_t yer = aralik - kalan.yaprak();
-  const SekilParca* parca = kalan.parcalar()[yer];
+  const SekilParca* parca = kalan.parca(yer);
   const auto konum = raflar.koy(parca->kutu);
   if (!konum) return;
   levha.parcalar.push_back({parca->kutu.objekt_id, parca->kutu.ad, ayar.kenar_payi_mm + konum->kose.x,

@@ -18,32 +18,36 @@ bool sigar(const KutuParca& parca, LevhaEbadi ebat, const NestingAyari& ayar);
 
 /// The pieces still to place, in their order, with the smallest box of each piece and of each span of them, halved
 /// down to single pieces: a sheet that has no room for a span's box passes over the span without looking at its
-/// pieces. The list is kept from one sheet to the next, and only the pieces a sheet took are taken out of it.
+/// pieces. The list is kept from one sheet to the next: a piece keeps its place, and a piece taken only leaves a gap.
 class Kalanlar {
  public:
   Kalanlar(Parcalar parcalar, bool donebilir);
 
-  const Parcalar& parcalar() const { return parcalar_; }
-  bool empty() const { return parcalar_.empty(); }
+  /// The places the list began with, and the piece at each, taken or not.
+  std::size_t boyut() const { return parcalar_.size(); }
+  const SekilParca* parca(std::size_t yer) const { return parcalar_[yer]; }
+  bool alindi(std::size_t yer) const { return alindi_[yer]; }
+  /// The pieces not taken, in their order.
+  Parcalar parcalar() const;
+  bool empty() const { return kalan_ == 0; }
   bool donebilir() const { return donebilir_; }
 
   /// The spans form a tree: span 1 is the whole list, span k is halved into spans 2k and 2k + 1, and the span
   /// `yaprak() + i` is the piece at place i.
   std::size_t yaprak() const { return yaprak_; }
-  /// The shortest width and the shortest height among the pieces of a span as they lie, or, where they may turn, the
-  /// shortest of their short sides and the shortest of their long sides: every piece covers this box one way or the
-  /// other. A span without pieces has an endless box.
+  /// The shortest width and the shortest height among the pieces of a span not taken, as they lie, or, where they may
+  /// turn, the shortest of their short sides and the shortest of their long sides: every such piece covers this box
+  /// one way or the other. A span without such pieces has an endless box.
   Vec2 kutu(std::size_t aralik) const { return kutular_[aralik]; }
 
-  /// Takes out the pieces at these places, given in increasing order; the others keep their order.
+  /// Takes out the pieces at these places, given in increasing order, each not yet taken.
   void cikar(std::span<const std::size_t> yerler);
 
  private:
-  /// Weighs again the spans that hold a piece from this place on.
-  void araliklari_bul(std::size_t ilk);
-
   Parcalar parcalar_;
   bool donebilir_;
+  std::vector<bool> alindi_;
+  std::size_t kalan_ = 0;
   std::size_t yaprak_ = 1;
   std::vector<Vec2> kutular_;
 };

@@ -1,4 +1,5 @@
 // The single rules of sheet nesting: grades, shelves, trial orders and special sheets.
+#include <cmath>
 #include <random>
 
 #include "cutting/nesting/kalite.h"
@@ -190,6 +191,24 @@ TEST(Denemeler, OfTwoWithAsManySheetsTheOneWithMoreAreaWins) {
   };
   const KesimPlani plan = levhalara_dagit({&kare, &serit}, {{}, ebatlar}, {.deneme_sayisi = 3}, yerlesen(yerles));
   EXPECT_THAT(plan.levhalar, ElementsAre(testing::Field(&Levha::en, 900), testing::Field(&Levha::en, 500)));
+}
+
+TEST(Denemeler, OfPartsAsHardToPlaceTheFirstOpensTheSheet) {
+  // As hard by every measure, but each fits only one of the sizes, so the first sheet tells which part opened it. A
+  // part of no size is opened first and found to fit nowhere, and it makes the weights lose their order.
+  const SekilParca dik{{"A", "", 100, 400}}, yatik{{"B", "", 400, 100}}, bos{{"C", "", NAN, 100}};
+  const std::vector<LevhaEbadi> ebatlar{{1000, 300}, {300, 1000}};
+  const NestingAyari ayar{.ozel_levha = false, .deneme_sayisi = 1, .hadde_yonu = true};
+  const auto ilk_levha = [&](const Parcalar& parcalar) {
+    const KesimPlani plan = levhalara_dagit(parcalar, {{}, ebatlar}, ayar, [&](Levha& levha, const Kalanlar& kalan) {
+      return raf_doldur(levha, kalan, ayar);
+    });
+    return plan.levhalar.empty() ? 0.0 : plan.levhalar.front().en;
+  };
+  EXPECT_EQ(ilk_levha({&dik, &yatik}), 300);
+  EXPECT_EQ(ilk_levha({&yatik, &dik}), 1000);
+  EXPECT_EQ(ilk_levha({&bos, &dik, &yatik}), 300);
+  EXPECT_EQ(ilk_levha({&bos, &yatik, &dik}), 1000);
 }
 
 TEST(OzelLevha, HasRoomForMarginAndGridAndIsRoundedUp) {
