@@ -109,20 +109,28 @@ class Writer {
     new_line();
   }
 
+  // The text keeps its room once handed over, so that the next piece does not grow it again from nothing.
   void hand_over() {
-    if (sink_ != nullptr && out_.size() >= kPieceBytes) (*sink_)(std::exchange(out_, {}));
+    if (sink_ == nullptr || out_.size() < kPieceBytes) return;
+    (*sink_)(out_);
+    out_.clear();
   }
 
   void new_line() {
     if (options_.layout != Layout::kIndent1 && options_.layout != Layout::kIndent2) return;
+    const std::size_t spaces = options_.layout == Layout::kIndent2 ? 2 * depth_ : depth_;
+    // A line break and the usual indents are one append.
+    static constexpr std::string_view kBreak = "\n                                                               ";
+    if (spaces < kBreak.size()) return put(kBreak.substr(0, spaces + 1));
     out_ += '\n';
-    out_.append(options_.layout == Layout::kIndent2 ? 2 * depth_ : depth_, ' ');
+    out_.append(spaces, ' ');
   }
 
   void quoted(std::string_view content) {
     out_ += '"';
     for (std::size_t offset = 0; offset < content.size();) {
-      const std::size_t plain = std::find_if_not(content.begin() + offset, content.end(), is_plain) - content.begin();
+      const auto end = std::find_if_not(content.begin() + offset, content.end(), [](char c) { return is_plain(c); });
+      const std::size_t plain = end - content.begin();
       out_.append(content.substr(offset, plain - offset));
       offset = plain;
       if (offset < content.size()) special(text::next_code_point(content, offset));

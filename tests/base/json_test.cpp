@@ -61,6 +61,21 @@ TEST(Json, WritesEachLayout) {
   EXPECT_EQ(write("a\xFF"), "\"a\uFFFD\"");
 }
 
+TEST(Json, IndentsAtAnyDepth) {
+  // Deep enough that the indent outgrows the short ones written in one piece.
+  for (const Layout layout : {Layout::kIndent1, Layout::kIndent2}) {
+    const std::size_t width = layout == Layout::kIndent2 ? 2 : 1;
+    constexpr std::size_t kDepth = 80;
+    Json value = 0;
+    for (std::size_t i = 0; i < kDepth; ++i) value = Json::array({std::move(value)});
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < kDepth; ++i) lines.push_back(std::string(i * width, ' ') + "[");
+    lines.push_back(std::string(kDepth * width, ' ') + "0");
+    for (std::size_t i = kDepth; i-- > 0;) lines.push_back(std::string(i * width, ' ') + "]");
+    EXPECT_EQ(write(value, layout), text::join(lines, "\n"));
+  }
+}
+
 TEST(Json, WrittenInPiecesItIsTheSameText) {
   Json large = Json::array();
   for (int i = 0; i < 20'000; ++i) large.push_back({{"no", i}, {"ad", "Rulman ş"}, {"kg", i * 0.1}});
