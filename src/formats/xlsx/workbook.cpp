@@ -241,6 +241,70 @@ void Worksheet::set_row(int row, std::span<const std::string> texts, const Style
   for (const std::string& text : texts) set({row, ++column}, text, style);
 }
 
+// The styles of the columns are looked up once, not for every cell: a long table's number columns are formatted so.
+template <class R>
+void Worksheet::set_rows(int first, std::span<R> rows, std::span<const ColumnStyle> columns) {
+  if (rows.empty()) return;
+  const int last = first + static_cast<int>(rows.size()) - 1;
+  for (const auto& [column, style] : columns) check(Range{{first, column}, {last, column}});
+  // A cell that the row sets starts from the row's style; one that only the column's style makes, from none.
+  const StyleTable::Id row_id = content_->styles.overlay(0, {});
+  std::vector<StyleTable::Id> set_ids;
+  std::vector<StyleTable::Id> made_ids;
+  std::vector<int> styled;
+  for (const auto& [column, style] : columns) {
+    const auto at = static_cast<std::size_t>(column);
+    if (at > set_ids.size()) {
+      set_ids.resize(at, row_id);
+      made_ids.resize(at, 0);
+    }
+    set_ids[at - 1] = content_->styles.overlay(set_ids[at - 1], style);
+    made_ids[at - 1] = content_->styles.overlay(made_ids[at - 1], style);
+    styled.push_back(column);
+  }
+  std::ranges::sort(styled);
+  styled.erase(std::ranges::unique(styled).begin(), styled.end());
+
+  int row = first;
+  for (R& cells : rows) {
+    const auto take = [&cells](std::size_t i) {
+      if constexpr (std::is_const_v<R>) {
+        return to_value(cells[i]);
+      } else {
+        return to_value(std::move(cells[i]));
+      }
+    };
+    const std::size_t count = cells.size();
+    if (count > 0) check(Address{row, static_cast<int>(std::min<std::size_t>(count, kMaxColumn + 1))});
+    std::vector<StoredCell>* fresh = content_->reserve(row, count);
+    if (fresh == nullptr) {
+      set_row(row, count, take, {});
+      for (const auto& [column, style] : columns) restyle({row, column}, style);
+    } else {
+      for (std::size_t i = 0; i < count; ++i) {
+        const StyleTable::Id id = i < set_ids.size() ? set_ids[i] : row_id;
+        const int column = static_cast<int>(i) + 1;
+        fresh->emplace_back(column, id, to_stored(take(i)));
+        content_->format_uses.add({id, DateKind::kNone}, {row, column});
+      }
+      content_->last_column = std::max(content_->last_column, static_cast<int>(count));
+      for (const int column : styled) {
+        if (static_cast<std::size_t>(column) <= count) continue;
+        content_->change(*fresh, {row, column}, [&](StoredCell& cell) { cell.style = made_ids[column - 1]; });
+      }
+    }
+    ++row;
+  }
+}
+
+void Worksheet::set_rows(int first, std::span<const Row> rows, std::span<const ColumnStyle> columns) {
+  set_rows<const Row>(first, rows, columns);
+}
+
+void Worksheet::set_rows(int first, std::span<Row> rows, std::span<const ColumnStyle> columns) {
+  set_rows<Row>(first, rows, columns);
+}
+
 void Worksheet::restyle(Address at, const Style& style) {
   content_->change(at, [&](StoredCell& cell) { cell.style = content_->styles.overlay(cell.style, style); });
 }

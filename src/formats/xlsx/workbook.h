@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/cell.h"
@@ -39,6 +40,13 @@ class Worksheet {
   /// The same, taking the values of `cells`, which are left none, so that their texts are not copied.
   void set_row(int row, Row&& cells, const Style& style = {});
   void set_row(int row, std::span<const std::string> texts, const Style& style = {});
+  /// A column and the style laid over its cells.
+  using ColumnStyle = std::pair<int, Style>;
+  /// Sets each of `rows` as `set_row` does, from row `first` down, and lays each style of `columns` over its column of
+  /// those rows, empty cells included, as `restyle_range` does; a column given twice takes both, in order.
+  void set_rows(int first, std::span<const Row> rows, std::span<const ColumnStyle> columns);
+  /// The same, taking the values of the rows' cells, which are left none.
+  void set_rows(int first, std::span<Row> rows, std::span<const ColumnStyle> columns);
   /// Lays `style` over the style of a cell, or of every cell of a range, empty ones included.
   void restyle(Address at, const Style& style);
   void restyle_range(const Range& range, const Style& style);
@@ -81,6 +89,8 @@ class Worksheet {
   /// Sets `take(i)` for the cells i below `count` into `row` from column 1 on.
   template <class Take>
   void set_row(int row, std::size_t count, Take take, const Style& style);
+  template <class R>
+  void set_rows(int first, std::span<R> rows, std::span<const ColumnStyle> columns);
 
   std::unique_ptr<SheetContent> content_;
 };

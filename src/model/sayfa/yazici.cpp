@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -64,23 +63,19 @@ xlsx::Worksheet& tabloyu_yaz(xlsx::Worksheet& yaprak, std::span<const std::strin
                  {.font = BASLIK_YAZI,
                   .fill = BASLIK_DOLGU,
                   .alignment = xlsx::Alignment{.vertical = xlsx::Vertical::kCentre, .wrap = true}});
-  int son_satir = kBaslikSatiri;
-  for (Satir& satir : satirlar) {
-    if constexpr (std::is_const_v<Satir>) {
-      yaprak.set_row(++son_satir, satir);
-    } else {
-      yaprak.set_row(++son_satir, std::move(satir));
-    }
-  }
+  // The number formats are laid over their columns as the rows are set. The filter spans the table's own columns,
+  // not those that a format alone reaches.
+  int son_sutun = yaprak.last_column();
+  for (const Row& satir : satirlar) son_sutun = std::max(son_sutun, static_cast<int>(satir.size()));
+  std::vector<xlsx::Worksheet::ColumnStyle> sutun_bicemleri;
+  for (const auto& [sutun, bicim] : sayi_sutunlari)
+    sutun_bicemleri.emplace_back(sutun, xlsx::Style{.number_format = bicim});
+  yaprak.set_rows(kIlkSatir, satirlar, sutun_bicemleri);
 
   yaprak.set_frozen_panes(xlsx::Address{kIlkSatir, 1});
-  yaprak.set_filter(yaprak.used_range());
+  yaprak.set_filter(xlsx::Range{{1, 1}, {yaprak.last_row(), son_sutun}});
   for (std::size_t sutun = 0; sutun < genislikler.size(); ++sutun)
     yaprak.set_column_width(static_cast<int>(sutun) + 1, genislikler[sutun]);
-  if (!satirlar.empty()) {
-    for (const auto& [sutun, bicim] : sayi_sutunlari)
-      yaprak.restyle_range({{kIlkSatir, sutun}, {son_satir, sutun}}, {.number_format = bicim});
-  }
   return yaprak;
 }
 

@@ -315,6 +315,44 @@ TEST_F(Written, FormatsAreNumberedByTheirFirstCellHoweverTheSheetWasFilled) {
   }
 }
 
+// Rows set with their columns' styles give the file of the same rows set and then restyled column by column: a row
+// begun already, an empty row, a column styled twice and one past the rows' cells.
+TEST_F(Written, RowsSetWithTheirColumnsStylesAreTheRowsRestyledAfter) {
+  const std::vector<Row> rows{{"a", 1.5, std::int64_t{2}, "x"}, {"c", 3.25}, {}, {"d"}};
+  const std::vector<Worksheet::ColumnStyle> columns{{2, {.number_format = "0.00"}},
+                                                    {4, {.fill = 0x123456}},
+                                                    {2, {.fill = 0x654321}},
+                                                    {6, {.number_format = "0.###"}}};
+  const auto begin = [](Worksheet& sheet) {
+    sheet.set({1, 1}, "Başlık", {.font = Font{.bold = true}});
+    sheet.set({3, 2}, "önce", {.border = 0x7F7F7F});
+  };
+  const auto entries = [this](const Workbook& book) {
+    book.save(file);
+    zip::Archive archive(os::read_file(file), 1 << 20);
+    return std::pair(archive.read("xl/worksheets/sheet1.xml"), archive.read("xl/styles.xml"));
+  };
+
+  begin(sheet);
+  for (std::size_t i = 0; i < rows.size(); ++i) sheet.set_row(2 + static_cast<int>(i), rows[i]);
+  for (const auto& [column, style] : columns) sheet.restyle_range({{2, column}, {5, column}}, style);
+  const auto restyled = entries(book);
+
+  Workbook copied;
+  Worksheet& copy = copied.add_sheet("Ölçü & <Ad>");
+  begin(copy);
+  copy.set_rows(2, std::span(rows), columns);
+  EXPECT_EQ(entries(copied), restyled);
+
+  Workbook taken;
+  Worksheet& take = taken.add_sheet("Ölçü & <Ad>");
+  begin(take);
+  std::vector<Row> left = rows;
+  take.set_rows(2, std::span(left), columns);
+  EXPECT_EQ(entries(taken), restyled);
+  EXPECT_TRUE(left.front().front().is_none());
+}
+
 TEST_F(Written, RefusesWhatWouldGiveABrokenFile) {
   for (const char* name : {"", "a/b", "a?", "'a", "ölçü & <ad>", "a\tb", "\xFF", "12345678901234567890123456789012"})
     EXPECT_THROW(book.add_sheet(name), InvalidValue) << name;
