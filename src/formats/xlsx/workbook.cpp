@@ -281,11 +281,15 @@ void Worksheet::set_rows(int first, std::span<R> rows, std::span<const ColumnSty
       set_row(row, count, take, {});
       for (const auto& [column, style] : columns) restyle({row, column}, style);
     } else {
+      const auto id_at = [&](std::size_t i) { return i < set_ids.size() ? set_ids[i] : row_id; };
+      // The cells are counted a run of one style at a time.
+      std::size_t run = 0;
       for (std::size_t i = 0; i < count; ++i) {
-        const StyleTable::Id id = i < set_ids.size() ? set_ids[i] : row_id;
-        const int column = static_cast<int>(i) + 1;
-        fresh->emplace_back(column, id, to_stored(take(i)));
-        content_->format_uses.add({id, DateKind::kNone}, {row, column});
+        const StyleTable::Id id = id_at(i);
+        fresh->emplace_back(static_cast<int>(i) + 1, id, to_stored(take(i)));
+        if (i + 1 < count && id_at(i + 1) == id) continue;
+        content_->format_uses.add({id, DateKind::kNone}, {row, static_cast<int>(run) + 1}, i + 1 - run);
+        run = i + 1;
       }
       content_->last_column = std::max(content_->last_column, static_cast<int>(count));
       for (const int column : styled) {

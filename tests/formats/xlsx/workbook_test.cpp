@@ -327,6 +327,8 @@ TEST_F(Written, RowsSetWithTheirColumnsStylesAreTheRowsRestyledAfter) {
     sheet.set({1, 1}, "Başlık", {.font = Font{.bold = true}});
     sheet.set({3, 2}, "önce", {.border = 0x7F7F7F});
   };
+  // Restyling all the rows after counts on the cells of each format as the rows left them.
+  const auto end = [](Worksheet& sheet) { sheet.restyle_range(range("A2:F5"), {.fill = 0x00FF00}); };
   const auto entries = [this](const Workbook& book) {
     book.save(file);
     zip::Archive archive(os::read_file(file), 1 << 20);
@@ -337,12 +339,16 @@ TEST_F(Written, RowsSetWithTheirColumnsStylesAreTheRowsRestyledAfter) {
   for (std::size_t i = 0; i < rows.size(); ++i) sheet.set_row(2 + static_cast<int>(i), rows[i]);
   for (const auto& [column, style] : columns) sheet.restyle_range({{2, column}, {5, column}}, style);
   const auto restyled = entries(book);
+  end(sheet);
+  const auto ended = entries(book);
 
   Workbook copied;
   Worksheet& copy = copied.add_sheet("Ölçü & <Ad>");
   begin(copy);
   copy.set_rows(2, std::span(rows), columns);
   EXPECT_EQ(entries(copied), restyled);
+  end(copy);
+  EXPECT_EQ(entries(copied), ended);
 
   Workbook taken;
   Worksheet& take = taken.add_sheet("Ölçü & <Ad>");
@@ -350,6 +356,8 @@ TEST_F(Written, RowsSetWithTheirColumnsStylesAreTheRowsRestyledAfter) {
   std::vector<Row> left = rows;
   take.set_rows(2, std::span(left), columns);
   EXPECT_EQ(entries(taken), restyled);
+  end(take);
+  EXPECT_EQ(entries(taken), ended);
   EXPECT_TRUE(left.front().front().is_none());
 }
 
