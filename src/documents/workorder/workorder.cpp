@@ -68,12 +68,16 @@ class Saat {
   bool var_ = false;
 };
 
+/// Whether an item is painted as it is listed: a made item below the root with a coating of its own.
+bool kendisi_boyanir(const Kalem& kalem) {
+  const bool yapilan = kalem.sinif == URETIM || kalem.sinif == MONTAJ;
+  return yapilan && kalem.seviye > 0 && !text::trim_view(kalem.kaplama).empty();
+}
+
 /// The nearest item that is painted as it is listed: the line's own part, or the made item it belongs to.
 const Kalem* boyanan(const Kalem* kalem) {
-  for (; kalem; kalem = kalem->ebeveyn) {
-    const bool yapilan = kalem->sinif == URETIM || kalem->sinif == MONTAJ;
-    if (yapilan && kalem->seviye > 0 && !text::trim_view(kalem->kaplama).empty()) return kalem;
-  }
+  for (; kalem; kalem = kalem->ebeveyn)
+    if (kendisi_boyanir(*kalem)) return kalem;
   return nullptr;
 }
 
@@ -358,7 +362,7 @@ void EmirYazici::boya_planla() {
     return &yerler.emplace_back(BoyaYeri{&liste, yer});
   };
   for (const Kalem* kalem : kalemler_) {
-    if (boyanan(kalem) == kalem) yerini_tut(*kalem, kaplamalar_[text::trim_view(kalem->kaplama)]);
+    if (kendisi_boyanir(*kalem)) yerini_tut(*kalem, kaplamalar_[text::trim_view(kalem->kaplama)]);
   }
 
   // A sheet line is painted with the item that it belongs to. One that belongs to no coated item takes the product's
