@@ -70,6 +70,13 @@ function(_morvel_tool target folder main group)
   if(sources)
     add_executable(${target} EXCLUDE_FROM_ALL ${sources})
     target_link_libraries(${target} PRIVATE ${arg_LINKS} ${main})
+    if(group STREQUAL "benchmarks" AND NOT APPLE AND NOT WIN32 AND NOT MORVEL_SANITIZE)
+      # The fixture builders are not optimised. Their copies of inline functions (string and vector members, the
+      # records' constructors and destructors) would otherwise be exported and taken by the libraries in place of
+      # their own, so that a benchmark would time the libraries partly unoptimised. A sanitizer's runtime may come as
+      # an archive that must stay exported, so that build keeps the default.
+      target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
+    endif()
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${group})
     add_dependencies(${target} data ${arg_RUNS})
     add_dependencies(${group} ${target})
