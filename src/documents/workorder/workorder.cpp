@@ -169,6 +169,11 @@ class EmirYazici {
   void boya();
   void montaj();
 
+  /// Appends a row, and keeps its hours for rounding with the others of its operation.
+  void ekle(WorkorderSatiri satir);
+  /// Rounds the hours of the rows appended since the last call, which are those of one operation.
+  void saatleri_yuvarla();
+
   void kaynak_emri(const std::string& no, const KaynakEmri& emir);
   void levha_hazirligi(const std::string& no, const std::string& sac, const operasyon::LevhaHazirligi& hazirlik);
   void boya_emri(const std::string& no, const std::string& kaplama, const ParcaListesi& liste);
@@ -201,6 +206,7 @@ class EmirYazici {
   double kaplamasiz_saat_ = 0;
 
   std::vector<WorkorderSatiri> satirlar_;
+  std::vector<std::pair<std::size_t, double>> saatler_;  ///< The place and hours of each row of the operation.
 };
 
 void EmirYazici::kesim_planla(const NestingAyari& ayar) {
@@ -226,16 +232,16 @@ void EmirYazici::kesim() {
     for (const ParcaListesi::Parca& parca : liste.parcalar()) {
       const std::string& id = parca.kalem->objekt_id;
       const std::string kontur = belge(id, "CON");
-      satirlar_.push_back({.is_emri = no,
-                           .operasyon = "Kesim",
-                           .grup = sac,
-                           .objekt_id = id,
-                           .ad = parca.kalem->ad,
-                           .adet = adet_hucresi(parca.adet),
-                           .malzeme = sac,
-                           .saat = parca.saat.toplam(),
-                           .belge = kontur.empty() ? belge(id, "DXF") : kontur,
-                           .not_ = "Kesim DXF: Kesim listesi klasörü"});
+      ekle({.is_emri = no,
+            .operasyon = "Kesim",
+            .grup = sac,
+            .objekt_id = id,
+            .ad = parca.kalem->ad,
+            .adet = adet_hucresi(parca.adet),
+            .malzeme = sac,
+            .saat = parca.saat.toplam(),
+            .belge = kontur.empty() ? belge(id, "DXF") : kontur,
+            .not_ = "Kesim DXF: Kesim listesi klasörü"});
     }
     for (const operasyon::LevhaHazirligi& hazirlik : op_.levha_hazirliklari)
       if (bu_grubun(hazirlik, anahtar)) levha_hazirligi(no, sac, hazirlik);
@@ -245,13 +251,13 @@ void EmirYazici::kesim() {
 
 void EmirYazici::levha_hazirligi(const std::string& no, const std::string& sac,
                                  const operasyon::LevhaHazirligi& hazirlik) {
-  satirlar_.push_back({.is_emri = no,
-                       .operasyon = "Kesim",
-                       .grup = sac,
-                       .ad = "Levha hazırlığı",
-                       .malzeme = sac,
-                       .saat = hazirlik.saat,
-                       .not_ = fmt::format("{} levha", hazirlik.grup.levha)});
+  ekle({.is_emri = no,
+        .operasyon = "Kesim",
+        .grup = sac,
+        .ad = "Levha hazırlığı",
+        .malzeme = sac,
+        .saat = hazirlik.saat,
+        .not_ = fmt::format("{} levha", hazirlik.grup.levha)});
 }
 
 void EmirYazici::bukum_planla() {
@@ -281,16 +287,16 @@ void EmirYazici::bukum() {
     const Kalem& parca = *sac->parca;
     const ParcaListesi::Parca& toplam = bukum_listesi_.parcalar()[yer];
     const std::string ozet = sac->bukum->ozet();
-    satirlar_.push_back({.is_emri = emir_no('B', ++sira),
-                         .operasyon = "Büküm",
-                         .grup = ozet,
-                         .objekt_id = parca.objekt_id,
-                         .ad = parca.ad,
-                         .adet = adet_hucresi(toplam.adet),
-                         .malzeme = sac_metni(sac->malzeme.kalinlik.value_or(0), sac->malzeme.kalite),
-                         .saat = toplam.saat.toplam(),
-                         .belge = belge(parca.objekt_id, "DRW"),
-                         .not_ = ozet});
+    ekle({.is_emri = emir_no('B', ++sira),
+          .operasyon = "Büküm",
+          .grup = ozet,
+          .objekt_id = parca.objekt_id,
+          .ad = parca.ad,
+          .adet = adet_hucresi(toplam.adet),
+          .malzeme = sac_metni(sac->malzeme.kalinlik.value_or(0), sac->malzeme.kalite),
+          .saat = toplam.saat.toplam(),
+          .belge = belge(parca.objekt_id, "DRW"),
+          .not_ = ozet});
   }
   bukum_listesi_ = {};
   bukulenler_ = {};
@@ -329,25 +335,25 @@ void EmirYazici::kaynak() {
 void EmirYazici::kaynak_emri(const std::string& no, const KaynakEmri& emir) {
   const GrupSatiri& grup = *emir.grup;
   const std::string grup_adi = grup.objekt_id + " " + grup.ad;
-  satirlar_.push_back({.is_emri = no,
-                       .operasyon = "Kaynak",
-                       .grup = grup_adi,
-                       .objekt_id = grup.objekt_id,
-                       .ad = grup.ad,
-                       .adet = miktar_hucresi(grup.adet),
-                       .malzeme = fmt::format("{:g} kg üretim", grup.kg),
-                       .saat = emir.saat,
-                       .belge = belge(grup.objekt_id, "DRW"),
-                       .not_ = fmt::format("{} alt parça", emir.uyeler.size())});
+  ekle({.is_emri = no,
+        .operasyon = "Kaynak",
+        .grup = grup_adi,
+        .objekt_id = grup.objekt_id,
+        .ad = grup.ad,
+        .adet = miktar_hucresi(grup.adet),
+        .malzeme = fmt::format("{:g} kg üretim", grup.kg),
+        .saat = emir.saat,
+        .belge = belge(grup.objekt_id, "DRW"),
+        .not_ = fmt::format("{} alt parça", emir.uyeler.size())});
   for (const Kalem* uye : emir.uyeler) {
-    satirlar_.push_back({.is_emri = no,
-                         .operasyon = "Kaynak",
-                         .grup = grup_adi,
-                         .objekt_id = uye->objekt_id,
-                         .ad = "    " + uye->ad,
-                         .adet = adet_hucresi(uye->etkin_miktar),
-                         .malzeme = std::string(uye_sinifi(*uye)),
-                         .belge = belge(uye->objekt_id, "DRW")});
+    ekle({.is_emri = no,
+          .operasyon = "Kaynak",
+          .grup = grup_adi,
+          .objekt_id = uye->objekt_id,
+          .ad = "    " + uye->ad,
+          .adet = adet_hucresi(uye->etkin_miktar),
+          .malzeme = std::string(uye_sinifi(*uye)),
+          .belge = belge(uye->objekt_id, "DRW")});
   }
 }
 
@@ -396,15 +402,15 @@ void EmirYazici::boya() {
 void EmirYazici::boya_emri(const std::string& no, const std::string& kaplama, const ParcaListesi& liste) {
   const std::string grup = kaplama.empty() ? "Kaplama belirtilmemiş" : "Kaplama " + kaplama;
   for (const auto& [parca, adet, saat] : liste.parcalar()) {
-    satirlar_.push_back({.is_emri = no,
-                         .operasyon = "Boya / Kaplama",
-                         .grup = grup,
-                         .objekt_id = parca->objekt_id,
-                         .ad = parca->ad,
-                         .adet = adet_hucresi(adet),
-                         .malzeme = fmt::format("{:g} kg/adet", parca->net_kg.value_or(0)),
-                         .saat = saat.toplam(),
-                         .not_ = kaplama});
+    ekle({.is_emri = no,
+          .operasyon = "Boya / Kaplama",
+          .grup = grup,
+          .objekt_id = parca->objekt_id,
+          .ad = parca->ad,
+          .adet = adet_hucresi(adet),
+          .malzeme = fmt::format("{:g} kg/adet", parca->net_kg.value_or(0)),
+          .saat = saat.toplam(),
+          .not_ = kaplama});
   }
 }
 
@@ -423,29 +429,29 @@ void EmirYazici::montaj() {
   const std::string cocuklar = text::join(kok_.cocuklar, "; ", [](const Kalem* cocuk) {
     return fmt::format("{} ×{:g}", cocuk->objekt_id, cocuk->etkin_miktar);
   });
-  satirlar_.push_back({.is_emri = no,
-                       .operasyon = "Montaj",
-                       .grup = urun,
-                       .objekt_id = kok_.objekt_id,
-                       .ad = kok_.ad,
-                       .adet = miktar_hucresi(grup.adet),
-                       .malzeme = fmt::format("{:g} kg", grup.kg),
-                       .saat = op_.grup_saatleri[son - op_.gruplar.data()],
-                       .belge = belge(kok_.objekt_id, "DRW"),
-                       .not_ = text::left(cocuklar, kAzamiMontajNotu)});
+  ekle({.is_emri = no,
+        .operasyon = "Montaj",
+        .grup = urun,
+        .objekt_id = kok_.objekt_id,
+        .ad = kok_.ad,
+        .adet = miktar_hucresi(grup.adet),
+        .malzeme = fmt::format("{:g} kg", grup.kg),
+        .saat = op_.grup_saatleri[son - op_.gruplar.data()],
+        .belge = belge(kok_.objekt_id, "DRW"),
+        .not_ = text::left(cocuklar, kAzamiMontajNotu)});
   // The groups of bought parts are assembled too, and are charged as such.
   for (std::size_t i = 0; i < op_.gruplar.size(); ++i) {
     const GrupSatiri& satinalma = op_.gruplar[i];
     if (satinalma.islem != GrupIslemi::satinalma_grubu) continue;
-    satirlar_.push_back({.is_emri = no,
-                         .operasyon = "Montaj",
-                         .grup = urun,
-                         .objekt_id = satinalma.objekt_id,
-                         .ad = "    " + satinalma.ad,
-                         .adet = miktar_hucresi(satinalma.adet),
-                         .malzeme = "satınalma grubu",
-                         .saat = op_.grup_saatleri[i],
-                         .belge = belge(satinalma.objekt_id, "DRW")});
+    ekle({.is_emri = no,
+          .operasyon = "Montaj",
+          .grup = urun,
+          .objekt_id = satinalma.objekt_id,
+          .ad = "    " + satinalma.ad,
+          .adet = miktar_hucresi(satinalma.adet),
+          .malzeme = "satınalma grubu",
+          .saat = op_.grup_saatleri[i],
+          .belge = belge(satinalma.objekt_id, "DRW")});
   }
 }
 
@@ -459,22 +465,29 @@ std::size_t EmirYazici::satir_sayisi() const {
   return sayi;
 }
 
+void EmirYazici::ekle(WorkorderSatiri satir) {
+  if (satir.saat) saatler_.push_back({satirlar_.size(), *satir.saat});
+  satirlar_.push_back(std::move(satir));
+}
+
+void EmirYazici::saatleri_yuvarla() {
+  if (saatler_.empty()) return;
+  std::vector<double> saatler;
+  saatler.reserve(saatler_.size());
+  for (const auto& [_, saat] : saatler_) saatler.push_back(saat);
+  const std::vector<double> yuvarlanan = num::round_to_sum(saatler, kSaatBasamagi);
+  for (std::size_t i = 0; i < saatler_.size(); ++i) satirlar_[saatler_[i].first].saat = yuvarlanan[i];
+  saatler_.clear();
+}
+
 std::vector<WorkorderSatiri> EmirYazici::satirlar() && {
   satirlar_.reserve(satir_sayisi());
-  kesim();
-  bukum();
-  kaynak();
-  boya();
-  montaj();
-
-  std::unordered_map<std::string, std::vector<WorkorderSatiri*>> islemler;
-  for (WorkorderSatiri& satir : satirlar_)
-    if (satir.saat) islemler[satir.operasyon].push_back(&satir);
-  for (const auto& [islem, satirlar] : islemler) {
-    std::vector<double> saatler;
-    for (const WorkorderSatiri* satir : satirlar) saatler.push_back(*satir->saat);
-    const std::vector<double> yuvarlanan = num::round_to_sum(saatler, kSaatBasamagi);
-    for (std::size_t i = 0; i < satirlar.size(); ++i) satirlar[i]->saat = yuvarlanan[i];
+  // Each kind of order writes the rows of one operation, and its hours are rounded as soon as they are written: the
+  // rows of a long job are not walked again for them.
+  for (const auto yaz :
+       {&EmirYazici::kesim, &EmirYazici::bukum, &EmirYazici::kaynak, &EmirYazici::boya, &EmirYazici::montaj}) {
+    (this->*yaz)();
+    saatleri_yuvarla();
   }
   return std::move(satirlar_);
 }
