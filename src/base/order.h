@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <ranges>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -40,6 +41,29 @@ auto sorted_descending(const Range& range, Key key = {}) {
   std::vector<std::ranges::range_value_t<Range>> result(std::begin(range), std::end(range));
   order::sort_descending(result, key);
   return result;
+}
+
+/// The addresses of the elements in the order that `sorted` gives them. Large elements are compared where they lie and
+/// neither copied nor moved: a stable sort passes over its elements more often the more of them there are.
+template <class Range, class Key = std::identity>
+auto sorted_addresses(const Range& range, Key key = {}) {
+  std::vector<const std::ranges::range_value_t<Range>*> addresses;
+  for (const auto& element : range) addresses.push_back(&element);
+  order::sort(addresses, [&](const auto* element) { return std::invoke(key, *element); });
+  return addresses;
+}
+
+/// Sorts in place as `sort` does, moving each element once, for elements too large to be moved about by the sort.
+template <class T, class Key = std::identity>
+void sort_large(std::vector<T>& elements, Key key = {}) {
+  std::vector<T*> addresses;
+  addresses.reserve(elements.size());
+  for (T& element : elements) addresses.push_back(&element);
+  order::sort(addresses, [&](const T* element) { return std::invoke(key, *element); });
+  std::vector<T> sorted;
+  sorted.reserve(elements.size());
+  for (T* element : addresses) sorted.push_back(std::move(*element));
+  elements = std::move(sorted);
 }
 
 namespace detail {

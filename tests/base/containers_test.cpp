@@ -188,6 +188,13 @@ TEST(Order, TheFirstOfEqualsComesFirst) {
   EXPECT_THAT(order::distinct(cuts, &Cut::length), ElementsAre(2, 5));
   EXPECT_EQ(order::sum(cuts, &Cut::length), 14);
 
+  // Sorting large elements by their addresses keeps the same order, and leaves them where they are until moved once.
+  const std::vector<const Cut*> addresses = order::sorted_addresses(cuts, &Cut::length);
+  EXPECT_THAT(addresses, ElementsAre(&cuts[0], &cuts[2], &cuts[1], &cuts[3]));
+  std::vector<Cut> moved = cuts;
+  order::sort_large(moved, &Cut::length);
+  EXPECT_THAT(names(moved), ElementsAre('a', 'c', 'b', 'd'));
+
   const std::vector<double> none;
   EXPECT_EQ(order::first_max(none), nullptr);
 }

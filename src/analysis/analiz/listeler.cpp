@@ -1,5 +1,6 @@
 // The raw-material summary and the list of sheet parts.
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "analysis/analiz/analiz.h"
@@ -79,12 +80,14 @@ std::vector<Row> hammadde_ozeti(const Bom& bom, const HammaddeAnalizi& a) {
 }
 
 std::vector<Row> sac_parcalari(const HammaddeAnalizi& a) {
-  const auto sirali = order::sorted(a.sac_parcalar, [](const SacParca& sac) {
+  const auto sirali = order::sorted_addresses(a.sac_parcalar, [](const SacParca& sac) {
     return std::tuple<double, std::string_view, std::string_view>(sac.malzeme.kalinlik.value_or(0), sac.malzeme.kalite,
                                                                   sac.parca->objekt_id);
   });
   std::vector<Row> tablo;
-  for (const auto& parca : birlesik(sirali, parca_anahtari)) tablo.push_back(sac_satiri(parca));
+  const auto kendisi = [](const SacParca* sac) -> const SacParca& { return *sac; };
+  for (const auto& parca : birlesik(sirali | std::views::transform(kendisi), parca_anahtari))
+    tablo.push_back(sac_satiri(parca));
   return tablo;
 }
 

@@ -108,7 +108,7 @@ CivataListesi civata_listesi(Bom& bom, std::span<const SatinalmaGrubu> gruplar, 
     satirlar.push_back(satir_yap(std::move(baglanti), kalemler));
   }
 
-  order::sort(satirlar, [](const CivataSatiri& satir) {
+  order::sort_large(satirlar, [](const CivataSatiri& satir) {
     const Baglanti& baglanti = satir.baglanti;
     return std::tuple(tur_sirasi(baglanti), baglanti.cap.value_or(0), baglanti.boy.value_or(0),
                       std::string_view(baglanti.standart));
