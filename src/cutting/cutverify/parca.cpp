@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
+#include "base/append.h"
 #include "base/number.h"
 #include "base/order.h"
 #include "base/os/files.h"
@@ -253,16 +255,28 @@ Satirlar parca_dogrula(std::span<const SacParca> sac_parcalar, std::span<const G
   OrderedMap<std::string, const SacParca*> ilkler;
   for (const SacParca& sac : sac_parcalar) ilkler.try_emplace(sac.parca->objekt_id, &sac);
 
+  // The rows of each check of a part follow those of the check before it for every part, but the parts are gone over
+  // once: a long list's parts are larger than the cache, and a pass for each check read them from memory each time.
+  Satirlar bukum, kontur, acinim, taniklar, cizim, secim;
+  for (const auto& [id, sac] : ilkler) {
+    bukumu_dogrula(*sac, bukum);
+    konturu_dogrula(*sac, agirlik_esigi, kontur);
+    acinimi_dogrula(*sac, acinim);
+    taniklari_dogrula(*sac, taniklar);
+    cizimi_dogrula(*sac, cizim);
+    secimi_bildir(*sac, secim);
+  }
+
   Satirlar satirlar;
   adetleri_dogrula(sac_parcalar, sonuclar, ayar, satirlar);
-  for (const auto& [id, sac] : ilkler) bukumu_dogrula(*sac, satirlar);
+  append(satirlar, std::move(bukum));
   for (const GrupSonucu& grup : sonuclar) dolulugu_dogrula(grup, ayar.doluluk_hedefi, satirlar);
   for (const GrupSonucu& grup : sonuclar) ozel_levhalari_bildir(grup, satirlar);
-  for (const auto& [id, sac] : ilkler) konturu_dogrula(*sac, agirlik_esigi, satirlar);
-  for (const auto& [id, sac] : ilkler) acinimi_dogrula(*sac, satirlar);
-  for (const auto& [id, sac] : ilkler) taniklari_dogrula(*sac, satirlar);
-  for (const auto& [id, sac] : ilkler) cizimi_dogrula(*sac, satirlar);
-  for (const auto& [id, sac] : ilkler) secimi_bildir(*sac, satirlar);
+  append(satirlar, std::move(kontur));
+  append(satirlar, std::move(acinim));
+  append(satirlar, std::move(taniklar));
+  append(satirlar, std::move(cizim));
+  append(satirlar, std::move(secim));
   return satirlar;
 }
 

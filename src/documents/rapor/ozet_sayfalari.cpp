@@ -1,5 +1,6 @@
 // The sheets about the job as a whole: its summary, its warnings, and what changed since an older revision.
 #include <algorithm>
+#include <array>
 
 #include "base/order.h"
 #include "base/os/files.h"
@@ -35,11 +36,31 @@ double toplam_kg(const Kalem* k) { return k->toplam_kg().value_or(0); }
 
 double malzeme_kg(const Kalem* k) { return text::is_one_of(k->sinif, {SATINALMA, HAMMADDE}) ? toplam_kg(k) : 0; }
 
+/// The items of each class, in the order of `sayfa::SINIF_TR`, and the weight of what is bought or cut from raw
+/// material.
+struct Sayim {
+  std::array<std::ptrdiff_t, sayfa::SINIF_TR.size()> siniflar{};
+  double malzeme_kg = 0;
+};
+
+/// In one pass over the items: a long list's tree is larger than the cache, and a pass for each figure read it from
+/// memory each time.
+Sayim say(const Bom& bom) {
+  Sayim sayim;
+  for (const Kalem* k : bom.kalemler()) {
+    sayim.malzeme_kg += malzeme_kg(k);
+    const auto sinif = std::ranges::find(sayfa::SINIF_TR, std::string_view(k->sinif),
+                                         &std::pair<std::string_view, std::string_view>::first);
+    if (sinif != sayfa::SINIF_TR.end()) ++sayim.siniflar[sinif - sayfa::SINIF_TR.begin()];
+  }
+  return sayim;
+}
+
 }  // namespace
 
 Sayfa ozet_sayfasi(const Bom& bom, std::span<const Sayfa> sayfalar) {
   const Kalem& kok = *bom.kok;
-  const std::vector<const Kalem*> kalemler = bom.kalemler();
+  const Sayim sayim = say(bom);
   std::vector<Row> satirlar = {
       {"Kaynak dosya", os::to_text(bom.kaynak_dosya)},
       {"Profil", bom.profil_adi},
@@ -49,12 +70,12 @@ Sayfa ozet_sayfasi(const Bom& bom, std::span<const Sayfa> sayfalar) {
       {"Kök adedi", kok.etkin_miktar},
       {"Kök net ağırlık (kg, BOM'dan)", kok.net_kg},
       {"Seviye-1 kalemler toplam kg (kök adedi dahil)", sayfa::r(order::sum(kok.cocuklar, toplam_kg), 1)},
-      {"Hammadde + satınalma toplam kg", sayfa::r(order::sum(kalemler, malzeme_kg), 1)},
+      {"Hammadde + satınalma toplam kg", sayfa::r(sayim.malzeme_kg, 1)},
       {},
       {"Kalem sayıları", ""},
   };
-  for (const auto& [sinif, etiket] : sayfa::SINIF_TR)
-    satirlar.push_back({etiket, std::ranges::count(kalemler, sinif, &Kalem::sinif)});
+  for (std::size_t sira = 0; sira < sayfa::SINIF_TR.size(); ++sira)
+    satirlar.push_back({sayfa::SINIF_TR[sira].second, sayim.siniflar[sira]});
   satirlar.emplace_back();
   for (const auto& [etiket, ad] : SAYIMLAR) satirlar.push_back({etiket, kalem_sayisi(*sayfa::bul(sayfalar, {ad}))});
   return {.ad = "Özet", .basliklar = {"Alan", "Değer"}, .satirlar = std::move(satirlar), .filtre = false};
