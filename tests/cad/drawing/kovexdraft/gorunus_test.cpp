@@ -1,11 +1,15 @@
 // Views, sections, hatching and circles.
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <GProp_GProps.hxx>
+#include <TopoDS.hxx>
 #include <numbers>
 
 #include "base/geometry.h"
@@ -94,6 +98,53 @@ TEST_P(Gorunusler, ViewsAtOnceDrawAsEachAlone) {
       EXPECT_THAT(tek.gorunen, Not(IsEmpty())) << ad;
     }
     EXPECT_THAT(hepsi[1].gizli, Not(IsEmpty()));
+  }
+}
+
+/// A plate with six round bosses of as many sizes, their top edges filleted: faces whose outlines the kernel finds by
+/// sampling each over bounds of its own.
+TopoDS_Shape yuvarlatilmis_cikintilar() {
+  TopoDS_Shape govde = test::kutu_kati({120, 80, 10});
+  for (int i = 0; i < 6; ++i) {
+    const TopoDS_Shape cikinti =
+        BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(20 + 40 * (i % 3), 20 + 40 * (i / 3), 10), gp::DZ()), 8 + i, 6 + 4 * i)
+            .Shape();
+    BRepFilletAPI_MakeFillet yuvarlat(cikinti);
+    for (const TopoDS_Shape& kenar : alt_sekiller(cikinti, TopAbs_EDGE)) {
+      const BRepAdaptor_Curve egri(TopoDS::Edge(kenar));
+      if (egri.GetType() == GeomAbs_Circle && egri.Value(0).Z() > 11) yuvarlat.Add(1 + 0.5 * i, TopoDS::Edge(kenar));
+    }
+    govde = BRepAlgoAPI_Fuse(govde, yuvarlat.Shape()).Shape();
+  }
+  return govde;
+}
+
+bool ayni_parcalar(const GorunusParcalari& a, const GorunusParcalari& b) {
+  return std::ranges::equal(a, b, [](const GorunusParcasi& x, const GorunusParcasi& y) {
+    return x.t == y.t && x.nok == y.nok && x.c == y.c && x.r == y.r && x.aci == y.aci;
+  });
+}
+
+// The kernel's exact removal keeps some of its work where all threads see it. Worked out side by side, the views of one
+// job must still come out the same every time, and as each comes alone. Views that disturb one another do so in a few
+// jobs of a thousand, so this body is drawn a handful of times.
+TEST(Gorunus, ViewsSideBySideComeOutTheSameEveryTime) {
+  const test::ScopedEnv iscisiz("PELMORA_ISCI", "0");
+  const TopoDS_Shape govde = yuvarlatilmis_cikintilar();
+  ASSERT_FALSE(serbest_yuzeyli(govde));
+  const GorunusIstegi istekler[] = {{Gorunus::on}, {Gorunus::ust}, {Gorunus::yan}, {Gorunus::izo}};
+  std::vector<GorunusSonucu> tekler;
+  for (const GorunusIstegi& istek : istekler) tekler.push_back(gorunus(govde, istek.ad));
+  EXPECT_THAT(tekler[0].teget, Not(IsEmpty()));
+  for (int tur = 1; tur <= 6; ++tur) {
+    const std::vector<GorunusSonucu> hepsi = gorunusler(govde, istekler);
+    ASSERT_THAT(hepsi, SizeIs(4));
+    for (std::size_t i = 0; i < 4; ++i) {
+      const std::string ad = fmt::format("{}, run {}", gorunus_adi(istekler[i].ad), tur);
+      ASSERT_TRUE(ayni_parcalar(hepsi[i].gorunen, tekler[i].gorunen)) << ad;
+      ASSERT_TRUE(ayni_parcalar(hepsi[i].teget, tekler[i].teget)) << ad;
+      ASSERT_TRUE(ayni_parcalar(hepsi[i].gizli, tekler[i].gizli)) << ad;
+    }
   }
 }
 

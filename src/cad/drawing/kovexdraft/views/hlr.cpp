@@ -18,13 +18,13 @@
 #include <Poly_Triangulation.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
-#include <algorithm>
 #include <array>
 #include <exception>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Trsf.hxx>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "base/order.h"
@@ -53,9 +53,19 @@ TopoDS_Shape ayikla(Ayiklayici& ayiklayici) {
                                     ayiklayici.OutLineHCompound()});
 }
 
+/// The kernel's exact removal keeps some of its work where every thread sees it, such as the bounds of the surface
+/// whose outline it is sampling: views worked out side by side would change one another's lines. So they take turns at
+/// the removal itself, and the mesh's removal, from the same part of the kernel, with them. Taken after the mesh lock,
+/// never before it.
+std::mutex& hlr_kilidi() {
+  static std::mutex kilit;
+  return kilit;
+}
+
 TopoDS_Shape ag_gorunusu(const TopoDS_Shape& govde, const HLRAlgo_Projector& izdusum) {
   const std::lock_guard kilit(ag_kilidi());
   kovexcore::ekran_icin_agla(govde, ag_sapmasi(govde));
+  const std::lock_guard sira(hlr_kilidi());
   const Handle(HLRBRep_PolyAlgo) algoritma = new HLRBRep_PolyAlgo;
   algoritma->Load(govde);
   algoritma->Projector(izdusum);
@@ -76,6 +86,7 @@ void cizilmesin(const HLRBRep_Algo& algoritma, const std::vector<TopoDS_Edge>& k
 }
 
 TopoDS_Shape kesin_gorunus(const HlrGirdisi& girdi, const HLRAlgo_Projector& izdusum) {
+  const std::lock_guard sira(hlr_kilidi());
   const Handle(HLRBRep_Algo) algoritma = new HLRBRep_Algo;
   algoritma->Add(girdi.govde);
   algoritma->Projector(izdusum);
@@ -217,7 +228,8 @@ Bakis bakis_oku(Deger oz) {
 }
 
 /// The views side by side, each on its own copy of the body, and their results in the order of the directions. The
-/// first failure, in that order, is the job's.
+/// first failure, in that order, is the job's. Their hidden lines are removed one view at a time; the copies, the
+/// cuts into parts and the joining of lines run beside one another.
 TopoDS_Shape yan_yana(const TopoDS_Shape& govde, const std::vector<Bakis>& yonler) {
   const bool serbest = serbest_yuzeyli(govde);
   Sekiller sonuclar(yonler.size());
@@ -266,9 +278,8 @@ HlrKenarlari hlr_izole(const TopoDS_Shape& govde, const Bakis& yon) {
 std::vector<HlrKenarlari> hlr_izole(const TopoDS_Shape& govde, std::span<const Gorunus> adlar) {
   Json adlari = Json::array();
   for (const Gorunus ad : adlar) adlari.push_back(gorunus_adi(ad));
-  // Side by side, each view has the time that it would have alone, as long as there are cores for all.
-  const auto cekirdek = static_cast<std::size_t>(std::max(1, OSD_Parallel::NbLogicalProcessors()));
-  const double zaman = HLR_ZAMAN * static_cast<double>((adlar.size() + cekirdek - 1) / cekirdek);
+  // The views take turns at the removal, so each has the time that it would have alone.
+  const double zaman = HLR_ZAMAN * static_cast<double>(adlar.size());
   std::vector<HlrKenarlari> sonuc;
   for (const TopoDS_Shape& paket :
        isi_calistir(hlr_isi(), govde, {{"adlar", adlari}}, std::string(ZAMAN_MESAJI), zaman)) {
