@@ -233,13 +233,7 @@ std::string kayit_hasari_metni(const VarlikTablosu& tablo, const Hasar& hasar) {
 }  // namespace
 
 SadeBilgi SadeBilgileri::operator()(const Varlik& nokta) const {
-  std::atomic<std::uint8_t>& kod = kodlar_[static_cast<std::size_t>(&nokta - bas_)];
-  std::uint8_t okunan = kod.load(std::memory_order_relaxed);
-  if (okunan == 0) {
-    // Two threads that look at one point at once both write what it tells.
-    okunan = kodla(sade_nokta(nokta.param));
-    kod.store(okunan, std::memory_order_relaxed);
-  }
+  const std::uint8_t okunan = tablo_.sade_kodu(nokta);
   const auto bit = [&](unsigned sira) { return (okunan >> sira & 1U) != 0; };
   return {.adet = (okunan & ADET_MASKESI) >> 1U, .sonlu = bit(SONLU_BITI), .yakin = bit(YAKIN_BITI)};
 }

@@ -49,24 +49,23 @@ struct SadeBilgi {
 };
 
 /// Most records are points, and a placement's point or direction is a record of its own that the scan reaches too:
-/// each is looked at once, by its place in the table, whichever thread looks.
+/// each is looked at once, by the table (VarlikTablosu::sade_kodu), whichever thread looks.
 class SadeBilgileri {
  public:
-  explicit SadeBilgileri(const VarlikTablosu& tablo)
-      : bas_(tablo.size() == 0 ? nullptr : &*tablo.begin()), kodlar_(tablo.size()) {}
+  explicit SadeBilgileri(const VarlikTablosu& tablo) : tablo_(tablo) {}
 
   SadeBilgi operator()(const Varlik& nokta) const;
 
+  /// What a plain form tells, as the table keeps it: 1, to tell it from one not yet worked out, with the count and
+  /// the two flags above it.
+  static std::uint8_t kodla(const std::optional<SadeNokta>& sade);
+
  private:
-  // A code is 1, to tell it from one not yet worked out, with the count and the two flags above it.
   static constexpr unsigned ADET_MASKESI = 0b110;
   static constexpr unsigned SONLU_BITI = 3;
   static constexpr unsigned YAKIN_BITI = 4;
 
-  static std::uint8_t kodla(const std::optional<SadeNokta>& sade);
-
-  const Varlik* bas_;
-  mutable std::vector<std::atomic<std::uint8_t>> kodlar_;
+  const VarlikTablosu& tablo_;
 };
 
 /// The parts of the scan in the order of its damage: the table's own damaged records, the checks of each record in

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "base/error.h"
+#include "okuyucu/step/hasar_kisimlari.h"
 #include "okuyucu/step/parametre.h"
 
 namespace morvel::step {
@@ -35,8 +36,7 @@ bool VarlikTablosu::bicime_uyuyor(const Varlik& varlik) const {
 
 namespace {
 
-std::optional<std::array<double, 3>> sade_degerler(std::string_view param) {
-  const std::optional<SadeNokta> sade = sade_nokta(param);
+std::optional<std::array<double, 3>> sade_degerler(const std::optional<SadeNokta>& sade) {
   if (!sade) return std::nullopt;
   std::array<double, 3> degerler{};
   try {
@@ -63,13 +63,26 @@ std::optional<std::array<double, 3>> VarlikTablosu::sade_nokta_degerleri(const V
   Hatirlanan::Nokta bilinen = durum.load(std::memory_order_acquire);
   if (bilinen == Hatirlanan::yazildi) return hatirlanan.degerler.load(std::memory_order_acquire)[sira];
   if (bilinen == Hatirlanan::sade_degil) return std::nullopt;
-  std::optional<std::array<double, 3>> degerler = sade_degerler(varlik.param);
+  const std::optional<SadeNokta> sade = sade_nokta(varlik.param);
+  // Two threads that read one form at once both write what it tells.
+  hatirlanan.sade_kodlari[sira].store(SadeBilgileri::kodla(sade), std::memory_order_relaxed);
+  std::optional<std::array<double, 3>> degerler = sade_degerler(sade);
   if (bilinen == Hatirlanan::bilinmiyor &&
       durum.compare_exchange_strong(bilinen, Hatirlanan::yaziliyor, std::memory_order_acquire)) {
     if (degerler) hatirlanan.degerler_yeri()[sira] = *degerler;
     durum.store(degerler ? Hatirlanan::yazildi : Hatirlanan::sade_degil, std::memory_order_release);
   }
   return degerler;
+}
+
+std::uint8_t VarlikTablosu::sade_kodu(const Varlik& varlik) const {
+  std::atomic<std::uint8_t>& kod = hatirlanan_->sade_kodlari[static_cast<std::size_t>(&varlik - varliklar_.data())];
+  std::uint8_t bilinen = kod.load(std::memory_order_relaxed);
+  if (bilinen == 0) {
+    bilinen = SadeBilgileri::kodla(sade_nokta(varlik.param));
+    kod.store(bilinen, std::memory_order_relaxed);
+  }
+  return bilinen;
 }
 
 std::optional<std::span<const VarlikNo>> VarlikTablosu::bulunan_refler(const Varlik& varlik) const {

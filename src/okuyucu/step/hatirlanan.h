@@ -24,7 +24,8 @@ struct VarlikTablosu::Hatirlanan {
   explicit Hatirlanan(std::size_t adet)
       : boy(adet),
         bicimler(std::make_unique<std::atomic<std::uint8_t>[]>(adet)),
-        noktalar(std::make_unique<std::atomic<Nokta>[]>(adet)) {}
+        noktalar(std::make_unique<std::atomic<Nokta>[]>(adet)),
+        sade_kodlari(std::make_unique<std::atomic<std::uint8_t>[]>(adet)) {}
   Hatirlanan(const Hatirlanan&) = delete;
   Hatirlanan& operator=(const Hatirlanan&) = delete;
   ~Hatirlanan() { delete[] degerler.load(std::memory_order_relaxed); }
@@ -35,6 +36,7 @@ struct VarlikTablosu::Hatirlanan {
   std::size_t boy;
   std::unique_ptr<std::atomic<std::uint8_t>[]> bicimler;
   std::unique_ptr<std::atomic<Nokta>[]> noktalar;
+  std::unique_ptr<std::atomic<std::uint8_t>[]> sade_kodlari;  // 0 where not yet worked out.
   std::atomic<std::array<double, 3>*> degerler = nullptr;
 
   std::atomic<bool> refler_bulunuyor = false;

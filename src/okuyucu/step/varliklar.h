@@ -76,6 +76,10 @@ class VarlikTablosu {
   /// sayi_degeri reads them and those it lacks 0; none where it is not written so or a number does not read. Kept as
   /// bicime_uyuyor is, so that a thread beside the faces reader can read them first.
   std::optional<std::array<double, 3>> sade_nokta_degerleri(const Varlik& varlik) const;
+  /// What the plain form of one of the table's points (sade_nokta in parametre.h) tells the damage scan, in the code
+  /// that SadeBilgileri reads. Kept as bicime_uyuyor is, and written too by sade_nokta_degerleri as it reads the
+  /// coordinates, so that the form of a point is read once whether the scan or a reader of the faces comes first.
+  std::uint8_t sade_kodu(const Varlik& varlik) const;
   /// The references of one of the table's instances (refler in parametre.h), where okunacaklari_bul has found them
   /// already; none where it has not yet.
   std::optional<std::span<const VarlikNo>> bulunan_refler(const Varlik& varlik) const;
@@ -105,7 +109,7 @@ class VarlikTablosu {
   std::vector<Hasar> hasarlar_;
   std::vector<std::uint32_t> hasar_dizini_;  // Positions in hasarlar_ of those with a number, by ascending number.
   struct Hatirlanan;
-  std::unique_ptr<Hatirlanan> hatirlanan_;  // What bicime_uyuyor and sade_nokta_degerleri worked out.
+  std::unique_ptr<Hatirlanan> hatirlanan_;  // What bicime_uyuyor, sade_nokta_degerleri and sade_kodu worked out.
 };
 
 /// The entity table of a STEP text.
