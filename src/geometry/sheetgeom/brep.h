@@ -1,6 +1,7 @@
 // Points, frames and edge loops of a B-rep, read from a STEP entity table.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -92,8 +93,8 @@ class Okuyucu {
     return std::exchange(kusurlar_, {});
   }
 
-  /// The references of an entity, in order.
-  std::vector<VarlikNo> refs(VarlikNo no) const;
+  /// The references of an entity, in order. They stay where they are as long as the reader.
+  std::span<const VarlikNo> refs(VarlikNo no) const;
   /// The first references of an entity in `hedef`, as far as it goes, without a list of their own: how many it has.
   std::size_t ilk_refler(VarlikNo no, std::span<VarlikNo> hedef) const;
   /// The FACE_OUTER_BOUND and FACE_BOUND entities of a face, in order (the free function sinirlar).
@@ -104,6 +105,8 @@ class Okuyucu {
   VarlikNo ilk_ref(VarlikNo no) const;
   /// The last reference of an entity. Throws when it has none.
   VarlikNo son_ref(VarlikNo no) const;
+  /// The first reference of an entity, or its last where `son`; none where it has none.
+  std::optional<VarlikNo> uctaki_ref(VarlikNo no, bool son) const;
   /// Whether the last attribute, the sense of an edge or a face, is false.
   bool ters(VarlikNo no) const;
   /// The last attribute as a number, as the radius of a circle or a cylinder.
@@ -128,14 +131,19 @@ class Okuyucu {
  private:
   /// The reference, or throws for an entity that has none.
   VarlikNo dolu(VarlikNo no, std::optional<VarlikNo> ref) const;
-  /// The first reference of an entity, or its last where `son`; none where it has none.
-  std::optional<VarlikNo> uctaki_ref(VarlikNo no, bool son) const;
+  /// The references of one of the table's records: those that the thread beside the reader found, else read here once.
+  std::span<const VarlikNo> kayit_refleri(const step::Varlik& varlik) const;
   /// Notes a record whose parameters do not fit its kind (step::bicime_uyar).
   void bicimi_denetle(const step::Varlik& varlik) const;
 
   const step::VarlikTablosu& v_;
   mutable std::vector<std::optional<Vec3>> noktalar_;  // By place in the table: the points read, once read.
   mutable std::vector<bool> saglamlar_;                // By place in the table: the records that note nothing.
+  // By place in the table: the references read here, where the thread beside the reader had not found them yet. A
+  // record not yet read has none, not even an empty list.
+  mutable std::vector<std::span<const VarlikNo>> okunan_refler_;
+  mutable std::vector<std::unique_ptr<VarlikNo[]>> ref_parcalari_;  // Where okunan_refler_ points.
+  mutable std::span<VarlikNo> ref_yeri_;                            // What is left of the last piece.
   mutable Kusurlar kusurlar_;
   mutable std::size_t not_sayisi_ = 0;
   double tolerans_mm_;

@@ -357,7 +357,7 @@ Halka halka(const Okuyucu& ok, VarlikNo loop_id) {
   const std::string_view tip = ok.tip(loop_id);
   if (tip == "VERTEX_LOOP") return sonuc;
   if (tip != "EDGE_LOOP" && !tip.empty()) ok.kusur(fmt::format("#{} {} halkası okunmadı", loop_id, tip_adi(tip)));
-  const std::vector<VarlikNo> yonlular = ok.refs(loop_id);
+  const std::span<const VarlikNo> yonlular = ok.refs(loop_id);
   sonuc.reserve(yonlular.size());
   for (const VarlikNo yonlu : yonlular) {
     if (const std::string_view yonlu_tipi = ok.tip(yonlu); yonlu_tipi != "ORIENTED_EDGE") {

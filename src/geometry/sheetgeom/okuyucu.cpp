@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "base/error.h"
@@ -22,6 +23,12 @@ constexpr std::size_t EN_COK_NEDEN = 6;
 /// Beyond a thousand kilometres a double no longer holds a point to a millionth of a millimetre, and the volume that
 /// faces placed there enclose is noise. No part is drawn so far from its origin, so such a number is damage.
 constexpr double EN_BUYUK_KOORDINAT_MM = 1e9;
+
+/// The references read here are kept in pieces of this many, or of a record's own where it has more.
+constexpr std::size_t REF_PARCASI = 4096;
+
+/// Where the list of a record without references points, so that it is told from one not yet read.
+constexpr VarlikNo REFSIZ = 0;
 
 }  // namespace
 
@@ -85,26 +92,43 @@ std::string_view Okuyucu::param(VarlikNo no) const {
   return bulunan ? bulunan->param : std::string_view{};
 }
 
-// The references of most records are found by the thread beside the reader before it reaches them.
+// The references of most records are found by the thread beside the reader before it reaches them. Those that it
+// has not reached yet are read here once, as most records are asked for theirs by several readers of a solid.
 
-std::vector<VarlikNo> Okuyucu::refs(VarlikNo no) const {
+std::span<const VarlikNo> Okuyucu::kayit_refleri(const step::Varlik& varlik) const {
+  if (const auto hazir = v_.bulunan_refler(varlik)) return *hazir;
+  const auto sira = static_cast<std::size_t>(&varlik - &*v_.begin());
+  if (okunan_refler_.empty()) okunan_refler_.resize(v_.size());
+  std::span<const VarlikNo>& okunan = okunan_refler_[sira];
+  if (okunan.data()) return okunan;
+  const std::size_t adet = step::refleri_al(varlik.param, ref_yeri_);
+  if (adet > ref_yeri_.size()) {
+    // No fewer than the record's own, which are bounded by the length of its text.
+    const std::size_t boy = std::max(REF_PARCASI, adet);
+    ref_parcalari_.push_back(std::make_unique_for_overwrite<VarlikNo[]>(boy));
+    ref_yeri_ = {ref_parcalari_.back().get(), boy};
+    step::refleri_al(varlik.param, ref_yeri_);
+  }
+  okunan = adet == 0 ? std::span<const VarlikNo>(&REFSIZ, 0) : std::span<const VarlikNo>(ref_yeri_.data(), adet);
+  ref_yeri_ = ref_yeri_.subspan(adet);
+  return okunan;
+}
+
+std::span<const VarlikNo> Okuyucu::refs(VarlikNo no) const {
   const step::Varlik* bulunan = varlik(no);
   if (!bulunan) return {};
-  if (const auto hazir = v_.bulunan_refler(*bulunan)) return {hazir->begin(), hazir->end()};
-  return step::refler(bulunan->param);
+  return kayit_refleri(*bulunan);
 }
 
 std::size_t Okuyucu::ilk_refler(VarlikNo no, std::span<VarlikNo> hedef) const {
-  const step::Varlik* bulunan = varlik(no);
-  if (!bulunan) return 0;
-  const auto hazir = v_.bulunan_refler(*bulunan);
-  if (!hazir) return step::refleri_al(bulunan->param, hedef);
-  std::copy_n(hazir->begin(), std::min(hazir->size(), hedef.size()), hedef.begin());
-  return hazir->size();
+  const std::span<const VarlikNo> refler = refs(no);
+  std::copy_n(refler.begin(), std::min(refler.size(), hedef.size()), hedef.begin());
+  return refler.size();
 }
 
 std::vector<VarlikNo> Okuyucu::refs(VarlikNo no, std::string_view istenen_tip) const {
-  std::vector<VarlikNo> sonuc = refs(no);
+  const std::span<const VarlikNo> hepsi = refs(no);
+  std::vector<VarlikNo> sonuc(hepsi.begin(), hepsi.end());
   std::erase_if(sonuc, [&](VarlikNo ref) { return tip(ref) != istenen_tip; });
   return sonuc;
 }
@@ -115,13 +139,9 @@ VarlikNo Okuyucu::dolu(VarlikNo no, std::optional<VarlikNo> ref) const {
 }
 
 std::optional<VarlikNo> Okuyucu::uctaki_ref(VarlikNo no, bool son) const {
-  const step::Varlik* bulunan = varlik(no);
-  if (!bulunan) return std::nullopt;
-  if (const auto hazir = v_.bulunan_refler(*bulunan)) {
-    if (hazir->empty()) return std::nullopt;
-    return son ? hazir->back() : hazir->front();
-  }
-  return son ? step::son_ref(bulunan->param) : step::ilk_ref(bulunan->param);
+  const std::span<const VarlikNo> refler = refs(no);
+  if (refler.empty()) return std::nullopt;
+  return son ? refler.back() : refler.front();
 }
 
 VarlikNo Okuyucu::ilk_ref(VarlikNo no) const { return dolu(no, uctaki_ref(no, false)); }
@@ -215,7 +235,8 @@ std::vector<VarlikNo> Okuyucu::sinirlar(VarlikNo yuz) const {
   // Every reader of a face asks for them; a reading that noted nothing would note nothing again.
   if (const auto bilinen = sinirlar_.find(yuz); bilinen != sinirlar_.end()) return bilinen->second;
   const std::size_t onceki_not = not_sayisi_;
-  std::vector<VarlikNo> sonuc = refs(yuz);
+  const std::span<const VarlikNo> refler = refs(yuz);
+  std::vector<VarlikNo> sonuc(refler.begin(), refler.end());
   if (!sonuc.empty()) sonuc.pop_back();  // The surface.
   std::erase_if(sonuc, [&](VarlikNo ref) {
     const std::string_view ref_tipi = tip(ref);
@@ -230,7 +251,8 @@ std::vector<VarlikNo> Okuyucu::sinirlar(VarlikNo yuz) const {
 std::vector<VarlikNo> sinirlar(const Okuyucu& ok, VarlikNo yuz) { return ok.sinirlar(yuz); }
 
 std::vector<VarlikNo> kati_yuzleri(const Okuyucu& ok, VarlikNo kati) {
-  std::vector<VarlikNo> sonuc = ok.refs(ok.son_ref(kati));
+  const std::span<const VarlikNo> refler = ok.refs(ok.son_ref(kati));
+  std::vector<VarlikNo> sonuc(refler.begin(), refler.end());
   std::erase_if(sonuc, [&](VarlikNo ref) {
     const std::string_view tip = ok.tip(ref);
     if (tip == "ADVANCED_FACE") return false;

@@ -16,7 +16,6 @@
 #include "geometry/sheetgeom/sapma.h"
 #include "geometry/sheetgeom/spline.h"
 #include "geometry/sheetgeom/vektor.h"
-#include "okuyucu/step/parametre.h"
 
 namespace morvel::sheetgeom {
 namespace {
@@ -172,9 +171,9 @@ std::optional<Vec3> oteleme_yonu(const Okuyucu& ok, VarlikNo yuzey) {
   const step::Varlik* varlik = ok.varlik(yuzey);
   if (!varlik) return std::nullopt;
   if (varlik->tip == "SURFACE_OF_LINEAR_EXTRUSION") {
-    const std::vector<VarlikNo> ref = ok.refs(yuzey);
+    const std::span<const VarlikNo> ref = ok.refs(yuzey);
     if (ref.size() < 2 || ok.tip(ref[1]) != "VECTOR") return std::nullopt;
-    const std::vector<VarlikNo> vektor = ok.refs(ref[1]);
+    const std::span<const VarlikNo> vektor = ok.refs(ref[1]);
     if (vektor.empty() || ok.tip(vektor[0]) != "DIRECTION") return std::nullopt;
     const Vec3 yon = ok.yon(vektor[0]);
     return yon.length() > 0 ? std::optional(yon) : std::nullopt;
@@ -324,7 +323,7 @@ int acikliklar(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
         continue;
       }
       for (const VarlikNo yonlu_kenar : ok.refs(dongu)) {
-        const std::optional<VarlikNo> kenar = step::son_ref(ok.param(yonlu_kenar));
+        const std::optional<VarlikNo> kenar = ok.uctaki_ref(yonlu_kenar, true);
         if (!kenar) continue;
         const auto yer = kenarlar.try_emplace(*kenar, false).first;
         if (yer->second) continue;
@@ -356,7 +355,7 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
   const AlansizYuzler alansiz = alansiz_yuzler(ok, yuz_idler);
   for (const VarlikNo id : yuz_idler) {
     if (alansiz.yuzler.contains(id)) continue;
-    const std::vector<VarlikNo> ref = ok.refs(id);
+    const std::span<const VarlikNo> ref = ok.refs(id);
     if (ref.size() < 2) {
       ok.hasar(fmt::format("#{} yüzünün sınırı ya da yüzeyi yok", id));
       sonuc.hacim.reset();

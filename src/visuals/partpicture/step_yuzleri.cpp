@@ -50,7 +50,7 @@ std::vector<Match> yerlesim_iliskileri(std::string_view metin) {
 Affine3 matris(const sheetgeom::Cerceve& cerceve) { return {cerceve.x, cerceve.y(), cerceve.z, cerceve.konum}; }
 
 Affine3 yerlesim(const Okuyucu& ok, VarlikNo donusum) {
-  const std::vector<VarlikNo> eksenler = ok.refs(donusum);
+  const std::span<const VarlikNo> eksenler = ok.refs(donusum);
   if (ok.tip(donusum) != "ITEM_DEFINED_TRANSFORMATION" || eksenler.size() < 2) return {};
   return matris(ok.eksen(eksenler[0])).rigid_inverse().then(matris(ok.eksen(eksenler[1])));
 }
