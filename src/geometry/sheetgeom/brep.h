@@ -1,6 +1,7 @@
 // Points, frames and edge loops of a B-rep, read from a STEP entity table.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -133,12 +134,14 @@ class Okuyucu {
   VarlikNo dolu(VarlikNo no, std::optional<VarlikNo> ref) const;
   /// The references of one of the table's records: those that the thread beside the reader found, else read here once.
   std::span<const VarlikNo> kayit_refleri(const step::Varlik& varlik) const;
+  /// varlik for a record not yet known to note nothing: what it notes, and whether it ever will again.
+  const step::Varlik* ilk_bakis(VarlikNo no, const step::Varlik* bulunan) const;
   /// Notes a record whose parameters do not fit its kind (step::bicime_uyar).
   void bicimi_denetle(const step::Varlik& varlik) const;
 
   const step::VarlikTablosu& v_;
   mutable std::vector<std::optional<Vec3>> noktalar_;  // By place in the table: the points read, once read.
-  mutable std::vector<bool> saglamlar_;                // By place in the table: the records that note nothing.
+  mutable std::vector<std::uint8_t> saglamlar_;        // By place in the table: the records that note nothing.
   // By place in the table: the references read here, where the thread beside the reader had not found them yet. A
   // record not yet read has none, not even an empty list.
   mutable std::vector<std::span<const VarlikNo>> okunan_refler_;

@@ -61,26 +61,29 @@ std::optional<std::pair<double, double>> eksendeki_daire(const Cerceve& eksen, c
 
 std::vector<DonelAdim> donel_adimlar(const Cerceve& eksen, std::span<const Halka> halkalar) {
   std::vector<DonelAdim> sonuc;
-  const auto teta = [&](Vec3 p) {
-    return std::atan2((p - eksen.konum).dot(eksen.y()), (p - eksen.konum).dot(eksen.x));
-  };
+  std::size_t adet = 0;
+  for (const Halka& halka : halkalar) cokgenin_noktalari(halka, [&](Vec3) { ++adet; });
+  sonuc.reserve(adet);
+  const Vec3 y = eksen.y();
+  const auto teta = [&](Vec3 p) { return std::atan2((p - eksen.konum).dot(y), (p - eksen.konum).dot(eksen.x)); };
   const auto boyuna = [&](Vec3 p) { return (p - eksen.konum).dot(eksen.z); };
   for (const Halka& halka : halkalar) {
-    // Each point's angle is where one step ends and the next begins.
-    std::optional<std::pair<Vec3, double>> ilk;
-    Vec3 p;
+    // Each point's angle and height are where one step ends and the next begins.
+    std::optional<std::pair<double, double>> ilk;
+    double s0 = 0;
     double t0 = 0;
-    const auto adim = [&](Vec3 q, double t1) {
-      sonuc.push_back({t0, std::remainder(t1 - t0, 2 * std::numbers::pi), (boyuna(p) + boyuna(q)) / 2});
+    const auto adim = [&](double s1, double t1) {
+      sonuc.push_back({t0, std::remainder(t1 - t0, 2 * std::numbers::pi), (s0 + s1) / 2});
     };
     cokgenin_noktalari(halka, [&](Vec3 q) {
       const double t1 = teta(q);
+      const double s1 = boyuna(q);
       if (ilk) {
-        adim(q, t1);
+        adim(s1, t1);
       } else {
-        ilk = std::pair(q, t1);
+        ilk = std::pair(s1, t1);
       }
-      p = q;
+      s0 = s1;
       t0 = t1;
     });
     if (ilk) adim(ilk->first, ilk->second);

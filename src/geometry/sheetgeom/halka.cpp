@@ -120,17 +120,19 @@ Points3 yay(const Konik& konik, Vec3 bas, Vec3 son, bool saat_yonunde) {
     return cerceve.konum + cerceve.x * (konik.rx * std::cos(teta)) + y * (konik.ry * std::sin(teta));
   };
   const int dilim = yay_dilimi(aciklik);
-  std::vector<double> acilar;
-  for (int i = 0; i <= dilim; ++i) acilar.push_back(ilk_aci + aciklik * i / dilim);
+  const auto acisi = [&](int i) { return ilk_aci + aciklik * i / dilim; };
   // A circle's chords are noted and cut as its arc; an ellipse is cut along its chords. Both run between the edge's
   // own vertices.
   Points3 noktalar;
   if (konik.rx != konik.ry) {
+    std::vector<double> acilar;
+    acilar.reserve(static_cast<std::size_t>(dilim) + 1);
+    for (int i = 0; i <= dilim; ++i) acilar.push_back(acisi(i));
     noktalar = inceltilmis(nokta, acilar);
   } else {
-    noktalar.reserve(acilar.size());
+    noktalar.reserve(static_cast<std::size_t>(dilim) + 1);
     noktalar.push_back(bas);
-    for (std::size_t i = 1; i + 1 < acilar.size(); ++i) noktalar.push_back(nokta(acilar[i]));
+    for (int i = 1; i < dilim; ++i) noktalar.push_back(nokta(acisi(i)));
     noktalar.push_back(son);
   }
   noktalar.front() = bas;

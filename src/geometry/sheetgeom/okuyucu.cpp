@@ -59,8 +59,14 @@ std::string kusur_metni(const Kusurlar& kusurlar) {
 const step::Varlik* Okuyucu::varlik(VarlikNo no) const {
   const step::Varlik* bulunan = v_.bul(no);
   // Most records are reached many times, and one that noted nothing when it was first looked at never will.
-  const std::size_t sira = bulunan ? static_cast<std::size_t>(bulunan - &*v_.begin()) : 0;
-  if (bulunan && sira < saglamlar_.size() && saglamlar_[sira]) return bulunan;
+  if (bulunan) {
+    const auto sira = static_cast<std::size_t>(bulunan - &*v_.begin());
+    if (sira < saglamlar_.size() && saglamlar_[sira]) return bulunan;
+  }
+  return ilk_bakis(no, bulunan);
+}
+
+const step::Varlik* Okuyucu::ilk_bakis(VarlikNo no, const step::Varlik* bulunan) const {
   const std::size_t onceki_not = not_sayisi_;
   if (const step::Hasar* kayit_hasari = v_.hasar(no)) {
     hasar(fmt::format("#{}: {}", no, kayit_hasari->neden));
@@ -71,7 +77,7 @@ const step::Varlik* Okuyucu::varlik(VarlikNo no) const {
   }
   if (bulunan && not_sayisi_ == onceki_not) {
     if (saglamlar_.empty()) saglamlar_.resize(v_.size());
-    saglamlar_[sira] = true;
+    saglamlar_[static_cast<std::size_t>(bulunan - &*v_.begin())] = true;
   }
   return bulunan;
 }

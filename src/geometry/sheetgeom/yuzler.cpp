@@ -133,11 +133,20 @@ Silindir silindir_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey, std::span<
   // is then as long as the tube.
   std::optional<double> alt;
   std::optional<double> ust;
+  std::size_t kenar_sayisi = 0;
+  std::size_t nokta_sayisi = 0;
+  for (const Halka& halka : okunanlar) {
+    kenar_sayisi += halka.size();
+    for (const HalkaKenari& kenar : halka) nokta_sayisi += kenar.noktalar.size();
+  }
+  silindir.kenarlar.reserve(kenar_sayisi);
+  silindir.kenar_noktalari.reserve(nokta_sayisi);
   for (const Halka& halka : okunanlar) {
     for (const HalkaKenari& kenar : halka) {
       for (const Vec3 p : kenar.noktalar) {
-        alt = std::min(alt.value_or(eksen_boyunca(p)), eksen_boyunca(p));
-        ust = std::max(ust.value_or(eksen_boyunca(p)), eksen_boyunca(p));
+        const double boyunca = eksen_boyunca(p);
+        alt = std::min(alt.value_or(boyunca), boyunca);
+        ust = std::max(ust.value_or(boyunca), boyunca);
       }
       silindir.kenar_noktalari.insert(silindir.kenar_noktalari.end(), kenar.noktalar.begin(), kenar.noktalar.end());
       silindir.kenarlar.push_back(kenar);
