@@ -41,20 +41,20 @@ std::optional<std::array<Vec3, 2>> tepeleri(const Okuyucu& ok, VarlikNo kenar, T
   return tepeler;
 }
 
-/// The ends of the edges of a face's loops, in the direction the face runs them, from the records alone; no value
-/// where a loop is no loop of edges, which encloses something or is left to the readers that say what it is.
-std::optional<std::vector<Uclu>> uclari(const Okuyucu& ok, VarlikNo yuz, Tepeler& tepeler) {
-  std::vector<Uclu> sonuc;
+/// The ends of the edges of a face's loops, in the direction the face runs them, from the records alone, in `sonuc`;
+/// false where a loop is no loop of edges, which encloses something or is left to the readers that say what it is.
+bool uclari(const Okuyucu& ok, VarlikNo yuz, Tepeler& tepeler, std::vector<Uclu>& sonuc) {
+  sonuc.clear();
   for (const VarlikNo sinir : sinirlar(ok, yuz)) {
     const VarlikNo dongu = ok.ilk_ref(sinir);
-    if (ok.tip(dongu) != "EDGE_LOOP") return std::nullopt;
+    if (ok.tip(dongu) != "EDGE_LOOP") return false;
     // The bound's sense is read with each edge; where that noted nothing, the first reading serves them all.
     std::optional<bool> sinir_ters;
     for (const VarlikNo yonlu : ok.refs(dongu)) {
-      if (ok.tip(yonlu) != "ORIENTED_EDGE") return std::nullopt;
+      if (ok.tip(yonlu) != "ORIENTED_EDGE") return false;
       const VarlikNo kenar = ok.son_ref(yonlu);
       const std::optional<std::array<Vec3, 2>> uclar = tepeleri(ok, kenar, tepeler);
-      if (!uclar) return std::nullopt;
+      if (!uclar) return false;
       Uclu okunan{kenar, *uclar};
       const bool ters = ok.ters(yonlu);
       const std::size_t onceki_not = ok.not_sayisi();
@@ -64,7 +64,7 @@ std::optional<std::vector<Uclu>> uclari(const Okuyucu& ok, VarlikNo yuz, Tepeler
       sonuc.push_back(okunan);
     }
   }
-  return sonuc;
+  return true;
 }
 
 /// The edges of a face's loops as `halka` reads them, in the direction the face runs them.
@@ -104,6 +104,7 @@ std::optional<std::vector<std::pair<VarlikNo, VarlikNo>>> ciftler(const std::vec
   if (kenarlar.empty() || kenarlar.size() % 2 != 0) return std::nullopt;
   std::vector<bool> eslendi(kenarlar.size(), false);
   std::vector<std::pair<VarlikNo, VarlikNo>> sonuc;
+  sonuc.reserve(kenarlar.size() / 2);
   for (std::size_t i = 0; i < kenarlar.size(); ++i) {
     if (eslendi[i]) continue;
     std::size_t j = i + 1;
@@ -126,10 +127,10 @@ AlansizYuzler alansiz_yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_id
     return k;
   };
   Tepeler tepeler;
+  std::vector<Uclu> uclar;  // Of one face after another.
   for (const VarlikNo yuz : yuz_idler) {
     // The ends alone turn away nearly every face before a curve is read.
-    const std::optional<std::vector<Uclu>> uclar = uclari(ok, yuz, tepeler);
-    if (!uclar || !ciftler(*uclar, ok.tolerans_mm())) continue;
+    if (!uclari(ok, yuz, tepeler, uclar) || !ciftler(uclar, ok.tolerans_mm())) continue;
     const std::optional<std::vector<std::pair<VarlikNo, VarlikNo>>> esler =
         ciftler(kenarlari(ok, yuz), ok.tolerans_mm());
     if (!esler) continue;

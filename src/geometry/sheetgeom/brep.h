@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -91,6 +92,7 @@ class Okuyucu {
     eksenler_.clear();
     kenarlar_.clear();
     sinirlar_.clear();
+    notlu_sinirlar_.clear();
     return std::exchange(kusurlar_, {});
   }
 
@@ -98,8 +100,9 @@ class Okuyucu {
   std::span<const VarlikNo> refs(VarlikNo no) const;
   /// The first references of an entity in `hedef`, as far as it goes, without a list of their own: how many it has.
   std::size_t ilk_refler(VarlikNo no, std::span<VarlikNo> hedef) const;
-  /// The FACE_OUTER_BOUND and FACE_BOUND entities of a face, in order (the free function sinirlar).
-  std::vector<VarlikNo> sinirlar(VarlikNo yuz) const;
+  /// The FACE_OUTER_BOUND and FACE_BOUND entities of a face, in order (the free function sinirlar). They stay where
+  /// they are until the flaws are handed over.
+  std::span<const VarlikNo> sinirlar(VarlikNo yuz) const;
   /// Those references of an entity that lead to the given type.
   std::vector<VarlikNo> refs(VarlikNo no, std::string_view istenen_tip) const;
   /// The first reference of an entity. Throws when it has none.
@@ -153,6 +156,7 @@ class Okuyucu {
   mutable std::unordered_map<VarlikNo, Cerceve> eksenler_;
   mutable std::unordered_map<VarlikNo, std::optional<HalkaKenari>> kenarlar_;
   mutable std::unordered_map<VarlikNo, std::vector<VarlikNo>> sinirlar_;  // Those read without a note.
+  mutable std::deque<std::vector<VarlikNo>> notlu_sinirlar_;              // And those read with one, each time.
 };
 
 /// A type name for the user; a complex instance as the names of its parts, "(BOUNDED_CURVE B_SPLINE_CURVE ...)".
@@ -177,8 +181,8 @@ void cokgenin_noktalari(const Halka& halka, F f) {
   }
 }
 
-/// The FACE_OUTER_BOUND and FACE_BOUND entities of a face, in order.
-std::vector<VarlikNo> sinirlar(const Okuyucu& ok, VarlikNo yuz);
+/// The FACE_OUTER_BOUND and FACE_BOUND entities of a face, in order, until the reader hands over its flaws.
+std::span<const VarlikNo> sinirlar(const Okuyucu& ok, VarlikNo yuz);
 
 /// The ADVANCED_FACE entities of a MANIFOLD_SOLID_BREP. Throws when it has no shell.
 std::vector<VarlikNo> kati_yuzleri(const Okuyucu& ok, VarlikNo kati);

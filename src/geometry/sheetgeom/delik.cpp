@@ -23,6 +23,7 @@ bool kapali_mi(const Points3& noktalar, Vec3 merkez, Vec3 yon) {
   const Vec3 x = dik(yon);
   const Vec3 y = birim(yon).cross(x);
   std::vector<double> acilar;
+  acilar.reserve(noktalar.size());
   for (const Vec3 p : noktalar) {
     const Vec3 d = p - merkez;
     acilar.push_back(std::atan2(d.dot(y), d.dot(x)));

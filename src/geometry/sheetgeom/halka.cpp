@@ -171,6 +171,7 @@ Points3 ornekle(const SplineEgrisi& egri, Vec3 bas, Vec3 son, std::optional<bool
     std::swap(t0, t1);
   }
   std::vector<double> ts;
+  ts.reserve(SPLINE_ADIMI + 1);
   for (int i = 0; i <= SPLINE_ADIMI; ++i) ts.push_back(t0 + (t1 - t0) * i / SPLINE_ADIMI);
   return inceltilmis([&](double u) { return egri.nokta(u); }, ts);
 }
@@ -285,6 +286,9 @@ class EgridenUzaklik {
     return 0;
   }
 
+  /// The circle, where the curve is one.
+  const std::optional<Konik>& cemberi() const { return cember_; }
+
  private:
   struct Dogru {
     Vec3 nokta;
@@ -299,19 +303,22 @@ class EgridenUzaklik {
 
 /// A writer puts an edge's vertices on its curve. A record pointed at another point, or two points that traded their
 /// numbers, leave every record well formed but move a vertex off its curve, as a control point moved at the end of a
-/// B-spline moves the curve off its vertex.
-void uclari_denetle(const Okuyucu& ok, VarlikNo kenar_id, const step::Varlik& egri,
-                    const std::optional<SplineEgrisi>& spline, Vec3 bas, Vec3 son) {
+/// B-spline moves the curve off its vertex. The circle that the curve is, where reading it noted nothing: read again,
+/// it would be the same and note nothing either.
+std::optional<Konik> uclari_denetle(const Okuyucu& ok, VarlikNo kenar_id, const step::Varlik& egri,
+                                    const std::optional<SplineEgrisi>& spline, Vec3 bas, Vec3 son) {
   // Each end reads the curve. Where the first reading noted nothing, the second would note nothing either and is
   // spared; where it noted something, the curve is read again, so that a damaged one counts as often as it did.
   const SplineEgrisi* okunan = spline ? &*spline : nullptr;
   const std::size_t onceki_not = ok.not_sayisi();
   const EgridenUzaklik ilk(ok, egri, okunan);
   const double bas_sapma = ilk(bas);
-  const double son_sapma = ok.not_sayisi() == onceki_not ? ilk(son) : EgridenUzaklik(ok, egri, okunan)(son);
+  const bool notsuz = ok.not_sayisi() == onceki_not;
+  const double son_sapma = notsuz ? ilk(son) : EgridenUzaklik(ok, egri, okunan)(son);
   const double sapma = std::max(bas_sapma, son_sapma);
   if (!(sapma <= ok.tolerans_mm()))
     ok.hasar(fmt::format("#{} kenarının uçları eğrisinden {} mm uzakta", kenar_id, num::general(sapma, 3)));
+  return notsuz ? ilk.cemberi() : std::nullopt;
 }
 
 /// An EDGE_CURVE from its start vertex to its end vertex; no value, and noted, when it lacks one of them or its curve.
@@ -328,12 +335,13 @@ std::optional<HalkaKenari> kenar(const Okuyucu& ok, VarlikNo id) {
   const std::string_view tip = egri->tip;
   std::optional<SplineEgrisi> spline;
   if (tip != "LINE" && tip != "CIRCLE" && tip != "ELLIPSE") spline = spline_egrisi(ok, *egri);
-  uclari_denetle(ok, id, *egri, spline, bas, son);
+  const std::optional<Konik> cemberi = uclari_denetle(ok, id, *egri, spline, bas, son);
   // A line is open: an edge along one that ends at the vertex it starts from has no length, which no writer puts in a
   // loop. A vertex pointed at the edge's other end leaves both ends on the line.
   if (tip == "LINE" && ref[0] == ref[1])
     ok.hasar(fmt::format("#{} kenarı bir doğru boyunca, ama iki ucu da #{} köşesi", id, ref[0]));
-  if (tip == "CIRCLE") return HalkaKenari{id, yay(cember(ok, egri->no), bas, son, ok.ters(id)), tip};
+  if (tip == "CIRCLE")
+    return HalkaKenari{id, yay(cemberi ? *cemberi : cember(ok, egri->no), bas, son, ok.ters(id)), tip};
   std::optional<Points3> noktalar;
   if (tip == "ELLIPSE") {
     if (const auto konik = elips(ok, egri->no)) noktalar = yay(*konik, bas, son, ok.ters(id));

@@ -237,7 +237,7 @@ Vec3 Okuyucu::tepe(VarlikNo no) const {
   return nokta(*ref);
 }
 
-std::vector<VarlikNo> Okuyucu::sinirlar(VarlikNo yuz) const {
+std::span<const VarlikNo> Okuyucu::sinirlar(VarlikNo yuz) const {
   // Every reader of a face asks for them; a reading that noted nothing would note nothing again.
   if (const auto bilinen = sinirlar_.find(yuz); bilinen != sinirlar_.end()) return bilinen->second;
   const std::size_t onceki_not = not_sayisi_;
@@ -250,11 +250,11 @@ std::vector<VarlikNo> Okuyucu::sinirlar(VarlikNo yuz) const {
     if (!ref_tipi.empty()) kusur(fmt::format("#{} yüzünde sınır yerine {} var", yuz, tip_adi(ref_tipi)));
     return true;
   });
-  if (not_sayisi_ == onceki_not) sinirlar_.emplace(yuz, sonuc);
-  return sonuc;
+  if (not_sayisi_ == onceki_not) return sinirlar_.emplace(yuz, std::move(sonuc)).first->second;
+  return notlu_sinirlar_.emplace_back(std::move(sonuc));
 }
 
-std::vector<VarlikNo> sinirlar(const Okuyucu& ok, VarlikNo yuz) { return ok.sinirlar(yuz); }
+std::span<const VarlikNo> sinirlar(const Okuyucu& ok, VarlikNo yuz) { return ok.sinirlar(yuz); }
 
 std::vector<VarlikNo> kati_yuzleri(const Okuyucu& ok, VarlikNo kati) {
   const std::span<const VarlikNo> refler = ok.refs(ok.son_ref(kati));

@@ -28,7 +28,7 @@ std::vector<Halka> halkalar(const Okuyucu& ok, VarlikNo yuz) {
 
 /// The loops of a face as they run about its outward normal, which a bound written against its loop reverses.
 std::vector<Halka> yonlu(const Okuyucu& ok, VarlikNo yuz, std::vector<Halka> okunanlar) {
-  const std::vector<VarlikNo> sinir = sinirlar(ok, yuz);
+  const std::span<const VarlikNo> sinir = sinirlar(ok, yuz);
   for (std::size_t i = 0; i < std::min(sinir.size(), okunanlar.size()); ++i) {
     if (!ok.ters(sinir[i])) continue;
     std::ranges::reverse(okunanlar[i]);
@@ -85,7 +85,7 @@ std::optional<Yuz> duzlem_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey) {
   // About the plane's own axis, to which the frame is right-handed; a bound written against its loop turns it.
   double yonlu_alan = 0;
   double cevresi = 0;
-  const std::vector<VarlikNo> sinir = sinirlar(ok, id);
+  const std::span<const VarlikNo> sinir = sinirlar(ok, id);
   for (const VarlikNo sinir_no : sinir) {
     Halka halka = sheetgeom::halka(ok, ok.ilk_ref(sinir_no));
     for (const HalkaKenari& kenar : halka) yuz.kenarlar.insert(kenar.id);
@@ -319,7 +319,7 @@ int acikliklar(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
   // Each edge bounds two faces. Its vertices are looked up again only where the first look noted something, so that
   // a damaged record counts as often as it did.
   std::unordered_map<VarlikNo, bool> kenarlar;  // Whether its vertices were read without a note.
-  std::unordered_set<VarlikNo> koseler;
+  std::vector<VarlikNo> koseler;                // As often as they are met; counted once at the end.
   std::ptrdiff_t halka = 0;
   std::ptrdiff_t yuz = 0;
   for (const VarlikNo id : yuz_idler) {
@@ -328,7 +328,7 @@ int acikliklar(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
       ++halka;
       const VarlikNo dongu = ok.ilk_ref(sinir);
       if (ok.tip(dongu) == "VERTEX_LOOP") {
-        koseler.insert(ok.ilk_ref(dongu));
+        koseler.push_back(ok.ilk_ref(dongu));
         continue;
       }
       for (const VarlikNo yonlu_kenar : ok.refs(dongu)) {
@@ -338,13 +338,15 @@ int acikliklar(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
         if (yer->second) continue;
         const std::size_t onceki_not = ok.not_sayisi();
         for (const VarlikNo kose : ok.refs(*kenar)) {
-          if (ok.tip(kose) == "VERTEX_POINT") koseler.insert(kose);
+          if (ok.tip(kose) == "VERTEX_POINT") koseler.push_back(kose);
         }
         yer->second = ok.not_sayisi() == onceki_not;
       }
     }
   }
-  const std::ptrdiff_t euler = std::ssize(koseler) - std::ssize(kenarlar) + 2 * yuz - halka;
+  std::ranges::sort(koseler);
+  const auto kose_sayisi = std::distance(koseler.begin(), std::ranges::unique(koseler).begin());
+  const std::ptrdiff_t euler = kose_sayisi - std::ssize(kenarlar) + 2 * yuz - halka;
   return static_cast<int>(std::max<std::ptrdiff_t>(0, (2 - euler) / 2));
 }
 
