@@ -102,11 +102,11 @@ std::string_view Okuyucu::param(VarlikNo no) const {
 // has not reached yet are read here once, as most records are asked for theirs by several readers of a solid.
 
 std::span<const VarlikNo> Okuyucu::kayit_refleri(const step::Varlik& varlik) const {
-  if (const auto hazir = v_.bulunan_refler(varlik)) return *hazir;
   const auto sira = static_cast<std::size_t>(&varlik - &*v_.begin());
+  if (sira < okunan_refler_.size() && okunan_refler_[sira].data()) return okunan_refler_[sira];
+  if (const auto hazir = v_.bulunan_refler(varlik)) return *hazir;
   if (okunan_refler_.empty()) okunan_refler_.resize(v_.size());
   std::span<const VarlikNo>& okunan = okunan_refler_[sira];
-  if (okunan.data()) return okunan;
   const std::size_t adet = step::refleri_al(varlik.param, ref_yeri_);
   if (adet > ref_yeri_.size()) {
     // No fewer than the record's own, which are bounded by the length of its text.
