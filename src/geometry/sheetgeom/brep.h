@@ -137,6 +137,8 @@ class Okuyucu {
   VarlikNo dolu(VarlikNo no, std::optional<VarlikNo> ref) const;
   /// The references of one of the table's records: those that the thread beside the reader found, else read here once.
   std::span<const VarlikNo> kayit_refleri(const step::Varlik& varlik) const;
+  /// ters, read from the record's text.
+  bool yonu_oku(VarlikNo no) const;
   /// varlik for a record not yet known to note nothing: what it notes, and whether it ever will again.
   const step::Varlik* ilk_bakis(VarlikNo no, const step::Varlik* bulunan) const;
   /// Notes a record whose parameters do not fit its kind (step::bicime_uyar).
@@ -145,6 +147,11 @@ class Okuyucu {
   const step::VarlikTablosu& v_;
   mutable std::vector<std::optional<Vec3>> noktalar_;  // By place in the table: the points read, once read.
   mutable std::vector<std::uint8_t> saglamlar_;        // By place in the table: the records that note nothing.
+  // By place in the table: the senses read without a note.
+  static constexpr std::uint8_t YON_OKUNMADI = 0;
+  static constexpr std::uint8_t YON_DUZ = 1;
+  static constexpr std::uint8_t YON_TERS = 2;
+  mutable std::vector<std::uint8_t> yonler_;
   // By place in the table: the references read here, where the thread beside the reader had not found them yet. A
   // record not yet read has none, not even an empty list.
   mutable std::vector<std::span<const VarlikNo>> okunan_refler_;

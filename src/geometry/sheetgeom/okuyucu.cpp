@@ -155,6 +155,20 @@ VarlikNo Okuyucu::ilk_ref(VarlikNo no) const { return dolu(no, uctaki_ref(no, fa
 VarlikNo Okuyucu::son_ref(VarlikNo no) const { return dolu(no, uctaki_ref(no, true)); }
 
 bool Okuyucu::ters(VarlikNo no) const {
+  // Most senses are asked for by several readers of a solid; one that was read without a note reads the same again.
+  const step::Varlik* kayit = v_.bul(no);
+  const std::size_t sira = kayit ? static_cast<std::size_t>(kayit - &*v_.begin()) : 0;
+  if (kayit && sira < yonler_.size() && yonler_[sira] != YON_OKUNMADI) return yonler_[sira] == YON_TERS;
+  const std::size_t onceki_not = not_sayisi_;
+  const bool sonuc = yonu_oku(no);
+  if (kayit && not_sayisi_ == onceki_not) {
+    if (yonler_.empty()) yonler_.resize(v_.size(), YON_OKUNMADI);
+    yonler_[sira] = sonuc ? YON_TERS : YON_DUZ;
+  }
+  return sonuc;
+}
+
+bool Okuyucu::yonu_oku(VarlikNo no) const {
   // The sense is the last attribute wherever it is asked for, and holds no comma.
   const std::string_view metin = param(no);
   const std::size_t virgul = metin.rfind(',');

@@ -77,15 +77,23 @@ std::optional<double> koniden_sapma(const Okuyucu& ok, VarlikNo yuzey, std::span
 
 }  // namespace
 
-std::optional<double> yuzeyden_sapma(const Okuyucu& ok, VarlikNo yuzey, std::span<const Halka> halkalar) {
+std::optional<double> yuzeyden_sapma(const Okuyucu& ok, VarlikNo yuzey, std::span<const Halka> halkalar,
+                                     std::optional<SplineYuzeyi>* okunan) {
+  const std::size_t onceki_not = ok.not_sayisi();
   const step::Varlik* varlik = ok.varlik(yuzey);
   if (!varlik) return std::nullopt;
   if (varlik->tip == "TOROIDAL_SURFACE") return simitten_sapma(ok, yuzey, halkalar);
   if (varlik->tip == "CONICAL_SURFACE") return koniden_sapma(ok, yuzey, halkalar);
-  const std::optional<SplineYuzeyi> spline = spline_yuzeyi(ok, *varlik);
+  std::optional<SplineYuzeyi> spline = spline_yuzeyi(ok, *varlik);
   if (!spline) return std::nullopt;
-  SplineYakini yakin(*spline);
-  return en_uzak(halkalar, [&](Vec3 p) { return yakin.uzaklik(p, ok.tolerans_mm()); });
+  const bool notsuz = ok.not_sayisi() == onceki_not;
+  double sapma = 0;
+  {
+    SplineYakini yakin(*spline);
+    sapma = en_uzak(halkalar, [&](Vec3 p) { return yakin.uzaklik(p, ok.tolerans_mm()); });
+  }
+  if (okunan && notsuz) *okunan = std::move(spline);
+  return sapma;
 }
 
 }  // namespace morvel::sheetgeom

@@ -175,8 +175,8 @@ std::vector<DonelAdim> donel_yonu_denetle(const Okuyucu& ok, VarlikNo id, Varlik
 }
 
 /// The vector along which a face's surface is a curve swept straight: a SURFACE_OF_LINEAR_EXTRUSION (name, curve,
-/// VECTOR (name, DIRECTION, length)), or a spline that is one.
-std::optional<Vec3> oteleme_yonu(const Okuyucu& ok, VarlikNo yuzey) {
+/// VECTOR (name, DIRECTION, length)), or a spline that is one, `okunan` where it was read already.
+std::optional<Vec3> oteleme_yonu(const Okuyucu& ok, VarlikNo yuzey, const std::optional<SplineYuzeyi>& okunan) {
   const step::Varlik* varlik = ok.varlik(yuzey);
   if (!varlik) return std::nullopt;
   if (varlik->tip == "SURFACE_OF_LINEAR_EXTRUSION") {
@@ -187,6 +187,7 @@ std::optional<Vec3> oteleme_yonu(const Okuyucu& ok, VarlikNo yuzey) {
     const Vec3 yon = ok.yon(vektor[0]);
     return yon.length() > 0 ? std::optional(yon) : std::nullopt;
   }
+  if (okunan) return okunan->oteleme(ok.tolerans_mm());
   const std::optional<SplineYuzeyi> spline = spline_yuzeyi(ok, *varlik);
   return spline ? spline->oteleme(ok.tolerans_mm()) : std::nullopt;
 }
@@ -406,8 +407,9 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
       // witness; but its edges are held to it as those of a plane are, since the kernel takes its volume from it. A
       // surface that is a curve swept straight is a prism's wall, whose share its edges give.
       std::vector<Halka> okunanlar = halkalar(ok, id);
-      if (const auto sapma = yuzeyden_sapma(ok, yuzey, okunanlar)) yuzeyinde_mi(ok, id, *sapma);
-      const std::optional<Vec3> yon = oteleme_yonu(ok, yuzey);
+      std::optional<SplineYuzeyi> spline;
+      if (const auto sapma = yuzeyden_sapma(ok, yuzey, okunanlar, &spline)) yuzeyinde_mi(ok, id, *sapma);
+      const std::optional<Vec3> yon = oteleme_yonu(ok, yuzey, spline);
       const std::vector<Halka> donenler = yonlu(ok, id, std::move(okunanlar));
       if (yon && izlendi(donenler)) {
         ekle(sonuc.hacim, oteleme_akisi(*yon, donenler));
