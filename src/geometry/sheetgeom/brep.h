@@ -139,6 +139,8 @@ class Okuyucu {
   std::span<const VarlikNo> kayit_refleri(const step::Varlik& varlik) const;
   /// ters, read from the record's text.
   bool yonu_oku(VarlikNo no) const;
+  /// varlik, with the record already found in the table (or none).
+  const step::Varlik* bakis(VarlikNo no, const step::Varlik* bulunan) const;
   /// varlik for a record not yet known to note nothing: what it notes, and whether it ever will again.
   const step::Varlik* ilk_bakis(VarlikNo no, const step::Varlik* bulunan) const;
   /// Notes a record whose parameters do not fit its kind (step::bicime_uyar).

@@ -56,8 +56,9 @@ std::string kusur_metni(const Kusurlar& kusurlar) {
   return metin;
 }
 
-const step::Varlik* Okuyucu::varlik(VarlikNo no) const {
-  const step::Varlik* bulunan = v_.bul(no);
+const step::Varlik* Okuyucu::varlik(VarlikNo no) const { return bakis(no, v_.bul(no)); }
+
+const step::Varlik* Okuyucu::bakis(VarlikNo no, const step::Varlik* bulunan) const {
   // Most records are reached many times, and one that noted nothing when it was first looked at never will.
   if (bulunan) {
     const auto sira = static_cast<std::size_t>(bulunan - &*v_.begin());
@@ -191,7 +192,7 @@ Vec3 Okuyucu::nokta(VarlikNo no) const {
   const step::Varlik* kayit = v_.bul(no);
   const std::size_t sira = kayit ? static_cast<std::size_t>(kayit - &*v_.begin()) : 0;
   if (kayit && sira < noktalar_.size() && noktalar_[sira]) return *noktalar_[sira];
-  const step::Varlik* okunan = varlik(no);
+  const step::Varlik* okunan = bakis(no, kayit);
   if (!okunan) return {};
   if (okunan->tip != "CARTESIAN_POINT" && okunan->tip != "DIRECTION")
     hasar(fmt::format("#{} nokta değil, {}", no, okunan->tip));

@@ -90,9 +90,10 @@ std::optional<Yuz> duzlem_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey) {
     Halka halka = sheetgeom::halka(ok, ok.ilk_ref(sinir_no));
     for (const HalkaKenari& kenar : halka) yuz.kenarlar.insert(kenar.id);
     const Points2 poli = yuz.iki(halka);
-    yonlu_alan += (ok.ters(sinir_no) ? -1 : 1) * geom::signed_area(poli);
+    const double isaretli_alan = geom::signed_area(poli);
+    yonlu_alan += (ok.ters(sinir_no) ? -1 : 1) * isaretli_alan;
     cevresi += cevre(std::span(&halka, 1));
-    if (poli.size() >= 3) adaylar.push_back({geom::area(poli), std::move(halka)});
+    if (poli.size() >= 3) adaylar.push_back({std::abs(isaretli_alan), std::move(halka)});
   }
   if (adaylar.empty()) return std::nullopt;
   yonu_denetle(ok, id, yonlu_alan, cevresi);
