@@ -43,11 +43,11 @@ bool yeni_satirda_varlik_var(std::string_view metin) {
          gec(metin, '=');
 }
 
-/// One statement: its text, and where it began and ended in the file's text.
+/// One statement: its text, where it began in the file's text, and whether its text holds a byte that kuskulu finds.
 struct Deyim {
   std::string_view metin;
   std::size_t konum = 0;
-  std::size_t son = 0;
+  bool kuskulu = false;
 };
 
 /// A control character other than a line end or a tab, which the format holds nowhere, not even in a text.
@@ -59,43 +59,28 @@ constexpr bool denetim_karakteri(char c) {
 /// hold.
 constexpr bool kuskulu(char c) { return denetim_karakteri(c) || static_cast<unsigned char>(c) >= 0x7F; }
 
-/// What one look at every byte tells: how many instances there may be, and where the doubtful bytes are.
-struct OnBakis {
-  std::size_t esittirler = 0;
-  std::vector<std::size_t> kuskulu;
-};
-
-/// kuskulu without a branch, so that the compiler can test a block's bytes many at a time.
-constexpr unsigned char kuskulu_mu(unsigned char c) {
-  const unsigned denetim = static_cast<unsigned>(c < 0x20) & static_cast<unsigned>(c != '\n') &
-                           static_cast<unsigned>(c != '\r') & static_cast<unsigned>(c != '\t');
-  return static_cast<unsigned char>(denetim | static_cast<unsigned>(c >= 0x7F));
-}
-
-/// Most files have no doubtful byte, so the text is looked at in whole blocks, whose bytes the compiler tests many at
-/// a time, and only a block that has one is looked at again.
-OnBakis on_bakis(std::string_view metin) {
-  constexpr std::size_t BLOK = 64;
-  OnBakis sonuc;
-  const auto* const baytlar = reinterpret_cast<const unsigned char*>(metin.data());
-  for (std::size_t bas = 0; bas < metin.size(); bas += BLOK) {
-    if (bas + BLOK <= metin.size()) {
-      unsigned char var = 0;
-      unsigned char esittir = 0;
-      for (std::size_t i = 0; i < BLOK; ++i) {
-        var |= kuskulu_mu(baytlar[bas + i]);
-        esittir += static_cast<unsigned char>(baytlar[bas + i] == '=');
-      }
-      sonuc.esittirler += esittir;
-      if (var == 0) continue;
-    } else {
-      sonuc.esittirler += std::ranges::count(metin.substr(bas), '=');
+/// How many "=" a text holds, which is about how many instances it holds. Where the processor tests sixteen bytes at
+/// once, they are counted in blocks of them.
+std::size_t esittir_sayisi(std::string_view metin) {
+  std::size_t adet = 0;
+  const char* c = metin.data();
+  const char* const son = c + metin.size();
+#if defined(__SSE2__)
+  constexpr std::ptrdiff_t BLOK = 16;
+  constexpr int TUR = 255;  // What a byte of the count holds.
+  const __m128i esittir = _mm_set1_epi8('=');
+  while (son - c >= BLOK) {
+    __m128i sayac = _mm_setzero_si128();
+    for (int tur = 0; tur < TUR && son - c >= BLOK; ++tur, c += BLOK) {
+      const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+      sayac = _mm_sub_epi8(sayac, _mm_cmpeq_epi8(blok, esittir));
     }
-    for (std::size_t i = bas; i < std::min(bas + BLOK, metin.size()); ++i) {
-      if (kuskulu(metin[i])) sonuc.kuskulu.push_back(i);
-    }
+    const __m128i toplam = _mm_sad_epu8(sayac, _mm_setzero_si128());
+    adet +=
+        static_cast<std::size_t>(_mm_cvtsi128_si32(toplam)) + static_cast<std::size_t>(_mm_extract_epi16(toplam, 4));
   }
-  return sonuc;
+#endif
+  return adet + static_cast<std::size_t>(std::count(c, son, '='));
 }
 
 /// Whether a statement holds a control character, or beyond ASCII a byte outside its strings.
@@ -122,6 +107,7 @@ class DeyimAyirici {
     char* const bas = okunan_;
     char* yazilan = bas;
     bool dizede = false;
+    bool kuskulu_bayt = false;
     while (!bitti()) {
       yazilan = duz_kismi_al(yazilan);
       if (bitti()) break;
@@ -131,9 +117,10 @@ class DeyimAyirici {
       if (c == ';' && (!dizede || yeni_satirda_varlik_var(kalan()))) break;
       if (c == '/' && !dizede && yorumu_atla()) continue;
       dizede ^= c == '\'';
+      kuskulu_bayt |= kuskulu(c);
       *yazilan++ = c;
     }
-    return {{bas, yazilan}, static_cast<std::size_t>(bas - bas_), static_cast<std::size_t>(okunan_ - bas_)};
+    return {{bas, yazilan}, static_cast<std::size_t>(bas - bas_), kuskulu_bayt};
   }
 
  private:
@@ -150,20 +137,23 @@ class DeyimAyirici {
   }
 
   /// The first byte from `bas` on that OZELLER holds, or `son`. Where the processor tests sixteen bytes at once, a
-  /// run is passed over in blocks of them, and the place of the byte read from the block's mask.
+  /// run is passed over in blocks of them, and the place of the byte read from the block's mask; a block stops at a
+  /// tab as well.
   static char* ozel_bayta(char* bas, const char* son) {
 #if defined(__SSE2__)
     constexpr std::ptrdiff_t BLOK = 16;
-    const __m128i satir = _mm_set1_epi8('\n');
-    const __m128i satir_basi = _mm_set1_epi8('\r');
     const __m128i noktali_virgul = _mm_set1_epi8(';');
     const __m128i egik = _mm_set1_epi8('/');
     const __m128i kesme = _mm_set1_epi8('\'');
+    const __m128i bosluk_alti = _mm_set1_epi8(' ');
+    const __m128i sil = _mm_set1_epi8(0x7F);
     for (; son - bas >= BLOK; bas += BLOK) {
       const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bas));
-      const __m128i satir_sonu = _mm_or_si128(_mm_cmpeq_epi8(blok, satir), _mm_cmpeq_epi8(blok, satir_basi));
+      // Compared as signed bytes, those beyond ASCII stand below a space with the line ends and the control
+      // characters. A tab stops the run too, and the loop copies it.
+      const __m128i alti = _mm_or_si128(_mm_cmplt_epi8(blok, bosluk_alti), _mm_cmpeq_epi8(blok, sil));
       const __m128i isaret = _mm_or_si128(_mm_cmpeq_epi8(blok, noktali_virgul), _mm_cmpeq_epi8(blok, egik));
-      const __m128i ozel = _mm_or_si128(_mm_or_si128(satir_sonu, isaret), _mm_cmpeq_epi8(blok, kesme));
+      const __m128i ozel = _mm_or_si128(_mm_or_si128(alti, isaret), _mm_cmpeq_epi8(blok, kesme));
       if (const auto maske = static_cast<unsigned>(_mm_movemask_epi8(ozel)); maske != 0)
         return bas + std::countr_zero(maske);
     }
@@ -172,10 +162,12 @@ class DeyimAyirici {
     return bas;
   }
 
-  /// A line end, the end of a statement, what may open a comment, and the apostrophe of a string, looked up by byte.
+  /// A line end, the end of a statement, what may open a comment, the apostrophe of a string, and a byte that may
+  /// have no place in the file, looked up by byte.
   static constexpr std::array<bool, 256> OZELLER = [] {
     std::array<bool, 256> ozeller{};
     for (const char c : {'\n', '\r', ';', '/', '\''}) ozeller[static_cast<unsigned char>(c)] = true;
+    for (int c = 0; c < 256; ++c) ozeller[c] = ozeller[c] || kuskulu(static_cast<char>(c));
     return ozeller;
   }();
 
@@ -200,6 +192,30 @@ constexpr std::array<bool, 256> TIP_HARFI = [] {
   return harfler;
 }();
 
+/// Passes over the letters of a type name from `c` on, up to `son` at the latest. Where the processor tests sixteen
+/// bytes at once, in blocks of them: most names are longer than a few letters.
+const char* tip_harflerinden_sonra(const char* c, const char* son) {
+#if defined(__SSE2__)
+  constexpr std::ptrdiff_t BLOK = 16;
+  // Moved so that the letters, and then the digits, are the least of the signed bytes, and one comparison tells each.
+  const __m128i harf_kaydir = _mm_set1_epi8(static_cast<char>(0x80 - 'A'));
+  const __m128i harften_sonra = _mm_set1_epi8(static_cast<char>(-128 + 26));
+  const __m128i rakam_kaydir = _mm_set1_epi8(static_cast<char>(0x80 - '0'));
+  const __m128i rakamdan_sonra = _mm_set1_epi8(static_cast<char>(-128 + 10));
+  const __m128i alt_cizgi = _mm_set1_epi8('_');
+  for (; son - c >= BLOK; c += BLOK) {
+    const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+    const __m128i harf = _mm_cmplt_epi8(_mm_add_epi8(blok, harf_kaydir), harften_sonra);
+    const __m128i rakam_ = _mm_cmplt_epi8(_mm_add_epi8(blok, rakam_kaydir), rakamdan_sonra);
+    const __m128i tipte = _mm_or_si128(_mm_or_si128(harf, rakam_), _mm_cmpeq_epi8(blok, alt_cizgi));
+    if (const auto maske = static_cast<unsigned>(_mm_movemask_epi8(tipte)); maske != 0xFFFFU)
+      return c + std::countr_one(maske);
+  }
+#endif
+  while (c != son && TIP_HARFI[static_cast<unsigned char>(*c)]) ++c;
+  return c;
+}
+
 /// Reads a statement of the form "#n = TYPE ( ... )", or "#n = ( A(...) B(...) )" for a complex instance.
 std::optional<Varlik> varlik_coz(std::string_view deyim) {
   if (!gec(deyim, '#')) return std::nullopt;
@@ -212,7 +228,10 @@ std::optional<Varlik> varlik_coz(std::string_view deyim) {
     if (liste.empty() || !buyuk_harf(liste.front())) return std::nullopt;
     return Varlik{*no, liste, liste};
   }
-  const std::string_view tip = al(deyim, [](char c) { return TIP_HARFI[static_cast<unsigned char>(c)]; });
+  const std::string_view tip(
+      deyim.data(),
+      static_cast<std::size_t>(tip_harflerinden_sonra(deyim.data(), deyim.data() + deyim.size()) - deyim.data()));
+  deyim.remove_prefix(tip.size());
   if (tip.empty() || !gec(deyim, '(') || !deyim.ends_with(')')) return std::nullopt;
   deyim.remove_suffix(1);
   return Varlik{*no, tip, deyim};
@@ -232,6 +251,14 @@ bool bolum_siniri(std::string_view deyim) {
 }
 
 constexpr std::uint32_t YOK_YERI = std::numeric_limits<std::uint32_t>::max();
+
+/// Writers number their instances from 1 with few gaps, so that an index by number is about as long as the table. A
+/// file whose numbers are sparse keeps the search, so that no number in it chooses the size of an index.
+constexpr bool yogun(VarlikNo en_buyuk, std::size_t adet) {
+  constexpr std::size_t BOSLUK_PAYI = 1024;
+  return en_buyuk < 2 * adet + BOSLUK_PAYI;
+}
+
 constexpr std::string_view DOSYA_SONU = "END-ISO-10303-21";
 constexpr std::string_view OKUNAMAYAN = "okunamayan kayıt";
 
@@ -244,17 +271,12 @@ VarlikTablosu::VarlikTablosu(std::string metin) : metin_(std::make_unique<std::s
   const std::string_view baslik = std::string_view(*metin_).substr(0, bas);
   if (const auto yer = std::ranges::find_if(baslik, denetim_karakteri); yer != baslik.end())
     hasarlar_.push_back({.konum = static_cast<std::size_t>(yer - baslik.begin()), .neden = YERSIZ_BAYT});
-  const OnBakis bakis = on_bakis(std::string_view(*metin_).substr(bas));
   constexpr std::size_t EN_KISA_VARLIK = std::string_view("#1=A();").size();
-  varliklar_.reserve(std::min<std::size_t>(bakis.esittirler, metin_->size() / EN_KISA_VARLIK + 1));
+  varliklar_.reserve(std::min<std::size_t>(esittir_sayisi(std::string_view(*metin_).substr(bas)),
+                                           metin_->size() / EN_KISA_VARLIK + 1));
 
-  const std::vector<std::size_t>& kuskulu = bakis.kuskulu;
-  auto sonraki_kuskulu = kuskulu.begin();
   for (DeyimAyirici ayirici(*metin_, bas); !ayirici.bitti();) {
     const Deyim deyim = ayirici.sonraki();
-    bool kuskulu_bayt = false;
-    for (; sonraki_kuskulu != kuskulu.end() && bas + *sonraki_kuskulu < deyim.son; ++sonraki_kuskulu)
-      kuskulu_bayt = true;
     // Nearly every statement is a record, and one that begins with its number is no keyword. A comment before a
     // keyword leaves the white space that followed it.
     if (!deyim.metin.starts_with('#')) {
@@ -264,7 +286,7 @@ VarlikTablosu::VarlikTablosu(std::string metin) : metin_(std::make_unique<std::s
     }
     const std::optional<Varlik> varlik = varlik_coz(deyim.metin);
     if (varlik) varliklar_.push_back(*varlik);
-    const bool yersiz_bayt = kuskulu_bayt && yersiz_bayt_var(deyim.metin);
+    const bool yersiz_bayt = deyim.kuskulu && yersiz_bayt_var(deyim.metin);
     if (!varlik || yersiz_bayt) {
       hasarlar_.push_back({.konum = deyim.konum,
                            .no = varlik ? std::optional(varlik->no) : numarasi(deyim.metin),
@@ -279,12 +301,9 @@ VarlikTablosu::VarlikTablosu(std::string metin) : metin_(std::make_unique<std::s
 }
 
 void VarlikTablosu::dogrudan_dizinle() {
-  // Writers number their instances from 1 with few gaps. A file whose numbers are sparse keeps the search, so that no
-  // number in it chooses the size of the index.
-  constexpr std::size_t BOSLUK_PAYI = 1024;
   if (dizin_.empty()) return;
   const VarlikNo en_buyuk = varliklar_[dizin_.back()].no;
-  if (en_buyuk >= 2 * varliklar_.size() + BOSLUK_PAYI) return;
+  if (!yogun(en_buyuk, varliklar_.size())) return;
   dogrudan_.assign(static_cast<std::size_t>(en_buyuk) + 1, YOK_YERI);
   for (std::uint32_t i = 0; i < varliklar_.size(); ++i) dogrudan_[varliklar_[i].no] = i;
 }
@@ -293,7 +312,17 @@ void VarlikTablosu::dizinle() {
   dizin_.resize(varliklar_.size());
   std::iota(dizin_.begin(), dizin_.end(), 0U);
   if (std::ranges::is_sorted(varliklar_, {}, &Varlik::no)) return;
-  std::ranges::stable_sort(dizin_, {}, [this](std::uint32_t yer) { return varliklar_[yer].no; });
+  const VarlikNo en_buyuk = std::ranges::max(varliklar_, {}, &Varlik::no).no;
+  if (!yogun(en_buyuk, varliklar_.size())) {
+    std::ranges::stable_sort(dizin_, {}, [this](std::uint32_t yer) { return varliklar_[yer].no; });
+    return;
+  }
+  // Dense numbers are sorted by counting: the records of each number go to its place in file order, as a stable
+  // sort puts them.
+  std::vector<std::uint32_t> yerler(static_cast<std::size_t>(en_buyuk) + 2, 0);
+  for (const Varlik& varlik : varliklar_) ++yerler[varlik.no + 1];
+  std::partial_sum(yerler.begin(), yerler.end(), yerler.begin());
+  for (std::uint32_t i = 0; i < varliklar_.size(); ++i) dizin_[yerler[varliklar_[i].no]++] = i;
 }
 
 void VarlikTablosu::tekrarlari_birlestir() {

@@ -39,7 +39,7 @@ TEST(Varliklar, KeepsEverySimpleInstanceWhateverSurroundsIt) {
 }
 
 // The runs of a record between the bytes that the split looks at are passed over many bytes at a time: a line break,
-// a comment or a semicolon counts at any place of a long record.
+// a comment, a semicolon or a stray byte counts at any place of a long record.
 TEST(Varliklar, WhatEndsARunCountsAtAnyPlaceOfALongRecord) {
   const std::string kayit = "#9=A('NONE',(1.25,-2.5,3.75,4.125,5.0625,6.03125,7.015625),#12345,.T.,$,*,(#1,#2,#3))";
   const std::string temiz = dokum(varliklar(kayit + ";#10=B();"));
@@ -50,6 +50,20 @@ TEST(Varliklar, WhatEndsARunCountsAtAnyPlaceOfALongRecord) {
       std::string bolunmus = kayit;
       bolunmus.insert(yer, ara);
       EXPECT_EQ(dokum(varliklar(bolunmus + ";#10=B();")), temiz) << bolunmus;
+    }
+    // A byte that has no place in the file is found at any place of the record, and a tab, which has, is kept.
+    for (const std::string_view bayt : {"\x01", "\x7F", "\xC3\xA7", "\t"}) {
+      std::string bozuk = kayit + ";#10=B();";
+      bozuk.insert(yer, bayt);
+      const VarlikTablosu tablo = varliklar(bozuk);
+      const Hasar* hasar = tablo.hasar(9);
+      if (bayt == "\t") {
+        EXPECT_EQ(hasar, nullptr) << bozuk;
+        EXPECT_NE(tablo.param(9).find('\t'), std::string_view::npos) << bozuk;
+      } else {
+        ASSERT_NE(hasar, nullptr) << bozuk;
+        EXPECT_EQ(hasar->neden, YERSIZ_BAYT) << bozuk;
+      }
     }
     // A semicolon ends the record there, which leaves a part that is no record.
     std::string kesik = kayit + ";#10=B();";
