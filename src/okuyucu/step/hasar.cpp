@@ -81,19 +81,33 @@ bool sonlu(std::string_view yazilan) {
   return !deger || std::isfinite(*deger);
 }
 
+/// What may begin a string, an enumeration, a reference, a number or a word, looked up by byte.
+constexpr std::array<bool, 256> BASLATAN = [] {
+  std::array<bool, 256> baslatan{};
+  for (int c = 0; c < 256; ++c) {
+    const char k = static_cast<char>(c);
+    baslatan[c] = k == '\'' || k == '"' || k == '.' || k == '#' || rakam(k) || isaret(k) || harf(k);
+  }
+  return baslatan;
+}();
+
 /// One walk over a record's parameters: its references, its numbers and any word that stands where a value does.
 /// Strings, binaries and enumerations are stepped over whole; a type name is a word followed by its parenthesis.
 void parametreleri_tara(const VarlikTablosu& tablo, const Varlik& varlik, Toplayici& toplayici) {
   const std::string_view p = varlik.param;
   for (std::size_t i = 0; i < p.size();) {
+    // Most of a record is commas, spaces, parentheses and the like, which begin nothing that the walk looks at.
+    while (i < p.size() && !BASLATAN[static_cast<unsigned char>(p[i])]) ++i;
+    if (i == p.size()) break;
     const char c = p[i];
     if (c == '\'' || c == '"') {
       std::size_t son = i + 1;
       while (son < p.size() && !(p[son] == c && (son + 1 >= p.size() || p[son + 1] != c))) son += p[son] == c ? 2 : 1;
       i = son + 1;
     } else if (c == '.' && i + 1 < p.size() && harf(p[i + 1])) {
-      const std::size_t son = p.find('.', i + 1);
-      i = son == std::string_view::npos ? p.size() : son + 1;
+      std::size_t son = i + 1;
+      while (son < p.size() && p[son] != '.') ++son;
+      i = son == p.size() ? p.size() : son + 1;
     } else if (c == '#') {
       std::string_view kalan = p.substr(i + 1);
       const std::size_t once = kalan.size();

@@ -3,14 +3,22 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include "base/error.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "okuyucu/step/tarama.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace morvel::step {
 namespace {
@@ -25,9 +33,10 @@ constexpr std::array<double, 16> ONUN_KUVVETLERI = {1e0, 1e1, 1e2,  1e3,  1e4,  
 
 /// The position of the apostrophe that closes the string opened at `acilis`; YOK when the string stays open.
 std::size_t dize_sonu(std::string_view param, std::size_t acilis) {
-  std::size_t yer = param.find('\'', acilis + 1);
-  while (yer != YOK && param.substr(yer).starts_with("''")) yer = param.find('\'', yer + 2);
-  return yer;
+  const char* const son = param.data() + param.size();
+  const char* c = ilk_isaret<'\''>(param.data() + acilis + 1, son);
+  while (c != son && son - c >= 2 && c[1] == '\'') c = ilk_isaret<'\''>(c + 2, son);
+  return c == son ? YOK : static_cast<std::size_t>(c - param.data());
 }
 
 /// The last position of what stands at `yer`: a whole string, or one character.
@@ -73,7 +82,91 @@ SayiBoyu sayi_boyu(std::string_view metin) {
   return {yer, tam_basamak, false};
 }
 
+/// The powers of ten that a double holds exactly, up to the last.
+constexpr std::array<double, 23> KESIN_KUVVETLER = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+/// The value of a number written as digits with at most one point and maybe an exponent of a minus sign and up to
+/// four digits, as "-2.50E3", where its digits from the first to the last that is not 0 make an integer that a double
+/// holds exactly, and they are moved by a power of ten that it holds exactly too: one multiplication or division then
+/// rounds it once, as the full conversion rounds the number. Nearly half of the numbers of a file are such, as 0., 1.
+/// or 12.5. No value for any other, which a look at the ends of its digits tells where it has more of them.
+std::optional<double> kesin_deger(std::string_view yazilan) {
+  constexpr std::size_t US_YERI = 6;  // "E", a minus sign and four digits.
+  constexpr std::uint64_t KESIN_TAM = std::uint64_t{1} << std::numeric_limits<double>::digits;
+  const bool eksi = yazilan.starts_with('-');
+  const char* const bas = yazilan.data() + (eksi ? 1 : 0);
+  const char* const son = yazilan.data() + yazilan.size();
+  // Where the digits end and the exponent begins, looked for where it may stand: "E" or "e", one letter apart.
+  const char* govde_sonu = son;
+  for (std::size_t geri = 2; geri <= US_YERI && geri <= static_cast<std::size_t>(son - bas); ++geri) {
+    if ((son[-static_cast<std::ptrdiff_t>(geri)] | 0x20) == 'e') {
+      govde_sonu = son - geri;
+      break;
+    }
+  }
+  int us = 0;
+  if (govde_sonu != son) {
+    const char* c = govde_sonu + 1;
+    const bool us_eksi = *c == '-';
+    if (us_eksi && ++c == son) return std::nullopt;
+    for (; c != son; ++c) {
+      if (!rakam(*c)) return std::nullopt;
+      us = 10 * us + (*c - '0');
+    }
+    if (us_eksi) us = -us;
+  }
+  // The zeros that end the digits, read from their end, maybe a point, and the zeros before it, which move the number
+  // by as many places.
+  const auto sifirlardan_once = [bas](const char* c) {
+    constexpr std::ptrdiff_t SEKIZ = 8;
+    constexpr std::uint64_t SEKIZ_SIFIR = 0x3030'3030'3030'3030;
+    for (std::uint64_t sekiz = 0; c - bas >= SEKIZ; c -= SEKIZ) {
+      std::memcpy(&sekiz, c - SEKIZ, sizeof sekiz);
+      if (sekiz != SEKIZ_SIFIR) break;
+    }
+    while (c != bas && c[-1] == '0') --c;
+    return c;
+  };
+  const char* son_rakam = sifirlardan_once(govde_sonu);  // Behind the last digit that is not 0.
+  int rakam_sayisi = static_cast<int>(govde_sonu - son_rakam);
+  int sondaki_sifirlar = rakam_sayisi;
+  const bool sondaki_nokta = son_rakam != bas && son_rakam[-1] == '.';
+  if (sondaki_nokta) {
+    const char* const nokta = son_rakam - 1;
+    son_rakam = sifirlardan_once(nokta);
+    sondaki_sifirlar = static_cast<int>(nokta - son_rakam);
+    rakam_sayisi += sondaki_sifirlar;
+  }
+  const char* ilk = bas;
+  while (ilk != son_rakam && (*ilk == '0' || *ilk == '.')) ++ilk;
+  // Between the first digit that is not 0 and the last, the digits and maybe the point.
+  if (son_rakam - ilk > std::numeric_limits<double>::digits10 + 1) return std::nullopt;
+  std::uint64_t tam = 0;
+  int nokta = 0;
+  int kesirli = 0;  // Digits behind the point, up to the last that is not 0.
+  for (const char* c = bas; c != son_rakam; ++c) {
+    if (*c == '.') {
+      ++nokta;
+      continue;
+    }
+    if (!rakam(*c)) return std::nullopt;
+    tam = 10 * tam + static_cast<std::uint64_t>(*c - '0');
+    kesirli += nokta;
+    ++rakam_sayisi;
+  }
+  if (rakam_sayisi == 0 || nokta + (sondaki_nokta ? 1 : 0) > 1 || tam > KESIN_TAM) return std::nullopt;
+  us += nokta > 0 ? -kesirli : sondaki_sifirlar;
+  const int kuvvet = us < 0 ? -us : us;
+  if (kuvvet >= static_cast<int>(KESIN_KUVVETLER.size())) return std::nullopt;
+  const auto deger = static_cast<double>(tam);
+  const double mutlak = us < 0 ? deger / KESIN_KUVVETLER[kuvvet] : deger * KESIN_KUVVETLER[kuvvet];
+  return eksi ? -mutlak : mutlak;
+}
+
 double sayi(std::string_view yazilan) {
+  if (const std::optional<double> kesin = kesin_deger(yazilan)) return *kesin;
   // A number of the file is digits, a point, an exponent and minus signs, as the conversion takes them; the general
   // reading, which first puts a number into that form, is for one with a plus sign or one the conversion refuses.
   double deger = 0;
@@ -117,26 +210,18 @@ namespace {
 /// Hands the references of refler to `gorev` in turn, until it returns false.
 template <typename Gorev>
 void refleri_gez(std::string_view param, Gorev gorev) {
-  for (std::size_t yer = 0; yer < param.size(); ++yer) {
-    if (param[yer] == '\'') yer = oge_sonu(param, yer);
-    if (param[yer] != '#') continue;
-    std::string_view kalan = param.substr(yer + 1);
+  const char* const son = param.data() + param.size();
+  for (const char* c = param.data(); (c = ilk_isaret<'#', '\''>(c, son)) != son; ++c) {
+    if (*c == '\'') {
+      c = param.data() + oge_sonu(param, static_cast<std::size_t>(c - param.data()));
+      continue;
+    }
+    std::string_view kalan(c + 1, static_cast<std::size_t>(son - c - 1));
     if (const auto no = numara_al(kalan); no && !gorev(*no)) return;
   }
 }
 
 }  // namespace
-
-std::vector<VarlikNo> refler(std::string_view param) {
-  std::vector<VarlikNo> sonuc;
-  // Counted first, so that the list is made once rather than anew at each doubling.
-  sonuc.reserve(static_cast<std::size_t>(std::ranges::count(param, '#')));
-  refleri_gez(param, [&](VarlikNo no) {
-    sonuc.push_back(no);
-    return true;
-  });
-  return sonuc;
-}
 
 std::size_t refleri_al(std::string_view param, std::span<VarlikNo> hedef) {
   std::size_t adet = 0;
@@ -146,6 +231,17 @@ std::size_t refleri_al(std::string_view param, std::span<VarlikNo> hedef) {
     return true;
   });
   return adet;
+}
+
+std::vector<VarlikNo> refler(std::string_view param) {
+  // Most records name a few others, which are gathered here first, so that the list is made once at its size.
+  constexpr std::size_t YERINDE = 32;
+  std::array<VarlikNo, YERINDE> ilkler;
+  const std::size_t adet = refleri_al(param, ilkler);
+  if (adet <= ilkler.size()) return {ilkler.begin(), ilkler.begin() + static_cast<std::ptrdiff_t>(adet)};
+  std::vector<VarlikNo> sonuc(adet);
+  refleri_al(param, sonuc);
+  return sonuc;
 }
 
 namespace {
@@ -164,7 +260,15 @@ std::optional<VarlikNo> bir_ref(std::string_view param, bool sonuna_kadar) {
 
 std::optional<VarlikNo> ilk_ref(std::string_view param) { return bir_ref(param, false); }
 
-std::optional<VarlikNo> son_ref(std::string_view param) { return bir_ref(param, true); }
+std::optional<VarlikNo> son_ref(std::string_view param) {
+  // The last "#" stands outside the strings where no apostrophe follows it, since a string that held it would close
+  // behind it: its number, where it reads, is the last reference, found without walking what stands before.
+  if (const std::size_t yer = param.rfind('#'); yer != YOK && param.find('\'', yer) == YOK) {
+    std::string_view kalan = param.substr(yer + 1);
+    if (const std::optional<VarlikNo> no = numara_al(kalan)) return no;
+  }
+  return bir_ref(param, true);
+}
 
 namespace {
 
@@ -221,14 +325,32 @@ double sayi_degeri(std::string_view yazilan) { return sayi(yazilan); }
 
 namespace {
 
+/// Passes over the digits from `c` on, up to `son` at the latest. Where the processor tests sixteen bytes at once, in
+/// blocks of them: most numbers of a file have more than sixteen digits.
+const char* rakamlardan_sonra(const char* c, const char* son) {
+#if defined(__SSE2__)
+  constexpr std::ptrdiff_t BLOK = 16;
+  // Moved so that the digits are the least of the signed bytes, and one comparison tells them.
+  const __m128i kaydir = _mm_set1_epi8(static_cast<char>(0x80 - '0'));
+  const __m128i rakamdan_buyuk = _mm_set1_epi8(static_cast<char>(-128 + 10));
+  for (; son - c >= BLOK; c += BLOK) {
+    const __m128i blok = _mm_add_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(c)), kaydir);
+    const auto rakamlar = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(blok, rakamdan_buyuk)));
+    if (rakamlar != 0xFFFFU) return c + std::countr_one(rakamlar);
+  }
+#endif
+  while (c != son && rakam(*c)) ++c;
+  return c;
+}
+
 /// Steps over the number at `c` if it is one of those sade_nokta takes: a sign, digits, a point, digits and an
 /// exponent of at most three digits. A power of ten that it stays below in size; no value for any other. The walk
-/// stops at the list's closing parenthesis, at the latest.
-std::optional<int> sade_sayi(const char*& c) {
+/// stops at the list's closing parenthesis, at the latest, which stands before `son`.
+std::optional<int> sade_sayi(const char*& c, const char* son) {
   constexpr std::ptrdiff_t EN_UZUN_US = 3;
-  const auto rakamlari_gec = [&c] {
+  const auto rakamlari_gec = [&c, son] {
     const char* const bas = c;
-    while (rakam(*c)) ++c;
+    c = rakamlardan_sonra(c, son);
     return c - bas;
   };
   if (isaret(*c)) ++c;
@@ -275,7 +397,7 @@ std::optional<SadeNokta> sade_nokta(std::string_view param) {
   do {
     while (bosluk(*c)) ++c;
     const char* const bas = c;
-    const std::optional<int> ust = sade_sayi(c);
+    const std::optional<int> ust = sade_sayi(c, kapanis + 1);
     if (!ust || sonuc.adet == sonuc.sayilar.size()) return std::nullopt;
     sonuc.sayilar[sonuc.adet] = {bas, static_cast<std::size_t>(c - bas)};
     sonuc.ust_sinirlar[sonuc.adet++] = *ust;
@@ -303,14 +425,8 @@ void kisimlari_gez(std::string_view liste, Gorev gorev) {
 /// Where a parenthesis or an apostrophe stands from `yer` on, or the end: inside a list nothing else counts. A list of
 /// numbers or of references holds neither, and is passed in one step.
 std::size_t liste_isareti(std::string_view param, std::size_t yer) {
-  const char* const bas = param.data() + yer;
-  const std::size_t boy = param.size() - yer;
-  const auto* kapanis = static_cast<const char*>(std::memchr(bas, ')', boy));
-  const std::size_t son = kapanis ? static_cast<std::size_t>(kapanis - bas) : boy;
-  const auto* acilis = static_cast<const char*>(std::memchr(bas, '(', son));
-  const std::size_t ilk = acilis ? static_cast<std::size_t>(acilis - bas) : son;
-  const auto* dize = static_cast<const char*>(std::memchr(bas, '\'', ilk));
-  return yer + (dize ? static_cast<std::size_t>(dize - bas) : ilk);
+  const char* const bas = param.data();
+  return static_cast<std::size_t>(ilk_isaret<'(', ')', '\''>(bas + yer, bas + param.size()) - bas);
 }
 
 /// Where an apostrophe, a parenthesis or a comma stands from `yer` on, or the end: outside a list, what stands between
@@ -325,10 +441,10 @@ std::size_t ayiracta(std::string_view param, std::size_t yer) {
   return yer;
 }
 
-/// Hands each attribute of a parameter text, trimmed, to `gorev` in turn, and stops where it returns false. Whether
-/// every attribute was handed on.
+/// Hands where each attribute of a parameter text begins and ends, untrimmed, to `gorev` in turn, and stops where it
+/// returns false. Whether every attribute was handed on.
 template <typename Gorev>
-bool her_nitelik(std::string_view param, Gorev gorev) {
+bool her_nitelik_araligi(std::string_view param, Gorev gorev) {
   std::size_t bas = 0;
   std::ptrdiff_t derinlik = 0;
   for (std::size_t yer = 0; yer < param.size(); ++yer) {
@@ -346,14 +462,22 @@ bool her_nitelik(std::string_view param, Gorev gorev) {
         break;
       case ',':
         if (derinlik != 0) break;
-        if (!gorev(kirp(param.substr(bas, yer - bas)))) return false;
+        if (!gorev(bas, yer)) return false;
         bas = yer + 1;
         break;
       default:
         break;
     }
   }
-  return gorev(kirp(param.substr(bas)));
+  return gorev(bas, param.size());
+}
+
+/// Hands each attribute of a parameter text, trimmed, to `gorev` in turn, and stops where it returns false. Whether
+/// every attribute was handed on.
+template <typename Gorev>
+bool her_nitelik(std::string_view param, Gorev gorev) {
+  return her_nitelik_araligi(
+      param, [&](std::size_t bas, std::size_t son) { return gorev(kirp(param.substr(bas, son - bas))); });
 }
 
 }  // namespace
@@ -453,8 +577,9 @@ constexpr Bicim BICIMLER[] = {
     {"VERTEX_POINT", "sr"},
 };
 
-bool nitelik_uyar(char beklenen, std::string_view nitelik) {
-  const char c = nitelik.empty() ? ' ' : nitelik.front();
+/// Whether an attribute fits the letter of its place, by `c`, the first of its characters that is no white space (a
+/// space where it has none).
+bool nitelik_uyar(char beklenen, char c) {
   switch (beklenen) {
     case 's':
       return c == '\'' || c == '$';
@@ -473,26 +598,55 @@ bool nitelik_uyar(char beklenen, std::string_view nitelik) {
   }
 }
 
-/// Shorter names first, and names of one length in order: most comparisons of a search by halves are of lengths.
-constexpr bool once_gelir(std::string_view a, std::string_view b) {
-  return a.size() != b.size() ? a.size() < b.size() : a < b;
-}
+/// The forms by a hash of their type's length and its first and last letters, in a table with room to spare, so that
+/// a type is nearly always told by one comparison. Every record is looked up, and most of them are of these kinds.
+class BicimTablosu {
+ public:
+  constexpr BicimTablosu() {
+    for (const Bicim& bicim : BICIMLER) {
+      std::size_t yer = sira(bicim.tip);
+      while (!yerler_[yer].tip.empty()) yer = (yer + 1) % YER;
+      yerler_[yer] = bicim;
+    }
+  }
 
-constexpr auto SIRALI_BICIMLER = [] {
-  std::array<Bicim, std::size(BICIMLER)> sirali = std::to_array(BICIMLER);
-  std::ranges::sort(sirali, once_gelir, &Bicim::tip);
-  return sirali;
-}();
+  /// The form of a type, or null where its kind is not among them.
+  constexpr const Bicim* bul(std::string_view tip) const {
+    if (tip.empty()) return nullptr;
+    for (std::size_t yer = sira(tip); !yerler_[yer].tip.empty(); yer = (yer + 1) % YER) {
+      if (yerler_[yer].tip == tip) return &yerler_[yer];
+    }
+    return nullptr;
+  }
+
+ private:
+  static constexpr std::size_t YER = 128;
+
+  static constexpr std::size_t sira(std::string_view tip) {
+    const auto ilk = static_cast<unsigned char>(tip.front());
+    const auto son = static_cast<unsigned char>(tip.back());
+    return (tip.size() * 7 + ilk * 3 + son) % YER;
+  }
+
+  std::array<Bicim, YER> yerler_{};
+};
+
+constexpr BicimTablosu BICIM_TABLOSU;
+static_assert(std::ranges::all_of(BICIMLER,
+                                  [](const Bicim& bicim) { return BICIM_TABLOSU.bul(bicim.tip) != nullptr; }));
 
 }  // namespace
 
 bool bicime_uyar(const Varlik& varlik) {
-  const auto bicim = std::ranges::lower_bound(SIRALI_BICIMLER, varlik.tip, once_gelir, &Bicim::tip);
-  if (bicim == SIRALI_BICIMLER.end() || bicim->tip != varlik.tip) return true;
-  // The pieces are not kept: every record that a solid's faces reach is looked at once.
+  const Bicim* const bicim = BICIM_TABLOSU.bul(varlik.tip);
+  if (!bicim) return true;
+  // The pieces are not kept: every record that a solid's faces reach is looked at once. Of each attribute only its
+  // first character counts.
+  const std::string_view param = varlik.param;
   std::size_t sira = 0;
-  const bool uyar = her_nitelik(varlik.param, [&](std::string_view nitelik) {
-    return sira < bicim->nitelikler.size() && nitelik_uyar(bicim->nitelikler[sira++], nitelik);
+  const bool uyar = her_nitelik_araligi(param, [&](std::size_t bas, std::size_t son) {
+    while (bas < son && bosluk(param[bas])) ++bas;
+    return sira < bicim->nitelikler.size() && nitelik_uyar(bicim->nitelikler[sira++], bas < son ? param[bas] : ' ');
   });
   return uyar && sira == bicim->nitelikler.size();
 }

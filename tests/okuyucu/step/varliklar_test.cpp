@@ -3,8 +3,13 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <random>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -205,6 +210,16 @@ TEST(Parametre, TellsStringsFromWhatStandsBetweenThem) {
   EXPECT_EQ(ilk_ref("'#1',$,#5,(#7,#6)"), 5U);
   EXPECT_EQ(son_ref("'#1',$,#5,(#7,#6),'#9'"), 6U);
   EXPECT_EQ(ilk_ref("'#1',$"), std::nullopt);
+  // The last reference, whatever stands behind it, and across the blocks in which long texts are looked at.
+  constexpr std::string_view UZUN =
+      "'a long name that holds #1 and ''#2''',  #12345678, (#7,   #5),'x''#9'''  ,  #42  ";
+  const std::pair<std::string_view, std::optional<VarlikNo>> sonlar[] = {
+      {"#5,'#9'", 5},  {"#5,'#9", 9},
+      {"#5,'x',#", 5}, {"#5,#99999999999999999999", 5},
+      {UZUN, 42},      {UZUN.substr(0, UZUN.find(',')), std::nullopt},
+  };
+  for (const auto& [param, son] : sonlar) EXPECT_EQ(son_ref(param), son) << param;
+  EXPECT_THAT(refler(UZUN), ElementsAre(12'345'678, 7, 5, 42));
   EXPECT_THAT(nitelikler("'a,(b' , (1,2),$"), ElementsAre("'a,(b'", "(1,2)", "$"));
   // Inside a list only its parentheses and strings count, also where a string holds one.
   EXPECT_THAT(nitelikler("((1,')'),('(',2)),'x',(#3,#4)"), ElementsAre("((1,')'),('(',2))", "'x'", "(#3,#4)"));
@@ -215,6 +230,47 @@ TEST(Parametre, TellsStringsFromWhatStandsBetweenThem) {
   for (const char* bozuk : {"(1.E999)", "(0.,-1.E400)", "(7E,1.)", "(0.1041666&66,1.)", "2.5.", "(1.,2.3#)"})
     EXPECT_THROW(sayilar(bozuk), InvalidValue) << bozuk;
   EXPECT_THAT(sayilar("1.E-400"), ElementsAre(0));
+}
+
+TEST(Parametre, ReadsEveryNumberBitForBitAsTheFullConversionDoes) {
+  // Numbers whose digits a double holds exactly are read without the full conversion, which the others take.
+  std::vector<std::string> yazilanlar = {"0.",
+                                         "-0.",
+                                         ".5",
+                                         "5.",
+                                         "100.",
+                                         "1.000000000000000000",
+                                         "-151.1999999999994486",
+                                         "6.162975822039156098E-33",
+                                         "9007199254740992.",
+                                         "9007199254740993.",
+                                         "900719925474099.3",
+                                         "0.1E-22",
+                                         "1.E22",
+                                         "1.E23",
+                                         "0.E9999",
+                                         "123456789012345.E7",
+                                         "0.000000000000000000000001",
+                                         "1.0000000000000001",
+                                         "2.5e-3"};
+  std::mt19937 rastgele(7);
+  const auto rakamlar = [&](unsigned en_cok) {
+    std::string sonuc(rastgele() % (en_cok + 1), '0');
+    for (char& rakam : sonuc) rakam = static_cast<char>('0' + rastgele() % 10);
+    return sonuc;
+  };
+  for (int i = 0; i < 20'000; ++i) {
+    std::string yazilan = rastgele() % 2 == 0 ? "-" : "";
+    yazilan += std::string(rastgele() % 3, '0') + rakamlar(8) + "." + rakamlar(12) + std::string(rastgele() % 12, '0');
+    if (rastgele() % 2 == 0) yazilan += fmt::format("{}{}", rastgele() % 2 == 0 ? 'E' : 'e', int(rastgele() % 61) - 30);
+    yazilanlar.push_back(std::move(yazilan));
+  }
+  for (const std::string& yazilan : yazilanlar) {
+    double beklenen = 0;
+    const auto okunan = std::from_chars(yazilan.data(), yazilan.data() + yazilan.size(), beklenen);
+    if (okunan.ec != std::errc{} || okunan.ptr != yazilan.data() + yazilan.size()) continue;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(sayi_degeri(yazilan)), std::bit_cast<std::uint64_t>(beklenen)) << yazilan;
+  }
 }
 
 TEST(Parametre, APlainPointTellsWhatTheGeneralScannersTell) {
