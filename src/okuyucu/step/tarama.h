@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -61,13 +63,48 @@ constexpr bool gec(std::string_view& metin, char isaret) {
   return true;
 }
 
-/// Removes the leading digits and reads them; no value when there are none or they overflow.
-inline std::optional<VarlikNo> numara_al(std::string_view& metin) {
-  // Every record names others, so the digits are added up as they are passed over; the sum of more digits than can
-  // never overflow is not taken, and they are read again.
-  constexpr std::ptrdiff_t TASMAYAN_BASAMAK = std::numeric_limits<VarlikNo>::digits10;
+/// How many digits begin eight bytes read as one word, the first of them lowest; 8 where all of them are.
+constexpr int bastaki_rakamlar(std::uint64_t sekiz) {
+  constexpr std::uint64_t UST = 0x8080'8080'8080'8080;
+  // Each byte less its top bit, moved so that its top bit tells whether it stands at or above "0", and then above "9";
+  // no sum carries into the next byte.
+  const std::uint64_t yedi = sekiz & ~UST;
+  const std::uint64_t sifirdan = (yedi + 0x5050'5050'5050'5050) & UST;
+  const std::uint64_t dokuzdan_sonra = (yedi + 0x4646'4646'4646'4646) & UST;
+  const std::uint64_t rakam_degil = ~(sifirdan & ~dokuzdan_sonra & ~sekiz) & UST;
+  return rakam_degil == 0 ? 8 : std::countr_zero(rakam_degil) / 8;
+}
+
+/// The value of the first `adet` bytes of a word, digits, where fewer than eight: the digits are moved to its top, as
+/// if zeros stood before them, and pairs of them joined, then pairs of pairs, then the halves.
+constexpr std::uint64_t rakamlarin_degeri(std::uint64_t sekiz, int adet) {
+  std::uint64_t rakamlar = (sekiz & 0x0F0F'0F0F'0F0F'0F0F & ((std::uint64_t{1} << (8 * adet)) - 1)) << (8 * (8 - adet));
+  rakamlar = (rakamlar * 10 + (rakamlar >> 8)) & 0x00FF'00FF'00FF'00FF;
+  rakamlar = (rakamlar * 100 + (rakamlar >> 16)) & 0x0000'FFFF'0000'FFFF;
+  return (rakamlar * 10'000 + (rakamlar >> 32)) & 0xFFFF'FFFF;
+}
+
+/// Removes the leading digits and reads them; no value when there are none or they overflow. Inlined wherever it is
+/// called, as it is for every reference of a file.
+[[gnu::always_inline]] inline std::optional<VarlikNo> numara_al(std::string_view& metin) {
   const char* const bas = metin.data();
   const char* const son = bas + metin.size();
+  // Every record names others, mostly by fewer than eight digits: where eight bytes stand, they are read at once.
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::ptrdiff_t SEKIZ = 8;
+    if (son - bas >= SEKIZ) {
+      std::uint64_t sekiz = 0;
+      std::memcpy(&sekiz, bas, sizeof sekiz);
+      if (const int adet = bastaki_rakamlar(sekiz); adet < SEKIZ) {
+        if (adet == 0) return std::nullopt;
+        metin.remove_prefix(static_cast<std::size_t>(adet));
+        return rakamlarin_degeri(sekiz, adet);
+      }
+    }
+  }
+  // Otherwise the digits are added up as they are passed over; the sum of more digits than can never overflow is
+  // not taken, and they are read again.
+  constexpr std::ptrdiff_t TASMAYAN_BASAMAK = std::numeric_limits<VarlikNo>::digits10;
   const char* c = bas;
   VarlikNo toplam = 0;
   for (; c != son && rakam(*c); ++c) toplam = 10 * toplam + static_cast<VarlikNo>(*c - '0');

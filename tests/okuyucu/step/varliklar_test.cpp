@@ -208,6 +208,16 @@ TEST(Parametre, TellsStringsFromWhatStandsBetweenThem) {
   EXPECT_THAT(refler("#9999999999999999999,#18446744073709551615,#18446744073709551616,#007"),
               ElementsAre(9'999'999'999'999'999'999ULL, 18'446'744'073'709'551'615ULL, 7));
   EXPECT_EQ(ilk_ref("'#1',$,#5,(#7,#6)"), 5U);
+  // A number is read whatever its length and whatever follows it, at the end of a text or before more of it.
+  for (const VarlikNo no : {0ULL, 7ULL, 42ULL, 1234567ULL, 12345678ULL, 123456789ULL, 18'446'744'073'709'551'615ULL}) {
+    for (const std::string_view sonra : {"", ",", ", .T.", ",#1)", " ,  $, 1.5, 'x'  "}) {
+      const std::string param = fmt::format("#{}{}", no, sonra);
+      EXPECT_EQ(ilk_ref(param), no) << param;
+      const std::vector<VarlikNo> ikinci = refler("'a',#0," + param);
+      ASSERT_GE(ikinci.size(), 2U) << param;
+      EXPECT_EQ(ikinci[1], no) << param;
+    }
+  }
   EXPECT_EQ(son_ref("'#1',$,#5,(#7,#6),'#9'"), 6U);
   EXPECT_EQ(ilk_ref("'#1',$"), std::nullopt);
   // The last reference, whatever stands behind it, and across the blocks in which long texts are looked at.
