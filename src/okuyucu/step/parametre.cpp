@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "base/error.h"
 #include "base/number.h"
@@ -93,19 +94,21 @@ constexpr std::array<double, 23> KESIN_KUVVETLER = {1e0,  1e1,  1e2,  1e3,  1e4,
 /// rounds it once, as the full conversion rounds the number. Nearly half of the numbers of a file are such, as 0., 1.
 /// or 12.5. No value for any other, which a look at the ends of its digits tells where it has more of them.
 std::optional<double> kesin_deger(std::string_view yazilan) {
-  constexpr std::size_t US_YERI = 6;  // "E", a minus sign and four digits.
+  constexpr std::ptrdiff_t US_YERI = 6;  // "E", a minus sign and four digits.
   constexpr std::uint64_t KESIN_TAM = std::uint64_t{1} << std::numeric_limits<double>::digits;
   const bool eksi = yazilan.starts_with('-');
   const char* const bas = yazilan.data() + (eksi ? 1 : 0);
   const char* const son = yazilan.data() + yazilan.size();
-  // Where the digits end and the exponent begins, looked for where it may stand: "E" or "e", one letter apart.
-  const char* govde_sonu = son;
-  for (std::size_t geri = 2; geri <= US_YERI && geri <= static_cast<std::size_t>(son - bas); ++geri) {
-    if ((son[-static_cast<std::ptrdiff_t>(geri)] | 0x20) == 'e') {
-      govde_sonu = son - geri;
-      break;
+  // Where the digits end and the exponent begins, "E" or "e", looked for where it may stand.
+  const auto us_ara = [son](auto en_geri) {
+    for (std::ptrdiff_t geri = 2; geri <= en_geri; ++geri) {
+      if ((son[-geri] | 0x20) == 'e') return son - geri;
     }
-  }
+    return son;
+  };
+  // Most numbers are longer than an exponent, whose places are then looked at without a bound of their own.
+  const char* const govde_sonu =
+      son - bas >= US_YERI ? us_ara(std::integral_constant<std::ptrdiff_t, US_YERI>{}) : us_ara(son - bas);
   int us = 0;
   if (govde_sonu != son) {
     const char* c = govde_sonu + 1;
