@@ -250,8 +250,6 @@ bool bolum_siniri(std::string_view deyim) {
   return deyim == "ENDSEC" || deyim == "DATA" || (deyim.starts_with("DATA") && kirp(deyim.substr(4)).starts_with('('));
 }
 
-constexpr std::uint32_t YOK_YERI = std::numeric_limits<std::uint32_t>::max();
-
 /// Writers number their instances from 1 with few gaps, so that an index by number is about as long as the table. A
 /// file whose numbers are sparse keeps the search, so that no number in it chooses the size of an index.
 constexpr bool yogun(VarlikNo en_buyuk, std::size_t adet) {
@@ -304,7 +302,7 @@ void VarlikTablosu::dogrudan_dizinle() {
   if (dizin_.empty()) return;
   const VarlikNo en_buyuk = varliklar_[dizin_.back()].no;
   if (!yogun(en_buyuk, varliklar_.size())) return;
-  dogrudan_.assign(static_cast<std::size_t>(en_buyuk) + 1, YOK_YERI);
+  dogrudan_.assign(static_cast<std::size_t>(en_buyuk) + 1, YOK);
   for (std::uint32_t i = 0; i < varliklar_.size(); ++i) dogrudan_[varliklar_[i].no] = i;
 }
 
@@ -355,11 +353,7 @@ const Hasar* VarlikTablosu::hasar(VarlikNo no) const {
   return yer != hasar_dizini_.end() && hasarlar_[*yer].no == no ? &hasarlar_[*yer] : nullptr;
 }
 
-const Varlik* VarlikTablosu::bul(VarlikNo no) const {
-  if (!dogrudan_.empty()) {
-    const std::uint32_t yer = no < dogrudan_.size() ? dogrudan_[no] : YOK_YERI;
-    return yer == YOK_YERI ? nullptr : &varliklar_[yer];
-  }
+const Varlik* VarlikTablosu::ara(VarlikNo no) const {
   const auto yer = std::ranges::lower_bound(dizin_, no, {}, [this](std::uint32_t i) { return varliklar_[i].no; });
   return yer != dizin_.end() && varliklar_[*yer].no == no ? &varliklar_[*yer] : nullptr;
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -52,8 +53,12 @@ class VarlikTablosu {
   /// Takes the whole text of a file. Any text is accepted.
   explicit VarlikTablosu(std::string metin);
 
-  /// The instance with this number, or null.
-  const Varlik* bul(VarlikNo no) const;
+  /// The instance with this number, or null. Inline, as the readers ask it of every reference they follow.
+  const Varlik* bul(VarlikNo no) const {
+    if (dogrudan_.empty()) return ara(no);
+    const std::uint32_t yer = no < dogrudan_.size() ? dogrudan_[no] : YOK;
+    return yer == YOK ? nullptr : &varliklar_[yer];
+  }
   /// The type name of an instance; empty when there is none.
   std::string_view tip(VarlikNo no) const;
   /// The parameter text of an instance; empty when there is none.
@@ -96,6 +101,9 @@ class VarlikTablosu {
   std::size_t size() const { return varliklar_.size(); }
 
  private:
+  static constexpr std::uint32_t YOK = std::numeric_limits<std::uint32_t>::max();  // No record at a number.
+
+  const Varlik* ara(VarlikNo no) const;
   void dizinle();
   void tekrarlari_birlestir();
   void hasarlari_dizinle();
