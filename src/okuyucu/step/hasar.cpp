@@ -303,7 +303,8 @@ Hasarlar HasarKisimlari::operator()(std::size_t kisim) const {
 void HasarKisimlari::kayitlari_denetle(std::size_t bas, std::size_t son, Toplayici& toplayici) const {
   for (auto varlik = tablo_.begin() + static_cast<std::ptrdiff_t>(bas);
        varlik != tablo_.begin() + static_cast<std::ptrdiff_t>(son); ++varlik) {
-    const SadeBilgi sade = nokta_mi(*varlik) ? sadeler_(*varlik) : SadeBilgi{};
+    const bool nokta = nokta_mi(*varlik);
+    const SadeBilgi sade = nokta ? sadeler_(*varlik) : SadeBilgi{};
     // A point written plainly, with numbers that their digits keep within a double, holds nothing that the scan of
     // its parameters finds: no reference, no word, no number run into letters or beyond a double.
     if (!(sade.adet > 0 && sade.sonlu)) parametreleri_tara(tablo_, *varlik, toplayici);
@@ -312,8 +313,12 @@ void HasarKisimlari::kayitlari_denetle(std::size_t bas, std::size_t son, Toplayi
       toplayici.ekle(HasarTuru::bicimsiz, varlik->no,
                      fmt::format("#{} {} kaydının nitelikleri türüne uymuyor", varlik->no, varlik->tip));
     }
-    if (nokta_mi(*varlik)) noktayi_denetle(*varlik, sade, toplayici);
-    boyutu_denetle(tablo_, *varlik, sadeler_, toplayici);
+    // A point places nothing.
+    if (nokta) {
+      noktayi_denetle(*varlik, sade, toplayici);
+    } else {
+      boyutu_denetle(tablo_, *varlik, sadeler_, toplayici);
+    }
   }
 }
 

@@ -184,9 +184,17 @@ double sayi(std::string_view yazilan) {
 /// The position of the parenthesis that closes the one at `acilis`; YOK when it stays open.
 std::size_t kapanis(std::string_view metin, std::size_t acilis) {
   std::ptrdiff_t derinlik = 0;
-  for (std::size_t yer = acilis; yer < metin.size(); yer = oge_sonu(metin, yer) + 1) {
-    if (metin[yer] == '(') ++derinlik;
-    if (metin[yer] == ')' && --derinlik == 0) return yer;
+  const char* const bas = metin.data();
+  const char* const son = bas + metin.size();
+  // Only parentheses and strings count; the numbers of a long list between them are passed over in blocks.
+  for (const char* c = bas + acilis; (c = ilk_isaret<'(', ')', '\''>(c, son)) != son; ++c) {
+    if (*c == '\'') {
+      c = bas + oge_sonu(metin, static_cast<std::size_t>(c - bas));
+    } else if (*c == '(') {
+      ++derinlik;
+    } else if (--derinlik == 0) {
+      return static_cast<std::size_t>(c - bas);
+    }
   }
   return YOK;
 }
