@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/error.h"
 #include "base/text.h"
 
@@ -118,10 +122,23 @@ std::string take_csv_field(std::string_view& rest, char delimiter) {
   return field;
 }
 
-/// Where the run of ASCII bytes from `offset` ends. Large CAD files are all ASCII but for a few names.
+/// Where the run of ASCII bytes from `offset` ends. Large CAD files are all ASCII but for a few names, so the run is
+/// passed over in blocks of 64 bytes; where the processor tests sixteen bytes at once, a block is four such tests
+/// joined, whose top bits tell whether any byte is beyond ASCII.
 std::size_t ascii_run_end(std::string_view bytes, std::size_t offset) {
   constexpr std::size_t kBlock = 64;
+#if defined(__SSE2__)
+  const char* const data = bytes.data();
+  const auto load = [&](std::size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at)); };
+  while (bytes.size() - offset >= kBlock) {
+    const __m128i all =
+        _mm_or_si128(_mm_or_si128(load(offset), load(offset + 16)), _mm_or_si128(load(offset + 32), load(offset + 48)));
+    if (_mm_movemask_epi8(all) != 0) break;
+    offset += kBlock;
+  }
+#else
   while (bytes.size() - offset >= kBlock && is_ascii(bytes.substr(offset, kBlock))) offset += kBlock;
+#endif
   while (offset < bytes.size() && static_cast<std::uint8_t>(bytes[offset]) < 0x80) ++offset;
   return offset;
 }

@@ -130,6 +130,20 @@ TEST(Encoding, UndefinedBytesFailOrAreReplaced) {
   EXPECT_EQ(encode("aş", Charset::kLatin1, OnError::kReplace), "a?");
 }
 
+TEST(Encoding, ABytePastAsciiCountsAtAnyPlaceOfALongText) {
+  // Long ASCII runs are passed over in blocks, so the byte goes to every place of several of them.
+  const std::string ascii(200, 'a');
+  for (std::size_t at = 0; at <= ascii.size(); ++at) {
+    const std::string before = ascii.substr(0, at);
+    const std::string after = ascii.substr(at);
+    EXPECT_FALSE(is_valid_utf8(before + "\xFF" + after)) << at;
+    EXPECT_EQ(decode(before + "\xFF" + after, Charset::kUtf8, OnError::kReplace), before + "\uFFFD" + after) << at;
+    EXPECT_TRUE(is_valid_utf8(before + "ş" + after)) << at;
+    EXPECT_EQ(decode(before + "ş" + after, Charset::kUtf8), before + "ş" + after) << at;
+  }
+  EXPECT_TRUE(is_valid_utf8(ascii));
+}
+
 TEST(Encoding, Base64) {
   const std::pair<std::string, std::string> cases[] = {
       {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xFB\xFF\xFE", "+//+"}};
