@@ -60,21 +60,24 @@ constexpr bool denetim_karakteri(char c) {
 constexpr bool kuskulu(char c) { return denetim_karakteri(c) || static_cast<unsigned char>(c) >= 0x7F; }
 
 /// How many "=" a text holds, which is about how many instances it holds. Where the processor tests sixteen bytes at
-/// once, they are counted in blocks of them.
+/// once, they are counted in blocks of four such tests.
 std::size_t esittir_sayisi(std::string_view metin) {
   std::size_t adet = 0;
   const char* c = metin.data();
   const char* const son = c + metin.size();
 #if defined(__SSE2__)
-  constexpr std::ptrdiff_t BLOK = 16;
-  constexpr int TUR = 255;  // What a byte of the count holds.
+  constexpr std::ptrdiff_t TEST = 16;
+  constexpr std::ptrdiff_t BLOK = 4 * TEST;
+  constexpr int TUR = 255 / 4;  // A byte of the count holds 255, and a block adds up to four to it.
   const __m128i esittir = _mm_set1_epi8('=');
+  const auto say = [&](__m128i sayac, const char* yer) {
+    const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(yer));
+    return _mm_sub_epi8(sayac, _mm_cmpeq_epi8(blok, esittir));
+  };
   while (son - c >= BLOK) {
     __m128i sayac = _mm_setzero_si128();
-    for (int tur = 0; tur < TUR && son - c >= BLOK; ++tur, c += BLOK) {
-      const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
-      sayac = _mm_sub_epi8(sayac, _mm_cmpeq_epi8(blok, esittir));
-    }
+    for (int tur = 0; tur < TUR && son - c >= BLOK; ++tur, c += BLOK)
+      sayac = say(say(say(say(sayac, c), c + TEST), c + 2 * TEST), c + 3 * TEST);
     const __m128i toplam = _mm_sad_epu8(sayac, _mm_setzero_si128());
     adet +=
         static_cast<std::size_t>(_mm_cvtsi128_si32(toplam)) + static_cast<std::size_t>(_mm_extract_epi16(toplam, 4));
@@ -130,35 +133,43 @@ class DeyimAyirici {
   /// moved. Most of a record is such a run, and it moves only behind a line break or a comment that was left out.
   char* duz_kismi_al(char* yazilan) {
     const char* const bas = okunan_;
-    okunan_ = ozel_bayta(okunan_, son_);
+    okunan_ = ozel_bayta(okunan_);
     const auto boy = static_cast<std::size_t>(okunan_ - bas);
     if (yazilan != bas) std::memmove(yazilan, bas, boy);
     return yazilan + boy;
   }
 
-  /// The first byte from `bas` on that OZELLER holds, or `son`. Where the processor tests sixteen bytes at once, a
+  /// The first byte from `bas` on that OZELLER holds, or the end. Where the processor tests sixteen bytes at once, a
   /// run is passed over in blocks of them, and the place of the byte read from the block's mask; a block stops at a
-  /// tab as well.
-  static char* ozel_bayta(char* bas, const char* son) {
+  /// tab as well. A record stops a few times in one block (at the apostrophes of its name, at its end and the next
+  /// one's start), so the last block's mask is kept and asked first: the text from the reading place on is never
+  /// written, so it still holds.
+  char* ozel_bayta(char* bas) {
 #if defined(__SSE2__)
-    constexpr std::ptrdiff_t BLOK = 16;
+    if (const auto yer = static_cast<std::size_t>(bas - blok_); yer < BLOK) {
+      if (const unsigned kalan = maske_ >> yer; kalan != 0) return bas + std::countr_zero(kalan);
+      bas = blok_ + BLOK;
+    }
     const __m128i noktali_virgul = _mm_set1_epi8(';');
     const __m128i egik = _mm_set1_epi8('/');
     const __m128i kesme = _mm_set1_epi8('\'');
-    const __m128i bosluk_alti = _mm_set1_epi8(' ');
-    const __m128i sil = _mm_set1_epi8(0x7F);
-    for (; son - bas >= BLOK; bas += BLOK) {
+    const __m128i bir = _mm_set1_epi8(1);
+    const __m128i boslugun_ustu = _mm_set1_epi8(' ' + 1);
+    for (; son_ - bas >= BLOK; bas += BLOK) {
       const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bas));
-      // Compared as signed bytes, those beyond ASCII stand below a space with the line ends and the control
-      // characters. A tab stops the run too, and the loop copies it.
-      const __m128i alti = _mm_or_si128(_mm_cmplt_epi8(blok, bosluk_alti), _mm_cmpeq_epi8(blok, sil));
+      // One up and compared as signed bytes, the control characters and line ends stand below a space with 0x7F and
+      // those beyond ASCII. A tab stops the run too, and the loop copies it.
+      const __m128i alti = _mm_cmplt_epi8(_mm_add_epi8(blok, bir), boslugun_ustu);
       const __m128i isaret = _mm_or_si128(_mm_cmpeq_epi8(blok, noktali_virgul), _mm_cmpeq_epi8(blok, egik));
       const __m128i ozel = _mm_or_si128(_mm_or_si128(alti, isaret), _mm_cmpeq_epi8(blok, kesme));
-      if (const auto maske = static_cast<unsigned>(_mm_movemask_epi8(ozel)); maske != 0)
+      if (const auto maske = static_cast<unsigned>(_mm_movemask_epi8(ozel)); maske != 0) {
+        blok_ = bas;
+        maske_ = maske;
         return bas + std::countr_zero(maske);
+      }
     }
 #endif
-    while (bas != son && !OZELLER[static_cast<unsigned char>(*bas)]) ++bas;
+    while (bas != son_ && !OZELLER[static_cast<unsigned char>(*bas)]) ++bas;
     return bas;
   }
 
@@ -179,9 +190,15 @@ class DeyimAyirici {
     return true;
   }
 
+  static constexpr std::ptrdiff_t BLOK = 16;
+
   const char* bas_;
   char* okunan_;
   char* son_;
+  // The last block that ozel_bayta tested, and where in it the bytes of OZELLER are. Before the first, the end
+  // stands for one, which is where a search that begins there stops.
+  char* blok_ = son_;
+  unsigned maske_ = 1;
 };
 
 /// The letters of a type name, looked up by byte.
