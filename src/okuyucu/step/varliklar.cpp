@@ -150,9 +150,10 @@ class DeyimAyirici {
       if (const unsigned kalan = maske_ >> yer; kalan != 0) return bas + std::countr_zero(kalan);
       bas = blok_ + BLOK;
     }
+    static_assert(('\'' | 0x08) == '/');
     const __m128i noktali_virgul = _mm_set1_epi8(';');
     const __m128i egik = _mm_set1_epi8('/');
-    const __m128i kesme = _mm_set1_epi8('\'');
+    const __m128i kesmeden_egige = _mm_set1_epi8(0x08);
     const __m128i bir = _mm_set1_epi8(1);
     const __m128i boslugun_ustu = _mm_set1_epi8(' ' + 1);
     for (; son_ - bas >= BLOK; bas += BLOK) {
@@ -160,8 +161,9 @@ class DeyimAyirici {
       // One up and compared as signed bytes, the control characters and line ends stand below a space with 0x7F and
       // those beyond ASCII. A tab stops the run too, and the loop copies it.
       const __m128i alti = _mm_cmplt_epi8(_mm_add_epi8(blok, bir), boslugun_ustu);
-      const __m128i isaret = _mm_or_si128(_mm_cmpeq_epi8(blok, noktali_virgul), _mm_cmpeq_epi8(blok, egik));
-      const __m128i ozel = _mm_or_si128(_mm_or_si128(alti, isaret), _mm_cmpeq_epi8(blok, kesme));
+      // With the bit of 8 set, an apostrophe and a slash both read as a slash, and no other byte does.
+      const __m128i isaret = _mm_cmpeq_epi8(_mm_or_si128(blok, kesmeden_egige), egik);
+      const __m128i ozel = _mm_or_si128(_mm_or_si128(alti, isaret), _mm_cmpeq_epi8(blok, noktali_virgul));
       if (const auto maske = static_cast<unsigned>(_mm_movemask_epi8(ozel)); maske != 0) {
         blok_ = bas;
         maske_ = maske;
