@@ -48,14 +48,43 @@ std::size_t aralik(std::size_t derece, std::size_t n, std::span<const double> du
   return std::clamp<std::size_t>(k == 0 ? 0 : k - 1, derece, n - 1);
 }
 
+/// How far `t` lies along the knots of one step of de Boor's algorithm in span `k`.
+double de_boor_orani(std::size_t derece, std::span<const double> dugumler, std::size_t k, std::size_t tur,
+                     std::size_t j, double t) {
+  const std::size_t ilk = k - derece;
+  const double genislik = dugumler[k + j + 1 - tur] - dugumler[ilk + j];
+  return genislik == 0 ? 0.0 : (t - dugumler[ilk + j]) / genislik;
+}
+
 /// De Boor's algorithm on the `derece + 1` points of span `k`, in place; the point is left in the last of them.
 Agirlikli de_boor(std::size_t derece, std::span<Agirlikli> ara, std::span<const double> dugumler, std::size_t k,
                   double t) {
-  const std::size_t ilk = k - derece;
   for (std::size_t tur = 1; tur <= derece; ++tur) {
     for (std::size_t j = derece; j >= tur; --j) {
-      const double genislik = dugumler[k + j + 1 - tur] - dugumler[ilk + j];
-      const double oran = genislik == 0 ? 0.0 : (t - dugumler[ilk + j]) / genislik;
+      const double oran = de_boor_orani(derece, dugumler, k, tur, j, t);
+      ara[j] = ara[j - 1] * (1 - oran) + ara[j] * oran;
+    }
+  }
+  return ara[derece];
+}
+
+/// The ratios of every step of de Boor's algorithm, in the order in which it takes them.
+using DeBoorOranlari = std::array<double, EN_BUYUK_DERECE*(EN_BUYUK_DERECE + 1) / 2>;
+
+void de_boor_oranlari(std::size_t derece, std::span<const double> dugumler, std::size_t k, double t,
+                      DeBoorOranlari& oranlar) {
+  std::size_t i = 0;
+  for (std::size_t tur = 1; tur <= derece; ++tur) {
+    for (std::size_t j = derece; j >= tur; --j) oranlar[i++] = de_boor_orani(derece, dugumler, k, tur, j, t);
+  }
+}
+
+/// de_boor with its ratios worked out before: they rest on the knots and `t` alone, which many rows share.
+Agirlikli de_boor(std::size_t derece, std::span<Agirlikli> ara, const DeBoorOranlari& oranlar) {
+  std::size_t i = 0;
+  for (std::size_t tur = 1; tur <= derece; ++tur) {
+    for (std::size_t j = derece; j >= tur; --j) {
+      const double oran = oranlar[i++];
       ara[j] = ara[j - 1] * (1 - oran) + ara[j] * oran;
     }
   }
@@ -208,11 +237,14 @@ struct Sutunlar {
 void sutunlari_kur(const SplineYuzeyi& y, std::size_t ku, double v, Sutunlar& sonuc) {
   const std::size_t kv = aralik(y.v_derece, y.v_sayisi, y.v_dugumler, v);
   std::array<Agirlikli, EN_BUYUK_DERECE + 1> satir;
+  // Every row is taken to the same v along the same knots.
+  DeBoorOranlari oranlar;
+  de_boor_oranlari(y.v_derece, y.v_dugumler, kv, v, oranlar);
   sonuc.ku = ku;
   for (std::size_t i = 0; i <= y.u_derece; ++i) {
     const std::size_t ilk = (ku - y.u_derece + i) * y.v_sayisi + kv - y.v_derece;
     for (std::size_t j = 0; j <= y.v_derece; ++j) satir[j] = agirlikli(y.kontrol, y.agirliklar, ilk + j);
-    sonuc.deger[i] = de_boor(y.v_derece, satir, y.v_dugumler, kv, v);
+    sonuc.deger[i] = de_boor(y.v_derece, satir, oranlar);
   }
 }
 
