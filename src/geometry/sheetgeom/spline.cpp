@@ -31,12 +31,14 @@ constexpr std::size_t BASLANGIC = 4;
 
 /// A point with its weight, in which a rational spline is a plain one. It takes no value of its own, so that the
 /// arrays of de Boor's algorithm, sized for the highest degree, cost nothing until the points of a span are put in.
+/// Its coordinates are worked on two at a time, each of them rounded as it would be alone.
 struct Agirlikli {
-  double x, y, z, w;
+  using Cift = double __attribute__((vector_size(16)));
+  Cift xy, zw;
 
-  Agirlikli operator*(double s) const { return {x * s, y * s, z * s, w * s}; }
-  Agirlikli operator+(const Agirlikli& o) const { return {x + o.x, y + o.y, z + o.z, w + o.w}; }
-  Vec3 nokta() const { return Vec3{x, y, z} / w; }
+  Agirlikli operator*(double s) const { return {xy * s, zw * s}; }
+  Agirlikli operator+(const Agirlikli& o) const { return {xy + o.xy, zw + o.zw}; }
+  Vec3 nokta() const { return Vec3{xy[0], xy[1], zw[0]} / zw[1]; }
 };
 
 /// The knot span of `t`: the last k in [derece, n) with dugumler[k] <= t. A parameter outside the range falls to the
@@ -92,7 +94,7 @@ Agirlikli de_boor(std::size_t derece, std::span<Agirlikli> ara, const DeBoorOran
 }
 
 Agirlikli agirlikli(const Points3& kontrol, const std::vector<double>& agirliklar, std::size_t i) {
-  const Agirlikli duz{kontrol[i].x, kontrol[i].y, kontrol[i].z, 1};
+  const Agirlikli duz{{kontrol[i].x, kontrol[i].y}, {kontrol[i].z, 1}};
   return agirliklar.empty() ? duz : duz * agirliklar[i];
 }
 
