@@ -49,6 +49,8 @@ class PointGrid {
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   /// A difference that rounds down to the reach may belong to a point just beyond `center + reach`.
   static constexpr double kReachSlack = 1 + 1e-9;
+  /// About as many steps of a scan over the points as the lookup of one cell takes.
+  static constexpr double kScanStepsPerLookup = 4;
 
   /// The points of one cell that are not removed, linked in the order they were added.
   struct Cell {
@@ -84,7 +86,10 @@ bool PointGrid<Point>::visit_near(Point center, double reach, Visit visit) const
   double touched = 1;
   for (std::size_t axis = 0; axis < low.size(); ++axis) touched *= std::abs(high[axis] - low[axis]) + 1.0;
 
-  if (!(reach < kInfinity) || touched >= static_cast<double>(occupied_)) {
+  // A scan takes a step for every point ever added, removed or not, and a cell a lookup of several: once most points
+  // are removed, as where chains take up their ends, a few cells are looked up sooner than all the points scanned.
+  if (!(reach < kInfinity) || (touched >= static_cast<double>(occupied_) &&
+                               touched * kScanStepsPerLookup >= static_cast<double>(points_.size()))) {
     for (std::size_t index = 0; index < points_.size(); ++index) {
       if (!removed_[index]) visit(index);
     }
