@@ -65,6 +65,7 @@ template <class Egri>
 Points3 inceltilmis(const Egri& egri, const std::vector<double>& ts) {
   Points3 sonuc;
   if (ts.empty()) return sonuc;
+  sonuc.reserve(ts.size());  // Every parameter given gives a point, and halving adds more.
   Ornek onceki{ts.front(), egri(ts.front())};
   sonuc.push_back(onceki.p);
   std::size_t kalan = EN_COK_BOLME;
