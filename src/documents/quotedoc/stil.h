@@ -1,4 +1,5 @@
-// How the quotation looks on screen and on A4 paper.
+// How the quotation looks on screen and on A4 paper. A long word wraps where it must, so that no name can push a figure
+// off the page.
 #pragma once
 
 namespace morvel::quotedoc {
@@ -6,7 +7,7 @@ namespace morvel::quotedoc {
 inline constexpr char kStil[] = R"css(
 @page{size:A4;margin:14mm 14mm 18mm}
 *{box-sizing:border-box}
-body{font:11.5px/1.45 Inter,-apple-system,"Segoe UI",Helvetica,Arial,sans-serif;color:#0F172A;margin:0;background:#E5E9F0}
+body{font:11.5px/1.45 Inter,-apple-system,"Segoe UI",Helvetica,Arial,sans-serif;color:#0F172A;margin:0;background:#E5E9F0;overflow-wrap:anywhere}
 .sayfa{background:#fff;max-width:210mm;margin:18px auto;padding:16mm 14mm 20mm;box-shadow:0 2px 18px rgba(2,6,23,.12);position:relative}
 header{display:flex;justify-content:space-between;align-items:flex-start;gap:20px;padding-bottom:12px;border-bottom:3px solid #1E40AF}
 header .firma{flex:1}

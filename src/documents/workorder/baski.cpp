@@ -12,14 +12,17 @@
 namespace morvel::workorder {
 namespace {
 
+// A long word wraps within its cell, so that no name can push a column off the paper. A table that runs over several
+// sheets repeats its head, which names the order, on each of them; its total stands once, at its end.
 constexpr char kStil[] =
-    R"css(@page{size:A4;margin:12mm} body{font:11.5px/1.4 Inter,-apple-system,Helvetica,Arial,sans-serif;color:#0F172A;margin:0;background:#E5E9F0}
+    R"css(@page{size:A4;margin:12mm} body{font:11.5px/1.4 Inter,-apple-system,Helvetica,Arial,sans-serif;color:#0F172A;margin:0;background:#E5E9F0;overflow-wrap:anywhere}
 .sayfa{background:#fff;max-width:210mm;margin:14px auto;padding:14mm;box-shadow:0 2px 14px rgba(2,6,23,.12);page-break-after:always}
 header{display:flex;justify-content:space-between;border-bottom:3px solid #1E40AF;padding-bottom:8px;margin-bottom:12px} h1{margin:0;font-size:20px;color:#1E40AF} .alt{color:#475569} .sag{text-align:right;font-size:11px;color:#334155}
-table{border-collapse:collapse;width:100%;font-size:11px} th,td{border:1px solid #D9DEE6;padding:4px 6px;text-align:left;vertical-align:top} th{background:#EAF1FB} td.sayi{text-align:right} tfoot td{font-weight:700;background:#F1F5F9}
+table{border-collapse:collapse;width:100%;font-size:11px} th,td{border:1px solid #D9DEE6;padding:4px 6px;text-align:left;vertical-align:top} th{background:#EAF1FB} td.sayi{text-align:right} tfoot{display:table-row-group} tfoot td{font-weight:700;background:#F1F5F9}
+thead tr.emir th{background:#fff;border:0;padding:0 0 4px;font-weight:600;color:#1E40AF} tr{page-break-inside:avoid}
 .imza{display:grid;grid-template-columns:1fr 1fr 1fr;gap:24px;margin-top:36px} .imza div{border-top:1px solid #0F172A;padding-top:5px;font-size:11px;color:#475569}
 .yazdir{position:fixed;top:12px;right:12px;background:#1E40AF;color:#fff;border:0;border-radius:8px;padding:8px 14px;font-weight:600;cursor:pointer}
-@media print{body{background:#fff} .sayfa{box-shadow:none;margin:0;padding:0} .yazdir{display:none}})css";
+@media screen{tr.emir{display:none}} @media print{body{background:#fff} .sayfa{box-shadow:none;margin:0;padding:0} .yazdir{display:none}})css";
 
 // The document and each page are written in two halves around their pages and rows, which are appended between them:
 // a long job's pages are put together in place and not copied again into a whole.
@@ -32,7 +35,8 @@ constexpr char kBelgeSonu[] = "</body></html>";
 constexpr char kSayfaBasi[] =
     "<section class=\"sayfa\"><header><div><h1>İŞ EMRİ {no}</h1><div class=\"alt\">{operasyon} · {grup}</div></div>\n"
     "<div class=\"sag\">{kunye}</div></header>\n"
-    "<table><thead><tr><th>Parça no</th><th>Ad</th><th>Adet</th><th>Malzeme / Bilgi</th><th>Süre (saat)</th>"
+    "<table><thead><tr class=\"emir\"><th colspan=\"7\">İŞ EMRİ {no} · {operasyon} · {grup}</th></tr>\n"
+    "<tr><th>Parça no</th><th>Ad</th><th>Adet</th><th>Malzeme / Bilgi</th><th>Süre (saat)</th>"
     "<th>Belge</th><th>Not</th></tr></thead><tbody>";
 constexpr char kSayfaSonu[] =
     "</tbody>\n"

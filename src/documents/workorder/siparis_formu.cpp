@@ -15,7 +15,7 @@ namespace {
 using satinalma::SatinalmaSatiri;
 
 constexpr char kStil[] =
-    R"css(@page{size:A4;margin:12mm} body{font:11.5px/1.45 Inter,-apple-system,Helvetica,Arial,sans-serif;color:#0F172A;margin:0;background:#E5E9F0}
+    R"css(@page{size:A4;margin:12mm} body{font:11.5px/1.45 Inter,-apple-system,Helvetica,Arial,sans-serif;color:#0F172A;margin:0;background:#E5E9F0;overflow-wrap:anywhere}
 .sayfa{background:#fff;max-width:210mm;margin:14px auto;padding:14mm;box-shadow:0 2px 14px rgba(2,6,23,.12)}
 header{display:flex;justify-content:space-between;border-bottom:3px solid #1E40AF;padding-bottom:10px;margin-bottom:14px} h1{margin:0;font-size:20px;color:#1E40AF;letter-spacing:.04em}
 .meta{display:grid;grid-template-columns:1fr 1fr;gap:12px;margin-bottom:14px} .kutu{border:1px solid #D9DEE6;border-radius:8px;padding:8px 10px} .kutu b{display:block;color:#64748B;font-size:10px;text-transform:uppercase;letter-spacing:.06em;margin-bottom:3px}

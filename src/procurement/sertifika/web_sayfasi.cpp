@@ -5,7 +5,8 @@ namespace morvel::sertifika {
 namespace {
 
 constexpr char CSS[] =
-    "body{font:13px/1.45 Inter,-apple-system,Helvetica,Arial,sans-serif;color:#0F172A;margin:28px}"
+    "body{font:13px/1.45 "
+    "Inter,-apple-system,Helvetica,Arial,sans-serif;color:#0F172A;margin:28px;overflow-wrap:anywhere}"
     "h1{color:#1E40AF;margin:0 0 4px}"
     "table{border-collapse:collapse;width:100%;margin-top:12px}"
     "th,td{border:1px solid #CBD5E1;padding:4px 7px;text-align:left}"

@@ -13,7 +13,8 @@ using html::Markup;
 
 constexpr char CSS[] =
     "@page{size:A4;margin:12mm}"
-    "body{font:11.5px/1.45 Inter,-apple-system,Helvetica,Arial,sans-serif;color:#0F172A;margin:0;background:#E5E9F0}"
+    "body{font:11.5px/1.45 "
+    "Inter,-apple-system,Helvetica,Arial,sans-serif;color:#0F172A;margin:0;background:#E5E9F0;overflow-wrap:anywhere}"
     ".sayfa{background:#fff;max-width:210mm;margin:14px auto;padding:14mm;box-shadow:0 2px 14px rgba(2,6,23,.12)}"
     "header{display:flex;justify-content:space-between;border-bottom:3px solid "
     "#1E40AF;padding-bottom:10px;margin-bottom:14px}"

@@ -80,7 +80,7 @@ constexpr std::string_view ARDUVAZ = "#475569";
 
 constexpr std::array<std::string_view, 13> STIL{
     "@page{size:A4;margin:12mm} *{box-sizing:border-box} body{font:11.5px/1.45 Inter,-apple-system,Helvetica,Arial,"
-    "sans-serif;color:#0F172A;margin:0;background:#E5E9F0}",
+    "sans-serif;color:#0F172A;margin:0;background:#E5E9F0;overflow-wrap:anywhere}",
     ".sayfa{background:#fff;max-width:210mm;margin:16px auto;padding:14mm;box-shadow:0 2px 16px rgba(2,6,23,.12)}",
     "header{display:flex;justify-content:space-between;align-items:flex-start;border-bottom:3px solid #1E40AF;"
     "padding-bottom:10px;margin-bottom:12px} h1{margin:0;font-size:18px;color:#1E40AF;letter-spacing:.04em}",

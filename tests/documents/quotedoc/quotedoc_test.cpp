@@ -9,6 +9,7 @@
 #include "documents/quotedoc/girdiler.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
+#include "support/print/print.h"
 #include "support/urun/urun.h"
 
 namespace morvel::quotedoc {
@@ -195,6 +196,27 @@ TEST(AgacKimlikleri, NameTheNearestRowOneLevelUp) {
   EXPECT_THROW(kimlikler({"bir"}), InvalidValue);
   EXPECT_THROW(agac_kimlikleri(std::vector<Row>{{"", 0, "10"}}), InvalidValue);
 }
+
+/// A product name of a length, printed on A4 by a browser.
+class BasiliTeklif : public Teklif, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(BasiliTeklif, HoldsEveryFigureWhateverTheNamesLength) {
+  KokBilgisi uzun = kok;
+  uzun.ad = std::string(GetParam(), 'Z');
+  const auto sayfalar = test::printed_pages(teklif_html(rapor(), {.ad = "Atölye"}, uzun, "liste.xlsx", "EUR", {}));
+  if (!sayfalar) GTEST_SKIP() << "no headless Chromium";
+  // pdftotext joins a word that a line break splits at its hyphen ("adam-" and "gün"), so labels are looked for in
+  // pieces.
+  const std::string basili = test::without_spaces(text::join(*sayfalar, ""));
+  for (const char* rakam : {"Netağırlık(kg),1adet", "1.234,6", "Hammadde+satınalma(kg),4adet", "1.300,0",
+                            "Üretimağırlığı", "300,0", "Gerekenadam", "gün,4adet", "4,0", "330,00EUR", "1.320,00EUR",
+                            "600,00EUR", "%45.4", "1.100,00EUR", "12,739", "07.03.2025", "09.04.2025"})
+    EXPECT_TRUE(text::contains(basili, rakam)) << rakam << " is not printed";
+  // The name is wrapped on the paper, and none of it is lost.
+  EXPECT_EQ(text::count(basili, "Z"), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Adlar, BasiliTeklif, testing::Values(150, 314, 5000));
 
 }  // namespace
 }  // namespace morvel::quotedoc
