@@ -38,6 +38,13 @@ inline std::string portable_name(std::string_view name) {
   return portable;
 }
 
+/// The start of a file name made from a part number or a name, which every file system takes and no listing hides:
+/// each run of control characters and of the characters that Windows refuses (\ / : * ? " < > |) becomes one "_", as
+/// do the dots that would begin the name and the dots and blanks that would end it, and a Windows device name (CON,
+/// NUL, COM1 …) gets a "_". Every other character stays, Turkish letters among them: "MS\t100\n2" is "MS_100_2", ".."
+/// is "_". An empty name stays empty, so give it a fallback.
+std::string file_stem(std::string_view name);
+
 /// `stem` followed by `extension`, in at most `max_bytes` bytes. A name that fits is unchanged; otherwise the stem is
 /// cut between two characters and ends in "~" and 8 hexadecimal digits of a digest of the whole stem, so that names
 /// which differ only in what was cut stay apart, and what is left still reads as the name. `extension` may be a

@@ -76,10 +76,7 @@ std::string etiket_satiri(std::string_view metin) {
   return text::trim(text::left(ascii(metin), kUzunluk));
 }
 
-std::string dosya_koku(std::string_view kok_ad) {
-  static const Regex kYasak(R"([\\/:*?"<>|\x00]+)", Regex::kBytes);
-  return kYasak.replace(kok_ad, "_");
-}
+std::string dosya_koku(std::string_view kok_ad) { return os::file_stem(kok_ad); }
 
 std::string dosya_metni(std::string_view metin) {
   static const Regex kYasak("[^A-Za-z0-9+._-]+");

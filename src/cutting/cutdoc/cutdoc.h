@@ -91,8 +91,8 @@ std::string etiket_satiri(std::string_view metin);
 
 // File names
 
-/// The start of a job's file names: each run of characters that could lead out of the folder, or that Windows forbids,
-/// becomes "_".
+/// The start of a job's file names (`os::file_stem`): each run of characters that could lead out of the folder, that
+/// Windows forbids or that a FAT stick cannot hold becomes "_", and so do the dots that would hide the file.
 std::string dosya_koku(std::string_view kok_ad);
 
 /// The text folded by `ascii`, with "_" for each run of anything but letters, digits and "+._-".

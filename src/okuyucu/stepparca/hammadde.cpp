@@ -13,8 +13,8 @@
 namespace morvel::stepparca {
 
 std::string dosya_adi(std::string_view ad) {
-  std::string dosya = os::portable_name(ad);
-  return text::trim(dosya, ".").empty() ? "parca" : dosya;
+  std::string dosya = os::file_stem(os::portable_name(ad));
+  return text::trim(dosya, "._").empty() ? "parca" : dosya;
 }
 
 SacOlculeri yan_sac(const Json& sac, const YanBilgi& yan) {

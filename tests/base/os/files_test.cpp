@@ -45,6 +45,24 @@ TEST(PortableName, MakesEachRunOfOtherCharactersOneHyphen) {
   for (const auto& [name, portable] : cases) EXPECT_EQ(os::portable_name(name), portable) << name;
 }
 
+TEST(FileStem, ReplacesWhatAFileSystemRefusesOrHides) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"MS-100 Şase", "MS-100 Şase"},
+      {"MS\t100\n2", "MS_100_2"},
+      {"a\x01\x7f/b", "a_b"},
+      {"..", "_"},
+      {".gizli", "_gizli"},
+      {"son. ", "son_"},
+      {"a/:b", "a_b"},
+      {"CON", "CON_"},
+      {"nul.x", "nul_.x"},
+      {"COM1", "COM1_"},
+      {"CONSOLE", "CONSOLE"},
+      {"", ""},
+  };
+  for (const auto& [name, stem] : cases) EXPECT_EQ(os::file_stem(name), stem) << name;
+}
+
 TEST_F(Files, ANameTooLongIsCutToOneThatStaysApartAndCanBeReplaced) {
   const std::string uzun = "MS-100" + std::string(240, 'X');
   const std::string ad = os::fit_name(uzun + "_Kesim_Listesi", ".dxf");

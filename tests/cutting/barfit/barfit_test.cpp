@@ -154,7 +154,7 @@ TEST_F(BarfitCiktisi, DrawsEachCutAtItsTrueLengthInsideTheFolder) {
   EXPECT_FALSE(os::exists(dir / "plan"));
 
   const fs::path yol = barfit_dxf(sonuc, dir / "plan", "../Şase").value();
-  EXPECT_EQ(yol, dir / "plan" / ".._Şase_Barfit.dxf");
+  EXPECT_EQ(yol, dir / "plan" / "__Şase_Barfit.dxf");
   std::vector<Box2> kesimler;
   std::vector<std::string> yazilar;
   for (const dxffile::Entity& varlik : dxffile::read(yol).entities) {

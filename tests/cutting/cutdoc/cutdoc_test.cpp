@@ -47,7 +47,11 @@ TEST(Cutdoc, TextsTagsAndLayersSurviveTheFile) {
 
 TEST(Cutdoc, FileNamesStayInTheirFolder) {
   EXPECT_EQ(kesim_dosyasi("4711", 3, "S355J2+N"), "4711_Kesim_3mm_S355J2+N.dxf");
-  EXPECT_EQ(kesim_dosyasi("../C:\\Şase", 2.5, "Yapı çeliği"), ".._C_Şase_Kesim_2.5mm_Yapi_celigi.dxf");
+  EXPECT_EQ(kesim_dosyasi("../C:\\Şase", 2.5, "Yapı çeliği"), "__C_Şase_Kesim_2.5mm_Yapi_celigi.dxf");
+  // A stick for the laser is FAT or exFAT, which holds no control character; a leading dot hides the file.
+  EXPECT_EQ(kesim_dosyasi("MS\t100\n2", 10, "Yapı çeliği"), "MS_100_2_Kesim_10mm_Yapi_celigi.dxf");
+  EXPECT_EQ(kesim_dosyasi("..", 10, "S355J2"), "__Kesim_10mm_S355J2.dxf");
+  EXPECT_EQ(dosya_koku(".MS-100. "), "_MS-100_");
   EXPECT_EQ(dosya_kalitesi(" "), "kalite");
 }
 

@@ -107,8 +107,8 @@ TEST_F(KesimListesi, FortyPlatesAreCutWithTheirHoles) {
   const KesimCiktisi cikti = uret("../a:b");
 
   EXPECT_THAT(cikti.kontrol, IsEmpty());
-  EXPECT_THAT(adlar(cikti.dosyalar), ElementsAre(".._a_b_Kesim_5mm_Yapi_celigi.dxf",
-                                                 ".._a_b_Parcalar_5mm_Yapi_celigi.dxf", ".._a_b_Parca_Katalogu.dxf"));
+  EXPECT_THAT(adlar(cikti.dosyalar), ElementsAre("__a_b_Kesim_5mm_Yapi_celigi.dxf",
+                                                 "__a_b_Parcalar_5mm_Yapi_celigi.dxf", "__a_b_Parca_Katalogu.dxf"));
   EXPECT_THAT(cikti.notlar, ElementsAre("KONTROL: 0 hata, 0 uyarı — çakışma/boşluk/sınır/adet/yazı hatası yok",
                                         "Açınım: 1 parça DXF'i Acinim/ klasörüne yazıldı"));
   for (const fs::path& dosya : {cikti.dosyalar[0], cikti.birlesik.value()}) {

@@ -47,7 +47,7 @@ constexpr std::string_view kEnUzunEk = ".morvel.json";
 
 /// The stem of the files written: the safe form of the root's name, short enough for every ending.
 std::string dosya_koku(std::string_view kok) {
-  const std::string guvenli = os::portable_name(kok);
+  const std::string guvenli = os::file_stem(os::portable_name(kok));
   if (guvenli.empty()) return std::string(kovexcore::VARSAYILAN_URUN);
   return os::fit_name(guvenli, "", os::kMaxNameBytes - kEnUzunEk.size());
 }
@@ -120,7 +120,7 @@ void Hazirlik::step_yaz() {
 
 /// The path of a part's DXF. Different names can have one safe form, and then the later ones are numbered.
 std::filesystem::path Hazirlik::dxf_yolu(const std::string& ad) {
-  const std::string temel = os::portable_name(ad);
+  const std::string temel = os::file_stem(os::portable_name(ad));
   std::string dosya = os::fit_name(temel, ".dxf");
   for (int n = 2; dxf_adlari_.contains(text::lower(os::to_text(os::to_path(dosya).stem()))); ++n)
     dosya = os::fit_name(temel + "-" + std::to_string(n), ".dxf");
