@@ -70,7 +70,10 @@ UretimAnahtari UretimAnahtarlari::operator()(const Kalem& kalem) {
   });
 }
 
-std::string Dokuman::metin() const { return tip + '/' + no + '/' + rev; }
+std::string Dokuman::metin() const {
+  if (!rev.empty()) return tip + '/' + no + '/' + rev;
+  return no.empty() ? tip : tip + '/' + no;
+}
 
 std::optional<double> Kalem::toplam_kg() const {
   if (!net_kg) return std::nullopt;

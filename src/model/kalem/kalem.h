@@ -46,7 +46,7 @@ struct Dokuman {
   std::string no = {};
   std::string rev = {};
 
-  /// "tip/no/rev"
+  /// "tip/no/rev", of the parts that the list gave: a cell "Zeichnung 4711" stays as it is, "UGD/MS-113" too.
   std::string metin() const;
   bool operator==(const Dokuman&) const = default;
 };

@@ -155,6 +155,15 @@ TEST(Dokuman, PrintsWithSlashesAndCountsOncePerKind) {
   EXPECT_THAT(kalem.dokuman_tipleri(), ElementsAre("DXF", "UGD"));
 }
 
+TEST(Dokuman, PrintsOnlyThePartsThatTheListGave) {
+  const std::pair<Dokuman, std::string_view> cases[] = {
+      {{"Zeichnung 4711"}, "Zeichnung 4711"},   {{"DWG-112 Blatt 2"}, "DWG-112 Blatt 2"},
+      {{"UGD", "MS-113"}, "UGD/MS-113"},        {{"UGD", "", "00"}, "UGD//00"},
+      {{"UGD", "MS-113", "A"}, "UGD/MS-113/A"},
+  };
+  for (const auto& [dokuman, metin] : cases) EXPECT_EQ(dokuman.metin(), metin);
+}
+
 /// Keys worked out for many items at once are each item's own: a description written another way folds to the same
 /// key, and one seen before never stands in for another.
 TEST(UretimAnahtarlari, GiveEachItemItsOwnKey) {
