@@ -1,5 +1,6 @@
 // kovex cizim MODEL.kovex -o FILE.pdf|FILE.dxf [--dil tr|en]
-// Builds a model and writes its drawing, with the sheet of lists if it has any. Errors and warnings go to stderr.
+// Builds a model and writes its drawing, with the sheet of lists if it has any; a model with a feature that failed gets
+// none. Errors and warnings go to stderr.
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
@@ -80,7 +81,12 @@ struct Secenekler {
 
 int ciz(const Secenekler& secenekler) {
   const KurulanModel kurulan = model_dosyasini_kur(os::to_path(secenekler.model));
-  for (const kovexcore::KurHatasi& hata : kurulan.cikti.hatalar) std::cerr << "kovex: " << json::write(hata) << '\n';
+  hatalari_yaz(kurulan.cikti, /*uyarilar=*/true);
+  // A drawing of what is left of a model whose feature failed would be taken for the part's, as its STEP would.
+  if (!kurulan.cikti.hatasiz()) {
+    std::cerr << "kovex: model kurulamadı, resim çizilmedi\n";
+    return BASARISIZ;
+  }
 
   const std::vector<PaftaSozlugu> sayfalar = sayfalari_ciz(kurulan, secenekler.dil == "en" ? Dil::en : Dil::tr);
   for (const std::string& uyari : sayfalar.front().uyari) std::cerr << "kovex: " << uyari << '\n';
@@ -90,7 +96,7 @@ int ciz(const Secenekler& secenekler) {
   } else {
     dxf_yaz(sayfalar, os::to_path(secenekler.dosya));
   }
-  return kurulan.cikti.hatasiz() ? BASARILI : BASARISIZ;
+  return BASARILI;
 }
 
 }  // namespace

@@ -44,9 +44,7 @@ int kopru(const Secenekler& secenekler) {
     const KurulanModel kurulan = model_dosyasini_kur(kaynak);
     // A model that lacks the features that failed is not prepared: the analysis would price what is left of it.
     if (!kurulan.cikti.hatasiz()) {
-      for (const kovexcore::KurHatasi& hata : kurulan.cikti.hatalar) {
-        if (!hata.uyari) std::cerr << "kovex: " << hata.id.to_text() << ": " << hata.mesaj << '\n';
-      }
+      hatalari_yaz(kurulan.cikti, /*uyarilar=*/false);
       std::cerr << "kovex: model kurulamadı, hazırlanmadı\n";
       return BASARISIZ;
     }

@@ -1,6 +1,8 @@
 // Reading and building a model file.
 #include "model_dosyasi.h"
 
+#include <iostream>
+
 #include "base/os/files.h"
 #include "cad/exchange/kovexformats/kovexformats.h"
 #include "cad/kernel/kovexcore/build/kur.h"
@@ -34,6 +36,13 @@ KurulanModel model_dosyasini_kur(const fs::path& yol) {
   sonuc.model = kovexparams::cikti_modeli(std::move(model));
   sonuc.ad = json::if_truthy(sonuc.model, "ad").text_or(os::to_text(yol.stem()));
   return sonuc;
+}
+
+void hatalari_yaz(const kovexcore::KurCiktisi& cikti, bool uyarilar) {
+  for (const kovexcore::KurHatasi& hata : cikti.hatalar) {
+    if (hata.uyari && !uyarilar) continue;
+    std::cerr << "kovex: " << (hata.uyari ? "uyarı: " : "") << hata.id.to_text() << ": " << hata.mesaj << '\n';
+  }
 }
 
 }  // namespace morvel::kovex

@@ -18,4 +18,8 @@ struct KurulanModel {
 /// holds no model; failing features are only records in the output.
 KurulanModel model_dosyasini_kur(const std::filesystem::path& yol);
 
+/// Writes the build's errors to stderr, one a line as "kovex: <id>: <message>", and its warnings, where asked, as
+/// "kovex: uyarı: <id>: <message>".
+void hatalari_yaz(const kovexcore::KurCiktisi& cikti, bool uyarilar);
+
 }  // namespace morvel::kovex

@@ -68,12 +68,34 @@ TEST_F(CizimKomutu, AnAssemblyListsThePartsOfItsPartsWithTheirCutsAndWelds) {
                                       "Kaynak: a4 × 80 mm", "10", "8,86"}));
 }
 
-TEST_F(CizimKomutu, AFailedFeatureIsReportedAndTheRestIsDrawn) {
+// What is left of a model whose feature failed would read as the part's drawing, with its weight and blank: the
+// drawing is not written, as neither its STEP nor its bridge is, and every program names the failure alike. A model
+// that places itself fails so too, and so on every program.
+TEST_F(CizimKomutu, AFailedFeatureIsReportedAndNothingIsDrawn) {
   const std::string yarim = R"({"ozellikler": [)" + test::blok(9, 9, 9) + R"(, {"id": "x", "tur": "ekstruzyon"}]})";
-  const os::RunResult sonuc = ciz(write("yarim.kovex", yarim), "yarim.pdf");
-  EXPECT_EQ(sonuc.exit_code, 1);
-  EXPECT_THAT(sonuc.err, HasSubstr(R"("id": "x")"));
-  EXPECT_THAT(os::read_file(dir / "yarim.pdf"), HasSubstr("/FontFile2"));
+  const std::string kendi =
+      R"({"no": "KENDI", "ozellikler": [)" + test::blok(9, 9, 9) + R"(, {"id": "k", "tur": "parca", "no": "KENDI"}]})";
+  const std::pair<std::string, std::string> DURUMLAR[] = {
+      {os::to_text(write("yarim.kovex", yarim)), "kovex: x: "},
+      {os::to_text(write("KENDI.kovex", kendi)),
+       "kovex: k: KENDI kendi içinde kullanılamaz (iç içe montaj döngüsü: KENDI → "
+       "KENDI)\n"},
+  };
+  for (const auto& [model, hata] : DURUMLAR) {
+    const os::RunResult sonuc = ciz(model, "yarim.pdf");
+    EXPECT_EQ(sonuc.exit_code, 1) << model;
+    EXPECT_THAT(sonuc.err, AllOf(HasSubstr(hata), HasSubstr("kovex: model kurulamadı, resim çizilmedi"),
+                                 Not(HasSubstr(R"("mesaj")"))))
+        << model;
+    EXPECT_FALSE(fs::exists(dir / "yarim.pdf")) << model;
+    const os::RunResult kurulan =
+        os::run({os::sibling_program("kovex"), {"kur", model, "-o", os::to_text(dir / "y.step")}});
+    EXPECT_EQ(kurulan.exit_code, 1) << model;
+    EXPECT_FALSE(fs::exists(dir / "y.step")) << model;
+    const os::RunResult kopru = os::run({os::sibling_program("kovex"), {"kopru", model, "-o", os::to_text(dir / "k")}});
+    EXPECT_EQ(kopru.exit_code, 1) << model;
+    EXPECT_THAT(kopru.err, HasSubstr(hata)) << model;
+  }
 }
 
 TEST_F(CizimKomutu, RefusesWhatItCannotDraw) {

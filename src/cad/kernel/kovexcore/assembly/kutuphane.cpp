@@ -1,6 +1,8 @@
 // Finding, building and remembering library parts.
 #include "cad/kernel/kovexcore/assembly/kutuphane.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -24,16 +26,32 @@ struct KurulanParca {
   Damgalar icindekiler;  ///< At every depth.
 };
 
-/// A library part while this thread is building it.
+/// A library part while this thread is building it. A placement that would close a cycle, or nest too deep, fails
+/// every build on the way to it: each of them would otherwise keep a body without that placement, or with a copy of
+/// itself in it, as if it were whole.
 class SurenKurma {
  public:
-  explicit SurenKurma(fs::path yol) : yol_(std::move(yol)) { yigin_.push_back(this); }
+  SurenKurma(fs::path yol, std::string no) : yol_(std::move(yol)), no_(std::move(no)) { yigin_.push_back(this); }
   ~SurenKurma() { yigin_.pop_back(); }
   SurenKurma(const SurenKurma&) = delete;
   SurenKurma& operator=(const SurenKurma&) = delete;
 
-  static bool baslayabilir(const fs::path& yol) {
-    return yigin_.size() < EN_COK_IC_ICE && std::ranges::count(yigin_, yol, &SurenKurma::yol_) == 0;
+  /// Throws, naming the chain, where `yol` is being built already or the nesting is at its limit.
+  static void baslayabilir(const fs::path& yol, const std::string& no) {
+    const auto ayni = std::ranges::find(yigin_, yol, &SurenKurma::yol_);
+    if (ayni == yigin_.end() && yigin_.size() < EN_COK_IC_ICE) return;
+    std::string zincir;
+    for (auto kurma = ayni == yigin_.end() ? yigin_.begin() : ayni; kurma != yigin_.end(); ++kurma) {
+      zincir += (*kurma)->no_ + " → ";
+    }
+    zincir += no;
+    const std::string mesaj =
+        ayni != yigin_.end() ? fmt::format("{} kendi içinde kullanılamaz (iç içe montaj döngüsü: {})", no, zincir)
+                             : fmt::format("{} en çok {} düzey iç içe kullanılabilir ({})", no, EN_COK_IC_ICE, zincir);
+    for (SurenKurma* kurma : yigin_) {
+      if (kurma->bozan_.empty()) kurma->bozan_ = mesaj;
+    }
+    throw KovexHata("{}", mesaj);
   }
 
   /// Makes every part that is being built depend on these files.
@@ -42,12 +60,16 @@ class SurenKurma {
   }
 
   const Damgalar& icindekiler() const { return icindekiler_; }
+  /// The cycle or the depth that failed a placement within this part, at any depth; empty when none did.
+  const std::string& bozan() const { return bozan_; }
 
  private:
   static inline thread_local std::vector<SurenKurma*> yigin_;
 
   fs::path yol_;
+  std::string no_;
   Damgalar icindekiler_;
+  std::string bozan_;
 };
 
 fs::path parca_yolu(const std::string& no, const fs::path& kaynak) {
@@ -65,11 +87,12 @@ bool guncel(const KurulanParca& kurulan) {
 }
 
 KurulanParca parcayi_kur(const std::string& no, const fs::path& yol, const Baglam& o) {
-  if (!SurenKurma::baslayabilir(yol)) throw KovexHata("{} kendi içinde kullanılamaz (iç içe montaj döngüsü)", no);
+  SurenKurma::baslayabilir(yol, no);
   const Json model = korumali(no + " parçası okunamadı", [&] { return json::read_user_file(yol); });
 
-  SurenKurma kurma(yol);
+  SurenKurma kurma(yol, no);
   const KurCiktisi cikti = o.alt_kur(model);
+  if (!kurma.bozan().empty()) throw KovexHata("{}", kurma.bozan());
   if (cikti.govde.IsNull()) {
     throw KovexHata("{} parçasında katı yok{}", no, cikti.hatalar.empty() ? "" : ": " + cikti.hatalar.front().mesaj);
   }

@@ -18,8 +18,9 @@ struct KutuphaneParcasi {
 };
 
 /// The built part with that number. It is built again only when its file, or that of a part within it, has changed.
-/// Errors that leave it a body are not reported. Throws KovexHata for a part that is missing, unreadable, empty or
-/// used within itself.
+/// Errors that leave it a body are not reported, but for a placement within it, at any depth, that closes a cycle or
+/// nests beyond the limit. Throws KovexHata for a part that is missing, unreadable or empty, and for such a cycle,
+/// naming its chain ("A → B → A").
 KutuphaneParcasi kutuphane_parcasi(const std::string& no, const Baglam& o);
 
 }  // namespace morvel::kovexcore

@@ -121,7 +121,7 @@ TEST_F(Montaj, AComponentThatCannotBeBuiltSaysWhy) {
       {bilesen("a", R"(KUP.kovex\u0000)"), NUMARASIZ},
       {bilesen("a", "YOK"), "Kütüphanede YOK numaralı parça yok (silinmiş ya da numarası değişmiş olabilir)"},
       {bilesen("a", "BOZUK"), "BOZUK parçası okunamadı"},
-      {bilesen("a", "OZ"), "OZ parçasında katı yok: OZ kendi içinde kullanılamaz (iç içe montaj döngüsü)"},
+      {bilesen("a", "OZ"), "OZ kendi içinde kullanılamaz (iç içe montaj döngüsü: OZ → OZ)"},
       {R"({"tur": "parca", "no": "KUP", "m": [1, 0, 0]})", "Parçanın yerleşimi geçersiz"},
       {R"({"tur": "parca", "no": "KUP", "m": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]})",
        "Geometri hatası (Standard_ConstructionError)"},
@@ -142,6 +142,32 @@ TEST_F(Montaj, AComponentThatCannotBeBuiltSaysWhy) {
   };
   for (const auto& [ozellik, mesaj] : DURUMLAR) EXPECT_THAT(hata_metinleri(montaj(ozellik)), ElementsAre(mesaj));
   EXPECT_THAT(hata_metinleri(kur_ozellikler(bilesen("a", "KUP"))), ElementsAre("Parça kütüphanesinin yeri bilinmiyor"));
+}
+
+// A part that holds itself, at any depth, would be built with a copy of itself in it, or without the placement that
+// closes the cycle, and so weigh twice or half what it is: the assembly fails, naming the chain, and has no body
+// from that component.
+TEST_F(Montaj, ACycleOfPlacementsFailsTheAssemblyNamingTheChain) {
+  kaydet("KENDI", blok(10, 10, 10) + "," + bilesen("k", "KENDI", {20, 0, 0}));
+  kaydet("A", blok(10, 10, 10) + "," + bilesen("b", "B", {20, 0, 0}));
+  kaydet("B", blok(10, 10, 10) + "," + bilesen("a", "A", {20, 0, 0}));
+  kaydet("UST", bilesen("a", "A"));
+  const std::pair<std::string, std::string> DURUMLAR[] = {
+      {"KENDI", "KENDI kendi içinde kullanılamaz (iç içe montaj döngüsü: KENDI → KENDI)"},
+      {"A", "A kendi içinde kullanılamaz (iç içe montaj döngüsü: A → B → A)"},
+      {"B", "B kendi içinde kullanılamaz (iç içe montaj döngüsü: B → A → B)"},
+      {"UST", "A kendi içinde kullanılamaz (iç içe montaj döngüsü: A → B → A)"},
+  };
+  for (const auto& [no, mesaj] : DURUMLAR) {
+    const KurCiktisi cikti = montaj(blok(5, 5, 5) + "," + bilesen("x", no, {0, 50, 0}));
+    EXPECT_THAT(hata_metinleri(cikti), ElementsAre(mesaj)) << no;
+    EXPECT_NEAR(hacim(cikti.govde), 125, 1e-6) << no;
+  }
+  // The parts on the way are not remembered as built: once the cycle is broken, each is whole.
+  kaydet("B", blok(10, 10, 10));
+  const KurCiktisi cikti = montaj(bilesen("x", "UST"));
+  EXPECT_THAT(cikti.hatalar, IsEmpty());
+  EXPECT_NEAR(hacim(cikti.govde), 2000, 1e-6);
 }
 
 // The plate is 20 thick with a hole at (60, 30); the relations were made when it was 10 thick with the hole at (58,
