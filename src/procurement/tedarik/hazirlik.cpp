@@ -16,7 +16,7 @@ using enum HazirlikDurumu;
 constexpr int ORAN_BASAMAGI = 4;
 
 /// In the order of HazirlikUyarisi::Tur.
-constexpr std::string_view UYARI_TURLERI[] = {"siparis_yok", "gec_teslim", "geciken", "eslesmeyen"};
+constexpr std::string_view UYARI_TURLERI[] = {"siparis_yok", "gec_teslim", "geciken", "eslesmeyen", "fazla_siparis"};
 
 /// What all orders together hold of one line key.
 struct Karsilik {
@@ -76,6 +76,14 @@ std::vector<HazirlikUyarisi> uyarilar(const HazirlikSonucu& sonuc, int geciken_s
   }
   if (geciken_siparis > 0) liste.push_back({Tur::kGeciken, geciken_siparis});
   if (!sonuc.eslesmeyen.empty()) liste.push_back({Tur::kEslesmeyen, static_cast<int>(sonuc.eslesmeyen.size())});
+  // An order made twice, or one beyond the need, buys steel that no part takes.
+  HazirlikUyarisi fazla{.tur = Tur::kFazla};
+  for (const HazirlikSatiri& satir : sonuc.kalemler) {
+    if (satir.siparis_edilen + satir.taslakta > std::max(satir.miktar, 0.0) + ESIK)
+      fazla.anahtarlar.push_back(satir.anahtar);
+  }
+  fazla.n = static_cast<int>(fazla.anahtarlar.size());
+  if (fazla.n > 0) liste.push_back(std::move(fazla));
   return liste;
 }
 
@@ -137,6 +145,8 @@ void to_json(Json& cikti, const HazirlikUyarisi& uyari) {
   const std::string_view tur = UYARI_TURLERI[static_cast<std::size_t>(uyari.tur)];
   if (uyari.tur == HazirlikUyarisi::Tur::kGecTeslim) {
     cikti = {{"tur", tur}, {"teslim", uyari.teslim}, {"baslangic", uyari.baslangic}, {"gun", uyari.n}};
+  } else if (uyari.tur == HazirlikUyarisi::Tur::kFazla) {
+    cikti = {{"tur", tur}, {"n", uyari.n}, {"anahtarlar", uyari.anahtarlar}};
   } else {
     cikti = {{"tur", tur}, {"n", uyari.n}};
   }

@@ -47,12 +47,14 @@ struct HazirlikUyarisi {
     kGecTeslim,   ///< The delivery promised for `teslim` comes `n` days after production starts on `baslangic`.
     kGeciken,     ///< `n` orders are late.
     kEslesmeyen,  ///< `n` order lines match no requirement.
+    kFazla,       ///< `n` lines, those of `anahtarlar`, are on orders and drafts for more than they need.
   };
 
   Tur tur = Tur::kSiparisYok;
   int n = 0;
   std::string teslim = {};
   std::string baslangic = {};
+  std::vector<std::string> anahtarlar = {};
 };
 
 struct HazirlikSonucu {

@@ -53,11 +53,23 @@ struct SiparisGrubu {
   int en_uzun_termin = 0;
 };
 
-OrderedMap<std::pair<std::string, std::string>, SiparisGrubu> secim_gruplari(const TeklifTalebi& talep) {
+/// The order number of each line of the request that an order made from it holds, unless that order was cancelled: a
+/// second call must not buy the same steel again.
+OrderedMap<std::string, std::string> siparisteki_kalemler(const TeklifTalebi& talep) {
+  OrderedMap<std::string, std::string> siparisteki;
+  for (const SiparisKaydi& siparis : siparis_liste()) {
+    if (siparis.talep_id != talep.id || siparis.durum == kIptal) continue;
+    for (const SiparisKalemi& kalem : siparis.kalemler) siparisteki.try_emplace(kalem.anahtar, siparis.no);
+  }
+  return siparisteki;
+}
+
+OrderedMap<std::pair<std::string, std::string>, SiparisGrubu> secim_gruplari(
+    const TeklifTalebi& talep, const OrderedMap<std::string, std::string>& siparisteki) {
   OrderedMap<std::pair<std::string, std::string>, SiparisGrubu> gruplar;
   for (const IhtiyacKalemi& kalem : talep.kalemler) {
     const std::string secilen = talep.secim.value_or(kalem.anahtar, "");
-    if (secilen.empty()) continue;
+    if (secilen.empty() || siparisteki.contains(kalem.anahtar)) continue;
     const TeklifSatiri& satir = talep.secilen_satir(secilen, kalem.anahtar);
     SiparisGrubu& grup = gruplar[{secilen, satir.para}];
     grup.kalemler.emplace_back(kalem)["fiyat"] = satir.fiyat;
@@ -136,7 +148,12 @@ SiparisKaydi siparis_olustur(const Proje& proje, std::string_view tedarikci_id, 
 
 std::vector<SiparisKaydi> siparis_tekliften(std::string_view tid, Bugun bugun) {
   const TeklifTalebi talep = talep_getir(tid);
-  const auto gruplar = secim_gruplari(talep);
+  const auto siparisteki = siparisteki_kalemler(talep);
+  const auto gruplar = secim_gruplari(talep, siparisteki);
+  if (gruplar.empty() && !siparisteki.empty()) {
+    throw InvalidValue("Teklif talebinin seçili kalemleri zaten siparişte: {}",
+                       text::join(order::distinct(siparisteki.values()), ", "));
+  }
   if (gruplar.empty()) throw InvalidValue("Önce kalemler için tedarikçi seçin");
 
   std::vector<SiparisKaydi> siparisler;

@@ -129,6 +129,28 @@ TEST_F(Siparis, ASelectionGivesADraftForEachSupplierAndCurrency) {
                                 "PO-0003 785 USD [] Teklif talebi RFQ-0001"));
 }
 
+TEST_F(Siparis, ARequestIsOrderedOnceAndALineOrderedBeyondItsNeedIsNamed) {
+  const std::string tid = talep_olustur(PROJE, ornek_ihtiyac()).id;
+  teklif_kaydet(tid, b.id, {{RULMAN, {{"fiyat", 2}}}, {LEVHA, {{"fiyat", 785}, {"para", "USD"}}}});
+  talep_guncelle(tid, {{"secim", {{RULMAN, b.id}, {LEVHA, b.id}}}});
+  const auto ilk = siparis_tekliften(tid, GUN);
+  ASSERT_EQ(ilk.size(), 2U);
+  EXPECT_RET(siparis_tekliften(tid, GUN), "Teklif talebinin seçili kalemleri zaten siparişte: PO-0002, PO-0003");
+
+  // A cancelled order gives its lines back to the request; the others stay ordered.
+  siparis_durum(ilk[1].id, "iptal");
+  const auto yeniden = siparis_tekliften(tid, GUN);
+  ASSERT_EQ(yeniden.size(), 1U);
+  EXPECT_EQ(yeniden[0].no, "PO-0004");
+  EXPECT_THAT(yeniden[0].kalemler, ElementsAre(testing::Field(&SiparisKalemi::anahtar, LEVHA)));
+
+  // The draft made by hand (10 bearings) beside the request's order (10 more) buys twice the need.
+  ver(ilk[0]);
+  const HazirlikSonucu sonuc = proje_hazirlik(ornek_ihtiyac(), siparis_liste("P1"), GUN);
+  EXPECT_EQ(json::write(sonuc.uyarilar.back()), R"({"tur": "fazla_siparis", "n": 1, "anahtarlar": ["S:4711"]})");
+  EXPECT_EQ(sonuc.kalemler[0].siparis_edilen + sonuc.kalemler[0].taslakta, 20);
+}
+
 TEST_F(Siparis, ReadinessWarnsOfWhatIsMissingLateOrUnneeded) {
   ver(olustur(R"([{"anahtar": "L:10|S235JR|1500x3000", "miktar": 1}, {"ad": "Boya", "miktar": 1}])", "2025-03-01"));
   const auto boru = ver(olustur(R"([{"anahtar": "P:Boru|60x4|S235JR|6000", "miktar": 4}])", "2025-04-15"));
