@@ -102,6 +102,8 @@ struct TeklifOkuma {
   std::string tedarikci = {};
   TeklifSatirlari satirlar = {};           ///< A currency that was left blank is empty.
   std::vector<std::string> uyarilar = {};  ///< About rows that were skipped or changed.
+  /// The quantity that each priced row shows, by key, where the workbook has the column; not stored.
+  OrderedMap<std::string, double> miktarlar = {};
 };
 
 struct TeklifKayitSonucu {

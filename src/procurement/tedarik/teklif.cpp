@@ -69,10 +69,24 @@ TeklifKayitSonucu teklif_kaydet(std::string_view tid, std::string_view tedarikci
 }
 
 TeklifKayitSonucu teklif_ice_al(std::string_view tid, std::string_view tedarikci_id, const fs::path& yol, Bugun bugun) {
-  const std::string no = talep_getir(tid).no;
+  const TeklifTalebi talep = talep_getir(tid);
+  const std::string& no = talep.no;
   TeklifOkuma okuma = teklif_excel_oku(yol);
   if (!okuma.talep_no.empty() && okuma.talep_no != no)
     throw InvalidValue("Dosya başka bir talebe ait: {} (seçili talep {})", okuma.talep_no, no);
+  // A workbook written to one supplier and stored under another would replace that one's own prices.
+  if (const auto tedarikci = tedarikci_bul(tedarikci_id);
+      tedarikci && !okuma.tedarikci.empty() &&
+      text::casefold(okuma.tedarikci) != text::casefold(text::trim(tedarikci->ad)))
+    throw InvalidValue("Dosya başka bir tedarikçiye ait: {} (seçili tedarikçi {})", okuma.tedarikci, tedarikci->ad);
+  for (const IhtiyacKalemi& kalem : talep.kalemler) {
+    const auto yazilan = okuma.miktarlar.find(kalem.anahtar);
+    if (yazilan && std::abs(*yazilan - kalem.miktar) > ESIK)
+      okuma.uyarilar.push_back(
+          fmt::format("{}: dosyada miktar {} yazılmış, talep {} {}; fiyat talebin miktarı için alındı",
+                      kalem.ad.empty() ? kalem.anahtar : kalem.ad, num::general(*yazilan), num::general(kalem.miktar),
+                      kalem.birim));
+  }
 
   TeklifKayitSonucu sonuc =
       teklif_kaydet(tid, tedarikci_id, json::to_object(okuma.satirlar), "excel", bugun, os::to_text(yol.filename()));

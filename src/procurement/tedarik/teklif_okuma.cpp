@@ -62,6 +62,11 @@ void satiri_oku(const xlsx::Sheet& yaprak, const Tablo& tablo, int satir, Teklif
   }
   if (fiyat <= 0) return;
 
+  // The quantity is ours and not an input, so one that reads as no number is only left unchecked.
+  try {
+    if (const auto miktar = sayi(hucre(Etiket::kMiktar))) okuma.miktarlar.set(anahtar, *miktar);
+  } catch (const InvalidValue&) {
+  }
   TeklifSatiri teklif{.fiyat = fiyat, .para = para(hucre(Etiket::kPb)), .not_ = hucre_metni(hucre(Etiket::kNot))};
   if (termin && *termin < 0) {
     okuma.uyarilar.push_back(fmt::format("Satır {}: negatif termin yok sayıldı", satir));

@@ -138,6 +138,7 @@ TEST_F(Talep, LinesThatGiveNoPriceListRowSayWhy) {
 TEST_F(Talep, BadRowsOfAWorkbookAreWarnings) {
   const fs::path gelen = doldur({{"G12", "12 €"},
                                  {"G13", 700},
+                                 {"E13", 3},
                                  {"I13", -3},
                                  {"G14", 5},
                                  {"I14", 1e30},
@@ -149,6 +150,8 @@ TEST_F(Talep, BadRowsOfAWorkbookAreWarnings) {
   const TeklifKayitSonucu sonuc = teklif_ice_al(talep.id, a.id, gelen);
   EXPECT_THAT(*sonuc.uyarilar, ElementsAre("Satır 12: Sayı anlaşılamadı: 12 €", "Satır 13: negatif termin yok sayıldı",
                                            "Satır 14: Sayı anlaşılamadı: 1e+30", "Satır 15: Sayı anlaşılamadı: nan",
+                                           "Sac levha 10 mm S235JR: dosyada miktar 3 yazılmış, talep 1 levha; fiyat "
+                                           "talebin miktarı için alındı",
                                            "Talepte olmayan 1 kalem yok sayıldı"));
   EXPECT_EQ(sonuc.talep.teklifler.at(a.id).satirlar, (TeklifSatirlari{{LEVHA, {700, "EUR"}}}));
   EXPECT_EQ(teklif_excel_oku(gelen).tedarikci, a.ad);
@@ -159,6 +162,11 @@ TEST_F(Talep, AWrongOrHostileWorkbookChangesNothing) {
   EXPECT_RET(ice_al(doldur({{"B3", "RFQ-0009"}, {"G12", 1}})),
              "Dosya başka bir talebe ait: RFQ-0009 (seçili talep RFQ-0001)");
   EXPECT_RET(ice_al(doldur({{"G11", "Birim fiyat EUR"}})), HasSubstr("teklif talebi şablonu değil"));
+  // The workbook went to Ada Çelik: stored under Bor Metal it would replace Bor Metal's own prices.
+  EXPECT_RET(teklif_ice_al(talep.id, b.id, doldur({{"G12", 1}})),
+             "Dosya başka bir tedarikçiye ait: Ada Çelik (seçili tedarikçi Bor Metal)");
+  EXPECT_TRUE(teklif_ice_al(talep.id, b.id, doldur({{"G12", 1}, {"B7", ""}})).talep.teklifler.find(b.id));
+  teklif_sil(talep.id, b.id);
   EXPECT_RET(ice_al(doldur({})), "Teklifte fiyatı girilmiş kalem yok");
 
   const std::string saglam = os::read_file(doldur({{"G12", 1}}));
