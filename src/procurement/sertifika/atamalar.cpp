@@ -6,6 +6,7 @@
 
 #include "procurement/sertifika/sertifika.h"
 #include "procurement/sertifikadepo/uygunluk.h"
+#include "procurement/tedarik/siparis.h"
 #include "services/depo/depo.h"
 
 namespace morvel::sertifika {
@@ -58,12 +59,21 @@ Json levha_ata(std::string_view proje, std::span<const LevhaKaydi> levhalar, std
   sertifikadepo::baglanti_denetle(sid);
   const auto levha = std::ranges::find(levhalar, anahtar, &LevhaKaydi::anahtar);
   if (levha == levhalar.end()) throw InvalidValue("Levha bu analizde yok");
-  sertifikadepo::malzemeye_uyar(sid, {.ne = "levha", .kalite = levha->kalite, .kalinlik = levha->kalinlik});
+  sertifikadepo::malzemeye_uyar(sid, {.ne = "levha",
+                                      .kalite = levha->kalite,
+                                      .kalinlik = levha->kalinlik,
+                                      .bicim = sertifikadepo::BagliMalzeme::Bicim::kSac});
   return ata(proje, "levha", levha->anahtar, {{"sertifika_id", sid}, {"iz", parmak_izi(*levha)}});
 }
 
 Json kalem_ata(std::string_view proje, std::string_view anahtar, std::string_view sid) {
   sertifikadepo::baglanti_denetle(sid);
+  if (!sid.empty()) {
+    // The key alone tells the line's steel: requirement keys are a stored format.
+    const auto malzeme = tedarik::kalem_malzemesi(anahtar, {}, "proje kalemi");
+    if (!malzeme) throw InvalidValue("Kalem anahtarı bir ihtiyaç kalemine ait değil: {}", anahtar);
+    sertifikadepo::malzemeye_uyar(sid, *malzeme);
+  }
   return ata(proje, "kalem", std::string(anahtar), sid.empty() ? Json() : Json(sid));
 }
 

@@ -103,11 +103,21 @@ class Referanslar {
   SertifikaKullanimi kullanim_;
 };
 
-/// A stock row as material: a plate has a grade and thickness, a bar only the grade.
+using Bicim = sertifikadepo::BagliMalzeme::Bicim;
+
+/// A stock row as material: a plate has a grade and thickness, a bar a grade and section.
 sertifikadepo::BagliMalzeme stok_malzemesi(std::string_view tur, const Json& kayit) {
   const std::string kalite = json::text_or_empty(kayit, "kalite");
-  if (tur == "cubuklar") return {.ne = "stok çubuğu", .kalite = kalite};
-  return {.ne = "stok levhası", .kalite = kalite, .kalinlik = to_cell(json::get(kayit, "kalinlik")).try_real()};
+  if (tur == "cubuklar") {
+    return {.ne = "stok çubuğu",
+            .kalite = kalite,
+            .bicim = Bicim::kCubuk,
+            .kesit = to_cell(json::get(kayit, "kesit")).text_or_empty()};
+  }
+  return {.ne = "stok levhası",
+          .kalite = kalite,
+          .kalinlik = to_cell(json::get(kayit, "kalinlik")).try_real(),
+          .bicim = Bicim::kSac};
 }
 
 }  // namespace
@@ -139,7 +149,8 @@ bool artik_bagla(const Json& artik_id, std::string_view sid) {
     if (!json::equal(json::get(kayit, "id"), artik_id)) continue;
     sertifikadepo::malzemeye_uyar(sid, {.ne = "artık",
                                         .kalite = json::text_or_empty(kayit, "kalite"),
-                                        .kalinlik = to_cell(json::get(kayit, "kalinlik")).try_real()});
+                                        .kalinlik = to_cell(json::get(kayit, "kalinlik")).try_real(),
+                                        .bicim = Bicim::kSac});
   }
   return artik::sertifika_bagla(artik_id, sid);
 }

@@ -7,6 +7,8 @@
 #include "base/number.h"
 #include "base/order.h"
 #include "base/random.h"
+#include "base/text.h"
+#include "base/typed_number.h"
 #include "procurement/sertifikadepo/sertifikadepo.h"
 #include "procurement/sertifikadepo/uygunluk.h"
 #include "procurement/tedarik/kayit_deposu.h"
@@ -108,17 +110,47 @@ void teslimleri_topla(SiparisKaydi& siparis, SiparisKalemi& kalem) {
   durum_yeniden(siparis);
 }
 
-/// The steel that a delivery of the line brings, as its requirement line described it: a sheet by its grade and
-/// thickness, a bar by its grade.
+/// The steel that a delivery of the line brings; a line of a malformed key is known by its grade alone.
 sertifikadepo::BagliMalzeme teslim_malzemesi(const SiparisKalemi& kalem) {
-  const Cell kalite = to_cell(json::get(kalem.meta, "kalite"));
-  if (json::get(kalem.meta, "tur") != "Sac") return {.ne = "sipariş kalemi", .kalite = kalite.text_or_empty()};
-  return {.ne = "sipariş kalemi",
-          .kalite = kalite.text_or_empty(),
-          .kalinlik = to_cell(json::get(kalem.meta, "kalinlik")).try_real()};
+  return kalem_malzemesi(kalem.anahtar, kalem.meta, "sipariş kalemi", kalem.ad)
+      .value_or(sertifikadepo::BagliMalzeme{.ne = "sipariş kalemi",
+                                            .kalite = to_cell(json::get(kalem.meta, "kalite")).text_or_empty()});
 }
 
 }  // namespace
+
+std::optional<sertifikadepo::BagliMalzeme> kalem_malzemesi(std::string_view anahtar, const Json& meta,
+                                                           std::string_view ne, std::string_view ad) {
+  using Bicim = sertifikadepo::BagliMalzeme::Bicim;
+  const auto alan = [&](std::string_view ad_) { return to_cell(json::get(meta, ad_)).text_or_empty(); };
+  sertifikadepo::BagliMalzeme malzeme{
+      .ne = std::string(ne), .kalite = alan("kalite"), .tanim = std::string(ad.empty() ? anahtar : ad)};
+  // A grade may hold the separator itself, so the fields are taken from both ends.
+  const std::vector<std::string> alanlar = text::split(anahtar.substr(std::min<std::size_t>(anahtar.size(), 2)), "|");
+  const auto orta = [&](std::size_t bas, std::size_t son) {
+    return text::join(std::span(alanlar).subspan(bas, alanlar.size() - bas - son), "|");
+  };
+  if (anahtar.starts_with(LEVHA_ON_EKI)) {
+    if (alanlar.size() < 3) return std::nullopt;
+    malzeme.bicim = Bicim::kSac;
+    malzeme.kalinlik = num::parse_typed(alanlar[0]);
+    malzeme.kalite = orta(1, 1);
+  } else if (anahtar.starts_with(CUBUK_ON_EKI)) {
+    if (alanlar.size() < 4) return std::nullopt;
+    malzeme.bicim = Bicim::kCubuk;
+    malzeme.kesit = alanlar[1];
+    malzeme.kalite = orta(2, 1);
+  } else if (anahtar.starts_with(PARCA_ON_EKI)) {
+    malzeme.bicim = Bicim::kParca;
+  } else if (json::get(meta, "tur") == "Sac") {
+    malzeme.bicim = Bicim::kSac;
+    malzeme.kalinlik = to_cell(json::get(meta, "kalinlik")).try_real();
+  } else if (json::truthy(json::get(meta, "kesit"))) {
+    malzeme.bicim = Bicim::kCubuk;
+    malzeme.kesit = alan("kesit");
+  }
+  return malzeme;
+}
 
 SiparisKaydi siparis_olustur(const Proje& proje, std::string_view tedarikci_id, const Json& kalemler,
                              const SiparisSecenekleri& secenekler) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/os/file_lock.h"
+#include "procurement/sertifikadepo/uygunluk.h"
 #include "procurement/tedarik/degerler.h"
 #include "services/ceviri/dil.h"
 
@@ -153,6 +154,12 @@ SiparisKaydi siparis_teslim_sertifika(std::string_view sid, std::string_view ana
                                       std::string_view sertifika_id);
 /// Takes back the delivery that was entered last on the line.
 SiparisKaydi siparis_teslim_geri(std::string_view sid, std::string_view anahtar);
+
+/// The steel that a line of this key stands for, as its key and its `meta` tell: a plate ("L:") by its grade and
+/// thickness, a bar ("P:") by its grade and section, a purchased part ("S:") as one. No value for a key of sheet or bar
+/// that does not have the fields of one, which no requirement line makes.
+std::optional<sertifikadepo::BagliMalzeme> kalem_malzemesi(std::string_view anahtar, const Json& meta,
+                                                           std::string_view ne, std::string_view ad = {});
 
 // Lateness and summaries
 

@@ -167,7 +167,8 @@ TEST_F(Sertifika, ACertificateOfAnotherGradeOrThicknessIsRefusedByNameEverywhere
   EXPECT_RET(stok_bagla("levhalar", 0, baska),
              "Sertifika C-7 (S355J2, 3 mm, döküm H2) bu stok levhası ile uyuşmuyor (S235JR, 10 mm): kalite ve "
              "kalınlık farklı");
-  EXPECT_RET(stok_bagla("cubuklar", 0, baska), HasSubstr("bu stok çubuğu ile uyuşmuyor (S235JR): kalite farklı"));
+  EXPECT_RET(stok_bagla("cubuklar", 0, baska),
+             HasSubstr("bu stok çubuğu ile uyuşmuyor (S235JR, NPU 80): kalite ve kesit farklı"));
   EXPECT_RET(artik_bagla(artik_id, baska), HasSubstr("bu artık ile uyuşmuyor (S235JR, 10 mm)"));
   EXPECT_RET(levha_ata("P1", levhalar(), "3|S355|1", ayni), HasSubstr("bu levha ile uyuşmuyor (S355, 3 mm)"));
   EXPECT_EQ(depolar(), onceki);
@@ -188,6 +189,54 @@ TEST_F(Sertifika, ACertificateOfAnotherGradeOrThicknessIsRefusedByNameEverywhere
   const Json eklenen = artik::toplu_ekle(Json::array({kalan}), "MS-100");
   EXPECT_EQ(kullanim(ayni).artik, 2);
   EXPECT_EQ(eklenen.at(0)["sertifika_id"], ayni);
+}
+
+TEST_F(Sertifika, ACertificateFitsOnlyTheFormAndSizeThatItNames) {
+  const auto sertifika = [](const char* no, const char* kalinlik) {
+    return kaydet({{"no", no}, {"tur", "3.1"}, {"kalite", "S235JR"}, {"kalinlik", kalinlik}}).id;
+  };
+  const std::string kutu = sertifika("C-1", "60x60x3");
+  const std::string kosebent = sertifika("C-2", "40x40x4 L");
+  const std::string boru = sertifika("C-3", "Ø60 x 4");
+  const std::string levha10 = sertifika("C-4", "10");
+  depo::stok_kaydet(json::parse(R"({"levhalar": [{"kalinlik": 10, "kalite": "S235JR", "en": 1000, "boy": 2000}],
+                                    "cubuklar": [{"tur": "Köşebent", "kesit": "40x40x4", "kalite": "S235JR"}]})"));
+  const Json artik_id = artik::ekle({{"kalinlik", 10}, {"kalite", "S235JR"}, {"en", 500}, {"boy", 500}})["id"];
+  const std::vector<LevhaKaydi> saclar = levha_kayitlari(
+      std::vector<GrupSonucu>{{.kalinlik = 3, .kalite = "S235JR", .levhalar = {{.en = 1500, .boy = 3000}}}});
+  const std::string siparis = tedarik::siparis_olustur(PROJE, a.id, tedarik::ornek_ihtiyac()).id;
+  tedarik::siparis_durum(siparis, "verildi");
+
+  const auto bagla = [&](const std::string& ne, const std::string& sid) {
+    if (ne == "stok levhası") return json::write(stok_bagla("levhalar", 0, sid));
+    if (ne == "stok çubuğu") return json::write(stok_bagla("cubuklar", 0, sid));
+    if (ne == "artık") return std::to_string(artik_bagla(artik_id, sid));
+    if (ne == "levha") return json::write(levha_ata("P1", saclar, "3|S235JR|1", sid));
+    if (ne == "teslim") return tedarik::siparis_teslim(siparis, BORU, 1, {}, {}, sid).no;
+    return json::write(kalem_ata("P1", ne, sid));
+  };
+  struct Ret {
+    std::string ne, sid, mesaj;
+  };
+  const Ret reddedilen[] = {
+      {"stok levhası", kutu, "(S235JR, 10 mm): biçim farklı"},
+      {"levha", kosebent, "(S235JR, 3 mm): biçim farklı"},
+      {"artık", kutu, "(S235JR, 10 mm): biçim farklı"},
+      {"stok çubuğu", kutu, "(S235JR, 40x40x4): kesit farklı"},
+      {"teslim", kosebent, "(S235JR, 60x4): kesit farklı"},
+      {BORU, levha10, "(S235JR, 60x4): biçim farklı"},
+      {RULMAN, levha10, "bu proje kalemi ile uyuşmuyor (S:4711): biçim farklı"},
+      {"P:Kutu_profil", kutu, "Kalem anahtarı bir ihtiyaç kalemine ait değil: P:Kutu_profil"},
+  };
+  for (const Ret& ret : reddedilen) {
+    SCOPED_TRACE(ret.ne);
+    EXPECT_RET(bagla(ret.ne, ret.sid), HasSubstr(ret.mesaj));
+  }
+  for (const auto& [ne, sid] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"stok levhası", levha10}, {"stok çubuğu", kosebent}, {"artık", levha10}, {"teslim", boru}, {BORU, boru}}) {
+    SCOPED_TRACE(ne);
+    EXPECT_NO_THROW(bagla(ne, sid));
+  }
 }
 
 TEST_F(Sertifika, AnAssignmentLapsesWhenItsPlateChanges) {
