@@ -84,7 +84,7 @@ constexpr Sinir TABLO[] = {
     {"nesting_ayarlari.doluluk_hedefi", T::kSayi, 0, 1, true, false},
     {"nesting_ayarlari.deneme_sayisi", T::kTamSayi, 1, 1000, false, false},
     {"nesting_ayarlari.hadde_yonu", T::kEvetHayir},
-    {"nesting_ayarlari.sure_butcesi_sn", T::kSayi, 0, 3600, true, false, {}, "sn"},
+    {"nesting_ayarlari.sure_butcesi_sn", T::kSayi, 0, 3600, false, false, {}, "sn"},  // 0 is no limit.
     {"nesting_ayarlari.artik_min_mm", T::kSayi, 0, AZAMI_LEVHA_KENARI_MM, false, false, {}, "mm"},
     {"nesting_ayarlari.artik_once", T::kEvetHayir},
     {"nesting_ayarlari.karsilastir", T::kEvetHayir},

@@ -94,6 +94,16 @@ TEST_F(Sinirlar, SoundSettingsLoadWithoutAWordButForTheDefaultsThePriceRestsOn) 
   EXPECT_THAT(ayarlari_denetle(kayitli), IsEmpty());
 }
 
+TEST_F(Sinirlar, TheValuesThatTheSettingsNameForTheirOwnMeaningAreTaken) {
+  // 0 is no time limit, and the least side of a remnant that its default stands for.
+  for (const char* anahtar : {"sure_butcesi_sn", "artik_min_mm"}) {
+    SCOPED_TRACE(anahtar);
+    const auto [yuklenen, bulgular] = ayarlar(fmt::format(R"({{"nesting_ayarlari": {{"{}": 0}}}})", anahtar));
+    EXPECT_THAT(metinler(bulgular, Bulgu::Seviye::kHata), IsEmpty());
+    EXPECT_EQ(yuklenen["nesting_ayarlari"][anahtar], 0);
+  }
+}
+
 TEST_F(Sinirlar, MisspeltAndRepeatedKeysAreNamed) {
   const auto [yuklenen, bulgular] =
       ayarlar(R"({"adam_gun_maliyet": 160, "nesting_ayarlari": {"kenar_pay_mm": 5}, "ozel": 1,
