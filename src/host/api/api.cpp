@@ -213,6 +213,13 @@ void Api::raporu_kur() {
   Json stok_dosyasi = depo::stok_yukle();
   std::ranges::move(depo::stogu_denetle(stok_dosyasi), std::back_inserter(ayar_bulgulari));
   stok = artik::levha_stogu(ayarlar, stok_dosyasi);
+  // An order store edited by hand is not believed: the job goes on without its orders, and says why.
+  std::vector<tedarik::SiparisKaydi> siparisler;
+  try {
+    siparisler = tedarik::siparis_liste(proje_kimligi(bom));
+  } catch (const InvalidValue& hata) {
+    ayar_bulgulari.push_back({depo::Bulgu::Seviye::kHata, hata.what()});
+  }
   std::ranges::stable_sort(ayar_bulgulari, {}, &depo::Bulgu::seviye);
 
   rapor::Rapor rapor = rapor::rapor_kur(bom, *profil, cizim_klasoru(),
@@ -227,7 +234,7 @@ void Api::raporu_kur() {
                                          .izleme = izleme,
                                          .stok_cubuk = barfit::stok_oku(json::get(stok_dosyasi, "cubuklar")),
                                          .ha = &ha,
-                                         .siparisler = tedarik::siparis_liste(proje_kimligi(bom)),
+                                         .siparisler = std::move(siparisler),
                                          .model_tanigi = tanik});
   sayfalar = std::move(rapor.sayfalar);
   sonuclar = std::move(rapor.sonuclar);

@@ -82,4 +82,7 @@ os::FileLock talep_kilidi();
 TeklifTalebi talep_kaydet(TeklifTalebi talep);
 SiparisKaydi siparis_kaydet(SiparisKaydi siparis);
 
+/// Derives the state of a placed order from what its lines received, forwards or backwards.
+void durum_yeniden(SiparisKaydi& siparis);
+
 }  // namespace morvel::tedarik

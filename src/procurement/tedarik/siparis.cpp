@@ -91,16 +91,6 @@ bool teslim_alinmis(const SiparisKaydi& siparis) {
   return std::ranges::any_of(siparis.kalemler, [](const SiparisKalemi& kalem) { return kalem.teslim_alinan > ESIK; });
 }
 
-/// Derives the state of a placed order from what it has received, forwards or backwards.
-void durum_yeniden(SiparisKaydi& siparis) {
-  if (!siparis.gecerli()) return;
-  if (std::ranges::all_of(siparis.kalemler, &SiparisKalemi::tamamlandi)) {
-    siparis.durum = kTeslim;
-  } else {
-    siparis.durum = teslim_alinmis(siparis) ? kKismi : kVerildi;
-  }
-}
-
 SiparisKalemi* kalem_bul(SiparisKaydi& siparis, std::string_view anahtar) {
   return order::first_where(siparis.kalemler, [&](const SiparisKalemi& kalem) { return kalem.anahtar == anahtar; });
 }
@@ -118,6 +108,15 @@ sertifikadepo::BagliMalzeme teslim_malzemesi(const SiparisKalemi& kalem) {
 }
 
 }  // namespace
+
+void durum_yeniden(SiparisKaydi& siparis) {
+  if (!siparis.gecerli()) return;
+  if (std::ranges::all_of(siparis.kalemler, &SiparisKalemi::tamamlandi)) {
+    siparis.durum = kTeslim;
+  } else {
+    siparis.durum = teslim_alinmis(siparis) ? kKismi : kVerildi;
+  }
+}
 
 std::optional<sertifikadepo::BagliMalzeme> kalem_malzemesi(std::string_view anahtar, const Json& meta,
                                                            std::string_view ne, std::string_view ad) {

@@ -1,7 +1,11 @@
 // Purchase orders to and from siparisler.json.
 #include <algorithm>
 
+#include <cmath>
+
 #include "base/json_records.h"
+#include "base/number.h"
+#include "base/order.h"
 #include "procurement/tedarik/ihtiyac.h"
 #include "procurement/tedarik/kayit_deposu.h"
 #include "procurement/tedarik/siparis.h"
@@ -23,7 +27,7 @@ TeslimGirisi teslim_oku(const Json& kayit) {
           .diger = json::other_members(kayit, {"tarih", "miktar", "sertifika_id"})};
 }
 
-SiparisKalemi siparis_kalemi_oku(const Json& kayit) {
+SiparisKalemi siparis_kalemi_ham(const Json& kayit) {
   return {.anahtar = json::text(kayit, "anahtar"),
           .ad = json::text_or_empty(kayit, "ad"),
           .kod = json::text_or_empty(kayit, "kod"),
@@ -38,6 +42,25 @@ SiparisKalemi siparis_kalemi_oku(const Json& kayit) {
                                                "teslim_alinan", "teslimler", "meta"})};
 }
 
+/// A figure that no call of ours stores: the file was edited by hand, and the order is not to be believed.
+[[noreturn]] void elle_degismis(const Json& siparis, const SiparisKalemi& kalem, std::string_view ne, double deger) {
+  throw InvalidValue("siparisler.json: {} siparişinin {} kalemi {} {} olamaz (dosya elle değiştirilmiş); düzeltin",
+                     json::text_or_empty(siparis, "no"), kalem.anahtar, ne, num::general(deger));
+}
+
+/// The line as its entries have it: the received quantity is always their sum, whatever the file says.
+SiparisKalemi siparis_kalemi_oku(const Json& siparis, const Json& kayit) {
+  SiparisKalemi kalem = siparis_kalemi_ham(kayit);
+  if (!(kalem.miktar > 0) || !std::isfinite(kalem.miktar)) elle_degismis(siparis, kalem, "miktarı", kalem.miktar);
+  if (!(kalem.fiyat >= 0) || !std::isfinite(kalem.fiyat)) elle_degismis(siparis, kalem, "fiyatı", kalem.fiyat);
+  for (const TeslimGirisi& teslim : kalem.teslimler) {
+    if (!(teslim.miktar > 0) || !std::isfinite(teslim.miktar))
+      elle_degismis(siparis, kalem, "teslim miktarı", teslim.miktar);
+  }
+  kalem.teslim_alinan = num::round(order::sum(kalem.teslimler, &TeslimGirisi::miktar), MIKTAR_BASAMAGI);
+  return kalem;
+}
+
 }  // namespace
 
 SiparisDurumu durum_oku(std::string_view anahtar) {
@@ -48,23 +71,26 @@ SiparisDurumu durum_oku(std::string_view anahtar) {
 
 SiparisKaydi siparis_oku(const Json& kayit) {
   const auto metin = [&](std::string_view alan) { return json::text_or_empty(kayit, alan); };
-  return {.id = metin("id"),
-          .no = metin("no"),
-          .proje = proje_oku(json::get(kayit, "proje")),
-          .tedarikci_id = metin("tedarikci_id"),
-          .tedarikci_ad = metin("tedarikci_ad"),
-          .talep_id = metin("talep_id"),
-          .durum = durum_oku(metin("durum")),
-          .para = metin("para"),
-          .tarih = metin("tarih"),
-          .teslim_tarihi = metin("teslim_tarihi"),
-          .notlar = metin("notlar"),
-          .kalemler = json::read_each(json::list(kayit, "kalemler"), siparis_kalemi_oku),
-          .olusturma = metin("olusturma"),
-          .verildi_tarih = metin("verildi_tarih"),
-          .diger = json::other_members(
-              kayit, {"id", "no", "proje", "tedarikci_id", "tedarikci_ad", "talep_id", "durum", "para", "tarih",
-                      "teslim_tarihi", "notlar", "kalemler", "olusturma", "verildi_tarih"})};
+  SiparisKaydi siparis{.id = metin("id"),
+                       .no = metin("no"),
+                       .proje = proje_oku(json::get(kayit, "proje")),
+                       .tedarikci_id = metin("tedarikci_id"),
+                       .tedarikci_ad = metin("tedarikci_ad"),
+                       .talep_id = metin("talep_id"),
+                       .durum = durum_oku(metin("durum")),
+                       .para = metin("para"),
+                       .tarih = metin("tarih"),
+                       .teslim_tarihi = metin("teslim_tarihi"),
+                       .notlar = metin("notlar"),
+                       .kalemler = json::read_each(json::list(kayit, "kalemler"),
+                                                   [&](const Json& kalem) { return siparis_kalemi_oku(kayit, kalem); }),
+                       .olusturma = metin("olusturma"),
+                       .verildi_tarih = metin("verildi_tarih"),
+                       .diger = json::other_members(
+                           kayit, {"id", "no", "proje", "tedarikci_id", "tedarikci_ad", "talep_id", "durum", "para",
+                                   "tarih", "teslim_tarihi", "notlar", "kalemler", "olusturma", "verildi_tarih"})};
+  durum_yeniden(siparis);
+  return siparis;
 }
 
 void to_json(Json& cikti, const TeslimGirisi& teslim) {

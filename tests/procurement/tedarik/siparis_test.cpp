@@ -97,6 +97,29 @@ TEST_F(Siparis, RefusalsOfAPlacedOrder) {
   EXPECT_RET(siparis_sil(id), "Yalnız taslak ya da iptal edilmiş sipariş silinebilir");
 }
 
+TEST_F(Siparis, AStoreEditedByHandIsHeldToItsOwnEntries) {
+  ver(taslak);
+  Json belge = siparis_dosyasi();
+  Json& kalem = belge["siparisler"][0]["kalemler"][0];
+  kalem["teslim_alinan"] = 10.0;  // With no delivery behind it.
+  belge["siparisler"][0]["durum"] = "teslim";
+  siparis_yaz(belge);
+  EXPECT_EQ(siparis_bul(id)->kalemler[0].teslim_alinan, 0);
+  EXPECT_EQ(siparis_bul(id)->durum, kVerildi);
+  EXPECT_EQ(proje_hazirlik(std::vector{ornek_ihtiyac()[0]}, siparis_liste("P1")).hazir_yuzde, 0);
+
+  const char* mesaj =
+      "siparisler.json: PO-0001 siparişinin S:4711 kalemi miktarı -8 olamaz (dosya elle değiştirilmiş); düzeltin";
+  kalem["miktar"] = -8.0;
+  siparis_yaz(belge);
+  EXPECT_RET(siparis_liste(), mesaj);
+  EXPECT_RET(siparis_teslim(id, RULMAN, 1), mesaj);
+  kalem["miktar"] = 10.0;
+  kalem["teslimler"] = {{{"tarih", "2025-03-01"}, {"miktar", 0.0}}};
+  siparis_yaz(belge);
+  EXPECT_RET(siparis_bul(id), HasSubstr("teslim miktarı 0 olamaz"));
+}
+
 TEST_F(Siparis, UnknownKeysSurviveARewrite) {
   ver(taslak);
   siparis_teslim(id, RULMAN, 1);
