@@ -101,8 +101,16 @@ std::string levhalar(std::span<const GrupSonucu> gruplar, const Yazi& yazi) {
 std::string fiyat(const api::Api& is, const Yazi& yazi) {
   const fiyat::TeklifSonucu& teklif = is.sonuclar.teklif;
   const std::string tutar = yazi.sayi(teklif.teklif, 2) + " " + json::text(is.ayarlar, "para_birimi");
-  if (const std::size_t fiyatsiz = teklif.fiyatsiz_hammadde.size() + teklif.fiyatsiz_satinalma.size())
-    return yazi.cumle("{} (eksik: {} kalemin fiyatı yok)", tutar, fiyatsiz);
+  const std::size_t fiyatsiz = teklif.fiyatsiz_hammadde.size() + teklif.fiyatsiz_satinalma.size();
+  if (const std::size_t yapilmayan = teklif.yapilmayanlar.size()) {
+    std::string adlar = text::join(std::span(teklif.yapilmayanlar).first(std::min(yapilmayan, EN_COK_SATIR)), ", ");
+    if (yapilmayan > EN_COK_SATIR) adlar = yazi.cumle("{} ve {} parça daha", adlar, yapilmayan - EN_COK_SATIR);
+    if (fiyatsiz)
+      return yazi.cumle("{} (eksik: {} parça ne kesilir ne satın alınır: {}; {} kalemin fiyatı yok)", tutar, yapilmayan,
+                        adlar, fiyatsiz);
+    return yazi.cumle("{} (eksik: {} parça ne kesilir ne satın alınır: {})", tutar, yapilmayan, adlar);
+  }
+  if (fiyatsiz) return yazi.cumle("{} (eksik: {} kalemin fiyatı yok)", tutar, fiyatsiz);
   return tutar;
 }
 
@@ -233,6 +241,11 @@ std::vector<std::string> durum(const api::Api& is, const Ciktilar& ciktilar, con
   std::vector<std::string> satirlar;
   if (const int hata = cutverify::ozet(ciktilar.kesim_kontrolu).hata; hata > 0)
     satirlar.push_back(yazi.cumle("KESİME GÖNDERMEYİN: kesim kontrolü {} hata buldu (sondaki HATA satırları)", hata));
+  if (const std::size_t yapilmayan = is.sonuclar.teklif.yapilmayanlar.size())
+    satirlar.push_back(
+        yazi.cumle("Teklif eksik: {} parça ne kesilir ne satın alınır; hammaddesini listeye ekleyin ya "
+                   "da satınalma olarak işaretleyin (sondaki HATA satırları)",
+                   yapilmayan));
   if (parca_kaybi_var(is.bom))
     satirlar.push_back(yazi.ceviri("Bozuk bir dosyanın parçaları bu işte yok (sondaki HATA satırları)"));
   if (ayarlar_eksik(is))
@@ -293,8 +306,6 @@ std::string dikkat_metni(const api::Api& is, const Ciktilar& ciktilar) {
     metin +=
         fmt::format("{} {}\n", bulgu.seviye == depo::Bulgu::Seviye::kHata ? hata : uyari, yazi.ceviri(bulgu.metin));
   }
-  for (const std::string& eksik : turdekiler(is.bom, oku::HAMMADDESIZ))
-    metin += fmt::format("{} {}\n", uyari, yazi.ceviri(eksik));
   for (const GrupSonucu& grup : is.sonuclar.levhalar.gruplar) {
     if (grup.sure_asildi)
       metin +=

@@ -95,6 +95,8 @@ struct TeklifSonucu {
   double teklif = 0;
   std::vector<std::string> fiyatsiz_hammadde = {};   ///< The materials without a price row.
   std::vector<std::string> fiyatsiz_satinalma = {};  ///< The parts without a record, and unpriced manual lines.
+  /// The made parts that nothing cuts or buys, "number name": the price leaves them out, so it is incomplete.
+  std::vector<std::string> yapilmayanlar = {};
   /// For each part whose number the price list gives to a part of another name, a line that names both.
   std::vector<std::string> baska_parcanin_fiyati = {};
   /// For each part that the price list prices twice, and differently, a line that names both prices.

@@ -96,10 +96,16 @@ void fiyat_bolumu(std::vector<Row>& tablo, const TeklifSonucu& s, const TeklifPa
 void fiyatsizlar_bolumu(std::vector<Row>& tablo, const TeklifSonucu& s) {
   std::vector<std::string> adlar = s.fiyatsiz_hammadde;
   adlar.insert(adlar.end(), s.fiyatsiz_satinalma.begin(), s.fiyatsiz_satinalma.end());
-  if (adlar.empty()) return;
+  if (adlar.empty() && s.yapilmayanlar.empty()) return;
   tablo.emplace_back();
-  tablo.push_back({"Fiyatı girilmemiş kalemler", adlar.size(), "", std::nullopt, std::nullopt,
-                   text::left(text::join(adlar, "; "), kFiyatsizNotuUzunlugu)});
+  if (!adlar.empty()) {
+    tablo.push_back({"Fiyatı girilmemiş kalemler", adlar.size(), "", std::nullopt, std::nullopt,
+                     text::left(text::join(adlar, "; "), kFiyatsizNotuUzunlugu)});
+  }
+  if (!s.yapilmayanlar.empty()) {
+    tablo.push_back({"Teklife girmeyen parçalar (ne kesilir ne satın alınır)", s.yapilmayanlar.size(), "", std::nullopt,
+                     std::nullopt, text::left(text::join(s.yapilmayanlar, "; "), kFiyatsizNotuUzunlugu)});
+  }
 }
 
 }  // namespace

@@ -47,9 +47,13 @@ Satirlar parca_dogrula(std::span<const analiz::SacParca> sac_parcalar, std::span
 /// Reports the faults of each stock row and what became of it. `stok` is the list that nesting was given.
 Satirlar stok_dogrula(std::span<const StokLevhaKaydi> stok, std::span<const GrupSonucu> sonuclar);
 
-/// Each leaf row of the tree must end as cut, bought, an assembly or a part that a warning names as made of nothing
-/// (HAMMADDESIZ): a made part without a raw-material line would be quoted and planned with nothing cut for it, so
-/// each is an error row "HESAP" that names it. Run on every job, before the sheets are drawn.
+/// The made parts of the tree that nothing cuts or buys: leaves of no raw-material line. The quotation leaves them out.
+std::vector<const Kalem*> yapilmayanlar(const Bom& bom);
+
+/// Each leaf row of the tree must end as cut, bought or an assembly: a made part without a raw-material line would be
+/// quoted and planned with nothing cut for it, so each is an error row "HESAP" that names it. Where a reader left it
+/// out and said why (HAMMADDESIZ), the row gives that reason and its figure. Run on every job, before the sheets are
+/// drawn.
 Satirlar hesap_dogrula(const Bom& bom);
 
 /// All three checks without drawing anything, so without labels and bend notes; sorted.

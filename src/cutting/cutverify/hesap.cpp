@@ -10,13 +10,13 @@
 namespace morvel::cutverify {
 namespace {
 
-/// The parts that a warning of the reader names as made of nothing that is cut or bought.
-std::unordered_set<std::string> hammaddesiz_adlananlar(const Bom& bom) {
-  std::unordered_set<std::string> adlanan;
+/// Why a reader left each part out, by its number and name: the warning that names the figure behind it.
+std::unordered_map<std::string, std::string> hammaddesiz_nedenleri(const Bom& bom) {
+  std::unordered_map<std::string, std::string> nedenler;
   for (const Uyari& uyari : bom.uyarilar) {
-    if (uyari.tur == HAMMADDESIZ) adlanan.insert(uyari.objekt_id + '\n' + uyari.ad);
+    if (uyari.tur == HAMMADDESIZ) nedenler.try_emplace(uyari.objekt_id + '\n' + uyari.ad, uyari.aciklama);
   }
-  return adlanan;
+  return nedenler;
 }
 
 /// Any raw-material line is bought, where nothing cuts it: by weight, by the metre or as it is.
@@ -30,18 +30,28 @@ std::string satir_metni(const Kalem& parca) {
 
 }  // namespace
 
-Satirlar hesap_dogrula(const Bom& bom) {
-  const auto adlanan = hammaddesiz_adlananlar(bom);
-  Satirlar satirlar;
+std::vector<const Kalem*> yapilmayanlar(const Bom& bom) {
+  std::vector<const Kalem*> parcalar;
   for (const Kalem* kalem : bom.kalemler()) {
-    if (kalem->seviye == 0 || kalem->sinif != URETIM || hammaddesi_var(*kalem)) continue;
-    if (adlanan.contains(kalem->objekt_id + '\n' + kalem->ad)) continue;
+    if (kalem->seviye != 0 && kalem->sinif == URETIM && !hammaddesi_var(*kalem)) parcalar.push_back(kalem);
+  }
+  return parcalar;
+}
+
+Satirlar hesap_dogrula(const Bom& bom) {
+  const auto nedenler = hammaddesiz_nedenleri(bom);
+  Satirlar satirlar;
+  for (const Kalem* kalem : yapilmayanlar(bom)) {
+    // A reader that left the part out said why, with the figure behind it; that is the row's text.
+    const auto neden = nedenler.find(kalem->objekt_id + '\n' + kalem->ad);
     satirlar.push_back(
         {.objekt_id = kalem->objekt_id,
          .kontrol = "HESAP",
-         .aciklama = fmt::format("üretim parçası '{}'{}: hammaddesi, kesim ebadı ya da çizimi yok; ne kesilir ne satın "
-                                 "alınır (listeye hammaddesini, ağırlığını ya da çizimini ekleyin)",
-                                 kalem->ad, satir_metni(*kalem))});
+         .aciklama = neden != nedenler.end()
+                         ? neden->second
+                         : fmt::format("üretim parçası '{}'{}: hammaddesi, kesim ebadı ya da çizimi yok; ne kesilir ne "
+                                       "satın alınır (listeye hammaddesini, ağırlığını ya da çizimini ekleyin)",
+                                       kalem->ad, satir_metni(*kalem))});
   }
   return satirlar;
 }

@@ -15,6 +15,7 @@ namespace {
 // Columns of the quotation sheet and of the tree sheet, from 0.
 constexpr std::size_t kMiktarSutunu = 1;
 constexpr std::size_t kTutarSutunu = 4;
+constexpr std::size_t kNotSutunu = 5;
 constexpr std::size_t kSeviyeSutunu = 1;
 constexpr std::size_t kPosSutunu = 2;
 constexpr std::size_t kParcaNoSutunu = 3;
@@ -95,6 +96,9 @@ TeklifToplamlari teklif_satirlari(const Sayfa* teklif) {
       toplamlar.*uyan->tutar = tutar.truthy() ? tutar.to_real() : 0;
     } else if (text::starts_with_any(etiket, {"Fiyatı girilmemiş", "Unpriced"})) {
       toplamlar.fiyatsiz = tam_sayi(gerekli_hucre(satir, kMiktarSutunu));
+    } else if (text::starts_with_any(etiket, {"Teklife girmeyen parçalar", "Parts left out of the quotation"})) {
+      toplamlar.yapilmayan = tam_sayi(gerekli_hucre(satir, kMiktarSutunu));
+      toplamlar.yapilmayanlar = cell_at(satir, kNotSutunu).text_or_empty();
     }
   }
   return toplamlar;

@@ -31,7 +31,9 @@ struct TeklifToplamlari {
   double toplam_maliyet = 0;
   double kar = 0;
   double teklif = 0;
-  int fiyatsiz = 0;  ///< The number of items without a price.
+  int fiyatsiz = 0;           ///< The number of items without a price.
+  int yapilmayan = 0;         ///< The number of made parts that nothing cuts or buys, which the price leaves out.
+  std::string yapilmayanlar;  ///< Their names, as the sheet lists them.
 };
 
 /// Of rows with the same meaning the last one counts. Throws InvalidValue when a total is cut off or no number.

@@ -78,6 +78,8 @@ struct Metinler {
   Metin kabul{"Müşteri onayı", "Customer approval"};
   Metin altbilgi{"Bu teklif Brevit Morvel ile hazırlanmıştır.", "Prepared with Brevit Morvel."};
   Metin fiyatsiz{"Fiyatı girilmemiş kalem", "Unpriced items"};
+  Metin yapilmayan{"Teklif eksik: ne kesilen ne satın alınan, fiyata girmeyen parça",
+                   "Quotation incomplete: parts neither cut nor bought, left out of the price"};
   Metin gecerli_kadar{"Son geçerlilik tarihi", "Valid until"};
   Metin yazdir{"Yazdır", "Print"};
 };

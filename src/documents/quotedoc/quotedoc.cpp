@@ -177,8 +177,15 @@ Markup Belge::fiyat_kutusu() const {
 }
 
 Markup Belge::fiyatsiz_uyarisi() const {
-  if (toplamlar.fiyatsiz == 0) return {};
-  return html::format("<p class=\"uyari\">⚠ {}: {}</p>", yazi(METIN.fiyatsiz), toplamlar.fiyatsiz);
+  Markup uyarilar;
+  // A part that nothing cuts or buys is not in the price at all, which is therefore incomplete.
+  if (toplamlar.yapilmayan > 0) {
+    uyarilar += html::format("<p class=\"uyari\">⚠ {}: {} ({})</p>", yazi(METIN.yapilmayan), toplamlar.yapilmayan,
+                             toplamlar.yapilmayanlar);
+  }
+  if (toplamlar.fiyatsiz > 0)
+    uyarilar += html::format("<p class=\"uyari\">⚠ {}: {}</p>", yazi(METIN.fiyatsiz), toplamlar.fiyatsiz);
+  return uyarilar;
 }
 
 Markup Belge::maliyet_dagilimi() const {

@@ -135,6 +135,11 @@ void teklifi_hesapla(const Girdi& g, std::span<const SatinalmaGrubu> satinalmala
   const Kalem& kok = *g.bom.kok;
 
   s.teklif = fiyat::teklif_hesapla(g.bom, satinalmalar, g.ha, fiyatlar, s.iscilik.teklifteki(), parametreler);
+  for (const Kalem* parca : cutverify::yapilmayanlar(g.bom)) {
+    // A STEP part of no number of its own is numbered by its name.
+    s.teklif.yapilmayanlar.push_back(
+        parca->objekt_id == parca->ad ? parca->ad : text::join_non_empty({parca->objekt_id, parca->ad}, " "));
+  }
   s.teklif_tablosu = fiyat::teklif_tablosu(s.teklif, parametreler, kok.etkin_miktar);
 
   for (const std::string& ad : s.teklif.fiyatsiz_hammadde) g.bom.uyar("FIYAT", kok, "Hammadde fiyatı yok: " + ad);

@@ -241,7 +241,15 @@ constexpr Karsilik EN[] = {
     {"{} kg ({} satınalma kaleminin ağırlığı bilinmiyor, dahil değil)",
      "{} kg (the weight of {} bought [item|items] is not known and not included)"},
     {"{} levhada {} parça, doluluk %{}", "{1} [part|parts] on {0} [sheet|sheets], {2}% full"},
+    {"{} (eksik: {} parça ne kesilir ne satın alınır: {}; {} kalemin fiyatı yok)",
+     "{} (incomplete: {} [part is|parts are] neither cut nor bought: {}; {} [item has|items have] no price)"},
+    {"{} (eksik: {} parça ne kesilir ne satın alınır: {})",
+     "{} (incomplete: {} [part is|parts are] neither cut nor bought: {})"},
     {"{} (eksik: {} kalemin fiyatı yok)", "{} (incomplete: {} [item has|items have] no price)"},
+    {"Teklif eksik: {} parça ne kesilir ne satın alınır; hammaddesini listeye ekleyin ya da satınalma olarak "
+     "işaretleyin (sondaki HATA satırları)",
+     "The quotation is incomplete: {} [part is|parts are] neither cut nor bought; add [its|their] raw material to "
+     "the list or mark [it|them] as bought (the ERROR lines at the end)"},
     {"{} ve {} parça daha", "{} and {} more [part|parts]"},
     {"ve {} parça daha (raporun Uyarılar sayfasında)", "and {} more (in the report's Warnings sheet)"},
     {"{} (yoktu, bu çalıştırmada oluşturuldu: ayarlar, fiyatlar ve stok boş; PELMORA_VERI doğru mu?)",
@@ -442,6 +450,8 @@ constexpr Karsilik EN[] = {
     {"TEKLİF FİYATI", "QUOTATION PRICE"},
     {"Teklif fiyatı / adet", "Quotation price / piece"},
     {"Fiyatı girilmemiş kalemler", "Items without a price"},
+    {"Teklife girmeyen parçalar (ne kesilir ne satın alınır)",
+     "Parts left out of the quotation (neither cut nor bought)"},
     {"TOPLAM", "TOTAL"},
     // The quotation's notes: how each price was found and each amount worked out.
     {"fiyat yok", "no price"},

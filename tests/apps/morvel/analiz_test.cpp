@@ -472,6 +472,9 @@ TEST_F(AnalizKomutu, EveryMadePartIsCutOrNamedByTheCuttingCheck) {
   EXPECT_THAT(sonuc.out, AllOf(HasSubstr("2 sac parçası"), HasSubstr("Ağırlık  1,3 kg"), HasSubstr("KONTROL: 2 hata")));
   EXPECT_THAT(sonuc.err, AllOf(HasSubstr("HATA ADET, 2 mm, P2: ebatı bilinmiyor"),
                                HasSubstr("HATA HESAP, P3: üretim parçası 'Clip', listenin 5. satırı")));
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("(eksik: 1 parça ne kesilir ne satın alınır: P3 Clip"),
+                               HasSubstr("Teklif eksik: 1 parça")));
+  EXPECT_THAT(os::read_file(cikti / "teklif.html"), HasSubstr("Teklif eksik: ne kesilen ne satın alınan"));
 }
 
 /// A STEP part that neither the faces nor the kernel can read is lost to a damaged file; one that is no sheet part,
@@ -479,11 +482,12 @@ TEST_F(AnalizKomutu, EveryMadePartIsCutOrNamedByTheCuttingCheck) {
 TEST_F(AnalizKomutu, StepPartsThatCannotBeCutAreSaidWithTheirStatus) {
   const fs::path kama = test::step_yaz({"Kama", test::prizma({{0, 0}, {100, 0}, {0, 60}}, 200)}, dir / "kama.step");
   const os::RunResult sac_degil = analiz(kama);
-  EXPECT_EQ(sac_degil.exit_code, 0) << sac_degil.err;
+  EXPECT_EQ(sac_degil.exit_code, 3) << sac_degil.err;
   EXPECT_THAT(sac_degil.err,
-              HasSubstr("UYARI Kama (kama.step): sac parçası değil (levha, boru ya da çubuk olarak tanınmadı); "
-                        "hammaddesi yok, ne kesilir ne satın alınır, katısı 4,710 kg"));
-  EXPECT_THAT(sac_degil.out, HasSubstr("Ağırlık  4,7 kg"));
+              HasSubstr("HATA HESAP, Kama: Kama (kama.step): sac parçası değil (levha, boru ya da çubuk olarak "
+                        "tanınmadı); hammaddesi yok, ne kesilir ne satın alınır, katısı 4,710 kg"));
+  EXPECT_THAT(sac_degil.out, AllOf(HasSubstr("Ağırlık  4,7 kg"),
+                                   HasSubstr("Teklif   0,00 EUR (eksik: 1 parça ne kesilir ne satın alınır: Kama)")));
 
   // A bought part of no known material is left out of the weight, which says so.
   const fs::path disli = test::step_yaz({"Spur gear", test::kademeli_disk({{40, 10, 20}})}, dir / "disli.step");
@@ -651,8 +655,8 @@ std::vector<std::string> yollarin_ozetleri(const fs::path& step) {
                 {.time_limit_s = 300});
     std::string satirlar = fmt::format("rc={}", sonuc.exit_code);
     for (const std::string& satir : text::split(sonuc.out, "\n")) {
-      if (satir.starts_with("Kalem") || satir.starts_with("Ağırlık") || satir.starts_with("Levha") ||
-          text::contains(satir, "sac parçası değil"))
+      if (text::starts_with_any(satir, {"Durum", "Kalem", "Ağırlık", "Levha", "Teklif"}) ||
+          text::contains(satir, "sac parçası değil") || text::contains(satir, "Teklif eksik"))
         satirlar += "\n" + satir;
     }
     return satirlar;
@@ -682,6 +686,32 @@ TEST_F(AnalizKomutu, FacesOfNoAreaAlongABendChangeNoRoadsVerdict) {
   ASSERT_THAT(duz, Each(Not(HasSubstr("sac parçası değil"))));
   const fs::path alansiz = test::step_yaz({"Veneer", test::alansiz_yuzlerle(panel)}, dir / "veneer.step");
   EXPECT_EQ(yollarin_ozetleri(alansiz), duz);
+}
+
+/// A part that a road leaves out, neither cut nor bought, whatever the reason it gives, leaves the job incomplete on
+/// every road: the cutting check stops it (exit 3), the status says what to do, and the price says "eksik" and names
+/// the part. Each solid below reaches another of the reasons of the rule of sheet parts.
+TEST_F(AnalizKomutu, EveryPartThatNoRoadCutsOrBuysLeavesTheJobIncomplete) {
+  const TopoDS_Shape plaka = test::kutu({200, 100, 10});
+  const struct {
+    const char* ad;
+    TopoDS_Shape kati;
+  } parcalar[] = {
+      {"Kama", test::prizma({{0, 0}, {100, 0}, {0, 60}}, 200)},
+      {"Blok", test::kutu({100, 60, 40})},
+      {"Cep", BRepAlgoAPI_Cut(plaka, test::kutu({100, 50, 6}, {50, 25, 5})).Shape()},
+      {"Kademe", BRepAlgoAPI_Cut(plaka, test::kutu({200, 40, 4}, {0, 0, 6})).Shape()},
+  };
+  for (const auto& [ad, kati] : parcalar) {
+    const fs::path step = test::step_yaz({ad, kati}, os::make_dirs(dir / ad) / (std::string(ad) + ".step"));
+    for (const std::string& yol : yollarin_ozetleri(step)) {
+      EXPECT_THAT(yol, AllOf(StartsWith("rc=3"), HasSubstr("sac parçası değil"),
+                             HasSubstr("Teklif eksik: 1 parça ne kesilir ne satın alınır"),
+                             HasSubstr(fmt::format("(eksik: 1 parça ne kesilir ne satın alınır: {})", ad)),
+                             Not(HasSubstr("Kesim kontrolü temiz"))))
+          << ad;
+    }
+  }
 }
 
 /// A plate milled thinner in places is no sheet part, and says why, on every road; one whose floors only rim a bore
