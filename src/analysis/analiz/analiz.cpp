@@ -190,6 +190,21 @@ class SacOkuyucu {
     if (cizim_klasoru) klasor_.emplace(cizim_klasoru);
   }
 
+  /// The name of the part's contour in the folder, or the empty text: a plate drawn for the laser.
+  std::string kontur(const Kalem& parca) const {
+    if (!klasor_) return "";
+    try {
+      const cizim::CizimDosyaListesi dosyalar = cizim::cizim_dosyalari(parca, *klasor_, profil_);
+      for (const std::string_view tur : {"CON", "DXF"}) {
+        if (const std::string girdi = dosyalar.value_or(std::string(tur), ""); !girdi.empty())
+          return cizim::dosya_adi(girdi);
+      }
+    } catch (const Error&) {
+      // The steps that need the files report a faulty template.
+    }
+    return "";
+  }
+
   /// Says of each made part without weight and without a raw-material line what its own model weighs, so that it is
   /// not left out of the weights in silence.
   void agirliksizlari_uyar(const std::vector<Kalem*>& parcalar) {
@@ -564,12 +579,19 @@ HammaddeAnalizi analiz_et(Bom& bom, const profil::Profil& profil, const std::opt
       ilerleme::bildir(kBukumAdimi, static_cast<std::int64_t>(sira) + 1, std::ssize(hammaddeler));
       const auto& malzeme = sonuc.malzemeler.set(hammadde, std::move(ayristirilan[sira]));
       if (!malzeme.taninan) {
-        bom.uyar("MALZEME", *hammadde, "Malzeme açıklaması tanınmadı; tür 'Diğer' olarak listelendi");
+        bom.uyar("MALZEME", *hammadde,
+                 fmt::format("Malzeme açıklaması tanınmadı ('{}'); okunan bir biçim: '{}'; tür 'Diğer' olarak "
+                             "listelendi",
+                             hammadde->ad, malzeme::OKUNAN_ORNEK));
       }
       kaliteyi_denetle(bom, *hammadde, malzeme.kalite, sonuc.ayar());
 
       Kalem* parca = hammadde->ebeveyn;
       if (!parca) continue;
+      if (!malzeme.taninan) {
+        if (std::string kontur = saclar.kontur(*parca); !kontur.empty())
+          sonuc.okunmayan_levhalar.push_back({parca, hammadde, std::move(kontur)});
+      }
       if (sac_satiri_mi(*hammadde, malzeme)) {
         sonuc.sac_parcalar.push_back(saclar.oku(*parca, *hammadde, malzeme, *sac_dosyalari++));
       } else if (boy_satiri_mi(*hammadde, malzeme)) {

@@ -92,6 +92,14 @@ class HammaddeAnalizi {
   const malzeme::Malzeme& malzemesi(const Kalem& hammadde) const;
 
   OrderedMap<const Kalem*, malzeme::Malzeme> malzemeler;  ///< Of every item of class HAMMADDE.
+  /// A part drawn as a plate, its contour in the folder, whose raw material's description was not read: no sheet
+  /// holds it, so the cutting check stops the job by its name.
+  struct OkunmayanLevha {
+    const Kalem* parca;
+    const Kalem* hammadde;
+    std::string kontur;  ///< The contour's file name.
+  };
+  std::vector<OkunmayanLevha> okunmayan_levhalar;
   std::vector<SacParca> sac_parcalar;
   std::vector<ProfilKesim> kesimler;
   bool dxf_destek = dxf::dxf_destegi_var();

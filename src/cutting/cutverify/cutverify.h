@@ -56,6 +56,10 @@ std::vector<const Kalem*> yapilmayanlar(const Bom& bom);
 /// drawn.
 Satirlar hesap_dogrula(const Bom& bom);
 
+/// A plate drawn for the laser whose raw material the analysis could not read is on no sheet: an error row
+/// "MALZEME" names it, the words it could not read and a form that it reads.
+Satirlar malzeme_dogrula(const analiz::HammaddeAnalizi& analiz);
+
 /// All three checks without drawing anything, so without labels and bend notes; sorted.
 /// cutsheet::kesim_kontrol checks those too.
 Satirlar kesim_kontrol_hizli(std::span<const GrupSonucu> sonuclar, std::span<const analiz::SacParca> sac_parcalar,

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "cutting/cutverify/cutverify.h"
+#include "intake/malzeme/malzeme.h"
 #include "model/kalem/uyari_turleri.h"
 
 namespace morvel::cutverify {
@@ -52,6 +53,19 @@ Satirlar hesap_dogrula(const Bom& bom) {
                          : fmt::format("üretim parçası '{}'{}: hammaddesi, kesim ebadı ya da çizimi yok; ne kesilir ne "
                                        "satın alınır (listeye hammaddesini, ağırlığını ya da çizimini ekleyin)",
                                        kalem->ad, satir_metni(*kalem))});
+  }
+  return satirlar;
+}
+
+Satirlar malzeme_dogrula(const analiz::HammaddeAnalizi& analiz) {
+  Satirlar satirlar;
+  for (const analiz::HammaddeAnalizi::OkunmayanLevha& levha : analiz.okunmayan_levhalar) {
+    satirlar.push_back(
+        {.objekt_id = levha.parca->objekt_id,
+         .kontrol = "MALZEME",
+         .aciklama = fmt::format("'{}' levha olarak çizilmiş ({}), ama hammaddesi okunmadı ('{}'); "
+                                 "hiçbir levhada değil, kesilmez (okunan bir biçim: '{}')",
+                                 levha.parca->ad, levha.kontur, levha.hammadde->ad, malzeme::OKUNAN_ORNEK)});
   }
   return satirlar;
 }

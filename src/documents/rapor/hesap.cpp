@@ -79,6 +79,7 @@ LevhaSonucu levhalari_hesapla(const Girdi& g) {
   sonuc.kontrol = cutverify::kesim_kontrol_hizli(sonuc.gruplar, g.ha.sac_parcalar, sonuc.ayar, g.secenekler.stok,
                                                  analiz::agirlik_sapma_esigi(g.ha.ayar()));
   sonuc.hesap = cutverify::hesap_dogrula(g.bom);
+  std::ranges::move(cutverify::malzeme_dogrula(g.ha), std::back_inserter(sonuc.hesap));
   sonuc.kontrol.insert(sonuc.kontrol.end(), sonuc.hesap.begin(), sonuc.hesap.end());
   cutverify::sirala(sonuc.kontrol);
   kesim_hatalarini_uyar(g, sonuc.kontrol);

@@ -32,6 +32,9 @@ struct Malzeme {
   bool operator==(const Malzeme&) const = default;
 };
 
+/// A description of the form that the built-in grammar reads, for a message on one it could not read.
+inline constexpr std::string_view OKUNAN_ORNEK = "Sheet 10 mm - S355J2";
+
 /// Tries the profile's patterns, then the built-in grammar of Turkish, English and German type words. Only a faulty
 /// profile pattern throws.
 Malzeme malzeme_ayristir(std::string_view ad, const profil::Profil& profil);

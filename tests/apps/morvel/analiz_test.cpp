@@ -477,6 +477,43 @@ TEST_F(AnalizKomutu, EveryMadePartIsCutOrNamedByTheCuttingCheck) {
   EXPECT_THAT(os::read_file(cikti / "teklif.html"), HasSubstr("Teklif eksik: ne kesilen ne satın alınan"));
 }
 
+/// A plate drawn for the laser whose raw material is written in words the reader does not know is on no sheet: the
+/// cutting check stops the job naming the words and a form that is read, and the form that is read is cut.
+TEST_F(AnalizKomutu, ADrawnPlateOfUnreadMaterialStopsTheCutByName) {
+  write("braket.json", R"({"ad": "braket",
+      "excel": {"tanima": ["Level", "Part No", "Description", "Qty", "Unit"],
+                "kolonlar": {"seviye": "Level", "objekt_id": "Part No", "ad": "Description", "miktar": "Qty",
+                             "birim": "Unit"}},
+      "birimler": {"pcs": "PC"},
+      "cizim_kaliplari": {"CON": "{objekt_id}_CON.dxf"}})");
+  dxffile::save(test::plate(200, 100), dir / "PL-1_CON.dxf");
+  const auto liste = [&](const char* malzeme) {
+    return test::liste_yaz(dir / "BR-1.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit"},
+                                               {0, "BR-1", "Bracket", 1, "pcs"},
+                                               {1, "PL-1", "Plate", 2, "pcs"},
+                                               {2, "RM-1", malzeme, 0.02, "M2"}});
+  };
+  const std::vector<std::string> profil = {"--profil", os::to_text(dir / "braket.json")};
+  const os::RunResult okunan = analiz(liste("Sheet 10 mm - S355J2"), profil);
+  EXPECT_EQ(okunan.exit_code, 0) << okunan.out << okunan.err;
+  EXPECT_THAT(okunan.out, AllOf(HasSubstr("1 sac parçası"), HasSubstr("1 levhada 2 parça")));
+
+  for (const char* malzeme : {"mild steel 10mm", "304 stainless 1.5mm", "AL 5052-H32 1/8in", "PL10 S355J2",
+                              "Sheet 10 mm S355J2", "Sheet 3/8in - A36"}) {
+    const os::RunResult sonuc = analiz(liste(malzeme), profil);
+    EXPECT_EQ(sonuc.exit_code, 3) << malzeme << sonuc.out << sonuc.err;
+    EXPECT_THAT(sonuc.out, AllOf(Not(HasSubstr("Kesim kontrolü temiz")), HasSubstr("Levha    yok"),
+                                 HasSubstr(fmt::format("Malzeme açıklaması tanınmadı ('{}'); okunan bir biçim: "
+                                                       "'Sheet 10 mm - S355J2'",
+                                                       malzeme))))
+        << malzeme;
+    EXPECT_THAT(sonuc.err, HasSubstr(fmt::format("HATA MALZEME, PL-1: 'Plate' levha olarak çizilmiş (PL-1_CON.dxf), "
+                                                 "ama hammaddesi okunmadı ('{}'); hiçbir levhada değil, kesilmez",
+                                                 malzeme)))
+        << malzeme;
+  }
+}
+
 /// A STEP part that neither the faces nor the kernel can read is lost to a damaged file; one that is no sheet part,
 /// tube or bar is named among the lines that call for attention. Neither weighs nothing in silence.
 TEST_F(AnalizKomutu, StepPartsThatCannotBeCutAreSaidWithTheirStatus) {
