@@ -1,5 +1,5 @@
-// Entries as files: a line with the check sum and the size of the bytes, then the bytes. The modification time of an
-// entry is its last use.
+// Entries as files: a line with the check sum and the size of the bytes and the digest of the key, then the bytes. The
+// modification time of an entry is its last use.
 #include "base/disk_cache.h"
 
 #include <fmt/core.h>
@@ -22,7 +22,10 @@ constexpr std::string_view kEvictionLock = ".kilit";
 /// How long an eviction waits for another, in seconds: the other does the same work.
 constexpr double kEvictionWaitS = 0;
 
-std::string header(std::string_view bytes) { return fmt::format("{:08x} {}\n", digest::crc32(bytes), bytes.size()); }
+/// The key is in the entry too, so that an entry renamed to another's name, or found there, is none.
+std::string header(std::string_view key, std::string_view bytes) {
+  return fmt::format("{:08x} {} {}\n", digest::crc32(bytes), bytes.size(), digest::sha1(key));
+}
 
 /// A cache that its user may only read serves all the same; its entries then age as they were made.
 void mark_used(const fs::path& entry) {
@@ -49,7 +52,7 @@ std::optional<std::string> DiskCache::find(std::string_view key) const {
     const std::size_t line_end = held.find('\n');
     if (line_end == std::string::npos) return std::nullopt;
     std::string bytes = held.substr(line_end + 1);
-    if (held.compare(0, line_end + 1, header(bytes)) != 0) return std::nullopt;
+    if (held.compare(0, line_end + 1, header(key, bytes)) != 0) return std::nullopt;
     mark_used(file);
     return bytes;
   } catch (const SystemError&) {
@@ -61,7 +64,7 @@ void DiskCache::put(std::string_view key, std::string_view bytes) const {
   try {
     os::make_dirs(folder_);
     // The check sum tells an entry that a power cut tore, so the write need not wait for the disk.
-    const std::string held = header(bytes) + std::string(bytes);
+    const std::string held = header(key, bytes) + std::string(bytes);
     os::write_cache_file(entry(key), held, /*flush=*/false);
     evict(held.size());
   } catch (const SystemError&) {

@@ -1,7 +1,11 @@
 // Byte strings kept on disk between programs.
 #include "base/disk_cache.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
+
+#include "base/cache_file.h"
 
 #include "base/os/files.h"
 #include "support/common/expect.h"
@@ -54,6 +58,121 @@ TEST_F(DiskCacheTest, TheEntriesUsedLeastRecentlyGoPastItsSize) {
   EXPECT_TRUE(cache.find("a"));
   EXPECT_EQ(cache.find("b"), std::nullopt);
   EXPECT_TRUE(cache.find("c"));
+}
+
+TEST_F(DiskCacheTest, AnEntryFoundUnderAnotherKeysNameIsNone) {
+  const DiskCache cache(dir / "c", 1 << 20);
+  cache.put("a", "the model of part A");
+  cache.put("b", "the model of part B");
+  const fs::path a = dir / "c" / os::list_dir(dir / "c").at(0).filename();
+  const fs::path b = dir / "c" / os::list_dir(dir / "c").at(1).filename();
+  // Both sound, exchanged by name as a restore or a hand might leave them.
+  const std::string held_a = os::read_file(a);
+  os::write_file(a, os::read_file(b));
+  os::write_file(b, held_a);
+  EXPECT_EQ(cache.find("a"), std::nullopt);
+  EXPECT_EQ(cache.find("b"), std::nullopt);
+}
+
+using CacheFileTest = test::FreshData;
+
+/// Each way that a file entry may be found other than it was kept, with what it leaves in its place.
+struct Damage {
+  const char* name;
+  void (*apply)(const fs::path& entry, const fs::path& other);
+};
+
+const Damage kDamages[] = {
+    {"a bit flipped",
+     [](const fs::path& e, const fs::path&) {
+       std::string held = os::read_file(e);
+       held[3] ^= 0x10;
+       os::write_file(e, held);
+     }},
+    {"a digit changed",
+     [](const fs::path& e, const fs::path&) {
+       std::string held = os::read_file(e);
+       held[held.find('5')] = '6';
+       os::write_file(e, held);
+     }},
+    {"cut short", [](const fs::path& e, const fs::path&) { os::write_file(e, os::read_file(e).substr(0, 7)); }},
+    {"emptied", [](const fs::path& e, const fs::path&) { os::write_file(e, ""); }},
+    {"a folder in its place",
+     [](const fs::path& e, const fs::path&) {
+       os::remove(e);
+       os::make_dirs(e);
+     }},
+    {"a pipe in its place",
+     [](const fs::path& e, const fs::path&) {
+       os::remove(e);
+       ASSERT_EQ(::mkfifo(os::to_text(e).c_str(), 0600), 0);
+     }},
+    {"a link to another entry",
+     [](const fs::path& e, const fs::path& o) {
+       os::remove(e);
+       fs::create_symlink(o, e);
+     }},
+    {"exchanged with another entry, seal and all",
+     [](const fs::path& e, const fs::path& o) {
+       for (const char* end : {"", ".seal"}) {
+         const fs::path x = os::with_appended(e, end), y = os::with_appended(o, end);
+         const std::string held = os::read_file(x);
+         os::write_file(x, os::read_file(y));
+         os::write_file(y, held);
+       }
+     }},
+};
+
+TEST_F(CacheFileTest, AFileEntryIsServedOnlyAsItWasKeptForItsKey) {
+  for (const Damage& damage : kDamages) {
+    const fs::path folder = dir / "gorsel" / damage.name;
+    const fs::path entry = cache_file::keep(folder / "p1.png", "p1", "picture 1 of 15 pixels");
+    const fs::path other = cache_file::keep(folder / "p2.png", "p2", "picture 2 of 25 pixels");
+    ASSERT_EQ(entry, folder / "p1.png");
+    ASSERT_TRUE(cache_file::holds(entry, "p1"));
+    EXPECT_FALSE(cache_file::holds(entry, "p2")) << "the key is the entry's own";
+    damage.apply(entry, other);
+    EXPECT_FALSE(cache_file::holds(entry, "p1")) << damage.name;
+  }
+}
+
+TEST_F(CacheFileTest, AFolderIsServedOnlyWithEveryFileAsItWasSealed) {
+  const auto made = [&](const char* name) {
+    const fs::path folder = dir / name;
+    os::write_file(os::make_dirs(folder / "dxf") / "A.dxf", "0\nSECTION\n");
+    os::write_file(folder / "B.step", "ISO-10303-21;");
+    cache_file::seal_folder(folder, name);
+    return folder;
+  };
+  const std::pair<const char*, void (*)(const fs::path&)> changes[] = {
+      {"a file changed", [](const fs::path& f) { os::write_file(f / "B.step", "ISO-10303-22;"); }},
+      {"a file more", [](const fs::path& f) { os::write_file(f / "C.dxf", ""); }},
+      {"a file less", [](const fs::path& f) { os::remove(f / "dxf" / "A.dxf"); }},
+      {"sealed for another key", [](const fs::path& f) { cache_file::seal_folder(f, "another"); }},
+      {"no seal", [](const fs::path& f) { os::remove(f / ".seal"); }},
+  };
+  EXPECT_TRUE(cache_file::sealed(made("whole"), "whole"));
+  for (const auto& [name, change] : changes) {
+    const fs::path folder = made(name);
+    change(folder);
+    EXPECT_FALSE(cache_file::sealed(folder, name)) << name;
+  }
+}
+
+TEST_F(CacheFileTest, ACacheThatCannotBeWrittenLeavesTheBytesWithTheProcess) {
+  // A file where the cache's folder would be, and a folder where the entry would be: neither fails the caller.
+  os::write_file(dir / "onbellek", "");
+  os::make_dirs(dir / "kontur" / "p.dxf");
+  for (const fs::path& wanted : {dir / "onbellek" / "model" / "p.dxf", dir / "kontur" / "p.dxf"}) {
+    const fs::path kept = cache_file::keep(wanted, "p", "the contour the job chose");
+    EXPECT_NE(kept, wanted);
+    EXPECT_EQ(kept.filename(), "p.dxf") << "readers name what they write after it";
+    EXPECT_EQ(os::read_file(kept), "the contour the job chose");
+    EXPECT_TRUE(cache_file::holds(kept, "p"));
+  }
+  EXPECT_NE(cache_file::write(dir / "onbellek" / "a" / "p.dxf", "1"),
+            cache_file::write(dir / "onbellek" / "b" / "p.dxf", "2"))
+      << "entries of one name in two folders stay apart";
 }
 
 }  // namespace

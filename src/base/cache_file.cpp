@@ -1,0 +1,122 @@
+// A seal is text: a line with the digest of the key, then a line for each file with the check sum of its bytes, their
+// size and the file's path within what is sealed.
+#include "base/cache_file.h"
+
+#include <fmt/core.h>
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "base/digest.h"
+#include "base/error.h"
+#include "base/log.h"
+#include "base/os/files.h"
+
+namespace morvel::cache_file {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Logger kLog("onbellek");
+
+/// Beside a file, `<name>.seal`; in a folder, this file.
+constexpr std::string_view kSealEnd = ".seal";
+/// The longest seal that is read: a line for each of some thousand files.
+constexpr std::size_t kSealMaxBytes = 4 << 20;
+
+std::string key_line(std::string_view key) { return fmt::format("key {}\n", digest::sha1(key)); }
+
+std::string file_line(std::string_view bytes, std::string_view name) {
+  return fmt::format("{:08x} {} {}\n", digest::crc32(bytes), bytes.size(), name);
+}
+
+fs::path seal_of(const fs::path& file) { return os::with_appended(file, kSealEnd); }
+
+/// The seal that the folder's files, as they stand, would be given; none where one cannot be read.
+std::optional<std::string> folder_seal(const fs::path& folder, std::string_view key) {
+  std::string seal = key_line(key);
+  for (const fs::path& file : os::list_files_below(folder)) {
+    const std::string name = os::to_text(file.lexically_relative(folder).generic_string());
+    if (name == kSealEnd) continue;
+    if (!os::is_file(file)) return std::nullopt;
+    seal += file_line(os::read_file(file), name);
+  }
+  return seal;
+}
+
+bool reads_as(const fs::path& seal, std::string_view expected) {
+  if (!os::is_file(seal)) return false;
+  return os::read_file(seal, kSealMaxBytes) == expected;
+}
+
+}  // namespace
+
+const fs::path& own_folder() {
+  static std::mutex making;
+  static std::optional<os::TempDir> folder;
+  const std::lock_guard lock(making);
+  if (!folder) folder.emplace("morvel-onbellek-");
+  return folder->path();
+}
+
+void note_unwritable(const fs::path& where, std::string_view why) {
+  static std::atomic<bool> noted = false;
+  if (noted.exchange(true)) return;
+  kLog.warning("Önbelleğe yazılamadı ({}): {}; bulunan sonuçlar bu iş için ayrıca tutuldu, sonraki iş yeniden hesaplar",
+               os::to_text(where), why);
+}
+
+fs::path write(const fs::path& file, std::string_view bytes) {
+  try {
+    os::make_dirs(file.parent_path());
+    os::write_cache_file(file, bytes);
+    return file;
+  } catch (const SystemError& why) {
+    note_unwritable(file, why.what());
+  }
+  // Under a folder named for the entry's own, so that two entries of one file name in different folders stay apart.
+  const fs::path own = own_folder() / digest::sha1(os::to_text(file.parent_path())).substr(0, 16) / file.filename();
+  os::make_dirs(own.parent_path());
+  os::write_atomic(own, bytes);
+  return own;
+}
+
+fs::path keep(const fs::path& file, std::string_view key, std::string_view bytes) {
+  const fs::path kept = write(file, bytes);
+  try {
+    // Written after the file, so that a run killed in between leaves a file that is no entry.
+    os::write_cache_file(seal_of(kept), key_line(key) + file_line(bytes, os::to_text(kept.filename())));
+  } catch (const SystemError& why) {
+    note_unwritable(seal_of(kept), why.what());
+  }
+  return kept;
+}
+
+bool holds(const fs::path& file, std::string_view key) {
+  try {
+    if (!os::is_file(file)) return false;
+    return reads_as(seal_of(file), key_line(key) + file_line(os::read_file(file), os::to_text(file.filename())));
+  } catch (const SystemError&) {
+    return false;  // Removed as it was read, or never readable.
+  }
+}
+
+void seal_folder(const fs::path& folder, std::string_view key) {
+  const std::optional<std::string> seal = folder_seal(folder, key);
+  if (!seal) throw SystemError("{}: mühürlenecek klasörde normal dosya olmayan bir şey var", os::to_text(folder));
+  os::write_atomic(folder / kSealEnd, *seal);
+}
+
+bool sealed(const fs::path& folder, std::string_view key) {
+  try {
+    if (!os::is_dir(folder)) return false;
+    const std::optional<std::string> seal = folder_seal(folder, key);
+    return seal && reads_as(folder / kSealEnd, *seal);
+  } catch (const SystemError&) {
+    return false;
+  }
+}
+
+}  // namespace morvel::cache_file
