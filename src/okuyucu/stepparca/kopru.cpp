@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "base/cache_file.h"
 #include "base/digest.h"
 #include "base/file_stamp.h"
 #include "base/number.h"
@@ -70,11 +71,19 @@ fs::path yan_dosya(const fs::path& step) {
   return yan.replace_extension(".morvel.json");
 }
 
-fs::path onbellek(const fs::path& step, std::string_view tur) {
+namespace {
+
+std::string onbellek_anahtari(const fs::path& step, std::string_view tur, std::string_view ozet) {
   // The file's name is in the key too: the bridge names what it writes after it, and the root is numbered by it.
-  const std::string ad =
-      digest::cache_name(fmt::format("{}|{}|{}", tur, os::to_text(step.filename()), content_digest(step)));
-  return depo::veri_dizini() / "onbellek" / "step" / ad;
+  return fmt::format("{}|{}|{}", tur, os::to_text(step.filename()), ozet);
+}
+
+fs::path onbellek_klasoru() { return depo::veri_dizini() / "onbellek" / "step"; }
+
+}  // namespace
+
+fs::path onbellek(const fs::path& step, std::string_view tur) {
+  return onbellek_klasoru() / digest::cache_name(onbellek_anahtari(step, tur, content_digest(step)));
 }
 
 std::string koprunun_nedeni(const fs::path& step) {
@@ -92,33 +101,72 @@ std::optional<fs::path> hazir_step(const fs::path& klasor) {
   return std::nullopt;
 }
 
+namespace {
+
+/// What the bridge's run says where it did not prepare the file: empty where it did.
+std::optional<KopruHatasi> kopru_hatasi(const os::RunResult& sonuc, const fs::path& cikti, const fs::path& kopya,
+                                        const fs::path& step) {
+  if (sonuc.succeeded() && hazir_step(cikti)) return std::nullopt;
+  if (sonuc.outcome != os::Outcome::kExited) return KopruHatasi{yarim_kalma_nedeni(sonuc), true};
+  std::string metin = text::collapse_spaces(text::trim(sonuc.err.empty() ? sonuc.out : sonuc.err));
+  // The bridge read the copy, and names it where it names the file: the user knows the file by its own path.
+  metin = text::replace(metin, os::to_text(fs::absolute(kopya)), os::to_text(fs::absolute(step)));
+  if (metin.empty()) metin = fmt::format("çıkış kodu {}", sonuc.exit_code);
+  return KopruHatasi{std::move(metin)};
+}
+
+/// Moves a prepared folder into the cache under its key, sealed; false where the cache cannot take it.
+bool onbellege_al(const fs::path& hazir, const fs::path& klasor, std::string_view anahtar) {
+  try {
+    // Copied aside in the cache first, so that the cache's folder appears whole or not at all.
+    const os::TempDir gecici(HAZIRLIK_ONEKI, os::make_dirs(klasor.parent_path()));
+    const os::FileLock hazirlik(gecici / HAZIRLIK_KILIDI, 0);
+    os::copy(hazir, gecici / "hazir");
+    os::discard(klasor);
+    os::rename(gecici / "hazir", klasor);
+    return cache_file::sealed(klasor, anahtar);
+  } catch (const SystemError& neden) {
+    cache_file::note_unwritable(klasor, neden.what());
+    return false;
+  }
+}
+
+}  // namespace
+
 std::optional<fs::path> kopruden_gecir(const fs::path& step, std::optional<double> k, KopruHatasi& hata) {
   // The bridge unfolds at the K factor it is handed, so what it prepared at one is not what another job asks for.
   const std::string k_metni = k ? num::shortest(*k) : std::string(OTOMATIK_K);
-  const fs::path klasor = onbellek(step, fmt::format("kopru|k {}", k_metni));
+  // The bridge reads a copy of the bytes that name its folder: a file saved again while the bridge starts is another
+  // file, whose reading must never be kept for these bytes.
+  const ContentRead okunan = read_content(step);
+  const std::string anahtar = onbellek_anahtari(step, fmt::format("kopru|k {}", k_metni), okunan.digest);
+  const fs::path klasor = onbellek_klasoru() / digest::cache_name(anahtar);
   kalan_hazirliklari_sil(klasor.parent_path());
-  if (auto dosya = hazir_step(klasor)) return dosya;
+  if (cache_file::sealed(klasor, anahtar)) {
+    if (auto dosya = hazir_step(klasor)) return dosya;
+  }
+  // Where the cache could not take an earlier run of this process, its folder is this process's own.
+  const fs::path kendi = cache_file::own_folder() / digest::cache_name(anahtar);
+  if (cache_file::sealed(kendi, anahtar)) return hazir_step(kendi);
 
-  const os::TempDir gecici(HAZIRLIK_ONEKI, os::make_dirs(klasor.parent_path()));
-  const os::FileLock hazirlik(gecici / HAZIRLIK_KILIDI, 0);
+  // Prepared outside the cache, which may be full or only readable, and then taken into it.
+  const os::TempDir gecici(HAZIRLIK_ONEKI, cache_file::own_folder());
+  const fs::path kopya = os::make_dirs(gecici / "kaynak") / step.filename();
+  os::write_file(kopya, okunan.bytes);
   const fs::path cikti = gecici / "hazir";
   const os::RunResult sonuc =
       os::run({.program = os::sibling_program("kovex"),
-               .arguments = {"kopru", os::to_text(fs::absolute(step)), "-o", os::to_text(cikti)},
+               .arguments = {"kopru", os::to_text(fs::absolute(kopya)), "-o", os::to_text(cikti)},
                .environment = {{"PELMORA_BUKUM_K", k_metni}}},
               {.time_limit_s = KOPRU_SURESI_S, .max_output_bytes = 1 << 20});
-  if (sonuc.succeeded() && hazir_step(cikti)) {
-    os::discard(klasor);
-    os::rename(cikti, klasor);
-    return hazir_step(klasor);
-  }
-  if (sonuc.outcome != os::Outcome::kExited) {
-    hata = {yarim_kalma_nedeni(sonuc), true};
+  if (std::optional<KopruHatasi> neden = kopru_hatasi(sonuc, cikti, kopya, step)) {
+    hata = *std::move(neden);
     return std::nullopt;
   }
-  hata.metin = text::collapse_spaces(text::trim(sonuc.err.empty() ? sonuc.out : sonuc.err));
-  if (hata.metin.empty()) hata.metin = fmt::format("çıkış kodu {}", sonuc.exit_code);
-  return std::nullopt;
+  cache_file::seal_folder(cikti, anahtar);
+  if (onbellege_al(cikti, klasor, anahtar)) return hazir_step(klasor);
+  os::rename(cikti, kendi);
+  return hazir_step(kendi);
 }
 
 }  // namespace morvel::stepparca

@@ -14,6 +14,7 @@
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 #include "support/common/samples.h"
+#include "support/stepfile/stepfile.h"
 
 namespace morvel {
 namespace {
@@ -105,6 +106,61 @@ TEST_F(KopruSureci, AKilledAnalysisLeavesNoBridgeRunning) {
   morvel.wait(10);
   EXPECT_TRUE(bitti(*kopru, 5s));
   if (!bitti(*kopru, 0s)) ::kill(*kopru, SIGKILL);
+}
+
+/// A summary without the lines that name the folders of its run.
+std::string yollarsiz(std::string_view ozet, std::initializer_list<fs::path> klasorler) {
+  std::string kalan;
+  for (const std::string& satir : text::lines(ozet)) {
+    if (std::ranges::any_of(klasorler, [&](const fs::path& k) { return text::contains(satir, os::to_text(k)); }))
+      continue;
+    kalan += satir + '\n';
+  }
+  return kalan;
+}
+
+/// A model saved anew while the bridge starts to read it: what the bridge prepared is kept for the bytes that it read,
+/// never for those that the file held a moment before, so the file as it stands is read as a fresh data directory
+/// reads it.
+TEST_F(KopruSureci, AModelSavedWhileTheBridgeStartsIsKeptForTheBytesTheBridgeRead) {
+  // Two nameless solids, so that only the bridge tells the parts apart; the second revision is twice as thick.
+  const auto revizyon = [](double kalinlik) {
+    return test::Urun{
+        "T", {}, {{"A", test::delikli_plaka({100, 50, kalinlik}, {{30, 25}}, 10)}, {"B", test::kutu({80, 40, 3})}}};
+  };
+  const fs::path model = test::step_yaz(revizyon(2), dir / "montaj.step", /*sarili_egriler=*/true);
+  const std::string ilk = os::read_file(model);
+  const std::string ikinci =
+      os::read_file(test::step_yaz(revizyon(4), os::make_dirs(dir / "yeni") / "montaj.step", true));
+
+  // The programs as installed, but with a bridge that saves the other revision over the model as it starts.
+  const fs::path bin = os::make_dirs(dir / "bin");
+  const fs::path kurulu = os::sibling_program("morvel").parent_path();
+  for (const char* ad : {"arayuz", "profiller", "morvel-pdf"}) fs::create_symlink(kurulu / ad, bin / ad);
+  fs::copy_file(kurulu / "morvel", bin / "morvel");
+  os::write_file(bin / "kovex",
+                 fmt::format("#!/bin/sh\ncp '{}' '{}'\nexec '{}' \"$@\"\n", os::to_text(dir / "yeni" / "montaj.step"),
+                             os::to_text(model), os::to_text(kurulu / "kovex")));
+  os::make_executable(bin / "kovex");
+  const os::RunResult yarisan =
+      os::run({bin / "morvel", {"analiz", os::to_text(model), "-o", os::to_text(dir / "o1")}}, {.time_limit_s = 300});
+  ASSERT_NE(yarisan.exit_code, 2) << yarisan.err;
+  ASSERT_EQ(os::read_file(model), ikinci) << "the stand-in saved the other revision";
+
+  for (const std::string* bytes : {&ilk, &ikinci}) {
+    os::write_file(model, *bytes);
+    const auto calistir = [&](const fs::path& veri, const char* klasor) {
+      return os::run({.program = os::sibling_program("morvel"),
+                      .arguments = {"analiz", os::to_text(model), "-o", os::to_text(dir / klasor)},
+                      .environment = {{"PELMORA_VERI", os::to_text(veri)}}},
+                     {.time_limit_s = 300});
+    };
+    const os::RunResult sicak = calistir(data_dir.path(), "o2");
+    const os::RunResult taze = calistir(dir / (bytes == &ilk ? "veri1" : "veri2"), "o3");
+    EXPECT_EQ(sicak.exit_code, taze.exit_code) << sicak.out << taze.out;
+    EXPECT_EQ(yollarsiz(sicak.out, {dir.path(), data_dir.path()}), yollarsiz(taze.out, {dir.path(), data_dir.path()}));
+    EXPECT_THAT(taze.out, HasSubstr(bytes == &ilk ? "Sac 2 mm" : "Sac 4 mm"));
+  }
 }
 
 }  // namespace
