@@ -8,6 +8,7 @@
 #include <numeric>
 #include <set>
 
+#include "base/cache_file.h"
 #include "base/digest.h"
 #include "base/error.h"
 #include "base/file_stamp.h"
@@ -256,10 +257,11 @@ std::optional<ModelleSecilen> modelle_sec(const std::filesystem::path& kontur,
   const auto& [aday, secilen] = uyanlar.front();
   const std::string anahtar =
       fmt::format("kontur|{}|{}|{}", os::to_text(kontur.filename()), damga->digest, model_damgasi->digest);
-  const std::filesystem::path dxf = depo::veri_dizini() / "onbellek" / "kontur" / digest::cache_name(anahtar) /
-                                    os::to_path(os::fit_name(os::to_text(kontur.stem()), ".dxf"));
-  os::make_dirs(dxf.parent_path());
-  dxffile::save(secilen, dxf);
+  // The choice is the job's: where the cache cannot take its drawing, the job keeps it all the same.
+  const std::filesystem::path dxf =
+      cache_file::write(depo::veri_dizini() / "onbellek" / "kontur" / digest::cache_name(anahtar) /
+                            os::to_path(os::fit_name(os::to_text(kontur.stem()), ".dxf")),
+                        dxffile::serialize(secilen));
   const std::vector<int> derece = dugumler.dereceler([](std::size_t) { return true; });
   const auto dallar = std::ranges::count_if(derece, [](int d) { return d > 2; });
   return ModelleSecilen{

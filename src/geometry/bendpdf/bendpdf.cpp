@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "base/digest.h"
+#include "base/disk_cache.h"
 #include "base/error.h"
 #include "base/file_stamp.h"
 #include "base/os/files.h"
@@ -19,44 +20,44 @@ std::string dosya_kimligi(const fs::path& dosya) {
   return fmt::format("{}|{}", os::to_text(os::resolve(dosya)), content_digest(dosya));
 }
 
-/// No value where Poppler cannot name itself, and then nothing is kept.
-std::optional<fs::path> onbellek_yolu(std::string_view anahtar, std::string_view ek = {}) {
-  // Named for this build, whose search made the result, and for the Poppler whose reading it searched.
+/// The most that the bend lines found in drawings take on disk.
+constexpr std::uintmax_t BUKUM_CIZGILERI_BAYT = 16 << 20;
+
+/// The cache's key for a search; no value where Poppler cannot name itself, and then nothing is kept.
+std::optional<std::string> onbellek_anahtari(std::string_view anahtar, std::string_view ek = {}) {
+  // For the Poppler whose reading was searched; the cache's names are this build's, whose search made the result.
   const std::optional<std::string> poppler = pdf::poppler_identity();
   if (!poppler) return std::nullopt;
-  return os::make_dirs(depo::veri_dizini() / "onbellek") /
-         fmt::format("{}{}.json", digest::cache_name(fmt::format("{}|{}", anahtar, *poppler)), ek);
+  return fmt::format("bukum|{}|{}{}", anahtar, *poppler, ek);
 }
 
-/// What the file `yol()` holds, or else the result of `ara()`, which is then stored there.
-template <class Yol, class Ara>
-PdfBukumSonucu onbellekten(const Secenekler& secenekler, Yol yol, Ara ara) {
+/// What the cache holds for `anahtar()`, or else the result of `ara()`, which is then kept there.
+template <class Anahtar, class Ara>
+PdfBukumSonucu onbellekten(const Secenekler& secenekler, Anahtar anahtar, Ara ara) {
   if (secenekler.sayfa_no != 0) return ara();
-  std::optional<fs::path> dosya;
+  std::optional<std::string> bu;
+  std::optional<DiskCache> onbellek;
   try {
-    dosya = yol();
-    if (dosya && os::exists(*dosya)) return kayit_oku(os::read_file(*dosya));
+    bu = anahtar();
+    if (bu) onbellek.emplace(depo::veri_dizini() / "onbellek" / "bukum", BUKUM_CIZGILERI_BAYT);
+    if (const std::optional<std::string> kayit = onbellek ? onbellek->find(*bu) : std::nullopt)
+      return kayit_oku(*kayit);
   } catch (const std::exception&) {
-    dosya.reset();  // The cache is of no use to this call.
+    onbellek.reset();  // The cache is of no use to this call.
   }
   const PdfBukumSonucu sonuc = ara();
-  try {
-    // Searches run side by side, so a file appears whole or not at all.
-    if (dosya) os::write_cache_file(*dosya, kayit_metni(sonuc));
-  } catch (const SystemError&) {
-    // The next call searches again.
-  }
+  if (onbellek) onbellek->put(*bu, kayit_metni(sonuc));
   return sonuc;
 }
 
 }  // namespace
 
 PdfBukumSonucu pdf_bukum_cizgileri(const fs::path& drw_pdf, const fs::path& con_dxf, const Secenekler& secenekler) {
-  const auto yol = [&] {
-    return onbellek_yolu(dosya_kimligi(drw_pdf) + "|" + dosya_kimligi(con_dxf),
-                         fmt::format("_n{}", secenekler.beklenen));
+  const auto anahtar = [&] {
+    return onbellek_anahtari(dosya_kimligi(drw_pdf) + "|" + dosya_kimligi(con_dxf),
+                             fmt::format("|n{}", secenekler.beklenen));
   };
-  return onbellekten(secenekler, yol, [&]() -> PdfBukumSonucu {
+  return onbellekten(secenekler, anahtar, [&]() -> PdfBukumSonucu {
     const partsvg::Konturlar konturlar = partsvg::dxf_konturlari(con_dxf);
     if (konturlar->empty()) return {.not_ = "CON.dxf okunamadı"};
     return hesapla(pdf::read_page(drw_pdf, secenekler.sayfa_no), *konturlar, secenekler.beklenen);
@@ -64,10 +65,10 @@ PdfBukumSonucu pdf_bukum_cizgileri(const fs::path& drw_pdf, const fs::path& con_
 }
 
 PdfBukumSonucu pdf_bukum_cizgileri_ebat(const fs::path& drw_pdf, double en, double boy, const Secenekler& secenekler) {
-  const auto yol = [&] {
-    return onbellek_yolu(fmt::format("ebat|{}|{:g}x{:g}|{}", dosya_kimligi(drw_pdf), en, boy, secenekler.beklenen));
+  const auto anahtar = [&] {
+    return onbellek_anahtari(fmt::format("ebat|{}|{:g}x{:g}|{}", dosya_kimligi(drw_pdf), en, boy, secenekler.beklenen));
   };
-  return onbellekten(secenekler, yol, [&] {
+  return onbellekten(secenekler, anahtar, [&] {
     const partsvg::Kontur dikdortgen{{{0, 0}, {en, 0}, {en, boy}, {0, boy}, {0, 0}}, true, 2 * (en + boy)};
     return hesapla(pdf::read_page(drw_pdf, secenekler.sayfa_no), {&dikdortgen, 1}, secenekler.beklenen);
   });

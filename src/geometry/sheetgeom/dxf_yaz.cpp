@@ -1,6 +1,7 @@
 // The flat-pattern DXF. Bend detection reads the extended data of its bend lines back.
 #include <fmt/core.h>
 
+#include "base/cache_file.h"
 #include "base/digest.h"
 #include "base/file_stamp.h"
 #include "base/os/files.h"
@@ -67,11 +68,9 @@ std::filesystem::path dxf_onbellege_yaz(const SacGeometri& g, const std::filesys
   const std::string metin = dxf_metni(g);
   // Named by what it holds, not by the file it was read from: the flat of one model differs with the K factor, the
   // side file and the settings, and two jobs that read it at once must not cut each other's.
-  const std::filesystem::path hedef =
-      onbellek / digest::cache_name(fmt::format("acinim|{}", content_digest_of(metin))) / dosya;
-  os::make_dirs(hedef.parent_path());
-  os::write_cache_file(hedef, metin);
-  return hedef;
+  // A cache that cannot take it leaves the file with the job: a flat pattern is a reading, never the part's damage.
+  return cache_file::write(onbellek / digest::cache_name(fmt::format("acinim|{}", content_digest_of(metin))) / dosya,
+                           metin);
 }
 
 }  // namespace morvel::sheetgeom

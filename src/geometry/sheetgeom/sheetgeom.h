@@ -276,7 +276,8 @@ std::filesystem::path dxf_yaz(const SacGeometri& g, const std::filesystem::path&
 /// The bytes of the file that dxf_yaz writes.
 std::string dxf_metni(const SacGeometri& g);
 /// Writes the flat pattern as `dosya` in a folder of the cache folder `onbellek` that is named by the pattern's own
-/// bytes, and returns its path: two readings that unfold one model differently never share a file.
+/// bytes, and returns its path: two readings that unfold one model differently never share a file. Where the cache
+/// cannot be written, the file is the job's own (`cache_file::write`).
 std::filesystem::path dxf_onbellege_yaz(const SacGeometri& g, const std::filesystem::path& onbellek,
                                         const std::filesystem::path& dosya);
 

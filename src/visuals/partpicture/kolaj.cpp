@@ -74,8 +74,8 @@ Gorsel kolaj(const Kalem& kalem, const cizim::Klasor& klasor, const profil::Prof
   }
   if (resimler.empty()) return std::nullopt;
   const fs::path hedef = kolaj_yolu(resimler);
-  if (!os::exists(hedef)) kaydet(izgaraya_diz(resimler), hedef);
-  return hedef;
+  if (onbellekte(hedef)) return hedef;
+  return kaydet(izgaraya_diz(resimler), hedef, /*onbellege=*/true);
 }
 
 std::string kucuk_data_uri(const fs::path& png, int en) {

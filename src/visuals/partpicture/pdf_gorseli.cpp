@@ -50,6 +50,7 @@ Image cercevele(const Image& ham) {
 
 void yok_isaretle(const fs::path& yok) {
   try {
+    os::make_dirs(yok.parent_path());
     os::write_file(yok, "");
   } catch (const SystemError&) {
     // Without the marker the drawing is merely searched again.
@@ -61,7 +62,7 @@ void yok_isaretle(const fs::path& yok) {
 Gorsel pdf_izometrik_png(const fs::path& pdf, const KirpmaAyari& ayar) {
   if (!pdf::pdftoppm_installed()) return std::nullopt;
   const fs::path hedef = ayar.hedef ? *ayar.hedef : onbellek(pdf, ayar.ana_gorunus ? "pdfana" : "pdfiso");
-  if (os::exists(hedef)) return hedef;
+  if (ayar.hedef ? os::exists(hedef) : onbellekte(hedef)) return hedef;
   const fs::path yok = fs::path(hedef).replace_extension(".yok");
   if (os::exists(yok)) return std::nullopt;
 
@@ -74,8 +75,7 @@ Gorsel pdf_izometrik_png(const fs::path& pdf, const KirpmaAyari& ayar) {
   if (!sayfa) return std::nullopt;
   Image ham = Image::decode(*sayfa);
   renkli_isaretleri_sil(ham);
-  kaydet(cercevele(ham), hedef);
-  return hedef;
+  return kaydet(cercevele(ham), hedef, /*onbellege=*/!ayar.hedef);
 }
 
 }  // namespace morvel::partpicture

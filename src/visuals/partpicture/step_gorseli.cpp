@@ -96,11 +96,10 @@ std::vector<YuzCokgeni> okunabilen_yuzler(const fs::path& stp) {
 
 Gorsel step_izometrik_png(const fs::path& stp, const Gorsel& hedef) {
   const fs::path yol = hedef ? *hedef : onbellek(stp, "stpiso");
-  if (os::exists(yol)) return yol;
+  if (hedef ? os::exists(yol) : onbellekte(yol)) return yol;
   std::vector<Izdusum> izler = izdusur(okunabilen_yuzler(stp));
   if (izler.empty()) return std::nullopt;
-  kaydet(boya(std::move(izler)), yol);
-  return yol;
+  return kaydet(boya(std::move(izler)), yol, /*onbellege=*/!hedef);
 }
 
 }  // namespace morvel::partpicture

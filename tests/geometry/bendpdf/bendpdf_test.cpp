@@ -3,7 +3,11 @@
 
 #include <functional>
 
+#include <fmt/core.h>
+
 #include "base/build.h"
+#include "base/digest.h"
+#include "base/os/files.h"
 #include "base/text.h"
 #include "geometry/bendpdf/parcalar.h"
 #include "geometry/bendpdf/yerlesim.h"
@@ -24,6 +28,17 @@ using testing::Pointwise;
 const Points2 KONTUR = {{0, 0},    {170, 0},   {170, 22}, {200, 22}, {200, 58}, {165, 58}, {165, 83},
                         {140, 83}, {140, 100}, {50, 100}, {50, 68},  {23, 68},  {23, 37},  {0, 37}};
 const Pen INCE{.width = 0.25};
+
+/// The stored results, each an entry of the disk cache.
+std::vector<fs::path> kayitlar(const fs::path& veri) { return os::list_dir(veri / "onbellek" / "bukum"); }
+
+/// Puts `govde` in place of what an entry holds, as a sound entry for the same key: with the key's digest that the
+/// entry names, and the check sum of the new bytes.
+void yerine_koy(const fs::path& kayit, std::string_view govde) {
+  const std::string eski = os::read_file(kayit);
+  const std::string anahtar = eski.substr(0, eski.find('\n')).substr(eski.rfind(' ', eski.find('\n')) + 1);
+  os::write_file(kayit, fmt::format("{:08x} {} {}\n{}", digest::crc32(govde), govde.size(), anahtar, govde));
+}
 
 /// A page with the part drawn at 1:2, each edge a stroke of its own.
 class Cizim {
@@ -161,13 +176,20 @@ TEST_F(Bendpdf, AStoredResultServesUntilItIsDamagedOrAFileChanges) {
   const PdfBukumSonucu ilk = pdf_bukum_cizgileri(pdf, dxf);
   EXPECT_EQ(pdf_bukum_cizgileri(pdf, dxf), ilk);
 
-  const fs::path kayit = os::list_dir(data_dir / "onbellek").at(0);
+  const fs::path kayit = kayitlar(data_dir.path()).at(0);
+  const std::string saglam = os::read_file(kayit);
+  // One digit changed moves a bend line 5 mm, in a record that reads as sound: the check sum refuses it. So it does a
+  // record that is itself damaged, in an entry sound around it.
+  const std::string degisik = text::replace(saglam, "60.0", "65.0", 1);
+  ASSERT_NE(degisik, saglam);
+  os::write_file(kayit, degisik);
+  EXPECT_EQ(pdf_bukum_cizgileri(pdf, dxf), ilk);
   for (const char* bozuk :
        {"{", "[]", R"({"cizgiler": [[1, 2]], "not": ""})", R"({"cizgiler": [[1, 2, 3, 4]], "not": ""})"}) {
-    os::write_file(kayit, bozuk);
+    yerine_koy(kayit, bozuk);
     EXPECT_EQ(pdf_bukum_cizgileri(pdf, dxf), ilk) << bozuk;
   }
-  os::write_file(kayit, R"({"cizgiler": [], "not": "eski"})");
+  yerine_koy(kayit, R"({"cizgiler": [], "not": "eski"})");
   EXPECT_EQ(pdf_bukum_cizgileri(pdf, dxf).not_, "eski");
   // Another version of the drawing, of the same size and with its time put back, as `cp -p` leaves it.
   test::rewrite_keeping_time(pdf, text::replace(os::read_file(pdf), "%PDF-1.4", "%PDF-1.5"));
@@ -181,8 +203,7 @@ TEST_F(Bendpdf, AResultThatAnotherBuildStoredIsSearchedAgain) {
   {
     const OtherBuild eski("eski");
     ilk = pdf_bukum_cizgileri(pdf, dxf);
-    for (const fs::path& kayit : os::list_dir(data_dir / "onbellek"))
-      os::write_file(kayit, R"({"cizgiler": [], "not": "eski"})");
+    for (const fs::path& kayit : kayitlar(data_dir.path())) yerine_koy(kayit, R"({"cizgiler": [], "not": "eski"})");
     ASSERT_EQ(pdf_bukum_cizgileri(pdf, dxf).not_, "eski");
   }
   EXPECT_EQ(pdf_bukum_cizgileri(pdf, dxf), ilk);
@@ -195,8 +216,7 @@ TEST_F(Bendpdf, AResultThatAnotherPopplerReadIsSearchedAgain) {
   {
     const pdf::OtherPoppler eski("0.1.0 eski");
     ilk = pdf_bukum_cizgileri(pdf, dxf);
-    for (const fs::path& kayit : os::list_dir(data_dir / "onbellek"))
-      os::write_file(kayit, R"({"cizgiler": [], "not": "eski"})");
+    for (const fs::path& kayit : kayitlar(data_dir.path())) yerine_koy(kayit, R"({"cizgiler": [], "not": "eski"})");
     ASSERT_EQ(pdf_bukum_cizgileri(pdf, dxf).not_, "eski");
   }
   EXPECT_EQ(pdf_bukum_cizgileri(pdf, dxf), ilk);

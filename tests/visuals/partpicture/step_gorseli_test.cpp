@@ -1,5 +1,6 @@
 // Faces and pictures from STEP models.
 #include "base/build.h"
+#include "base/cache_file.h"
 #include "formats/image/image.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -98,7 +99,10 @@ TEST_F(StepGorseli, CubeShowsItsThreeNearFaces) {
 TEST_F(StepGorseli, PictureIsKeptUntilItsSourceChanges) {
   const fs::path stp = write("u.stp", ucgen_kati());
   const fs::path ilk = step_izometrik_png(stp).value();
+  // Damaged, it is drawn again; kept whole, it is served.
   os::write_file(ilk, "not drawn again");
+  EXPECT_NE(os::read_file(step_izometrik_png(stp).value()), "not drawn again");
+  cache_file::keep(ilk, os::to_text(ilk.filename()), "not drawn again");
   {
     // The data directory outlives updates, and another build may draw the picture otherwise.
     const OtherBuild baska("başka");
