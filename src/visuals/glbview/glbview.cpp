@@ -44,7 +44,7 @@ fs::path izgara_yolu(std::span<const ParcaStepi> ciftler) {
 
 ModelYuku izgara_yuku(std::span<const ParcaStepi> ciftler, const analiz::HammaddeAnalizi* ha) {
   const fs::path glb = izgara_yolu(ciftler);
-  if (!dolu_mu(glb)) izgara_glb(ciftler, glb);
+  if (!onbellekte(glb)) izgara_glb(ciftler, glb);
 
   OrderedMap<std::string, const analiz::SacParca*> son_saclar;
   for (const analiz::SacParca& sac : sac_parcalari(ha)) son_saclar.set(text::upper(sac.parca->objekt_id), &sac);

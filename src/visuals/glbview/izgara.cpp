@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/cache_file.h"
 #include "base/error.h"
 #include "base/number.h"
 #include "base/order.h"
@@ -91,7 +92,7 @@ std::vector<std::string> izgara_glb(std::span<const ParcaStepi> ciftler, const f
   std::vector<Parca> parcalar = yatik_parcalar(ciftler);
   if (parcalar.empty()) return {};
   const std::vector<glb::Node> dugumler = satirlara_diz(std::move(parcalar));
-  os::write_cache_file(hedef, glb::write(dugumler));
+  cache_file::keep(hedef, os::to_text(hedef.filename()), glb::write(dugumler));
   std::vector<std::string> adlar;
   for (const glb::Node& dugum : dugumler) adlar.push_back(dugum.name);
   return adlar;

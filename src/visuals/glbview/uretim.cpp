@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/cache_file.h"
 #include "base/digest.h"
 #include "base/error.h"
 #include "base/file_stamp.h"
@@ -62,9 +63,11 @@ bool dolu_mu(const fs::path& dosya) {
   return damga && damga->size > 0;
 }
 
+bool onbellekte(const fs::path& glb) { return cache_file::holds(glb, os::to_text(glb.filename())); }
+
 fs::path glb_uret(const fs::path& stp, double tol_mm, double tol_aci) {
   const fs::path hedef = onbellek_yolu(stp, tol_mm, tol_aci);
-  if (dolu_mu(hedef)) return hedef;
+  if (onbellekte(hedef)) return hedef;
 
   const os::CacheWorkDir calisma = calisma_dizini();
   const fs::path cikti = calisma / hedef.filename();
@@ -79,9 +82,8 @@ fs::path glb_uret(const fs::path& stp, double tol_mm, double tol_aci) {
         "biçiminde olabilir: {}",
         kod, os::to_text(stp.filename()));
   }
-  // The work folder may lie on another volume, and an entry that is not empty is trusted for good.
-  os::write_cache_file(hedef, os::read_file(cikti));
-  return hedef;
+  // The work folder may lie on another volume; the entry is sealed under its name, so that a damaged one is made again.
+  return cache_file::keep(hedef, os::to_text(hedef.filename()), os::read_file(cikti));
 }
 
 std::vector<std::string> glb_dugumleri(const fs::path& glb) { return glb::mesh_node_names(os::read_file(glb)); }

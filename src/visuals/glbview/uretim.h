@@ -24,6 +24,8 @@ std::filesystem::path onbellek_girdisi(std::string_view anahtar);
 
 /// Whether a file is there and not empty.
 bool dolu_mu(const std::filesystem::path& dosya);
+/// Whether a cache entry is whole and the one kept under its name.
+bool onbellekte(const std::filesystem::path& glb);
 
 /// The cached model of a STEP file, converted now if need be. It is in metres, and its nodes bear the product names.
 /// Throws when the file is missing or cannot be converted.

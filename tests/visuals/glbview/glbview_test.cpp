@@ -128,16 +128,20 @@ TEST_F(Gorunum, LoosePartsLieFlatInRows) {
   EXPECT_EQ(yuk("liste.xlsx").dosya, "T_00_MOD.stp") << "the root's model comes first, of any revision";
 }
 
-TEST_F(Gorunum, CacheIsTrustedUnlessEmptyAndCheckedWhenRead) {
+TEST_F(Gorunum, ACacheEntryChangedOnDiskIsConvertedAgain) {
   parca("A", {10, 10, 1});
   ASSERT_TRUE(yuk("liste.xlsx").ok);
   const auto onbellegi_doldur = [&](const std::string& icerik) {
-    for (const fs::path& girdi : os::list_files_below(data_dir / "onbellek/glb")) os::write_file(girdi, icerik);
+    for (const fs::path& girdi : os::list_files_below(data_dir / "onbellek/glb")) {
+      if (os::lower_extension(girdi) == ".glb") os::write_file(girdi, icerik);
+    }
   };
-  onbellegi_doldur(glb::write(std::vector<glb::Node>{{"P7", {{{}, {}, {}}, {0, 1, 2}}}}));
-  EXPECT_THAT(yuk("liste.xlsx").hata, AllOf(StartsWith("3B model üretilemedi: "), HasSubstr("P7")));
-  onbellegi_doldur("");
-  EXPECT_THAT(yuk("liste.xlsx").parcalar, ElementsAre(Field(&DugumBilgisi::dugum, "P0")));
+  // A sound model of another part in the entry's place, and an emptied entry: each is made again from the file.
+  for (const std::string& icerik :
+       {glb::write(std::vector<glb::Node>{{"P7", {{{}, {}, {}}, {0, 1, 2}}}}), std::string()}) {
+    onbellegi_doldur(icerik);
+    EXPECT_THAT(yuk("liste.xlsx").parcalar, ElementsAre(Field(&DugumBilgisi::dugum, "P0")));
+  }
 }
 
 TEST_F(Gorunum, AConversionSweepsTheWorkFoldersOfKilledOnes) {
