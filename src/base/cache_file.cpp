@@ -4,13 +4,18 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "base/clock.h"
 #include "base/digest.h"
 #include "base/error.h"
+#include "base/file_stamp.h"
 #include "base/log.h"
 #include "base/os/files.h"
 
@@ -46,12 +51,75 @@ std::optional<std::string> folder_seal(const fs::path& folder, std::string_view 
   return seal;
 }
 
+/// One entry as `bound` takes it out: the file or folder with its seal.
+struct Unit {
+  std::vector<fs::path> parts;
+  std::uintmax_t bytes = 0;
+  std::int64_t used_ns = 0;  ///< The latest time of its parts.
+};
+
+void add_part(Unit& unit, const fs::path& part) {
+  unit.parts.push_back(part);
+  const std::vector<fs::path> files = os::is_dir(part) ? os::list_files_below(part) : std::vector<fs::path>{part};
+  for (const fs::path& file : files) {
+    if (const std::optional<FileStamp> stamp = FileStamp::of(file)) {
+      unit.bytes += stamp->size;
+      unit.used_ns = std::max(unit.used_ns, stamp->modified_ns);
+    }
+  }
+  if (const std::optional<FileStamp> stamp = FileStamp::of(part))
+    unit.used_ns = std::max(unit.used_ns, stamp->modified_ns);
+}
+
+/// The entries in an area, or beside the areas, by the name of each without its seal's ending.
+void collect(const fs::path& folder, bool areas, std::map<fs::path, Unit>& units) {
+  for (const fs::path& part : os::list_dir(folder)) {
+    const std::string name = os::to_text(part.filename());
+    if (name.starts_with(".")) continue;
+    if (areas && os::is_dir(part)) {
+      collect(part, false, units);
+      continue;
+    }
+    fs::path entry = part;
+    if (name.ends_with(kSealEnd)) entry.replace_filename(os::to_path(name.substr(0, name.size() - kSealEnd.size())));
+    add_part(units[entry], part);
+  }
+}
+
 bool reads_as(const fs::path& seal, std::string_view expected) {
   if (!os::is_file(seal)) return false;
   return os::read_file(seal, kSealMaxBytes) == expected;
 }
 
 }  // namespace
+
+void mark_used(const fs::path& entry) {
+  try {
+    os::touch(os::is_dir(entry) ? entry / kSealEnd : seal_of(entry));
+  } catch (const SystemError&) {
+    // A cache that its user may only read serves all the same; its entries then age as they were made.
+  }
+}
+
+Bounded bound(const fs::path& folder, std::uintmax_t max_bytes, std::chrono::seconds in_use) {
+  std::map<fs::path, Unit> found;
+  collect(folder, true, found);
+  std::vector<const Unit*> units;
+  Bounded result;
+  for (const auto& [entry, unit] : found) {
+    units.push_back(&unit);
+    result.held_bytes += unit.bytes;
+  }
+  std::ranges::stable_sort(units, {}, &Unit::used_ns);
+  const auto recent_ns = static_cast<std::int64_t>((clock::unix_seconds() - static_cast<double>(in_use.count())) * 1e9);
+  for (const Unit* oldest : units) {
+    if (result.held_bytes <= max_bytes || oldest->used_ns >= recent_ns) break;
+    for (const fs::path& part : oldest->parts) os::discard(part);
+    result.held_bytes -= oldest->bytes;
+    ++result.removed;
+  }
+  return result;
+}
 
 const fs::path& own_folder() {
   static std::mutex making;
@@ -72,6 +140,8 @@ fs::path write(const fs::path& file, std::string_view bytes) {
   try {
     os::make_dirs(file.parent_path());
     os::write_cache_file(file, bytes);
+    // An entry that held the bytes already is left as it was, and is used now all the same.
+    os::touch(file);
     return file;
   } catch (const SystemError& why) {
     note_unwritable(file, why.what());
@@ -97,7 +167,10 @@ fs::path keep(const fs::path& file, std::string_view key, std::string_view bytes
 bool holds(const fs::path& file, std::string_view key) {
   try {
     if (!os::is_file(file)) return false;
-    return reads_as(seal_of(file), key_line(key) + file_line(os::read_file(file), os::to_text(file.filename())));
+    if (!reads_as(seal_of(file), key_line(key) + file_line(os::read_file(file), os::to_text(file.filename()))))
+      return false;
+    mark_used(file);
+    return true;
   } catch (const SystemError&) {
     return false;  // Removed as it was read, or never readable.
   }
@@ -113,7 +186,9 @@ bool sealed(const fs::path& folder, std::string_view key) {
   try {
     if (!os::is_dir(folder)) return false;
     const std::optional<std::string> seal = folder_seal(folder, key);
-    return seal && reads_as(folder / kSealEnd, *seal);
+    if (!seal || !reads_as(folder / kSealEnd, *seal)) return false;
+    mark_used(folder);
+    return true;
   } catch (const SystemError&) {
     return false;
   }

@@ -3,6 +3,8 @@
 // written.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -26,6 +28,21 @@ void seal_folder(const std::filesystem::path& folder, std::string_view key);
 
 /// Whether the folder holds what `seal_folder` sealed for `key`, no file more, less or changed.
 bool sealed(const std::filesystem::path& folder, std::string_view key);
+
+/// Marks an entry (a file or a sealed folder) as used now, so that `bound` takes it last. Never fails.
+void mark_used(const std::filesystem::path& entry);
+
+/// What `bound` found and removed.
+struct Bounded {
+  std::uintmax_t held_bytes = 0;  ///< What stays.
+  std::size_t removed = 0;        ///< Entries.
+};
+
+/// Holds the cache below `folder` to `max_bytes`, taking out the entries used longest ago first. An entry is a file
+/// or folder in one of the areas (the folders of `folder`) or beside them, with its seal; one used within `in_use`
+/// stays all the same, as a run under way may hold it. Names that begin with a dot (locks, staging) are left to their
+/// owners. Never fails: what cannot be removed stays.
+Bounded bound(const std::filesystem::path& folder, std::uintmax_t max_bytes, std::chrono::seconds in_use);
 
 /// A folder of this process's own, removed when it ends, for what a cache that cannot be written cannot keep; made at
 /// the first call. Throws when it cannot be made.

@@ -175,5 +175,43 @@ TEST_F(CacheFileTest, ACacheThatCannotBeWrittenLeavesTheBytesWithTheProcess) {
       << "entries of one name in two folders stay apart";
 }
 
+TEST_F(CacheFileTest, TheCacheIsHeldToItsSizeOldestFirstWithWhatARunMayHoldKept) {
+  const fs::path cache = dir / "onbellek";
+  const auto aged = [](const fs::path& path, int hours) {
+    const auto then = fs::file_time_type::clock::now() - std::chrono::hours(hours);
+    for (const fs::path& file : os::is_dir(path) ? os::list_files_below(path) : std::vector<fs::path>{path})
+      fs::last_write_time(file, then);
+    fs::last_write_time(path, then);
+  };
+  // A picture with its seal, a prepared folder, a disk cache's entry and a file beside the areas: 1,000 bytes each.
+  const std::string bytes(1'000, 'x');
+  const fs::path picture = cache_file::keep(cache / "gorsel" / "a.png", "a", bytes);
+  os::write_file(os::make_dirs(cache / "step" / "f1") / "A.step", bytes);
+  cache_file::seal_folder(cache / "step" / "f1", "f1");
+  DiskCache(cache / "kati", 1 << 20).put("k", std::string(1'000 - 62, 'k'));
+  os::write_file(cache / "old_n2.json", bytes);
+  os::write_file(os::make_dirs(cache / "step" / ".kopru-live") / "B.step", bytes);  // A run's staging.
+  aged(picture, 40);
+  aged(os::with_appended(picture, ".seal"), 40);
+  aged(cache / "step" / "f1", 30);
+  aged(os::list_dir(cache / "kati").at(0), 20);
+  aged(cache / "old_n2.json", 10);
+  aged(cache / "step" / ".kopru-live", 50);
+
+  EXPECT_TRUE(cache_file::sealed(cache / "step" / "f1", "f1"));  // A use: now the newest.
+  const cache_file::Bounded held = cache_file::bound(cache, 2'200, std::chrono::seconds(600));
+  EXPECT_EQ(held.removed, 2u);
+  EXPECT_FALSE(os::exists(picture));
+  EXPECT_FALSE(os::exists(os::with_appended(picture, ".seal"))) << "a seal goes with its entry";
+  EXPECT_EQ(DiskCache(cache / "kati", 1 << 20).find("k"), std::nullopt);
+  EXPECT_TRUE(os::is_file(cache / "old_n2.json"));
+  EXPECT_TRUE(cache_file::sealed(cache / "step" / "f1", "f1"));
+  EXPECT_TRUE(os::is_file(cache / "step" / ".kopru-live" / "B.step")) << "a staging folder is its run's";
+
+  // What was used within the last ten minutes stays, even past the size.
+  EXPECT_EQ(cache_file::bound(cache, 0, std::chrono::seconds(600)).removed, 1u);
+  EXPECT_TRUE(cache_file::sealed(cache / "step" / "f1", "f1"));
+}
+
 }  // namespace
 }  // namespace morvel

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <optional>
 
 #include "base/os/files.h"
@@ -229,6 +230,53 @@ void ParcalayiciAdet(benchmark::State& state) {
   is_olc(state, argumanlar);
 }
 BENCHMARK(ParcalayiciAdet)->Arg(1)->Arg(25)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The bytes that the files below a folder hold.
+std::uintmax_t klasor_boyu(const fs::path& klasor) {
+  std::uintmax_t bayt = 0;
+  for (const fs::path& dosya : os::list_files_below(klasor)) bayt += fs::file_size(dosya);
+  return bayt;
+}
+
+/// Sets every file below a folder a day further back, as a job that comes back tomorrow finds what it left today.
+void bir_gun_once(const fs::path& klasor) {
+  for (const fs::path& dosya : os::list_files_below(klasor))
+    fs::last_write_time(dosya, fs::last_write_time(dosya) - std::chrono::hours(24));
+}
+
+/// A hundred revisions of the shredder's drawings, a day apart, in one data directory whose cache may hold 64 MB: each
+/// revision's pictures, bend lines and contours are new, and the cache stays within its size.
+void YuzRevizyon(benchmark::State& state) {
+  if (!test::has_samples()) return state.SkipWithError("MORVEL_SAMPLES is not set");
+  constexpr int kSinirMb = 64;
+  double en_cok_mb = 0;
+  for (auto _ : state) {
+    const os::TempDir klasor;
+    ornek_verisi(klasor.path());
+    const fs::path ayarlar = klasor / "veri" / "ayarlar.json";
+    std::string metin = os::read_file(ayarlar);
+    metin.insert(metin.find('{') + 1, fmt::format("\n  \"onbellek_mb\": {},", kSinirMb));
+    os::write_file(ayarlar, metin);
+    os::copy(os::resolve(test::sample("shredder")), klasor / "is");
+    const std::vector<std::string> argumanlar = {"analiz",   os::to_text(klasor / "is" / "parts-list.xlsx"),
+                                                 "--profil", os::to_text(klasor / "is" / "profile.json"),
+                                                 "-o",       "out"};
+    for (int revizyon = 1; revizyon <= 100; ++revizyon) {
+      // A comment ahead of each drawing's outline, and after each drawing's end: every file is another revision.
+      for (const fs::path& dosya : os::list_dir(klasor / "is")) {
+        const std::string uzanti = os::lower_extension(dosya);
+        if (uzanti == ".dxf") os::write_file(dosya, fmt::format("999\nrevizyon {}\n", revizyon) + os::read_file(dosya));
+        if (uzanti == ".pdf") os::write_file(dosya, os::read_file(dosya) + fmt::format("%revizyon {}\n", revizyon));
+      }
+      if (!bir_kez(state, argumanlar, klasor.path())) return;
+      en_cok_mb = std::max(en_cok_mb, static_cast<double>(klasor_boyu(klasor / "veri" / "onbellek")) / (1 << 20));
+      bir_gun_once(klasor / "veri" / "onbellek");
+    }
+  }
+  state.counters["cache_MB"] = en_cok_mb;
+  state.counters["bound_MB"] = kSinirMb;
+}
+BENCHMARK(YuzRevizyon)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace morvel

@@ -174,6 +174,7 @@ AnalizSonucu Api::analiz(const fs::path& yol) {
     fabtrack::gorselleri_sakla(
         std::make_shared<const DiskCache>(depo::veri_dizini() / "onbellek" / "form", FORM_GORSELLERI_BAYT));
     ayarlar = depo::ayarlar_yukle();
+    depo::onbellegi_sinirla(ayarlar);
     varsayilan_ayarlar = depo::varsayilan_okunan_ayarlar();
     ayar_bulgulari = depo::ayarlari_denetle(ayarlar);
     dil = secilen_dil ? *secilen_dil : json::text(ayarlar, "dil");

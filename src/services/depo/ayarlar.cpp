@@ -19,6 +19,7 @@ constexpr std::string_view VARSAYILAN_AYARLAR_METNI = R"({
   "ambalaj_fiyat_kg": 0.0,
   "nakliye_fiyat_kg": 0.0,
   "hammadde_agirlik_esasi": "net",
+  "onbellek_mb": 1024,
   "firma": {"ad": "", "logo": "", "adres": "", "iletisim": ""},
   "fabtrack": {"proje_no": "", "belge_no": "1", "revizyon": ""},
   "teklif": {"musteri": "", "gecerlilik_gun": 30, "teslim": "", "odeme": "", "notlar": "", "hazirlayan": ""},

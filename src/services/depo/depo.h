@@ -31,6 +31,9 @@ std::filesystem::path veri_dizini_yolu();
 /// Removes from the data directory's cache the staging files that writers left when they were killed. A run does it
 /// as it starts; entries that live writers are making stay.
 void onbellegi_supur();
+/// Holds the data directory's cache to the settings' `onbellek_mb`, taking out what was used longest ago first
+/// (`cache_file::bound`), and logs what it took out.
+void onbellegi_sinirla(const Json& ayarlar);
 
 /// Sends the log to a rotating file in the data directory and gives its path. Only the first call has an effect.
 std::filesystem::path gunluk_kur(LogLevel seviye = LogLevel::kInfo);

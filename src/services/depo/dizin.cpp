@@ -1,6 +1,12 @@
 // Finding and preparing the data directory, and the log file in it.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <array>
 
+#include "base/cache_file.h"
+#include "base/json.h"
+#include "base/log.h"
 #include "base/os/files.h"
 #include "base/os/system.h"
 #include "services/depo/depo.h"
@@ -13,6 +19,13 @@ constexpr std::array<std::string_view, 2> ESKI_UYGULAMA_ADLARI = {"Brevit QVT", 
 
 constexpr std::size_t GUNLUK_AZAMI_BAYT = 1'000'000;
 constexpr std::size_t GUNLUK_YEDEK_SAYISI = 3;
+
+/// The cache's size where the settings do not give it, in MB.
+constexpr double VARSAYILAN_ONBELLEK_MB = 1024;
+/// What a run under way may hold of the cache: what it used in its last ten minutes, as long as the bridge may take.
+constexpr std::chrono::seconds KULLANIMDA{600};
+
+constexpr Logger GUNLUK(GUNLUK_ADI);
 
 fs::path platform_dizini() {
   if (os::kPlatform == os::Platform::kMacOs) return os::home_dir() / "Library" / "Application Support" / UYGULAMA_ADI;
@@ -56,6 +69,15 @@ fs::path veri_dizini() {
 }
 
 void onbellegi_supur() { os::sweep_cache(veri_dizini() / "onbellek"); }
+
+void onbellegi_sinirla(const Json& ayarlar) {
+  const double mb = json::if_truthy(ayarlar, "onbellek_mb").real_or(VARSAYILAN_ONBELLEK_MB);
+  const auto bayt = static_cast<std::uintmax_t>(std::max(mb, 0.0) * (1 << 20));
+  const cache_file::Bounded sonuc = cache_file::bound(veri_dizini() / "onbellek", bayt, KULLANIMDA);
+  if (sonuc.removed > 0)
+    GUNLUK.info("Önbellekten en uzun süredir kullanılmayan {} girdi silindi, {:.0f} MB kaldı", sonuc.removed,
+                static_cast<double>(sonuc.held_bytes) / (1 << 20));
+}
 
 fs::path gunluk_kur(LogLevel seviye) {
   const fs::path yol = veri_dizini() / "log" / "pelmora.log";

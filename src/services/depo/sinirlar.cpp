@@ -43,6 +43,7 @@ constexpr Sinir TABLO[] = {
     {"ambalaj_fiyat_kg", T::kSayi, 0, AZAMI_KG_FIYATI, false, true, {}, "para/kg"},
     {"nakliye_fiyat_kg", T::kSayi, 0, AZAMI_KG_FIYATI, false, true, {}, "para/kg"},
     {"hammadde_agirlik_esasi", T::kSecim, 0, 0, false, true, "net|brut"},
+    {"onbellek_mb", T::kTamSayi, 16, 1e6, false, false, {}, "MB"},
     {"firma", T::kBlok},
     {"firma.ad", T::kMetin},
     {"firma.logo", T::kMetin},

@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
+#include "base/os/files.h"
 #include "base/os/system.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -107,11 +110,24 @@ TEST_F(Depo, PartialSettingsAreSavedComplete) {
   ayarlar_kaydet({{"dil", "en"}, {"operasyon_ayarlari", {{"kesim_hizi_mm_dk", {{"3", 3500}}}}}});
   const std::string metin = os::read_file(data_dir / "ayarlar.json");
   const auto okunan = nlohmann::json::parse(metin);  // Not our own reader.
-  EXPECT_EQ(okunan.size(), 17U);
+  EXPECT_EQ(okunan.size(), 18U);
   EXPECT_EQ(okunan["operasyon_ayarlari"]["kesim_hizi_mm_dk"].size(), 10U);
   EXPECT_THAT(metin, HasSubstr("  \"dil\": \"en\","));
   EXPECT_THAT(metin, HasSubstr("  \"kg_gun\": 75.0,"));
   EXPECT_THAT(metin, HasSubstr("    \"cubuk_boyu_mm\": 6000,"));
+}
+
+TEST_F(Depo, TheCacheIsHeldToTheSizeThatTheSettingsGive) {
+  // Two revisions' entries of 10 MB each, used yesterday and the day before.
+  for (const auto& [ad, saat] : {std::pair("eski.png", 48), std::pair("yeni.png", 24)}) {
+    const fs::path girdi = write(data_dir / "onbellek" / "gorsel" / ad, std::string(10 << 20, 'x'));
+    fs::last_write_time(girdi, fs::file_time_type::clock::now() - std::chrono::hours(saat));
+  }
+  onbellegi_sinirla(ayarlar_yukle());
+  EXPECT_TRUE(os::exists(data_dir / "onbellek" / "gorsel" / "eski.png")) << "1024 MB by default";
+  onbellegi_sinirla(ayarlar_kaydet({{"onbellek_mb", 16}}));
+  EXPECT_FALSE(os::exists(data_dir / "onbellek" / "gorsel" / "eski.png"));
+  EXPECT_TRUE(os::exists(data_dir / "onbellek" / "gorsel" / "yeni.png"));
 }
 
 TEST_F(Depo, OnlyTheRoundedKFactorLoadsAsTheDefault) {
