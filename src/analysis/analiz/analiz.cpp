@@ -580,7 +580,7 @@ HammaddeAnalizi analiz_et(Bom& bom, const profil::Profil& profil, const std::opt
       const auto& malzeme = sonuc.malzemeler.set(hammadde, std::move(ayristirilan[sira]));
       if (!malzeme.taninan) {
         bom.uyar("MALZEME", *hammadde,
-                 fmt::format("Malzeme açıklaması tanınmadı ('{}'); okunan bir biçim: '{}'; tür 'Diğer' olarak "
+                 fmt::format("Malzeme açıklaması '{}' tanınmadı; okunan bir biçim: '{}'; tür 'Diğer' olarak "
                              "listelendi",
                              hammadde->ad, malzeme::OKUNAN_ORNEK));
       }

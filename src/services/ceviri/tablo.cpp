@@ -370,8 +370,8 @@ constexpr Karsilik EN[] = {
      "the list gives no weight; {} kg worked out from the raw material (gross)"},
     {"Üretim parçasının kg'si yok ve hammaddesi verilmemiş; ağırlığa ve malzeme fiyatına girmedi",
      "the made part has no weight and no raw material; it is not in the weight or the material price"},
-    {"Malzeme açıklaması tanınmadı ('{}'); okunan bir biçim: '{}'; tür 'Diğer' olarak listelendi",
-     "the material description was not recognised ('{}'); a form that is read: '{}'; listed as 'Other'"},
+    {"Malzeme açıklaması '{}' tanınmadı; okunan bir biçim: '{}'; tür 'Diğer' olarak listelendi",
+     "the material description '{}' was not recognised; a form that is read: '{}'; listed as 'Other'"},
     {"'{}' levha olarak çizilmiş ({}), ama hammaddesi okunmadı ('{}'); hiçbir levhada değil, kesilmez (okunan bir "
      "biçim: '{}')",
      "'{}' is drawn as a plate ({}), but its raw material was not read ('{}'); it is on no sheet and is not cut (a "

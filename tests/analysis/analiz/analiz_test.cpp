@@ -57,10 +57,9 @@ TEST_F(Analiz, TypeAndUnitDecideWhatALineBecomes) {
   EXPECT_EQ(ha.kesimler[0].adet(), 4);
   EXPECT_THAT(sac_parcalari(ha), ElementsAre(Row{"P", "", "",    3,   "S235JR", 4, 1000, 2000,          2,   1.5,
                                                  25,  38, 35.33, 7.6, 47.1,     8, 6,    "açıklamadan", "-", "(kök)"}));
-  EXPECT_THAT(
-      uyarilar(),
-      ElementsAre("MALZEME H: Malzeme açıklaması tanınmadı ('Tutkal'); okunan bir biçim: 'Sheet 10 mm - S355J2'; "
-                  "tür 'Diğer' olarak listelendi"));
+  EXPECT_THAT(uyarilar(),
+              ElementsAre("MALZEME H: Malzeme açıklaması 'Tutkal' tanınmadı; okunan bir biçim: 'Sheet 10 mm - S355J2'; "
+                          "tür 'Diğer' olarak listelendi"));
 }
 
 TEST_F(Analiz, AGradeOfNoFamilyIsNamedWhereItIsWeighedAsSteel) {

@@ -503,7 +503,7 @@ TEST_F(AnalizKomutu, ADrawnPlateOfUnreadMaterialStopsTheCutByName) {
     const os::RunResult sonuc = analiz(liste(malzeme), profil);
     EXPECT_EQ(sonuc.exit_code, 3) << malzeme << sonuc.out << sonuc.err;
     EXPECT_THAT(sonuc.out, AllOf(Not(HasSubstr("Kesim kontrolü temiz")), HasSubstr("Levha    yok"),
-                                 HasSubstr(fmt::format("Malzeme açıklaması tanınmadı ('{}'); okunan bir biçim: "
+                                 HasSubstr(fmt::format("Malzeme açıklaması '{}' tanınmadı; okunan bir biçim: "
                                                        "'Sheet 10 mm - S355J2'",
                                                        malzeme))))
         << malzeme;
