@@ -297,13 +297,21 @@ void degersizleri_reddet(Satir& satir, Okuma& okuma, const ListeBicimi& bicim) {
   }
 }
 
-/// A row of sums under the list, by its word or by numbers without any name.
+/// A row of sums under the list, by its word or by numbers without any name. A count of the rows above it, "9 items",
+/// is one too: the word counts rows, and no part is named so.
 bool toplam_satiri(const Satir& satir, const ListeBicimi& bicim) {
   static const Regex TOPLAM(
       R"(^(ara\s*)?(toplam|genel toplam|total|sub\s*total|grand total|sum|summe|zwischensumme|gesamt|somme)\b)",
       Regex::kIgnoreCase);
-  const bool sayili = birimli_oku(satir.miktar, bicim).deger || !metni(satir.net_kg).empty();
-  return metni(satir.objekt_id).empty() && (TOPLAM.contains(metni(satir.ad)) || (sayili && metni(satir.ad).empty()));
+  static const Regex SATIR_SAYISI(
+      R"(^(items?|positions?|lines?|rows?|entries|articles?|kalem(ler)?|satır|pozisyon|positionen|artikel|zeilen|)"
+      R"(posten|éléments|lignes)\.?$)",
+      Regex::kIgnoreCase);
+  if (!metni(satir.objekt_id).empty()) return false;
+  const std::string ad = metni(satir.ad);
+  const bool sayili = birimli_oku(satir.miktar, bicim).deger.has_value();
+  return TOPLAM.contains(ad) || ((sayili || !metni(satir.net_kg).empty()) && ad.empty()) ||
+         (sayili && SATIR_SAYISI.contains(ad));
 }
 
 /// A row without a level: a part of a list without levels is kept under its name or number, a total or a title is
@@ -374,10 +382,13 @@ bool kaleme_benzer(const Satir& satir, const ListeBicimi& bicim) {
 Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bicimi, profil::ProfilPtr profil) {
   ListeBicimi bicim = liste_bicimi;
   // A unit column that no item fills is none. Its items are pieces, which is said once for the list: a warning on
-  // each row would bury those that call for attention.
+  // each row would bury those that call for attention. In a list without levels, a row that names a part is an item.
   Seviyeler seviyeler(*profil);
+  const bool duz = profil->seviye_turu == profil::SeviyeTuru::duz;
   bicim.birim_sutunu_var = bicim.birim_sutunu_var && std::ranges::any_of(satirlar, [&](const Satir& satir) {
-                             return seviyeler.oku(satir.seviye) && !metni(satir.birim).empty();
+                             const bool kalem = seviyeler.oku(satir.seviye) ||
+                                                (duz && (!metni(satir.ad).empty() || !metni(satir.objekt_id).empty()));
+                             return kalem && !metni(satir.birim).empty();
                            });
   Okuma okuma{profil};
   agirlik_birimini_bildir(bicim, okuma);

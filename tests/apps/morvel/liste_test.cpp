@@ -1,12 +1,14 @@
 // Parts lists as their users edit them, through "morvel analiz": what the user sees is read, and every row is an
 // item, a refused row or a row named as what it is.
 #include <functional>
+#include <map>
 
 #include "base/order.h"
 #include "base/os/files.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
 #include "base/text.h"
+#include "formats/xlsx/reader.h"
 #include "formats/xlsx/workbook.h"
 #include "formats/zip/zip.h"
 #include "support/common/expect.h"
@@ -55,9 +57,10 @@ void belgeleri_degistir(const fs::path& dosya, const std::function<void(const st
 
 class Liste : public test::FreshData {
  protected:
-  os::RunResult analiz(const fs::path& dosya) const {
-    return os::run({os::sibling_program("morvel"), {"analiz", os::to_text(dosya), "-o", os::to_text(dir / "out")}},
-                   {.time_limit_s = 300});
+  os::RunResult analiz(const fs::path& dosya, const std::optional<fs::path>& profil = nullopt) const {
+    std::vector<std::string> argumanlar = {"analiz", os::to_text(dosya), "-o", os::to_text(dir / "out")};
+    if (profil) argumanlar.insert(argumanlar.end(), {"--profil", os::to_text(*profil)});
+    return os::run({os::sibling_program("morvel"), argumanlar}, {.time_limit_s = 300});
   }
   fs::path yaz(const std::vector<test::SayfaIcerigi>& sayfalar) const {
     return test::kitap_yaz(dir / "FR-100.xlsx", sayfalar);
@@ -217,6 +220,64 @@ TEST_F(Liste, RowsWithoutPartNumbersAreKeptAndOthersNamedAsWhatTheyAre) {
   const os::RunResult agirliksiz = analiz(yaz({{"BOM", satirlar}}));
   EXPECT_EQ(agirliksiz.exit_code, 1);
   EXPECT_THAT(agirliksiz.err, HasSubstr("format tanınmadı"));
+}
+
+/// The quantity and unit of each item of the report's tree, by part number.
+std::map<std::string, std::pair<double, std::string>> agactaki_miktarlar(const fs::path& rapor) {
+  std::map<std::string, std::pair<double, std::string>> miktarlar;
+  for (const xlsx::Sheet& sayfa : xlsx::read(rapor)) {
+    if (sayfa.name != "BOM Ağacı") continue;
+    for (const Row& satir : sayfa.table()) {
+      if (cell_at(satir, 6).is_number())
+        miktarlar[cell_at(satir, 3).to_text()] = {cell_at(satir, 6).to_real(), cell_at(satir, 7).to_text()};
+    }
+  }
+  return miktarlar;
+}
+
+/// A list without levels reads its unit column as a list with levels does: metres, kilograms and square metres are
+/// counted in their units, a profile by the metre is cut, and a length is never a piece count that is not whole.
+TEST_F(Liste, AListWithoutLevelsReadsItsUnitColumn) {
+  write("duz.json", R"({"ad": "duz", "seviye_turu": "duz",
+      "excel": {"tanima": ["Part number", "Description", "Qty", "Unit"],
+                "kolonlar": {"objekt_id": "Part number", "ad": "Description", "miktar": "Qty", "birim": "Unit"}},
+      "birimler": {"pcs": "PC"}})");
+  const fs::path liste = test::liste_yaz(dir / "L.xlsx", {{"Part number", "Description", "Qty", "Unit"},
+                                                          {"C-1", "Cable", 2, "M"},
+                                                          {"F-1", "PLA filament", 3, "KG"},
+                                                          {"FO-1", "Foam", 0.04, "M2"},
+                                                          {"C-2", "Cable", 2.5, "m"},
+                                                          {"BX-60", "Kutu profil 60x60x3 mm - S235JR", 6, "M"},
+                                                          {"B-1", "Hex bolt ISO 4017 M8x20 8.8", 4, "pcs"}});
+  const os::RunResult sonuc = analiz(liste, dir / "duz.json");
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.out << sonuc.err;
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("1 profil kesimi"), Not(HasSubstr("birim sütunu yok")),
+                               Not(HasSubstr("Bozuk bir dosyanın"))));
+  const std::map<std::string, std::pair<double, std::string>> beklenen = {{"C-1", {2, "M"}},      {"F-1", {3, "KG"}},
+                                                                          {"FO-1", {0.04, "M2"}}, {"C-2", {2.5, "M"}},
+                                                                          {"BX-60", {6, "M"}},    {"B-1", {4, "PC"}}};
+  EXPECT_THAT(agactaki_miktarlar(dir / "out" / "rapor.xlsx"), IsSupersetOf(beklenen));
+}
+
+/// A table's footer counts the rows above it and sums their price: it is a total, never a part bought under the word
+/// that counts them, whatever sheet it ends.
+TEST_F(Liste, AFooterThatCountsTheRowsIsATotal) {
+  const auto tablo = [](const char* parca, const char* ad, int adet, double toplam) {
+    return std::vector<Row>{{"Qty", "Part number", "Description", "Unit", "Currency", "Price"},
+                            {adet - 1, "B-1", "Hex bolt ISO 4017 M8x20 8.8", "pcs", "EUR", 0.2},
+                            {1, parca, ad, "pcs", "EUR", toplam - 0.2 * (adet - 1)},
+                            {adet, nullopt, "items", nullopt, "EUR", toplam}};
+  };
+  write("lazer.json", R"({"ad": "lazer", "seviye_turu": "duz",
+      "excel": {"tanima": ["Qty", "Part number", "Description", "Unit"],
+                "kolonlar": {"objekt_id": "Part number", "ad": "Description", "miktar": "Qty", "birim": "Unit"}},
+      "birimler": {"pcs": "PC"}})");
+  const os::RunResult sonuc =
+      analiz(yaz({{"Sheet1", tablo("LS-1", "Laser tube", 9, 218.08)}, {"Sheet2", tablo("MR-1", "Mirror", 6, 64.5)}}),
+             dir / "lazer.json");
+  EXPECT_EQ(sonuc.exit_code, 0) << sonuc.out << sonuc.err;
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("2 toplam satırı okunmadı: satır 4, 4 (Sheet2)"), Not(HasSubstr("items"))));
+  EXPECT_THAT(agactaki_miktarlar(dir / "out" / "rapor.xlsx"), Not(Contains(Key(""))));
 }
 
 }  // namespace
