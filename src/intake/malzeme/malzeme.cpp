@@ -18,7 +18,8 @@ struct GramerKurali {
 
 const std::vector<GramerKurali>& gramer() {
   const auto mm_ile = [](std::string_view tur, const std::string& bas) {
-    return GramerKurali{tur, Regex(bas + R"(\s*mm(?:\s*-\s*(?P<kalite>.+))?$)", Regex::kIgnoreCase)};
+    // A derived line of no grade ends in its dash: "Sac 3 mm - ".
+    return GramerKurali{tur, Regex(bas + R"(\s*mm(?:\s*-\s*(?P<kalite>.*))?$)", Regex::kIgnoreCase)};
   };
   static const std::vector<GramerKurali> KURALLAR = {
       mm_ile("Sac", R"(^(?:Sac|Sheet|Blech)\s+(?P<kalinlik>\d+(?:[.,]\d+)?))"),

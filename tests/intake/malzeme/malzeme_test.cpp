@@ -16,6 +16,7 @@ TEST(Malzeme, TheBuiltInGrammarReadsThreeLanguages) {
   bekle(test::profil_yap(), {
                                 {"  Sac 2.5 mm - S355JR ", {"Sac", 2.5, "", "S355JR"}},
                                 {"SHEET 3,0 MM", {"Sac", 3, "", ""}},
+                                {"Sac 3 mm - ", {"Sac", 3, "", ""}},
                                 {"KAUÇUK LEVHA 10 mm", {"Kauçuk", 10, "", ""}},
                                 {"Lama 40x10 mm-S235", {"Lama", 0, "40x10", "S235"}},
                                 {"KÖŞEBENT 50x5 mm", {"Köşebent", 0, "50x5", ""}},
