@@ -22,6 +22,7 @@
 #include "geometry/sheetgeom/sheetgeom.h"
 #include "host/oku/oku.h"
 #include "intake/agac/agac.h"
+#include "intake/kontrol/kontrol.h"
 #include "intake/otomatik/otomatik.h"
 #include "procurement/tedarik/degerler.h"
 #include "projects/projeler/projeler.h"
@@ -209,6 +210,7 @@ void Api::raporu_kur() {
   // The job's own model readings are weighed and unfolded by the settings that it checked, as is all the rest.
   const sheetgeom::ModelTanigi tanik = oku::model_tanigi(ayarlar);
   ha = analiz::analiz_et(bom, *profil, cizim_klasoru(), json::get(ayarlar, "hammadde_ayarlari"), tanik);
+  kontrol::alttan_kglari_yenile(bom);
   Json fiyatlar = depo::fiyatlar_yukle();
   std::ranges::move(depo::fiyatlari_denetle(fiyatlar), std::back_inserter(ayar_bulgulari));
   Json stok_dosyasi = depo::stok_yukle();

@@ -73,6 +73,13 @@ void parcayi_tamamla(Bom& bom, Kalem& parca, const profil::Profil& profil, const
   bom.uyar("KG", parca, fmt::format("BOM'da kg yok; hammaddeden {:g} kg hesaplandı (brüt)", *parca.net_kg));
 }
 
+constexpr std::string_view ALTTAN_KG = "Grup kg BOM'da yok; alt kalemlerden";
+
+std::string alttan_kg_notu(double toplam, bool hepsi_tartili) {
+  return fmt::format("{} {:.1f} kg hesaplandı{}", ALTTAN_KG, toplam,
+                     hepsi_tartili ? "" : " (bazı alt kalemlerin kg'si yok, eksik olabilir)");
+}
+
 void grubu_tamamla(Bom& bom, Kalem& grup) {
   const auto sayilanlar = cocuklari(grup, {URETIM, MONTAJ, SATINALMA});
   if (sayilanlar.empty()) return;
@@ -83,9 +90,7 @@ void grubu_tamamla(Bom& bom, Kalem& grup) {
     if (toplam == 0) return;
     grup.net_kg = num::round(toplam, KG_BASAMAGI);
     grup.kg_alttan = true;
-    bom.uyar("KG", grup,
-             fmt::format("Grup kg BOM'da yok; alt kalemlerden {:.1f} kg hesaplandı{}", toplam,
-                         hepsi_tartili ? "" : " (bazı alt kalemlerin kg'si yok, eksik olabilir)"));
+    bom.uyar("KG", grup, alttan_kg_notu(toplam, hepsi_tartili));
     return;
   }
 
@@ -131,6 +136,25 @@ void kg_tamamla(Bom& bom, const profil::Profil& profil, const Json& ayarlar) {
   // Deepest first, so that a completed sub-assembly counts in its parent.
   order::sort_descending(gruplar, &Kalem::seviye);
   for (Kalem* grup : gruplar) grubu_tamamla(bom, *grup);
+}
+
+void alttan_kglari_yenile(Bom& bom) {
+  std::vector<Kalem*> gruplar;
+  for (Kalem* kalem : bom.kalemler()) {
+    if (kalem->sinif == MONTAJ && kalem->kg_alttan) gruplar.push_back(kalem);
+  }
+  order::sort_descending(gruplar, &Kalem::seviye);
+  for (Kalem* grup : gruplar) {
+    const auto sayilanlar = cocuklari(*grup, {URETIM, MONTAJ, SATINALMA});
+    const double toplam = order::sum(sayilanlar, payi_kg);
+    if (num::round(toplam, KG_BASAMAGI) == grup->net_kg) continue;
+    grup->net_kg = num::round(toplam, KG_BASAMAGI);
+    bom.uyarilar.erase_if([&](const Uyari& uyari) {
+      return uyari.tur == "KG" && uyari.objekt_id == grup->objekt_id && uyari.ad == grup->ad &&
+             uyari.aciklama.starts_with(ALTTAN_KG);
+    });
+    bom.uyar("KG", *grup, alttan_kg_notu(toplam, std::ranges::all_of(sayilanlar, tartili)));
+  }
 }
 
 }  // namespace morvel::kontrol

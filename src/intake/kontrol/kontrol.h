@@ -34,6 +34,11 @@ void hammadde_kontrol(Bom& bom, double esik = AGIRLIK_ESIGI);
 /// job (profil::Profil::hammadde_ayari).
 void kg_tamamla(Bom& bom, const profil::Profil& profil, const Json& hammadde_ayari);
 
+/// Sums again each assembly whose weight `kg_tamamla` worked out from its children, deepest first, once the analysis
+/// has weighed the parts that the list left without a weight (a plate from its contour or its model), and says the
+/// new sum in its "KG" warning: the job weighs what its parts weigh, wherever each weight came from.
+void alttan_kglari_yenile(Bom& bom);
+
 /// The PDF beside a workbook, or the workbook beside a PDF, of the same name; no value when there is none.
 std::optional<std::filesystem::path> capraz_dosya(const std::filesystem::path& dosya);
 

@@ -477,6 +477,46 @@ TEST_F(AnalizKomutu, EveryMadePartIsCutOrNamedByTheCuttingCheck) {
   EXPECT_THAT(os::read_file(cikti / "teklif.html"), HasSubstr("Teklif eksik: ne kesilen ne satın alınan"));
 }
 
+/// A job weighs what its parts weigh, wherever each weight came from: plates weighed from their contours count beside
+/// a row whose weight the list states, in the summary, the tree's root, the Summary sheet and what packaging and
+/// freight charge.
+TEST_F(AnalizKomutu, PlatesWeighedFromTheirContoursCountBesideAWeighedRow) {
+  write("cerceve.json", R"({"ad": "cerceve",
+      "excel": {"tanima": ["Level", "Part No", "Description", "Qty", "Unit", "Weight"],
+                "kolonlar": {"seviye": "Level", "objekt_id": "Part No", "ad": "Description", "miktar": "Qty",
+                             "birim": "Unit", "net_kg": "Weight"}},
+      "birimler": {"pcs": "PC"},
+      "cizim_kaliplari": {"CON": "{objekt_id}.dxf"},
+      "hammadde_turetme": [{"desen": "(?P<kalinlik>\\d+(?:,\\d+)?) ?mm", "ad_kalibi": "Sac {kalinlik} mm - {kalite}"}]})");
+  dxffile::save(test::plate(250, 200), dir / "P1.dxf");
+  dxffile::save(test::plate(250, 150), dir / "P2.dxf");
+  std::vector<Row> satirlar = {{"Level", "Part No", "Description", "Qty", "Unit", "Weight"},
+                               {0, "FR", "Frame", 1, "pcs"},
+                               {1, "P1", "Side plate 3 mm", 2, "pcs"},
+                               {1, "P2", "Top plate 3 mm", 1, "pcs"}};
+  const std::vector<std::string> profil = {"--profil", os::to_text(dir / "cerceve.json")};
+  // 3 mm of steel weighs 23.55 kg/m²: 2 × 0.05 m² and 0.0375 m² are 3.238 kg.
+  const os::RunResult plakalar = analiz(test::liste_yaz(dir / "FR.xlsx", satirlar), profil);
+  ASSERT_EQ(plakalar.exit_code, 0) << plakalar.out << plakalar.err;
+  EXPECT_THAT(plakalar.out, HasSubstr("Ağırlık  3,2 kg"));
+
+  satirlar.push_back({1, "B1", "Hex bolt ISO 4017 M6x16 8.8", 36, "pcs", 0.005});
+  const os::RunResult civatali = analiz(test::liste_yaz(dir / "FR.xlsx", satirlar), profil);
+  ASSERT_EQ(civatali.exit_code, 0) << civatali.out << civatali.err;
+  EXPECT_THAT(civatali.out, HasSubstr("Ağırlık  3,4 kg"));
+  for (const xlsx::Sheet& sayfa : xlsx::read(cikti / "rapor.xlsx")) {
+    for (const Row& satir : sayfa.table()) {
+      const std::string etiket = cell_at(satir, 0).text_or_empty();
+      if (sayfa.name == "Özet" && (etiket.starts_with("Seviye-1 kalemler toplam kg") || etiket == "Kök net ağırlık")) {
+        EXPECT_NEAR(cell_at(satir, 1).to_real(), 3.4, 0.05) << etiket;
+      }
+      if (sayfa.name == "BOM Ağacı" && cell_at(satir, 3).text_or_empty() == "FR") {
+        EXPECT_NEAR(cell_at(satir, 10).to_real(), 3.4, 0.05);
+      }
+    }
+  }
+}
+
 /// A plate drawn for the laser whose raw material is written in words the reader does not know is on no sheet: the
 /// cutting check stops the job naming the words and a form that is read, and the form that is read is cut.
 TEST_F(AnalizKomutu, ADrawnPlateOfUnreadMaterialStopsTheCutByName) {
