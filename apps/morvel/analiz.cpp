@@ -10,6 +10,7 @@
 #include "ilerleme_satiri.h"
 #include "komutlar.h"
 #include "ozet.h"
+#include "services/ceviri/ceviri.h"
 
 namespace morvel::program {
 namespace {
@@ -32,21 +33,35 @@ profil::ProfilPtr profili_yukle(const std::string& ad) {
   }
 }
 
+/// The profiles that can read a workbook, each with the headers that it looks for: "'dorvika' (Stf, ObjektId, …)". A
+/// profile that looks for none reads no workbook, and would only send the user on to another refusal.
+std::string okuyabilen_profiller() {
+  std::vector<std::string> adlar;
+  for (const profil::ProfilPtr& profil : profil::profilleri_yukle()) {
+    std::vector<std::string> basliklar = profil->excel.tanima;
+    if (basliklar.empty()) basliklar = profil->excel.kolonlar.values();
+    std::erase(basliklar, "");
+    if (!basliklar.empty()) adlar.push_back(fmt::format("'{}' ({})", profil->ad, text::join(basliklar, ", ")));
+  }
+  return text::join(adlar, "; ");
+}
+
 /// The outputs, and why the analysis could not be recorded. It is recorded only once its documents are in place, so
 /// that a run that ends without them, killed or on a full disk, leaves no record of a job that the shop does not have.
 std::pair<Ciktilar, std::string> analiz_et_ve_yaz(api::Api& is, const Istek& istek) {
   const IlerlemeSatiri ilerleme;
   const api::AnalizSonucu sonuc = is.analiz(os::to_path(istek.dosya));
+  // A refusal before the analysis speaks the language that the run was asked for, as its summary would.
+  const std::string dil = istek.dil.value_or(is.dil);
   if (!sonuc.ok) {
     if (sonuc.taninmadi) {
-      std::vector<std::string> adlar;
-      for (const profil::ProfilPtr& profil : profil::profilleri_yukle()) adlar.push_back(profil->ad);
       throw Error(
-          "{}: format tanınmadı: hiçbir profil bu listenin başlıklarını tanımıyor; --profil ile bir profil "
-          "adı ya da bir .json profil dosyası verin. Mevcut: {}",
-          istek.dosya, text::quoted_list(adlar));
+          ceviri::cumle("{}: format tanınmadı: hiçbir profil bu listenin başlıklarını tanımıyor; bu başlıkları "
+                        "taşıyan bir liste için profilin adını, başka bir liste için onu okuyan bir .json "
+                        "profil dosyasını --profil ile verin. Profillerin aradığı başlıklar: {}",
+                        dil, std::vector<std::string>{istek.dosya, okuyabilen_profiller()}));
     }
-    throw Error(sonuc.hata);
+    throw Error(ceviri::cevir(sonuc.hata, dil));
   }
   Ciktilar ciktilar = ciktilari_yaz(is, os::to_path(istek.klasor));
   return {std::move(ciktilar), is.kaydet()};
@@ -91,7 +106,14 @@ Calistirici analiz_komutu(CLI::App& komut) {
   komut.add_option("--profil", istek->profil, "Müşteri profilinin adı ya da .json dosyası");
   komut.add_option("--onceki", istek->onceki, "Karşılaştırılacak eski revizyon");
   komut.add_option("--dil", istek->dil, "Özetin, raporun ve teklifin dili")->check(CLI::IsMember({"tr", "en"}));
-  return [istek](const Ortam& ortam) { return calistir(*istek, ortam); };
+  return [istek](const Ortam& ortam) {
+    try {
+      return calistir(*istek, ortam);
+    } catch (const std::exception& hata) {
+      if (!istek->dil) throw;
+      throw Error(ceviri::cevir(hata.what(), *istek->dil));
+    }
+  };
 }
 
 }  // namespace morvel::program

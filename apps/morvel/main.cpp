@@ -7,6 +7,7 @@
 #include "base/os/process.h"
 #include "base/text.h"
 #include "komutlar.h"
+#include "services/ceviri/ceviri.h"
 #include "services/depo/depo.h"
 
 namespace morvel::program {
@@ -23,6 +24,15 @@ constexpr Komut KOMUTLAR[] = {
     {"derlem", "BOM havuzu toplu kontrol", derlem_komutu},
 };
 
+/// The language that `--dil` names on the command line, read before the line is parsed; Turkish without it.
+std::string secilen_dil(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string_view(argv[i]) == "--dil") return argv[i + 1];
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]).starts_with("--dil=")) return std::string(std::string_view(argv[i]).substr(6));
+  return "tr";
+}
+
 int komutu_calistir(int argc, char** argv) {
   CLI::App program("Morvel: parça listesi analizi", "morvel");
   program.set_version_flag("--version", MORVEL_VERSION);
@@ -36,7 +46,11 @@ int komutu_calistir(int argc, char** argv) {
   try {
     program.parse(argc, argv);
   } catch (const CLI::ParseError& hata) {
-    return program.exit(hata) == 0 ? BASARILI : YANLIS_KULLANIM;
+    // A wrong value of an option is told in the language that the line asks for, which CLI11 has not set yet.
+    const std::string dil = secilen_dil(argc, argv);
+    if (hata.get_exit_code() == 0 || dil == "tr") return program.exit(hata) == 0 ? BASARILI : YANLIS_KULLANIM;
+    std::cerr << ceviri::cevir(hata.what(), dil) << '\n';
+    return YANLIS_KULLANIM;
   }
   // A data directory that is not there yet is made by the first call that needs it; the summary says so.
   const Ortam ortam{.veri_dizini = depo::veri_dizini_yolu(), .veri_dizini_yeni = !os::exists(depo::veri_dizini_yolu())};

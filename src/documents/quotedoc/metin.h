@@ -86,30 +86,4 @@ struct Metinler {
 
 inline constexpr Metinler METIN;
 
-/// The engine's own words that reach the quotation in the cells of the report: the kinds of raw material, the
-/// purchase categories and their total. A name that the shop's data brings is none of them and stays as written.
-inline constexpr std::array<Metin, 21> KELIMELER{{
-    {"Sac", "Sheet"},
-    {"Lama", "Flat bar"},
-    {"Boru", "Tube"},
-    {"Kutu profil", "Box section"},
-    {"Köşebent", "Angle"},
-    {"U profil", "U channel"},
-    {"I profil", "I beam"},
-    {"Yuvarlak çubuk", "Round bar"},
-    {"Profil", "Section"},
-    {"Kauçuk", "Rubber"},
-    {"Diğer", "Other"},
-    {"Bağlantı elemanı", "Fasteners"},
-    {"Rulman / yatak", "Bearings / bushings"},
-    {"Tahrik (motor / redüktör)", "Drives (motors / gearboxes)"},
-    {"Hidrolik / pnömatik", "Hydraulics / pneumatics"},
-    {"Elektrik / sensör", "Electrics / sensors"},
-    {"Sızdırmazlık / titreşim", "Seals / vibration"},
-    {"Kaynak / kesme sarfı", "Welding / cutting consumables"},
-    {"Standart parça", "Standard parts"},
-    {"TOPLAM", "TOTAL"},
-    {"Toplam", "Total"},
-}};
-
 }  // namespace morvel::quotedoc

@@ -13,6 +13,7 @@
 #include "documents/quotedoc/metin.h"
 #include "documents/quotedoc/stil.h"
 #include "formats/html/html.h"
+#include "services/ceviri/ceviri.h"
 
 namespace morvel::quotedoc {
 namespace {
@@ -114,13 +115,16 @@ struct Belge {
   }
 };
 
+/// The kinds of raw material and the purchase categories take their English from the one table, where "Profil" is a
+/// section.
+constexpr std::string_view HAMMADDE_SOZCUKLERI = "hammadde";
+
 std::vector<Row> Belge::kendi_sozcukleriyle(std::vector<Row> satirlar) const {
   if (!ingilizce) return satirlar;
   for (Row& satir : satirlar) {
     if (satir.empty() || !satir.front().is_text()) continue;
     const std::string ilk = satir.front().to_text();
-    const auto kelime = std::ranges::find(KELIMELER, std::string_view(ilk), &Metin::tr);
-    if (kelime != KELIMELER.end()) satir.front() = Cell(std::string(kelime->en));
+    satir.front() = Cell(ceviri::cevir(ilk, "en", HAMMADDE_SOZCUKLERI));
   }
   return satirlar;
 }

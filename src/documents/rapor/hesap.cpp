@@ -143,7 +143,13 @@ void teklifi_hesapla(const Girdi& g, std::span<const SatinalmaGrubu> satinalmala
   }
   s.teklif_tablosu = fiyat::teklif_tablosu(s.teklif, parametreler, kok.etkin_miktar);
 
-  for (const std::string& ad : s.teklif.fiyatsiz_hammadde) g.bom.uyar("FIYAT", kok, "Hammadde fiyatı yok: " + ad);
+  // The warning names the type as the price file must hold it, which an English report writes in English.
+  for (const fiyat::HammaddeTutari& hammadde : s.teklif.hammadde) {
+    if (hammadde.kaynak != fiyat::FIYAT_YOK) continue;
+    g.bom.uyar("FIYAT", kok,
+               fmt::format("Hammadde fiyatı yok: {} (fiyat dosyasında \"tur\": {})", hammadde.ad(),
+                           json::write(Json(hammadde.tur))));
+  }
   for (const std::string& satir : s.teklif.baska_parcanin_fiyati) g.bom.uyar("FIYAT", kok, satir);
   for (const std::string& satir : s.teklif.iki_fiyatli) g.bom.uyar("FIYAT", kok, satir);
   if (const std::size_t fiyatsiz = s.teklif.fiyatsiz_satinalma.size())

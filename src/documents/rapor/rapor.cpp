@@ -125,25 +125,60 @@ Sayfa kesim_kontrolu(const cutverify::Satirlar& kontrol, std::string_view dil) {
 
 namespace {
 
-/// The columns of a sheet's main and second tables whose cells hold the engine's own words (a class, a kind, a label, a
-/// finding), by the sheet's Turkish name.
+/// A column whose cells hold the engine's own words, and the place whose English they take ("operasyon": "Kaynak" is
+/// welding there). Where the column holds the list's names, only its total row is the engine's.
+struct Sutun {
+  constexpr Sutun(std::size_t no, std::string_view baglam = {}) : no(no), baglam(baglam) {}  // NOLINT: a column number.
+  std::size_t no;
+  std::string_view baglam;
+};
+
+constexpr std::string_view HAMMADDE = "hammadde";
+constexpr std::string_view OPERASYON = "operasyon";
+/// A column of the list's names, in which only "TOPLAM" is ours.
+constexpr std::string_view YALNIZ_TOPLAM = "TOPLAM";
+
+/// The columns of a sheet's tables whose cells hold the engine's own words (a class, a kind, a label, a finding), by
+/// the sheet's Turkish name: of the main table, the second, the third and each further one in order.
 struct CevrilenSutunlar {
   std::string_view sayfa;
-  std::initializer_list<std::size_t> sutunlar;
-  std::initializer_list<std::size_t> ek_sutunlar = {};
+  std::initializer_list<Sutun> sutunlar;
+  std::initializer_list<Sutun> ek_sutunlar = {};
+  std::initializer_list<Sutun> ek2_sutunlar = {};
+  std::initializer_list<std::initializer_list<Sutun>> ekler = {};
 };
 
-constexpr CevrilenSutunlar CEVRILENLER[] = {
-    {"BOM Ağacı", {5}},   {"Sac Parçaları", {18, 19}},     {"Cıvata Listesi", {0}}, {"Üretim Parçaları", {3, 13}},
-    {"Özet", {0}},        {"Maliyet", {0, 1}, {0, 3}},     {"Gantt", {0}},          {"Teklif", {0, 5}},
-    {"Uyarılar", {0, 3}}, {"Kesim Kontrol", {0, 2, 5, 6}},
+const CevrilenSutunlar CEVRILENLER[] = {
+    {"BOM Ağacı", {5}},
+    {"Hammadde Özet", {{0, HAMMADDE}}},
+    {"Sac Parçaları", {18, 19}},
+    {"Nesting", {1, 6}, {1, 4, 11}, {}, {{1, 4}, {0, 2, 6, 7}, {{0, YALNIZ_TOPLAM}, 1}}},
+    {"Profil Kesim", {{0, HAMMADDE}, 4, 5, 12}},
+    {"Profil Nest", {{0, HAMMADDE}, 3, 4, 7, 11}, {{0, HAMMADDE}, 9}, {{0, HAMMADDE}, 7}},
+    {"Hammadde Ayrıntı", {{0, HAMMADDE}}},
+    {"Satınalma", {3}, {0}, {{0, YALNIZ_TOPLAM}}},
+    {"Cıvata Listesi", {0, 1}},
+    {"Üretim Parçaları", {3, 13}},
+    {"İş Emirleri", {{1, OPERASYON}, 2, 4, 6, 9}, {{1, OPERASYON}, 2}},
+    {"Operasyonlar", {{0, OPERASYON}}, {11}, {{4, OPERASYON}}},
+    {"Özet", {0}},
+    {"Maliyet", {0, 1}, {0, 3, {2, YALNIZ_TOPLAM}}},
+    {"Gantt", {0}},
+    {"Teklif", {0, 5}},
+    {"Uyarılar", {0, 3}},
+    {"Kesim Kontrol", {0, 2, 5, 6}},
 };
 
-void hucreleri_cevir(std::vector<Row>& satirlar, std::initializer_list<std::size_t> sutunlar, std::string_view dil) {
+void hucreleri_cevir(std::vector<Row>& satirlar, std::initializer_list<Sutun> sutunlar, std::string_view dil) {
   for (Row& satir : satirlar) {
-    for (const std::size_t sutun : sutunlar) {
-      if (sutun >= satir.size() || !satir[sutun].if_text()) continue;
-      satir[sutun] = ceviri::cevir(*satir[sutun].if_text(), dil);
+    for (const Sutun& sutun : sutunlar) {
+      if (sutun.no >= satir.size() || !satir[sutun.no].if_text()) continue;
+      const std::string& metin = *satir[sutun.no].if_text();
+      if (sutun.baglam == YALNIZ_TOPLAM) {
+        if (metin == YALNIZ_TOPLAM) satir[sutun.no] = ceviri::cevir(metin, dil);
+      } else {
+        satir[sutun.no] = ceviri::cevir(metin, dil, sutun.baglam);
+      }
     }
   }
 }
@@ -166,6 +201,9 @@ void metinleri_cevir(std::vector<Sayfa>& sayfalar, std::string_view dil) {
     if (!bulunan) continue;
     hucreleri_cevir(sayfa.satirlar, bulunan->sutunlar, dil);
     hucreleri_cevir(sayfa.ek_satirlar, bulunan->ek_sutunlar, dil);
+    hucreleri_cevir(sayfa.ek2_satirlar, bulunan->ek2_sutunlar, dil);
+    for (std::size_t i = 0; i < std::min(sayfa.ekler.size(), bulunan->ekler.size()); ++i)
+      hucreleri_cevir(sayfa.ekler[i].satirlar, *(bulunan->ekler.begin() + i), dil);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/error.h"
 #include "base/os/files.h"
+#include "base/text.h"
 #include "host/oku/okuyucu.h"
 #include "intake/agac/agac.h"
 #include "intake/kontrol/kontrol.h"
@@ -42,7 +43,13 @@ const Okuyucu& okuyucu_sec(const Istek& istek) {
   for (const Okuyucu& okuyucu : OKUYUCULAR) {
     if (okuyucu.uzanti == uzanti && (!okuyucu.uygun || okuyucu.uygun(istek))) return okuyucu;
   }
-  throw InvalidValue("Desteklenmeyen dosya türü: {}", os::to_text(istek.yol.extension()));
+  std::vector<std::string_view> uzantilar;
+  for (const Okuyucu& okuyucu : OKUYUCULAR)
+    if (std::ranges::find(uzantilar, okuyucu.uzanti) == uzantilar.end()) uzantilar.push_back(okuyucu.uzanti);
+  throw InvalidValue(
+      "Desteklenmeyen dosya türü: {}; parça listesi bir Excel çalışma kitabı (.xlsx, .xlsm, .xls), PDF, STEP ya da CAD "
+      "montaj dosyası olmalı: {}",
+      os::to_text(istek.yol.extension()), text::join(uzantilar, ", "));
 }
 
 /// Many lists begin with the first-level items and name their assembly only in the title, or not at all.

@@ -212,7 +212,7 @@ std::vector<IhtiyacKalemi> ihtiyac_kalemleri(std::span<const Sayfa> sayfalar, st
   ekle(satin_alinan_parcalar(sayfa_veya_bos({"Satınalma", "Purchasing"}).satirlar));
   ekle(yerlesen_levhalar(yerlesimler));
   ekle(tahmini_levhalar(sayfa_veya_bos({"Levha İhtiyacı", "Plate Requirement"}), yerlesimler));
-  ekle(cubuklar(sayfa_veya_bos({"Profil Nest"}).ek_satirlar));
+  ekle(cubuklar(sayfa_veya_bos({"Profil Nest", "Profile Nest"}).ek_satirlar));
   return kalemler;
 }
 

@@ -68,6 +68,7 @@ const std::vector<Kalip>& kaliplar() {
   static const std::vector<Kalip> hepsi = [] {
     std::vector<Kalip> sonuc;
     for (const Karsilik& karsilik : tablo()) {
+      if (!karsilik.baglam.empty()) continue;
       if (karsilik.turkce.find(YER) == std::string_view::npos &&
           karsilik.turkce.find(SAYI_YERI) == std::string_view::npos)
         continue;
@@ -181,7 +182,21 @@ std::optional<std::string> cumle_ingilizce(std::string_view metin, int derinlik)
 const std::unordered_map<std::string_view, std::string_view>& butun_metinler() {
   static const auto hepsi = [] {
     std::unordered_map<std::string_view, std::string_view> sonuc;
-    for (const Karsilik& karsilik : tablo()) sonuc.try_emplace(karsilik.turkce, karsilik.ingilizce);
+    for (const Karsilik& karsilik : tablo())
+      if (karsilik.baglam.empty()) sonuc.try_emplace(karsilik.turkce, karsilik.ingilizce);
+    return sonuc;
+  }();
+  return hepsi;
+}
+
+/// The whole texts that have an English of their own in a place, by place and text.
+const std::unordered_map<std::string, std::string_view>& yerel_metinler() {
+  static const auto hepsi = [] {
+    std::unordered_map<std::string, std::string_view> sonuc;
+    for (const Karsilik& karsilik : tablo()) {
+      if (!karsilik.baglam.empty())
+        sonuc.try_emplace(fmt::format("{}\n{}", karsilik.baglam, karsilik.turkce), karsilik.ingilizce);
+    }
     return sonuc;
   }();
   return hepsi;
@@ -211,9 +226,17 @@ std::string cumle(std::string_view bicim, std::string_view dil, std::span<const 
                  degerler);
 }
 
-std::vector<std::pair<std::string_view, std::string_view>> karsiliklar() {
-  std::vector<std::pair<std::string_view, std::string_view>> sonuc;
-  for (const Karsilik& karsilik : tablo()) sonuc.emplace_back(karsilik.turkce, karsilik.ingilizce);
+std::string cevir(std::string_view metin, std::string_view dil, std::string_view baglam) {
+  if (dil != "en") return std::string(metin);
+  if (const auto bulunan = yerel_metinler().find(fmt::format("{}\n{}", baglam, metin));
+      bulunan != yerel_metinler().end())
+    return sayiya_gore(bulunan->second, {});
+  return ingilizce(metin, 0);
+}
+
+std::vector<std::tuple<std::string_view, std::string_view, std::string_view>> karsiliklar() {
+  std::vector<std::tuple<std::string_view, std::string_view, std::string_view>> sonuc;
+  for (const Karsilik& karsilik : tablo()) sonuc.emplace_back(karsilik.turkce, karsilik.ingilizce, karsilik.baglam);
   return sonuc;
 }
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 namespace morvel::ceviri {
@@ -18,11 +18,16 @@ namespace morvel::ceviri {
 /// words in the plural.
 std::string cevir(std::string_view metin, std::string_view dil);
 
+/// The same for a text that stands in `baglam`, such as "operasyon": a whole text of the table that names that place
+/// is taken before one that names none.
+std::string cevir(std::string_view metin, std::string_view dil, std::string_view baglam);
+
 /// The sentence of the table whose Turkish format is `bicim`, made in `dil` with `degerler` in its places: a word of
 /// the English that has two forms is singular after a figure of exactly 1 ("1 part", "2 parts"). Turkish has one form.
 std::string cumle(std::string_view bicim, std::string_view dil, std::span<const std::string> degerler);
 
-/// Every pair of the table, Turkish first, for checks over the whole vocabulary.
-std::vector<std::pair<std::string_view, std::string_view>> karsiliklar();
+/// Every pair of the table, Turkish first and the place it belongs to last (empty for most), for checks over the whole
+/// vocabulary.
+std::vector<std::tuple<std::string_view, std::string_view, std::string_view>> karsiliklar();
 
 }  // namespace morvel::ceviri

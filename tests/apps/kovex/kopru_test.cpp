@@ -476,7 +476,9 @@ TEST_F(KopruKomutu, APartOfItsOwnDensityIsWeighedNestedAndPricedAsItsMaterialNot
   // The steel row prices the steel plate, never the lid: its line is unpriced and the job names it.
   EXPECT_THAT(satir(rapor, "Teklif", "Sac 2 mm"), testing::IsSupersetOf({"0.942", "1.2"}));
   EXPECT_THAT(satir(rapor, "Teklif", "Sac 2 mm " + kendi), testing::IsSupersetOf<std::string>({"0.108", "fiyat yok"}));
-  EXPECT_THAT(satir(rapor, "Uyarılar", "Hammadde fiyatı yok: Sac 2 mm " + kendi), testing::Contains("FIYAT"));
+  EXPECT_THAT(
+      satir(rapor, "Uyarılar", "Hammadde fiyatı yok: Sac 2 mm " + kendi + " (fiyat dosyasında \"tur\": \"Sac\")"),
+      testing::Contains("FIYAT"));
 }
 
 /// Kovex writes no density of its own into a model: a model's "yogunluk" is one that its user gave, and it holds in a

@@ -57,6 +57,8 @@ std::vector<std::string> turkce_sozcukler(std::string metin, std::initializer_li
       "satınalma|ağırlık|teklif|ürün|veri|yazıldı|klasör(?:de|üne)?|bulunamadı|adet|toplam|tarih|gün|saat|fiyat)$",
       Regex::kIgnoreCase);
   for (std::string_view ad : adlar) metin = text::replace(metin, ad, " ");
+  // A value in double quotes is written as a data file must hold it ("tur": "Sac"), in the file's own words.
+  metin = Regex(R"("[^"\n]*")").replace(metin, " ");
   std::vector<std::string> turkce;
   for (std::string sozcuk : text::words(metin)) {
     if (sozcuk.find('/') != std::string::npos || Regex(R"(\w\.\w)").contains(sozcuk)) continue;
@@ -64,6 +66,23 @@ std::vector<std::string> turkce_sozcukler(std::string metin, std::initializer_li
     if (HARF.contains(sozcuk) || SOZCUK.contains(sozcuk)) turkce.push_back(sozcuk);
   }
   return turkce;
+}
+
+/// Every text of a list and of the shop's data beside it, longest first: the names that a document shows as written.
+std::vector<std::string> liste_ve_atolye_metinleri(const fs::path& liste) {
+  std::vector<std::string> metinler;
+  for (const xlsx::Sheet& sayfa : xlsx::read(liste)) {
+    for (const Row& satir : sayfa.table())
+      for (const Cell& hucre : satir)
+        if (hucre.is_text() && !text::trim(hucre.to_text()).empty()) metinler.push_back(text::trim(hucre.to_text()));
+  }
+  const std::function<void(const Json&)> topla = [&](const Json& deger) {
+    if (deger.is_string()) metinler.push_back(deger.get<std::string>());
+    for (const Json& oge : deger.is_structured() ? deger : Json::array()) topla(oge);
+  };
+  for (const fs::path& dosya : os::list_dir(liste.parent_path() / "veri")) topla(json::read_user_file(dosya));
+  std::ranges::stable_sort(metinler, std::greater{}, &std::string::size);
+  return metinler;
 }
 
 TEST_F(AnalizKomutu, TheExampleJobIsWrittenWhole) {
@@ -81,21 +100,21 @@ TEST_F(AnalizKomutu, TheExampleJobIsWrittenWhole) {
                                         "kaynak_takip.xlsx", "kesim", "rapor.xlsx", "teklif.html"));
   EXPECT_TRUE(os::is_file(cikti / "kesim/MS-100_Barfit.dxf"));
 
-  // The report's labels, warnings and findings are English; what the list and the shop wrote is theirs.
+  // Every label, row and finding of the report is English, on every sheet: what the list and the shop wrote, its
+  // names and the shop's suppliers and shelves, is theirs and stays as written.
+  const std::vector<std::string> kendi_metinleri = liste_ve_atolye_metinleri(ornek);
   const std::vector<xlsx::Sheet> rapor = xlsx::read(cikti / "rapor.xlsx");
   EXPECT_EQ(rapor.at(0).name, "Summary");
-  const std::map<std::string, std::set<std::size_t>> kendi_sozcukleri = {
-      {"Summary", {0}},   {"Cost", {0, 3}},     {"Gantt", {0}},
-      {"Quotation", {5}}, {"Warnings", {0, 3}}, {"Cutting Check", {0, 5, 6}}};
   std::vector<std::string> etiketler;
   for (const xlsx::Sheet& sayfa : rapor) {
-    const auto sutunlar = kendi_sozcukleri.find(sayfa.name);
-    if (sutunlar == kendi_sozcukleri.end()) continue;
+    EXPECT_THAT(turkce_sozcukler(sayfa.name, {}), IsEmpty()) << sayfa.name;
     for (const Row& satir : sayfa.table()) {
       if (sayfa.name == "Quotation") etiketler.push_back(cell_at(satir, 0).to_text());
-      for (const std::size_t sutun : sutunlar->second) {
-        const std::string metin = cell_at(satir, sutun).to_text();
-        EXPECT_THAT(turkce_sozcukler(metin, {}), IsEmpty()) << sayfa.name << ": " << metin;
+      for (const Cell& hucre : satir) {
+        if (!hucre.is_text()) continue;
+        std::string metin = hucre.to_text();
+        for (const std::string& kendi : kendi_metinleri) metin = text::replace(metin, kendi, " ");
+        EXPECT_THAT(turkce_sozcukler(metin, {}), IsEmpty()) << sayfa.name << ": " << hucre.to_text();
       }
     }
   }
@@ -292,8 +311,11 @@ TEST_F(AnalizKomutu, TheSummaryPutsWhatChangesTheMoneyBeforeWhatOnlyInforms) {
   ASSERT_NE(cizim, std::string::npos) << sonuc.out;
   EXPECT_LT(fiyat, cizim) << sonuc.out;
   // Two prices missing of one part, which differ in a figure alone, are two causes.
-  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("FIYAT 1: Hammadde fiyatı yok: Sac 3 mm S235JR — MS-100\n"),
-                               HasSubstr("FIYAT 1: Hammadde fiyatı yok: Sac 10 mm S235JR — MS-100\n")));
+  EXPECT_THAT(
+      sonuc.out,
+      AllOf(
+          HasSubstr("FIYAT 1: Hammadde fiyatı yok: Sac 3 mm S235JR (fiyat dosyasında \"tur\": \"Sac\") — MS-100\n"),
+          HasSubstr("FIYAT 1: Hammadde fiyatı yok: Sac 10 mm S235JR (fiyat dosyasında \"tur\": \"Sac\") — MS-100\n")));
 }
 
 /// A refused price takes its row out, so that its material or part is unpriced and counted so, never priced at 0.
@@ -392,10 +414,32 @@ TEST_F(AnalizKomutu, AnAssemblyInCentimetresThatTheBridgeRefusesFailsTheRun) {
 TEST_F(AnalizKomutu, AListThatNoProfileKnowsNamesTheProfilesToChooseFrom) {
   const os::RunResult sonuc = analiz(test::liste_yaz(dir / "tuhaf.xlsx", {{"Şey", "Öbür şey"}, {"a", "b"}}));
   EXPECT_EQ(sonuc.exit_code, 1);
+  // Each profile that reads a workbook is named with the headers it looks for; one that looks for none would only
+  // refuse the list in its turn.
   EXPECT_THAT(sonuc.err, AllOf(HasSubstr("format tanınmadı: hiçbir profil bu listenin başlıklarını tanımıyor"),
-                               HasSubstr("--profil ile bir profil adı ya da bir .json profil dosyası verin. "
-                                         "Mevcut: ["),
-                               HasSubstr("'genel'")));
+                               HasSubstr("Profillerin aradığı başlıklar: 'dorvika' (Stf, ObjektId, Benennung, Menge, "
+                                         "ME)"),
+                               Not(HasSubstr("'genel'"))));
+  const os::RunResult ingilizce = analiz(dir / "tuhaf.xlsx", {"--dil", "en"});
+  EXPECT_THAT(ingilizce.err, AllOf(HasSubstr("the format was not recognised"), HasSubstr("'dorvika' (Stf, ObjektId")));
+  EXPECT_THAT(turkce_sozcukler(ingilizce.err, {}), IsEmpty()) << ingilizce.err;
+}
+
+/// What is refused before any analysis says why in the language asked for, and a wrong file type names the right ones.
+TEST_F(AnalizKomutu, RefusalsBeforeTheAnalysisSpeakTheLanguageAskedFor) {
+  const fs::path csv = write("liste.csv", "a;b\n");
+  const std::vector<std::tuple<fs::path, std::vector<std::string>, std::string>> durumlar{
+      {csv, {"--dil", "en"}, "unsupported file type: .csv; a parts list must be an Excel workbook"},
+      {dir / "yok.xlsx", {"--dil", "en"}, "file not found: "},
+      {csv, {"--adet", "two", "--dil", "en"}, "'two' is not a number of products"},
+  };
+  for (const auto& [dosya, secenekler, beklenen] : durumlar) {
+    const os::RunResult sonuc = analiz(dosya, secenekler);
+    EXPECT_NE(sonuc.exit_code, 0);
+    EXPECT_THAT(sonuc.err, HasSubstr(beklenen));
+    EXPECT_THAT(turkce_sozcukler(sonuc.err, {}), IsEmpty()) << sonuc.err;
+  }
+  EXPECT_THAT(analiz(csv).err, HasSubstr("Desteklenmeyen dosya türü: .csv; parça listesi bir Excel çalışma kitabı"));
 }
 
 TEST_F(AnalizKomutu, AComparisonWithAnOlderRevisionIsSaidInOneLine) {

@@ -7,6 +7,7 @@
 #include "base/os/files.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
+#include "base/regex.h"
 #include "base/text.h"
 #include "formats/xlsx/reader.h"
 #include "formats/xlsx/workbook.h"
@@ -194,6 +195,32 @@ TEST_F(Liste, ACellWithoutAValueOfItsOwnIsRefusedNamingItsRow) {
     EXPECT_FALSE(agirligi(sonuc).empty()) << sonuc.out;
     EXPECT_EQ(agirligi(sonuc), agirligi(bos)) << ad;
   }
+}
+
+/// Under --dil en a refused row is told in English, in the summary's groups and the lines to heed alike: its unit,
+/// its quantity and its formula; the list's own names stay as written.
+TEST_F(Liste, RowsRefusedAreToldInTheLanguageAskedFor) {
+  std::vector<Row> satirlar = cerceve();
+  satirlar[2][4] = "XYZ";   // An unknown unit.
+  satirlar[6][3] = "zwei";  // A quantity that is no number.
+  satirlar[7][3] = 2.5;     // A part of a washer.
+  xlsx::Workbook kitap;
+  xlsx::Worksheet& sayfa = kitap.add_sheet("BOM");
+  for (std::size_t no = 0; no < satirlar.size(); ++no) sayfa.set_row(static_cast<int>(no) + 1, satirlar[no]);
+  sayfa.set({5, 4}, xlsx::Formula{"=2*2"});
+  kitap.save(dir / "FR-100.xlsx");
+  const os::RunResult sonuc =
+      os::run({os::sibling_program("morvel"),
+               {"analiz", os::to_text(dir / "FR-100.xlsx"), "-o", os::to_text(dir / "out"), "--dil", "en"}},
+              {.time_limit_s = 300});
+  EXPECT_EQ(sonuc.exit_code, 1) << sonuc.err;
+  std::string metin = sonuc.out + sonuc.err;
+  for (const Row& satir : satirlar) metin = text::replace(metin, cell_at(satir, 2).to_text(), " ");
+  EXPECT_THAT(metin, AllOf(HasSubstr("Row 3: the unit 'XYZ' is not known"),
+                           HasSubstr("Row 7: the quantity ('zwei') is not a number; counted as 0"),
+                           HasSubstr("Row 8: the quantity '2.5' cannot be one of PC"),
+                           HasSubstr("Row 5: the quantity has no stored value of its formula ('=2*2')")));
+  EXPECT_FALSE(Regex("[çğıöşüÇĞİÖŞÜ]").contains(metin)) << metin;
 }
 
 TEST_F(Liste, RowsWithoutPartNumbersAreKeptAndOthersNamedAsWhatTheyAre) {

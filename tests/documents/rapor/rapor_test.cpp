@@ -76,8 +76,9 @@ TEST_F(RaporTesti, TheSummaryCountsWhatTheSheetsHold) {
   EXPECT_EQ(deger("Özet", "Profil/boru"), 1);
   EXPECT_EQ(deger("Özet", "Uyarı"), urun.bom.uyarilar.size());
   EXPECT_THAT(sayfa("Uyarılar").satirlar, SizeIs(urun.bom.uyarilar.size()));
-  EXPECT_THAT(test::uyari_metinleri(urun.bom), IsSupersetOf({"FIYAT K: Hammadde fiyatı yok: Sac 4 mm S235JR",
-                                                             "FIYAT K: 1 satınalma kaleminin fiyatı yok"}));
+  EXPECT_THAT(test::uyari_metinleri(urun.bom),
+              IsSupersetOf({"FIYAT K: Hammadde fiyatı yok: Sac 4 mm S235JR (fiyat dosyasında \"tur\": \"Sac\")",
+                            "FIYAT K: 1 satınalma kaleminin fiyatı yok"}));
 }
 
 TEST_F(RaporTesti, AListOfOnlyItsRootStillGivesEverySheet) {

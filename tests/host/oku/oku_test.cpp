@@ -139,7 +139,9 @@ TEST_F(Oku, ReadsTheBuiltInFormatAndReportsRowsItCannotRead) {
   EXPECT_THAT(uyarilari(bom, BOZUK_DOSYA), ElementsAre("Satır 6: seviye okunamadı ('x'); satır okunmadı"));
   EXPECT_THAT(uyarilari(bom, ATLANAN_SATIR),
               ElementsAre("1 tekrarlanan başlık satırı okunmadı: satır 5", "1 toplam satırı okunmadı: satır 7"));
-  EXPECT_ERROR(oku(dir / "liste.csv"), InvalidValue, "Desteklenmeyen dosya türü: .csv");
+  EXPECT_ERROR(oku(dir / "liste.csv"), InvalidValue,
+               testing::AllOf(HasSubstr("Desteklenmeyen dosya türü: .csv; parça listesi bir Excel çalışma kitabı"),
+                              HasSubstr(": .xlsx, .xlsm, .xls, .pdf, .step, .stp")));
   EXPECT_ERROR(oku(yaz(bilinmeyen), profil::profil_bul("dorvika")), InvalidValue,
                HasSubstr("Başlık satırı bulunamadı"));
   // The profile for sources without a header row names none to look for, and says so.

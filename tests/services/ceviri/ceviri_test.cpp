@@ -109,11 +109,16 @@ TEST(Ceviri, ALongTextThatNoSentenceTakesStaysAsItIs) {
 TEST(Ceviri, EverySentenceOfTheTableComesBackInEnglishWithItsValues) {
   const Regex TURKCE_HARF("[çğıöşüÇĞİÖŞÜ]");
   const Regex COGUL(R"(\[[^|\]]*\|([^\]]*)\])");
-  std::set<std::string_view> turkceler;
-  for (const auto& [turkce, ingilizce] : karsiliklar()) {
+  std::set<std::pair<std::string_view, std::string_view>> turkceler;
+  for (const auto& [turkce, ingilizce, baglam] : karsiliklar()) {
     SCOPED_TRACE(turkce);
-    EXPECT_TRUE(turkceler.insert(turkce).second) << "twice in the table";
+    EXPECT_TRUE(turkceler.insert({baglam, turkce}).second) << "twice in the table";
     EXPECT_FALSE(TURKCE_HARF.contains(ingilizce)) << ingilizce;
+    // A text of a place is English there, and leaves the same text elsewhere to its own pair.
+    if (!baglam.empty()) {
+      EXPECT_EQ(cevir(turkce, "en", baglam), ingilizce);
+      continue;
+    }
     // A place for a figure takes a figure.
     const std::string bicim = text::replace(turkce, "{#}", "{}");
     const std::size_t yer = text::count(bicim, "{}");
