@@ -12,8 +12,8 @@
 #include "formats/xlsx/address.h"
 #include "host/oku/oku.h"
 #include "host/oku/satir.h"
-#include "host/tablo/tablo.h"
 #include "intake/otomatik/otomatik.h"
+#include "intake/tablo/tablo.h"
 
 namespace morvel::oku {
 namespace {

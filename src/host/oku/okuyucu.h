@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/oku/oku.h"
-#include "host/tablo/tablo.h"
+#include "intake/tablo/tablo.h"
 
 namespace morvel::otomatik {
 struct SayfaBagi;

@@ -9,7 +9,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "host/oku/satir.h"
-#include "host/tablo/tablo.h"
+#include "intake/tablo/tablo.h"
 
 namespace morvel::oku {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/json.h"
-#include "host/tablo/tablo.h"
 #include "intake/profil/kurallar.h"
+#include "intake/tablo/tablo.h"
 
 namespace morvel::otomatik {
 

@@ -7,9 +7,9 @@
 #include "base/order.h"
 #include "base/os/files.h"
 #include "base/text.h"
-#include "host/tablo/tablo.h"
 #include "intake/sihirbaz/pdf_kolonlari.h"
 #include "intake/sihirbaz/sihirbaz.h"
+#include "intake/tablo/tablo.h"
 
 namespace morvel::sihirbaz {
 namespace {

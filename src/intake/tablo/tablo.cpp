@@ -1,5 +1,5 @@
 // Turns what the workbook and PDF readers give into rows and lines.
-#include "host/tablo/tablo.h"
+#include "intake/tablo/tablo.h"
 
 #include <fmt/core.h>
 
