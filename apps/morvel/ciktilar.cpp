@@ -120,11 +120,10 @@ Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
   Ciktilar ciktilar{.klasor = klasor};
   // The weld log and its pictures wait on outside programs, and nothing else waits on them, so they are made while the
   // other documents are written. Should a document fail, the future waits for them as it goes, while `is` stands.
-  std::future<void> kaynak_takibi = std::async(std::launch::async, [&is, dosya = taslak / "kaynak_takip.xlsx"] {
-    kaynak_takibini_yaz(is, dosya, unite_gorselleri(is));
-  });
+  os::Pending<void> kaynak_takibi = os::in_parallel(
+      [&is, dosya = taslak / "kaynak_takip.xlsx"] { kaynak_takibini_yaz(is, dosya, unite_gorselleri(is)); });
   // The package reads only the analysis, and is written entry by entry, so it takes little memory beside the report.
-  std::future<void> paket = std::async(std::launch::async, [&is, klasor = taslak.path()] { paketi_yaz(is, klasor); });
+  os::Pending<void> paket = os::in_parallel([&is, klasor = taslak.path()] { paketi_yaz(is, klasor); });
 
   cutsheet::KesimCiktisi kesim = kesim_dosyalarini_yaz(is, taslak / KESIM_KLASORU);
   ciktilar.kesim_kontrolu = std::move(kesim.kontrol);
@@ -139,7 +138,7 @@ Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
   rapor::metinleri_cevir(degisen, is.dil);
   // The quotation and the work orders read what the report reads, and are written while a long list's report is.
   // Should the report fail, its failure is the one told.
-  std::future<void> belgeler = std::async(std::launch::async, [&is, &taslak] {
+  os::Pending<void> belgeler = os::in_parallel([&is, &taslak] {
     teklifi_yaz(is, taslak / "teklif.html");
     is_emirlerini_yaz(is, taslak / "is_emirleri.html");
   });

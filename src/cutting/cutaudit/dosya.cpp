@@ -269,7 +269,7 @@ Satirlar dosyayi_denetle(const std::filesystem::path& dosya, double kenar, doubl
 Satirlar cizimi_denetle(dxffile::Document okunan, double kenar, double bosluk, const std::optional<Adetler>& beklenen) {
   const KesimDosyasi icerik = etiketlileri_oku(okunan);
   // The audit holds what it read of the drawing, which a long file takes a while to let go: it does so meanwhile.
-  const auto birakilan = std::async(std::launch::async, [okunan = std::move(okunan)]() mutable { okunan = {}; });
+  const auto birakilan = os::in_parallel([okunan = std::move(okunan)]() mutable { okunan = {}; });
   Satirlar satirlar;
   const auto konturlular = konturlari_kur(icerik.parcalar, satirlar);
   std::vector<Satirlar> parcalarin(konturlular.size());

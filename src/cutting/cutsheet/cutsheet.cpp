@@ -261,10 +261,9 @@ KesimCiktisi cutsheet_uret(std::span<const GrupSonucu> sonuclar, std::span<const
   const KesimIsi is{sonuclar, parcalar, ayar, hedef_klasor, kok_ad};
 
   // The catalogue and the flat patterns share nothing with the sheets but the parts, so they are drawn meanwhile.
-  auto katalog = std::async(std::launch::async, [&] {
-    return katalog_dxf_uret(sac_parcalar, kaynaklar, hedef_klasor, kok_ad, ayar, secenekler.bukum_k);
-  });
-  auto acinimlar = std::async(std::launch::async, [&] {
+  auto katalog = os::in_parallel(
+      [&] { return katalog_dxf_uret(sac_parcalar, kaynaklar, hedef_klasor, kok_ad, ayar, secenekler.bukum_k); });
+  auto acinimlar = os::in_parallel([&] {
     return ayar.acinim ? acinim_dxf_uret(sac_parcalar, kaynaklar, hedef_klasor / "Acinim", ayar.acinim_klasorle)
                        : Yazilanlar{};
   });

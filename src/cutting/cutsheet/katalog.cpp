@@ -119,7 +119,7 @@ std::vector<fs::path> katalog_dxf_uret(std::span<const analiz::SacParca> sac_par
     Bolum& bolum = bolumler[sira];
     bolum.yukseklik = katalog_ciz(bolum.doc, bolum.girdiler, 0, bolum.baslik);
   });
-  auto birlesik = std::async(std::launch::async, [&] {
+  auto birlesik = os::in_parallel([&] {
     Document doc = cutdoc::yeni_doc();
     double taban = 0;
     for (const Bolum& bolum : bolumler) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/error.h"
+#include "base/os/thread.h"
 #include "base/text.h"
 #include "cutting/cutverify/cutverify.h"
 #include "cutting/nesting/nesting.h"
@@ -170,12 +171,11 @@ Sonuclar hesapla(const Girdi& g) {
   // between do not change but for adding warnings; a long list's are made beside those steps. Each is taken where it
   // stands in the chain, or before the failure of a later step, so that a failure is still that of the first step to
   // fail.
-  std::future<std::vector<satinalma::SatinalmaSatiri>> satinalma = std::async(
-      std::launch::async, [&] { return satinalma::satinalma_listesi(g.bom, satinalmalar, secenekler.fiyatlar); });
+  os::Pending<std::vector<satinalma::SatinalmaSatiri>> satinalma =
+      os::in_parallel([&] { return satinalma::satinalma_listesi(g.bom, satinalmalar, secenekler.fiyatlar); });
   try {
-    std::future<std::vector<fabtrack::FabtrackSatiri>> weld_log = std::async(std::launch::async, [&] {
-      return fabtrack::fabtrack_satirlari(g.bom, &g.ha, json::get(secenekler.izleme, "fabtrack"));
-    });
+    os::Pending<std::vector<fabtrack::FabtrackSatiri>> weld_log = os::in_parallel(
+        [&] { return fabtrack::fabtrack_satirlari(g.bom, &g.ha, json::get(secenekler.izleme, "fabtrack")); });
     s.civatalar = baglanti::civata_listesi(g.bom, satinalmalar, g.profil);
     s.uretim = uretim_listesi(g.bom, g.profil, g.cizim_klasoru);
     ilerleme::bildir("Levha nesting");
@@ -186,13 +186,12 @@ Sonuclar hesapla(const Girdi& g) {
                                                yuklenen_levhalar(s.levhalar.gruplar));
     for (const std::string& uyari : s.operasyon.uyarilar) g.bom.uyar("BILGI", *g.bom.kok, uyari);
     s.operasyon_ozeti = operasyon::operasyon_ozeti(s.operasyon, operasyon_ayari, secenekler.maliyet.para_birimi);
-    std::future<std::vector<workorder::WorkorderSatiri>> is_emirleri = std::async(std::launch::async, [&] {
-      return workorder::is_emirleri(g.bom, g.ha, s.operasyon, cizim_haritasi(g), s.levhalar.ayar);
-    });
+    os::Pending<std::vector<workorder::WorkorderSatiri>> is_emirleri = os::in_parallel(
+        [&] { return workorder::is_emirleri(g.bom, g.ha, s.operasyon, cizim_haritasi(g), s.levhalar.ayar); });
     s.iscilik = iscilik_hesapla(g, operasyon_ayari, s.operasyon);
     // The costs and the plan read the tree too, and the quotation needs only the labour's sum.
-    std::future<std::pair<maliyet::MaliyetTablolari, std::vector<gantt::Gorev>>> maliyet =
-        std::async(std::launch::async, [&] { return maliyet_ve_plan(g, operasyon_ayari, s.operasyon, s.iscilik); });
+    os::Pending<std::pair<maliyet::MaliyetTablolari, std::vector<gantt::Gorev>>> maliyet =
+        os::in_parallel([&] { return maliyet_ve_plan(g, operasyon_ayari, s.operasyon, s.iscilik); });
     try {
       s.is_emirleri = is_emirleri.get();
 

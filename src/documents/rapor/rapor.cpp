@@ -6,6 +6,7 @@
 #include "analysis/analiz/analiz.h"
 #include "base/number.h"
 #include "base/order.h"
+#include "base/os/thread.h"
 #include "documents/rapor/hesap.h"
 #include "documents/rapor/sayfalar.h"
 #include "procurement/tedarik/belgeler.h"
@@ -16,8 +17,8 @@ namespace {
 
 std::vector<Sayfa> standart_sayfalar(const Girdi& g, const Sonuclar& s) {
   // The two sheets with a row for each of a long list's items are made beside the others, in their places below.
-  std::future<Sayfa> agac = std::async(std::launch::async, [&g] { return agac_sayfasi(g.bom); });
-  std::future<Sayfa> satinalma = std::async(std::launch::async, [&s] { return satinalma_sayfasi(s.satinalma); });
+  os::Pending<Sayfa> agac = os::in_parallel([&g] { return agac_sayfasi(g.bom); });
+  os::Pending<Sayfa> satinalma = os::in_parallel([&s] { return satinalma_sayfasi(s.satinalma); });
   std::array govde{
       Sayfa{},
       hammadde_ozet_sayfasi(g.bom, g.ha),

@@ -253,9 +253,8 @@ class SheetInParts {
   void launch(std::string rows) {
     if (parts_.size() >= threads_) collect();
     const Stretch stretch = launched_++ == 0 ? Stretch::kFirstRows : Stretch::kLaterRows;
-    // Where no thread can be had, the part is read when it is waited for.
-    parts_.push_back(std::async(std::launch::async | std::launch::deferred,
-                                [this, rows = std::move(rows), stretch] { return read_part(rows, stretch); }));
+    // Where no worker of the pool is free, the part is read when it is waited for.
+    parts_.push_back(os::in_parallel([this, rows = std::move(rows), stretch] { return read_part(rows, stretch); }));
   }
 
   /// The parts draw together on what the package has left, so that they take no more memory than the whole would.
@@ -276,7 +275,7 @@ class SheetInParts {
 
   /// Waits for the oldest part. Its cells join the others only once all are read, so that they are moved but once.
   void collect() {
-    std::future<Part> oldest = std::move(parts_.front());
+    os::Pending<Part> oldest = std::move(parts_.front());
     parts_.pop_front();
     read_.push_back(oldest.get());
   }
@@ -328,7 +327,7 @@ class SheetInParts {
   std::atomic<std::size_t> pool_ = 0;
   std::atomic<bool> stopping_ = false;
   /// Declared last, so that they are waited for before anything that they read goes.
-  std::deque<std::future<Part>> parts_;
+  std::deque<os::Pending<Part>> parts_;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "base/file_stamp.h"
 #include "base/number.h"
 #include "base/order.h"
+#include "base/os/thread.h"
 #include "base/regex.h"
 #include "base/text.h"
 #include "formats/xlsx/reader.h"
@@ -158,7 +159,7 @@ const Kitap& Kitaplar::oku(const std::filesystem::path& yol) {
   }
   // Nothing can be found before anything is read, so the first workbook is read while its bytes are digested. The
   // digest's error comes first, as it did when it was asked first.
-  auto anahtar = std::async(std::launch::async, [&yol] { return content_digest(yol); });
+  auto anahtar = os::in_parallel([&yol] { return content_digest(yol); });
   std::unique_ptr<Kitap> kitap;
   std::exception_ptr hata;
   try {

@@ -3,8 +3,6 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -54,13 +52,8 @@ struct HasarTaramasi::Durum {
 HasarTaramasi::HasarTaramasi(std::shared_ptr<const VarlikTablosu> tablo, std::size_t azami)
     : durum_(std::make_shared<Durum>(std::move(tablo), azami)) {
   if (durum_->tablo->size() < YARDIMLI_KAYIT) return;
-  try {
-    std::thread([durum = durum_] {
-      os::name_this_thread("hasar taramasi");
-      durum->yardim_et();
-    }).detach();
-  } catch (const std::system_error&) {  // No thread to be had: the caller scans alone.
-  }
+  // A worker of the pool helps while it is free; the caller takes what no worker has begun, and ends the scan.
+  os::ThreadPool::shared().post([durum = durum_] { durum->yardim_et(); });
 }
 
 HasarTaramasi::~HasarTaramasi() { durum_->kapandi.store(true, std::memory_order_relaxed); }

@@ -1,6 +1,8 @@
-// The bounded pool for work that waits on child processes.
+// The process's one pool of threads, and the parallel steps on it.
 #include "base/os/thread.h"
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -39,6 +41,34 @@ TEST(Pool, MakesEveryCallAndThrowsTheFailureOfTheLowestIndex) {
     EXPECT_STREQ(hata.what(), "9");
   }
   EXPECT_EQ(made.size(), 100U);
+}
+
+TEST(Pool, WorkInParallelWithinWorkInParallelEndsEvenWithEveryWorkerWaiting) {
+  // More steps at once than the pool has workers, each of which waits on steps of its own: the waiting thread takes
+  // what no worker is free for, so nothing waits for ever.
+  const std::size_t outer = os::ThreadPool::shared().size() * 3;
+  std::atomic<std::size_t> inner_made = 0;
+  os::for_each_parallel(outer, outer, [&](std::size_t) {
+    auto half = os::in_parallel([&] { os::for_each_parallel(10, 10, [&](std::size_t) { ++inner_made; }); });
+    os::for_each_parallel(10, 10, [&](std::size_t) { ++inner_made; });
+    half.get();
+  });
+  EXPECT_EQ(inner_made, outer * 20);
+}
+
+TEST(Pool, AStepStartedInParallelGivesItsResultOrFailureAndIsWaitedForAsItGoes) {
+  EXPECT_EQ(os::in_parallel([] { return 6 * 7; }).get(), 42);
+  auto fails = os::in_parallel([]() -> int { throw std::runtime_error("no"); });
+  EXPECT_THROW(fails.get(), std::runtime_error);
+
+  std::atomic<bool> ended = false;
+  {
+    const auto slow = os::in_parallel([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ended = true;
+    });
+  }
+  EXPECT_TRUE(ended) << "what holds the caller's references never outlives them";
 }
 
 }  // namespace
