@@ -78,6 +78,10 @@ struct Metinler {
   Metin kabul{"Müşteri onayı", "Customer approval"};
   Metin altbilgi{"Bu teklif Brevit Morvel ile hazırlanmıştır.", "Prepared with Brevit Morvel."};
   Metin fiyatsiz{"Fiyatı girilmemiş kalem", "Unpriced items"};
+  Metin firma_yok{"Firma adı ayarlanmadı", "The shop's name is not set"};
+  Metin firma_ekle{"Teklif atölyenin adını taşımıyor: ayarlar.json'a firma bloğunu (ad, adres, iletisim) ekleyin",
+                   "The quotation does not bear the shop's name: add the block firma (ad, adres, iletisim) to "
+                   "ayarlar.json"};
   Metin yapilmayan{"Teklif eksik: ne kesilen ne satın alınan, fiyata girmeyen parça",
                    "Quotation incomplete: parts neither cut nor bought, left out of the price"};
   Metin gecerli_kadar{"Son geçerlilik tarihi", "Valid until"};

@@ -93,6 +93,7 @@ struct Belge {
   Markup altbilgi() const;
 
   std::string_view yazi(const Metin& metin) const { return ingilizce ? metin.en : metin.tr; }
+  std::string_view firma_adi() const { return firma.ad.empty() ? yazi(METIN.firma_yok) : std::string_view(firma.ad); }
   SayiBicimi bicim() const { return ingilizce ? SayiBicimi::en : SayiBicimi::tr; }
   std::string tutar(double miktar) const { return para(miktar, para_birimi, bicim()); }
   std::string sayisi(const Cell& hucre, int ondalik) const { return sayi(hucre, ondalik, bicim()); }
@@ -142,8 +143,11 @@ Markup Belge::butun() const {
 }
 
 Markup Belge::firma_basligi() const {
-  return html::format("<header><div class=\"firma\"><h1>{}</h1><div>{}\n{}</div></div><div>{}</div></header>",
-                      firma.antet_adi(), firma.adres, firma.iletisim, logo(firma));
+  const Markup baslik =
+      html::format("<header><div class=\"firma\"><h1>{}</h1><div>{}\n{}</div></div><div>{}</div></header>", firma_adi(),
+                   firma.adres, firma.iletisim, logo(firma));
+  if (!firma.ad.empty()) return baslik;
+  return baslik + html::format("<p class=\"uyari\">⚠ {}</p>", yazi(METIN.firma_ekle));
 }
 
 Markup Belge::teklif_basligi() const {
@@ -275,7 +279,7 @@ Markup Belge::imzalar() const {
 }
 
 Markup Belge::altbilgi() const {
-  return html::format("<footer><span>{} · {}</span><span>{}</span></footer>", firma.antet_adi(), teklif_no,
+  return html::format("<footer><span>{} · {}</span><span>{}</span></footer>", firma_adi(), teklif_no,
                       yazi(METIN.altbilgi));
 }
 

@@ -17,8 +17,11 @@ struct Firma {
   std::string adres = {};  ///< May have several lines.
   std::string iletisim = {};
 
-  /// The name on a letterhead: the maker's, until the shop has entered its own.
-  std::string_view antet_adi() const { return ad.empty() ? std::string_view("Brevit") : ad; }
+  /// The name on a letterhead. Until the shop has entered its own, the letterhead says so: a document never goes out
+  /// in another company's name.
+  std::string_view antet_adi() const { return ad.empty() ? ADSIZ : std::string_view(ad); }
+
+  static constexpr std::string_view ADSIZ = "Firma adı ayarlanmadı";
 };
 
 /// The root item of a parts list.

@@ -208,7 +208,7 @@ std::string revizyon_raporu_html(const Bom& eski, const Bom& yeni, const std::ve
       R"~(<body><button class="yazdir" onclick="window.print()">PDF / {}</button><div class="sayfa">)~", et.dugme));
   satir.push_back(
       fmt::format(R"(<header><div><h1>{}</h1><div style="color:#475569">{} · {}</div></div><div>{}</div></header>)",
-                  et.baslik, e(firma.ad.empty() ? "Brevit" : firma.ad), clock::today().dotted(), logo()));
+                  et.baslik, e(firma.antet_adi()), clock::today().dotted(), logo()));
   satir.push_back(
       fmt::format(R"(<div class="rev"><div class="k"><span>{}</span><b>{} rev {}</b><span>{}<br>{}</span></div>)",
                   et.eski, e(a.objekt_id), rev(a), e(a.ad), e(detail::dosya_adi(eski))));

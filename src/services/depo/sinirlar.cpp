@@ -384,6 +384,12 @@ std::vector<std::string> eksikler(const Json& yazilan, const Json& ayarlar) {
     const Json& varsayilan = VARSAYILAN_AYARLAR()[Json::json_pointer("/" + text::replace(satir.yol, ".", "/"))];
     adlar.push_back(fmt::format("{} {}", satir.yol, deger_metni(varsayilan)));
   }
+  // The shop's name heads the quotation and every printed document, which without it bear none.
+  if (!yazilmis(yazilan, std::vector<std::string>{"firma"})) {
+    adlar.emplace_back("firma (tümü)");
+  } else if (!yazilmis(yazilan, std::vector<std::string>{"firma", "ad"})) {
+    adlar.emplace_back("firma.ad \"\"");
+  }
   return adlar;
 }
 

@@ -65,7 +65,7 @@ TEST_F(Form, HoldsValuesAndOnlyItsOwnFormulas) {
   const auto sayfalar = oku();
 
   const std::tuple<int, std::string_view, xlsx::Value> beklenenler[] = {
-      {1, "A1", "Brevit"},
+      {1, "A1", "Firma adı ayarlanmadı"},
       {1, "AD4", "10.03.2025"},
       {1, "A9", "PR-7"},
       {1, "A10", {}},

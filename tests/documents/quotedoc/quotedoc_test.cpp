@@ -58,7 +58,9 @@ TEST_F(Teklif, ShowsTheFiguresOfTheReport) {
   const std::string belge = teklif_html(rapor(), {}, kok, "liste.xlsx", "EUR", {.odeme = "Peşin"});
   for (const char* parca : {
            "<title>TEKLİF A100-20250310</title>",
-           "<h1>Brevit</h1>",
+           "<h1>Firma adı ayarlanmadı</h1>",
+           "⚠ Teklif atölyenin adını taşımıyor: ayarlar.json&#x27;a firma bloğunu",
+           "<footer><span>Firma adı ayarlanmadı · A100-20250310</span>",
            "<b>Müşteri</b><span>—</span>",
            // Of four products, the net weight is of one and the rest of all four, and each says so.
            "<th>Net ağırlık (kg), 1 adet</th><td>1.234,6</td>",
@@ -128,7 +130,7 @@ TEST_F(Teklif, AnEnglishQuotationWritesEveryNumberAndItsOwnWordsInEnglish) {
 }
 
 TEST_F(Teklif, MissingSheetsAndALossLeaveTheirPartsOut) {
-  const std::string bos = teklif_html({}, {}, kok, "", "EUR");
+  const std::string bos = teklif_html({}, {.ad = "Örnek Metal"}, kok, "", "EUR");
   EXPECT_EQ(text::count(bos, ">%0.0<"), 5);
   EXPECT_THAT(bos, AllOf(HasSubstr("<div class=\"cubuk\"></div>"), HasSubstr("Hammadde ihtiyacı"), Not(HasSubstr("⚠")),
                          Not(HasSubstr("Satınalma kalemleri"))));

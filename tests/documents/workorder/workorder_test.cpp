@@ -224,7 +224,7 @@ TEST(IsEmriBaskisi, GathersTheRowsOfAnOrderOnOnePage) {
   EXPECT_EQ(text::count(belge, "<section"), 2);
   for (const char* parca : {
            "<h1>İŞ EMRİ A</h1><div class=\"alt\">Kesim · 3 mm</div>",
-           "<b>Brevit</b><br>K rev  · Ürün<br>Tarih: 10.03.2025 · Plan başlangıcı: 11.03.2025</div>",
+           "<b>Firma adı ayarlanmadı</b><br>K rev  · Ürün<br>Tarih: 10.03.2025 · Plan başlangıcı: 11.03.2025</div>",
            "<td class='sayi'>4</td><td>m</td><td class='sayi'>0.50</td><td>p1.dxf</td><td>n</td></tr><tr><td>P3</td>"
            "<td>Üst</td><td class='sayi'>4.0</td>",
            "<td>Alt</td><td class='sayi'></td><td></td><td class='sayi'></td>",

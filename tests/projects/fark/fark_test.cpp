@@ -184,7 +184,7 @@ TEST(RevizyonRaporu, ShowsEveryChangeByKindInEitherLanguage) {
   const std::string tr = revizyon_raporu_html(eski.bom, yeni.bom, satirlar, etki, {});
   EXPECT_THAT(tr, testing::HasSubstr(R"(<span class="rozet" style="background:#B45309">MİKTAR 1</span>)"));
   EXPECT_THAT(tr, testing::HasSubstr("Sehpa &lt;A&amp;B&gt;"));
-  EXPECT_THAT(tr, testing::HasSubstr("Brevit · "));
+  EXPECT_THAT(tr, testing::HasSubstr("Firma adı ayarlanmadı · "));
   EXPECT_THAT(tr, testing::HasSubstr(R"(<td class="sayi">+2</td>)"));
   EXPECT_THAT(tr, testing::HasSubstr("K rev - → rev -"));
   EXPECT_EQ(std::ranges::count(tr, '\n'), 27);

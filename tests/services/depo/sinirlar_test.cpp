@@ -87,6 +87,9 @@ TEST_F(Sinirlar, SoundSettingsLoadWithoutAWordButForTheDefaultsThePriceRestsOn) 
   EXPECT_THAT(bulgular[0].metin, HasSubstr("kg_gun 75"));
   EXPECT_THAT(bulgular[0].metin, HasSubstr("hammadde_ayarlari (tümü), operasyon_ayarlari.yontem"));
   EXPECT_THAT(bulgular[0].metin, testing::Not(HasSubstr("delme_sn")));  // Times are quoted by weight.
+  EXPECT_THAT(bulgular[0].metin, testing::Not(HasSubstr("firma")));
+  // Without the shop's name every document would bear none.
+  EXPECT_THAT(ayarlar(R"({"kisi": 2})").second.at(0).metin, HasSubstr("firma (tümü)"));
   EXPECT_EQ(yuklenen["kar_marji"], 18.0);
 
   ayarlar_kaydet(Json::object());  // A saved file holds every key.
