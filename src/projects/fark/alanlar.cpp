@@ -55,7 +55,8 @@ void alan_farklari(const Kalem& a, const Kalem& b, std::vector<FarkSatiri>& sati
   if (ayni_parca && text::trim(a.ad) != text::trim(b.ad)) ekle("AÇIKLAMA", a.ad, b.ad);
   if (text::trim(a.norm) != text::trim(b.norm)) ekle("MALZEME", a.norm, b.norm);
   if (text::trim(a.kaplama) != text::trim(b.kaplama)) ekle("KAPLAMA", a.kaplama, b.kaplama);
-  if (a.net_kg || b.net_kg) {
+  // A weight that neither list states, each summed from the rows below it, changes with them, whose rows say so.
+  if ((a.net_kg || b.net_kg) && !(a.kg_alttan && b.kg_alttan)) {
     const double eski = a.net_kg.value_or(0), yeni = b.net_kg.value_or(0);
     const double tolerans = std::max(AGIRLIK_PAYI * std::max(eski, yeni), ASGARI_AGIRLIK_TOLERANSI);
     if (std::abs(yeni - eski) > tolerans)

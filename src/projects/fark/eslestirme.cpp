@@ -269,6 +269,10 @@ std::vector<FarkSatiri> karsilastir(const Bom& eski_bom, const Bom& yeni_bom) {
     satirlar.push_back(Baglam(*b).satir("TAŞINDI", yol_ya_da_kok(*a), yol_ya_da_kok(*b)));
     ciftler.emplace_back(a, b);
   }
+  // The product's own row changes too, its name, revision and documents: two lists of one product pair their roots. The
+  // roots of two products are no revision of each other, which the summary says.
+  if (eski_bom.kok && yeni_bom.kok && eski_bom.kok->objekt_id == yeni_bom.kok->objekt_id)
+    ciftler.insert(ciftler.begin(), {eski_bom.kok, yeni_bom.kok});
   for (const auto& [a, b] : ciftler) alan_farklari(*a, *b, satirlar);
   cizim_farklari(eski_bom, yeni_bom, ciftler, satirlar);
   sirala(satirlar);

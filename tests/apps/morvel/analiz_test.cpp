@@ -458,6 +458,16 @@ TEST_F(AnalizKomutu, AComparisonWithAnOlderRevisionIsSaidInOneLine) {
   EXPECT_THAT(analiz(yeni, {"--onceki", os::to_text(eski), "--dil", "en"}).out,
               HasSubstr("Revision  3 differences from eski.xlsx: 1 REMOVED, 1 QUANTITY, 1 EFFECTIVE QUANTITY (in the "
                         "report's Revision Diff sheet)\n"));
+
+  // The product's own row is compared as every other.
+  std::vector<Row> urun = {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
+                           {0, "MS-100", "Motor sehpası", 1, "pcs"},
+                           {1, "P1", "PL 8x200x300", 2, "pcs", "S235JR"}};
+  const fs::path a = test::liste_yaz(dir / "MS-100_A.xlsx", urun);
+  urun[1][2] = "Motor sehpası büyük";
+  const fs::path b = test::liste_yaz(dir / "MS-100_B.xlsx", urun);
+  EXPECT_THAT(analiz(b, {"--onceki", os::to_text(a)}).out,
+              HasSubstr("Revizyon MS-100_A.xlsx ile 1 fark: 1 AÇIKLAMA (raporun Revizyon Farkı sayfasında)\n"));
 }
 
 TEST_F(AnalizKomutu, PartNumbersTooLongForAFileNameStillGiveEveryFile) {

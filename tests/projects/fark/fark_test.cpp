@@ -163,6 +163,21 @@ TEST(Ozet, CountsKindsAndShowsClassWeightsAsArrows) {
   EXPECT_EQ(ozet[16], (Row{"Satınalma", "4 → 6 (+2)"}));
 }
 
+TEST(Karsilastir, TheProductsOwnRowIsComparedToo) {
+  UrunAgaci eski = cerceve(2), yeni = cerceve(2);
+  yeni.bom.kok->ad = eski.bom.kok->ad + " büyük";
+  yeni.bom.kok->rev = "B";
+  yeni.bom.kok->dokumanlar = {{"UGD", "K", "B"}};
+  // A weight that each list sums from its rows is no change of its own.
+  eski.bom.kok->net_kg = 10;
+  yeni.bom.kok->net_kg = 12;
+  eski.bom.kok->kg_alttan = yeni.bom.kok->kg_alttan = true;
+  const std::vector<FarkSatiri> satirlar = karsilastir(eski.bom, yeni.bom);
+  EXPECT_THAT(turler(satirlar), ElementsAre("REV", "AÇIKLAMA", "BELGE"));
+  for (const FarkSatiri& satir : satirlar) EXPECT_EQ(satir[kObjektId], "K");
+  EXPECT_EQ(satirlar[1][kYeni], yeni.bom.kok->ad);
+}
+
 TEST(Ozet, NamesBothRootsWhenTheListsAreOfDifferentProducts) {
   UrunAgaci eski = cerceve(2), yeni = cerceve(2);
   eski.bom.kaynak_dosya = "/a/parts-list.xlsx";
