@@ -12,8 +12,6 @@
 namespace morvel::sertifika {
 namespace {
 
-std::filesystem::path atama_dosyasi() { return depo::veri_dizini() / "sertifika_atamalari.json"; }
-
 /// The object under `anahtar`, made when it is missing.
 Json& nesne(Json& ust, std::string_view anahtar, const Json& bos = json::empty_object()) {
   Json& deger = json::set_default(ust, anahtar, bos);
@@ -37,6 +35,8 @@ Json ata(std::string_view proje, std::string_view tur, const std::string& anahta
 }
 
 }  // namespace
+
+std::filesystem::path atama_dosyasi() { return depo::veri_dizini() / "sertifika_atamalari.json"; }
 
 Json atamalar() { return depo::oku_json(atama_dosyasi(), {{"projeler", Json::object()}}); }
 

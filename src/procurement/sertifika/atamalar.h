@@ -2,6 +2,7 @@
 // It stays JSON, so that a rewrite keeps the keys that we do not know.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "base/json.h"
@@ -9,6 +10,7 @@
 
 namespace morvel::sertifika {
 
+std::filesystem::path atama_dosyasi();
 Json atamalar();
 void atama_yaz(const Json& belge);
 /// Held from reading the document to writing it.

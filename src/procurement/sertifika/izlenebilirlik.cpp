@@ -1,11 +1,16 @@
 // The chain from part to plate or purchase line, and from there to a certificate.
 #include "procurement/sertifika/izlenebilirlik.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/json_records.h"
 #include "base/number.h"
 #include "base/order.h"
+#include "base/os/files.h"
 #include "procurement/sertifika/atamalar.h"
 #include "procurement/sertifika/sertifika.h"
+#include "services/depo/depo.h"
 
 namespace morvel::sertifika {
 namespace {
@@ -87,9 +92,18 @@ class Zincir {
 
   std::vector<IzlenebilirlikSatiri> satirlar() && { return std::move(satirlar_); }
 
+  /// A certificate that a plate or line names but the register lacks leaves its rows uncovered, and says so.
+  std::vector<std::string> eksik_sertifikalar() const {
+    std::vector<std::string> uyarilar;
+    for (const auto& [sid, adet] : kayitsiz_.items())
+      uyarilar.push_back(fmt::format("Sertifika {} kayıtta yok; ona bağlı {} satır sertifikasız sayıldı", sid, adet));
+    return uyarilar;
+  }
+
  private:
   /// An id that the register does not hold is no certificate.
   void satir_ekle(IzlenebilirlikSatiri satir, const std::string& sid) {
+    if (!sid.empty() && !sertifikalar_.find(sid)) ++kayitsiz_[sid];
     if (const SertifikaKaydi* kayit = sid.empty() ? nullptr : sertifikalar_.find(sid)) {
       satir.dokum = kayit->dokum;
       satir.sertifika_no = kayit->no;
@@ -102,8 +116,20 @@ class Zincir {
 
   OrderedMap<std::string, SertifikaKaydi> sertifikalar_;
   OrderedMap<std::string, double> yerlesen_;  ///< Pieces by part number.
+  OrderedMap<std::string, int> kayitsiz_;     ///< Rows by the certificate that the register lacks.
   std::vector<IzlenebilirlikSatiri> satirlar_;
 };
+
+/// A store that cannot be read reads as empty, which would pass for a project without certificates.
+std::vector<std::string> bozuk_depolar() {
+  std::vector<std::string> uyarilar;
+  for (const std::filesystem::path& yol : {sertifikadepo::dosya(), atama_dosyasi()}) {
+    if (os::is_file(yol) && !depo::okunabilen_json(yol))
+      uyarilar.push_back(
+          fmt::format("{} okunamadı (bozuk); içindeki sertifikalar sayılmadı", os::to_text(yol.filename())));
+  }
+  return uyarilar;
+}
 
 }  // namespace
 
@@ -125,6 +151,8 @@ IzlenebilirlikSonucu izlenebilirlik(std::string_view proje, std::span<const Levh
         zincir.kalem_ekle(kalem, atanan.value_or(kalem.anahtar, ""), teslimle_gelen.value_or(kalem.anahtar, "")));
   }
 
+  std::ranges::move(zincir.eksik_sertifikalar(), std::back_inserter(sonuc.uyarilar));
+  std::ranges::move(bozuk_depolar(), std::back_inserter(sonuc.uyarilar));
   sonuc.satirlar = std::move(zincir).satirlar();
   for (const IzlenebilirlikSatiri& satir : sonuc.satirlar) {
     ++sonuc.sayac.toplam;

@@ -281,6 +281,20 @@ TEST_F(Sertifika, EveryPieceIsInExactlyOneRow) {
   EXPECT_EQ(kitap[0].table().at(6), (Row{"Certificate coverage %", 33.3}));
 }
 
+TEST_F(Sertifika, ABrokenRegisterAndACertificateThatIsNotInItAreNamed) {
+  const std::vector<Row> saclar = {{"100", "A", "=Flanş", 3.0, "S355", 5}};
+  const auto uyarilar = [&](const std::string& sid) { return izlenebilirlik("P1", levhalar(3, sid), saclar).uyarilar; };
+  EXPECT_THAT(uyarilar("deadbeef"),
+              ElementsAre("Sertifika deadbeef kayıtta yok; ona bağlı 1 satır sertifikasız sayıldı"));
+
+  const std::string sid = yeni("A").id;
+  EXPECT_THAT(uyarilar(sid), IsEmpty());
+  const std::string metin = os::read_file(sertifikadepo::dosya());
+  os::write_file(sertifikadepo::dosya(), metin.substr(0, metin.size() / 2));
+  EXPECT_THAT(uyarilar(sid), ElementsAre(HasSubstr("kayıtta yok"),
+                                         "sertifikalar.json okunamadı (bozuk); içindeki sertifikalar sayılmadı"));
+}
+
 TEST_F(Sertifika, ALineHasItsAssignedCertificateOrElseTheLastDelivered) {
   const std::string ilk = yeni("A").id;
   const std::string son = yeni("B").id;
