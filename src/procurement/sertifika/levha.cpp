@@ -56,14 +56,14 @@ OrderedMap<std::string, std::string> artik_sertifikalari(const Json& artikler) {
   return sertifikalar;
 }
 
+/// A lapsed assignment speaks for no plate, so it hides nothing that the remnant or stock row says of this one.
 LevhaDurumu levha_durumu(const LevhaKaydi& levha, const Json& atama, const std::string& artik_sertifikasi) {
-  if (json::truthy(atama)) {
-    if (json::get(atama, "iz") != parmak_izi(levha)) return {levha, "", Durum::kKaydi};
+  const bool atandi = json::truthy(atama);
+  if (atandi && json::get(atama, "iz") == parmak_izi(levha))
     return {levha, json::text_or_empty(atama, "sertifika_id"), Durum::kAtandi};
-  }
   if (!artik_sertifikasi.empty()) return {levha, artik_sertifikasi, Durum::kArtik};
   if (!levha.stok_sertifika_id.empty()) return {levha, levha.stok_sertifika_id, Durum::kStok};
-  return {levha, "", Durum::kYok};
+  return {levha, "", atandi ? Durum::kKaydi : Durum::kYok};
 }
 
 std::string sahipsiz_atama_uyarisi(const std::string& anahtar) {
@@ -102,8 +102,9 @@ LevhaDurumlari levha_durumlari(std::string_view proje, std::span<const LevhaKayd
   for (const LevhaKaydi& levha : levhalar) {
     anahtarlar.insert(levha.anahtar);
     const std::string artik_sertifikasi = levha.artik_id.empty() ? "" : artiklar.value_or(levha.artik_id, "");
-    sonuc.levhalar.push_back(levha_durumu(levha, json::get(atanan, levha.anahtar), artik_sertifikasi));
-    if (sonuc.levhalar.back().durum != Durum::kKaydi) continue;
+    const Json& atama = json::get(atanan, levha.anahtar);
+    sonuc.levhalar.push_back(levha_durumu(levha, atama, artik_sertifikasi));
+    if (!json::truthy(atama) || sonuc.levhalar.back().durum == Durum::kAtandi) continue;
     sonuc.uyarilar.push_back(
         fmt::format("Levha {:g} mm {} no {}: yerleşim değişti, sertifika ataması uygulanmadı (yeniden atayın)",
                     levha.kalinlik, levha.kalite, levha.no));

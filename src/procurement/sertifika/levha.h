@@ -54,7 +54,7 @@ struct LevhaDurumu {
   /// Where the certificate comes from; the first that applies decides.
   enum class Durum {
     kAtandi,  ///< The project assigns it.
-    kKaydi,   ///< An assignment has lapsed. The plate has no certificate until the user assigns again.
+    kKaydi,   ///< An assignment has lapsed, and neither remnant nor stock row names one: none until assigned again.
     kArtik,   ///< The remnant is linked to it now.
     kStok,    ///< The stock row was linked to it.
     kYok,

@@ -256,7 +256,11 @@ TEST_F(Sertifika, AnAssignmentLapsesWhenItsPlateChanges) {
   levha_ata("P1", levhalar(), "3|S355|1", id);
   levha_ata("P1", levhalar(), "3|S355|2", id);
   EXPECT_THAT(ilk_levha(levhalar(3, "s")), Pair(Durum::kAtandi, id));
-  EXPECT_THAT(ilk_levha(levhalar(4, "s")), Pair(Durum::kKaydi, ""));
+  EXPECT_THAT(ilk_levha(levhalar(4)), Pair(Durum::kKaydi, ""));
+  // A lapsed assignment hides nothing: the stock row's certificate still covers the plate, and the lapse is named.
+  EXPECT_THAT(ilk_levha(levhalar(4, "s")), Pair(Durum::kStok, "s"));
+  EXPECT_THAT(levha_durumlari("P1", std::vector{levhalar(4, "s")[0]}).uyarilar,
+              testing::Contains(HasSubstr("no 1: yerleşim değişti")));
   EXPECT_THAT(levha_durumlari("P1", std::vector{levhalar(4)[0]}).uyarilar,
               ElementsAre("Levha 3 mm S355 no 1: yerleşim değişti, sertifika ataması uygulanmadı (yeniden atayın)",
                           "Levha ataması (3 mm S355, levha 2) bu analizde karşılığı olmayan levhaya ait; uygulanmadı"));
