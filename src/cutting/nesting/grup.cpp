@@ -55,7 +55,7 @@ KesimPlani grup_nesting(std::span<const Talep> talepler, const Arz& arz, const N
     return std::tuple(parca->kutu.en * parca->kutu.boy, std::max(parca->kutu.en, parca->kutu.boy));
   });
   return levhalara_dagit(std::move(parcalar), arz, ayar,
-                         [&](Levha& levha, const Kalanlar& kalan) { return raf_doldur(levha, kalan, ayar); });
+                         [&](Levha& levha, const Kalanlar& kalan) { return raf_doldur_iyisi(levha, kalan, ayar); });
 }
 
 KesimPlani sekil_nesting(std::span<const analiz::SacParca* const> sac_parcalar, std::vector<Talep> talepler,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "base/clock.h"
@@ -150,7 +151,43 @@ std::string levhanin_sertifikasi(const Levha& levha, std::span<const StokLevhaKa
   return levha.stok_no && *levha.stok_no < stok.size() ? stok[*levha.stok_no].sertifika_id : "";
 }
 
+/// Lower is better: fewer pieces left over, then fewer sheets, then the higher fill. Both plans hold the same parts,
+/// and a plan by box counts its pieces as their boxes, so the higher fill is the smaller area of sheets.
+auto plan_puani(const GrupSonucu& grup) {
+  return std::tuple(grup.sigmayan.size(), grup.levhalar.size(), grup.toplam_alan());
+}
+
+/// Whether the groups together take no stock sheet more often than its row has sheets.
+bool stok_yeter(std::span<const GrupSonucu> gruplar, std::span<const StokLevhaKaydi> stok) {
+  std::vector<int> kullanilan(stok.size(), 0);
+  for (const GrupSonucu& grup : gruplar) {
+    for (const Levha& levha : grup.levhalar) {
+      if (!levha.stok_no) continue;
+      if (*levha.stok_no >= stok.size() || ++kullanilan[*levha.stok_no] > stok[*levha.stok_no].levha_sayisi())
+        return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+std::vector<GrupSonucu> iyi_planlar(std::vector<GrupSonucu> sekil, std::span<const GrupSonucu> kutu,
+                                    std::span<const StokLevhaKaydi> stok) {
+  for (GrupSonucu& grup : sekil) {
+    const auto esi = std::ranges::find_if(
+        kutu, [&](const GrupSonucu& aday) { return aday.kalinlik == grup.kalinlik && aday.kalite == grup.kalite; });
+    if (esi == kutu.end() || !(plan_puani(*esi) < plan_puani(grup))) continue;
+    GrupSonucu secilen = *esi;
+    secilen.uyarilar.push_back(fmt::format(
+        "{}: dikdörtgen yerleşim {} levha ({:.2f} m²), gerçek şekil {} levha ({:.2f} m²); daha az levhalı "
+        "dikdörtgen yerleşim kesilir",
+        grup.grup_etiketi(), secilen.levhalar.size(), secilen.toplam_alan(), grup.levhalar.size(), grup.toplam_alan()));
+    std::swap(grup, secilen);
+    if (!stok_yeter(sekil, stok)) std::swap(grup, secilen);
+  }
+  return sekil;
+}
 
 std::vector<GrupSonucu> nesting_hesapla(const analiz::HammaddeAnalizi& ha, std::span<const StokLevhaKaydi> stok,
                                         std::span<const LevhaEbadi> levha_ebatlari, const NestingAyari& ayar) {

@@ -19,4 +19,10 @@ namespace morvel::nesting {
 std::vector<GrupSonucu> nesting_hesapla(const analiz::HammaddeAnalizi& ha, std::span<const StokLevhaKaydi> stok,
                                         std::span<const LevhaEbadi> levha_ebatlari, const NestingAyari& ayar = {});
 
+/// For each group of `sekil`, the plan of `kutu` for the same group where it leaves fewer pieces over, or else takes
+/// fewer sheets, or else less sheet area, with a note that says so; both are results of `nesting_hesapla` for one
+/// stock. A group keeps its own plan where the other would take a stock sheet that the others take.
+std::vector<GrupSonucu> iyi_planlar(std::vector<GrupSonucu> sekil, std::span<const GrupSonucu> kutu,
+                                    std::span<const StokLevhaKaydi> stok);
+
 }  // namespace morvel::nesting

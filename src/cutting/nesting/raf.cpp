@@ -2,6 +2,7 @@
 #include "cutting/nesting/raf.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <utility>
@@ -36,7 +37,8 @@ class Raflar {
     Durus durus;
   };
 
-  Raflar(const Levha& levha, const NestingAyari& ayar) : ic_(ic_olcu({levha.en, levha.boy}, ayar)), ayar_(ayar) {}
+  Raflar(const Levha& levha, const NestingAyari& ayar, RafAcilisi acilis)
+      : ic_(ic_olcu({levha.en, levha.boy}, ayar)), ayar_(ayar), acilis_(acilis) {}
 
   /// Whether a box of this size would find a place lying as given, or, where parts may turn, turned.
   bool yer_var(Vec2 kutu, bool donebilir) const {
@@ -46,10 +48,18 @@ class Raflar {
   std::optional<Yer> koy(const KutuParca& parca) {
     Durus ilk = duz(parca);
     Durus ikinci = donuk(parca);
+    // Shelves that stand tall are filled by pieces that stand, so the width is not spent on one that lies.
+    if (acilis_ == RafAcilisi::kSik && ikinci.boy > ilk.boy) std::swap(ilk, ikinci);
     if (auto yer = rafa_koy(ilk)) return yer;
     if (auto yer = rafa_koy(ikinci)) return yer;
-    // The part that opens a shelf sets its height, so it lies down if it can.
-    if (ikinci.boy < ilk.boy) std::swap(ilk, ikinci);
+    // The part that opens a shelf sets its height, so it lies down if it can, or else lies where the shelf holds the
+    // most pieces of its size for the height that it takes.
+    if (acilis_ == RafAcilisi::kSik && durabilir(ikinci, ic_, ayar_)) {
+      if (siklik(ikinci) > siklik(ilk) || (siklik(ikinci) == siklik(ilk) && ikinci.boy < ilk.boy))
+        std::swap(ilk, ikinci);
+    } else if (ikinci.boy < ilk.boy) {
+      std::swap(ilk, ikinci);
+    }
     if (auto yer = raf_ac(ilk)) return yer;
     return raf_ac(ikinci);
   }
@@ -60,6 +70,12 @@ class Raflar {
     double yukseklik = 0;
     double dolu_en = 0;
   };
+
+  /// Pieces of this box side by side across the sheet, for each mm of the shelf's height.
+  double siklik(const Durus& durus) const {
+    if (!durabilir(durus, ic_, ayar_) || !(durus.boy > 0)) return 0;
+    return std::floor((ic_.x + ayar_.bosluk()) / (durus.en + ayar_.bosluk())) / durus.boy;
+  }
 
   double baslangic(const Raf& raf) const { return raf.dolu_en > 0 ? raf.dolu_en + ayar_.bosluk() : raf.dolu_en; }
   double yeni_taban() const {
@@ -96,6 +112,7 @@ class Raflar {
 
   Vec2 ic_;
   const NestingAyari& ayar_;
+  RafAcilisi acilis_;
   std::vector<Raf> raflar_;
 };
 
@@ -174,11 +191,21 @@ void araligi_doldur(std::size_t aralik, Raflar& raflar, Levha& levha, const Kala
 
 }  // namespace
 
-std::vector<std::size_t> raf_doldur(Levha& levha, const Kalanlar& kalan, const NestingAyari& ayar) {
-  Raflar raflar(levha, ayar);
+std::vector<std::size_t> raf_doldur(Levha& levha, const Kalanlar& kalan, const NestingAyari& ayar, RafAcilisi acilis) {
+  Raflar raflar(levha, ayar, acilis);
   std::vector<std::size_t> alinan;
   if (!kalan.empty()) araligi_doldur(1, raflar, levha, kalan, ayar, alinan);
   return alinan;
+}
+
+std::vector<std::size_t> raf_doldur_iyisi(Levha& levha, const Kalanlar& kalan, const NestingAyari& ayar) {
+  Levha sik = levha;
+  std::vector<std::size_t> alinan = raf_doldur(levha, kalan, ayar, RafAcilisi::kAlcak);
+  if (!ayar.donebilir()) return alinan;
+  std::vector<std::size_t> sikta = raf_doldur(sik, kalan, ayar, RafAcilisi::kSik);
+  if (sik.kullanim() <= levha.kullanim()) return alinan;
+  levha = std::move(sik);
+  return sikta;
 }
 
 Parcalar raf_yerlestir(Levha& levha, const Parcalar& parcalar, const NestingAyari& ayar) {

@@ -52,9 +52,16 @@ class Kalanlar {
   std::vector<Vec2> kutular_;
 };
 
+/// How a part that opens a shelf lies: the lower way, so that the shelf costs least height, or the way in which the
+/// shelf holds more pieces of its size for the height it takes.
+enum class RafAcilisi { kAlcak, kSik };
+
 /// Puts each piece on the first shelf of the empty sheet that takes it, or else on a new one, and gives the places in
 /// the list of those it put, in increasing order. The list must be weighed with the sheet's `donebilir`.
-std::vector<std::size_t> raf_doldur(Levha& levha, const Kalanlar& kalan, const NestingAyari& ayar);
+std::vector<std::size_t> raf_doldur(Levha& levha, const Kalanlar& kalan, const NestingAyari& ayar,
+                                    RafAcilisi acilis = RafAcilisi::kAlcak);
+/// The better of the two ways of opening shelves for this sheet: more of its area filled, else the lower way.
+std::vector<std::size_t> raf_doldur_iyisi(Levha& levha, const Kalanlar& kalan, const NestingAyari& ayar);
 
 /// The same, giving back the rest in their order.
 Parcalar raf_yerlestir(Levha& levha, const Parcalar& parcalar, const NestingAyari& ayar);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <future>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <unordered_map>
@@ -30,20 +31,20 @@ std::vector<GrupSonucu> yerlestir(const Girdi& g, const NestingAyari& ayar) {
                                   ayar);
 }
 
-/// Nests once more by box, to show what true shape gained.
-std::vector<Row> kutuyla_karsilastir(const Girdi& g, const LevhaSonucu& sonuc) {
+/// Nests once more by box, to show what true shape gained; no value where the job does not compare the two.
+std::optional<std::vector<GrupSonucu>> kutuyla_yerlestir(const Girdi& g, const LevhaSonucu& sonuc) {
   const bool konturlu = std::ranges::any_of(
       g.ha.sac_parcalar, [](const analiz::SacParca& sac) { return sac.dxf_yolu && !sac.dxf_yolu->empty(); });
-  if (!sonuc.ayar.sekil || !sonuc.ayar.karsilastir || !konturlu) return {};
+  if (!sonuc.ayar.sekil || !sonuc.ayar.karsilastir || !konturlu) return std::nullopt;
 
   NestingAyari kutu = sonuc.ayar;
   kutu.sekil = false;
   try {
-    return nesting::karsilastirma_satirlari(sonuc.gruplar, yerlestir(g, kutu));
+    return yerlestir(g, kutu);
   } catch (const Error&) {
     // The comparison only informs, and what stops it must not cost the report; a fault of the engine's own, which the
     // job's own nesting would meet as well, fails it.
-    return {};
+    return std::nullopt;
   }
 }
 
@@ -77,6 +78,10 @@ LevhaSonucu levhalari_hesapla(const Girdi& g) {
   LevhaSonucu sonuc;
   sonuc.ayar = nestkayit::ayar_oku(ayar_blogu(g.secenekler.ayarlar, "nesting_ayarlari"));
   sonuc.gruplar = yerlestir(g, sonuc.ayar);
+  if (const auto kutuyla = kutuyla_yerlestir(g, sonuc)) {
+    sonuc.karsilastirma = nesting::karsilastirma_satirlari(sonuc.gruplar, *kutuyla);
+    sonuc.gruplar = nesting::iyi_planlar(std::move(sonuc.gruplar), *kutuyla, g.secenekler.stok);
+  }
   sonuc.kontrol = cutverify::kesim_kontrol_hizli(sonuc.gruplar, g.ha.sac_parcalar, sonuc.ayar, g.secenekler.stok,
                                                  analiz::agirlik_sapma_esigi(g.ha.ayar()));
   sonuc.hesap = cutverify::hesap_dogrula(g.bom);
@@ -84,7 +89,6 @@ LevhaSonucu levhalari_hesapla(const Girdi& g) {
   sonuc.kontrol.insert(sonuc.kontrol.end(), sonuc.hesap.begin(), sonuc.hesap.end());
   cutverify::sirala(sonuc.kontrol);
   kesim_hatalarini_uyar(g, sonuc.kontrol);
-  sonuc.karsilastirma = kutuyla_karsilastir(g, sonuc);
   nesting_notlarini_uyar(g.bom, sonuc.gruplar);
   return sonuc;
 }

@@ -72,6 +72,17 @@ TEST(Kutu, FillsSheetsShelfByShelf) {
   EXPECT_EQ(grup.artik, (GrupArtigi{5, "S235JR", 1500, 1840, 108.3, 0, 1160, 4, "1500x3000"}));
 }
 
+TEST(Kutu, APartOpensAShelfTheWayThatItsShelfHoldsMore) {
+  // Laid long side across, one piece fills a shelf's width (737 + 8 + 737 > 1480): eight to a sheet. Standing, four
+  // stand side by side (4 × 362 + 3 × 8 = 1472) on four shelves (4 × 737 + 3 × 8 = 2972): sixteen.
+  KesimIsi is;
+  is.sac({.en = 362, .boy = 737, .adet = 32});
+  const GrupSonucu grup = tek_grup(is);
+  EXPECT_THAT(levhalar(grup), ElementsAre("1500x3000 standart: 16", "1500x3000 standart: 16"));
+  denetle(grup, 32);
+  EXPECT_EQ(levhalar(tek_grup(KesimIsi().sac({.en = 737, .boy = 362, .adet = 32}))), levhalar(grup));
+}
+
 TEST(Kutu, LosesAndOverlapsNothing) {
   std::mt19937 rastgele(1);
   KesimIsi is;
@@ -166,6 +177,27 @@ TEST_F(Sekil, ThePitchCostsPiecesThatBoxesWouldFit) {
     const GrupSonucu grup = tek_grup(is, kTekEbat, {.dondurme = false, .sekil = sekil, .sure_butcesi_sn = 0});
     EXPECT_EQ(grup.levhalar.at(0).parcalar.size(), beklenen);
   }
+}
+
+TEST_F(Sekil, TheJobCutsThePlanOfFewerSheets) {
+  // The grid's pitch grows each piece to whole cells, so true shape fits fewer than the sixteen of a sheet by box.
+  KesimIsi is;
+  is.sac({.en = 362, .boy = 737, .adet = 32, .dxf = save(test::plate(362, 737))});
+  const auto sekil = nesting_hesapla(is.ha, {}, kTekEbat, kSuresiz);
+  const auto kutu = nesting_hesapla(is.ha, {}, kTekEbat, {.sekil = false, .sure_butcesi_sn = 0});
+  ASSERT_GT(sekil.at(0).levhalar.size(), 2U);
+  ASSERT_EQ(kutu.at(0).levhalar.size(), 2U);
+
+  const auto kesilen = iyi_planlar(sekil, kutu, {});
+  EXPECT_THAT(levhalar(kesilen.at(0)), ElementsAre("1500x3000 standart: 16", "1500x3000 standart: 16"));
+  EXPECT_THAT(kesilen.at(0).uyarilar.back(), testing::HasSubstr("dikdörtgen yerleşim 2 levha (9.00 m²), gerçek şekil"));
+  EXPECT_EQ(iyi_planlar(kutu, sekil, {}), kutu);  // The better plan stays.
+
+  // Stock that the other plan does not take is not taken twice: both plans of a group on one stock sheet.
+  const std::vector<StokLevhaKaydi> stok{{"", 5, "S235JR", 1500, 3000, Cell(1)}};
+  const auto stoklu_sekil = nesting_hesapla(is.ha, stok, kTekEbat, kSuresiz);
+  const auto stoklu_kutu = nesting_hesapla(is.ha, stok, kTekEbat, {.sekil = false, .sure_butcesi_sn = 0});
+  EXPECT_EQ(iyi_planlar(stoklu_sekil, stoklu_kutu, stok).at(0).stok_adet(), 1);
 }
 
 TEST_F(Sekil, MixedShapesKeepGapAndMarginAndStayOffTheRemnant) {
