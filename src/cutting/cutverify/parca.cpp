@@ -127,7 +127,8 @@ void bukumu_dogrula(const SacParca& sac, Satirlar& satirlar) {
 void dolulugu_dogrula(const GrupSonucu& grup, double hedef, Satirlar& satirlar) {
   // The last sheet takes what is left, however little.
   for (int no = 1; no < std::ssize(grup.levhalar); ++no) {
-    const double kullanim = grup.levhalar[no - 1].kullanim();
+    // A target of packing: what a hole holds is no room for another part.
+    const double kullanim = grup.levhalar[no - 1].dis_kullanim();
     if (kullanim >= hedef) continue;
     satirlar.push_back({kUyari, grup.kalinlik, grup.kalite, no, "", "DOLULUK",
                         fmt::format("levha %{:.0f} dolu (hedef %{:.0f}); sonraki levhaya geçilmeden doldurulamadı — "

@@ -169,8 +169,8 @@ class Deneme {
   }
 
   static bool daha_iyi(const Levha& yeni, const Levha& eski) {
-    if (yeni.kullanim() > eski.kullanim() + kDolulukToleransi) return true;
-    return std::abs(yeni.kullanim() - eski.kullanim()) <= kDolulukToleransi && yeni.alan_m2() < eski.alan_m2();
+    if (yeni.dis_kullanim() > eski.dis_kullanim() + kDolulukToleransi) return true;
+    return std::abs(yeni.dis_kullanim() - eski.dis_kullanim()) <= kDolulukToleransi && yeni.alan_m2() < eski.alan_m2();
   }
 
   /// The hardest part decides only which sizes compete; it need not end up on the winner.
@@ -198,7 +198,7 @@ auto puan(const KesimPlani& plan) {
   std::span<const Levha> dolular = plan.levhalar;
   if (dolular.size() > 1) dolular = dolular.first(dolular.size() - 1);
   const double doluluk =
-      dolular.empty() ? 0.0 : order::sum(dolular, &Levha::kullanim) / static_cast<double>(dolular.size());
+      dolular.empty() ? 0.0 : order::sum(dolular, &Levha::dis_kullanim) / static_cast<double>(dolular.size());
   return std::tuple(plan.sigmayan.size(), plan.levhalar.size(), -order::sum(plan.levhalar, &Levha::alan_m2), -doluluk);
 }
 

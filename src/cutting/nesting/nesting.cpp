@@ -124,7 +124,23 @@ KesimPlani planla(const Grup& grup, const Arz& arz, const NestingAyari& ayar, Su
   return grup_nesting(talep, arz, ayar);
 }
 
+/// Each piece's own steel, from the first drawing of its part number, so that the fill counts no hole as steel.
+void net_alanlari_ver(const Grup& grup, std::vector<Levha>& levhalar) {
+  std::map<std::string, std::optional<double>, std::less<>> netler;
+  for (const SacParca* sac : grup.parcalar) {
+    if (netler.contains(sac->parca->objekt_id)) continue;
+    const auto geometri = sac->dxf_yolu ? cutgeom::parca_geometri(*sac->dxf_yolu) : nullptr;
+    netler[sac->parca->objekt_id] = geometri && !geometri->zarf ? std::optional(geometri->net_alan()) : std::nullopt;
+  }
+  for (Levha& levha : levhalar) {
+    for (Yerlesim& parca : levha.parcalar) {
+      if (const auto net = netler.find(parca.objekt_id); net != netler.end()) parca.net_mm2 = net->second;
+    }
+  }
+}
+
 GrupSonucu grup_sonucu(const Grup& grup, KesimPlani plan) {
+  net_alanlari_ver(grup, plan.levhalar);
   GrupSonucu sonuc{grup.kalinlik, grup.kalite, std::move(plan.levhalar), std::move(plan.sigmayan)};
   for (const SacParca* sac : grup.parcalar) {
     if (sac->ebat) continue;

@@ -203,7 +203,7 @@ std::vector<std::size_t> raf_doldur_iyisi(Levha& levha, const Kalanlar& kalan, c
   std::vector<std::size_t> alinan = raf_doldur(levha, kalan, ayar, RafAcilisi::kAlcak);
   if (!ayar.donebilir()) return alinan;
   std::vector<std::size_t> sikta = raf_doldur(sik, kalan, ayar, RafAcilisi::kSik);
-  if (sik.kullanim() <= levha.kullanim()) return alinan;
+  if (sik.dis_kullanim() <= levha.dis_kullanim()) return alinan;
   levha = std::move(sik);
   return sikta;
 }

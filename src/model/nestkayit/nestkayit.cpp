@@ -19,11 +19,17 @@ int levha_sayisi(const GrupSonucu& grup, LevhaKaynagi kaynak) {
 
 }  // namespace
 
-double Yerlesim::alan() const { return konturlu() ? geom::area(poli) : en * boy; }
+double Yerlesim::dis_alan() const { return konturlu() ? geom::area(poli) : en * boy; }
+
+double Yerlesim::alan() const { return net_mm2.value_or(dis_alan()); }
 
 double Levha::kullanilan_m2() const { return order::sum(parcalar, &Yerlesim::alan) / 1e6; }
 
 double Levha::kullanim() const { return alan_m2() == 0 ? 0.0 : kullanilan_m2() / alan_m2(); }
+
+double Levha::dis_kullanim() const {
+  return alan_m2() == 0 ? 0.0 : order::sum(parcalar, &Yerlesim::dis_alan) / 1e6 / alan_m2();
+}
 
 std::string_view Levha::kaynak_adi() const {
   if (kaynak == LevhaKaynagi::kStandart) return "standart";

@@ -36,12 +36,15 @@ struct Yerlesim {
   double y = 0;
   double en = 0;  ///< The placed box after any turn; whole grid cells when placed by true shape.
   double boy = 0;
-  bool dondu = false;  ///< Turned a quarter turn counter-clockwise.
-  Points2 poli = {};   ///< The outline on the sheet when placed by true shape, else empty.
+  bool dondu = false;                  ///< Turned a quarter turn counter-clockwise.
+  Points2 poli = {};                   ///< The outline on the sheet when placed by true shape, else empty.
+  std::optional<double> net_mm2 = {};  ///< The part's own steel, its holes out, where its drawing is known.
 
   bool konturlu() const { return poli.size() >= 3; }
-  /// In mm²: of the outline, holes included, or without one of the box.
+  /// In mm²: the part's steel where it is known, else `dis_alan`.
   double alan() const;
+  /// In mm²: what the piece covers of the sheet, its holes included: its outline, or without one its box.
+  double dis_alan() const;
 
   bool operator==(const Yerlesim&) const = default;
 };
@@ -62,9 +65,12 @@ struct Levha {
   std::optional<std::string> artik_id = {};  ///< The stored remnant that it is.
 
   double alan_m2() const { return en * boy / 1e6; }
+  /// The steel of the pieces, their holes out where their drawings are known.
   double kullanilan_m2() const;
-  /// The filled fraction of the whole sheet; 0 for a sheet without area.
+  /// That steel's fraction of the whole sheet; 0 for a sheet without area.
   double kullanim() const;
+  /// The fraction of the sheet that the pieces cover, holes included: how tightly it is packed.
+  double dis_kullanim() const;
   /// "standart", "stok" or "özel".
   std::string_view kaynak_adi() const;
   /// "1500x3000", fractions of a millimetre cut off.

@@ -1,7 +1,9 @@
 // Whole jobs nested by box and by true shape.
 #include "cutting/nesting/nesting.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <numbers>
 #include <random>
 
 #include "analysis/analiz/analiz.h"
@@ -198,6 +200,20 @@ TEST_F(Sekil, TheJobCutsThePlanOfFewerSheets) {
   const auto stoklu_sekil = nesting_hesapla(is.ha, stok, kTekEbat, kSuresiz);
   const auto stoklu_kutu = nesting_hesapla(is.ha, stok, kTekEbat, {.sekil = false, .sure_butcesi_sn = 0});
   EXPECT_EQ(iyi_planlar(stoklu_sekil, stoklu_kutu, stok).at(0).stok_adet(), 1);
+}
+
+TEST_F(Sekil, TheFillCountsThePartsSteelAndNotTheirHoles) {
+  const double net = 6000 - 64 * std::numbers::pi - 150 * std::sqrt(3.0);
+  KesimIsi is;
+  is.sac({.en = 100, .boy = 60, .adet = 10, .dxf = save(test::drawn_twice())});
+  for (const bool sekil : {true, false}) {
+    SCOPED_TRACE(sekil);
+    const GrupSonucu grup = tek_grup(is, kTekEbat, {.sekil = sekil, .sure_butcesi_sn = 0});
+    // The round hole is cut as chords of 10°, which leave a little more steel than the circle.
+    EXPECT_NEAR(grup.kullanilan(), 10 * net / 1e6, 10 * net / 1e6 * 1e-3);
+    EXPECT_NEAR(grup.fire(), 1 - grup.kullanilan() / 4.5, 1e-12);
+    EXPECT_GT(grup.levhalar.at(0).dis_kullanim(), grup.levhalar.at(0).kullanim());
+  }
 }
 
 TEST_F(Sekil, MixedShapesKeepGapAndMarginAndStayOffTheRemnant) {
