@@ -119,7 +119,7 @@ TEST_F(KesimListesi, FortyPlatesAreCutWithTheirHoles) {
     EXPECT_THAT(delikler, SizeIs(40));
     for (const auto& delik : delikler) EXPECT_EQ(delik.as<dxffile::Circle>()->radius, 20);
     EXPECT_THAT(yazilar(doc, "BASLIK"),
-                Contains("KESIM LISTESI 5 mm Yapi celigi (S235JR) - 1 levha, fire %47 - ../a:b"));
+                Contains("KESIM LISTESI 5 mm Yapi celigi (S235JR) - 1 levha, fire %48 - ../a:b"));  // Holes are scrap.
     EXPECT_THAT(yazilar(doc, "KONTROL"), Contains(StartsWith("KONTROL: OK")));
   }
   EXPECT_THAT(yazilar(dxffile::read(cikti.birlesik.value()), "KONTROL"), Contains(StartsWith("TUM IS KONTROL: OK")));
