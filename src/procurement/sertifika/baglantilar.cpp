@@ -4,8 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "base/json_records.h"
+#include "base/number.h"
 #include "base/order.h"
 #include "cutting/artik/artik.h"
+#include "model/kalite/kalite.h"
+#include "model/nestkayit/stok.h"
 #include "procurement/sertifika/atamalar.h"
 #include "procurement/sertifika/ekler.h"
 #include "procurement/sertifika/sertifika.h"
@@ -120,6 +123,47 @@ sertifikadepo::BagliMalzeme stok_malzemesi(std::string_view tur, const Json& kay
           .bicim = Bicim::kSac};
 }
 
+/// A plate weighs at most this much less than its nominal mass: the largest minus tolerance on thickness that the
+/// plate standards allow, as EN 10029 class A's 0.3 mm on a 3 mm plate.
+constexpr double KUTLE_ALT_PAYI = 0.10;
+
+/// The nominal mass of a sheet record (a stock row or a remnant), `adet` sheets of it; 0 where a size is missing.
+double levha_kg(const Json& kayit, int adet) {
+  const auto olcu = [&](std::string_view ad) { return to_cell(json::get(kayit, ad)).try_real().value_or(0); };
+  const double yogunluk =
+      kalite::kalite_bilgisi(json::text_or_empty(kayit, "kalite"), std::nullopt, json::null()).yogunluk_kg_dm3;
+  return olcu("en") * olcu("boy") * olcu("kalinlik") * yogunluk / 1e6 * adet;
+}
+
+/// The steel that the certificate covers in the stock file's sheets and in the unused remnants.
+double kapsanan_kg(std::string_view sid, const Json& stok, const Json& artiklar) {
+  double kg = 0;
+  for (const Json& satir : json::if_truthy(stok, "levhalar").list()) {
+    if (!bagli(satir, sid)) continue;
+    int adet = 1;
+    try {
+      adet = nestkayit::stok_oku(Json::array({satir})).at(0).levha_sayisi();
+    } catch (const InvalidValue&) {
+      // The stock check names a count that is no whole number; the row still holds a sheet.
+    }
+    kg += levha_kg(satir, adet);
+  }
+  for (const Json& artik : json::as_list(artiklar)) {
+    if (bagli(artik, sid) && !json::flag(artik, "kullanildi")) kg += levha_kg(artik, 1);
+  }
+  return kg;
+}
+
+/// A certificate speaks for the steel that it weighs, and no more.
+void kutleye_sigar(std::string_view sid, const Json& stok, const Json& artiklar) {
+  const std::optional<SertifikaKaydi> sertifika = bul(sid);
+  if (!sertifika || sertifika->birim != "kg" || !sertifika->miktar) return;
+  const double kg = kapsanan_kg(sid, stok, artiklar);
+  if (kg * (1 - KUTLE_ALT_PAYI) <= *sertifika->miktar) return;
+  throw InvalidValue("Sertifika {} {} kg çelik içindir; bu bağlantıyla {} kg stok levhasını kapsardı", sertifika->no,
+                     num::general(*sertifika->miktar), num::general(num::round(kg, 0)));
+}
+
 }  // namespace
 
 Json stok_bagla(std::string_view tur, const Cell& indeks, std::string_view sid) {
@@ -138,6 +182,7 @@ Json stok_bagla(std::string_view tur, const Cell& indeks, std::string_view sid) 
     kayit.erase(BAG);
   } else {
     kayit[BAG] = sid;
+    if (tur == "levhalar") kutleye_sigar(sid, stok, artik::liste());
   }
   depo::stok_kaydet(stok);
   return kayit;
@@ -145,13 +190,16 @@ Json stok_bagla(std::string_view tur, const Cell& indeks, std::string_view sid) 
 
 bool artik_bagla(const Json& artik_id, std::string_view sid) {
   sertifikadepo::baglanti_denetle(sid);
-  for (const Json& kayit : artik::liste()) {
+  Json artiklar = artik::liste();
+  for (Json& kayit : artiklar) {
     if (!json::equal(json::get(kayit, "id"), artik_id)) continue;
     sertifikadepo::malzemeye_uyar(sid, {.ne = "artık",
                                         .kalite = json::text_or_empty(kayit, "kalite"),
                                         .kalinlik = to_cell(json::get(kayit, "kalinlik")).try_real(),
                                         .bicim = Bicim::kSac});
+    kayit[BAG] = sid;
   }
+  if (!sid.empty()) kutleye_sigar(sid, depo::stok_yukle(), artiklar);
   return artik::sertifika_bagla(artik_id, sid);
 }
 

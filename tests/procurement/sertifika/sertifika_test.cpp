@@ -239,6 +239,28 @@ TEST_F(Sertifika, ACertificateFitsOnlyTheFormAndSizeThatItNames) {
   }
 }
 
+TEST_F(Sertifika, ACertificateCoversNoMoreSteelThanItsMass) {
+  // One sheet of 1500 × 3000 × 3 weighs 106 kg.
+  const std::string sid =
+      kaydet({{"no", "C-3001"}, {"tur", "3.1"}, {"kalite", "S235JR"}, {"kalinlik", "3"}, {"miktar", 106}}).id;
+  depo::stok_kaydet(json::parse(R"({"levhalar": [
+      {"kalinlik": 3, "kalite": "S235JR", "en": 1500, "boy": 3000, "adet": 1},
+      {"kalinlik": 3, "kalite": "S235JR", "en": 1500, "boy": 3000, "adet": 5}]})"));
+  const Json artik_id = artik::ekle({{"kalinlik", 3}, {"kalite", "S235JR"}, {"en", 1500}, {"boy", 1000}})["id"];
+  stok_bagla("levhalar", 0, sid);
+  EXPECT_RET(stok_bagla("levhalar", 1, sid),
+             "Sertifika C-3001 106 kg çelik içindir; bu bağlantıyla 636 kg stok "
+             "levhasını kapsardı");
+  EXPECT_RET(artik_bagla(artik_id, sid), HasSubstr("141 kg stok levhasını kapsardı"));
+  EXPECT_EQ(kullanim(sid).stok, 1);
+
+  // Once the sheet is cut, its remnant is the steel that is left of it.
+  Json stok = depo::stok_yukle();
+  stok["levhalar"][0]["adet"] = 0;
+  depo::stok_kaydet(stok);
+  EXPECT_TRUE(artik_bagla(artik_id, sid));
+}
+
 TEST_F(Sertifika, AnAssignmentLapsesWhenItsPlateChanges) {
   using Durum = LevhaDurumu::Durum;
   const std::string id = yeni("A").id;
