@@ -2,6 +2,7 @@
 #include "procurement/tedarik/siparis.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/json_records.h"
 #include "base/number.h"
@@ -78,6 +79,26 @@ OrderedMap<std::pair<std::string, std::string>, SiparisGrubu> secim_gruplari(
     grup.en_uzun_termin = std::max(grup.en_uzun_termin, satir.termin.value_or(0));
   }
   return gruplar;
+}
+
+/// So many times what was ordered no consignment brings: a slip of the keyboard, which would close the line.
+constexpr double AZAMI_FAZLA_TESLIM = 100;
+
+/// Units that count whole pieces.
+bool adetle_sayilir(std::string_view birim) { return text::is_one_of(text::casefold(birim), {"pc", "adet", "levha"}); }
+
+void teslim_miktarini_denetle(const SiparisKalemi& kalem, double gelen) {
+  if (adetle_sayilir(kalem.birim) && gelen != std::floor(gelen))
+    throw InvalidValue("Teslim miktarı {} birimiyle tam sayı olmalı: {}", kalem.birim, num::general(gelen));
+  if (kalem.teslim_alinan + gelen > AZAMI_FAZLA_TESLIM * kalem.miktar)
+    throw InvalidValue("Teslim miktarı {} siparişin ({} {}) çok üstünde", num::general(gelen),
+                       num::general(kalem.miktar), kalem.birim);
+}
+
+/// Goods are received when they arrive, never ahead. (An order is at times written after the goods came, so a date
+/// before the order's is taken.)
+void teslim_tarihini_denetle(const std::string& gun, const Bugun& bugun) {
+  if (gun > bugun.gun().iso()) throw InvalidValue("Teslim tarihi ({}) bugünden sonra olamaz", gun);
 }
 
 void kalemi_degistir(SiparisKalemi& kalem, const Json& degisiklik) {
@@ -259,7 +280,9 @@ SiparisKaydi siparis_teslim(std::string_view sid, std::string_view anahtar, cons
   if (!kalem) throw InvalidValue("Kalem siparişte yok");
   const double gelen = sayi(miktar).value_or(0);
   if (gelen <= 0) throw InvalidValue("Teslim miktarı sıfırdan büyük olmalı");
+  teslim_miktarini_denetle(*kalem, gelen);
   const std::string gun = tarih_veya(teslim_tarihi, TESLIM_TARIHI, bugun.gun().iso());
+  teslim_tarihini_denetle(gun, bugun);
   sertifikadepo::baglanti_denetle(sertifika_id);
   sertifikadepo::malzemeye_uyar(sertifika_id, teslim_malzemesi(*kalem));
 

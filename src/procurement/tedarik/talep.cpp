@@ -1,5 +1,6 @@
 // Requests for quotation in teklifler.json: making, editing and removing them.
 #include "procurement/tedarik/talep.h"
+#include "procurement/tedarik/tedarikci.h"
 
 #include "base/json_records.h"
 #include "base/order.h"
@@ -139,6 +140,19 @@ TeklifTalebi talep_kaydet(TeklifTalebi talep) {
   return talep;
 }
 
+namespace {
+
+/// A request cannot be due before it was made, nor go to a supplier that the register does not hold.
+void talebi_denetle(const TeklifTalebi& talep) {
+  if (!talep.son_tarih.empty() && talep.son_tarih < talep.tarih)
+    throw InvalidValue("Son teklif tarihi ({}) talep tarihinden ({}) önce olamaz", talep.son_tarih, talep.tarih);
+  for (const std::string& tid : talep.tedarikciler) {
+    if (!tedarikci_bul(tid)) throw InvalidValue("Tedarikçi bulunamadı: {}", tid);
+  }
+}
+
+}  // namespace
+
 TeklifTalebi talep_olustur(const Proje& proje, const Json& kalemler, const TalepSecenekleri& secenekler) {
   TeklifTalebi talep{.id = random_hex(),
                      .proje = proje,
@@ -151,6 +165,7 @@ TeklifTalebi talep_olustur(const Proje& proje, const Json& kalemler, const Talep
   if (talep.anahtarlar().size() < talep.kalemler.size()) throw InvalidValue("Aynı kalem birden fazla seçilmiş");
   talep.son_tarih = tarih(secenekler.son_tarih, SON_TARIH);
   talep.hedef_para = talep.para;
+  talebi_denetle(talep);
 
   KayitDeposu depo = talep_deposu();
   talep.no = depo.yeni_no("RFQ-");
@@ -168,6 +183,7 @@ TeklifTalebi talep_guncelle(std::string_view tid, const Json& alanlar) {
   if (const Json* hedef = json::find(alanlar, "hedef_para")) talep.hedef_para = para(to_cell(*hedef), talep.para);
   kurlari_degistir(talep.kurlar, json::if_truthy(alanlar, "kurlar").object());
   if (json::has(alanlar, "secim")) talep.secim = secim_temizle(talep, json::if_truthy(alanlar, "secim").object());
+  talebi_denetle(talep);
   return talep_kaydet(std::move(talep));
 }
 

@@ -10,10 +10,14 @@
 namespace morvel::tedarik {
 namespace {
 
+/// No unit of anything a shop buys costs a million in any currency it quotes in; a price beyond is a typing slip.
+constexpr double AZAMI_BIRIM_FIYAT = 1e6;
+
 /// No value for a line that the supplier did not price.
 std::optional<TeklifSatiri> girilen_satir(const Json& giris, std::string_view anahtar, std::string_view talep_parasi) {
   const double fiyat = sayi(giris, "fiyat").value_or(0);
   if (fiyat <= 0) return std::nullopt;
+  if (fiyat > AZAMI_BIRIM_FIYAT) throw InvalidValue("Birim fiyat piyasa dışı: {} ({})", num::general(fiyat), anahtar);
   const auto termin = termin_oku(to_cell(json::get(giris, "termin")));
   if (termin && *termin < 0) throw InvalidValue("Termin negatif olamaz: {}", anahtar);
   return TeklifSatiri{.fiyat = fiyat,

@@ -89,6 +89,9 @@ TEST_F(Siparis, RefusalsOfAPlacedOrder) {
   siparis_teslim(id, RULMAN, 1);
   EXPECT_RET(siparis_teslim(id, "S:9", 1), "Kalem siparişte yok");
   EXPECT_RET(siparis_teslim(id, RULMAN, -1), "Teslim miktarı sıfırdan büyük olmalı");
+  EXPECT_RET(siparis_teslim(id, RULMAN, 2.5), "Teslim miktarı PC birimiyle tam sayı olmalı: 2.5");
+  EXPECT_RET(siparis_teslim(id, RULMAN, 1e9), "Teslim miktarı 1e+09 siparişin (10 PC) çok üstünde");
+  EXPECT_RET(siparis_teslim(id, RULMAN, 1, "2099-12-31"), "Teslim tarihi (2099-12-31) bugünden sonra olamaz");
   EXPECT_RET(siparis_teslim(id, RULMAN, 1, {}, GUN, "yok"), "Sertifika bulunamadı");
   EXPECT_RET(siparis_teslim_sertifika(id, RULMAN, -1, ""), "Teslim girişi bulunamadı");
   EXPECT_RET(siparis_durum(id, "iptal"), "Teslim alınmış kalemi olan sipariş iptal edilemez");

@@ -179,6 +179,16 @@ TEST_F(Talep, AWrongOrHostileWorkbookChangesNothing) {
   EXPECT_RET(ice_al(write("bomba.xlsx", zip::pack(parcalar))), HasSubstr("büyük"));
 }
 
+TEST_F(Talep, ARequestIsNotDueBeforeItIsMadeNorSentToNoSupplierNorPricedBeyondAnyMarket) {
+  EXPECT_RET(talep_olustur(PROJE, ornek_ihtiyac(), {.son_tarih = "2020-01-01", .bugun = GUN}),
+             "Son teklif tarihi (2020-01-01) talep tarihinden (2025-03-10) önce olamaz");
+  EXPECT_RET(talep_olustur(PROJE, ornek_ihtiyac(), {.tedarikciler = {"deadbeef"}, .bugun = GUN}),
+             "Tedarikçi bulunamadı: deadbeef");
+  EXPECT_RET(talep_guncelle(talep.id, {{"son_tarih", "2025-03-01"}}),
+             "Son teklif tarihi (2025-03-01) talep tarihinden (2025-03-10) önce olamaz");
+  EXPECT_RET(teklif_kaydet(talep.id, a.id, {{RULMAN, {{"fiyat", 1e300}}}}), "Birim fiyat piyasa dışı: 1e+300 (S:4711)");
+}
+
 TEST_F(Talep, ATypedQuoteIsCheckedAndItsSelectionFollowsIt) {
   const auto kaydet = [&](const std::string& kim, const char* satirlar) {
     return teklif_kaydet(talep.id, kim, json::parse(satirlar)).talep;
