@@ -22,6 +22,7 @@ struct Istek {
   std::optional<std::string> profil;
   std::optional<std::string> onceki;
   std::optional<std::string> dil;
+  bool kesildi = false;
 };
 
 profil::ProfilPtr profili_yukle(const std::string& ad) {
@@ -84,6 +85,11 @@ int calistir(const Istek& istek, const Ortam& ortam) {
     std::cerr << "morvel: " << kayit_hatasi << '\n';
     return BASARISIZ;
   }
+  if (istek.kesildi) {
+    const artik::KesimKaydi kesim = is.kesildi();
+    std::cout << fmt::format("Stok     {} levha stoktan düşüldü, {} artık kullanıldı, {} artık stoğa kaydedildi\n",
+                             kesim.dusulen_levha, kesim.kullanilan_artik, kesim.eklenen_artik);
+  }
   if (parca_kaybi_var(is.bom) || ayarlar_eksik(is)) return BASARISIZ;
   return cutverify::ozet(ciktilar.kesim_kontrolu).hata > 0 ? KESIM_HATALI : BASARILI;
 }
@@ -106,6 +112,8 @@ Calistirici analiz_komutu(CLI::App& komut) {
   komut.add_option("--profil", istek->profil, "Müşteri profilinin adı ya da .json dosyası");
   komut.add_option("--onceki", istek->onceki, "Karşılaştırılacak eski revizyon");
   komut.add_option("--dil", istek->dil, "Özetin, raporun ve teklifin dili")->check(CLI::IsMember({"tr", "en"}));
+  komut.add_flag("--kesildi", istek->kesildi,
+                 "İş kesildi: kullandığı stok levhaları ve artıklar stoktan düşülür, bıraktığı artıklar stoğa eklenir");
   return [istek](const Ortam& ortam) {
     try {
       return calistir(*istek, ortam);

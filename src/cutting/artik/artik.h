@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -36,11 +37,29 @@ Json ekle(const Json& artik);
 /// stock from the same `kaynak` is passed over. Gives the records added.
 Json toplu_ekle(const Json& artiklar, std::string_view kaynak = "");
 
-/// These three act on every record with that id, and tell whether there was one.
+/// These four act on every record with that id, and tell whether there was one.
 bool sil(const Json& artik_id);
 bool kullanildi_isaretle(const Json& artik_id, bool deger = true);
+/// Marks it used by the job `is`, which it names as `kullanan`.
+bool is_icin_kullanildi(const Json& artik_id, std::string_view is);
 /// An empty `sertifika_id` unlinks.
 bool sertifika_bagla(const Json& artik_id, std::string_view sertifika_id);
+
+/// What recording a job as cut changed.
+struct KesimKaydi {
+  int kullanilan_artik = 0;  ///< Remnants that its sheets were cut from, now marked used.
+  int dusulen_levha = 0;     ///< Sheets taken out of the rows of the stock file.
+  int eklenen_artik = 0;     ///< The remnants that it left, now stored.
+};
+
+/// Records the job `is` as cut from its nesting `gruplar`, for which nesting was given `stok` (as `levha_stogu` made
+/// it): each remnant that a sheet was cut from is marked used (`kullanildi`, with `kullanan` the job), each sheet taken
+/// from a row of the stock file comes off that row's `adet`, and each group's remnant is stored as the job's
+/// (`kaynak`), with the certificate of its sheet. So the next job is nested on the steel that is left, and a remnant
+/// cut again leaves one remnant. Call it once for each cut. Throws InvalidValue, changing nothing, where the stock file
+/// no longer holds the rows that the job was nested on.
+KesimKaydi kesimi_kaydet(std::span<const GrupSonucu> gruplar, std::span<const StokLevhaKaydi> stok,
+                         std::string_view is);
 
 /// The unused remnants as stock rows.
 std::vector<StokLevhaKaydi> stok_kayitlari();

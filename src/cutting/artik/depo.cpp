@@ -142,6 +142,21 @@ bool sil(const Json& artik_id) {
 
 bool kullanildi_isaretle(const Json& artik_id, bool deger) { return alani_yaz(artik_id, "kullanildi", deger); }
 
+bool is_icin_kullanildi(const Json& artik_id, std::string_view is) {
+  return degistir([&] {
+    Json kayitlar = oku();
+    bool bulundu = false;
+    for (Json& kayit : kayitlar) {
+      if (!kimligi(kayit, artik_id)) continue;
+      kayit["kullanildi"] = true;
+      kayit["kullanan"] = is;
+      bulundu = true;
+    }
+    if (bulundu) kaydet(kayitlar);
+    return bulundu;
+  });
+}
+
 bool sertifika_bagla(const Json& artik_id, std::string_view sertifika_id) {
   return alani_yaz(artik_id, "sertifika_id", sertifika_id);
 }

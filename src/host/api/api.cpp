@@ -243,6 +243,11 @@ void Api::raporu_kur() {
   sonuclar = std::move(rapor.sonuclar);
 }
 
+artik::KesimKaydi Api::kesildi() const {
+  if (!bom.kok || sayfalar.empty()) throw InvalidValue("Kesilmiş olarak kaydedilecek bir analiz yok");
+  return artik::kesimi_kaydet(sonuclar.levhalar.gruplar, stok, proje_kimligi(bom));
+}
+
 /// A record that cannot be written does not undo the analysis that the user has in front of him, but he is told. The
 /// archive and the corpus are two records, and each that fails is named.
 std::string Api::kaydet() {

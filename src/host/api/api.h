@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cutting/artik/artik.h"
 #include "documents/rapor/rapor.h"
 #include "intake/profil/profil.h"
 #include "projects/derlem/derlem.h"
@@ -28,6 +29,9 @@ class Api {
   /// are in place, and not where they could not be written: a record stands for documents that the shop has. Gives
   /// why the analysis is missing from either, naming each; empty when it is in both. Never throws.
   std::string kaydet();
+  /// Records the job as cut, once the shop has cut it: its stock sheets and the remnants it was cut from leave the
+  /// stock, and the remnants it leaves join it (`artik::kesimi_kaydet`). Throws InvalidValue.
+  artik::KesimKaydi kesildi() const;
 
   /// The sheets that go into the workbook.
   const std::vector<Sayfa>& izlemeli_sayfalar() const { return sayfalar; }

@@ -5,9 +5,11 @@
 #include <random>
 #include <thread>
 
+#include "cutting/nesting/nesting.h"
 #include "services/depo/depo.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
+#include "support/nesting/is.h"
 
 namespace morvel::artik {
 namespace {
@@ -138,6 +140,65 @@ TEST_F(ArtikDeposu, LosesNothingToADamagedFileOrToOtherThreads) {
 
   os::write_file(data_dir / "artiklar.json", R"({"artiklar": 5})");
   EXPECT_THROW(ekle(kArtik), InvalidValue);
+}
+
+class Kesim : public test::FreshData {
+ protected:
+  /// Nests one piece of 1400 × 700 on what the store offers, and records the job as cut.
+  std::vector<GrupSonucu> kes(const std::string& is) const {
+    test::KesimIsi parcalar;
+    parcalar.sac({.en = 1400, .boy = 700, .kalinlik = 10});
+    const std::vector<StokLevhaKaydi> stok = levha_stogu();
+    const auto gruplar = nesting::nesting_hesapla(parcalar.ha, stok, kStandart, {.sure_butcesi_sn = 0});
+    kesimi_kaydet(gruplar, stok, is);
+    return gruplar;
+  }
+  /// The unused remnants, as "1500x2260".
+  static std::vector<std::string> kalanlar() {
+    std::vector<std::string> ebatlar;
+    for (const StokLevhaKaydi& kayit : stok_kayitlari())
+      ebatlar.push_back(fmt::format("{}x{}", kayit.en.to_text(), kayit.boy.to_text()));
+    return ebatlar;
+  }
+
+  static constexpr LevhaEbadi kStandart[] = {{1500, 3000}};
+};
+
+TEST_F(Kesim, JobsInARowUseUpTheStockAndTheRemnantsThatTheyLeave) {
+  depo::stok_kaydet(json::parse(R"({"levhalar": [{"etiket": "Raf 2", "kalinlik": 10, "kalite": "S235JR",
+                                                  "en": 1500, "boy": 3000, "adet": 1, "sertifika_id": "c1"}]})"));
+  const auto ilk = kes("IS-1");
+  EXPECT_EQ(ilk.at(0).levhalar.at(0).etiket, "Raf 2");
+  EXPECT_EQ(depo::stok_yukle()["levhalar"][0]["adet"], 0);
+  const std::vector<std::string> ilk_artik = kalanlar();
+  ASSERT_EQ(ilk_artik.size(), 1U);
+  EXPECT_EQ(liste()[0]["sertifika_id"], "c1");
+
+  // Each later job is cut from the remnant of the one before, which is then used: one piece of steel, one remnant.
+  for (const char* is : {"IS-2", "IS-3"}) {
+    SCOPED_TRACE(is);
+    const auto gruplar = kes(is);
+    EXPECT_TRUE(gruplar.at(0).levhalar.at(0).artik_id);
+    ASSERT_EQ(kalanlar().size(), 1U);
+    EXPECT_EQ(liste().back()["kaynak"], is);
+    EXPECT_EQ(liste().back()["sertifika_id"], "c1");
+  }
+  EXPECT_EQ(liste().size(), 3U);
+  EXPECT_EQ(liste()[1]["kullanan"], "IS-3");
+  EXPECT_NE(kalanlar(), ilk_artik);
+}
+
+TEST_F(Kesim, AStockFileChangedSinceTheJobWasNestedTakesNothing) {
+  depo::stok_kaydet(json::parse(R"({"levhalar": [{"etiket": "Raf 2", "kalinlik": 10, "en": 1500, "boy": 3000}]})"));
+  test::KesimIsi parcalar;
+  parcalar.sac({.en = 1400, .boy = 700, .kalinlik = 10});
+  const std::vector<StokLevhaKaydi> stok = levha_stogu();
+  const auto gruplar = nesting::nesting_hesapla(parcalar.ha, stok, Kesim::kStandart, {.sure_butcesi_sn = 0});
+  depo::stok_kaydet(json::parse(R"({"levhalar": [{"etiket": "Raf 3", "kalinlik": 10, "en": 1500, "boy": 3000}]})"));
+  const Json onceki = depo::stok_yukle();
+  EXPECT_ERROR(kesimi_kaydet(gruplar, stok, "IS-1"), InvalidValue, testing::HasSubstr("Raf 2 iş planlandıktan sonra"));
+  EXPECT_EQ(depo::stok_yukle(), onceki);
+  EXPECT_THAT(liste(), testing::IsEmpty());
 }
 
 }  // namespace
