@@ -1,5 +1,6 @@
 // Written workbooks, read back and looked into.
 #include <cmath>
+#include <map>
 #include <random>
 #include <regex>
 
@@ -378,6 +379,46 @@ TEST_F(Written, AFailedSaveLeavesTheOldFileAndNothingElse) {
   EXPECT_THROW(book.save(file), Error);
   EXPECT_EQ(os::read_file(file), before);
   EXPECT_EQ(os::list_dir(file.parent_path()).size(), 1);
+}
+
+// An office suite drops white space at a text's ends unless the file tells it to keep them; the two writers must agree
+// on every form of it.
+TEST_F(Written, BothWritersKeepTheWhiteSpaceAtATextsEndsAlike) {
+  const std::vector<std::string> texts{"a ",       " a",     "a\t",  "\ta", "a\n",       "\na",           "a\r",
+                                       "a\r\n",    " ",      "\t",   "a b", "a\xC2\xA0", "a\xE2\x80\x83", "a_x0020_",
+                                       "  çift  ", "a\x01 ", "plain"};
+  for (int i = 0; i < std::ssize(texts); ++i) sheet.set({i + 1, 1}, texts[i]);
+  const fs::path plain = dir / "plain.xlsx";
+  book.save(plain);
+  book.add_sheet("Birleşik").merge(range("A1:B2"));  // Which the library alone writes.
+  const fs::path library = dir / "library.xlsx";
+  book.save(library);
+  const auto entry = [](const fs::path& file, const std::string& name) {
+    return zip::Archive(os::read_file(file), 1 << 20).read(name);
+  };
+  const auto rows_kept = [](const std::string& xml, const std::regex& cell) {
+    std::map<int, std::string> found;
+    for (auto at = std::sregex_iterator(xml.begin(), xml.end(), cell); at != std::sregex_iterator(); ++at)
+      found[std::stoi((*at)[1])] = (*at)[2];
+    return found;
+  };
+  const std::map<int, std::string> ours =
+      rows_kept(entry(plain, "xl/worksheets/sheet1.xml"),
+                std::regex(R"re(<c r="A([0-9]+)"[^>]*><is><t( xml:space="preserve")?>)re"));
+  const std::map<int, std::string> indices = rows_kept(entry(library, "xl/worksheets/sheet1.xml"),
+                                                       std::regex(R"re(<c r="A([0-9]+)"[^>]*t="s"><v>([0-9]+)</v>)re"));
+  const std::string shared = entry(library, "xl/sharedStrings.xml");
+  std::vector<std::string> shared_kept;
+  const std::regex item(R"re(<si><t( xml:space="preserve")?>)re");
+  for (auto at = std::sregex_iterator(shared.begin(), shared.end(), item); at != std::sregex_iterator(); ++at)
+    shared_kept.push_back((*at)[1]);
+  ASSERT_EQ(ours.size(), texts.size());
+  ASSERT_EQ(indices.size(), texts.size());
+  for (int i = 0; i < std::ssize(texts); ++i) {
+    const std::size_t index = std::stoul(indices.at(i + 1));
+    ASSERT_LT(index, shared_kept.size());
+    EXPECT_EQ(ours.at(i + 1), shared_kept[index]) << "the text \"" << texts[i] << "\"";
+  }
 }
 
 }  // namespace
