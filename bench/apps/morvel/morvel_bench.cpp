@@ -163,6 +163,22 @@ void SatinalmaListesi(benchmark::State& state) {
 }
 BENCHMARK(SatinalmaListesi)->Arg(10'000)->Arg(100'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// The same with bolts written with their standard, as a shop's fastener list is: each row a bolt the fastener list
+/// reads, sizes and groups.
+void CivataListesi(benchmark::State& state) {
+  const os::TempDir liste_klasoru;
+  std::vector<Row> satirlar{{"Level", "Part No", "Description", "Qty", "Unit", "Weight kg"},
+                            {0, "ROOT", "Makine", 1, "PC", std::nullopt}};
+  for (int sira = 0; sira < state.range(0); ++sira) {
+    satirlar.push_back({1, fmt::format("C{:06}", sira), fmt::format("Hex bolt ISO 4017 M8x{}", 10 + sira % 90),
+                        1 + sira % 7, "PC", 0.01 + (sira % 50) * 0.001});
+  }
+  const fs::path liste = test::liste_yaz(liste_klasoru / "liste.xlsx", std::move(satirlar));
+  is_olc(state, {"analiz", os::to_text(liste), "-o", "out"});
+  state.counters["rows"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(CivataListesi)->Arg(10'000)->Arg(100'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 /// A list whose every row is warned of, by kinds that the summary groups: rows that nothing classifies, and sheet
 /// lines of grades that no table knows, all under the root, which so becomes one part with thousands of sheet lines.
 void UyariliListe(benchmark::State& state) {
