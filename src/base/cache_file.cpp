@@ -91,6 +91,15 @@ bool reads_as(const fs::path& seal, std::string_view expected) {
   return os::read_file(seal, kSealMaxBytes) == expected;
 }
 
+/// An entry that held the bytes already is left as it was by the write, and is used now all the same; in a cache that
+/// may only be read, it ages as it was made.
+void touch_used(const fs::path& file) {
+  try {
+    os::touch(file);
+  } catch (const SystemError&) {
+  }
+}
+
 }  // namespace
 
 void mark_used(const fs::path& entry) {
@@ -140,8 +149,7 @@ fs::path write(const fs::path& file, std::string_view bytes) {
   try {
     os::make_dirs(file.parent_path());
     os::write_cache_file(file, bytes);
-    // An entry that held the bytes already is left as it was, and is used now all the same.
-    os::touch(file);
+    touch_used(file);
     return file;
   } catch (const SystemError& why) {
     note_unwritable(file, why.what());
