@@ -216,11 +216,13 @@ ListeBicimi bicimi(const Liste& liste, const ExcelDuzeni& duzen) {
   const std::size_t* seviye = liste.sutunlar.find("seviye");
   const std::size_t* numara = liste.sutunlar.find("objekt_id");
   const std::string* agirlik = duzen.kolonlar.find("net_kg");
+  const std::string* birim = duzen.kolonlar.find("birim");
   return {.sayi_bicimi = duzen.sayi_bicimi,
           .birim_sutunu_var = liste.sutunlar.contains("birim"),
           .malzeme_sutunu_var = liste.sutunlar.contains("malzeme"),
           .seviye_numarada = seviye && numara && *seviye == *numara,
-          .agirlik_basligi = agirlik && liste.sutunlar.contains("net_kg") ? *agirlik : ""};
+          .agirlik_basligi = agirlik && liste.sutunlar.contains("net_kg") ? *agirlik : "",
+          .birim_basligi = birim ? *birim : ""};
 }
 
 /// Fills each row's missing columns from the first row of the linked sheet that has its part number.

@@ -342,6 +342,19 @@ std::optional<int> seviyesiz_satir(const Satir& satir, const ListeBicimi& bicim,
   return std::nullopt;
 }
 
+/// Whether every unit that the items write is a number: a weight or a count read for the unit column.
+bool sayili_birim_sutunu(std::span<const Satir> satirlar, Seviyeler& seviyeler, bool duz) {
+  static const Regex SAYI(R"([-+]?[\d.,\s]*\d)");
+  bool yazili = false;
+  for (const Satir& satir : satirlar) {
+    const std::string birim = metni(satir.birim);
+    if (birim.empty() || !(seviyeler.oku(satir.seviye) || duz)) continue;
+    if (!SAYI.full_match(birim) && !satir.birim.is_number()) return false;
+    yazili = true;
+  }
+  return yazili;
+}
+
 /// Why a list gave no item: a list whose levels are written otherwise than the profile says reads as empty.
 [[noreturn]] void bos_liste(std::span<const Satir> satirlar) {
   constexpr std::string_view BOS = "BOM boş: hiç kalem okunamadı";
@@ -392,6 +405,13 @@ Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bi
                            });
   Okuma okuma{profil};
   agirlik_birimini_bildir(bicim, okuma);
+  if (bicim.birim_sutunu_var && sayili_birim_sutunu(satirlar, seviyeler, duz)) {
+    // A column of numbers is no unit column, whatever its header: read for one, every row would be refused as damage.
+    okuma.uyarilar.push_back(
+        {"BIRIM", "", "",
+         fmt::format("'{}' sütunu birim sütunu olarak okunmadı: hücreleri sayı, birim değil", bicim.birim_basligi)});
+    bicim.birim_sutunu_var = false;
+  }
   if (!bicim.birim_sutunu_var) {
     okuma.uyarilar.push_back({"BIRIM", "", "",
                               "Listenin birim sütunu yok ya da boş; miktarı birimiyle yazılmamış her kalem adet (PC) "

@@ -36,8 +36,9 @@ struct ListeBicimi {
   std::string sayi_bicimi;
   bool birim_sutunu_var = false;
   bool malzeme_sutunu_var = false;
-  bool seviye_numarada = false;  ///< The part number's column is also the level column.
-  std::string agirlik_basligi;   ///< The weight column's header, which may name the unit of its numbers.
+  bool seviye_numarada = false;    ///< The part number's column is also the level column.
+  std::string agirlik_basligi;     ///< The weight column's header, which may name the unit of its numbers.
+  std::string birim_basligi = {};  ///< The unit column's header, to name a column that holds no units.
 
   /// A part number without the marks that indent it.
   std::string parca_no(const Cell& hucre) const;

@@ -52,6 +52,22 @@ std::string seviye_kaynagini_sec(MetinEslemi& eslesme, Kurallar& kurallar) {
   return "Seviye sütunu yok: düz liste varsayıldı (tüm kalemler kökün altında)";
 }
 
+/// A header that names two fields, "Unit weight (kg)", is the one that its cells fit: a unit is written in letters,
+/// and a column of numbers under it is the weight, where no other column is.
+void birimi_hucrelerine_gore_sec(MetinEslemi& eslesme, MetinSatirlari satirlar, const Baslik& baslik) {
+  static const Regex SAYI(R"([-+]?[\d.,\s]*\d)");
+  const std::string* birim = eslesme.find("birim");
+  if (!birim) return;
+  const std::vector<std::string> hucreler = sutun(satirlar, baslik, *birim);
+  const auto dolu = std::ranges::count_if(hucreler, [](const std::string& hucre) { return !text::is_blank(hucre); });
+  const auto sayilar =
+      std::ranges::count_if(hucreler, [](const std::string& hucre) { return !!SAYI.full_match(text::trim(hucre)); });
+  if (dolu == 0 || sayilar != dolu) return;
+  const std::string baslik_metni = *birim;
+  eslesme.erase("birim");
+  if (!eslesme.contains("net_kg") && puan(baslik_metni, "net_kg") > 0) eslesme.set("net_kg", baslik_metni);
+}
+
 /// The order of the additions decides which way a sum such as 0.425 is rounded.
 double guven(const MetinEslemi& eslesme, bool duz) {
   const auto eslenen = std::ranges::count_if(ZORUNLU, [&](std::string_view alan) { return eslesme.contains(alan); });
@@ -80,6 +96,7 @@ Tahmin tahmin_et(const tablo::Satirlar& onizleme, std::string_view dosya_adi) {
   if (baslik.metinler.empty()) return {.notlar = {"Başlık satırı bulunamadı"}};
 
   Tahmin tahmin{.baslik_satiri = baslik.satir, .basliklar = baslik.metinler, .eslesme = alan_esle(baslik.metinler)};
+  birimi_hucrelerine_gore_sec(tahmin.eslesme, satirlar, baslik);
   Kurallar& kurallar = tahmin.kurallar.emplace(kurallari_bul(satirlar, baslik, tahmin.eslesme, dosya_adi));
   if (!tahmin.eslesme.contains("seviye")) tahmin.notlar.push_back(seviye_kaynagini_sec(tahmin.eslesme, kurallar));
   if (!tahmin.eslesme.contains("birim")) tahmin.notlar.emplace_back("Birim sütunu yok: PC varsayıldı");

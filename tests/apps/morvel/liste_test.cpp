@@ -286,6 +286,29 @@ TEST_F(Liste, AListWithoutLevelsReadsItsUnitColumn) {
   EXPECT_THAT(agactaki_miktarlar(dir / "out" / "rapor.xlsx"), IsSupersetOf(beklenen));
 }
 
+/// A header that could name two fields, "Unit weight (kg)", is the one its cells fit: a column of numbers is the
+/// weight, never the unit, and one that a profile reads for the unit is named, not taken for a damaged file.
+TEST_F(Liste, AColumnOfNumbersIsNoUnitColumn) {
+  const std::vector<Row> satirlar = {{"Item", "Part number", "Description", "Material", "Qty", "Unit weight (kg)"},
+                                     {1, "B-1", "Hex bolt ISO 4017 M8x20 8.8", "8.8", 4, 0.013},
+                                     {2, "P-1", "Bracket", "S235JR", 2, 1.5},
+                                     {3, "M-1", "Motor 1.5 kW", "", 1, 12.0}};
+  const os::RunResult tahmin = analiz(yaz({{"BOM", satirlar}}));
+  EXPECT_EQ(tahmin.exit_code, 0) << tahmin.out << tahmin.err;
+  // 4 × 0.013 + 2 × 1.5 + 12 kg.
+  EXPECT_THAT(tahmin.out, AllOf(HasSubstr("Ağırlık  15,1 kg"), Not(HasSubstr("Bozuk bir dosyanın"))));
+
+  write("birimli.json", R"j({"ad": "birimli", "seviye_turu": "duz",
+      "excel": {"tanima": ["Part number", "Description", "Qty", "Unit weight (kg)"],
+                "kolonlar": {"objekt_id": "Part number", "ad": "Description", "miktar": "Qty",
+                             "birim": "Unit weight (kg)"}}})j");
+  const os::RunResult profilli = analiz(yaz({{"BOM", satirlar}}), dir / "birimli.json");
+  EXPECT_EQ(profilli.exit_code, 0) << profilli.out << profilli.err;
+  EXPECT_THAT(profilli.out,
+              AllOf(HasSubstr("'Unit weight (kg)' sütunu birim sütunu olarak okunmadı: hücreleri sayı, birim değil"),
+                    HasSubstr("3 satınalma kalemi"), Not(HasSubstr("Bozuk bir dosyanın"))));
+}
+
 /// A table's footer counts the rows above it and sums their price: it is a total, never a part bought under the word
 /// that counts them, whatever sheet it ends.
 TEST_F(Liste, AFooterThatCountsTheRowsIsATotal) {
