@@ -32,72 +32,48 @@ constexpr std::size_t GOSTERILEN_HANE = 21;
 
 /// Beyond a thousand kilometres a double no longer holds a point to a millionth of a millimetre, and the volume that
 /// faces placed there enclose is noise. No part is drawn so far from its origin, so such a number is damage.
-constexpr double EN_BUYUK_KOORDINAT = 1e9;
 constexpr int EN_BUYUK_KOORDINAT_US = 9;
 
 constexpr bool harf(char c) { return buyuk_harf(c) || (c >= 'a' && c <= 'z') || c == '_'; }
-constexpr bool ad_harfi(char c) { return harf(c) || rakam(c) || c == '#' || c == '.'; }
-constexpr bool isaret(char c) { return c == '+' || c == '-'; }
 
 std::string gosterilen(std::string_view yazilan) {
   return yazilan.size() > GOSTERILEN_HANE ? std::string(yazilan.substr(0, GOSTERILEN_HANE)) + "…"
                                           : std::string(yazilan);
 }
 
-/// The length of the number that begins the text (digits, a point and digits, an exponent), and whether it has the
-/// exponent.
-struct SayiBoyu {
-  std::size_t boy = 0;
-  bool uslu = false;
-};
-
-SayiBoyu sayi_boyu(std::string_view metin) {
-  std::size_t son = isaret(metin.front()) ? 1 : 0;
-  while (son < metin.size() && (rakam(metin[son]) || metin[son] == '.')) ++son;
-  if (son < metin.size() && (metin[son] == 'E' || metin[son] == 'e')) {
-    std::size_t us = son + 1;
-    if (us < metin.size() && isaret(metin[us])) ++us;
-    if (us < metin.size() && rakam(metin[us])) {
-      son = us;
-      while (son < metin.size() && rakam(metin[son])) ++son;
-      return {son, true};
-    }
-  }
-  return {son, false};
-}
-
 /// A number whose digits keep it below this power of ten is a finite double, and need not be read to tell.
 constexpr int EN_UZUN_SONLU = std::numeric_limits<double>::max_exponent10;
 
-/// Whether a number may be too large for a double, by its digits alone. One without an exponent has fewer digits
-/// before its point than its text has characters.
-bool sigmayabilir(std::string_view yazilan, bool uslu) {
-  return (uslu || yazilan.size() >= EN_UZUN_SONLU) && onluk_ust_sinir(yazilan) >= EN_UZUN_SONLU;
-}
-
-/// Whether a number that is read is finite; one that cannot be read is not said to overflow.
-bool sonlu(std::string_view yazilan) {
-  const std::optional<double> deger = num::parse_real(yazilan);
-  return !deger || std::isfinite(*deger);
-}
-
-/// What may begin a string, an enumeration, a reference, a number or a word, looked up by byte.
-constexpr std::array<bool, 256> BASLATAN = [] {
-  std::array<bool, 256> baslatan{};
-  for (int c = 0; c < 256; ++c) {
-    const char k = static_cast<char>(c);
-    baslatan[c] = k == '\'' || k == '"' || k == '.' || k == '#' || rakam(k) || isaret(k) || harf(k);
-  }
-  return baslatan;
+/// What stands between the values of a record, looked up by byte: separators, white space, and "$" and "*", which
+/// stand for a value. Every other byte begins a value, which is then held to its form.
+constexpr std::array<bool, 256> ARADA = [] {
+  std::array<bool, 256> arada{};
+  for (const char c : std::string_view(",()$* \t\n\v\f\r")) arada[static_cast<unsigned char>(c)] = true;
+  return arada;
 }();
+
+/// Where the token that begins at `yer` ends: at the next separator or white space.
+std::size_t belirtec_sonu(std::string_view p, std::size_t yer) {
+  while (yer < p.size() && p[yer] != '(' && !deger_sonu(p[yer])) ++yer;
+  return yer;
+}
 
 /// One walk over a record's parameters: its references, its numbers and any word that stands where a value does.
 /// Strings, binaries and enumerations are stepped over whole; a type name is a word followed by its parenthesis.
 void parametreleri_tara(const VarlikTablosu& tablo, const Varlik& varlik, Toplayici& toplayici) {
   const std::string_view p = varlik.param;
+  const char* const son_bayt = p.data() + p.size();
+  // A token that is no value is named by its bytes up to the end of its attribute, as "- 1." or "1.2.3".
+  const auto okunamayan = [&](std::string_view ne, std::size_t bas) {
+    const std::size_t son = std::min(p.find_first_of(",()", bas + 1), p.size());
+    toplayici.ekle(HasarTuru::bitisik_sayi, varlik.no,
+                   fmt::format("#{} kaydında okunamayan bir {} var ({})", varlik.no, ne,
+                               gosterilen(kirp(p.substr(bas, son - bas)))));
+    return son;
+  };
   for (std::size_t i = 0; i < p.size();) {
     // Most of a record is commas, spaces, parentheses and the like, which begin nothing that the walk looks at.
-    while (i < p.size() && !BASLATAN[static_cast<unsigned char>(p[i])]) ++i;
+    while (i < p.size() && ARADA[static_cast<unsigned char>(p[i])]) ++i;
     if (i == p.size()) break;
     const char c = p[i];
     if (c == '\'' || c == '"') {
@@ -113,40 +89,43 @@ void parametreleri_tara(const VarlikTablosu& tablo, const Varlik& varlik, Toplay
       const std::size_t once = kalan.size();
       const std::optional<VarlikNo> no = numara_al(kalan);
       const std::size_t boy = once - kalan.size();
-      if (boy > 0 && (!no || !tablo.bul(*no))) {
+      if (boy == 0 || (!kalan.empty() && !deger_sonu(kalan.front()))) {
+        i = okunamayan("başvuru", i);
+        continue;
+      }
+      if (!no || !tablo.bul(*no)) {
         toplayici.ekle(
             HasarTuru::olmayan_kayit, varlik.no,
             fmt::format("#{} kaydı olmayan #{} kaydına başvuruyor", varlik.no, gosterilen(p.substr(i + 1, boy))));
       }
       i += 1 + boy;
-    } else if (rakam(c) || ((isaret(c) || c == '.') && i + 1 < p.size() && (rakam(p[i + 1]) || p[i + 1] == '.'))) {
-      const SayiBoyu sayi = sayi_boyu(p.substr(i));
-      std::size_t son = i + sayi.boy;
-      const bool bitisik = son < p.size() && ad_harfi(p[son]);
-      while (son < p.size() && ad_harfi(p[son])) ++son;
-      const std::string_view yazilan = p.substr(i, son - i);
-      if (bitisik) {
-        toplayici.ekle(HasarTuru::bitisik_sayi, varlik.no,
-                       fmt::format("#{} kaydında okunamayan bir sayı var ({})", varlik.no, gosterilen(yazilan)));
-      } else if (sigmayabilir(yazilan, sayi.uslu) && !sonlu(yazilan)) {
-        toplayici.ekle(HasarTuru::tasan_sayi, varlik.no,
-                       fmt::format("#{} kaydında bir sayı taşıyor ({})", varlik.no, gosterilen(yazilan)));
-      }
-      i = son;
-    } else if (harf(c)) {
-      std::size_t son = i;
+    } else if (harf(c) || c == '!') {
+      std::size_t son = i + 1;
       while (son < p.size() && (harf(p[son]) || rakam(p[son]))) ++son;
       std::size_t sonra = son;
       while (sonra < p.size() && bosluk(p[sonra])) ++sonra;
       if (sonra >= p.size() || p[sonra] != '(') {
-        while (son < p.size() && ad_harfi(p[son])) ++son;  // As 1.#INF is written, or NaN(ind).
+        son = belirtec_sonu(p, son);  // As 1.#INF is written, or NaN(ind).
         toplayici.ekle(
             HasarTuru::sayi_degil, varlik.no,
             fmt::format("#{} kaydında sayı yerine {} yazılmış", varlik.no, gosterilen(p.substr(i, son - i))));
       }
       i = son;
+    } else if (isaret(c) && i + 1 < p.size() && harf(p[i + 1])) {
+      ++i;  // A word with a sign, as -INF: the word is named.
     } else {
-      ++i;
+      // What is left begins a number, or is none.
+      const SayiBicimi bicim = sayi_bicimi(p.data() + i, son_bayt);
+      if (!bicim.son || (bicim.son != son_bayt && !deger_sonu(*bicim.son))) {
+        i = okunamayan("sayı", i);
+        continue;
+      }
+      const std::size_t son = static_cast<std::size_t>(bicim.son - p.data());
+      if (bicim.ust_sinir >= EN_UZUN_SONLU && !sayi_oku(p.data() + i, bicim.son)) {
+        toplayici.ekle(HasarTuru::tasan_sayi, varlik.no,
+                       fmt::format("#{} kaydında bir sayı taşıyor ({})", varlik.no, gosterilen(p.substr(i, son - i))));
+      }
+      i = son;
     }
   }
 }
@@ -161,7 +140,7 @@ void noktayi_denetle(const Varlik& varlik, const SadeBilgi& sade, Toplayici& top
   if (nitelikleri_al(varlik.param, nitelik) != 2 || !nitelik[1].starts_with('(')) return;  // bicime_uyar tells.
   SayiSayimi koordinatlar;
   try {
-    koordinatlar = sayilari_say(nitelik[1], EN_BUYUK_KOORDINAT);
+    koordinatlar = sayilari_say(nitelik[1], EN_BUYUK_KOORDINAT_US);
   } catch (const Error&) {  // The scan of its parameters tells.
     return;
   }
@@ -181,7 +160,7 @@ std::optional<std::size_t> koordinat_sayisi(const Varlik& varlik, const SadeBilg
   std::array<std::string_view, 2> nitelik;
   if (nitelikleri_al(varlik.param, nitelik) != 2 || !nitelik[1].starts_with('(')) return std::nullopt;
   try {
-    return sayilari_say(nitelik[1], EN_BUYUK_KOORDINAT).adet;
+    return sayilari_say(nitelik[1], EN_BUYUK_KOORDINAT_US).adet;
   } catch (const Error&) {
     return std::nullopt;
   }
@@ -222,22 +201,11 @@ void boyutu_denetle(const VarlikTablosu& tablo, const Varlik& varlik, const Sade
   }
 }
 
-/// A control character, or beyond ASCII a byte outside a string.
-const char* yersiz_bayt(std::string_view kayit) {
-  bool dizede = false;
-  for (const char& c : kayit) {
-    dizede ^= c == '\'';
-    const auto bayt = static_cast<unsigned char>(c);
-    if ((bayt < 0x20 && c != '\t') || bayt == 0x7F || (bayt > 0x7F && !dizede)) return &c;
-  }
-  return nullptr;
-}
-
 std::string kayit_hasari_metni(const VarlikTablosu& tablo, const Hasar& hasar) {
   // A record that holds a stray byte stays in the table, so the byte can be named.
   const Varlik* varlik = hasar.no && hasar.neden == YERSIZ_BAYT ? tablo.bul(*hasar.no) : nullptr;
   if (const char* bayt =
-          varlik ? yersiz_bayt({varlik->tip.data(), varlik->param.data() + varlik->param.size()}) : nullptr)
+          varlik ? ilk_yersiz_bayt({varlik->tip.data(), varlik->param.data() + varlik->param.size()}) : nullptr)
     return fmt::format("#{} kaydında {} baytı var", *hasar.no,
                        *bayt == '\0' ? std::string("NUL") : fmt::format("0x{:02X}", static_cast<unsigned char>(*bayt)));
   const std::string yer = fmt::format("bayt {}", hasar.konum);
@@ -307,7 +275,10 @@ void HasarKisimlari::kayitlari_denetle(std::size_t bas, std::size_t son, Toplayi
     const SadeBilgi sade = nokta ? sadeler_(*varlik) : SadeBilgi{};
     // A point written plainly, with numbers that their digits keep within a double, holds nothing that the scan of
     // its parameters finds: no reference, no word, no number run into letters or beyond a double.
-    if (!(sade.adet > 0 && sade.sonlu)) parametreleri_tara(tablo_, *varlik, toplayici);
+    // A record that holds a stray byte is named for it already, and the byte is no part of any value.
+    const Hasar* const yersiz = tablo_.hasar(varlik->no);
+    if (!(sade.adet > 0 && sade.sonlu) && !(yersiz && yersiz->neden == YERSIZ_BAYT))
+      parametreleri_tara(tablo_, *varlik, toplayici);
     // And its plain form is a name and one list, as its kind asks.
     if (sade.adet == 0 && !tablo_.bicime_uyuyor(*varlik)) {
       toplayici.ekle(HasarTuru::bicimsiz, varlik->no,

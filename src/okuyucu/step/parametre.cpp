@@ -28,10 +28,6 @@ using namespace tarama;
 
 constexpr auto YOK = std::string_view::npos;
 
-/// The powers of ten that a double holds exactly.
-constexpr std::array<double, 16> ONUN_KUVVETLERI = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
 /// The position of the apostrophe that closes the string opened at `acilis`; YOK when the string stays open.
 std::size_t dize_sonu(std::string_view param, std::size_t acilis) {
   const char* const son = param.data() + param.size();
@@ -46,139 +42,27 @@ std::size_t oge_sonu(std::string_view param, std::size_t yer) {
   return son == YOK ? yer : son;
 }
 
-constexpr bool isaret(char c) { return c == '+' || c == '-'; }
-
-/// The number with which a text begins: its length, 0 when it begins with none; the digits before its point; and
-/// whether it has an exponent.
-struct SayiBoyu {
-  std::size_t boy = 0;
-  std::size_t tam_basamak = 0;
-  bool uslu = false;
-
-  /// A power of ten that the number stays below in size (onluk_ust_sinir), told from its digits before the point
-  /// where it has no exponent.
-  int ust_sinir(std::string_view yazilan) const {
-    return uslu ? onluk_ust_sinir(yazilan) : static_cast<int>(tam_basamak);
+/// The value of a number of the file's form (sayi_bicimi), as the full conversion reads it; no value where it is too
+/// large for a double. One too small for any reads as 0, which is what it is near.
+std::optional<double> deger(const char* bas, const char* son) {
+  if (bas == son) throw InvalidValue("STEP dosyası bozuk: boş bir sayı");
+  const bool eksi = *bas == '-';
+  if (*bas == '+') ++bas;
+  double okunan = 0;
+  const auto [yer, hata] = std::from_chars(bas, son, okunan);
+  if (hata == std::errc::result_out_of_range) {
+    if (sayi_bicimi(bas, son).ust_sinir > 0) return std::nullopt;
+    return eksi ? -0.0 : 0.0;
   }
-};
-
-SayiBoyu sayi_boyu(std::string_view metin) {
-  const std::size_t boy = metin.size();
-  std::size_t yer = isaret(metin.front()) ? 1 : 0;
-  const auto rakamlari_gec = [&](std::size_t& i) {
-    const std::size_t bas = i;
-    while (i < boy && rakam(metin[i])) ++i;
-    return i - bas;
-  };
-  const std::size_t tam_basamak = rakamlari_gec(yer);
-  std::size_t basamak = tam_basamak;
-  if (yer < boy && metin[yer] == '.') basamak += rakamlari_gec(++yer);
-  if (basamak == 0) return {};
-
-  if (yer < boy && (metin[yer] == 'E' || metin[yer] == 'e')) {
-    std::size_t us = yer + 1;
-    if (us < boy && isaret(metin[us])) ++us;
-    if (rakamlari_gec(us) > 0) return {us, tam_basamak, true};
-  }
-  return {yer, tam_basamak, false};
-}
-
-/// The powers of ten that a double holds exactly, up to the last.
-constexpr std::array<double, 23> KESIN_KUVVETLER = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-/// The value of a number written as digits with at most one point and maybe an exponent of a minus sign and up to
-/// four digits, as "-2.50E3", where its digits from the first to the last that is not 0 make an integer that a double
-/// holds exactly, and they are moved by a power of ten that it holds exactly too: one multiplication or division then
-/// rounds it once, as the full conversion rounds the number. Nearly half of the numbers of a file are such, as 0., 1.
-/// or 12.5. No value for any other, which a look at the ends of its digits tells where it has more of them.
-std::optional<double> kesin_deger(std::string_view yazilan) {
-  constexpr std::ptrdiff_t US_YERI = 6;  // "E", a minus sign and four digits.
-  constexpr std::uint64_t KESIN_TAM = std::uint64_t{1} << std::numeric_limits<double>::digits;
-  const bool eksi = yazilan.starts_with('-');
-  const char* const bas = yazilan.data() + (eksi ? 1 : 0);
-  const char* const son = yazilan.data() + yazilan.size();
-  // Where the digits end and the exponent begins, "E" or "e", looked for where it may stand.
-  const auto us_ara = [son](auto en_geri) {
-    for (std::ptrdiff_t geri = 2; geri <= en_geri; ++geri) {
-      if ((son[-geri] | 0x20) == 'e') return son - geri;
-    }
-    return son;
-  };
-  // Most numbers are longer than an exponent, whose places are then looked at without a bound of their own.
-  const char* const govde_sonu =
-      son - bas >= US_YERI ? us_ara(std::integral_constant<std::ptrdiff_t, US_YERI>{}) : us_ara(son - bas);
-  int us = 0;
-  if (govde_sonu != son) {
-    const char* c = govde_sonu + 1;
-    const bool us_eksi = *c == '-';
-    if (us_eksi && ++c == son) return std::nullopt;
-    for (; c != son; ++c) {
-      if (!rakam(*c)) return std::nullopt;
-      us = 10 * us + (*c - '0');
-    }
-    if (us_eksi) us = -us;
-  }
-  // The zeros that end the digits, read from their end, maybe a point, and the zeros before it, which move the number
-  // by as many places.
-  const auto sifirlardan_once = [bas](const char* c) {
-    constexpr std::ptrdiff_t SEKIZ = 8;
-    constexpr std::uint64_t SEKIZ_SIFIR = 0x3030'3030'3030'3030;
-    for (std::uint64_t sekiz = 0; c - bas >= SEKIZ; c -= SEKIZ) {
-      std::memcpy(&sekiz, c - SEKIZ, sizeof sekiz);
-      if (sekiz != SEKIZ_SIFIR) break;
-    }
-    while (c != bas && c[-1] == '0') --c;
-    return c;
-  };
-  const char* son_rakam = sifirlardan_once(govde_sonu);  // Behind the last digit that is not 0.
-  int rakam_sayisi = static_cast<int>(govde_sonu - son_rakam);
-  int sondaki_sifirlar = rakam_sayisi;
-  const bool sondaki_nokta = son_rakam != bas && son_rakam[-1] == '.';
-  if (sondaki_nokta) {
-    const char* const nokta = son_rakam - 1;
-    son_rakam = sifirlardan_once(nokta);
-    sondaki_sifirlar = static_cast<int>(nokta - son_rakam);
-    rakam_sayisi += sondaki_sifirlar;
-  }
-  const char* ilk = bas;
-  while (ilk != son_rakam && (*ilk == '0' || *ilk == '.')) ++ilk;
-  // Between the first digit that is not 0 and the last, the digits and maybe the point.
-  if (son_rakam - ilk > std::numeric_limits<double>::digits10 + 1) return std::nullopt;
-  std::uint64_t tam = 0;
-  int nokta = 0;
-  int kesirli = 0;  // Digits behind the point, up to the last that is not 0.
-  for (const char* c = bas; c != son_rakam; ++c) {
-    if (*c == '.') {
-      ++nokta;
-      continue;
-    }
-    if (!rakam(*c)) return std::nullopt;
-    tam = 10 * tam + static_cast<std::uint64_t>(*c - '0');
-    kesirli += nokta;
-    ++rakam_sayisi;
-  }
-  if (rakam_sayisi == 0 || nokta + (sondaki_nokta ? 1 : 0) > 1 || tam > KESIN_TAM) return std::nullopt;
-  us += nokta > 0 ? -kesirli : sondaki_sifirlar;
-  const int kuvvet = us < 0 ? -us : us;
-  if (kuvvet >= static_cast<int>(KESIN_KUVVETLER.size())) return std::nullopt;
-  const auto deger = static_cast<double>(tam);
-  const double mutlak = us < 0 ? deger / KESIN_KUVVETLER[kuvvet] : deger * KESIN_KUVVETLER[kuvvet];
-  return eksi ? -mutlak : mutlak;
+  if (hata != std::errc{} || yer != son)
+    throw InvalidValue("STEP dosyası bozuk: {} sayı olarak okunamadı", std::string_view(bas, son));
+  return okunan;
 }
 
 double sayi(std::string_view yazilan) {
-  if (const std::optional<double> kesin = kesin_deger(yazilan)) return *kesin;
-  // A number of the file is digits, a point, an exponent and minus signs, as the conversion takes them; the general
-  // reading, which first puts a number into that form, is for one with a plus sign or one the conversion refuses.
-  double deger = 0;
-  const char* const son = yazilan.data() + yazilan.size();
-  if (const auto okunan = std::from_chars(yazilan.data(), son, deger);
-      okunan.ec != std::errc{} || okunan.ptr != son || yazilan.find('+') != std::string_view::npos)
-    deger = num::to_real(yazilan);
-  if (!std::isfinite(deger)) throw InvalidValue("STEP dosyası bozuk: {} sayısı çok büyük", yazilan);
-  return deger;
+  const std::optional<double> okunan = deger(yazilan.data(), yazilan.data() + yazilan.size());
+  if (!okunan) throw InvalidValue("STEP dosyası bozuk: {} sayısı çok büyük", yazilan);
+  return *okunan;
 }
 
 /// The position of the parenthesis that closes the one at `acilis`; YOK when it stays open.
@@ -198,10 +82,6 @@ std::size_t kapanis(std::string_view metin, std::size_t acilis) {
   }
   return YOK;
 }
-
-constexpr bool sayi_sonu(char c) { return c == ',' || c == ')' || bosluk(c); }
-
-constexpr bool ad_karakteri(char c) { return c == '#' || c == '_' || buyuk_harf(c) || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
 
@@ -283,22 +163,44 @@ std::optional<VarlikNo> son_ref(std::string_view param) {
 
 namespace {
 
-/// Hands each number of a text, as written, to `gorev` in turn: the numbers that sayilar reads.
+/// Where the token that begins at `yer` ends: at the next comma, parenthesis or white space.
+std::size_t belirtec_sonu(std::string_view metin, std::size_t yer) {
+  while (yer < metin.size() && metin[yer] != '(' && !deger_sonu(metin[yer])) ++yer;
+  return yer;
+}
+
+/// Hands each number of a text, as written, with its form, to `gorev` in turn: the numbers that sayilar reads. Strings,
+/// enumerations, references and names are passed over; any other token must be a number, whole.
 template <typename Gorev>
 void sayilari_gez(std::string_view metin, Gorev gorev) {
+  const char* const bas = metin.data();
+  const char* const son = bas + metin.size();
   for (std::size_t yer = 0; yer < metin.size();) {
-    // Only a sign, a digit or a point begins a number; between numbers stand commas, spaces and parentheses.
-    const bool baslayabilir = isaret(metin[yer]) || rakam(metin[yer]) || metin[yer] == '.';
-    const SayiBoyu sayi =
-        !baslayabilir || (yer > 0 && ad_karakteri(metin[yer - 1])) ? SayiBoyu{} : sayi_boyu(metin.substr(yer));
-    const std::size_t boy = sayi.boy;
-    if (boy > 0) {
-      // A number ends where its attribute or list does: anything else in its place is a damaged one.
-      if (const std::size_t son = yer + boy; son < metin.size() && !sayi_sonu(metin[son]))
-        throw InvalidValue("STEP dosyası bozuk: {} sayı olarak okunamadı", metin.substr(yer, boy + 1));
-      gorev(metin.substr(yer, boy), sayi);
+    const char c = metin[yer];
+    if (c == '(' || c == '$' || c == '*' || deger_sonu(c)) {
+      ++yer;
+    } else if (c == '\'') {
+      yer = oge_sonu(metin, yer) + 1;
+    } else if (c == '#') {
+      // A reference, whose digits end as a number's do.
+      const char* const rakamlar = rakamlardan_sonra(bas + yer + 1, son);
+      if (rakamlar == bas + yer + 1 || (rakamlar != son && !deger_sonu(*rakamlar)))
+        throw InvalidValue("STEP dosyası bozuk: {} başvuru olarak okunamadı",
+                           metin.substr(yer, belirtec_sonu(metin, yer + 1) - yer));
+      yer = static_cast<std::size_t>(rakamlar - bas);
+    } else if (c == '_' || c == '!' || buyuk_harf(c) || (c >= 'a' && c <= 'z') ||
+               (c == '.' && yer + 1 < metin.size() && (buyuk_harf(metin[yer + 1]) || metin[yer + 1] == '_'))) {
+      // A name or an enumeration, which the damage scan holds to its form.
+      yer = c == '.' ? std::min(metin.find('.', yer + 1), metin.size() - 1) + 1 : belirtec_sonu(metin, yer);
+    } else {
+      const SayiBicimi bicim = sayi_bicimi(bas + yer, son);
+      if (!bicim.son || (bicim.son != son && !deger_sonu(*bicim.son)))
+        throw InvalidValue("STEP dosyası bozuk: {} sayı olarak okunamadı",
+                           metin.substr(yer, belirtec_sonu(metin, yer + 1) - yer));
+      const auto boy = static_cast<std::size_t>(bicim.son - (bas + yer));
+      gorev(metin.substr(yer, boy), bicim);
+      yer += boy;
     }
-    yer += std::max<std::size_t>(boy, 1);
   }
 }
 
@@ -306,13 +208,13 @@ void sayilari_gez(std::string_view metin, Gorev gorev) {
 
 std::vector<double> sayilar(std::string_view metin) {
   std::vector<double> sonuc;
-  sayilari_gez(metin, [&](std::string_view yazilan, const SayiBoyu&) { sonuc.push_back(sayi(yazilan)); });
+  sayilari_gez(metin, [&](std::string_view yazilan, const SayiBicimi&) { sonuc.push_back(sayi(yazilan)); });
   return sonuc;
 }
 
 std::size_t sayilari_al(std::string_view metin, std::span<double> hedef) {
   std::size_t adet = 0;
-  sayilari_gez(metin, [&](std::string_view yazilan, const SayiBoyu&) {
+  sayilari_gez(metin, [&](std::string_view yazilan, const SayiBicimi&) {
     const double deger = sayi(yazilan);
     if (adet < hedef.size()) hedef[adet] = deger;
     ++adet;
@@ -320,68 +222,39 @@ std::size_t sayilari_al(std::string_view metin, std::span<double> hedef) {
   return adet;
 }
 
-SayiSayimi sayilari_say(std::string_view metin, double sinir) {
+SayiSayimi sayilari_say(std::string_view metin, int sinir_us) {
   SayiSayimi sonuc;
-  sayilari_gez(metin, [&](std::string_view yazilan, const SayiBoyu& boyu) {
+  const double sinir = std::pow(10.0, sinir_us);
+  sayilari_gez(metin, [&](std::string_view yazilan, const SayiBicimi& bicim) {
     ++sonuc.adet;
     // A number that its digits keep below the limit, and so within a double, need not be read.
-    const int ust = boyu.ust_sinir(yazilan);
-    if (ust < 0 || (static_cast<std::size_t>(ust) < ONUN_KUVVETLERI.size() && ONUN_KUVVETLERI[ust] <= sinir)) return;
+    if (bicim.ust_sinir <= sinir_us) return;
     sonuc.siniri_asan |= std::abs(sayi(yazilan)) > sinir;
   });
   return sonuc;
 }
 
-double sayi_degeri(std::string_view yazilan) { return sayi(yazilan); }
+std::optional<double> sayi_oku(const char* bas, const char* son) { return deger(bas, son); }
+
+double sayi_degeri(std::string_view yazilan) {
+  const char* const son = yazilan.data() + yazilan.size();
+  if (yazilan.empty() || sayi_bicimi(yazilan.data(), son).son != son)
+    throw InvalidValue("STEP dosyası bozuk: {} sayı olarak okunamadı", yazilan);
+  return sayi(yazilan);
+}
 
 namespace {
 
-/// Passes over the digits from `c` on, up to `son` at the latest. Where the processor tests sixteen bytes at once, in
-/// blocks of them: most numbers of a file have more than sixteen digits.
-const char* rakamlardan_sonra(const char* c, const char* son) {
-#if defined(__SSE2__)
-  constexpr std::ptrdiff_t BLOK = 16;
-  // Moved so that the digits are the least of the signed bytes, and one comparison tells them.
-  const __m128i kaydir = _mm_set1_epi8(static_cast<char>(0x80 - '0'));
-  const __m128i rakamdan_buyuk = _mm_set1_epi8(static_cast<char>(-128 + 10));
-  for (; son - c >= BLOK; c += BLOK) {
-    const __m128i blok = _mm_add_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(c)), kaydir);
-    const auto rakamlar = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(blok, rakamdan_buyuk)));
-    if (rakamlar != 0xFFFFU) return c + std::countr_one(rakamlar);
-  }
-#endif
-  while (c != son && rakam(*c)) ++c;
-  return c;
-}
-
-/// Steps over the number at `c` if it is one of those sade_nokta takes: a sign, digits, a point, digits and an
-/// exponent of at most three digits. A power of ten that it stays below in size; no value for any other. The walk
-/// stops at the list's closing parenthesis, at the latest, which stands before `son`.
+/// Steps over the number at `c` if it is one of those sade_nokta takes: a real of the file's form. A power of ten that
+/// it stays below in size; no value for any other. The walk stops at the list's closing parenthesis, at the latest,
+/// which stands before `son`.
 std::optional<int> sade_sayi(const char*& c, const char* son) {
-  constexpr std::ptrdiff_t EN_UZUN_US = 3;
-  const auto rakamlari_gec = [&c, son] {
-    const char* const bas = c;
-    c = rakamlardan_sonra(c, son);
-    return c - bas;
-  };
-  if (isaret(*c)) ++c;
-  const std::ptrdiff_t tam_basamak = rakamlari_gec();
-  if (tam_basamak == 0 || *c != '.') return std::nullopt;
-  ++c;
-  rakamlari_gec();
-  int us = 0;
-  if (*c == 'E' || *c == 'e') {
-    ++c;
-    const bool eksi = *c == '-';
-    if (isaret(*c)) ++c;
-    const char* const bas = c;
-    const std::ptrdiff_t basamak = rakamlari_gec();
-    if (basamak == 0 || basamak > EN_UZUN_US) return std::nullopt;
-    for (const char* r = bas; r != c; ++r) us = 10 * us + (*r - '0');
-    if (eksi) us = -us;
-  }
-  // Its digits before the point keep it below 10 to their count, and its exponent moves that bound.
-  return static_cast<int>(tam_basamak) + us;
+  // An exponent of more than three digits is left to the general scanners, which tell whether a double holds it.
+  constexpr int EN_BUYUK_US = 999;
+  const SayiBicimi bicim = sayi_bicimi(c, son);
+  if (!bicim.gercel || std::abs(bicim.ust_sinir) > EN_BUYUK_US) return std::nullopt;
+  c = bicim.son;
+  return bicim.ust_sinir;
 }
 
 }  // namespace
@@ -492,17 +365,6 @@ bool her_nitelik(std::string_view param, Gorev gorev) {
 }
 
 }  // namespace
-
-std::string_view tasan_sayi(std::string_view param) {
-  for (std::size_t yer = 0; yer < param.size(); yer = oge_sonu(param, yer) + 1) {
-    const std::size_t boy = yer > 0 && ad_karakteri(param[yer - 1]) ? 0 : sayi_boyu(param.substr(yer)).boy;
-    if (boy == 0) continue;
-    const std::string_view yazilan = param.substr(yer, boy);
-    if (!std::isfinite(num::to_real(yazilan))) return yazilan;
-    yer += boy - 1;
-  }
-  return {};
-}
 
 std::optional<std::string_view> kisim(std::string_view liste, std::string_view tip) {
   std::optional<std::string_view> sonuc;

@@ -31,9 +31,10 @@ std::size_t refleri_al(std::string_view param, std::span<VarlikNo> hedef);
 std::optional<VarlikNo> ilk_ref(std::string_view param);
 std::optional<VarlikNo> son_ref(std::string_view param);
 
-/// The integers and reals of a text, in order. Digits that continue a name or a reference start no number. Throws
-/// for a number too large for a double, as "1.E999", and for one that runs into something other than a comma, a
-/// parenthesis or a space, as "0.25&3": no file holds one but a damaged one.
+/// The integers and reals of a text, in order, each of the form that the exchange structure writes (sayi_bicimi in
+/// tarama.h). Strings, enumerations, references and names are passed over. Throws for a number too large for a double,
+/// as "1.E999", and for any other token that is no number of that form, as "0.25&3", ".5" or "-+1.": no file holds one
+/// but a damaged one.
 std::vector<double> sayilar(std::string_view metin);
 
 /// The numbers of sayilar, the first of them in `hedef` as far as it goes, without a list of their own: how many there
@@ -46,9 +47,9 @@ struct SayiSayimi {
   bool siniri_asan = false;  ///< One of them is larger in size than the limit.
 };
 
-/// The count of the numbers of sayilar, and whether one of them is larger in size than `sinir`. Throws where sayilar
-/// throws.
-SayiSayimi sayilari_say(std::string_view metin, double sinir);
+/// The count of the numbers of sayilar, and whether one of them is larger in size than 10 to `sinir_us`. Throws where
+/// sayilar throws.
+SayiSayimi sayilari_say(std::string_view metin, int sinir_us);
 
 /// The numbers of a point or a direction written as writers write nearly all of them: its name as a string with no
 /// apostrophe inside, then one list of one to three numbers, each with digits, a point and maybe an exponent, as
@@ -62,12 +63,12 @@ struct SadeNokta {
 };
 std::optional<SadeNokta> sade_nokta(std::string_view param);
 
-/// The value of one number of sayilar, from its text. Throws where sayilar throws.
+/// The value of one number of sayilar, from its text, as the full conversion reads it. Throws where sayilar throws.
+/// One too small for any double reads as 0, which is what it is near.
 double sayi_degeri(std::string_view yazilan);
 
-/// The first number outside the strings of a parameter text that no double holds, as 1.E999 or -1.E400; empty when
-/// there is none. One too small reads as 0, which is what it is near.
-std::string_view tasan_sayi(std::string_view param);
+/// The value of a number of the file's form, from `bas` to `son`; no value where it is too large for a double.
+std::optional<double> sayi_oku(const char* bas, const char* son);
 
 /// The parameter text of the partial instance `tip` of a complex instance's list; no value when the list has none.
 std::optional<std::string_view> kisim(std::string_view liste, std::string_view tip);

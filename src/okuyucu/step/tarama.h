@@ -1,6 +1,7 @@
 // Character classes and small scanning steps shared by the table builder and the parameter readers.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -115,30 +116,93 @@ constexpr std::uint64_t rakamlarin_degeri(std::uint64_t sekiz, int adet) {
   return no;
 }
 
-/// A power of ten that the size of a number written as digits with a point and an exponent, as "-12.5E3", stays below,
-/// by its digits alone and without reading it: the digits before the point that follow its first one that is not 0,
-/// and the exponent. Where its text is of another form, or its exponent too long to tell, one beyond every double.
-constexpr int onluk_ust_sinir(std::string_view yazilan) {
-  constexpr int BILINMEZ = 100'000;
-  constexpr std::size_t EN_UZUN_US = 4;
-  std::string_view kalan = yazilan;
-  if (!kalan.empty() && (kalan.front() == '+' || kalan.front() == '-')) kalan.remove_prefix(1);
-  al(kalan, [](char c) { return c == '0'; });
-  int ust = static_cast<int>(al(kalan, rakam).size());
-  if (kalan.starts_with('.')) {
-    kalan.remove_prefix(1);
-    al(kalan, rakam);
+/// Passes over the digits from `c` on, up to `son` at the latest. Where the processor tests sixteen bytes at once, in
+/// blocks of them: most numbers of a file have more than sixteen digits.
+inline const char* rakamlardan_sonra(const char* c, const char* son) {
+#if defined(__SSE2__)
+  constexpr std::ptrdiff_t BLOK = 16;
+  // Moved so that the digits are the least of the signed bytes, and one comparison tells them.
+  const __m128i kaydir = _mm_set1_epi8(static_cast<char>(0x80 - '0'));
+  const __m128i rakamdan_buyuk = _mm_set1_epi8(static_cast<char>(-128 + 10));
+  for (; son - c >= BLOK; c += BLOK) {
+    const __m128i blok = _mm_add_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(c)), kaydir);
+    const auto rakamlar = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(blok, rakamdan_buyuk)));
+    if (rakamlar != 0xFFFFU) return c + std::countr_one(rakamlar);
   }
-  if (kalan.empty()) return ust;
-  if (kalan.front() != 'E' && kalan.front() != 'e') return BILINMEZ;
-  kalan.remove_prefix(1);
-  const bool eksi = kalan.starts_with('-');
-  if (kalan.starts_with('-') || kalan.starts_with('+')) kalan.remove_prefix(1);
-  const std::string_view us = al(kalan, rakam);
-  if (us.empty() || us.size() > EN_UZUN_US || !kalan.empty()) return BILINMEZ;
+#endif
+  while (c != son && rakam(*c)) ++c;
+  return c;
+}
+
+constexpr bool isaret(char c) { return c == '+' || c == '-'; }
+
+/// What may stand right behind a number or a reference: the comma or the parenthesis that ends its attribute or list,
+/// or white space. A number that runs into anything else is no number.
+constexpr bool deger_sonu(char c) { return c == ',' || c == ')' || bosluk(c); }
+
+/// The form of a number as the exchange structure writes it, the one reading of it for every scanner of a file. An
+/// integer is an optional sign and one or more digits; a real goes on with a point, any further digits and maybe an
+/// exponent: "E" (or "e", which some writers put), an optional sign and one or more digits. So "7", "-0.5", "1." and
+/// "2.E+03" are numbers, while ".5", "1E5", "-+1." or "- 1." are none, and "1.2.3", "1..5" or "1.-2" are a number
+/// that runs into what cannot follow it (deger_sonu), which makes the whole of it no number.
+struct SayiBicimi {
+  const char* son = nullptr;  ///< Behind the number; null where the text does not begin with one.
+  int ust_sinir = 0;          ///< A power of ten that its size stays below, told by its digits and exponent alone.
+  bool gercel = false;        ///< Written with a point.
+};
+
+inline SayiBicimi sayi_bicimi(const char* c, const char* son) {
+  // Beyond this, a count of digits or an exponent is taken as this: a bound of 10 to it is beyond every double.
+  constexpr int SINIRSIZ = 1'000'000;
+  const auto sinirli = [](std::ptrdiff_t adet) { return static_cast<int>(std::min<std::ptrdiff_t>(adet, SINIRSIZ)); };
+  if (c != son && isaret(*c)) ++c;
+  const char* const bas = c;
+  while (c != son && *c == '0') ++c;
+  const char* const anlamli = c;  // The first digit that is not 0.
+  c = rakamlardan_sonra(c, son);
+  if (c == bas) return {};
+  const int ust = sinirli(c - anlamli);
+  if (c == son || *c != '.') return {c, ust, false};
+  c = rakamlardan_sonra(c + 1, son);
+  if (c == son || (*c != 'E' && *c != 'e')) return {c, ust, true};
+  const char* us = c + 1;
+  const bool eksi = us != son && *us == '-';
+  if (us != son && isaret(*us)) ++us;
+  while (us != son && *us == '0') ++us;
+  const char* const us_basi = us;
+  const char* const us_sonu = rakamlardan_sonra(us, son);
+  // "1.E" is the number "1." run into a letter.
+  if (us_sonu == us_basi && (us_basi == c + 1 || !rakam(us_basi[-1]))) return {c, ust, true};
   int deger = 0;
-  for (const char c : us) deger = 10 * deger + (c - '0');
-  return eksi ? ust - deger : ust + deger;
+  if (us_sonu - us_basi > 7) {
+    deger = SINIRSIZ;
+  } else {
+    for (const char* r = us_basi; r != us_sonu; ++r) deger = 10 * deger + (*r - '0');
+  }
+  return {us_sonu, eksi ? ust - sinirli(deger) : ust + sinirli(deger), true};
+}
+
+/// A control character other than a tab or a line end, which the format holds nowhere, not even in a string.
+constexpr bool denetim_karakteri(char c) {
+  return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
+/// A byte with no place in the exchange structure: a control character (denetim_karakteri), DEL, or beyond ASCII one
+/// outside a string, where only an escape may write it.
+constexpr bool yersiz_bayt(char c, bool dizede) {
+  const auto bayt = static_cast<unsigned char>(c);
+  return denetim_karakteri(c) || bayt == 0x7F || (bayt > 0x7F && !dizede);
+}
+
+/// The first byte of a statement that has no place in it (yersiz_bayt), telling its strings by their apostrophes;
+/// null where there is none.
+constexpr const char* ilk_yersiz_bayt(std::string_view deyim) {
+  bool dizede = false;
+  for (const char& c : deyim) {
+    dizede ^= c == '\'';
+    if (yersiz_bayt(c, dizede)) return &c;
+  }
+  return nullptr;
 }
 
 constexpr std::string_view kirp(std::string_view metin) {

@@ -27,12 +27,41 @@ namespace {
 
 using namespace tarama;
 
-/// Where the instances begin: after the first "DATA;" that is a statement of its own, not the end of a header text.
+/// The position behind the comment or the string that opens at `yer`, read as the exchange structure writes them; the
+/// end of the text where it stays open.
+std::size_t yorum_ya_da_dize_sonu(std::string_view metin, std::size_t yer) {
+  if (metin[yer] == '/') {
+    const std::size_t kapanis = metin.find("*/", yer + 2);
+    return kapanis == std::string_view::npos ? metin.size() : kapanis + 2;
+  }
+  for (std::size_t i = yer + 1; (i = metin.find('\'', i)) != std::string_view::npos; i += 2) {
+    if (i + 1 == metin.size() || metin[i + 1] != '\'') return i + 1;
+  }
+  return metin.size();
+}
+
+/// Where the instances begin: behind the statement "DATA", with or without the parameters that a section of its own
+/// names ("DATA('main',('AUTOMOTIVE_DESIGN'));"), read by the grammar, so that comments and strings of the header,
+/// which may hold "DATA;" as well, are passed over. A text without one is taken whole.
 std::size_t govde_basi(std::string_view metin) {
-  constexpr std::string_view ISARET = "DATA;";
-  for (auto yer = metin.find(ISARET); yer != std::string_view::npos; yer = metin.find(ISARET, yer + 1)) {
-    const std::string_view onceki = kirp(metin.substr(0, yer));
-    if (onceki.empty() || onceki.ends_with(';') || onceki.ends_with("*/")) return yer + ISARET.size();
+  constexpr std::string_view ANAHTAR = "DATA";
+  bool deyim_basi = true;  // Whether the next token begins a statement.
+  bool veri_deyimi = false;
+  for (std::size_t i = 0; i < metin.size(); ++i) {
+    const char c = metin[i];
+    if (c == '\'' || (c == '/' && i + 1 < metin.size() && metin[i + 1] == '*')) {
+      i = yorum_ya_da_dize_sonu(metin, i) - 1;
+      deyim_basi = deyim_basi && c == '/';
+    } else if (c == ';') {
+      if (veri_deyimi) return i + 1;
+      deyim_basi = true;
+    } else if (!bosluk(c) && deyim_basi) {
+      deyim_basi = false;
+      const std::size_t son = i + ANAHTAR.size();
+      veri_deyimi = metin.substr(i).starts_with(ANAHTAR) &&
+                    (son == metin.size() ||
+                     !(buyuk_harf(metin[son]) || rakam(metin[son]) || metin[son] == '_' || metin[son] == '-'));
+    }
   }
   return 0;
 }
@@ -50,14 +79,8 @@ struct Deyim {
   bool kuskulu = false;
 };
 
-/// A control character other than a line end or a tab, which the format holds nowhere, not even in a text.
-constexpr bool denetim_karakteri(char c) {
-  return static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r' && c != '\t';
-}
-
-/// A byte that may have no place in a STEP file: a control character, or one beyond ASCII, which only a string may
-/// hold.
-constexpr bool kuskulu(char c) { return denetim_karakteri(c) || static_cast<unsigned char>(c) >= 0x7F; }
+/// A byte that may have no place in a STEP file (yersiz_bayt), wherever it stands.
+constexpr bool kuskulu(char c) { return yersiz_bayt(c, /*dizede=*/false); }
 
 /// How many "=" a text holds, which is about how many instances it holds. Where the processor tests sixteen bytes at
 /// once, they are counted in blocks of four such tests.
@@ -84,16 +107,6 @@ std::size_t esittir_sayisi(std::string_view metin) {
   }
 #endif
   return adet + static_cast<std::size_t>(std::count(c, son, '='));
-}
-
-/// Whether a statement holds a control character, or beyond ASCII a byte outside its strings.
-bool yersiz_bayt_var(std::string_view deyim) {
-  bool dizede = false;
-  for (const char c : deyim) {
-    dizede ^= c == '\'';
-    if (kuskulu(c) && (static_cast<unsigned char>(c) < 0x80 || !dizede)) return true;
-  }
-  return false;
 }
 
 /// Hands out the statements of a text one by one, overwriting the text as it goes.
@@ -188,9 +201,17 @@ class DeyimAyirici {
   bool yorumu_atla() {
     if (!kalan().starts_with('*')) return false;
     const std::size_t kapanis = kalan().find("*/", 1);
+    if (kapanis == std::string_view::npos && !acik_yorum_) acik_yorum_ = static_cast<std::size_t>(okunan_ - 1 - bas_);
     okunan_ = kapanis == std::string_view::npos ? son_ : okunan_ + kapanis + 2;
     return true;
   }
+
+ public:
+  /// Where a comment opens that no "*/" closes: it takes the rest of the text, which is then lost.
+  std::optional<std::size_t> acik_yorum() const { return acik_yorum_; }
+
+ private:
+  std::optional<std::size_t> acik_yorum_;
 
   static constexpr std::ptrdiff_t BLOK = 16;
 
@@ -278,6 +299,7 @@ constexpr bool yogun(VarlikNo en_buyuk, std::size_t adet) {
 
 constexpr std::string_view DOSYA_SONU = "END-ISO-10303-21";
 constexpr std::string_view OKUNAMAYAN = "okunamayan kayıt";
+constexpr std::string_view KAPANMAYAN_YORUM = "kapanmayan bir yorum, dosyanın geri kalanını içine alıyor";
 
 }  // namespace
 
@@ -292,24 +314,30 @@ VarlikTablosu::VarlikTablosu(std::string metin) : metin_(std::make_unique<std::s
   varliklar_.reserve(std::min<std::size_t>(esittir_sayisi(std::string_view(*metin_).substr(bas)),
                                            metin_->size() / EN_KISA_VARLIK + 1));
 
-  for (DeyimAyirici ayirici(*metin_, bas); !ayirici.bitti();) {
+  DeyimAyirici ayirici(*metin_, bas);
+  while (!ayirici.bitti()) {
     const Deyim deyim = ayirici.sonraki();
     // Nearly every statement is a record, and one that begins with its number is no keyword. A comment before a
     // keyword leaves the white space that followed it.
     if (!deyim.metin.starts_with('#')) {
       const std::string_view govde = kirp(deyim.metin);
       if (govde.empty() || bolum_siniri(govde)) continue;
-      if (govde == DOSYA_SONU) break;
+      if (govde == DOSYA_SONU) {
+        sonu_var_ = true;
+        break;
+      }
     }
     const std::optional<Varlik> varlik = varlik_coz(deyim.metin);
     if (varlik) varliklar_.push_back(*varlik);
-    const bool yersiz_bayt = deyim.kuskulu && yersiz_bayt_var(deyim.metin);
-    if (!varlik || yersiz_bayt) {
+    const bool yersiz = deyim.kuskulu && ilk_yersiz_bayt(deyim.metin) != nullptr;
+    if (!varlik || yersiz) {
       hasarlar_.push_back({.konum = deyim.konum,
                            .no = varlik ? std::optional(varlik->no) : numarasi(deyim.metin),
-                           .neden = yersiz_bayt ? YERSIZ_BAYT : OKUNAMAYAN});
+                           .neden = yersiz ? YERSIZ_BAYT : OKUNAMAYAN});
     }
   }
+  if (const std::optional<std::size_t> yorum = ayirici.acik_yorum())
+    hasarlar_.push_back({.konum = *yorum, .neden = KAPANMAYAN_YORUM});
   dizinle();
   tekrarlari_birlestir();
   hasarlari_dizinle();

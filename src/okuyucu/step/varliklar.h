@@ -95,6 +95,8 @@ class VarlikTablosu {
 
   /// Where the data section's records begin, in bytes of the text: what stands before is the header.
   std::size_t veri_basi() const { return veri_basi_; }
+  /// Whether the text ends as a file does, with the statement "END-ISO-10303-21" outside comments and strings.
+  bool sonu_var() const { return sonu_var_; }
 
   auto begin() const { return varliklar_.begin(); }
   auto end() const { return varliklar_.end(); }
@@ -111,6 +113,7 @@ class VarlikTablosu {
 
   std::unique_ptr<std::string> metin_;  // On the heap, so that the views survive a move of the table.
   std::size_t veri_basi_ = 0;
+  bool sonu_var_ = false;
   std::vector<Varlik> varliklar_;
   std::vector<std::uint32_t> dizin_;     // Positions in varliklar_, by ascending number.
   std::vector<std::uint32_t> dogrudan_;  // Positions by number, where the numbers are dense enough; else empty.

@@ -27,9 +27,6 @@ namespace {
 
 constexpr Logger kLog("stepparca");
 
-/// Where the closing keyword of a STEP file is looked for, in bytes from its end.
-constexpr std::size_t SON_BOLUM = 4096;
-
 /// Ties each part to the solids of its product, which the file's structure gives, and names the products by their
 /// parts for the user. Parts of one number or name are one part: the first product whose shape holds a solid gives it.
 void urunlere_bagla(Tanimlar& dosya, std::span<const Kalem> kalemler,
@@ -98,11 +95,12 @@ void butun_mu(const fs::path& step) {
   if (govde.empty()) throw InvalidValue("STEP dosyası okunamadı ({}): dosya boş", ad);
   if (!govde.starts_with("ISO-10303-21") && !govde.starts_with("\xEF\xBB\xBFISO-10303-21"))
     throw InvalidValue("STEP dosyası okunamadı ({}): STEP biçiminde değil", ad);
-  if (!text::contains(govde.substr(govde.size() - std::min(govde.size(), SON_BOLUM)), "END-ISO-10303-21"))
+  // The end is the statement that the grammar reads, not the text of it inside a comment or a string.
+  const auto tablo = step::varliklar_oku(step);
+  if (!tablo->sonu_var())
     throw InvalidValue("STEP dosyası okunamadı ({}): dosyanın sonu yok, yarıda kesilmiş olabilir", ad);
   // A header with no record after it holds nothing to make, buy or weigh, as the bridge says of it too.
-  if (step::varliklar_oku(step)->size() == 0)
-    throw InvalidValue("STEP dosyası okunamadı ({}): dosyada hiç kayıt yok, geometri yok", ad);
+  if (tablo->size() == 0) throw InvalidValue("STEP dosyası okunamadı ({}): dosyada hiç kayıt yok, geometri yok", ad);
 }
 
 }  // namespace

@@ -107,6 +107,19 @@ TEST(StepOkuma, EveryKindOfDamageIsNamedWithItsRecord) {
       {"-INF", "#8 kaydında sayı yerine INF yazılmış"},
       {"1.#INF", "#8 kaydında okunamayan bir sayı var (1.#INF)"},
       {"1x.5", "#8 kaydında okunamayan bir sayı var (1x.5)"},
+      // What the standard does not write is no number, never read as another one.
+      {"-+1.", "#8 kaydında okunamayan bir sayı var (-+1.)"},
+      {"- 1.", "#8 kaydında okunamayan bir sayı var (- 1.)"},
+      {"-.-5", "#8 kaydında okunamayan bir sayı var (-.-5)"},
+      {".5", "#8 kaydında okunamayan bir sayı var (.5)"},
+      {"1E5", "#8 kaydında okunamayan bir sayı var (1E5)"},
+      {"1.2.3", "#8 kaydında okunamayan bir sayı var (1.2.3)"},
+      {"1..5", "#8 kaydında okunamayan bir sayı var (1..5)"},
+      {"1.-2", "#8 kaydında okunamayan bir sayı var (1.-2)"},
+      {"197.049998709647.5", "#8 kaydında okunamayan bir sayı var (197.049998709647.5)"},
+      {"1.E+", "#8 kaydında okunamayan bir sayı var (1.E+)"},
+      {"#1.5", "#8 kaydında okunamayan bir başvuru var (#1.5)"},
+      {"0.5&", "#8 kaydında okunamayan bir sayı var (0.5&)"},
   };
   for (const auto& [sayi, neden] : sayilar) EXPECT_THAT(bozuk("1.5,", std::string(sayi) + ","), ElementsAre(neden));
 

@@ -37,6 +37,11 @@ TEST(Varliklar, KeepsEverySimpleInstanceWhateverSurroundsIt) {
       {"#1=(UNIT(*)SI());#2=lower();#3=C(;#99999999999999999999=D();#4=E()", "1 UNIT(*)SI()[UNIT(*)SI()] 4 E[] "},
       {"#7=A(1);#3=B();#7=C(2);#7=D(3);", "7 D[3] 3 B[] "},
       {"HEADER;FILE_NAME('METADATA;');#1=A();ENDSEC;\nDATA;#2=B();ENDSEC;", "2 B[] "},
+      // The data section begins where the grammar reads its statement, whatever the header's comments and strings hold.
+      {"HEADER;/* note: ENDSEC; DATA; */FILE_NAME('see; DATA; x','It''s; DATA;');ENDSEC;DATA ;#2=B();", "2 B[] "},
+      {"HEADER;ENDSEC;\nDATA('main',('AUTOMOTIVE_DESIGN'));\n#2=B();ENDSEC;", "2 B[] "},
+      {"HEADER;FILE_DESCRIPTION(('x'),'2;1');ENDSEC;\r\nDATA\r\n/* c */;#2=B();", "2 B[] "},
+      {"HEADER;DATASET;#1=A();ENDSEC;DATA;#2=B();", "2 B[] "},
       {"#1=A('O'Brien');\n#2=B('x');\n#3=C(); /* open", "1 A['O'Brien'] 2 B['x'] 3 C[] "},
       {"", ""},
   };
@@ -103,8 +108,18 @@ TEST(Varliklar, ListsTheRecordsThatCannotBeTrusted) {
       {"#1=A(1.\x7F);#2=A(2.\xC3\xA7);#3=A('\xC3\xA7');",
        "#1@0:STEP dosyasında yeri olmayan bir bayt #2@10:STEP dosyasında yeri olmayan bir bayt "},
       {"#5=A(1);#6=B();#5=C(2);", "#5@3:numarası ikinci kez verilmiş "},
+      {"DATA;#1=A();/* open\nENDSEC;END-ISO-10303-21;",
+       "?@12:kapanmayan bir yorum, dosyanın geri kalanını içine alıyor "},
   };
   for (const auto& [metin, beklenen] : ornekler) EXPECT_EQ(hasarlar(metin), beklenen) << metin;
+}
+
+TEST(Varliklar, TheEndOfAFileIsItsStatementNotItsTextInAComment) {
+  EXPECT_TRUE(varliklar("DATA;#1=A();ENDSEC;\nEND-ISO-10303-21;\n").sonu_var());
+  EXPECT_TRUE(varliklar("DATA;#1=A();ENDSEC;/* c */END-ISO-10303-21").sonu_var());
+  EXPECT_FALSE(varliklar("DATA;#1=A();/* ENDSEC;END-ISO-10303-21; */").sonu_var());
+  EXPECT_FALSE(varliklar("DATA;#1=A();/* open\nENDSEC;END-ISO-10303-21;").sonu_var());
+  EXPECT_FALSE(varliklar("DATA;#1=A('END-ISO-10303-21;');").sonu_var());
 }
 
 TEST(Varliklar, FindsNumbersInAnyOrder) {
@@ -236,51 +251,12 @@ TEST(Parametre, TellsStringsFromWhatStandsBetweenThem) {
   std::array<std::string_view, 2> ilk_iki;
   EXPECT_EQ(nitelikleri_al("'a,(b' , (1,2),$", ilk_iki), 3U);
   EXPECT_THAT(ilk_iki, ElementsAre("'a,(b'", "(1,2)"));
-  EXPECT_THAT(sayilar(" 0. , -2.5E-1 ,+3,2.E+03,.5e2,#4,A1,-."), ElementsAre(0, -0.25, 3, 2000, 50));
-  for (const char* bozuk : {"(1.E999)", "(0.,-1.E400)", "(7E,1.)", "(0.1041666&66,1.)", "2.5.", "(1.,2.3#)"})
+  EXPECT_THAT(sayilar(" 0. , -2.5E-1 ,+3,2.E+03,5.e1,#4,A1,.T.,'1.5',LENGTH_MEASURE(7.)"),
+              ElementsAre(0, -0.25, 3, 2000, 50, 7));
+  for (const char* bozuk : {"(1.E999)", "(0.,-1.E400)", "(7E,1.)", "(0.1041666&66,1.)", "2.5.", "(1.,2.3#)", "-+1.",
+                            "(- 1.)", "-.-5", "(1.2.3)", "1..5", "(1.-2)", ".5", "1E5", "(1.E)", "(1.E+,2.)"})
     EXPECT_THROW(sayilar(bozuk), InvalidValue) << bozuk;
   EXPECT_THAT(sayilar("1.E-400"), ElementsAre(0));
-}
-
-TEST(Parametre, ReadsEveryNumberBitForBitAsTheFullConversionDoes) {
-  // Numbers whose digits a double holds exactly are read without the full conversion, which the others take.
-  std::vector<std::string> yazilanlar = {"0.",
-                                         "-0.",
-                                         ".5",
-                                         "5.",
-                                         "100.",
-                                         "1.000000000000000000",
-                                         "-151.1999999999994486",
-                                         "6.162975822039156098E-33",
-                                         "9007199254740992.",
-                                         "9007199254740993.",
-                                         "900719925474099.3",
-                                         "0.1E-22",
-                                         "1.E22",
-                                         "1.E23",
-                                         "0.E9999",
-                                         "123456789012345.E7",
-                                         "0.000000000000000000000001",
-                                         "1.0000000000000001",
-                                         "2.5e-3"};
-  std::mt19937 rastgele(7);
-  const auto rakamlar = [&](unsigned en_cok) {
-    std::string sonuc(rastgele() % (en_cok + 1), '0');
-    for (char& rakam : sonuc) rakam = static_cast<char>('0' + rastgele() % 10);
-    return sonuc;
-  };
-  for (int i = 0; i < 20'000; ++i) {
-    std::string yazilan = rastgele() % 2 == 0 ? "-" : "";
-    yazilan += std::string(rastgele() % 3, '0') + rakamlar(8) + "." + rakamlar(12) + std::string(rastgele() % 12, '0');
-    if (rastgele() % 2 == 0) yazilan += fmt::format("{}{}", rastgele() % 2 == 0 ? 'E' : 'e', int(rastgele() % 61) - 30);
-    yazilanlar.push_back(std::move(yazilan));
-  }
-  for (const std::string& yazilan : yazilanlar) {
-    double beklenen = 0;
-    const auto okunan = std::from_chars(yazilan.data(), yazilan.data() + yazilan.size(), beklenen);
-    if (okunan.ec != std::errc{} || okunan.ptr != yazilan.data() + yazilan.size()) continue;
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(sayi_degeri(yazilan)), std::bit_cast<std::uint64_t>(beklenen)) << yazilan;
-  }
 }
 
 TEST(Parametre, APlainPointTellsWhatTheGeneralScannersTell) {
@@ -316,17 +292,12 @@ TEST(Parametre, APlainPointTellsWhatTheGeneralScannersTell) {
     EXPECT_TRUE(bicime_uyar({.no = 1, .tip = "CARTESIAN_POINT", .param = param})) << param;
     const std::vector<double> degerler = sayilar(nitelik[1]);
     ASSERT_EQ(degerler.size(), sade->adet) << param;
-    EXPECT_EQ(sayilari_say(nitelik[1], 1e9).adet, sade->adet) << param;
+    EXPECT_EQ(sayilari_say(nitelik[1], 9).adet, sade->adet) << param;
     for (std::size_t i = 0; i < sade->adet; ++i) {
       EXPECT_EQ(sayi_degeri(sade->sayilar[i]), degerler[i]) << param;
       EXPECT_LT(std::abs(degerler[i]), std::pow(10.0, sade->ust_sinirlar[i])) << param;
     }
   }
-}
-
-TEST(Parametre, FindsANumberThatOverflowsOutsideStrings) {
-  EXPECT_EQ(tasan_sayi("'1.E999',#1E999,A1E999,(1.E-400,1.E308),2"), "");
-  EXPECT_EQ(tasan_sayi("'x',(0.,-1.E400),1.E999"), "-1.E400");
 }
 
 TEST(Parametre, AFormIsToldByTheAttributesAsNiteliklerSplitsThem) {
