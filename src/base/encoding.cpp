@@ -1,6 +1,8 @@
 // Character sets, Base64, percent escapes, shell words and CSV.
 #include "base/encoding.h"
 
+#include <unicode/ucnv.h>
+#include <unicode/unistr.h>
 #include <unicode/utf16.h>
 
 #include <algorithm>
@@ -277,6 +279,18 @@ std::vector<std::vector<std::string>> csv_parse(std::string_view text, char deli
     take_line_end(text);
   }
   return records;
+}
+
+std::string decode_iso_8859(std::string_view bytes, int part) {
+  constexpr int kLastPart = 9;
+  if (part < 1 || part > kLastPart) throw InvalidValue("ISO 8859-{} okunamaz", part);
+  if (part == 1) return decode(bytes, Charset::kLatin1);
+  const std::string name = "ISO-8859-" + std::to_string(part);
+  const icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()), name.c_str());
+  if (text.isBogus()) throw InvalidValue("{} okunamaz", name);
+  std::string result;
+  text.toUTF8String(result);
+  return result;
 }
 
 }  // namespace morvel::text

@@ -33,6 +33,10 @@ bool is_valid_utf8(std::string_view bytes);
 std::string decode(std::string_view bytes, Charset charset, OnError on_error = OnError::kThrow);
 /// The bytes of `text` in `charset`, without a byte-order mark.
 std::string encode(std::string_view text, Charset charset, OnError on_error = OnError::kThrow);
+/// The UTF-8 text of `bytes` in ISO 8859-`part`, 1 to 9 (Latin-1 to Latin-5 with Cyrillic, Arabic, Greek and Hebrew
+/// between), as a STEP string selects its page. A byte that the part does not define reads as U+FFFD. Throws
+/// InvalidValue for another part.
+std::string decode_iso_8859(std::string_view bytes, int part);
 
 /// The standard alphabet, padded, on one line.
 std::string base64_encode(std::string_view bytes);

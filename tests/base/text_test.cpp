@@ -109,6 +109,15 @@ TEST(Encoding, CharacterSetsRoundTrip) {
   }
 }
 
+TEST(Encoding, TheNineLatinPagesOfIso8859ReadTheirUpperHalves) {
+  EXPECT_EQ(decode_iso_8859("\xC7\xDE", 1), "ÇÞ");
+  EXPECT_EQ(decode_iso_8859("\xDE\xDD\xF0", 9), "Şİğ");
+  EXPECT_EQ(decode_iso_8859("\xB0", 5), "А");
+  EXPECT_EQ(decode_iso_8859("\xE1", 7), "α");
+  EXPECT_EQ(decode_iso_8859("Az", 2), "Az");
+  EXPECT_THROW(decode_iso_8859("x", 10), InvalidValue);
+}
+
 TEST(Encoding, SurrogatesSpellTheCodePointsBeyondTheFirstPlane) {
   EXPECT_EQ(from_surrogates(0xD83D, 0xDE01), U'\U0001F601');
   EXPECT_EQ(from_surrogates(0xD800, 0xDC00), U'\U00010000');

@@ -3,7 +3,6 @@
 
 #include "base/encoding.h"
 #include "base/error.h"
-#include "base/regex.h"
 #include "base/text.h"
 #include "okuyucu/step/parametre.h"
 
@@ -28,20 +27,64 @@ std::string karakterler(std::string_view rakamlar, std::size_t basamak) {
   return text::to_utf8(kodlar);
 }
 
-std::string kacislari_coz(std::string dize) {
-  struct Kacis {
-    Regex kalip;
-    std::size_t basamak;
-  };
-  static const Kacis KACISLAR[] = {
-      {Regex(R"(\\X2\\((?:[0-9A-Fa-f]{4})++)\\X0\\)", Regex::kBytes), 4},
-      {Regex(R"(\\X4\\((?:[0-9A-Fa-f]{8})++)\\X0\\)", Regex::kBytes), 8},
-      {Regex(R"(\\X\\([0-9A-Fa-f]{2}))", Regex::kBytes), 2},
-  };
-  for (const Kacis& kacis : KACISLAR) {
-    dize = kacis.kalip.replace(dize, [&](const Match& eslesme) { return karakterler(eslesme[1], kacis.basamak); });
+constexpr bool onaltilik(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+/// The hexadecimal digits of a \X2\ or \X4\ escape at the start of `kalan`, up to its \X0\, in whole groups of
+/// `basamak`; no value where they are not so written.
+std::optional<std::string_view> gruplar(std::string_view kalan, std::size_t basamak) {
+  const std::size_t son = kalan.find("\\X0\\");
+  if (son == std::string_view::npos || son == 0 || son % basamak != 0) return std::nullopt;
+  const std::string_view rakamlar = kalan.substr(0, son);
+  for (const char c : rakamlar) {
+    if (!onaltilik(c)) return std::nullopt;
   }
-  return dize;
+  return rakamlar;
+}
+
+/// The standard's escapes, read once from left to right, so that what one of them writes, a backslash among it, is a
+/// character and never the start of another: "\\" is a backslash; "\S\" and a character is that character moved to
+/// the upper half of the ISO 8859 page that the last "\P" and a letter chose (A for its first part, the default, to
+/// I for its ninth); "\X\" and two hexadecimal digits is a character of the first part; "\X2\" and "\X4\" are
+/// characters of four and eight digits up to "\X0\"; "\N\" marks a line break of the exchange file and writes
+/// nothing. A backslash that begins none of these stays as written.
+std::string kacislari_coz(std::string_view dize) {
+  std::string sonuc;
+  sonuc.reserve(dize.size());
+  int sayfa = 1;
+  for (std::size_t i = 0; i < dize.size();) {
+    const std::size_t ters = std::min(dize.find('\\', i), dize.size());
+    sonuc.append(dize.substr(i, ters - i));
+    i = ters;
+    if (i == dize.size()) break;
+    const std::string_view kalan = dize.substr(i);
+    if (kalan.starts_with("\\\\")) {
+      sonuc += '\\';
+      i += 2;
+    } else if (kalan.starts_with("\\N\\")) {
+      i += 3;
+    } else if (kalan.size() >= 4 && kalan.starts_with("\\S\\") && static_cast<unsigned char>(kalan[3]) >= 0x20 &&
+               static_cast<unsigned char>(kalan[3]) < 0x7F) {
+      sonuc += text::decode_iso_8859(std::string(1, static_cast<char>(kalan[3] | 0x80)), sayfa);
+      i += 4;
+    } else if (kalan.size() >= 4 && kalan.starts_with("\\P") && kalan[2] >= 'A' && kalan[2] <= 'I' &&
+               kalan[3] == '\\') {
+      sayfa = kalan[2] - 'A' + 1;
+      i += 4;
+    } else if (kalan.size() >= 5 && kalan.starts_with("\\X\\") && onaltilik(kalan[3]) && onaltilik(kalan[4])) {
+      sonuc += karakterler(kalan.substr(3, 2), 2);
+      i += 5;
+    } else if (const auto iki = kalan.starts_with("\\X2\\") ? gruplar(kalan.substr(4), 4) : std::nullopt) {
+      sonuc += karakterler(*iki, 4);
+      i += 4 + iki->size() + 4;
+    } else if (const auto dort = kalan.starts_with("\\X4\\") ? gruplar(kalan.substr(4), 8) : std::nullopt) {
+      sonuc += karakterler(*dort, 8);
+      i += 4 + dort->size() + 4;
+    } else {
+      sonuc += '\\';
+      ++i;
+    }
+  }
+  return sonuc;
 }
 
 /// Undoes the reading of UTF-8 as a one-byte code page, when all of the text is explained by that.
@@ -57,8 +100,7 @@ std::string kod_sayfasini_onar(std::string dize) {
 }  // namespace
 
 std::string dize_coz(std::string_view dize) {
-  std::string sonuc(dize);
-  if (text::contains(sonuc, "\\")) sonuc = kacislari_coz(std::move(sonuc));
+  std::string sonuc = dize.find('\\') == std::string_view::npos ? std::string(dize) : kacislari_coz(dize);
   return text::is_ascii(sonuc) ? sonuc : text::nfc(kod_sayfasini_onar(std::move(sonuc)));
 }
 

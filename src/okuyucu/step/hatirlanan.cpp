@@ -39,10 +39,11 @@ namespace {
 std::optional<std::array<double, 3>> sade_degerler(const std::optional<SadeNokta>& sade) {
   if (!sade) return std::nullopt;
   std::array<double, 3> degerler{};
-  try {
-    for (std::size_t i = 0; i < sade->adet; ++i) degerler[i] = sayi_degeri(sade->sayilar[i]);
-  } catch (const Error&) {  // The reader that reads it in full meets what went wrong.
-    return std::nullopt;
+  for (std::size_t i = 0; i < sade->adet; ++i) {
+    const std::string_view yazilan = sade->sayilar[i];
+    const std::optional<double> deger = sayi_oku(yazilan.data(), yazilan.data() + yazilan.size());
+    if (!deger) return std::nullopt;  // The reader that reads it in full meets what went wrong.
+    degerler[i] = *deger;
   }
   return degerler;
 }

@@ -67,7 +67,8 @@ std::optional<SadeNokta> sade_nokta(std::string_view param);
 /// One too small for any double reads as 0, which is what it is near.
 double sayi_degeri(std::string_view yazilan);
 
-/// The value of a number of the file's form, from `bas` to `son`; no value where it is too large for a double.
+/// The value of a number of the file's form (sayi_bicimi in tarama.h, as sade_nokta gives them), from `bas` to `son`,
+/// without holding it to that form again; no value where it is too large for a double.
 std::optional<double> sayi_oku(const char* bas, const char* son);
 
 /// The parameter text of the partial instance `tip` of a complex instance's list; no value when the list has none.

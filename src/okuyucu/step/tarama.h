@@ -151,7 +151,7 @@ struct SayiBicimi {
   bool gercel = false;        ///< Written with a point.
 };
 
-inline SayiBicimi sayi_bicimi(const char* c, const char* son) {
+[[gnu::always_inline]] inline SayiBicimi sayi_bicimi(const char* c, const char* son) {
   // Beyond this, a count of digits or an exponent is taken as this: a bound of 10 to it is beyond every double.
   constexpr int SINIRSIZ = 1'000'000;
   const auto sinirli = [](std::ptrdiff_t adet) { return static_cast<int>(std::min<std::ptrdiff_t>(adet, SINIRSIZ)); };

@@ -210,8 +210,13 @@ TEST(Parametre, DecodesEscapesAndRepairsMisreadUtf8) {
       {R"(\X2\D83DDE00\X0\)", "\U0001F600"},
       {R"(\X2\D83D0041\X0\)", "\uFFFDA"},
       {R"(\x2\00C7\x0\ \X2\00C\X0\)", R"(\x2\00C7\x0\ \X2\00C\X0\)"},
-      {R"(\X2\005C\X0\X\41)", "A"},
+      // What an escape writes is a character, never the start of another one.
+      {R"(\X2\005C\X0\X\41)", R"(\X\41)"},
       {R"(\X\5CX\41)", R"(\X\41)"},
+      {R"(\S\G \\ \\X\41 It''s \N\Pa\N\nel)", "Ç \\ \\X\\41 It''s Panel"},
+      {R"(\PI\\S\^\S\] \PA\\S\^ \PE\\S\0)", "Şİ Þ А"},
+      {R"(\S\)", R"(\S\)"},
+      {R"(\P\ \PJ\ \X\4 \X2\0041)", R"(\P\ \PJ\ \X\4 \X2\0041)"},
   };
   for (const auto& [dize, beklenen] : ornekler) EXPECT_EQ(dize_coz(dize), beklenen) << dize;
   EXPECT_THROW(dize_coz(R"(\X4\00110000\X0\)"), InvalidValue);
