@@ -99,6 +99,8 @@ std::string kod_sayfasini_onar(std::string dize) {
 
 }  // namespace
 
+std::string dize_kacislari(std::string_view dize) { return kacislari_coz(dize); }
+
 std::string dize_coz(std::string_view dize) {
   std::string sonuc = dize.find('\\') == std::string_view::npos ? std::string(dize) : kacislari_coz(dize);
   return text::is_ascii(sonuc) ? sonuc : text::nfc(kod_sayfasini_onar(std::move(sonuc)));

@@ -95,9 +95,10 @@ std::vector<DosyaHasari> kapanmayan_kabuklar(const VarlikTablosu& tablo);
 /// would give its solid another volume than the one it has.
 std::vector<DosyaHasari> katisiz_yerlesimler(const VarlikTablosu& tablo);
 
-/// The text of a file with its records renumbered from 1 in file order and its comments left out, for a reader that
-/// holds a record's number in 32 bits, as the kernel does; no value where every number fits already. The header stays
-/// as it was.
-std::optional<std::string> kucuk_numarali(std::string_view metin);
+/// The text of a file spelled plainly, as the kernel reads every spelling that the standard allows: the statements of
+/// its header and each record on a line of their own, without comments and line breaks, white space between tokens a
+/// blank, and the data section opened by "DATA;". Its records are renumbered from 1 in file order where a number does
+/// not fit in 32 bits, as the kernel holds them. Every reading of the table is that of the file.
+std::string duz_yazim(std::string_view metin);
 
 }  // namespace morvel::step

@@ -16,6 +16,9 @@ namespace morvel::step {
 /// through a Western code page, and composes accents. Throws for a character code above U+10FFFF.
 std::string dize_coz(std::string_view dize);
 
+/// The content of one STEP string with the standard's escapes resolved, and nothing else done to it.
+std::string dize_kacislari(std::string_view dize);
+
 /// The quoted strings in order, decoded. "$" and "*" yield nothing, so an index counts strings, not attributes.
 std::vector<std::string> dizeler(std::string_view param);
 

@@ -41,6 +41,9 @@ ParcaNo urun_numarasi(std::string_view urun_adi, std::string_view urun_ismi);
 /// What the stem does not say is taken from `urun`.
 ParcaNo dosya_adindan(std::string_view dosya_koku, ParcaNo urun = {});
 
+/// How yapi_eksik ends where products hold several solids, after their count.
+inline constexpr std::string_view COK_KATILI_URUN = "üründe birden çok katı var";
+
 /// Why step_oku would miss parts of this file (a product with several solids, a relation that leads nowhere), as a
 /// short text for the user; empty when it would not. Throws when the file cannot be read.
 std::string yapi_eksik(const std::filesystem::path& dosya);

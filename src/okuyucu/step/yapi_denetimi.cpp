@@ -26,7 +26,7 @@ std::string yapi_eksik(const std::filesystem::path& dosya) {
   const auto cok_katili = std::ranges::count_if(*tablo, [&](const Varlik& varlik) {
     return varlik.tip.ends_with("SHAPE_REPRESENTATION") && basvuru_sayisi(varlik, "MANIFOLD_SOLID_BREP") > 1;
   });
-  if (cok_katili > 0) return fmt::format("{} üründe birden çok katı var", cok_katili);
+  if (cok_katili > 0) return fmt::format("{} {}", cok_katili, COK_KATILI_URUN);
 
   const auto cozulemeyen = std::ranges::count_if(*tablo, [&](const Varlik& varlik) {
     return varlik.tip == "NEXT_ASSEMBLY_USAGE_OCCURRENCE" && basvuru_sayisi(varlik, "PRODUCT_DEFINITION") < 2;

@@ -265,19 +265,36 @@ TEST(StepOkuma, TheDamageOfALargeFileIsToldInFileOrderWhoeverScansIt) {
   }
 }
 
-TEST(StepOkuma, AFileNumberedBeyond32BitsIsRenumberedFromOneForTheKernel) {
-  EXPECT_EQ(kucuk_numarali(metin(YAZIMLAR[1], "INCH")), std::nullopt);
+TEST(StepOkuma, APlainSpellingIsTheFilesTableNumberedFromOneBeyond32Bits) {
   const std::string buyuk = metin(YAZIMLAR[4], "INCH");
-  const std::optional<std::string> kucuk = kucuk_numarali(buyuk);
-  ASSERT_TRUE(kucuk);
-  const VarlikTablosu tablo{*kucuk};
+  const std::string duz = duz_yazim(buyuk);
+  const VarlikTablosu tablo{duz};
   std::vector<VarlikNo> numaralar;
   for (const Varlik& varlik : tablo) numaralar.push_back(varlik.no);
   EXPECT_THAT(numaralar, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
   EXPECT_EQ(tablo.tip(3), "CONVERSION_BASED_UNIT ( 'INCH', #2 ) LENGTH_UNIT ( ) NAMED_UNIT ( #4 )");
   EXPECT_EQ(tablo.param(9), " '', ( #8 ), #7 ");
   EXPECT_EQ(birimler(tablo).uzunluk_mm, 25.4);
-  EXPECT_THAT(hasar_metinleri(*kucuk), IsEmpty());
+  EXPECT_THAT(hasar_metinleri(duz), IsEmpty());
+  // Every style of writing gives the same plain text, one statement to a line, its numbers kept where they fit.
+  const std::string sade = duz_yazim(metin(YAZIMLAR[0], "INCH"));
+  for (const Yazim& yazim : YAZIMLAR) {
+    if (yazim.ilk_no == 1) {
+      EXPECT_EQ(duz_yazim(metin(yazim, "INCH")), sade) << yazim.ad;
+    }
+  }
+  EXPECT_THAT(text::lines(sade), testing::Contains("#9=SHAPE_REPRESENTATION( '', ( #8 ), #7 );"));
+  // The header's comments, line breaks and a data section that names itself are written plainly.
+  EXPECT_EQ(duz_yazim("ISO-10303-21;\nHEADER;/* DATA; */\nFILE_NAME('a;\n b',\t'x');ENDSEC;\n"
+                      "DATA('main',('AUTOMOTIVE_DESIGN'));#1\n=\tA(1.,\t'x\ty');ENDSEC;END-ISO-10303-21;"),
+            "ISO-10303-21;\nHEADER;\nFILE_NAME('a; b', 'x');\nENDSEC;\nDATA;\n#1=A(1., 'x\ty');\nENDSEC;\n"
+            "END-ISO-10303-21;\n");
+  // Numbers and strings in the one form that every reader takes alike.
+  const std::string kayitlar = duz_yazim(
+      R"(DATA;#1=B_SPLINE(+003,(-007.50e-1,0.E+00,+1.),'\X\41\N\\X4\0001F600\X0\\\\S\G','Plain','It''s',#2);)");
+  EXPECT_THAT(text::lines(kayitlar),
+              testing::Contains(
+                  R"(#1=B_SPLINE(3,(-7.50E-1,0.E+00,1.),'A\X4\0001F600\X0\\\\X2\00C7\X0\','Plain','It''s',#2);)"));
 }
 
 }  // namespace

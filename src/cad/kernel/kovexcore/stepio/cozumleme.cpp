@@ -352,17 +352,13 @@ StepIcerigi step_cozumle(const fs::path& yol, bool yerlesimlerden) {
   const std::string metin = os::read_file(yol);
   metni_denetle(metin, os::to_text(yol.filename()));
   sahipsiz_katilari_denetle(yol);
-  // The kernel holds a record's number in 32 bits: a file numbered beyond reads as one without geometry, so it reads a
-  // copy numbered from 1, under the same name.
-  std::optional<os::TempDir> gecici;
-  fs::path okunan = yol;
-  const std::optional<std::string> kucuk = step::kucuk_numarali(metin);
-  if (kucuk) {
-    gecici.emplace(".step-");
-    okunan = *gecici / yol.filename();
-    os::write_file(okunan, *kucuk);
-  }
-  CekirdekOkumasi okuma = cekirdekle_oku(okunan, yerlesimlerden ? plan_yap(kucuk ? *kucuk : metin) : std::nullopt);
+  // The kernel reads many spellings that the standard allows, and a file numbered beyond 32 bits, as a file without
+  // geometry: it reads a copy spelled plainly, under the same name, whose table is the file's.
+  const os::TempDir gecici(".step-");
+  const fs::path okunan = gecici / yol.filename();
+  const std::string duz = step::duz_yazim(metin);
+  os::write_file(okunan, duz);
+  CekirdekOkumasi okuma = cekirdekle_oku(okunan, yerlesimlerden ? plan_yap(duz) : std::nullopt);
   yuzleri_denetle(yol, okuma.icerik);
   return yapiya_uyan(std::move(okuma), yol);
 }
