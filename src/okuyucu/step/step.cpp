@@ -204,7 +204,25 @@ StepYapisi yan_yana(const UrunYapisi& yapi, const std::string& dosya_koku) {
 
 }  // namespace
 
+namespace {
+
+/// The file that a name gives where the name is an absolute path to it, as "P:\\Parts\\500SSP.stp" or
+/// "/home/x/500SSP.step": its stem. Any other name as it is.
+std::string yoldan_ad(std::string_view ad) {
+  static const Regex YOL(R"(^\s*(?:[A-Za-z]:[\\/]|\\\\|/)(?:[^\\/]*[\\/])*([^\\/]+?)(?:\.[A-Za-z0-9_]{1,6})?\s*$)");
+  const Match yol = YOL.match(ad);
+  if (!yol || std::string_view(yol[1]).empty()) return std::string(ad);
+  return std::string(yol[1]);
+}
+
+}  // namespace
+
 ParcaNo urun_numarasi(std::string_view urun_adi, std::string_view urun_ismi) {
+  // A writer that names a product after the file it came from may give the whole path.
+  const std::string adi = yoldan_ad(urun_adi);
+  const std::string ismi = yoldan_ad(urun_ismi);
+  urun_adi = adi;
+  urun_ismi = ismi;
   if (urun_adi.empty()) return {ad_temizle(urun_ismi), ""};
   if (!urun_ismi.empty() || standartla_adlanir(urun_adi)) return {ad_temizle(urun_adi), ""};
   return parca_no(urun_adi);

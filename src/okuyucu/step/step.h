@@ -33,7 +33,8 @@ ParcaNo parca_no(std::string_view ad);
 /// (`urun_ismi`). Where the file names the product apart from its id, the id is the number as written, and digits at
 /// its end are no revision: "DP-21" named "Dayanma plakası" is part DP-21. A product of a name and no id has no
 /// number, and is numbered by its whole name: "Support tube", never "Support". A product whose id is all its name is
-/// numbered by parca_no, unless a standard's designation begins it.
+/// numbered by parca_no, unless a standard's designation begins it. An id or a name that is an absolute path to a
+/// file stands for that file's stem.
 ParcaNo urun_numarasi(std::string_view urun_adi, std::string_view urun_ismi);
 
 /// The number and revision that a file's name gives what it holds, as step_oku numbers a file's root: files are named

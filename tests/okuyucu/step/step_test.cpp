@@ -16,6 +16,17 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+TEST(ParcaNo, AProductNamedByThePathOfItsFileIsNumberedByTheFile) {
+  const std::pair<std::pair<std::string_view, std::string_view>, std::string_view> ornekler[] = {
+      {{R"(P:\E-Switch Secure\Models\500SSPxS2M2xEA.stp)", ""}, "500SSPxS2M2xEA"},
+      {{"/home/cad/parts/KX-1.step", ""}, "KX-1"},
+      {{"", R"(\\server\share\Bracket 2.SLDPRT)"}, "Bracket 2"},
+      {{"A/B", ""}, "A/B"},
+      {{"3:1 REDUCER", ""}, "3:1"},
+  };
+  for (const auto& [ad, no] : ornekler) EXPECT_EQ(urun_numarasi(ad.first, ad.second).no, no) << ad.first;
+}
+
 TEST(ParcaNo, ReadsNumberAndRevisionOutOfProductNames) {
   const std::array<std::string, 3> ornekler[] = {
       {"KX40021ugm000~02 Default", "KX40021", "02"},
