@@ -99,6 +99,11 @@ void butun_mu(const fs::path& step) {
   const auto tablo = step::varliklar_oku(step);
   if (!tablo->sonu_var())
     throw InvalidValue("STEP dosyası okunamadı ({}): dosyanın sonu yok, yarıda kesilmiş olabilir", ad);
+  // A file whose every record is damaged holds records all the same.
+  if (tablo->size() == 0 && !tablo->hasarlar().empty()) {
+    throw InvalidValue("STEP dosyası bozuk ({}): {} kaydın hiçbiri okunamadı, ilki bayt {}", ad,
+                       tablo->hasarlar().size(), tablo->hasarlar().front().konum);
+  }
   // A header with no record after it holds nothing to make, buy or weigh, as the bridge says of it too.
   if (tablo->size() == 0) throw InvalidValue("STEP dosyası okunamadı ({}): dosyada hiç kayıt yok, geometri yok", ad);
 }

@@ -35,6 +35,7 @@ namespace {
 
 using namespace test;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 using StepOku = FreshData;
@@ -806,6 +807,11 @@ TEST_F(StepOku, AnEmptyCutForeignOrRecordlessFileIsAnError) {
                                   {"motor.step", basliksiz_veri}}) {
     EXPECT_ERROR(oku::oku(write(ad, metin)), InvalidValue, StartsWith("STEP dosyası okunamadı")) << ad;
   }
+  // The end inside a comment is no end; records that all fail to parse are damage, not an empty file.
+  const std::string sonsuz = butun.substr(0, butun.rfind("END-ISO")) + "/* END-ISO-10303-21; */";
+  EXPECT_ERROR(oku::oku(write("yorumlu.step", sonsuz)), InvalidValue, HasSubstr("dosyanın sonu yok"));
+  const std::string bozuk = Regex(R"(\n#)").replace(butun, "\n\\N\\#");
+  EXPECT_ERROR(oku::oku(write("bozuk.step", bozuk)), InvalidValue, HasSubstr("hiçbiri okunamadı"));
 }
 
 }  // namespace
