@@ -17,7 +17,9 @@
 #include "base/error.h"
 #include "base/file_stamp.h"
 #include "base/log.h"
+#include "base/os/file_lock.h"
 #include "base/os/files.h"
+#include "base/os/system.h"
 
 namespace morvel::cache_file {
 namespace {
@@ -28,6 +30,12 @@ constexpr Logger kLog("onbellek");
 
 /// Beside a file, `<name>.seal`; in a folder, this file.
 constexpr std::string_view kSealEnd = ".seal";
+/// The process's own folders, in the system's temporary folder, and the lock that each holds while its process lives.
+constexpr std::string_view kOwnPrefix = "morvel-onbellek-";
+constexpr std::string_view kOwnLock = ".kilit";
+/// A folder younger than this may not hold its lock yet, in seconds.
+constexpr double kNewOwnFolderS = 60;
+
 /// The longest seal that is read: a line for each of some thousand files.
 constexpr std::size_t kSealMaxBytes = 4 << 20;
 
@@ -130,11 +138,33 @@ Bounded bound(const fs::path& folder, std::uintmax_t max_bytes, std::chrono::sec
   return result;
 }
 
+void sweep_own_folders(const fs::path& parent) {
+  for (const fs::path& folder : os::list_dir(parent)) {
+    if (!os::to_text(folder.filename()).starts_with(kOwnPrefix) || !os::is_dir(folder)) continue;
+    // One made a moment ago may not hold its lock yet.
+    const std::optional<FileStamp> made = FileStamp::of(folder);
+    if (!made || clock::unix_seconds() - static_cast<double>(made->modified_ns) / 1e9 < kNewOwnFolderS) continue;
+    try {
+      { const os::FileLock free(folder / kOwnLock, 0); }  // Had at once: its process has ended.
+      os::discard(folder);
+    } catch (const SystemError&) {
+      // Its process lives, or the folder is not ours to take.
+    }
+  }
+}
+
 const fs::path& own_folder() {
   static std::mutex making;
   static std::optional<os::TempDir> folder;
   const std::lock_guard lock(making);
-  if (!folder) folder.emplace("morvel-onbellek-");
+  if (!folder) {
+    // A process that was killed left its folder, with copies of what it read: the first process after it removes it.
+    sweep_own_folders(os::temp_dir());
+    folder.emplace(kOwnPrefix);
+    // Held for as long as the process lives, and let go by the system as it ends: a lock taken down with the statics
+    // would outlive what the locks of the process are kept in.
+    [[maybe_unused]] static const auto* held = new os::FileLock(folder->path() / kOwnLock, 0);
+  }
   return folder->path();
 }
 

@@ -44,9 +44,13 @@ struct Bounded {
 /// owners. Never fails: what cannot be removed stays.
 Bounded bound(const std::filesystem::path& folder, std::uintmax_t max_bytes, std::chrono::seconds in_use);
 
-/// A folder of this process's own, removed when it ends, for what a cache that cannot be written cannot keep; made at
-/// the first call. Throws when it cannot be made.
+/// A folder of this process's own, removed when it ends, for what a cache that cannot be written cannot keep, and
+/// where the bridge prepares a file; made at the first call, which removes the folders of processes that were killed.
+/// Throws when it cannot be made.
 const std::filesystem::path& own_folder();
+
+/// Removes from `parent` the folders of `own_folder` whose processes have ended; one younger than a minute stays.
+void sweep_own_folders(const std::filesystem::path& parent);
 
 /// Names in the log, once in a process, that the cache could not be written at `where`, so that the entry is computed
 /// again by the next job that needs it.

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <future>
+#include <thread>
 
 #include "base/cache_file.h"
+#include "base/os/file_lock.h"
 
 #include "base/os/files.h"
 #include "support/common/expect.h"
@@ -211,6 +214,34 @@ TEST_F(CacheFileTest, TheCacheIsHeldToItsSizeOldestFirstWithWhatARunMayHoldKept)
   // What was used within the last ten minutes stays, even past the size.
   EXPECT_EQ(cache_file::bound(cache, 0, std::chrono::seconds(600)).removed, 1u);
   EXPECT_TRUE(cache_file::sealed(cache / "step" / "f1", "f1"));
+}
+
+TEST_F(CacheFileTest, TheOwnFolderOfAKilledProcessIsRemovedAndThatOfALiveOrNewOneStays) {
+  const auto made = [&](const char* name, bool old) {
+    const fs::path folder = os::make_dirs(dir / name);
+    os::write_file(folder / "A.step", "ISO-10303-21;");
+    os::write_file(folder / ".kilit", "");
+    if (old) fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    return folder;
+  };
+  const fs::path dead = made("morvel-onbellek-dead", true);
+  const fs::path live = made("morvel-onbellek-live", true);
+  const fs::path young = made("morvel-onbellek-young", false);
+  const fs::path other = made("someone-else", true);
+  // A live process holds its folder's lock, here from another thread as from another program.
+  std::promise<void> held, release;
+  std::jthread owner([&] {
+    const os::FileLock holding(live / ".kilit", 0);
+    held.set_value();
+    release.get_future().wait();
+  });
+  held.get_future().wait();
+  cache_file::sweep_own_folders(dir.path());
+  release.set_value();
+  EXPECT_FALSE(os::exists(dead));
+  EXPECT_TRUE(os::is_file(live / "A.step"));
+  EXPECT_TRUE(os::is_file(young / "A.step"));
+  EXPECT_TRUE(os::is_file(other / "A.step"));
 }
 
 }  // namespace
