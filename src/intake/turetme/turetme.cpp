@@ -11,6 +11,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "intake/malzeme/malzeme.h"
 #include "intake/profil/profil.h"
 #include "model/kalem/uyari_turleri.h"
 #include "model/kalite/kalite.h"
@@ -120,6 +121,26 @@ Kalem& tamamla(Kalem& hammadde, const Kalem& parca, const Isabet& isabet) {
   return hammadde;
 }
 
+/// A part whose material cell is a sheet's description, "Sheet 10 mm - S355J2", is cut from that sheet: a plate line
+/// of its thickness, whose area comes from the part's weight, or else from its contour or model in the analysis.
+std::optional<Kalem> malzemesinden(const Kalem& parca, const profil::Profil& profil, const Json& hammadde_ayari) {
+  if (text::is_blank(parca.norm)) return std::nullopt;
+  const malzeme::Malzeme malzeme = malzeme::malzeme_ayristir(parca.norm, profil);
+  if (!malzeme.taninan || malzeme.tur != "Sac" || malzeme.kalinlik.value_or(0) <= 0) return std::nullopt;
+  const double kalinlik = *malzeme.kalinlik;
+  const double kg_m2 = kalinlik * kalite::kalite_bilgisi(malzeme.kalite, std::nullopt, hammadde_ayari).yogunluk_kg_dm3;
+  const double parca_kg = parca.net_kg.value_or(0);
+  return Kalem{.pos = "0001",
+               .objekt_id = fmt::format("RM-SAC-{:g}-{}", kalinlik, malzeme.kalite),
+               .ad = text::trim(parca.norm),
+               .miktar = num::round(parca_kg != 0 ? num::divide(parca_kg, kg_m2) : 0, MIKTAR_BASAMAGI),
+               .birim = "M2",
+               .net_kg = num::round(kg_m2, KG_BASAMAGI),
+               .norm = malzeme.kalite,
+               .notlar = "türetilmiş hammadde: malzeme sütunundan",
+               .kaynak_satir = parca.kaynak_satir};
+}
+
 std::optional<Kalem> hammaddesi(Kalem& parca, const profil::Profil& profil, const Json& hammadde_ayari) {
   std::optional<Isabet> yalniz_kalinlik;
   for (const auto& kural : profil.hammadde_turetme) {
@@ -132,7 +153,7 @@ std::optional<Kalem> hammaddesi(Kalem& parca, const profil::Profil& profil, cons
   }
   // A thickness alone still says what the part is cut from, where no rule gives more: the analysis takes its area
   // from the part's contour or model, and without either the cutting check names the part.
-  if (!yalniz_kalinlik) return std::nullopt;
+  if (!yalniz_kalinlik) return malzemesinden(parca, profil, hammadde_ayari);
   auto hammadde = levha_ya_da_mil(parca, *yalniz_kalinlik, /*alansiz=*/true);
   return hammadde ? std::optional(tamamla(*hammadde, parca, *yalniz_kalinlik)) : std::nullopt;
 }
@@ -151,13 +172,15 @@ std::optional<std::string> olculer_disi(const Kalem& parca, const Kalem& hammadd
 }  // namespace
 
 int hammadde_turet(Bom& bom, const profil::Profil& profil, const Json& hammadde_ayari) {
-  if (profil.hammadde_turetme.empty()) return 0;
   int eklenen = 0;
+  // Without rules, only a part's material cell can say what it is cut from.
+  const bool kurali_var = !profil.hammadde_turetme.empty();
   // A list names many bought items alike, and whether a rule reads a part depends only on its name and norm: a name
   // and norm that no rule reads are not read again.
   std::unordered_set<std::string> kuralsizlar;
   for (Kalem* parca : bom.kalemler()) {
     if (parca->seviye == 0 || !parca->cocuklar.empty() || parca->birim != "PC") continue;
+    if (!kurali_var && text::is_blank(parca->norm)) continue;
     std::string anahtar = parca->ad + '\0' + parca->norm;
     if (kuralsizlar.contains(anahtar)) continue;
     auto hammadde = hammaddesi(*parca, profil, hammadde_ayari);

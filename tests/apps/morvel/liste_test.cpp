@@ -9,11 +9,13 @@
 #include "base/os/system.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "formats/dxffile/dxffile.h"
 #include "formats/xlsx/reader.h"
 #include "formats/xlsx/workbook.h"
 #include "formats/zip/zip.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
+#include "support/dxf/drawings.h"
 #include "support/liste/liste.h"
 
 namespace morvel {
@@ -284,6 +286,38 @@ TEST_F(Liste, AListWithoutLevelsReadsItsUnitColumn) {
                                                                           {"FO-1", {0.04, "M2"}}, {"C-2", {2.5, "M"}},
                                                                           {"BX-60", {6, "M"}},    {"B-1", {4, "PC"}}};
   EXPECT_THAT(agactaki_miktarlar(dir / "out" / "rapor.xlsx"), IsSupersetOf(beklenen));
+}
+
+/// A list's Material column that names a sheet, "Sheet 10 mm - S355J2", says what its part is cut from, with levels
+/// or without: the plate is cut from its drawing, or stops the cut where no drawing is found, and is never bought.
+TEST_F(Liste, AMaterialColumnThatNamesASheetCutsThePlate) {
+  const std::vector<Row> duz = {{"Item", "Part No", "Rev", "Description", "Material", "Qty", "Unit", "Weight"},
+                                {1, "PL-1", "A", "Plate", "Sheet 10 mm - S355J2", 2, "pcs", 1.57},
+                                {2, "PL-2", "A", "Rib", "Sheet 10 mm - S355J2", 1, "pcs", 0.628},
+                                {3, "B-1", nullopt, "Hex bolt ISO 4017 M8x20 8.8", nullopt, 4, "pcs", 0.013}};
+  std::vector<Row> seviyeli = duz;
+  seviyeli[0][0] = "Level";
+  for (std::size_t i = 1; i < seviyeli.size(); ++i) seviyeli[i][0] = 1;
+  seviyeli.insert(seviyeli.begin() + 1, Row{0, "BR-2", "A", "Bracket", nullopt, 1, "pcs"});
+  dxffile::save(test::plate(200, 100), dir / "PL-1_A_CON.dxf");
+  dxffile::save(test::plate(100, 80), dir / "PL-2_A_CON.dxf");
+  for (const bool seviyeli_mi : {false, true}) {
+    write("braket.json", fmt::format(R"({{"ad": "braket", {}
+        "excel": {{"tanima": ["Part No", "Description", "Material", "Qty", "Unit", "Weight"],
+                  "kolonlar": {{"{}": "{}", "objekt_id": "Part No", "rev": "Rev", "ad": "Description",
+                               "malzeme": "Material", "miktar": "Qty", "birim": "Unit", "net_kg": "Weight"}}}},
+        "birimler": {{"pcs": "PC"}}, "cizim_kaliplari": {{"CON": "{{objekt_id}}_{{rev}}_CON.dxf"}}}})",
+                                     seviyeli_mi ? "" : R"("seviye_turu": "duz",)", seviyeli_mi ? "seviye" : "pos",
+                                     seviyeli_mi ? "Level" : "Item"));
+    const os::RunResult sonuc = analiz(yaz({{"BOM", seviyeli_mi ? seviyeli : duz}}), dir / "braket.json");
+    EXPECT_EQ(sonuc.exit_code, 0) << seviyeli_mi << sonuc.out << sonuc.err;
+    EXPECT_THAT(sonuc.out, AllOf(HasSubstr("2 sac parçası"), HasSubstr("1 levhada 3 parça"))) << seviyeli_mi;
+  }
+  // Where no drawing is found, the plates stop the cut by name.
+  os::remove(dir / "PL-1_A_CON.dxf");
+  const os::RunResult cizimsiz = analiz(yaz({{"BOM", seviyeli}}), dir / "braket.json");
+  EXPECT_EQ(cizimsiz.exit_code, 3) << cizimsiz.out << cizimsiz.err;
+  EXPECT_THAT(cizimsiz.err, HasSubstr("HATA ADET, 10 mm, PL-1: ebatı bilinmiyor"));
 }
 
 /// A header that could name two fields, "Unit weight (kg)", is the one its cells fit: a column of numbers is the
