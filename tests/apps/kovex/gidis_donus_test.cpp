@@ -68,6 +68,20 @@ class GidisDonus : public test::FreshData {
     return os::run({os::sibling_program(program), std::move(argumanlar)}, {.time_limit_s = 300});
   }
 
+  /// A job stops (exit 3) where a part is one that it cannot make, as a machined block is: the part is named, with the
+  /// figure that decides it, and the quotation is incomplete. Any other error would be a sheet part left off the
+  /// sheets.
+  static void yalniz_yapilmayanlar(const os::RunResult& analiz) {
+    if (analiz.exit_code == 0) return;
+    ASSERT_EQ(analiz.exit_code, 3) << analiz.out << analiz.err;
+    EXPECT_THAT(analiz.out, testing::HasSubstr("Teklif eksik")) << analiz.out;
+    for (const std::string& satir : text::split(analiz.out, "\n")) {
+      if (!satir.starts_with("HATA ")) continue;
+      EXPECT_THAT(satir, testing::StartsWith("HATA HESAP, ")) << analiz.out;
+      EXPECT_THAT(satir, testing::HasSubstr("ne kesilir ne satın alınır")) << analiz.out;
+    }
+  }
+
   /// Builds, bridges and analyses the model, and holds the analysis against what Kovex built.
   void dene(const fs::path& model) {
     SCOPED_TRACE(os::to_text(model.filename()));
@@ -79,10 +93,9 @@ class GidisDonus : public test::FreshData {
     const fs::path klasor = dir / os::to_text(model.stem());
     const os::RunResult kopru = calistir("kovex", {"kopru", os::to_text(model), "-o", os::to_text(klasor / "hazir")});
     ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
-    // Exit 3 would be a sheet part left off the sheets.
     const os::RunResult analiz =
         calistir("morvel", {"analiz", text::trim(kopru.out), "-o", os::to_text(klasor / "rapor")});
-    ASSERT_EQ(analiz.exit_code, 0) << analiz.out << analiz.err;
+    yalniz_yapilmayanlar(analiz);
     const std::map<std::string, Tablo> rapor = sayfalar(klasor / "rapor" / "rapor.xlsx");
 
     agirlik(rapor, kg);
