@@ -36,7 +36,7 @@ int kopru(const Secenekler& secenekler) {
   fs::path yol;
   if (step_dosyasi(kaynak)) {
     ustune_yazmaz(kaynak, kovexbridge::hazirlik_yolu(kovexbridge::step_modeli(kaynak), klasor));
-    yol = kovexbridge::step_hazirla(kaynak, klasor, secenekler.kalite);
+    yol = kovexbridge::step_hazirla(kaynak, klasor, is_k(), secenekler.kalite);
     // The prepared file then holds the whole as one part, which the analysis must not take for the file's parts.
     if (const std::string& eksik = kovexcore::step_oku(kaynak)->eksik; !eksik.empty())
       std::cerr << "kovex: uyarı: " << eksik << ": " << os::to_text(kaynak.filename()) << '\n';
@@ -51,7 +51,7 @@ int kopru(const Secenekler& secenekler) {
     kovexbridge::ModelBilgisi model = kovexbridge::model_bilgisi(kurulan.model);
     if (model.ad.empty()) model.ad = kurulan.ad;
     ustune_yazmaz(kaynak, kovexbridge::hazirlik_yolu(model, klasor));
-    yol = kovexbridge::hazirla(model, kurulan.cikti.govde, kurulan.cikti, klasor, secenekler.kalite).yol;
+    yol = kovexbridge::hazirla(model, kurulan.cikti.govde, kurulan.cikti, klasor, is_k(), secenekler.kalite).yol;
   }
   std::cout << os::to_text(yol) << std::endl;
   return BASARILI;

@@ -6,6 +6,8 @@
 #include "base/os/files.h"
 #include "cad/exchange/kovexformats/kovexformats.h"
 #include "cad/kernel/kovexcore/build/kur.h"
+#include "geometry/sheetgeom/sheetgeom.h"
+#include "services/depo/depo.h"
 
 namespace morvel::kovex {
 namespace {
@@ -27,12 +29,26 @@ Json model_oku(const fs::path& yol) {
   }
 }
 
+std::optional<double> ayarlarin_k() {
+  try {
+    return sheetgeom::ayar_k(json::get(depo::ayarlar_yukle(), "hammadde_ayarlari"));
+  } catch (const Error&) {
+    return std::nullopt;  // A part can be unfolded without the settings, by the automatic rule.
+  }
+}
+
 }  // namespace
+
+std::optional<double> is_k() {
+  static const std::optional<double> k = ayarlarin_k();
+  return k;
+}
 
 KurulanModel model_dosyasini_kur(const fs::path& yol) {
   Json model = model_oku(yol);
   KurulanModel sonuc;
-  sonuc.cikti = kovexcore::kur(model, {.kaynak = fs::absolute(yol).parent_path() / "ice"});
+  sonuc.cikti =
+      kovexcore::kur(model, {.kaynak = fs::absolute(yol).parent_path() / "ice", .is_k = kovexcore::IsK{is_k()}});
   sonuc.model = kovexparams::cikti_modeli(std::move(model));
   sonuc.ad = json::if_truthy(sonuc.model, "ad").text_or(os::to_text(yol.stem()));
   return sonuc;

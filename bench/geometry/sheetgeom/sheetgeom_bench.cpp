@@ -3,6 +3,7 @@
 
 #include "base/os/files.h"
 #include "geometry/sheetgeom/sheetgeom.h"
+#include "support/common/fixtures.h"
 #include "support/common/samples.h"
 #include "support/stepfile/stepfile.h"
 
@@ -17,7 +18,7 @@ void OrnekParcalariOlc(benchmark::State& durum, std::size_t (*olc)(const fs::pat
   }
 }
 BENCHMARK_CAPTURE(OrnekParcalariOlc, katilar, [](const fs::path& dosya) {
-  return katilar(dosya).size();
+  return katilar(dosya, test::ATOLYE_K).size();
 })->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OrnekParcalariOlc, cekirdek, [](const fs::path& dosya) -> std::size_t {
   return test::cekirdekle_oku(dosya);
@@ -34,7 +35,7 @@ void IkiBinDelik(benchmark::State& durum) {
       test::step_yaz({"Elek", test::delikli_plaka({1020, 820, 2}, merkezler, 10)}, dizin / "elek.stp");
   for (auto _ : durum) {
     os::touch(dosya);  // So that it is parsed again.
-    durum.counters["holes"] = static_cast<double>(katilar(dosya).at("").value().delikler.size());
+    durum.counters["holes"] = static_cast<double>(katilar(dosya, test::ATOLYE_K).at("").value().delikler.size());
   }
 }
 BENCHMARK(IkiBinDelik)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace morvel;
   const fs::path dosya = test::fuzz_file(test::fuzz_bytes(data, size), "parca.step");
   try {
-    for (const auto& [ad, geometri] : sheetgeom::katilar(dosya)) {
+    for (const auto& [ad, geometri] : sheetgeom::katilar(dosya, std::nullopt)) {
       if (!geometri) continue;
       try {
         (void)geometri->kg();

@@ -24,15 +24,4 @@ std::optional<double> ayar_k(const Json& hammadde_ayari) {
   return k && !depo::sinir_disi(depo::sinir("hammadde_ayarlari.bukum_k"), *k) ? k : std::nullopt;
 }
 
-std::optional<double> ayar_k() {
-  Json ayarlar;
-  if (os::env("PELMORA_BUKUM_K")) return ayar_k(ayarlar);
-  try {
-    ayarlar = depo::ayarlar_yukle();
-  } catch (const Error&) {
-    // A part can be unfolded without the settings; a fault of the engine's own passes.
-  }
-  return ayar_k(json::get(ayarlar, "hammadde_ayarlari"));
-}
-
 }  // namespace morvel::sheetgeom

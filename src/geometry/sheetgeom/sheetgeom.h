@@ -135,19 +135,17 @@ struct KatiOkumasi {
   std::vector<std::string> hasarlar;
 };
 
-/// The configured K factor, from PELMORA_BUKUM_K or else `bukum_k` of the raw-material settings that the job runs
-/// with. No value, also for anything outside 0.05 to 0.6, means otomatik_k().
+/// The K factor of the bend allowance that a job's settings give: PELMORA_BUKUM_K where it is set (by which a job hands
+/// its own to the bridge that it runs), else `bukum_k` of the raw-material settings. No value, also for anything
+/// outside 0.05 to 0.6 or a text that reads as no number, means otomatik_k(). A job reads its settings once and asks
+/// this of them, and passes the answer to every reading below, which never reads a setting of its own.
 std::optional<double> ayar_k(const Json& hammadde_ayari);
 
-/// The same from the stored settings, for a program that runs no job of its own, as Kovex: a job reads its settings
-/// once and asks the one above, so that all its parts are unfolded by the settings that it checked.
-std::optional<double> ayar_k();
-
 /// Measures the solids of a STEP file. A name is that of the shape representation, cut at its last hyphen; of several
-/// solids under one name the first recognised one counts. `k` is the K factor of the bend allowance, none for
-/// otomatik_k(); a job gives its own (ayar_k of its settings), and it defaults to that of the stored settings. A solid
-/// that cannot be measured gives no facts and is said to be. Throws when the file cannot be read.
-KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<double> k = ayar_k());
+/// solids under one name the first recognised one counts. `k` is the K factor of the bend allowance, as the job gives
+/// it (ayar_k of its settings); none unfolds each bend by otomatik_k() of its radius and thickness. A solid that cannot
+/// be measured gives no facts and is said to be. Throws when the file cannot be read.
+KatiOkumasi katilari_oku(const std::filesystem::path& dosya, std::optional<double> k);
 
 /// The key under which urun_katilari_oku gives the solids of a product definition: "#17".
 std::string urun_anahtari(step::VarlikNo tanim);
@@ -162,14 +160,14 @@ struct UrunKatilari {
   std::vector<std::string> sahipsizler;
 };
 
-UrunKatilari urun_katilari_oku(const std::filesystem::path& dosya, std::optional<double> k = ayar_k());
+UrunKatilari urun_katilari_oku(const std::filesystem::path& dosya, std::optional<double> k);
 
 /// The damage of the file as every road into it sees it (step::hasarlar), whether a solid's faces rest on it or not: a
 /// handful of texts, and one that counts the rest. Throws when the file cannot be read.
 std::vector<std::string> kayit_hasarlari(const std::filesystem::path& dosya);
 
 /// The facts alone of katilari_oku.
-Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k = ayar_k());
+Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k);
 
 /// A model's solids as a parts list's own STEP models are read, for its contour, its zero quantities and its bends:
 /// what a lone STEP file of the same model gives. The faces settle it where they vouch for every solid as a tube or an
@@ -220,7 +218,7 @@ struct ModelTanigi {
 /// reads it, what reaches the witness's answer (its `anahtar`); a witness that does not say is asked every time. The
 /// last readings are kept in memory, so that the steps of a job that ask for one model read it once, and on disk where
 /// okumalari_sakla gives a cache. A failure is never kept: the next call fails again as it did.
-ModelKatilari model_katilari(const std::filesystem::path& dosya, std::optional<double> k = ayar_k(),
+ModelKatilari model_katilari(const std::filesystem::path& dosya, std::optional<double> k,
                              const ModelTanigi& tanik = {});
 
 /// From now on, what model_katilari makes of a model is kept in `onbellek` too, for the next job that reads it; none

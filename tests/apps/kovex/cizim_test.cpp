@@ -37,8 +37,9 @@ TEST_F(CizimKomutu, AMachinedPartHasItsThreadsSectionAndDetail) {
                                             Not(Contains("PARÇA LİSTESİ"))));
 }
 
-TEST_F(CizimKomutu, ABentSheetGetsItsFlatPattern) {
-  EXPECT_THAT(yazilar("tepsi.kovex"), Contains("AÇINIM · 332,92 × 227,92 · t 2"));
+// The tray's own K is 0.42 (332,92 × 227,92); it is cut by the shop's, 0.27311 by default, as its STEP is analysed.
+TEST_F(CizimKomutu, ABentSheetGetsItsFlatPatternByTheShopsK) {
+  EXPECT_THAT(yazilar("tepsi.kovex"), Contains("AÇINIM · 332 × 227 · t 2"));
 }
 
 TEST_F(CizimKomutu, AWeldedFrameGetsItsThreeLists) {

@@ -88,7 +88,9 @@ class GidisDonus : public test::FreshData {
     const os::RunResult kurulan = calistir("kovex", {"kur", os::to_text(model)});
     ASSERT_EQ(kurulan.exit_code, 0) << kurulan.err;
     const double kg = json::to_real(json::parse(kurulan.out)["kutle"]["kg"]);
-    const KurCiktisi cikti = kur(json::parse(os::read_file(model)), {.kaynak = model.parent_path() / "ice"});
+    // The analysis unfolds by the shop's K, and so does every program that it runs.
+    const KurCiktisi cikti =
+        kur(json::parse(os::read_file(model)), {.kaynak = model.parent_path() / "ice", .is_k = IsK{test::ATOLYE_K}});
 
     const fs::path klasor = dir / os::to_text(model.stem());
     const os::RunResult kopru = calistir("kovex", {"kopru", os::to_text(model), "-o", os::to_text(klasor / "hazir")});
@@ -299,6 +301,43 @@ TEST_F(GidisDonus, AssembliesDrawnAtRandom) {
   for (const fs::path& montaj : Derleyici(static_cast<std::uint32_t>(tohum)).yaz(dir.path(), adet)) {
     SCOPED_TRACE(os::read_file(montaj));
     dene(montaj);
+  }
+}
+
+// A bent part is cut at one blank whichever road it takes: its STEP analysed, its bridge analysed, and its drawing,
+// each by the shop's K factor (0.27311 by default, and 0.3 where the shop sets that), never the model's own 0.44. A C
+// channel of 3 mm drawn on its outside, 50 + 100 + 50 with two 90° bends of r 3: its flats are 44, 88 and 44 and each
+// bend takes π/2 · (3 + 3K), so 189.572 at 0.44, 187.999 at 0.27311 and 188.252 at 0.3.
+TEST_F(GidisDonus, ABentPartHasOneBlankOnEveryRoad) {
+  const fs::path model = write("C.kovex", R"({"no": "C-1", "ad": "Kanal", "ozellikler": [
+    {"id": "e", "tur": "eskiz", "sekiller": [{"t": "cizgi", "a": [0, 50], "b": [0, 0]},
+      {"t": "cizgi", "a": [0, 0], "b": [100, 0]}, {"t": "cizgi", "a": [100, 0], "b": [100, 50]}]},
+    {"id": "s", "tur": "sac", "eskiz": "e", "kalinlik": 3, "radyus": 3, "mesafe": 300, "k": 0.44}]})");
+  const std::tuple<std::string, double, std::string> DURUMLAR[] = {{"", 187.999, "188"}, {"0.3", 188.252, "188,25"}};
+  for (const auto& [ayar, boy, yazi] : DURUMLAR) {
+    SCOPED_TRACE(ayar);
+    if (!ayar.empty()) {
+      os::write_file(data_dir / "ayarlar.json", R"({"hammadde_ayarlari": {"bukum_k": )" + ayar + "}}");
+    }
+    const fs::path klasor = dir / ("yollar" + ayar);
+    const auto blank = [&](const fs::path& step, const std::string& ad) {
+      const os::RunResult analiz = calistir("morvel", {"analiz", os::to_text(step), "-o", os::to_text(klasor / ad)});
+      EXPECT_EQ(analiz.exit_code, 0) << analiz.out << analiz.err;
+      const Tablo saclar = sayfa(sayfalar(klasor / ad / "rapor.xlsx"), "Sac Parçaları");
+      EXPECT_EQ(saclar.size(), 1u) << ad;
+      return saclar.empty() ? Vec2{}
+                            : Vec2{sayiya(hucre(saclar[0], "En mm (DXF)")), sayiya(hucre(saclar[0], "Boy mm (DXF)"))};
+    };
+    ASSERT_EQ(calistir("kovex", {"kur", os::to_text(model), "-o", os::to_text(klasor / "C.step")}).exit_code, 0);
+    const os::RunResult kopru = calistir("kovex", {"kopru", os::to_text(model), "-o", os::to_text(klasor / "hazir")});
+    ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
+    for (const Vec2 kesilen : {blank(klasor / "C.step", "step"), blank(text::trim(kopru.out), "kopru")}) {
+      EXPECT_NEAR(kesilen.x, boy, 0.05);
+      EXPECT_EQ(kesilen.y, 300);
+    }
+    ASSERT_EQ(calistir("kovex", {"cizim", os::to_text(model), "-o", os::to_text(klasor / "C.dxf")}).exit_code, 0);
+    const std::string aranan = "AÇINIM · " + yazi + " × 300 · t 3";
+    EXPECT_TRUE(os::read_file(klasor / "C.dxf").find(aranan) != std::string::npos) << aranan;
   }
 }
 

@@ -77,7 +77,9 @@ TEST_F(KopruKomutu, PreparesAModelAndPrintsThePathOfItsStep) {
   const auto sac = std::ranges::find_if(yan["parcalar"], [](const Json& p) { return json::has(p, "sac"); });
   ASSERT_NE(sac, yan["parcalar"].end());
   EXPECT_EQ((*sac)["aciklama"], "Bükümlü sac 2 mm");
-  EXPECT_EQ((*sac)["sac"]["en"], 146.7);
+  // Unfolded by the shop's K factor (0.27311 by default), which the analysis unfolds its STEP by, not the model's 0.5
+  // (146.7): the side file names it.
+  EXPECT_EQ(std::pair((*sac)["sac"]["en"], (*sac)["sac"]["k"]), std::pair(Json(146.0), Json(test::ATOLYE_K)));
   EXPECT_TRUE(os::is_file(os::to_path(json::to_text((*sac)["sac"]["dxf"]))));
   EXPECT_EQ(step_oku(step)->parcalar.size(), kati_sayisi(step_oku(step)->sekil));
 }
@@ -378,7 +380,7 @@ TEST_F(KopruKomutu, TheAnalysisOfThePreparedModelHasItsSheetCutsAndBolts) {
   const fs::path model = write("tezgah.kovex", MODEL);
   const std::vector<xlsx::Sheet> rapor = hazirla_ve_analiz_et(model, "TZ-100.step", dir.path());
   ASSERT_FALSE(rapor.empty());
-  EXPECT_THAT(satir(rapor, "Sac Parçaları", "TZ-100-P02"), testing::IsSupersetOf({"146.7", "300"}));
+  EXPECT_THAT(satir(rapor, "Sac Parçaları", "TZ-100-P02"), testing::IsSupersetOf({"146", "300"}));
   EXPECT_THAT(satir(rapor, "Profil Kesim", "TZ-100-K01-01"), testing::IsSupersetOf({"1040", "2"}));
   EXPECT_THAT(satir(rapor, "Profil Kesim", "TZ-100-K01-02"), testing::IsSupersetOf({"540", "2"}));
   // The bolts are bought, not made, and weighed as modelled.

@@ -59,9 +59,8 @@ TEST_F(Aktarim, AMismatchIsSaidOnceAndAnAbsurdOutlineIsLeftAlone) {
 }
 
 TEST_F(Aktarim, ABracketKeepsItsBendFromTheModelToTheDxf) {
-  const test::ScopedEnv k("PELMORA_BUKUM_K", "0.5");
   const auto model = test::step_yaz({"L", test::bukulu_sac({.kollar = {50, 30}, .acilar = {90}})}, dir / "L.step");
-  const SacGeometri acinim = sheetgeom::katilar(model).values().at(0).value();
+  const SacGeometri acinim = sheetgeom::katilar(model, 0.5).values().at(0).value();
 
   for (const auto& bilgi : {bukum_tespit(sheetgeom::dxf_yaz(acinim, dir / "L.dxf"), {}),
                             step_bukum_aktar(save(test::plate(84.7, 100)), model, {}, AKTARIM_PAYI_MM, 0.5)}) {

@@ -145,7 +145,7 @@ TEST(SheetgeomSamples, NoUndamagedFileIsMarkedDamaged) {
       {"bent", ".step"}, {"shredder", ".step"}, {"assemblies", ".step"}, {"hinges", ".stp"}};
   for (const auto& [klasor, uzanti] : klasorler) {
     for (const fs::path& dosya : test::sample_files(klasor, uzanti)) {
-      const KatiOkumasi okunan = katilari_oku(dosya);
+      const KatiOkumasi okunan = katilari_oku(dosya, test::ATOLYE_K);
       EXPECT_THAT(okunan.hasarlar, testing::IsEmpty()) << dosya;
       for (const auto& [ad, kefilsiz] : okunan.kefilsiz)
         EXPECT_FALSE(kefilsiz.hasar) << dosya << ": " << ad << ": " << kefilsiz.neden;
@@ -165,11 +165,11 @@ TEST_F(HasarliOrnekler, DamageIsEitherSaidOrLeavesTheFiguresAsTheyWere) {
   for (const char* klasor : {"bent", "shredder", "assemblies"}) {
     for (const fs::path& dosya : test::sample_files(klasor, ".step")) {
       const std::string metin = os::read_file(dosya);
-      const Katilar saglam = katilari_oku(dosya).katilar;
+      const Katilar saglam = katilari_oku(dosya, test::ATOLYE_K).katilar;
       for (int tur = 0; tur < TURLER; ++tur) {
         const fs::path kopya = dir / fmt::format("{}.step", ++denenen);
         os::write_file(kopya, bozulmus(metin, tur, zar));
-        const KatiOkumasi okunan = katilari_oku(kopya);
+        const KatiOkumasi okunan = katilari_oku(kopya, test::ATOLYE_K);
         if (!okunan.hasarlar.empty()) continue;
         const bool ayni_sayida = okunan.katilar.size() == saglam.size();
         EXPECT_TRUE(ayni_sayida || !okunan.kefilsiz.empty()) << dosya << " damaged in way " << tur;

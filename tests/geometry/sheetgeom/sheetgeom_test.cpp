@@ -29,6 +29,7 @@
 #include "formats/dxffile/dxffile.h"
 #include "geometry/sheetgeom/acinim.h"
 #include "geometry/sheetgeom/tanima.h"
+#include "services/depo/depo.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 #include "support/stepfile/stepfile.h"
@@ -43,7 +44,7 @@ class Katilari : public test::FreshData {
  protected:
   fs::path yaz(const test::Urun& urun) { return test::step_yaz(urun, dir / fmt::format("{}.stp", ++sayac_)); }
 
-  std::optional<SacGeometri> olc(const TopoDS_Shape& sekil, std::optional<double> k = ayar_k()) {
+  std::optional<SacGeometri> olc(const TopoDS_Shape& sekil, std::optional<double> k = test::ATOLYE_K) {
     return katilar(yaz({"P", sekil}), k).at("");
   }
 
@@ -202,27 +203,27 @@ TEST_F(Katilari, BendLineLiesInTheMiddleOfItsAllowance) {
 }
 
 TEST_F(Katilari, KFactorComesFromTheEnvironmentThenTheSettings) {
-  EXPECT_EQ(ayar_k(), 0.27311);
+  EXPECT_EQ(ayar_k(depo::ayar_blogu("hammadde_ayarlari")), test::ATOLYE_K);
   EXPECT_EQ(olc(test::bukulu_sac(L_BRAKET))->en, 84.0);
+  // A job asks its own settings, and the stored ones are never read below it.
   os::write_file(data_dir / "ayarlar.json", R"({"hammadde_ayarlari": {"bukum_k": "0,3"}})");
-  EXPECT_EQ(ayar_k(), 0.3);
-  // A job asks its own settings, whatever the stored ones say.
+  EXPECT_EQ(ayar_k(Json{{"bukum_k", "0,3"}}), 0.3);
   EXPECT_EQ(ayar_k(Json{{"bukum_k", 0.4}}), 0.4);
   EXPECT_EQ(ayar_k(Json::object()), std::nullopt);
+  EXPECT_EQ(olc(test::bukulu_sac(L_BRAKET))->en, 84.0);
 
   const std::pair<std::string, std::optional<double>> ornekler[] = {
       {"0,4", 0.4}, {" 0.6 ", 0.6}, {"0.05", 0.05}, {"0.61", {}}, {"0.049", {}}, {"oto", {}}, {"nan", {}}, {"", {}}};
   for (const auto& [metin, k] : ornekler) {
     const test::ScopedEnv degisken("PELMORA_BUKUM_K", metin);
-    EXPECT_EQ(ayar_k(), k) << metin;
     EXPECT_EQ(ayar_k(Json{{"bukum_k", 0.4}}), k) << metin;
   }
 
-  const test::ScopedEnv otomatik("PELMORA_BUKUM_K", "oto");
-  const SacGeometri dar = olc(test::bukulu_sac(L_BRAKET)).value();
+  const SacGeometri dar = olc(test::bukulu_sac(L_BRAKET), std::nullopt).value();
   EXPECT_EQ(dar.bukum_ek.at(0).ba, 4.178);
   EXPECT_THAT(dar.notlar, ElementsAre("1 büküm açıldı (BA k=0,33/0,5)"));
-  EXPECT_EQ(olc(test::bukulu_sac({.radyus = 4, .kollar = {50, 30}, .acilar = {90}}))->bukum_ek.at(0).ba, 7.854);
+  EXPECT_EQ(olc(test::bukulu_sac({.radyus = 4, .kollar = {50, 30}, .acilar = {90}}), std::nullopt)->bukum_ek.at(0).ba,
+            7.854);
 }
 
 TEST_F(Katilari, ChannelHasItsThicknessInAnyFaceOrder) {
@@ -660,14 +661,14 @@ TEST_F(Katilari, ACountersinkOrChamferAddsItsExactShareOfTheVolume) {
   };
   for (const TopoDS_Shape& kati : katilar) {
     SCOPED_TRACE(&kati - katilar);
-    const KatiOkumasi okunan = katilari_oku(yaz({"P", kati}));
+    const KatiOkumasi okunan = katilari_oku(yaz({"P", kati}), test::ATOLYE_K);
     // The holes' circles are sampled in the plane faces, as everywhere.
     EXPECT_NEAR(okunan.katilar.at("").value().hacim_mm3.value() / test::hacim(kati), 1, 2e-4);
     EXPECT_FALSE(okunan.kefilsiz.contains(""));
   }
   // A cone sunk askew meets the faces in curves that are no circles about its axis: its share could only be guessed.
   const TopoDS_Shape egri = kes(plaka, {havsa(1, gp_Dir(0.3, 0, 1), 5, 8)});
-  const KatiOkumasi okunan = katilari_oku(yaz({"P", egri}));
+  const KatiOkumasi okunan = katilari_oku(yaz({"P", egri}), test::ATOLYE_K);
   EXPECT_FALSE(okunan.katilar.at("").value().hacim_mm3);
   EXPECT_THAT(okunan.kefilsiz.at("").neden, HasSubstr("hacim bulunamadı"));
 }
@@ -711,14 +712,14 @@ TEST_F(Katilari, FirstRecognisedSolidOfANameCounts) {
                                 .replace(os::read_file(yaz(montaj)),
                                          [&](const Match& eslesme) { return eslesme[1] + temsiller[sira++].first; });
 
-  const Katilar sonuc = katilar(write("adli.stp", metin));
+  const Katilar sonuc = katilar(write("adli.stp", metin), test::ATOLYE_K);
   ASSERT_THAT(sonuc.keys(), ElementsAre("A-B", "It's Ç", testing::MatchesRegex("#[0-9]+")));
   EXPECT_EQ(sonuc.at("A-B").value().kalinlik, 3);
   EXPECT_EQ(sonuc.at("It's Ç").value().ad, "It's Ç");
   EXPECT_FALSE(sonuc.values().back());
 
-  const KatiOkumasi bozuk =
-      katilari_oku(write("bozuk.stp", "#1=SHAPE_REPRESENTATION('',(#2));#2=MANIFOLD_SOLID_BREP('',$);"));
+  const KatiOkumasi bozuk = katilari_oku(
+      write("bozuk.stp", "#1=SHAPE_REPRESENTATION('',(#2));#2=MANIFOLD_SOLID_BREP('',$);"), test::ATOLYE_K);
   EXPECT_FALSE(bozuk.katilar.at(""));
   EXPECT_THAT(bozuk.kefilsiz.at("").neden, HasSubstr("#2 MANIFOLD_SOLID_BREP kaydında başvuru yok"));
 }
@@ -733,7 +734,7 @@ TEST_F(Katilari, EdgesOnSurfacesAreReadByTheirCurveInSpace) {
     const SacGeometri yalin = olc(kati).value();
     const fs::path dosya = test::step_yaz({"P", kati}, dir / "sarili.stp", /*sarili_egriler=*/true);
     ASSERT_THAT(os::read_file(dosya), HasSubstr("SURFACE_CURVE"));
-    const KatiOkumasi sarili = katilari_oku(dosya);
+    const KatiOkumasi sarili = katilari_oku(dosya, test::ATOLYE_K);
     const SacGeometri& okunan = sarili.katilar.at("").value();
     EXPECT_EQ(std::tuple(okunan.tur, okunan.kalinlik, okunan.en, okunan.boy, okunan.bukum, okunan.delikler.size()),
               std::tuple(yalin.tur, yalin.kalinlik, yalin.en, yalin.boy, yalin.bukum, yalin.delikler.size()));
@@ -772,7 +773,7 @@ TEST_F(Katilari, EdgesStandingOffTheirSplineConeOrTorusAreDamage) {
   const std::string simit_metni = os::read_file(simit);
   const std::string koni = Regex(R"(CONICAL_SURFACE\('',(#[0-9]+))").search(havsali)[1];
   for (const std::string* saglam : {&metin, &simit_metni, &havsali}) {
-    for (const auto& [ad, kefilsiz] : katilari_oku(write("saglam.stp", *saglam)).kefilsiz)
+    for (const auto& [ad, kefilsiz] : katilari_oku(write("saglam.stp", *saglam), test::ATOLYE_K).kefilsiz)
       EXPECT_FALSE(kefilsiz.hasar) << kefilsiz.neden;
   }
   struct Kayma {
@@ -798,7 +799,7 @@ TEST_F(Katilari, EdgesStandingOffTheirSplineConeOrTorusAreDamage) {
   };
   for (const Kayma& kayma : kaymalar) {
     ASSERT_TRUE(kayma.bozuk != metin && kayma.bozuk != simit_metni && kayma.bozuk != havsali) << kayma.ne;
-    const KatiOkumasi okunan = katilari_oku(write("bozuk.stp", kayma.bozuk));
+    const KatiOkumasi okunan = katilari_oku(write("bozuk.stp", kayma.bozuk), test::ATOLYE_K);
     ASSERT_THAT(okunan.kefilsiz.keys(), ElementsAre("")) << kayma.ne;
     EXPECT_THAT(okunan.kefilsiz.at("").neden, HasSubstr(kayma.neden)) << kayma.ne;
     EXPECT_TRUE(okunan.kefilsiz.at("").hasar) << kayma.ne;
@@ -845,17 +846,18 @@ TEST_F(Katilari, WhatTheReadingCannotVouchForIsSaidOfTheSolidsItTouches) {
     std::string bozuk = metin.substr(0, a_basi) + Regex(bozulma.desen).replace(metin.substr(a_basi), bozulma.yerine, 1);
     bozuk = text::replace(bozuk, "<NUL>", std::string(1, '\0'));
     ASSERT_TRUE(bozuk != metin) << bozulma.ne;
-    const KatiOkumasi okunan = katilari_oku(write("bozuk.stp", bozuk));
+    const KatiOkumasi okunan = katilari_oku(write("bozuk.stp", bozuk), test::ATOLYE_K);
     ASSERT_THAT(okunan.kefilsiz.keys(), ElementsAre("A")) << bozulma.ne;
     EXPECT_THAT(okunan.kefilsiz.at("A").neden, HasSubstr(bozulma.neden)) << bozulma.ne;
     EXPECT_EQ(okunan.kefilsiz.at("A").hasar, bozulma.hasar) << bozulma.ne;
     EXPECT_EQ(okunan.katilar.at("B").value().kalinlik, 3) << bozulma.ne;
   }
-  EXPECT_THAT(katilari_oku(write("saglam.stp", metin)).kefilsiz.keys(), ElementsAre());
+  EXPECT_THAT(katilari_oku(write("saglam.stp", metin), test::ATOLYE_K).kefilsiz.keys(), ElementsAre());
 
   // A representation whose type name was damaged holds its solid out of reach, which the file then says.
   const KatiOkumasi temsilsiz = katilari_oku(
-      write("temsilsiz.stp", Regex("ADVANCED_BREP_SHAPE_REPRESENTATION").replace(metin, "ADVANCEDZBREP_SHAPE", 1)));
+      write("temsilsiz.stp", Regex("ADVANCED_BREP_SHAPE_REPRESENTATION").replace(metin, "ADVANCEDZBREP_SHAPE", 1)),
+      test::ATOLYE_K);
   EXPECT_THAT(temsilsiz.katilar.keys(), ElementsAre("B"));
   EXPECT_THAT(temsilsiz.hasarlar, ElementsAre(HasSubstr("katısı okunan bir şekil temsilinde değil")));
 }
@@ -868,7 +870,7 @@ TEST_F(Katilari, ADamagedRecordIsSaidOfEverySolidThatReachesIt) {
   std::string bozuk = text::replace(metin, temsil[0], "ADVANCED_BREP_SHAPE_REPRESENTATION('A'" + temsil[1]);
   bozuk = Regex(R"(= EDGE_LOOP\('')").replace(bozuk, "= EDGE_LOOP(7", 1);
   bozuk.insert(bozuk.rfind("ENDSEC;"), "#999999=ADVANCED_BREP_SHAPE_REPRESENTATION('B'" + temsil[1] + "\n");
-  const KatiOkumasi okunan = katilari_oku(write("iki_adli.stp", bozuk));
+  const KatiOkumasi okunan = katilari_oku(write("iki_adli.stp", bozuk), test::ATOLYE_K);
   ASSERT_THAT(okunan.kefilsiz.keys(), ElementsAre("A", "B"));
   for (const auto& [ad, kefilsiz] : okunan.kefilsiz) {
     EXPECT_THAT(kefilsiz.neden, HasSubstr("EDGE_LOOP kaydının nitelikleri türüne uymuyor")) << ad;
@@ -887,7 +889,7 @@ TEST_F(Katilari, AFaceOfNoAreaAlongABendIsNoFaceOfTheSheet) {
     const fs::path dosya = yaz({"P", test::alansiz_yuzlerle(panel, silindirde)});
     ASSERT_EQ(Regex(R"(EDGE_LOOP\('',\(#[0-9]+,#[0-9]+\)\))").find_all(os::read_file(dosya)).size(), 2)
         << "each face of no area is bounded by two edges on one line";
-    const KatiOkumasi okunan = katilari_oku(dosya);
+    const KatiOkumasi okunan = katilari_oku(dosya, test::ATOLYE_K);
     EXPECT_THAT(okunan.kefilsiz.keys(), ElementsAre()) << silindirde;
     const SacGeometri sac = okunan.katilar.at("").value();
     EXPECT_EQ(sac.bukum, 1) << silindirde;
@@ -968,7 +970,7 @@ TEST_F(Katilari, EdgesOffTheirSurfaceWithinTheFilesOwnUncertaintyAreNoDamage) {
     const std::string yazilan = Regex(R"(LENGTH_MEASURE\([-0-9.E+]+\)(,#[0-9]+,\s*'distance_accuracy_value'))")
                                     .replace(metin, fmt::format("LENGTH_MEASURE({})\\1", belirsizlik));
     ASSERT_TRUE(text::contains(yazilan, fmt::format("LENGTH_MEASURE({})", belirsizlik)));
-    const KatiOkumasi okunan = katilari_oku(write("kayik.stp", yazilan));
+    const KatiOkumasi okunan = katilari_oku(write("kayik.stp", yazilan), test::ATOLYE_K);
     EXPECT_EQ(std::ranges::any_of(okunan.kefilsiz, [](const auto& k) { return k.second.hasar; }), hasar) << belirsizlik;
   }
 }

@@ -532,7 +532,7 @@ TEST_F(StepOku, ABentPartWhoseHolesArePrismsOfAnyCurveIsVouchedByItsFaces) {
   braket = elips_delik(braket, {15, 0.8, 50}, gp::DY(), gp::DZ(), false);
   braket = elips_delik(braket, {32.4, 43, 50}, gp::DX(), gp::DZ(), true);
   const fs::path step = step_yaz({"Braket", braket}, dir / "braket.step");
-  const sheetgeom::KatiOkumasi yuzler = sheetgeom::katilari_oku(step);
+  const sheetgeom::KatiOkumasi yuzler = sheetgeom::katilari_oku(step, test::ATOLYE_K);
   ASSERT_EQ(yuzler.katilar.size(), 1U);
   EXPECT_NEAR(yuzler.katilar.begin()->second.value().hacim_mm3.value() / hacim(braket), 1, 1e-3);
   const Bom bom = oku::oku(step);

@@ -15,6 +15,9 @@
 
 namespace morvel::test {
 
+/// The K factor of the bend allowance that a shop's default settings give (`bukum_k`), by which its jobs unfold.
+inline constexpr double ATOLYE_K = 0.27311;
+
 /// Sets an environment variable, or removes it for no value, while it lives.
 class ScopedEnv {
  public:

@@ -6,6 +6,7 @@
 #include "cad/kernel/kovexbase/sekil.h"
 #include "cad/kernel/kovexcore/stepio/yazma.h"
 #include "support/cad/cad.h"
+#include "support/common/fixtures.h"
 
 namespace morvel::kovexbridge {
 namespace {
@@ -25,7 +26,7 @@ kovexbase::Sekiller bloklar(std::int64_t adet) {
 void Bridge_Blocks(benchmark::State& durum) {
   const os::TempDir dizin;
   const TopoDS_Shape govde = kovexbase::kap(bloklar(durum.range(0)));
-  for (auto _ : durum) benchmark::DoNotOptimize(hazirla({.no = "B"}, govde, {}, dizin.path()));
+  for (auto _ : durum) benchmark::DoNotOptimize(hazirla({.no = "B"}, govde, {}, dizin.path(), test::ATOLYE_K));
   durum.SetComplexityN(durum.range(0));
 }
 BENCHMARK(Bridge_Blocks)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -168,11 +168,11 @@ std::filesystem::path hazirlik_yolu(const ModelBilgisi& model, const std::filesy
 }
 
 HazirlikSonucu hazirla(const ModelBilgisi& model, const TopoDS_Shape& govde, const kovexcore::YanSonuclar& cikti,
-                       const std::filesystem::path& klasor, std::string_view kalite) {
+                       const std::filesystem::path& klasor, std::optional<double> bukum_k, std::string_view kalite) {
   if (govde.IsNull()) {
     throw KovexHata("Analiz edilecek bir katı yok. Önce bir parça çizin ya da STEP dosyası alın.");
   }
-  return Hazirlik(model, cikti, klasor).calistir(govde, kalite);
+  return Hazirlik(model, cikti, klasor, bukum_k).calistir(govde, kalite);
 }
 
 }  // namespace morvel::kovexbridge

@@ -65,8 +65,9 @@ struct Aday {
 
 class Hazirlik {
  public:
-  Hazirlik(const ModelBilgisi& model, const kovexcore::YanSonuclar& cikti, const std::filesystem::path& klasor)
-      : model_(model), cikti_(cikti), klasor_(klasor) {}
+  Hazirlik(const ModelBilgisi& model, const kovexcore::YanSonuclar& cikti, const std::filesystem::path& klasor,
+           std::optional<double> bukum_k)
+      : model_(model), cikti_(cikti), klasor_(klasor), bukum_k_(bukum_k) {}
 
   HazirlikSonucu calistir(const TopoDS_Shape& govde, std::string_view kalite);
 
@@ -112,10 +113,9 @@ class Hazirlik {
   // Sheets
   void saclar();
   std::optional<std::size_t> bolgenin_katisi(const kovexcore::BolgeKaydi& bolge);
-  /// By the K factor `k`, none for otomatik_k; the solids of no sheet record take the configured one
-  /// (sheetgeom::ayar_k, which the analysis that runs the bridge gives through PELMORA_BUKUM_K).
+  /// By the K factor `k`, none for otomatik_k; every sheet is unfolded by the job's (`bukum_k_`).
   const SacBilgileri& sac_bilgileri(std::optional<double> k);
-  void yuzlerden(const std::string& ad, const TopoDS_Shape& sekil, double k, std::string_view neden);
+  void yuzlerden(const std::string& ad, const TopoDS_Shape& sekil, std::string_view neden);
   void yuz_acinimi(const std::string& ad, const sheetgeom::SacGeometri& sg, double v,
                    std::optional<std::string_view> neden);
 
@@ -133,6 +133,7 @@ class Hazirlik {
   const ModelBilgisi& model_;
   const kovexcore::YanSonuclar& cikti_;
   std::filesystem::path klasor_;
+  std::optional<double> bukum_k_;  ///< The job's, none for the automatic rule.
   std::vector<Kati> katilar_;
   Imzalar imza_bellegi_;
   std::set<std::string> kullanilan_;

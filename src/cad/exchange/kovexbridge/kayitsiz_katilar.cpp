@@ -73,7 +73,7 @@ void Hazirlik::profil_olarak(const std::string& ad, const ProfilKaydi& profil, d
 }
 
 void Hazirlik::kayitsizlari_tani() {
-  const SacBilgileri& bilgiler = sac_bilgileri(sheetgeom::ayar_k());
+  const SacBilgileri& bilgiler = sac_bilgileri(bukum_k_);
   for (const auto& [ad, parca] : yan_.parcalar) {
     const Json* sac = json::find(parca, "sac");
     if (sac && sac->is_object() && json::truthy(json::get(*sac, "kalinlik"))) {

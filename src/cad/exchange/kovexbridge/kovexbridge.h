@@ -192,10 +192,14 @@ struct HazirlikSonucu {
 void to_json(Json& json, const HazirlikSonucu& sonuc);
 
 /// Writes into `klasor` the STEP "<stem>.step", the DXFs in "<stem>-acinim" and the side file "<stem>.morvel.json",
-/// the stem coming from the model's number. `cikti` is the build that made `govde`. Throws KovexHata when there is no
-/// solid or the STEP cannot be written; a part that cannot be described is only left undescribed.
+/// the stem coming from the model's number. `cikti` is the build that made `govde`. `bukum_k` is the job's K factor
+/// (sheetgeom::ayar_k of its settings, none for the automatic rule), by which every sheet is unfolded: a sheet whose
+/// records were unfolded by another is unfolded again from its faces, and the side file names the K of each flat
+/// pattern. Throws KovexHata when there is no solid or the STEP cannot be written; a part that cannot be described is
+/// only left undescribed.
 HazirlikSonucu hazirla(const ModelBilgisi& model, const TopoDS_Shape& govde, const kovexcore::YanSonuclar& cikti,
-                       const std::filesystem::path& klasor, std::string_view kalite = "");
+                       const std::filesystem::path& klasor, std::optional<double> bukum_k,
+                       std::string_view kalite = "");
 
 /// Where `hazirla` writes the STEP of this model.
 std::filesystem::path hazirlik_yolu(const ModelBilgisi& model, const std::filesystem::path& klasor);
@@ -204,8 +208,8 @@ std::filesystem::path hazirlik_yolu(const ModelBilgisi& model, const std::filesy
 ModelBilgisi step_modeli(const std::filesystem::path& dosya);
 
 /// The same for a STEP file from outside: each solid a part named after its product, the root number from the file
-/// name, `kalite` the grade for the side file. Returns the path of the prepared STEP.
+/// name, `bukum_k` and `kalite` as for `hazirla`. Returns the path of the prepared STEP.
 std::filesystem::path step_hazirla(const std::filesystem::path& dosya, const std::filesystem::path& klasor,
-                                   std::string_view kalite = "");
+                                   std::optional<double> bukum_k, std::string_view kalite = "");
 
 }  // namespace morvel::kovexbridge

@@ -11,6 +11,7 @@
 #include "base/os/files.h"
 #include "base/text.h"
 #include "cad/exchange/kovexbridge/hazirlayici.h"
+#include "cad/kernel/kovexcore/model/baglam.h"
 
 namespace morvel::kovexbridge {
 namespace {
@@ -60,10 +61,15 @@ void Hazirlik::saclar() {
     } catch (const SystemError& hata) {
       throw kovexbase::KovexHata("{} açınımının DXF'i yazılamadı ({})", kati.ad, hata.what());
     }
-    // A flat pattern that is not the solid's is left, and the solid is unfolded from its faces as any other.
-    if (const std::string neden = kati_tutmuyor(kati.sekil, dosya, t, kayit.veri.k); !neden.empty()) {
+    // A flat pattern that is not the solid's, or that was unfolded by another K factor than the job's, is left, and
+    // the solid is unfolded from its faces as any other.
+    std::string neden = kati_tutmuyor(kati.sekil, dosya, t, kayit.veri.k);
+    if (neden.empty() && kayit.veri.k != kovexcore::IsK{bukum_k_}.bukum(kayit.veri.r, t)) {
+      neden = fmt::format("modelin K'sı {} işinkinden başka", num::general(kayit.veri.k));
+    }
+    if (!neden.empty()) {
       os::remove(dosya.yol);
-      yuzlerden(kati.ad, kati.sekil, kayit.veri.k, neden);
+      yuzlerden(kati.ad, kati.sekil, neden);
       continue;
     }
     dxf_yazildi(dosya.yol);
@@ -75,6 +81,7 @@ void Hazirlik::saclar() {
                                   {"boy", dosya.boy},
                                   {"alan_mm2", num::round(kovexbase::hacim(kati.sekil) / t, 1)},
                                   {"bukum", dosya.bukum},
+                                  {"k", kayit.veri.k},
                                   {"dxf", os::to_text(dosya.yol)}}}});
   }
 }
@@ -92,11 +99,11 @@ const Hazirlik::SacBilgileri& Hazirlik::sac_bilgileri(std::optional<double> k) {
   return bilgiler;
 }
 
-/// A sheet of the model whose records' flat pattern is not its solid's blank takes that of its faces at the same K
-/// factor, marked approximate where they cannot vouch for it. Without one it is left to the steps for every other
-/// solid.
-void Hazirlik::yuzlerden(const std::string& ad, const TopoDS_Shape& sekil, double k, std::string_view neden) {
-  const SacBilgileri& bilgiler = sac_bilgileri(k);
+/// A sheet of the model whose records' flat pattern is not its solid's blank, or not by the job's K factor, takes that
+/// of its faces by the job's, marked approximate where they cannot vouch for it. Without one it is left to the steps
+/// for every other solid.
+void Hazirlik::yuzlerden(const std::string& ad, const TopoDS_Shape& sekil, std::string_view neden) {
+  const SacBilgileri& bilgiler = sac_bilgileri(bukum_k_);
   const std::string anahtar = text::lower(text::trim(ad));
   const std::optional<sheetgeom::SacGeometri>* sg = bilgiler.katilar.find(anahtar);
   if (!sg || !*sg || (*sg)->tur != sheetgeom::KatiTuru::sac) return;
@@ -119,7 +126,8 @@ void Hazirlik::yuz_acinimi(const std::string& ad, const sheetgeom::SacGeometri& 
   if (neden) aciklama += "; alan çekirdeğin hacminden, açınım yaklaşık (" + std::string(*neden) + ")";
   Json sac = {{"kalinlik", sg.kalinlik}, {"en", sg.en},
               {"boy", sg.boy},           {"alan_mm2", num::round(v / sg.kalinlik, 1)},
-              {"bukum", sg.bukum},       {"dxf", os::to_text(yol)}};
+              {"bukum", sg.bukum},       {"k", json::or_null(bukum_k_)},
+              {"dxf", os::to_text(yol)}};
   if (neden) sac["yaklasik"] = true;
   yan_.parcalar.set(ad, {{"aciklama", aciklama}, {"sac", std::move(sac)}});
 }

@@ -14,7 +14,7 @@ ModelBilgisi step_modeli(const std::filesystem::path& dosya) {
 }
 
 std::filesystem::path step_hazirla(const std::filesystem::path& dosya, const std::filesystem::path& klasor,
-                                   std::string_view kalite) {
+                                   std::optional<double> bukum_k, std::string_view kalite) {
   const std::shared_ptr<const kovexcore::StepIcerigi> icerik = kovexcore::step_oku(dosya);
   kovexcore::YanSonuclar cikti;
   for (const kovexcore::AdliKati& parca : icerik->parcalar) {
@@ -22,7 +22,7 @@ std::filesystem::path step_hazirla(const std::filesystem::path& dosya, const std
   }
   ModelBilgisi model = step_modeli(dosya);
   model.belirsizlik_mm = step::birimler(*step::varliklar_oku(dosya)).belirsizlik_mm;
-  return hazirla(model, icerik->sekil, cikti, klasor, kalite).yol;
+  return hazirla(model, icerik->sekil, cikti, klasor, bukum_k, kalite).yol;
 }
 
 }  // namespace morvel::kovexbridge

@@ -13,6 +13,7 @@
 #include "cutting/cutgeom/parca.h"
 #include "okuyucu/step/step.h"
 #include "support/common/expect.h"
+#include "support/common/fixtures.h"
 
 namespace morvel::kovexbridge {
 namespace {
@@ -31,9 +32,11 @@ struct Hazirlanan {
   std::vector<std::string> adlar;  ///< Of the solids in the STEP, in order.
 };
 
+/// By the job's K factor `k`: a model's sheet of another is unfolded again from its faces.
 Hazirlanan hazirla_oku(const os::TempDir& dizin, const ModelBilgisi& model, const Sekiller& katilar,
-                       const YanSonuclar& cikti = {}, std::string_view kalite = "") {
-  Hazirlanan h{.sonuc = hazirla(model, kovexbase::kap(katilar), cikti, dizin.path(), kalite)};
+                       const YanSonuclar& cikti = {}, std::string_view kalite = "",
+                       std::optional<double> k = test::ATOLYE_K) {
+  Hazirlanan h{.sonuc = hazirla(model, kovexbase::kap(katilar), cikti, dizin.path(), k, kalite)};
   h.yan = json::parse(os::read_file(std::filesystem::path(h.sonuc.yol).replace_extension(".morvel.json")));
   for (const kovexcore::AdliKati& kati : kovexcore::step_oku(h.sonuc.yol, {.acik = false})->parcalar) {
     h.adlar.push_back(kati.ad);
@@ -361,7 +364,7 @@ TEST(Hazirla, AFlatPatternThatCannotBeWrittenFailsThePreparationByName) {
     const os::TempDir dolu;
     os::write_file(dolu / "P-acinim", "");
     try {
-      hazirla({.no = "P"}, kovexbase::kap(ornek.katilar), ornek.cikti, dolu.path());
+      hazirla({.no = "P"}, kovexbase::kap(ornek.katilar), ornek.cikti, dolu.path(), test::ATOLYE_K);
       ADD_FAILURE() << "the preparation went on without the flat pattern";
     } catch (const Error& hata) {
       EXPECT_THAT(hata.what(), testing::HasSubstr(ornek.hata));
@@ -385,8 +388,8 @@ TEST(Hazirla, AFlatPatternOfTheRecordsThatMissesAnOpeningIsNotCut) {
   ASSERT_EQ(katilar.size(), 1u);
   cikti.govdeler = {kayit(katilar[0], "Tepsi")};
   const os::TempDir dizin;
-  const Hazirlanan h = hazirla_oku(dizin, {.no = "T"}, katilar, cikti);
-  // The faces of the STEP then give the flat pattern, with the window, at the records' K factor.
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "T"}, katilar, cikti, "", 0.5);
+  // The faces of the STEP then give the flat pattern, with the window, at the job's K factor.
   const Json& sac = h.yan["parcalar"]["Tepsi"]["sac"];
   EXPECT_EQ(std::tuple(sac["en"], sac["boy"], sac["bukum"], json::flag(sac, "yaklasik")),
             std::tuple(180.0, 310.1, 2, false));
@@ -398,7 +401,7 @@ TEST(Hazirla, AFlatPatternOfTheRecordsThatMissesAnOpeningIsNotCut) {
 
 TEST(Hazirla, ASheetWithAHoleInTheMiddleOfItsFirstRegionKeepsItsRecordsFlatPattern) {
   // An L bracket with a hole drilled where the middle of its base is, and the same hole off the middle: both are the
-  // model's own sheet, unfolded at its K factor, not at the faces' own.
+  // model's own sheet, unfolded at its K factor where that is the job's, not by the faces.
   for (const char* konum : {"[48, 40]", "[20, 20]"}) {
     kovexcore::KurCiktisi cikti = kur_ozellikler(dizi(
         {eskiz("e", cizgiler({{0, 0}, {100, 0}, {100, 50}}), R"({"o": [0, 0, 0], "n": [0, -1, 0]})"),
@@ -411,7 +414,7 @@ TEST(Hazirla, ASheetWithAHoleInTheMiddleOfItsFirstRegionKeepsItsRecordsFlatPatte
     ASSERT_EQ(katilar.size(), 1u);
     cikti.govdeler = {kayit(katilar[0], "L")};
     const os::TempDir dizin;
-    const Hazirlanan h = hazirla_oku(dizin, {.no = "L"}, katilar, cikti);
+    const Hazirlanan h = hazirla_oku(dizin, {.no = "L"}, katilar, cikti, "", 0.5);
     ASSERT_TRUE(h.yan["parcalar"].contains("L")) << konum << ": " << json::write(h.yan["parcalar"]);
     const Json& sac = h.yan["parcalar"]["L"]["sac"];
     EXPECT_EQ(std::tuple(sac["en"], sac["boy"], sac["bukum"]), std::tuple(80.0, 146.7, 1)) << konum;
@@ -425,7 +428,7 @@ TEST(Hazirla, NamesTooLongForAFileAreCutApart) {
   ASSERT_EQ(katilar.size(), 2u);
   const std::string uzun(250, 'A');
   cikti.govdeler = {kayit(katilar[0], uzun + "1"), kayit(katilar[1], uzun + "2")};
-  const Hazirlanan h = hazirla_oku(dizin, {.no = std::string(250, 'N')}, katilar, cikti);
+  const Hazirlanan h = hazirla_oku(dizin, {.no = std::string(250, 'N')}, katilar, cikti, "", 0.5);
   EXPECT_LE(os::to_text(h.sonuc.yol.filename()).size(), 255u);
   std::vector<std::filesystem::path> dxfler;
   for (const std::string& ad : {uzun + "1", uzun + "2"}) {
@@ -654,9 +657,10 @@ TEST(Hazirla, ABlockAsThickAsThePlatesIsBoughtNotCutFromThem) {
 
 TEST(Hazirla, RefusesABodyWithoutSolids) {
   const os::TempDir dizin;
-  EXPECT_ERROR(hazirla({}, TopoDS_Shape(), {}, dizin.path()), kovexcore::KovexHata,
+  EXPECT_ERROR(hazirla({}, TopoDS_Shape(), {}, dizin.path(), test::ATOLYE_K), kovexcore::KovexHata,
                "Analiz edilecek bir katı yok. Önce bir parça çizin ya da STEP dosyası alın.");
-  EXPECT_ERROR(hazirla({}, kovexbase::kap({}), {}, dizin.path()), kovexcore::KovexHata, "Analiz edilecek bir katı yok");
+  EXPECT_ERROR(hazirla({}, kovexbase::kap({}), {}, dizin.path(), test::ATOLYE_K), kovexcore::KovexHata,
+               "Analiz edilecek bir katı yok");
   EXPECT_THAT(os::list_dir(dizin.path()), IsEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "cad/kernel/kovexbase/sekil.h"
 #include "cad/kernel/kovexcore/stepio/okuma.h"
 #include "geometry/sheetgeom/sheetgeom.h"
+#include "support/common/fixtures.h"
 #include "support/common/samples.h"
 
 namespace morvel::kovexbridge {
@@ -21,7 +22,7 @@ struct Hazir {
 
 Hazir hazirla_ve_oku(const os::TempDir& dizin, const std::filesystem::path& kaynak) {
   const auto once = kovexcore::step_oku(kaynak, {.acik = false});
-  Hazir h{.step = step_hazirla(kaynak, dizin.path())};
+  Hazir h{.step = step_hazirla(kaynak, dizin.path(), test::ATOLYE_K)};
   h.yan = json::parse(os::read_file(std::filesystem::path(h.step).replace_extension(".morvel.json")));
   const auto sonra = kovexcore::step_oku(h.step, {.acik = false});
   EXPECT_EQ(kovexbase::kati_sayisi(sonra->sekil), kovexbase::kati_sayisi(once->sekil));
@@ -50,7 +51,7 @@ TEST(KopruOrnekleri, TheInjectionMachineKeepsItsSolidsAndItsRoundTubes) {
   int solid = 0;
   for (const auto& [ad, adet] : h.adetler) solid += adet;
   EXPECT_EQ(solid, 50);
-  const sheetgeom::Katilar bilgiler = sheetgeom::katilar(h.step);
+  const sheetgeom::Katilar bilgiler = sheetgeom::katilar(h.step, test::ATOLYE_K);
   for (const char* boru : {"Tube 34x26", "Tube 26x2"}) {
     const auto* bilgi = bilgiler.find(boru);
     ASSERT_TRUE(bilgi && *bilgi) << boru;

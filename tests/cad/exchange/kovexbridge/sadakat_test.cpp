@@ -42,6 +42,7 @@
 #include "formats/dxffile/dxffile.h"
 #include "formats/dxffile/geometry.h"
 #include "geometry/sheetgeom/sheetgeom.h"
+#include "support/common/fixtures.h"
 #include "support/common/samples.h"
 
 namespace morvel::kovexbridge {
@@ -452,7 +453,7 @@ TEST(AcinimSadakati, BothRoadsCutAnEllipticSlotWithinHalfATenth) {
   EXPECT_LE(sadakat(acinim_yollari(levha_dxf(*kopru, dizin / "kopru.dxf"), acik), *levha).uzaklik, 0.02);
   // The reading without a kernel followed an ellipse in chords of 10°, and strayed 1.2 mm from this one.
   kovexcore::step_yaz(kati, dizin / "levha.step", "Levha");
-  const sheetgeom::KatiOkumasi okuma = sheetgeom::katilari_oku(dizin / "levha.step");
+  const sheetgeom::KatiOkumasi okuma = sheetgeom::katilari_oku(dizin / "levha.step", test::ATOLYE_K);
   ASSERT_EQ(okuma.katilar.size(), 1u);
   const std::optional<sheetgeom::SacGeometri>& sac = okuma.katilar.begin()->second;
   ASSERT_TRUE(sac);
@@ -535,7 +536,7 @@ TEST(AcinimSadakati, EverySampleFlatPlateOnBothRoadsLiesWithinHalfATenthOfItsSol
       kopru.tut(dosya + " " + kati.ad, yollar, acik, std::span(&levhalar.back(), 1));
     }
     // The analysis cuts a face-read flat where the reading vouches for it, or where only its volume is unknown.
-    const sheetgeom::KatiOkumasi okuma = sheetgeom::katilari_oku(step);
+    const sheetgeom::KatiOkumasi okuma = sheetgeom::katilari_oku(step, test::ATOLYE_K);
     for (const auto& [ad, sac] : okuma.katilar) {
       const sheetgeom::Kefilsiz* kefilsiz = okuma.kefilsiz.find(ad);
       if (!sac || sac->tur != sheetgeom::KatiTuru::sac || sac->bukum > 0 || (kefilsiz && !kefilsiz->yalniz_hacim) ||

@@ -280,7 +280,7 @@ TEST(DuzLevha, APlateWithRoundedEdgesIsCutByItsWidestSectionOnBothRoads) {
 
     const os::TempDir dizin;
     kovexcore::step_yaz(kati, dizin / "levha.step", "Levha");
-    const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(dizin / "levha.step");
+    const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(dizin / "levha.step", test::ATOLYE_K);
     ASSERT_EQ(okunan.katilar.size(), 1u);
     const std::optional<sheetgeom::SacGeometri>& yuzler = okunan.katilar.begin()->second;
     ASSERT_TRUE(yuzler);
@@ -306,7 +306,7 @@ TEST(DuzLevha, TheFacesAndTheKernelTakeTheSameSolidsForPlates) {
     const os::TempDir dizin;
     const kovexcore::MontajKatisi parca{"P", kati};
     kovexcore::step_montaj_yaz({&parca, 1}, dizin / "p.step", "P");
-    const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(dizin / "p.step");
+    const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(dizin / "p.step", test::ATOLYE_K);
     const auto* yuzlerin = okunan.katilar.find("P");
     ASSERT_TRUE(yuzlerin);
     EXPECT_EQ(*yuzlerin && (*yuzlerin)->tur == sheetgeom::KatiTuru::sac, ornek.levha);
@@ -341,7 +341,7 @@ TEST(DuzLevha, BothRoadsMeasureAStepOfAPlateToTheSkinThatFacesItsBase) {
   const os::TempDir dizin;
   const kovexcore::MontajKatisi parca{"P", kati};
   kovexcore::step_montaj_yaz({&parca, 1}, dizin / "p.step", "P");
-  const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(dizin / "p.step");
+  const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(dizin / "p.step", test::ATOLYE_K);
   const auto* yuzlerin = okunan.katilar.find("P");
   ASSERT_TRUE(yuzlerin && *yuzlerin);
   EXPECT_EQ(std::tuple((*yuzlerin)->kalinlik, (*yuzlerin)->en, (*yuzlerin)->boy), std::tuple(10.0, 100.0, 200.0));

@@ -23,7 +23,8 @@ using Damgalar = std::map<fs::path, std::optional<ContentKey>>;
 
 struct KurulanParca {
   KutuphaneParcasi parca;
-  Damgalar icindekiler;  ///< At every depth.
+  Damgalar icindekiler;     ///< At every depth.
+  std::optional<IsK> is_k;  ///< That its sheets were unfolded by.
 };
 
 /// A library part while this thread is building it. A placement that would close a cycle, or nest too deep, fails
@@ -98,7 +99,8 @@ KurulanParca parcayi_kur(const std::string& no, const fs::path& yol, const Bagla
   }
   return {{cikti.govde, json::if_truthy(model, "ad").text_or(""),
            std::make_shared<const YanSonuclar>(static_cast<const YanSonuclar&>(cikti)), kendi_yogunlugu(model)},
-          kurma.icindekiler()};
+          kurma.icindekiler(),
+          o.is_k};
 }
 
 }  // namespace
@@ -112,7 +114,7 @@ KutuphaneParcasi kutuphane_parcasi(const std::string& no, const Baglam& o) {
   if (!damga) throw KovexHata("Kütüphanede {} numaralı parça yok (silinmiş ya da numarası değişmiş olabilir)", no);
 
   std::shared_ptr<const KurulanParca> kurulan = onbellek.find(*damga).value_or(nullptr);
-  if (!kurulan || !guncel(*kurulan)) {
+  if (!kurulan || !guncel(*kurulan) || kurulan->is_k != o.is_k) {
     kurulan = std::make_shared<const KurulanParca>(parcayi_kur(no, yol, o));
     onbellek.put(*damga, kurulan);
   }

@@ -116,7 +116,10 @@ class Kurucu {
 Baglam baglam_hazirla(Deger model, const KurAyari& ayar, const std::vector<kovexparams::Sorun>& degisken_sorunlari) {
   Baglam o;
   o.kaynak = ayar.kaynak;
-  o.alt_kur = [kaynak = ayar.kaynak](const Json& alt_model) { return kur(alt_model, {.kaynak = kaynak}); };
+  o.is_k = ayar.is_k;
+  o.alt_kur = [kaynak = ayar.kaynak, is_k = ayar.is_k](const Json& alt_model) {
+    return kur(alt_model, {.kaynak = kaynak, .is_k = is_k});
+  };
   for (const auto& sorun : degisken_sorunlari) o.hatalar.push_back({to_cell(sorun.id), sorun.mesaj, sorun.uyari});
   mafsal_hazirla(model, ayar.hareket, o);
   return o;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "cad/kernel/kovexcore/model/cikti.h"
+#include "cad/kernel/kovexcore/model/baglam.h"
 
 namespace morvel::kovexcore {
 
@@ -13,6 +13,9 @@ struct KurAyari {
   std::filesystem::path kaynak;       ///< The folder of imported STEP files; library parts lie in its parent.
   std::optional<std::string> konfig;  ///< In place of the model's "aktifKonfig".
   std::optional<Json> hareket;        ///< Joint values in place of the model's "hareket".
+  /// The K factor of the job that the model is built for, by which every sheet, of the model and of the parts that it
+  /// places, is unfolded in place of the sheet's own. Absent where no job builds it, as for the designer's own view.
+  std::optional<IsK> is_k;
 };
 
 /// Applies the model's variables, then its "ozellikler" in order. A feature that fails becomes one error record, and

@@ -3,7 +3,11 @@
 
 #include <algorithm>
 
+#include "geometry/sheetgeom/sheetgeom.h"
+
 namespace morvel::kovexcore {
+
+double IsK::bukum(double r, double t) const { return k ? *k : sheetgeom::otomatik_k(r, t); }
 
 void Eskizler::koy(const Kimlik& id, Json eskiz) { eskizler_.set(id, std::move(eskiz)); }
 

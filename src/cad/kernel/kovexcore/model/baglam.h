@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -27,10 +28,23 @@ class Eskizler {
   KimlikTablosu<Json> eskizler_;
 };
 
+/// The K factor of the bend allowance by which a job makes its blanks: the shop's, or none for the automatic rule of
+/// the analysis (sheetgeom::otomatik_k), by each bend's radius and the thickness.
+struct IsK {
+  std::optional<double> k;
+
+  /// The factor of a bend of inside radius `r` in a sheet `t` thick.
+  double bukum(double r, double t) const;
+  bool operator==(const IsK&) const = default;
+};
+
 /// The state of one build, never shared with another build or thread. What a feature writes here stays even if the
 /// feature then fails, so publish records only after the last step that can throw.
 struct Baglam : YanSonuclar {
   std::filesystem::path kaynak;  ///< The folder of imported STEP files; empty when unknown.
+  /// Where a job builds the model, its K factor, which every sheet is unfolded by in place of the sheet's own, so that
+  /// its blank is the one that the job cuts on every road. Absent, each sheet's own K stands.
+  std::optional<IsK> is_k;
 
   /// Builds another model, such as a library part, in a fresh context that shares only `kaynak`.
   std::function<KurCiktisi(const Json& model)> alt_kur;

@@ -49,7 +49,7 @@ void to_json(Json& json, const SacBukumu& bukum) {
 void to_json(Json& json, const SacAcinimi& acinim) {
   const std::optional<CevrilenSac>& cevrilen = acinim.saccevir;
   json = {{"boy", acinim.boy}, {"en", acinim.en}, {"kalinlik", acinim.kalinlik}};
-  if (cevrilen) json.update({{"radyus", json::or_null(cevrilen->radyus)}, {"k", cevrilen->k}});
+  if (cevrilen) json.update({{"radyus", json::or_null(cevrilen->radyus)}, {"k", json::or_null(cevrilen->k)}});
   json["bukumler"] = acinim.bukumler;
   json["sekiller"] = sekilleri_yaz(acinim);
   if (const std::optional<AcinimOzeti>& ozet = acinim.ozet) {

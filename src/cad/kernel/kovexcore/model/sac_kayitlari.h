@@ -42,7 +42,7 @@ struct AcinimOzeti {
 /// What only the flat pattern of a converted body has.
 struct CevrilenSac {
   std::optional<double> radyus;  ///< The smallest inside radius; absent without a bend.
-  double k = 0;
+  std::optional<double> k;       ///< None where each bend was unfolded by the automatic rule.
   double alan_mm2 = 0;
   std::vector<std::string> notlar;
   std::string govde_ad;

@@ -25,7 +25,7 @@ double din_k(double r, double t) {
   return std::clamp(0.65 + 0.5 * std::log10(std::max(r / t, EN_KUCUK_ORAN)), 0.0, 1.0) / 2;
 }
 
-KesitVerisi olculeri_oku(Deger oz) {
+KesitVerisi olculeri_oku(Deger oz, const std::optional<IsK>& is_k) {
   KesitVerisi veri;
   veri.t = oz.dolu("kalinlik").sayi(0);
   veri.en = oz.dolu("mesafe").sayi(0);
@@ -36,6 +36,8 @@ KesitVerisi olculeri_oku(Deger oz) {
     veri.k = din_k(veri.r, veri.t);
   }
   veri.taraf = oz.dolu("taraf").tam(1) < 0 ? -1 : 1;
+  // The sheet's own K is checked all the same, so that a model that is wrong is wrong on every road.
+  if (is_k && veri.k >= 0 && veri.k <= 1) veri.k = is_k->bukum(veri.r, veri.t);
   return veri;
 }
 
@@ -224,9 +226,9 @@ SacKesiti sac_hesap(Deger sekiller, KesitVerisi olculer) {
   return {profili_ciz(olculer, bukumler), ac(olculer, bukumler), olculer};
 }
 
-SacKesiti sac_hesap(Deger oz, const Eskizler& eskizler) {
+SacKesiti sac_hesap(Deger oz, const Eskizler& eskizler, const std::optional<IsK>& is_k) {
   const Deger eskiz = eskizler.gerekli(oz["eskiz"], "Sac profilinin çizimi bulunamadı");
-  return sac_hesap(eskiz.dolu("sekiller"), olculeri_oku(oz));
+  return sac_hesap(eskiz.dolu("sekiller"), olculeri_oku(oz, is_k));
 }
 
 }  // namespace morvel::kovexcore

@@ -23,9 +23,9 @@ struct SacKesiti {
 ///   kalinlik  the thickness
 ///   mesafe    the width
 ///   radyus    the inside radius; the thickness when absent
-///   k         the K factor, or "din" for the rule of DIN 6935
+///   k         the K factor, or "din" for the rule of DIN 6935; the job's (`is_k`) in its place where a job builds
 ///   taraf     1 lays the material left of the chain (the default), -1 right
-SacKesiti sac_hesap(Deger oz, const Eskizler& eskizler);
+SacKesiti sac_hesap(Deger oz, const Eskizler& eskizler, const std::optional<IsK>& is_k);
 
 /// The same from a list of sketch shapes and the sizes in `olculer`, whose legs are not read.
 SacKesiti sac_hesap(Deger sekiller, KesitVerisi olculer);

@@ -27,7 +27,7 @@ BolgeKaydi taban_bolgesi(const SacKaydi& kayit, const KesitKolu& kol) {
 }  // namespace
 
 TopoDS_Shape sac(const TopoDS_Shape& govde, Deger oz, const Eskizler& eskizler, Baglam& o) {
-  const SacKesiti kesit = sac_hesap(oz, eskizler);
+  const SacKesiti kesit = sac_hesap(oz, eskizler, o.is_k);
   const Deger duzlem = eskizler.bul(oz["eskiz"]).dolu("duzlem");
   const int yon = oz["yon"].tam(1);
   const TopoDS_Shape yeni =

@@ -104,7 +104,7 @@ const GovdeKaydi& secili_govde(Deger sira, const Baglam& o) {
 
 }  // namespace
 
-SacAcinimi saccevir_acinim(const sheetgeom::SacGeometri& sac, double k) {
+SacAcinimi saccevir_acinim(const sheetgeom::SacGeometri& sac, std::optional<double> k) {
   if (sac.poli.empty()) throw InvalidValue("Açınımın dış hattı yok");
   const Box2 sinir = Box2::of(sac.poli);
   SacAcinimi acinim{.boy = num::round(sinir.width(), 3), .en = num::round(sinir.height(), 3), .kalinlik = sac.kalinlik};
@@ -136,7 +136,9 @@ SacAcinimi saccevir_acinim(const sheetgeom::SacGeometri& sac, double k) {
 
 TopoDS_Shape saccevir(const TopoDS_Shape& govde, Deger oz, const Eskizler& /*eskizler*/, Baglam& o) {
   if (govde.IsNull()) throw KovexHata("Saca çevrilecek bir gövde yok");
-  const double k = k_oku(oz);
+  const double kendi_k = k_oku(oz);
+  // Where a job builds the model, the body is unfolded as the job unfolds its STEP: by the job's K.
+  const std::optional<double> k = o.is_k ? o.is_k->k : std::optional(kendi_k);
   const GovdeKaydi hedef = oz.belirli("govde").var() ? secili_govde(oz["govde"], o) : GovdeKaydi{.sekil = govde};
 
   SacAcinimi acinim = saccevir_acinim(saccevir_tani(hedef.sekil, k), k);

@@ -18,10 +18,11 @@ inline constexpr std::size_t SACCEVIR_YUZ_SINIRI = 4000;
 ///   govde  the position of a separate body to convert, from 0; the whole body when absent
 TopoDS_Shape saccevir(const TopoDS_Shape& govde, Deger oz, const Eskizler& eskizler, Baglam& o);
 
-/// The facts of a body that is one sheet of constant thickness. Throws KovexHata, saying why, for any other.
-sheetgeom::SacGeometri saccevir_tani(const TopoDS_Shape& govde, double k);
+/// The facts of a body that is one sheet of constant thickness, unfolded by the K factor `k` (none for
+/// sheetgeom::otomatik_k). Throws KovexHata, saying why, for any other.
+sheetgeom::SacGeometri saccevir_tani(const TopoDS_Shape& govde, std::optional<double> k);
 
 /// Those facts as a flat pattern, with round holes as circles.
-SacAcinimi saccevir_acinim(const sheetgeom::SacGeometri& sac, double k);
+SacAcinimi saccevir_acinim(const sheetgeom::SacGeometri& sac, std::optional<double> k);
 
 }  // namespace morvel::kovexcore

@@ -33,7 +33,7 @@ void govdeyi_denetle(const TopoDS_Shape& govde) {
   }
 }
 
-sheetgeom::Katilar okuyucudan_gecir(const TopoDS_Shape& govde, double k) {
+sheetgeom::Katilar okuyucudan_gecir(const TopoDS_Shape& govde, std::optional<double> k) {
   try {
     const os::TempDir klasor("kovex_saccevir_");
     const MontajKatisi kati{URUN_ADI, govde};
@@ -74,7 +74,7 @@ void kalinligi_denetle(const sheetgeom::SacGeometri& sac, double gercek_hacim) {
 
 }  // namespace
 
-sheetgeom::SacGeometri saccevir_tani(const TopoDS_Shape& govde, double k) {
+sheetgeom::SacGeometri saccevir_tani(const TopoDS_Shape& govde, std::optional<double> k) {
   govdeyi_denetle(govde);
   sheetgeom::SacGeometri sac = ilk_taninan(okuyucudan_gecir(govde, k));
   if (sac.tur != sheetgeom::KatiTuru::sac) throw KovexHata("Gövde sac değil, boru/profil görünüyor; saca çevrilemez");

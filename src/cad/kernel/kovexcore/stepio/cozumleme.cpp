@@ -282,7 +282,8 @@ bool her_kati_okundu(const step::VarlikTablosu& tablo, const TopoDS_Shape& sekil
 /// every solid of the file: the kernel widens the tolerance of whatever does not meet, and so gives a damaged part
 /// another volume without a word, and leaves out a solid that it cannot build at all.
 void yuzleri_denetle(const fs::path& yol, const StepIcerigi& icerik) {
-  const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(yol);
+  // Damage does not depend on the K factor by which the faces would be unfolded.
+  const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(yol, std::nullopt);
   const auto hasarli = std::ranges::find_if(okunan.kefilsiz, [](const auto& kati) { return kati.second.hasar; });
   if (hasarli == okunan.kefilsiz.end()) return;
   const auto tablo = step::varliklar_oku(yol);

@@ -180,7 +180,7 @@ TEST_F(StepOkuma, AVertexMovedToAnotherPointIsRefused) {
   EXPECT_ERROR(step_oku(kapali_yolu), KovexHata,
                testing::MatchesRegex("STEP dosyası bozuk: #[0-9]+ halkasında #[0-9]+ kenarı, önceki kenarın bittiği "
                                      "köşeden başlamıyor: kapali.step"));
-  const sheetgeom::KatiOkumasi yuzleri = sheetgeom::katilari_oku(kapali_yolu);
+  const sheetgeom::KatiOkumasi yuzleri = sheetgeom::katilari_oku(kapali_yolu, test::ATOLYE_K);
   ASSERT_EQ(yuzleri.kefilsiz.size(), 1U);
   EXPECT_THAT(yuzleri.kefilsiz.begin()->second.neden,
               testing::MatchesRegex(".*#[0-9]+ kenarı bir doğru boyunca, ama iki ucu da #[0-9]+ köşesi.*"));
