@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/number.h"
@@ -38,6 +39,11 @@ constexpr OlcuAlani BOSLUK{.ad = "Kaynak boşluğu (mm)", .ust = 100, .alt_dahil
 constexpr OlcuAlani UZATMA_PAYI{.ad = "T birleşim uzatma payı (mm)", .ust = 1000, .alt_dahil = true};
 
 EskizSekilleri kesit_oku(Deger profil) {
+  // A catalogue's name alone is no section: the front end and the assistant put the catalogue's record in its place.
+  if (profil.ham().is_string()) {
+    throw KovexHata("İskeletin profili ('profil') bir kesit kaydı olmalı (ad ve sekiller); '{}' yalnızca bir ad",
+                    profil.ham().get<std::string>());
+  }
   EskizSekilleri kesit = sekilleri_oku(profil.dolu("sekiller"));
   std::erase_if(kesit, [](const EskizSekli& sekil) { return sekil.yapi; });
   if (kesit.empty()) throw KovexHata("İskelet için bir profil seçin");
@@ -160,8 +166,16 @@ ProfilOzeti profil_ozeti(Deger profil, const IskeletBilgisi& bilgi) {
           .nokta = vec3(koseden.PointOnShape1(1)).xy()};
 }
 
-/// The outer sizes that a profile's name gives, "Kutu 40x40x2" 40 and 40, "Boru Ø48.3x2.6" 48.3 twice, smaller first;
-/// none for a name without them ("IPE 100").
+/// Words that begin the name of a round tube, which gives its diameter and then its wall: "BORU 42.4x3.2".
+constexpr std::array<std::string_view, 4> BORU_SOZLERI = {"boru", "tube", "pipe", "rohr"};
+
+bool boru_adi(std::string_view ad) {
+  const std::string kucuk = text::lower(text::trim(ad));
+  return std::ranges::any_of(BORU_SOZLERI, [&](std::string_view soz) { return kucuk.starts_with(soz); });
+}
+
+/// The outer sizes that a profile's name gives, "Kutu 40x40x2" 40 and 40, "Boru Ø48.3x2.6" and "BORU 48.3x2.6" 48.3
+/// twice, smaller first; none for a name without them ("IPE 100").
 std::optional<std::pair<double, double>> addaki_dis_olcu(std::string_view ad) {
   static const Regex KESIT(R"((?:^|[^\d.,])(\d+(?:[.,]\d+)?)\s*[x×*]\s*(\d+(?:[.,]\d+)?))", Regex::kIgnoreCase);
   static const Regex CAP(R"([Øø∅]\s*(\d+(?:[.,]\d+)?))");
@@ -172,6 +186,7 @@ std::optional<std::pair<double, double>> addaki_dis_olcu(std::string_view ad) {
   if (const Match kesit = KESIT.search(ad)) {
     const auto a = sayi(kesit[1]);
     const auto b = sayi(kesit[2]);
+    if (a && b && boru_adi(ad)) return std::pair(*a, *a);
     if (a && b) return std::minmax({*a, *b});
   }
   return std::nullopt;

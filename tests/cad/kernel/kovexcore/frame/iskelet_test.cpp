@@ -75,10 +75,21 @@ TEST(Iskelet, AProfileNamedForAnotherSectionIsSaid) {
                           "çizilen kesitle yapıldı"));
   for (const auto& [ad, kesit] : {std::pair<std::string_view, std::string>{"Kutu 40x40x2", KUTU},
                                   {"Boru Ø60x2", BORU},
+                                  {"BORU 60x2", BORU},
+                                  {"Tube 60x2", BORU},
                                   {"IPE 100", kalin},
                                   {"Kutu 50x50x5", kalin}}) {
     EXPECT_THAT(hata_metinleri(kur(ad, kesit)), IsEmpty()) << ad;
   }
+  // A tube's name is its diameter and wall, never a box of the two.
+  EXPECT_THAT(hata_metinleri(kur("BORU 42.4x3.2", BORU)),
+              ElementsAre("Profilin adı 'BORU 42.4x3.2' 42.4 × 42.4 mm diyor, çizilen kesit 60 × 60 mm; ağırlık ve "
+                          "kesim çizilen kesitle yapıldı"));
+  // A catalogue's name alone is no section, and the message names the field.
+  EXPECT_THAT(hata_metinleri(kur_ozellikler(dizi(
+                  {eskiz("yol", TEK_CIZGI), kayit("i", "iskelet", R"("eskiz": "yol", "profil": "KUTU 40x40x3")")}))),
+              ElementsAre("İskeletin profili ('profil') bir kesit kaydı olmalı (ad ve sekiller); 'KUTU 40x40x3' "
+                          "yalnızca bir ad"));
 }
 
 TEST(Iskelet, EachJointGivesItsLengthsAndAngles) {
