@@ -87,8 +87,11 @@ int calistir(const Istek& istek, const Ortam& ortam) {
   }
   if (istek.kesildi) {
     const artik::KesimKaydi kesim = is.kesildi();
-    std::cout << fmt::format("Stok     {} levha stoktan düşüldü, {} artık kullanıldı, {} artık stoğa kaydedildi\n",
-                             kesim.dusulen_levha, kesim.kullanilan_artik, kesim.eklenen_artik);
+    const std::string sayilar[] = {std::to_string(kesim.dusulen_levha), std::to_string(kesim.kullanilan_artik),
+                                   std::to_string(kesim.eklenen_artik)};
+    std::cout << fmt::format(
+        "{:<9}{}\n", ceviri::cevir("Stok", is.dil),
+        ceviri::cumle("{} levha stoktan düşüldü, {} artık kullanıldı, {} artık stoğa kaydedildi", is.dil, sayilar));
   }
   if (parca_kaybi_var(is.bom) || ayarlar_eksik(is)) return BASARISIZ;
   return cutverify::ozet(ciktilar.kesim_kontrolu).hata > 0 ? KESIM_HATALI : BASARILI;

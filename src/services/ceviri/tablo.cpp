@@ -246,6 +246,13 @@ constexpr Karsilik EN[] = {
     {"Kullanıldı (stok/artık)", "Used (stock/remnant)"},
     {"Yeni artık", "New remnant"},
     {"stoğa kaydedilebilir", "can be entered into stock"},
+    {"Stok", "Stock"},
+    {"{} levha stoktan düşüldü, {} artık kullanıldı, {} artık stoğa kaydedildi",
+     "{} [sheet|sheets] taken out of stock, {} [remnant|remnants] used up, {} [remnant|remnants] stored"},
+    {"{}: dikdörtgen yerleşim {} levha ({} m²), gerçek şekil {} levha ({} m²); daha az levhalı dikdörtgen yerleşim "
+     "kesilir",
+     "{}: by box {} [sheet|sheets] ({} m²), by true shape {} [sheet|sheets] ({} m²); the plan by box, of fewer "
+     "sheets, is cut"},
     {"levha {#}, kullanım %{} — kayıtlı artık", "sheet {}, {}% used — a recorded remnant"},
     {"levha {#}, kullanım %{}", "sheet {}, {}% used"},
     {"levha {#} ({})", "sheet {} ({})"},
