@@ -51,9 +51,9 @@ Satirlar stok_dogrula(std::span<const StokLevhaKaydi> stok, std::span<const Grup
 std::vector<const Kalem*> yapilmayanlar(const Bom& bom);
 
 /// Each leaf row of the tree must end as cut, bought or an assembly: a made part without a raw-material line would be
-/// quoted and planned with nothing cut for it, so each is an error row "HESAP" that names it. Where a reader left it
-/// out and said why (HAMMADDESIZ), the row gives that reason and its figure. Run on every job, before the sheets are
-/// drawn.
+/// quoted and planned with nothing cut for it, so each is an error row that names it. Where a reader left it out and
+/// said why, the row is of that warning's kind (HAMMADDESIZ) and gives the reason and its figure; any other is "HESAP",
+/// a part that nothing accounted for. Run on every job, before the sheets are drawn.
 Satirlar hesap_dogrula(const Bom& bom);
 
 /// A plate drawn for the laser whose raw material the analysis could not read is on no sheet: an error row

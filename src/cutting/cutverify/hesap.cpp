@@ -43,16 +43,20 @@ Satirlar hesap_dogrula(const Bom& bom) {
   const auto nedenler = hammaddesiz_nedenleri(bom);
   Satirlar satirlar;
   for (const Kalem* kalem : yapilmayanlar(bom)) {
-    // A reader that left the part out said why, with the figure behind it; that is the row's text.
+    // A reader that left the part out said why, with the figure behind it; that is the row's text, under the kind of
+    // its warning. A part that nobody accounted for is a gap of the job's own ("HESAP").
     const auto neden = nedenler.find(kalem->objekt_id + '\n' + kalem->ad);
+    if (neden != nedenler.end()) {
+      satirlar.push_back(
+          {.objekt_id = kalem->objekt_id, .kontrol = std::string(HAMMADDESIZ), .aciklama = neden->second});
+      continue;
+    }
     satirlar.push_back(
         {.objekt_id = kalem->objekt_id,
          .kontrol = "HESAP",
-         .aciklama = neden != nedenler.end()
-                         ? neden->second
-                         : fmt::format("üretim parçası '{}'{}: hammaddesi, kesim ebadı ya da çizimi yok; ne kesilir ne "
-                                       "satın alınır (listeye hammaddesini, ağırlığını ya da çizimini ekleyin)",
-                                       kalem->ad, satir_metni(*kalem))});
+         .aciklama = fmt::format("üretim parçası '{}'{}: hammaddesi, kesim ebadı ya da çizimi yok; ne kesilir ne satın "
+                                 "alınır (listeye hammaddesini, ağırlığını ya da çizimini ekleyin)",
+                                 kalem->ad, satir_metni(*kalem))});
   }
   return satirlar;
 }

@@ -615,7 +615,7 @@ TEST_F(AnalizKomutu, StepPartsThatCannotBeCutAreSaidWithTheirStatus) {
   const os::RunResult sac_degil = analiz(kama);
   EXPECT_EQ(sac_degil.exit_code, 3) << sac_degil.err;
   EXPECT_THAT(sac_degil.err,
-              HasSubstr("HATA HESAP, Kama: Kama (kama.step): sac parçası değil (levha, boru ya da çubuk olarak "
+              HasSubstr("HATA HAMMADDE, Kama: Kama (kama.step): sac parçası değil (levha, boru ya da çubuk olarak "
                         "tanınmadı); hammaddesi yok, ne kesilir ne satın alınır, katısı 4,710 kg"));
   EXPECT_THAT(sac_degil.out, AllOf(HasSubstr("Ağırlık  4,7 kg"),
                                    HasSubstr("Teklif   0,00 EUR (eksik: 1 parça ne kesilir ne satın alınır: Kama)")));
