@@ -307,12 +307,12 @@ CekirdekOkumasi cekirdekle_oku(const fs::path& yol, const std::optional<Yerlesim
   } catch (const Standard_Failure& hata) {
     // Where the kernel fails on the file's structure, its plain reading may still give the shape, without the names
     // of the parts. Only the kernel's failure is taken so: a fault of the engine's own, as an exhausted memory, fails
-    // the import by name.
-    std::string eksik = fmt::format(
-        "STEP dosyasının parçaları ayrılamadı, dosya tek şekil olarak, parça adları olmadan "
-        "okundu (çekirdek: {}: {})",
-        hata.DynamicType()->Name(), hata.GetMessageString());
-    kLog.warning("{}: {}", os::to_text(yol.filename()), eksik);
+    // the import by name. The kernel's own words, in its own language, are for the log alone.
+    std::string eksik =
+        "STEP dosyasının parçaları ayrılamadı, dosya tek şekil olarak, parça adları olmadan okundu (geometri "
+        "çekirdeği dosyanın yapısını okuyamadı)";
+    kLog.warning("{}: {} ({}: {})", os::to_text(yol.filename()), eksik, hata.DynamicType()->Name(),
+                 hata.GetMessageString());
     return {step_duz_oku(yol, std::move(eksik))};
   }
 }
