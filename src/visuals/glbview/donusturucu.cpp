@@ -10,11 +10,15 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <optional>
+
+#include "base/error.h"
 #include "base/os/files.h"
 #include "cad/kernel/kovexaktarim/kovexaktarim.h"
 #include "cad/kernel/kovexbase/hata.h"
 #include "cad/kernel/kovexbase/sekil.h"
 #include "cad/kovexworker/kovexworker.h"
+#include "okuyucu/step/okuma.h"
 
 namespace morvel::glbview {
 namespace {
@@ -66,9 +70,21 @@ DonusumKodu oku_ve_yaz(const std::string& stp, const std::string& glb, double to
 constexpr double DONUSUM_ZAMAN_S = 300;
 
 DonusumKodu burada_donustur(const fs::path& stp, const fs::path& glb, double tol_mm, double tol_aci) {
+  // The kernel reads many spellings that the standard allows as a file without geometry, or names its products
+  // otherwise: it reads a copy spelled plainly, under the same name. A file that cannot be read is left to it.
+  std::optional<os::TempDir> gecici;
+  fs::path okunan = stp;
+  try {
+    const std::string duz = step::duz_yazim(os::read_file(stp));
+    gecici.emplace(".step-");
+    okunan = *gecici / stp.filename();
+    os::write_file(okunan, duz);
+  } catch (const Error&) {
+    okunan = stp;
+  }
   DonusumKodu kod = DonusumKodu::cekirdek_hatasi;
   try {
-    kod = oku_ve_yaz(os::to_text(stp), os::to_text(glb), tol_mm, tol_aci);
+    kod = oku_ve_yaz(os::to_text(okunan), os::to_text(glb), tol_mm, tol_aci);
   } catch (const Standard_Failure&) {
     // Reported by the code.
   }

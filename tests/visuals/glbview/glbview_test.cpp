@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/encoding.h"
+#include "base/regex.h"
+#include "base/text.h"
 #include "formats/glb/glb.h"
 #include "intake/profil/profil.h"
 #include "support/cad/cad.h"
@@ -102,6 +104,14 @@ TEST_F(Gorunum, AssemblyIsInMetresAndItsNodesAreMatched) {
   const std::string yabanci = R"({"dugum": "Yabancı_1", "objekt_id": "Yabancı", "rev": "", "ad": "", "sinif": "", )"
                               R"("kalinlik": null, "kalite": "", "net_kg": null, "eslesti": false})";
   EXPECT_EQ(json::write(belge["parcalar"]), fmt::format("[{0}, {0}, {1}]", eslesen, yabanci));
+
+  // Spelled with a line break before each "=" and tabs, as the standard allows, the kernel reads the same assembly.
+  const std::string metin = os::read_file(dir / "Şase.STEP");
+  write("Yeniden.STEP", Regex(R"(\n(#[0-9]+) ?= ?)").replace(text::replace(metin, ",", ",\t"), R"(\n\1\n= )"));
+  const ModelYuku yeniden = yuk("Yeniden.STEP");
+  EXPECT_THAT(govdeler(yeniden), ElementsAre(Kutu({0.1, 0.05, 0.001}, {0.2, 0.1, 0.002}, 1e-6),
+                                             Kutu({0.4, 0.05, 0.001}, {0.2, 0.1, 0.002}, 1e-6), testing::_));
+  EXPECT_EQ(json::write(yuk_json(yeniden)["parcalar"]), json::write(belge["parcalar"]));
 }
 
 TEST_F(Gorunum, LoosePartsLieFlatInRows) {
