@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,11 +29,11 @@ constexpr Logger kLog("onbellek");
 
 /// Beside a file, `<name>.seal`; in a folder, this file.
 constexpr std::string_view kSealEnd = ".seal";
-/// The process's own folders, in the system's temporary folder, and the lock that each holds while its process lives.
-constexpr std::string_view kOwnPrefix = "morvel-onbellek-";
-constexpr std::string_view kOwnLock = ".kilit";
-/// A folder younger than this may not hold its lock yet, in seconds.
-constexpr double kNewOwnFolderS = 60;
+/// The process's own folders, in the system's temporary folder, each a cache work folder (`os::CacheWorkDir`): named
+/// "<prefix>.<random>.tmp", with the mark "….tmp.lock" beside it that its process holds locked while it lives.
+constexpr std::string_view kOwnPrefix = "morvel-onbellek";
+constexpr std::string_view kOwnEnd = ".tmp";
+constexpr std::string_view kMarkEnd = ".lock";
 
 /// The longest seal that is read: a line for each of some thousand files.
 constexpr std::size_t kSealMaxBytes = 4 << 20;
@@ -139,33 +138,35 @@ Bounded bound(const fs::path& folder, std::uintmax_t max_bytes, std::chrono::sec
 }
 
 void sweep_own_folders(const fs::path& parent) {
-  for (const fs::path& folder : os::list_dir(parent)) {
-    if (!os::to_text(folder.filename()).starts_with(kOwnPrefix) || !os::is_dir(folder)) continue;
-    // One made a moment ago may not hold its lock yet.
-    const std::optional<FileStamp> made = FileStamp::of(folder);
-    if (!made || clock::unix_seconds() - static_cast<double>(made->modified_ns) / 1e9 < kNewOwnFolderS) continue;
+  for (const fs::path& mark : os::list_dir(parent)) {
+    const std::string name = os::to_text(mark.filename());
+    const std::string_view folder =
+        std::string_view(name).substr(0, name.size() - std::min(name.size(), kMarkEnd.size()));
+    if (!name.starts_with(kOwnPrefix) || !name.ends_with(kMarkEnd) || !folder.ends_with(kOwnEnd)) continue;
     try {
-      { const os::FileLock free(folder / kOwnLock, 0); }  // Had at once: its process has ended.
-      os::discard(folder);
+      // Had at once, the mark's process has ended; one that lives holds it for as long as its folder stands.
+      const os::FileLock free(mark, 0);
+      os::discard(mark.parent_path() / os::to_path(folder));
+      os::remove(mark);
     } catch (const SystemError&) {
       // Its process lives, or the folder is not ours to take.
     }
   }
 }
 
+namespace {
+
+os::CacheWorkDir made_own() {
+  // A process that was killed left its folder, with copies of what it read: the first process after it removes it.
+  sweep_own_folders(os::temp_dir());
+  return os::CacheWorkDir(kOwnPrefix, os::temp_dir());
+}
+
+}  // namespace
+
 const fs::path& own_folder() {
-  static std::mutex making;
-  static std::optional<os::TempDir> folder;
-  const std::lock_guard lock(making);
-  if (!folder) {
-    // A process that was killed left its folder, with copies of what it read: the first process after it removes it.
-    sweep_own_folders(os::temp_dir());
-    folder.emplace(kOwnPrefix);
-    // Held for as long as the process lives, and let go by the system as it ends: a lock taken down with the statics
-    // would outlive what the locks of the process are kept in.
-    [[maybe_unused]] static const auto* held = new os::FileLock(folder->path() / kOwnLock, 0);
-  }
-  return folder->path();
+  static const os::CacheWorkDir own = made_own();
+  return own.path();
 }
 
 void note_unwritable(const fs::path& where, std::string_view why) {

@@ -49,7 +49,7 @@ Bounded bound(const std::filesystem::path& folder, std::uintmax_t max_bytes, std
 /// Throws when it cannot be made.
 const std::filesystem::path& own_folder();
 
-/// Removes from `parent` the folders of `own_folder` whose processes have ended; one younger than a minute stays.
+/// Removes from `parent` the folders of `own_folder` whose processes have ended.
 void sweep_own_folders(const std::filesystem::path& parent);
 
 /// Names in the log, once in a process, that the cache could not be written at `where`, so that the entry is computed

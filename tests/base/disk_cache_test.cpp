@@ -216,22 +216,20 @@ TEST_F(CacheFileTest, TheCacheIsHeldToItsSizeOldestFirstWithWhatARunMayHoldKept)
   EXPECT_TRUE(cache_file::sealed(cache / "step" / "f1", "f1"));
 }
 
-TEST_F(CacheFileTest, TheOwnFolderOfAKilledProcessIsRemovedAndThatOfALiveOrNewOneStays) {
-  const auto made = [&](const char* name, bool old) {
+TEST_F(CacheFileTest, TheOwnFolderOfAKilledProcessIsRemovedAndThatOfALiveOneStays) {
+  const auto made = [&](const char* name) {
     const fs::path folder = os::make_dirs(dir / name);
     os::write_file(folder / "A.step", "ISO-10303-21;");
-    os::write_file(folder / ".kilit", "");
-    if (old) fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    os::write_file(os::with_appended(folder, ".lock"), "");
     return folder;
   };
-  const fs::path dead = made("morvel-onbellek-dead", true);
-  const fs::path live = made("morvel-onbellek-live", true);
-  const fs::path young = made("morvel-onbellek-young", false);
-  const fs::path other = made("someone-else", true);
-  // A live process holds its folder's lock, here from another thread as from another program.
+  const fs::path dead = made("morvel-onbellek.0dead.tmp");
+  const fs::path live = made("morvel-onbellek.11fe.tmp");
+  const fs::path other = made("someone-else.0dead.tmp");
+  // A live process holds its folder's mark, here from another thread as from another program.
   std::promise<void> held, release;
   std::jthread owner([&] {
-    const os::FileLock holding(live / ".kilit", 0);
+    const os::FileLock holding(os::with_appended(live, ".lock"), 0);
     held.set_value();
     release.get_future().wait();
   });
@@ -239,9 +237,14 @@ TEST_F(CacheFileTest, TheOwnFolderOfAKilledProcessIsRemovedAndThatOfALiveOrNewOn
   cache_file::sweep_own_folders(dir.path());
   release.set_value();
   EXPECT_FALSE(os::exists(dead));
+  EXPECT_FALSE(os::exists(os::with_appended(dead, ".lock")));
   EXPECT_TRUE(os::is_file(live / "A.step"));
-  EXPECT_TRUE(os::is_file(young / "A.step"));
   EXPECT_TRUE(os::is_file(other / "A.step"));
+
+  // This process's own folder is one such, and the sweep of another leaves it.
+  const fs::path mine = cache_file::own_folder();
+  cache_file::sweep_own_folders(mine.parent_path());
+  EXPECT_TRUE(os::is_dir(mine));
 }
 
 }  // namespace
