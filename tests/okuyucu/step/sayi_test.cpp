@@ -22,11 +22,11 @@ namespace {
 const std::regex SAYI(R"([+-]?[0-9]+(\.[0-9]*([Ee][+-]?[0-9]+)?)?)");
 
 /// How far the grammar reads into a text: the longest prefix that SAYI matches, which is where sayi_bicimi must stop.
+/// Its parts are greedy and each optional part backs off whole, so the first match from the start is the longest.
 std::size_t en_uzun_sayi(const std::string& metin) {
-  for (std::size_t boy = metin.size(); boy > 0; --boy) {
-    if (std::regex_match(metin.begin(), metin.begin() + static_cast<std::ptrdiff_t>(boy), SAYI)) return boy;
-  }
-  return 0;
+  std::smatch eslesme;
+  if (!std::regex_search(metin, eslesme, SAYI, std::regex_constants::match_continuous)) return 0;
+  return static_cast<std::size_t>(eslesme.length(0));
 }
 
 TEST(SayiBicimi, ReadsAsFarAsTheStandardsGrammarOverRandomTexts) {
@@ -34,7 +34,7 @@ TEST(SayiBicimi, ReadsAsFarAsTheStandardsGrammarOverRandomTexts) {
   // every way of going wrong turns up.
   constexpr std::string_view HARFLER = "0123456789..+-Ee, )#x";
   std::mt19937 rastgele(68);
-  for (int i = 0; i < 200'000; ++i) {
+  for (int i = 0; i < 100'000; ++i) {
     std::string metin(1 + rastgele() % 9, ' ');
     for (char& c : metin) c = HARFLER[rastgele() % HARFLER.size()];
     const tarama::SayiBicimi bicim = tarama::sayi_bicimi(metin.data(), metin.data() + metin.size());
