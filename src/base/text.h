@@ -110,6 +110,8 @@ bool glob_match(std::string_view name, std::string_view pattern);
 // "I" gives "i", and "İ" gives "i" with a combining dot.
 
 std::string upper(std::string_view text);
+/// The upper case of a Turkish text: "i" gives "İ" and "ı" gives "I", as a Turkish reader writes them.
+std::string upper_turkish(std::string_view text);
 std::string lower(std::string_view text);
 std::string casefold(std::string_view text);
 /// The first code point in title case and the rest in lower case.

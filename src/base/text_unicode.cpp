@@ -150,6 +150,12 @@ std::string upper(std::string_view text) {
   });
 }
 
+std::string upper_turkish(std::string_view text) {
+  return transformed(text, [](auto source, auto& sink, UErrorCode& status) {
+    icu::CaseMap::utf8ToUpper("tr", 0, source, sink, nullptr, status);
+  });
+}
+
 std::string lower(std::string_view text) {
   if (is_ascii(text)) return with_ascii_case(text, 'A', 'a');
   return transformed(text, [](auto source, auto& sink, UErrorCode& status) {

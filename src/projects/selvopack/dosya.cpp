@@ -7,6 +7,7 @@
 #include "base/os/files.h"
 #include "base/os/plain_name.h"
 #include "base/os/system.h"
+#include "base/text.h"
 #include "projects/selvopack/dosya.h"
 #include "projects/selvopack/selvopack.h"
 
@@ -28,8 +29,10 @@ fs::path varsayilan_dizin() {
   return ev / ".config" / "Brevit" / "selvo-gelen";
 }
 
+/// The part of the file name that a text gives: a Turkish name is written in Turkish capitals ("ÜRETİM-DURUMU"), which
+/// the code's own upper case leaves as they are.
 std::string metin_ya_da(const Json& proje, std::string_view alan, std::string_view bos) {
-  const std::string k = kod(json::if_truthy(proje, alan).text_or(""));
+  const std::string k = kod(text::upper_turkish(json::if_truthy(proje, alan).text_or("")));
   return k.empty() ? std::string(bos) : k;
 }
 

@@ -146,6 +146,10 @@ TEST_F(Paket, TheFileIsNamedByCodeRevisionAndTime) {
   const std::string metin = os::read_file(yol);
   EXPECT_TRUE(metin.starts_with("{\n \"format\": \"brevit-selvo-proje\",\n \"surum\": 1,")) << metin.substr(0, 60);
   EXPECT_EQ(os::list_dir(dir / "gelen").size(), 1u);
+  // A Turkish name in Turkish capitals, with its dotted İ.
+  urun.kok().objekt_id = "üretim durumu";
+  EXPECT_EQ(paket_yaz(paket_olustur(urun.bom, ha, op), dir / "gelen").filename(),
+            "ÜRETİM-DURUMU_-_20260115-143005.selvo");
 }
 
 TEST_F(Paket, WrittenEntryByEntryItIsTheSameFile) {
