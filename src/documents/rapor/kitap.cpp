@@ -10,7 +10,9 @@
 namespace morvel::rapor {
 namespace {
 
-constexpr std::array<const char*, 7> GUN_ADLARI{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+/// The days' short names from Monday on, in the report's language.
+constexpr std::array<const char*, 7> GUN_ADLARI{"Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz"};
+constexpr std::array<const char*, 7> GUN_ADLARI_EN{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 constexpr double GUN_SUTUNU_GENISLIGI = 3.2;
 /// Room for a date turned upright, in points: a row of the default height shows only its day.
 constexpr double TARIH_SATIRI_YUKSEKLIGI = 40;
@@ -39,12 +41,13 @@ std::optional<int> ek_tablo_yaz(xlsx::Worksheet& yaprak, const std::string& basl
   return baslik_satiri;
 }
 
-void gun_sutunu_ac(xlsx::Worksheet& yaprak, xlsx::Address baslik, Date gun) {
+void gun_sutunu_ac(xlsx::Worksheet& yaprak, xlsx::Address baslik, Date gun, bool ingilizce) {
   yaprak.set(baslik, gun.format("%d.%m"),
              {.font = sayfa::BASLIK_YAZI,
               .fill = sayfa::BASLIK_DOLGU,
               .alignment = xlsx::Alignment{.horizontal = xlsx::Horizontal::kCentre, .rotation = 90}});
-  yaprak.set({baslik.row - 1, baslik.column}, std::string(GUN_ADLARI[gun.weekday()]), {.font = GUN_ADI_YAZISI});
+  yaprak.set({baslik.row - 1, baslik.column}, std::string((ingilizce ? GUN_ADLARI_EN : GUN_ADLARI)[gun.weekday()]),
+             {.font = GUN_ADI_YAZISI});
   yaprak.set_column_width(baslik.column, GUN_SUTUNU_GENISLIGI);
 }
 
@@ -52,7 +55,8 @@ void gun_sutunu_ac(xlsx::Worksheet& yaprak, xlsx::Address baslik, Date gun) {
 /// its lane. Day `n` is the interval from `n` to `n + 1`.
 void gantt_ciz(xlsx::Worksheet& yaprak, int baslik_satiri, int ilk_sutun, const GanttVerisi& g) {
   const int gun_sayisi = std::min<std::ptrdiff_t>(std::ssize(g.gunler), xlsx::kMaxColumn - ilk_sutun + 1);
-  for (int gun = 0; gun < gun_sayisi; ++gun) gun_sutunu_ac(yaprak, {baslik_satiri, ilk_sutun + gun}, g.gunler[gun]);
+  for (int gun = 0; gun < gun_sayisi; ++gun)
+    gun_sutunu_ac(yaprak, {baslik_satiri, ilk_sutun + gun}, g.gunler[gun], g.ingilizce);
   if (gun_sayisi > 0) yaprak.set_row_height(baslik_satiri, TARIH_SATIRI_YUKSEKLIGI);
 
   for (const GanttCubugu& cubuk : g.cubuklar) {

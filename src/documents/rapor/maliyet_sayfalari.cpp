@@ -45,7 +45,7 @@ Sayfa teklif_sayfasi(const Sonuclar& s) {
 }
 
 Sayfa gantt_sayfasi(std::span<const gantt::Gorev> gorevler, const RaporSecenekleri& secenekler) {
-  GanttVerisi cizelge{.gunler = gantt::gantt_gunleri(gorevler, secenekler.gantt)};
+  GanttVerisi cizelge{.gunler = gantt::gantt_gunleri(gorevler, secenekler.gantt), .ingilizce = secenekler.dil == "en"};
   int satir = 0;
   for (const gantt::Gorev& gorev : gorevler)
     cizelge.cubuklar.push_back({satir++, gorev.bas_gun, gorev.bit_gun, gorev.hat});

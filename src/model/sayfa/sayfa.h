@@ -41,6 +41,7 @@ struct GanttCubugu {
 struct GanttVerisi {
   std::vector<Date> gunler;  ///< The working days.
   std::vector<GanttCubugu> cubuklar;
+  bool ingilizce = false;  ///< Whether the days are named in English, or in Turkish.
   bool operator==(const GanttVerisi&) const = default;
 };
 

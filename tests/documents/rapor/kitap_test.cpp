@@ -23,13 +23,13 @@ class Kitap : public test::FreshData {
   const fs::path dosya = dir / "yeni/rapor.xlsx";
 };
 
-Sayfa plan(std::vector<Date> gunler, std::vector<GanttCubugu> cubuklar) {
+Sayfa plan(std::vector<Date> gunler, std::vector<GanttCubugu> cubuklar, bool ingilizce = false) {
   return {.ad = "Gantt",
           .basliklar = {"Alan"},
           .ek_baslik = "Plan",
           .ek_basliklar = {"Grup"},
           .ek_satirlar = std::vector<Row>(cubuklar.size(), {"grup"}),
-          .gantt = GanttVerisi{std::move(gunler), cubuklar}};
+          .gantt = GanttVerisi{std::move(gunler), cubuklar, ingilizce}};
 }
 
 TEST_F(Kitap, ASheetGivenInThePlaceOfAnotherIsWrittenThereUnderItsName) {
@@ -60,10 +60,16 @@ TEST_F(Kitap, TablesFollowEachOtherAndEmptyOnesLeaveNoTrace) {
   EXPECT_THAT(xml(), AllOf(HasSubstr("<pane "), HasSubstr(R"(<autoFilter ref="A1:A2")")));
 }
 
+TEST_F(Kitap, TheDaysAreNamedInTheReportsLanguage) {
+  const std::vector<Date> gunler{{2025, 3, 12}, {2025, 3, 13}};
+  EXPECT_EQ(yaz(plan(gunler, {{0, 0, 1, 1}})).table().at(2), (Row{"Plan", {}, "Çar", "Per"}));
+  EXPECT_EQ(yaz(plan(gunler, {{0, 0, 1, 1}}, true)).table().at(2), (Row{"Plan", {}, "Wed", "Thu"}));
+}
+
 TEST_F(Kitap, ABarFillsTheDaysItReachesInto) {
   const xlsx::Sheet yaprak = yaz(plan({{2025, 3, 7}, {2025, 3, 10}, {2025, 3, 11}},
                                       {{0, 0, 2, 1}, {1, 0, 1 + 1e-10, 2}, {2, 1, 1.5, 2}, {3, 2, 2, 1}}));
-  EXPECT_EQ(yaprak.table().at(2), (Row{"Plan", {}, "Fri", "Mon", "Tue"}));
+  EXPECT_EQ(yaprak.table().at(2), (Row{"Plan", {}, "Cum", "Pzt", "Sal"}));
   EXPECT_EQ(yaprak.table().at(3), (Row{"Grup", {}, "07.03", "10.03", "11.03"}));
 
   const std::string kayit = xml();
