@@ -149,7 +149,7 @@ class Hesap {
     grup_satiri_ekle(kok, GrupIslemi::montaj, kutle, monte_et(kutle));
   }
 
-  /// The total amount is that of the rounded amounts, so that the table adds up as it is shown.
+  /// The totals are those of the rounded hours and amounts, so that the table adds up as it is shown.
   OperasyonSonucu bitir() && {
     double saat = 0;
     double tutar = 0;
@@ -157,7 +157,7 @@ class Hesap {
       const auto alan = operasyon.alan;
       sonuc_.saatler.*alan = num::round(saatler_.*alan, 2);
       sonuc_.tutarlar.*alan = num::round(saatler_.*alan * ucretler_.*alan, 2);
-      saat += saatler_.*alan;
+      saat += sonuc_.saatler.*alan;
       tutar += sonuc_.tutarlar.*alan;
     }
     sonuc_.toplam_saat = num::round(saat, 2);
