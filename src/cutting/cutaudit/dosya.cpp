@@ -180,7 +180,7 @@ void bukumlerin_uzerindekiler(const DenetimParcasi& parca, Satirlar& satirlar) {
 
 void yazilari_denetle(const KonturluParca& konturlu, Satirlar& satirlar) {
   const DenetimParcasi& parca = *konturlu.parca;
-  const std::string numara = cutdoc::etiket_satiri(parca.oid);
+  const std::string numara = cutdoc::dxf_metni(cutdoc::etiket_satiri(parca.oid));
   // A bend note names its bend and not the part, so a part with notes alone is one whose label found no room.
   if (!parca.etiketli) {
     satirlar.push_back(satir(kUyari, parca, "YAZI", "parça üzerinde yazı yok"));

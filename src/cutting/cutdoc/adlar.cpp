@@ -71,6 +71,11 @@ std::string ascii(std::string_view metin) {
   return text::collapse_spaces(duz);
 }
 
+std::string dxf_metni(std::string_view metin) {
+  static const text::Pairs kKodlar{{"%%", "%%%%%%"}, {"^", "^ "}};
+  return text::translate(metin, kKodlar);
+}
+
 std::string etiket_satiri(std::string_view metin) {
   constexpr std::size_t kUzunluk = 70;
   return text::trim(text::left(ascii(metin), kUzunluk));

@@ -83,8 +83,9 @@ const std::string* etiket_metni(const dxffile::Entity& varlik) {
 dxffile::Entity& yazi(dxffile::Document& doc, std::string_view metin, double yukseklik, Vec2 konum,
                       const YaziBicimi& bicim, const KesimEtiketi& kimlik) {
   const auto [yatay, dikey] = dxf_hizasi(bicim.hiza);
-  return damgala(doc.add(dxffile::Text{ascii(metin), konum, yukseklik, yatay, dikey, bicim.donme}, bicim.layer),
-                 kimlik);
+  return damgala(
+      doc.add(dxffile::Text{dxf_metni(ascii(metin)), konum, yukseklik, yatay, dikey, bicim.donme}, bicim.layer),
+      kimlik);
 }
 
 }  // namespace morvel::cutdoc

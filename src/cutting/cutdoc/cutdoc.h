@@ -78,7 +78,11 @@ struct YaziBicimi {
   double donme = 0;  ///< In degrees.
 };
 
-/// Draws one line of text, folded by `ascii` and tagged with `kimlik`.
+/// A plain text as the content of a DXF text, which draws it as it is: each "%" of a "%%" is written "%%%", so that no
+/// "%%c" of a name draws a diameter sign, and a "^" is written "^ ", so that no "^2" draws a control character.
+std::string dxf_metni(std::string_view metin);
+
+/// Draws one line of text, folded by `ascii`, written by `dxf_metni` and tagged with `kimlik`.
 dxffile::Entity& yazi(dxffile::Document& doc, std::string_view metin, double yukseklik, Vec2 konum,
                       const YaziBicimi& bicim = {}, const KesimEtiketi& kimlik = {});
 

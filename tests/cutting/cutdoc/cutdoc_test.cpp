@@ -18,6 +18,16 @@ TEST(Cutdoc, FoldsTextsToOneLineOfAscii) {
   for (const auto& [metin, beklenen] : ornekler) EXPECT_EQ(ascii(metin), beklenen);
 }
 
+TEST(Cutdoc, ANameDrawsAsItIsWrittenAndNoCodeOfItIsObeyed) {
+  dxffile::Document doc = yeni_doc();
+  yazi(doc, "Kulak R^2 %%c20 delik %", 5, {0, 0});
+  const dxffile::Document okunan = dxffile::parse(dxffile::serialize(doc));
+  // "%%%" draws one "%", and "^ " a caret: the label reads as the list wrote it, "%%c20" and all. A lone "%" is no
+  // code, and stays.
+  EXPECT_EQ(okunan.entities.at(0).as<dxffile::Text>()->content, "Kulak R^ 2 %%%%%%c20 delik %");
+  EXPECT_EQ(dxf_metni("MS-100_A"), "MS-100_A");
+}
+
 TEST(Cutdoc, TagsAreAsciiJson) {
   EXPECT_EQ(KesimEtiketi::parca(grup_metni(1.5, "Yapı çeliği"), 1, 0, "12\"5").metin(),
             R"({"t": "P", "g": "1.5 Yap\u0131 \u00e7eli\u011fi", "l": 1, "i": 0, "o": "12\"5"})");
