@@ -68,13 +68,17 @@ std::string metin_hucresi(const std::string& metin) {
   return text::starts_with_any(metin, {"=", "+", "-", "@", "\t", "\r"}) ? "'" + metin : metin;
 }
 
+/// A figure with the decimal comma that goes with the ";" between the fields: a spreadsheet program that splits the
+/// line at ";" reads "628.0" as a text, and "628,0" as the number.
+std::string csv_sayisi(double deger) { return text::replace(num::shortest(deger), ".", ","); }
+
 /// `notu` says why the file is missing or not to be cut; a file that is missing gives no bends.
 std::string liste_satiri(const Girdi& girdi, const fs::path& dosya, bool yazildi, std::string_view notu) {
   const analiz::SacParca& sac = *girdi.sac;
-  const auto olcu = [](double mm) { return mm == 0 ? "" : num::shortest(num::round(mm, 1)); };
+  const auto olcu = [](double mm) { return mm == 0 ? "" : csv_sayisi(num::round(mm, 1)); };
   const dxf::Ebat ebat = sac.ebat.value_or(dxf::Ebat{});
   return text::csv_row({metin_hucresi(os::to_text(dosya)), metin_hucresi(girdi.id()), metin_hucresi(sac.parca->ad),
-                        num::shortest(girdi.adet), sac.malzeme.kalinlik ? num::shortest(girdi.kalinlik()) : "",
+                        csv_sayisi(girdi.adet), sac.malzeme.kalinlik ? csv_sayisi(girdi.kalinlik()) : "",
                         metin_hucresi(girdi.kalite()), olcu(ebat.en_mm), olcu(ebat.boy_mm),
                         yazildi && sac.bukum ? std::to_string(sac.bukum->sayi()) : "", std::string(notu)},
                        kAyirac);

@@ -304,9 +304,9 @@ TEST_F(KesimListesi, FlatPatternsHoldOnlyRealContours) {
   EXPECT_EQ(os::read_file(hedef / "Acinim/ACINIM_LISTESI.csv"),
             "\xEF\xBB\xBF"
             "Dosya;ObjektId;Parça;Adet;Kalınlık mm;Kalite;En mm;Boy mm;Büküm;Not\r\n"
-            "1 adet_2mm_304_B.dxf;'=B;Parça =B;1.0;2.0;304;50.0;60.0;;kaynak DXF yok — açınım üretilmedi (CON/FLAT "
+            "1 adet_2mm_304_B.dxf;'=B;Parça =B;1,0;2,0;304;50,0;60,0;;kaynak DXF yok — açınım üretilmedi (CON/FLAT "
             "DXF'i klasöre ekleyin)\r\n"
-            "3 adet_2.5mm_kalite_A.dxf;A;Parça A;3.0;2.5;;200.0;300.0;1;\r\n");
+            "3 adet_2.5mm_kalite_A.dxf;A;Parça A;3,0;2,5;;200,0;300,0;1;\r\n");
   ASSERT_THAT(cikti.acinim, SizeIs(1));
   const Document doc = dxffile::read(cikti.acinim[0]);
   EXPECT_THAT(order::distinct(doc.entities, &dxffile::Entity::layer), ElementsAre("PARCA", "BUKUM"));
