@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "base/os/files.h"
 #include "base/text.h"
+#include "base/unit.h"
 #include "costing/operasyon/operasyon.h"
 #include "geometry/cizim/cizim.h"
 #include "model/sayfa/sayfa.h"
@@ -54,12 +55,25 @@ std::vector<UretimParcasi> uretim_parcalari(const Bom& bom) {
   return std::move(parcalar).values();
 }
 
+/// A part sawn from a bar has no outline to cut: its raw material is measured by its length.
+bool cubuktan_kesilir(const Kalem& k) {
+  return std::ranges::any_of(k.cocuklar, [](const Kalem* alt) {
+    const auto birim = unit::find(alt->birim);
+    return alt->sinif == HAMMADDE && birim && birim->kind == unit::Kind::kLength;
+  });
+}
+
 void dosyalari_denetle(Bom& bom, const Kalem& k, const cizim::CizimSecimleri& secimler) {
-  // A STEP file brings its own geometry, and nobody cuts an assembly.
+  // A STEP file brings its own geometry, and nobody cuts an assembly or a bar. A CON and a DXF file are two forms of
+  // one outline, the first taken before the second: where one is there, the other is not missing.
   const bool stepten = text::is_one_of(os::lower_extension(bom.kaynak_dosya), {".stp", ".step"});
+  const bool konturu_var = std::ranges::any_of(secimler, [](const auto& girdi) {
+    return text::is_one_of(girdi.first, {"DXF", "CON"}) && !girdi.second.girdi.empty();
+  });
+  const bool kontur_beklenir = k.sinif != MONTAJ && !cubuktan_kesilir(k) && !konturu_var;
   for (const auto& [tur, secim] : secimler) {
     const std::string& dosya = secim.girdi;
-    const bool beklenir = !stepten && !(k.sinif == MONTAJ && text::is_one_of(tur, {"DXF", "CON"}));
+    const bool beklenir = !stepten && (kontur_beklenir || !text::is_one_of(tur, {"DXF", "CON"}));
     if (!secim.adaylar.empty()) {
       bom.uyar("CIZIM", k, cizim::adaylar_metni(tur, secim));
     } else if (dosya.empty() && beklenir) {

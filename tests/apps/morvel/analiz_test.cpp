@@ -80,7 +80,8 @@ std::vector<std::string> liste_ve_atolye_metinleri(const fs::path& liste) {
     if (deger.is_string()) metinler.push_back(deger.get<std::string>());
     for (const Json& oge : deger.is_structured() ? deger : Json::array()) topla(oge);
   };
-  for (const fs::path& dosya : os::list_dir(liste.parent_path() / "veri")) topla(json::read_user_file(dosya));
+  for (const fs::path& dosya : os::list_dir(liste.parent_path() / "veri"))
+    if (os::is_file(dosya)) topla(json::read_user_file(dosya));
   std::ranges::stable_sort(metinler, std::greater{}, &std::string::size);
   return metinler;
 }
@@ -93,9 +94,9 @@ TEST_F(AnalizKomutu, TheExampleJobIsWrittenWhole) {
   EXPECT_THAT(sonuc.out, AllOf(HasSubstr("Weight    326.3 kg"), HasSubstr("34 parts on "),
                                HasSubstr("Quotation 1,457.66 EUR"), Not(HasSubstr("no price"))));
   EXPECT_THAT(turkce_sozcukler(sonuc.out, {"Motor sehpası"}), IsEmpty()) << sonuc.out;
-  // Twelve parts that have no drawing of a kind are one line, which names the first five.
-  EXPECT_THAT(sonuc.out, HasSubstr("DRAWING 12: no DRW file in the folder — MS-110, MS-111, MS-112, MS-113, MS-114 and "
-                                   "7 more parts\n"));
+  // Its profile asks only for the contours that the customer sends, and every one of them is there.
+  EXPECT_THAT(sonuc.out, AllOf(HasSubstr("Status    The cutting check is clean, and there are no warnings\n"),
+                               HasSubstr("Warnings  none\n")));
   EXPECT_THAT(yazilanlar(), ElementsAre(AllOf(StartsWith("MS-100_A_2"), EndsWith(".selvo")), "is_emirleri.html",
                                         "kaynak_takip.xlsx", "kesim", "rapor.xlsx", "teklif.html"));
   EXPECT_TRUE(os::is_file(cikti / "kesim/MS-100_Barfit.dxf"));
@@ -256,7 +257,8 @@ TEST_F(AnalizKomutu, RatesOfZeroAndAStockSheetWithoutACountStopNothing) {
 TEST_F(AnalizKomutu, DamagedSettingsOrPricesAreNamedAmongTheLinesToHeedAndFailTheRun) {
   const fs::path veri = ornek.parent_path() / "veri";
   for (const std::string_view dosya : {"ayarlar.json", "fiyatlar.json"}) {
-    for (const fs::path& kayit : os::list_dir(veri)) os::write_file(data_dir / kayit.filename(), os::read_file(kayit));
+    for (const fs::path& kayit : os::list_dir(veri))
+      if (os::is_file(kayit)) os::write_file(data_dir / kayit.filename(), os::read_file(kayit));
     const std::string metin = os::read_file(data_dir / dosya);
     os::write_file(data_dir / dosya, metin.substr(0, metin.size() / 2));
     const os::RunResult sonuc = analiz(ornek);
@@ -280,7 +282,7 @@ TEST_F(AnalizKomutu, ASettingOrPriceBeyondItsRangeFailsTheRunByNameAndIsNeverQuo
   };
   const auto ornek_verisi = [&] {
     for (const fs::path& kayit : os::list_dir(ornek.parent_path() / "veri"))
-      os::write_file(data_dir / kayit.filename(), os::read_file(kayit));
+      if (os::is_file(kayit)) os::write_file(data_dir / kayit.filename(), os::read_file(kayit));
   };
   for (const auto& [dosya, metin, hata] : ornekler) {
     ornek_verisi();

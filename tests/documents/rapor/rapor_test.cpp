@@ -196,14 +196,28 @@ TEST_F(RaporTesti, MadePartsMergeByNumberAndTheirFilesAreCheckedOnce) {
   EXPECT_EQ(satirlar[0][3], "Kaynaklı grup");
   EXPECT_EQ(satirlar[1], (Row{"P1", "B", "Kol", "Tek parça", 7, 1.5, 10.5, "", "Lama 40x10 mm 2.0 M", "",
                               "≠rev: P1_A.pdf", "", "", "Şase; (kök)"}));
+  // The flat bar is sawn, so no outline of it is missing.
   const std::string baska_rev = "CIZIM P1: DRW farklı revizyonla bulundu: ≠rev: P1_A.pdf";
-  EXPECT_THAT(test::uyari_metinleri(urun.bom), ElementsAre("CIZIM M1: DRW dosyası klasörde bulunamadı", baska_rev,
-                                                           "CIZIM P1: DXF dosyası klasörde bulunamadı"));
+  EXPECT_THAT(test::uyari_metinleri(urun.bom), ElementsAre("CIZIM M1: DRW dosyası klasörde bulunamadı", baska_rev));
 
   urun.bom.uyarilar.clear();
   urun.bom.kaynak_dosya = "montaj.STEP";
   uretim_listesi(urun.bom, profil, dir.path());
   EXPECT_THAT(test::uyari_metinleri(urun.bom), ElementsAre(baska_rev));
+}
+
+/// A CON and a DXF file are two forms of one outline: where one is in the folder, the other is not called missing;
+/// a plate with neither misses both.
+TEST_F(RaporTesti, AnOutlineThatIsThereIsNeverCalledMissing) {
+  profil = test::profil_yap(
+      R"({"cizim_kaliplari": {"DXF": "{objekt_id}_{rev}_DXF.dxf", "CON": "{objekt_id}_{rev}_CON.dxf"}})");
+  urun = test::UrunAgaci();
+  urun.sac(urun.kok(), {.objekt_id = "P1", .rev = "A"}, "Sac 5 mm - S235JR", 0.25, 39.25);
+  urun.sac(urun.kok(), {.objekt_id = "P2", .rev = "A"}, "Sac 5 mm - S235JR", 0.25, 39.25);
+  write("P1_A_CON.dxf", "");
+  uretim_listesi(urun.bom, profil, dir.path());
+  EXPECT_THAT(test::uyari_metinleri(urun.bom),
+              ElementsAre("CIZIM P2: DXF dosyası klasörde bulunamadı", "CIZIM P2: CON dosyası klasörde bulunamadı"));
 }
 
 }  // namespace
