@@ -15,6 +15,7 @@
 #include "base/regex.h"
 #include "base/text.h"
 #include "base/unit.h"
+#include "formats/xlsx/notation.h"
 #include "host/oku/oku.h"
 #include "services/depo/depo.h"
 
@@ -145,6 +146,20 @@ void uyar(Okuma& okuma, const Satir& satir, const ListeBicimi& bicim, std::strin
           std::string_view tur = "OKUMA") {
   okuma.uyarilar.push_back({std::string(tur), bicim.parca_no(satir.objekt_id), metni(satir.ad),
                             fmt::format("{}: {}", satir_adi(satir), sorun)});
+}
+
+/// A workbook's cell holds at most so many characters, and the report cuts a longer text of the list there: the user
+/// is told which, so that nothing is lost without a word.
+void uzun_metinleri_uyar(const Kalem& kalem, Okuma& okuma, const Satir& satir, const ListeBicimi& bicim) {
+  const std::pair<std::string_view, const std::string*> metinler[] = {
+      {"ad", &kalem.ad}, {"parça no", &kalem.objekt_id}, {"not", &kalem.notlar}, {"norm", &kalem.norm}};
+  for (const auto& [alan, metin] : metinler) {
+    const std::size_t uzunluk = text::length(*metin);
+    if (uzunluk <= xlsx::kMaxTextLength) continue;
+    uyar(okuma, satir, bicim,
+         fmt::format("{} {} karakter; çalışma kitabının bir hücresi {} karakter tutar, raporda kesik durur", alan,
+                     uzunluk, xlsx::kMaxTextLength));
+  }
 }
 
 /// A cell that the list could not mean as it reads: the item counts none, and the run has not done its job.
@@ -445,6 +460,7 @@ Okuma kalemleri_oku(std::span<const Satir> satirlar, const ListeBicimi& liste_bi
     }
     const profil::HucreSayisi agirlik = agirlik_oku(satir.net_kg, bicim, baslik_kg);
     Kalem& kalem = okuma.kalemler.emplace_back(kalem_yap(satir, bicim, *profil, agirlik.deger));
+    uzun_metinleri_uyar(kalem, okuma, satir, bicim);
     if (!agirlik.sorun.empty()) {
       reddet(okuma, satir, bicim, fmt::format("ağırlık {}; ağırlıksız sayıldı", agirlik.sorun));
     } else if (!kalem.net_kg && !metni(satir.net_kg).empty() && !bos_isaretli(satir.net_kg)) {

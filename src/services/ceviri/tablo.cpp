@@ -354,6 +354,14 @@ constexpr Karsilik EN[] = {
     {"seviye okunamadı ('{}'); satır atlandı", "the level ('{}') could not be read; the row was skipped"},
     {"{}; satır okunmadı", "{}; the row was not read"},
     {"seviye boş", "no level"},
+    {"ad {#} karakter; çalışma kitabının bir hücresi {#} karakter tutar, raporda kesik durur",
+     "the name has {} characters; a cell of a workbook holds {}, and the report shows it cut"},
+    {"parça no {#} karakter; çalışma kitabının bir hücresi {#} karakter tutar, raporda kesik durur",
+     "the part number has {} characters; a cell of a workbook holds {}, and the report shows it cut"},
+    {"not {#} karakter; çalışma kitabının bir hücresi {#} karakter tutar, raporda kesik durur",
+     "the note has {} characters; a cell of a workbook holds {}, and the report shows it cut"},
+    {"norm {#} karakter; çalışma kitabının bir hücresi {#} karakter tutar, raporda kesik durur",
+     "the standard has {} characters; a cell of a workbook holds {}, and the report shows it cut"},
     {"formülün ('{}') kayıtlı değeri yok: dosya hesaplanmadan kaydedilmiş",
      "has no stored value of its formula ('{}'): the file was saved without computing it"},
     {"formülün ('{}') kayıtlı değeri yok", "has no stored value of its formula ('{}')"},
@@ -475,11 +483,11 @@ constexpr Karsilik EN[] = {
      "the cutting folder holds {} [file that is|files that are] not of this job, such as {}"},
     // What the reading of a workbook set aside, and how a model was read.
     {"Listenin {} satırı Excel'de gizli, ama okundu ve hesaba katıldı: satır {}",
-     "{} rows of the list are hidden in Excel, but were read and counted: row {}"},
+     "{} [row|rows] of the list, hidden in Excel, [was|were] read and counted: row {}"},
     {"'{}' sayfasının Excel'de gizli sütunları okunmadı: {}",
      "the columns hidden in Excel of the sheet '{}' were not read: {}"},
     {"Excel'de gizli sayfalar okunmadı: {}", "the sheets hidden in Excel were not read: {}"},
-    {"{#} {} satırı okunmadı: satır {}", "{} {} rows not read: row {}"},
+    {"{#} {} satırı okunmadı: satır {}", "{0} [row|rows] not read ({1}): row {2}"},
     {"boş", "empty"},
     {"tekrarlanan başlık", "repeated header"},
     {"ayırıcı", "rule"},
@@ -510,7 +518,8 @@ constexpr Karsilik EN[] = {
      "no items below it, no drawing and no standard; taken as bought"},
     // What the archive and the corpus did with the job.
     {"Proje kaydı {} '{}' durumunda: rakamları korundu, bu analiz kaydın geçmişine eklendi (geçmişinde {} analiz)",
-     "the project record {} is '{}': its figures were kept, and this analysis was added to its history ({} analyses)"},
+     "the project record {} is '{}': its figures were kept, and this analysis was added to its history ({} "
+     "[analysis|analyses])"},
     {"Derlem kaydı başka koşullarla analiz edilmişti ({}): bu analiz yeni taban oldu",
      "the corpus record was analysed under other conditions ({}): this analysis is the new baseline"},
     // Kinds of change between two revisions.
@@ -582,12 +591,14 @@ constexpr Karsilik EN[] = {
      "part net {} kg, raw material {} {} × {} kg = {} kg ({}%)"},
     {"{}: normal bir dosya değil, okunmadı", "{}: not a regular file, not read"},
     // The cutting drawings' notes.
-    {"KONTROL: {} hata, {} uyarı — KESİME GÖNDERMEYİN", "CHECK: {} errors, {} warnings — DO NOT SEND TO CUTTING"},
+    {"KONTROL: {} hata, {} uyarı — KESİME GÖNDERMEYİN",
+     "CHECK: {} [error|errors], {} [warning|warnings] — DO NOT SEND TO CUTTING"},
     {"KONTROL: {} hata, {} uyarı — çakışma/boşluk/sınır/adet/yazı hatası yok",
-     "CHECK: {} errors, {} warnings — no overlap, gap, margin, count or text error"},
-    {"Açınım: {} parça DXF'i Acinim/ klasörüne yazıldı", "Flat patterns: {} part DXFs written to Acinim/"},
+     "CHECK: {} [error|errors], {} [warning|warnings] — no overlap, gap, margin, count or text error"},
+    {"Açınım: {} parça DXF'i Acinim/ klasörüne yazıldı", "Flat patterns: {} part [DXF|DXFs] written to Acinim/"},
     {"Açınım: {} parça DXF'i Acinim/ klasörüne yazıldı; {} parçanın kaynak DXF'i yok (ACINIM_LISTESI.csv)",
-     "Flat patterns: {} part DXFs written to Acinim/; {} parts have no source DXF (ACINIM_LISTESI.csv)"},
+     "Flat patterns: {} part [DXF|DXFs] written to Acinim/; {} [part has|parts have] no source DXF "
+     "(ACINIM_LISTESI.csv)"},
     {"DWG için ODA File Converter yüklü değil (ücretsiz: {}). DXF dosyaları AutoCAD, Inventor ve lazer "
      "yazılımlarında doğrudan açılır.",
      "ODA File Converter, which writes DWG, is not installed (free: {}). The DXF files open directly in AutoCAD, "
@@ -595,7 +606,8 @@ constexpr Karsilik EN[] = {
     {"{} DWG dosyası üretildi (ODA File Converter)", "{} DWG files made (ODA File Converter)"},
     {"DWG dönüşümü başarısız: {}", "DWG conversion failed: {}"},
     {"{} parçanın DXF'i yok; açıklama ebadıyla dikdörtgen olarak çizildi",
-     "{} parts have no DXF and were drawn as rectangles of the size their description gives"},
+     "{} [part has|parts have] no DXF and [was|were] drawn as [a rectangle|rectangles] of the size [its|their] "
+     "description gives"},
     // The labels of the report's summary, cost, plan and quotation sheets.
     {"Kaynak dosya", "Source file"},
     {"Profil", "Profile"},
@@ -701,9 +713,10 @@ constexpr Karsilik EN[] = {
      "the label does not fit on the part (read the part number from the table or the catalogue)"},
     {"etiket parçaya sığmadı (parça no tablo/katalogdan okunmalı) ({})",
      "the label does not fit on the part (read the part number from the table or the catalogue) ({})"},
-    {"{#} büküm yazısı parçaya sığmadı (çizgi var)", "{} bend labels do not fit on the part (the line is drawn)"},
+    {"{#} büküm yazısı parçaya sığmadı (çizgi var)",
+     "{} bend [label does|labels do] not fit on the part (the line is drawn)"},
     {"{#} büküm yazısı parçaya sığmadı (çizgi var) ({})",
-     "{} bend labels do not fit on the part (the line is drawn) ({})"},
+     "{} bend [label does|labels do] not fit on the part (the line is drawn) ({})"},
     {"{#} parça", "{} [piece|pieces]"},
     {"levha {#}", "sheet {}"},
     {"dış hatla kapanmayan açık çizgiler kesilmedi: {}, ilki {}",
@@ -713,11 +726,11 @@ constexpr Karsilik EN[] = {
     {"kesim yolları {#} yerde dallanıyor; STEP modelinin açınımı ({}) çizilen bölgelerin birleşimiyle tutuyor, o "
      "kesildi; {#} çizgi kesilmedi, ilki ({})",
      "the cutting paths branch in {} places; the STEP model's flat pattern ({}) agrees with the union of the drawn "
-     "regions, which was cut; {} lines were not cut, the first at ({})"},
+     "regions, which was cut; {} [line was|lines were] not cut, the first at ({})"},
     {"kesim yolları {#} yerde dallanıyor; STEP modelinin açınımı ({}) çizilen yollardan biriyle tutuyor, o kesildi; "
      "{#} çizgi kesilmedi, ilki ({})",
      "the cutting paths branch in {} places; the STEP model's flat pattern ({}) agrees with one of the drawn paths, "
-     "which was cut; {} lines were not cut, the first at ({})"},
+     "which was cut; {} [line was|lines were] not cut, the first at ({})"},
     {"STEP katısının açınımı ({}) {}.dxf {} ({}) ve listeyle ({}) uyuşmuyor; çoğunluk kontura uydu, parça DXF'ten "
      "kesildi",
      "the STEP solid's flat pattern ({}) does not agree with the {}.dxf {} ({}) and the list ({}); most agree with the "

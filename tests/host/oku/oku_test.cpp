@@ -347,6 +347,23 @@ TEST_F(Oku, HiddenRowsAreReadAndNamedOnce) {
               ElementsAre("Listenin 2 satırı Excel'de gizli, ama okundu ve hesaba katıldı: satır 3, 4"));
 }
 
+/// A program other than a spreadsheet may write a longer text than a workbook's cell holds; the report cuts it there,
+/// and the user is told, not left to find a name cut short.
+TEST_F(Oku, ANameLongerThanAWorkbookCellHoldsIsNamedAsCut) {
+  const fs::path dosya = test::kitap_yaz(
+      dir / "S-1.xlsx", {{"BOM", {{"Stf", "ObjektId", "Benennung", "Menge", "ME"}, {".1", "A", "UZUN-AD", 2, "Stk"}}}});
+  zip::Archive kitap(os::read_file(dosya), 1 << 20);
+  std::vector<zip::Entry> girdiler;
+  for (const std::string& ad : kitap.names())
+    girdiler.push_back({ad, text::replace(kitap.read(ad), "UZUN-AD", std::string(48000, 'x'))});
+  zip::write(dosya, girdiler);
+  const Bom bom = oku(dosya);
+  EXPECT_EQ(text::length(bom.kalemler().at(1)->ad), 48000U);
+  EXPECT_THAT(uyarilari(bom, "OKUMA"),
+              ElementsAre("Satır 2: ad 48000 karakter; çalışma kitabının bir hücresi 32767 karakter tutar, raporda "
+                          "kesik durur"));
+}
+
 TEST_F(Oku, ReadsTitlesTwoRowHeadersIndentationAndSizeColumns) {
   EXPECT_EQ(agaci(tahminle({{"Stückliste"}, {"Level", "Part No", "Name", "Qty"}, {1, "A", "x", 2}, {1, "B", "y", 3}})),
             "0:Liste×1 1:A×2 1:B×3");
