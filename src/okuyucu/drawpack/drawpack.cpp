@@ -46,10 +46,12 @@ Kalem kok_kalemi(const CizimBilgisi& cizim) {
           .net_kg = cizim.kg};
 }
 
-/// The drawing, if there is one, fills the row's gaps and has the last word on the revision.
+/// The drawing, if there is one, fills the row's gaps. The revision is the table's: the parent is built to it, and a
+/// drawing whose title block says another is a difference to be named, not the part's revision. A row that gives none
+/// takes the drawing's.
 Kalem satir_kalemi(const ListeSatiri& satir, const AntetAlanlari* cizim, int seviye) {
   const AntetAlanlari antet = cizim ? *cizim : AntetAlanlari{};
-  const std::string& rev = antet.rev.empty() ? satir.rev : antet.rev;
+  const std::string& rev = satir.rev.empty() ? antet.rev : satir.rev;
   return {.seviye = seviye,
           .pos = fmt::format("{:04}", satir.item),
           .objekt_id = satir.id,
@@ -134,15 +136,42 @@ class Paket {
     for (std::size_t i = 0; i < adlar.size(); ++i) cizimler_.set(adlar[i], okunanlar[i]);
   }
 
-  /// The file name of the listed revision, or else the greatest of any revision. Only names in the listing can match,
-  /// so a part number cannot lead out of the folder.
+  /// The drawings of a part number in every revision, ascending. Only names in the listing can match, so a part
+  /// number cannot lead out of the folder.
+  std::vector<std::string_view> revizyonlari(const ListeSatiri& satir) const {
+    return klasor_.eslesenler(fmt::format("{}_*{}", text::glob_escape(satir.id), PDF_DESENI));
+  }
+
+  /// The file name of the listed revision; of a row that lists none, the greatest of any revision. A drawing of
+  /// another revision than the listed one is not the row's: the part would be made to a drawing its parent was not.
   std::optional<std::string_view> dosya_bul(const ListeSatiri& satir) const {
-    const std::string on_ek = text::glob_escape(satir.id) + "_";
-    std::vector<std::string_view> adlar;
-    if (!satir.rev.empty())
-      adlar = klasor_.eslesenler(fmt::format("{}{}{}", on_ek, text::glob_escape(satir.rev), PDF_DESENI));
-    if (adlar.empty()) adlar = klasor_.eslesenler(fmt::format("{}*{}", on_ek, PDF_DESENI));
+    const std::vector<std::string_view> adlar =
+        satir.rev.empty() ? revizyonlari(satir)
+                          : klasor_.eslesenler(fmt::format("{}_{}{}", text::glob_escape(satir.id),
+                                                           text::glob_escape(satir.rev), PDF_DESENI));
     return adlar.empty() ? std::nullopt : std::optional(adlar.back());
+  }
+
+  /// The drawings of the row's part number other than `okunan`, each named: with one missing it is a part that cannot
+  /// be made as listed, so it is neither made nor bought; beside the listed one it is only said.
+  bool diger_revizyonlari_an(const ListeSatiri& satir, std::optional<std::string_view> okunan) {
+    std::vector<std::string_view> digerleri = revizyonlari(satir);
+    std::erase_if(digerleri, [&](std::string_view ad) { return ad == okunan; });
+    if (digerleri.empty()) return false;
+    ulasilanlar_.insert(satir.id);
+    const std::string adlar = text::join(digerleri, ", ");
+    if (okunan) {
+      notlar_.push_back(fmt::format("Başka revizyon: {} listede rev {}, {} okundu; klasörde ayrıca {} var, okunmadı",
+                                    satir.id, satir.rev, *okunan, adlar));
+      return false;
+    }
+    Kalem& kalem = kalemler_.back();
+    kalem.kategori.clear();
+    uyarilar_.push_back({"OKUMA", kalem.objekt_id, kalem.ad,
+                         fmt::format("{} ×{:g}: listedeki rev {} çizimi ({}_{}.pdf) pakette yok; klasördeki başka "
+                                     "revizyonu onun çizimi sayılmadı ({}): ne üretim ne satınalma sayıldı",
+                                     kalem.objekt_id, kalem.miktar, satir.rev, satir.id, satir.rev, adlar)});
+    return true;
   }
 
   /// Lists the rows of an assembly drawing on `seviye`, each followed by what is below it.
@@ -167,6 +196,7 @@ class Paket {
       uyarilar_.push_back({std::string(BOZUK_DOSYA), satir.id, satir.ad,
                            fmt::format("{} parça listesi, satır {}: {}", yol_.back(), satir.item, satir.sorun)});
     }
+    if (!satir.rev.empty() && diger_revizyonlari_an(satir, dosya_adi)) return;
     if (!alt) {
       cizimsizler_.push_back(kalemler_.size() - 1);
       return;

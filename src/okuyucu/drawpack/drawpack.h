@@ -15,7 +15,9 @@ bool paket_mi(const std::filesystem::path& dosya);
 /// The items below the drawing `ana`, each parent before its children and with quantities per parent. An item whose
 /// drawing lies in the same folder is made, and any other bought, unless drawings of the folder are reached by no
 /// table: then an item without a drawing whose name does not say it is bought is named as perhaps one whose drawing
-/// is missing. Cycles, other revisions than the listed ones and weights that do not add up become notes; an assembly
+/// is missing. A row that gives a revision has that revision's drawing or none: where only another revision's lies in
+/// the folder, the row is neither made nor bought and is a warning, and drawings of other revisions beside the listed
+/// one are named. Cycles, title blocks of another revision and weights that do not add up become notes; an assembly
 /// drawing whose table cannot be read is a warning. Throws for a main drawing whose table cannot be read, a folder
 /// that cannot be listed and a list of absurd size. A part's raw material is weighed at its grade's density, steel at
 /// the shop's of `hammadde_ayari`, the raw-material settings of the job.

@@ -1182,11 +1182,11 @@ TEST_F(AnalizKomutu, ADrawingPackagesTableIsReadCellByCell) {
   const auto ciz = [&](const char* ad, const test::PaketCizimi& cizim) {
     return test::paket_cizimi(cizim).save(dir / ad);
   };
-  const auto paket = [&](const char* agirlik) {
+  const auto paket = [&](const char* agirlik, const char* rev = "A") {
     return ciz("TOP_A.pdf", {"TOP TOP A",
                              "ASSEM 8.1 kg",
                              "- -",
-                             {fmt::format("10|PL1|A|PLATE|{} kg|2", agirlik), "20|PL2|A|PLATE|3 kg|1",
+                             {fmt::format("10|PL1|{}|PLATE|{} kg|2", rev, agirlik), "20|PL2|A|PLATE|3 kg|1",
                               "30|DIN933||M8 HEX BOLT|0.1 kg|1"}});
   };
   ciz("PL1_A.pdf", {"PLATE PL1 A", "PART 2.5 kg", "S235 PLT_4MM"});
@@ -1209,6 +1209,12 @@ TEST_F(AnalizKomutu, ADrawingPackagesTableIsReadCellByCell) {
   const os::RunResult reddedilen = analiz(paket("2,5"));
   EXPECT_EQ(reddedilen.exit_code, 1);
   EXPECT_THAT(reddedilen.err, HasSubstr("HATA TOP parça listesi, satır 10: ağırlık '2,5' okunmadı"));
+
+  // Listed at rev B, with rev A's drawing alone: the plate is cut from neither, and the job is not whole.
+  const os::RunResult baska_rev = analiz(paket("2.5", "B"));
+  EXPECT_EQ(baska_rev.exit_code, 3) << baska_rev.out << baska_rev.err;
+  EXPECT_THAT(baska_rev.out + baska_rev.err, HasSubstr("listedeki rev B çizimi (PL1_B.pdf) pakette yok"));
+  EXPECT_THAT(baska_rev.out, Not(HasSubstr("Kesim kontrolü temiz")));
 }
 
 /// The summary names the data directory that the prices and settings came from, and says when this run made it: a

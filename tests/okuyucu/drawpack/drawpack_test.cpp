@@ -124,26 +124,58 @@ TEST_F(Paket, FollowsTheTablesAndNotesWhatDoesNotAgree) {
                         {"10|AS2|A|SUB|10 kg|2", "20|PL1|B|PLATE|0 kg|1", "30 PL* 0 kg 4", "40 XY1 1 kg 1"}});
   ciz("AS2_A.pdf", {"SUB AS2 A", "ASSEM 10kg", "- -", {"1|AS1|A|TOP|10.4 kg|1"}});
   ciz("PL1_A.pdf", {"OLD PL1 A", "PART 1 kg", "S235 PLT_1MM"});
-  ciz("PL1_C.pdf", {"PLATE PL1 C", "PART 94.2 kg", "EN:S355 PLT_6MM"});
+  // Named for the listed revision, though its title block says another.
+  ciz("PL1_B.pdf", {"PLATE PL1 C", "PART 94.2 kg", "EN:S355 PLT_6MM"});
   ciz("XY1_A.pdf", {"ODD XY1 A", "PART 1 kg", "- XYZ"});
   write("PL1_C.dxf", "");
 
   const auto [kalemler, notlar, uyarilar] = paket_oku(ana, {});
   ASSERT_EQ(test::seviye_listesi(kalemler),
             "0::AS1×1 1:0010:AS2×2 2:0001:AS1×1 1:0020:PL1×1 2:0001:RM-PLT_6MM-S355×2 1:0030:PL*×4 1:0040:XY1×1");
-  EXPECT_EQ(std::tie(kalemler[3].rev, kalemler[3].net_kg, kalemler[3].norm), std::tuple("C", 94.2, "EN:S355"));
+  EXPECT_EQ(std::tie(kalemler[3].rev, kalemler[3].net_kg, kalemler[3].norm), std::tuple("B", 94.2, "EN:S355"));
   EXPECT_EQ(std::tie(kalemler[5].kategori, kalemler[5].net_kg), std::tuple("Buy", std::nullopt));
   EXPECT_EQ(std::tie(kalemler[6].ad, kalemler[6].norm, kalemler[6].notlar),
             std::tuple("ODD", "", "hammadde kodu tanınmadı: XYZ"));
-  EXPECT_THAT(notlar,
-              ElementsAre(StartsWith("Çizim paketinden BOM: ana çizim AS1_A.pdf; 7 kalem, klasörde 5 PDF / 1 DXF."),
-                          "Döngü: AS1 > AS2 > AS1",
-                          "AĞIRLIK AS1: antet 20 kg, parça listesi toplamı 21.0 kg (listede 0 kg: PL1, PL* — çizim "
-                          "ağırlığı kullanıldı)",
-                          "Revizyon farkı: PL1: listede rev B, çizim rev C"));
+  EXPECT_THAT(
+      notlar,
+      ElementsAre(StartsWith("Çizim paketinden BOM: ana çizim AS1_A.pdf; 7 kalem, klasörde 5 PDF / 1 DXF."),
+                  "Döngü: AS1 > AS2 > AS1",
+                  "Başka revizyon: PL1 listede rev B, PL1_B.pdf okundu; klasörde ayrıca PL1_A.pdf var, okunmadı",
+                  "AĞIRLIK AS1: antet 20 kg, parça listesi toplamı 21.0 kg (listede 0 kg: PL1, PL* — çizim "
+                  "ağırlığı kullanıldı)",
+                  "Revizyon farkı: PL1: listede rev B, çizim rev C"));
 
-  ciz("PL1_C.pdf", {"PLATE PL1 C", "PART 94.2 kg", "EN:S355 PLT_12MM"});
+  ciz("PL1_B.pdf", {"PLATE PL1 C", "PART 94.2 kg", "EN:S355 PLT_12MM"});
   EXPECT_EQ(paket_oku(ana, {}).kalemler[4].ad, "Sac 12 mm - S355");
+}
+
+TEST_F(Paket, ARowKeepsItsListedRevisionAndADrawingOfAnotherIsNotItsDrawing) {
+  const fs::path ana = ciz("TOP_A.pdf", {"TOP TOP A",
+                                         "ASSEM 1.5 kg",
+                                         "- -",
+                                         {"10|ROD|B|SLIDER ROD|0.7 kg|1", "20|NUT|A|HEX NUT|0.1 kg|2",
+                                          "30|PIN||PIN|0.1 kg|1", "40 M8 BOLT 0.1 kg 4"}});
+  ciz("ROD_A.pdf", {"SLIDER ROD ROD A", "PART 0.7 kg", "S235 BAR_20MM"});
+  ciz("NUT_A.pdf", {"HEX NUT NUT A", "PART 0.1 kg", "S235 PLT_8MM"});
+  ciz("NUT_B.pdf", {"HEX NUT NUT B", "PART 0.1 kg", "S235 PLT_10MM"});
+  ciz("PIN_A.pdf", {"PIN PIN A", "PART 0.1 kg", "S235 BAR_8MM"});
+  ciz("PIN_B.pdf", {"PIN PIN B", "PART 0.1 kg", "S235 BAR_10MM"});
+  const auto [kalemler, notlar, uyarilar] = paket_oku(ana, {});
+  // The rod is neither made from rev A's bar nor bought; the nut is made from rev A's plate; a row without a revision
+  // takes the latest drawing; the bolt, whose drawing no package holds, is still bought.
+  EXPECT_EQ(text::join(kalemler, " ",
+                       [](const Kalem& kalem) {
+                         return fmt::format("{}:{}:{}:{}", kalem.objekt_id, kalem.rev, kalem.kategori, kalem.ad);
+                       }),
+            "TOP:A:Make:TOP ROD:B::SLIDER ROD NUT:A:Make:HEX NUT RM-PLT_8MM-S235::Raw:Sac 8 mm - S235 PIN:B:Make:PIN "
+            "RM-BAR_10MM-S235::Raw:Yuvarlak çubuk 10 mm - S235 M8::Buy:BOLT");
+  EXPECT_THAT(uyarilar, ElementsAre(Uyari{"OKUMA", "ROD", "SLIDER ROD",
+                                          "ROD ×1: listedeki rev B çizimi (ROD_B.pdf) pakette yok; klasördeki başka "
+                                          "revizyonu onun çizimi sayılmadı (ROD_A.pdf): ne üretim ne satınalma "
+                                          "sayıldı"}));
+  EXPECT_THAT(notlar, testing::Contains("Başka revizyon: NUT listede rev A, NUT_A.pdf okundu; klasörde ayrıca "
+                                        "NUT_B.pdf var, okunmadı"));
+  EXPECT_THAT(notlar, testing::Not(testing::Contains(testing::HasSubstr("Revizyon farkı"))));
 }
 
 TEST_F(Paket, AnAssemblyTableThatIsNotReadIsAWarningNamingItsDrawing) {
