@@ -77,7 +77,7 @@ class GidisDonus : public test::FreshData {
     EXPECT_THAT(analiz.out, testing::HasSubstr("Teklif eksik")) << analiz.out;
     for (const std::string& satir : text::split(analiz.out, "\n")) {
       if (!satir.starts_with("HATA ")) continue;
-      EXPECT_THAT(satir, testing::StartsWith("HATA HESAP, ")) << analiz.out;
+      EXPECT_THAT(satir, testing::StartsWith("HATA HAMMADDE, ")) << analiz.out;
       EXPECT_THAT(satir, testing::HasSubstr("ne kesilir ne satın alınır")) << analiz.out;
     }
   }
