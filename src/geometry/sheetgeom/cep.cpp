@@ -1,5 +1,6 @@
-// Where an unbent plate is thinner in places: a blind pocket, a flat-bottomed blind hole or a rebate along an edge,
-// which are milled into a plate rather than cut from a sheet.
+// Where an unbent plate is thinner in places: a blind pocket, a flat-bottomed blind hole, a rebate along an edge or a
+// sunk mark. What they take is held to what the plate's own thickness tolerance already takes: within it, the plate
+// is cut from its sheet and the faces are milled; beyond it, the solid is milled from a block.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -13,17 +14,24 @@
 namespace morvel::sheetgeom {
 namespace {
 
-/// Whether a hole of the flat pattern passes through one of the face's own holes: the face then rims an opening
-/// through the plate, as a counterbore's floor rims its bore.
-bool delik_tabani(const Yuz& taban, const Yuz& yuz, std::span<const Points2> delikler) {
+/// Whether a hole of the flat pattern passes through one of the face's own holes, which borders it: the face then
+/// rims an opening through the plate, as a counterbore's floor rims its bore. The rim may stand off the bore by a
+/// chamfer at the bore's edge, never by more than half the plate's thickness; a wider step about a bore, as under a
+/// turned bush's flange, is a rebate.
+bool delik_tabani(const Yuz& taban, const Yuz& yuz, std::span<const Points2> delikler, double kalinlik) {
   for (const Halka& ic : yuz.icler) {
     const Points2 agiz = taban.iki(ic);
+    const Box2 agzin = Box2::of(agiz);
     for (const Points2& delik : delikler) {
       if (delik.empty()) continue;
       // The hole's mean stands inside a round bore whatever the phase of its chords and those of the rim.
-      if (geom::inside(geom::mean(delik), agiz) ||
-          std::ranges::any_of(delik, [&](Vec2 p) { return geom::inside(p, agiz); }))
-        return true;
+      const bool icinde = geom::inside(geom::mean(delik), agiz) ||
+                          std::ranges::any_of(delik, [&](Vec2 p) { return geom::inside(p, agiz); });
+      const Box2 deligin = Box2::of(delik);
+      const double pay = kalinlik / 2;
+      const bool kenarinda = agzin.min.x >= deligin.min.x - pay && agzin.min.y >= deligin.min.y - pay &&
+                             agzin.max.x <= deligin.max.x + pay && agzin.max.y <= deligin.max.y + pay;
+      if (icinde && kenarinda) return true;
     }
   }
   return false;
@@ -48,21 +56,44 @@ bool deriler_arasinda(const Yuz& taban, const Yuzler& yuzler, double kalinlik, d
 
 }  // namespace
 
-std::string kor_cep(const Yuz& taban, const Yuzler& yuzler, double kalinlik, std::span<const Points2> delikler) {
+KorYuzler kor_yuzler(const Yuz& taban, const Yuzler& yuzler, double kalinlik, std::span<const Points2> delikler) {
+  KorYuzler sonuc;
   const double pay = yuzler.tolerans_mm;
-  if (!deriler_arasinda(taban, yuzler, kalinlik, pay)) return "";
+  if (!deriler_arasinda(taban, yuzler, kalinlik, pay)) return sonuc;
   for (const Yuz& yuz : yuzler.duzlem) {
     const double yonu = yuz.normal.dot(taban.normal);
     if (std::abs(yonu) < KARSI_YUZ_COS) continue;
     const double derinlik = (taban.konum - yuz.konum).dot(taban.normal);
-    if (derinlik <= pay || derinlik >= kalinlik - pay || delik_tabani(taban, yuz, delikler)) continue;
-    // It faces the skin it was sunk from.
+    if (derinlik <= pay || derinlik >= kalinlik - pay || delik_tabani(taban, yuz, delikler, kalinlik)) continue;
+    // It faces the skin it was sunk from, and the steel over it to that skin is gone.
     const double cep = yonu > 0 ? derinlik : kalinlik - derinlik;
-    // No face number: the bridge names the faces of the file it writes, not those of the user's.
-    return fmt::format("kör cep ya da kademe: {} mm levhada {} mm derinde {} mm² taban, bir deliğin tabanı değil",
-                       num::general(kalinlik, 4), num::general(cep, 4), num::fixed(yuz.alan, 0));
+    ++sonuc.sayi;
+    sonuc.alan_mm2 += yuz.alan;
+    sonuc.celik_mm3 += yuz.alan * cep;
+    sonuc.en_derin_mm = std::max(sonuc.en_derin_mm, cep);
   }
-  return "";
+  return sonuc;
+}
+
+CepKarari cep_karari(const KorYuzler& kor, double kalinlik, double net_alan_mm2) {
+  if (kor.sayi == 0) return {};
+  const double levha_mm3 = net_alan_mm2 * kalinlik;
+  const double pay_mm3 = kalinlik_eksi_toleransi(kalinlik) * net_alan_mm2;
+  const std::string eksik = fmt::format("levhanın çeliğinden %{} eksik (kalınlık toleransı {} mm, %{})",
+                                        levha_mm3 > 0 ? num::general(100 * kor.celik_mm3 / levha_mm3, 3) : "?",
+                                        num::general(kalinlik_eksi_toleransi(kalinlik), 3),
+                                        num::general(100 * pay_mm3 / std::max(levha_mm3, 1.0), 3));
+  // No face number: the bridge names the faces of the file it writes, not those of the user's.
+  if (levha_mm3 > 0 && kor.celik_mm3 <= pay_mm3) {
+    return {.not_ = fmt::format("kör yüzeyler: {} mm levhada {} yüzde {} mm derine kadar {} mm² taban, {}: levhasından "
+                                "kesilir, yüzeyler frezeyle işlenir",
+                                num::general(kalinlik, 4), kor.sayi, num::general(kor.en_derin_mm, 4),
+                                num::fixed(kor.alan_mm2, 0), eksik)};
+  }
+  return {.neden = fmt::format("kör cep ya da kademe: {} mm levhada {} mm derinde {} mm² taban, bir deliğin tabanı "
+                               "değil; {}",
+                               num::general(kalinlik, 4), num::general(kor.en_derin_mm, 4), num::fixed(kor.alan_mm2, 0),
+                               eksik)};
 }
 
 }  // namespace morvel::sheetgeom

@@ -24,10 +24,11 @@ constexpr double KONI_YUKSEKLIK_MM = 1e-3;
 // runs through 2π. Each step along a loop is integrated exactly in θ at the mean of its two s, which is exact on a
 // circle across the axis, where s stays, and on a line along the surface, where θ does. The sign of the domain's own
 // area, ∮ −s dθ, tells which way the loops run.
-double donel_akis(const Cerceve& eksen, double r0, double e, bool ters, std::span<const DonelAdim> adimlar) {
-  const double cu = eksen.konum.dot(eksen.x);
-  const double cv = eksen.konum.dot(eksen.y());
-  const double k = r0 - e * eksen.konum.dot(eksen.z);
+double donel_akis(const Cerceve& eksen, double r0, double e, bool ters, std::span<const DonelAdim> adimlar, Vec3 o) {
+  const Vec3 c = eksen.konum - o;
+  const double cu = c.dot(eksen.x);
+  const double cv = c.dot(eksen.y());
+  const double k = r0 - e * c.dot(eksen.z);
   double akis = 0;
   double alan = 0;
   for (const auto& [t0, adim, s] : adimlar) {
@@ -97,14 +98,14 @@ double donel_alan(std::span<const DonelAdim> adimlar) {
   return alan;
 }
 
-double duzlem_akisi(const Yuz& yuz) { return yuz.konum.dot(yuz.normal) * yuz.alan; }
+double duzlem_akisi(const Yuz& yuz, Vec3 o) { return (yuz.konum - o).dot(yuz.normal) * yuz.alan; }
 
-double silindir_akisi(const Cerceve& eksen, double r, bool ters, std::span<const DonelAdim> adimlar) {
-  return donel_akis(eksen, r, 0, ters, adimlar);
+double silindir_akisi(const Cerceve& eksen, double r, bool ters, std::span<const DonelAdim> adimlar, Vec3 o) {
+  return donel_akis(eksen, r, 0, ters, adimlar, o);
 }
 
 std::optional<double> koni_akisi(const Cerceve& eksen, bool ters, std::span<const Halka> halkalar,
-                                 std::span<const DonelAdim> adimlar) {
+                                 std::span<const DonelAdim> adimlar, Vec3 o) {
   std::vector<std::pair<double, double>> daireler;  // Height along the axis, radius.
   for (const Halka& halka : halkalar) {
     for (const HalkaKenari& kenar : halka) {
@@ -124,18 +125,18 @@ std::optional<double> koni_akisi(const Cerceve& eksen, bool ters, std::span<cons
   const bool konide = std::ranges::all_of(
       daireler, [&](const auto& daire) { return std::abs(r0 + e * daire.first - daire.second) <= KONI_SAPMA_MM; });
   if (!konide) return std::nullopt;
-  return donel_akis(eksen, r0, e, ters, adimlar);
+  return donel_akis(eksen, r0, e, ters, adimlar, o);
 }
 
-double oteleme_akisi(Vec3 yon, std::span<const Halka> halkalar) {
+double oteleme_akisi(Vec3 yon, std::span<const Halka> halkalar, Vec3 o) {
   const Vec3 d = yon / yon.length();
   double akis = 0;
   for (const Halka& halka : halkalar) {
     const Points3 noktalar = cokgen(halka);
     for (std::size_t i = 0; i < noktalar.size(); ++i) {
       // Along a chord p → q, p × dp is p × q dτ and p·d runs linearly between its ends.
-      const Vec3 p = noktalar[i];
-      const Vec3 q = noktalar[(i + 1) % noktalar.size()];
+      const Vec3 p = noktalar[i] - o;
+      const Vec3 q = noktalar[(i + 1) % noktalar.size()] - o;
       akis -= d.dot(p.cross(q)) * (p.dot(d) + q.dot(d)) / 2;
     }
   }

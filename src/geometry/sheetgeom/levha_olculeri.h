@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 namespace morvel::sheetgeom {
 
@@ -29,6 +30,32 @@ constexpr bool levha_kalinligi_mi(double ara_mm) { return ara_mm >= LEVHA_EN_INC
 /// The share of a solid's volume by which its steel may exceed a flat pattern's area times its thickness: what
 /// sampling curved edges as chords and the file's tolerance leave (`celigi_tutar`).
 inline constexpr double LEVHA_HACIM_PAYI = 0.02;
+
+/// How much thinner than its nominal thickness `kalinlik_mm` a sheet or plate may come from the mill, in mm:
+/// cold-rolled sheet under 3 mm by the normal tolerances of EN 10131 (widths to 1,200 mm), hot-rolled plate from 3 mm
+/// by class A of EN 10029. A plate's solid may lack as much steel against the plate of its outline, over its area, as
+/// the plate itself may: a mark sunk in it, a chamfer or a rounded edge within that is cut from the plate, and a solid
+/// that lacks more is none.
+double kalinlik_eksi_toleransi(double kalinlik_mm);
+
+/// The floors of an unbent plate between its skins that rim no hole through it (blind pockets, rebates, sunk marks),
+/// as each road finds them, and the steel over each to the skin that it faces, which the milling took.
+struct KorYuzler {
+  int sayi = 0;
+  double alan_mm2 = 0;
+  double celik_mm3 = 0;
+  double en_derin_mm = 0;
+};
+
+/// What such floors make of a plate of `net_alan_mm2` less its holes: where the steel that they take is within what
+/// the plate's thickness tolerance takes (kalinlik_eksi_toleransi), a note that names them for the milling; beyond it,
+/// the reason why the solid is no sheet part, with its depth, its area and that steel. Two revisions of one form get
+/// one answer, however the file splits a floor into faces.
+struct CepKarari {
+  std::string neden;
+  std::string not_;
+};
+CepKarari cep_karari(const KorYuzler& kor, double kalinlik, double net_alan_mm2);
 
 /// Another plane face of a solid, as a plate's base sees it.
 struct KarsiAday {

@@ -387,7 +387,7 @@ std::optional<SacGeometri> acilmis_levha(const std::string& ad, const Yuz& taban
   if (sac.bukum == 0) duz_izdusum_birlesimi(taban, yuzler, sac);
 
   kisa_kenarlari_at(sac);
-  if (sac.bukum == 0) sac.cep = kor_cep(taban, yuzler, kalinlik, sac.delikler);
+  const KorYuzler kor = sac.bukum == 0 ? kor_yuzler(taban, yuzler, kalinlik, sac.delikler) : KorYuzler{};
   yollari_kur(taslak.yaylar, sac);
   const Box2 kutu = kutuya_oturt(sac);
   const auto [en, boy] = std::minmax({kutu.width(), kutu.height()});
@@ -395,6 +395,9 @@ std::optional<SacGeometri> acilmis_levha(const std::string& ad, const Yuz& taban
   sac.boy = num::round(boy, 1);
   sac.alan_mm2 = net_alan(sac);
   if (!std::isfinite(sac.alan_mm2)) return std::nullopt;
+  CepKarari cep = cep_karari(kor, sac.kalinlik, sac.alan_mm2);
+  sac.cep = std::move(cep.neden);
+  if (!cep.not_.empty()) sac.notlar.push_back(std::move(cep.not_));
 
   sac.hacim_mm3 = yuzler.hacim;
   alani_denetle(taslak.yuz_alani, sac);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/number.h"
+#include "geometry/sheetgeom/levha_olculeri.h"
 #include "geometry/sheetgeom/sheetgeom.h"
 #include "geometry/sheetgeom/tanima.h"
 
@@ -12,16 +13,18 @@ namespace {
 
 /// Thickness over width from which a solid is a bar rather than a plate.
 constexpr double CUBUK_KALINLIK_ORANI = 0.5;
-/// The share of the steel of a plate of its outline and thickness that an unbent solid may hold. Below, it is thinner
-/// in places, as a cap or a housing is; above, it is thicker, as a boss or a casting is.
+/// The share of the steel of a plate of its outline and thickness that an unbent solid may hold and still be cut from
+/// it. Below, it is thinner in places, as a cap or a housing is. Holes drilled in across its edges and countersinks
+/// take steel after the cut that no thickness tolerance bounds; what a sunk floor takes is held to the tolerance
+/// (kor_yuzler).
 constexpr double EN_AZ_HACIM_ORANI = 0.6;
-constexpr double EN_COK_HACIM_ORANI = 1.15;
 /// Below this a volume is no measure of anything.
 constexpr double EN_KUCUK_HACIM_MM3 = 1;
 constexpr double MM3_BASINA_CM3 = 1e-3;
 /// From here a volume is written in whole cm³, below with this many significant figures.
 constexpr double KESIRSIZ_CM3 = 10;
 constexpr int KUCUK_HANE = 2;
+constexpr int EN_COK_HANE = 6;
 
 bool sorulur(const SacGeometri& g) { return g.tur == KatiTuru::sac && g.bukum == 0; }
 
@@ -46,9 +49,33 @@ bool paralel(const AcinimBukumu& a, const AcinimBukumu& b) {
 std::string hacim_uyusmazligi(const SacGeometri& g, std::optional<double> hacim_mm3) {
   if (!sorulur(g) || !hacim_mm3 || *hacim_mm3 <= EN_KUCUK_HACIM_MM3) return "";
   // The outline's own area: where the volume gave the area, it says nothing of the outline any more.
-  const double levha_mm3 = g.acinim_alani_mm2.value_or(g.alan_mm2) * g.kalinlik;
-  if (EN_AZ_HACIM_ORANI * levha_mm3 <= *hacim_mm3 && *hacim_mm3 <= EN_COK_HACIM_ORANI * levha_mm3) return "";
-  return fmt::format("hacim {} cm³, levha olsaydı {} cm³", cm3_metni(*hacim_mm3), cm3_metni(levha_mm3));
+  const double alan = g.acinim_alani_mm2.value_or(g.alan_mm2);
+  const double levha_mm3 = alan * g.kalinlik;
+  // With more steel than the plate of its outline holds, past what its curved edges sampled as chords leave, it stands
+  // out of its skins, as a boss or a casting does.
+  const bool eksik = *hacim_mm3 < EN_AZ_HACIM_ORANI * levha_mm3;
+  if (!eksik && celigi_tutar(alan, g.kalinlik, *hacim_mm3, 0, /*bukulu=*/false)) return "";
+  std::string hacim = cm3_metni(*hacim_mm3);
+  std::string levha = cm3_metni(levha_mm3);
+  // Volumes that differ by a few percent read alike in whole cm³.
+  for (int hane = KUCUK_HANE + 1; hacim == levha && hane <= EN_COK_HANE; ++hane) {
+    hacim = num::general(*hacim_mm3 * MM3_BASINA_CM3, hane);
+    levha = num::general(levha_mm3 * MM3_BASINA_CM3, hane);
+  }
+  const double fark = levha_mm3 > 0 ? 100 * std::abs(levha_mm3 - *hacim_mm3) / levha_mm3 : 0;
+  const std::string neden =
+      eksik ? fmt::format("levhanın çeliğinden %{} eksik", num::general(fark, 3))
+            : fmt::format("levhanın çeliğinden %{} fazla: derilerinin dışına taşıyor", num::general(fark, 3));
+  return fmt::format("hacim {} cm³, levha olsaydı {} cm³; {}", hacim, levha, neden);
+}
+
+std::string sacin_celigi_degil(double kalinlik, double hacim_mm3, double yuzey_mm2) {
+  const double sac_mm3 = kalinlik * yuzey_mm2 / 2;
+  if (kalinlik <= 0 || !(hacim_mm3 > EN_KUCUK_HACIM_MM3) || hacim_mm3 <= (1 + LEVHA_HACIM_PAYI) * sac_mm3) return "";
+  return fmt::format(
+      "hacim {} cm³, yüzeyinin yarısı kadar {} mm sac {} cm³: duvarları sacından "
+      "kalın, bloktan işlenmiş",
+      cm3_metni(hacim_mm3), num::general(kalinlik), cm3_metni(sac_mm3));
 }
 
 std::string cm3_metni(double mm3) {

@@ -252,6 +252,12 @@ std::string sac_degil(double kalinlik, double en, double boy, double alan_mm2, i
 /// the shop buys as bars.
 std::string kapali_kesit(const SacGeometri& g);
 
+/// Why a solid of `hacim_mm3` within a skin of `yuzey_mm2` is no sheet of `kalinlik` mm bent or flat, empty where it
+/// may be one: a sheet's two skins hold at least twice its volume over its thickness, and its edges more, so that a
+/// solid with more steel than half its skin times the thickness, beyond what sampling leaves (LEVHA_HACIM_PAYI), is
+/// thicker in places than the sheet, as a box milled from a block with walls thicker than its floor is.
+std::string sacin_celigi_degil(double kalinlik, double hacim_mm3, double yuzey_mm2);
+
 /// The volume part of sac_degil alone.
 std::string hacim_uyusmazligi(const SacGeometri& g, std::optional<double> hacim_mm3);
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "geometry/sheetgeom/levha_olculeri.h"
 #include "geometry/sheetgeom/sheetgeom.h"
 #include "geometry/sheetgeom/yuzler.h"
 
@@ -27,11 +28,11 @@ std::optional<SacGeometri> levha(const std::string& ad, const Yuzler& yuzler,
 /// `taban`.
 void duz_izdusum_birlesimi(const Yuz& taban, const Yuzler& yuzler, SacGeometri& sac);
 
-/// Why an unbent plate lying wholly between its skins, `taban` and the one `kalinlik` behind it, is thinner in places:
-/// a face parallel to them, between them beyond the file's tolerance, whose holes rim none of the flat pattern's
-/// `delikler` (in the frame of `taban`), as a blind pocket's floor or a rebate's does; a counterbore's floor rims its
-/// bore, which goes through. Empty where there is none, or where the plate stands out of its skins (a pressed or
-/// embossed form), which its volume is left to tell.
-std::string kor_cep(const Yuz& taban, const Yuzler& yuzler, double kalinlik, std::span<const Points2> delikler);
+/// The faces of an unbent plate lying wholly between its skins, `taban` and the one `kalinlik` behind it, that lie
+/// parallel to them between them beyond the file's tolerance and rim none of the flat pattern's `delikler` (in the
+/// frame of `taban`): the floors of blind pockets, rebates and sunk marks; a counterbore's floor rims its bore, which
+/// goes through. None where the plate stands out of its skins (a pressed or embossed form), which its volume is left
+/// to tell.
+KorYuzler kor_yuzler(const Yuz& taban, const Yuzler& yuzler, double kalinlik, std::span<const Points2> delikler);
 
 }  // namespace morvel::sheetgeom

@@ -199,16 +199,33 @@ bool izlendi(std::span<const Halka> halkalar) {
                               [](const Halka& halka) { return std::ranges::any_of(halka, &HalkaKenari::kiris); });
 }
 
-std::optional<double> akis(const Yuz& yuz) {
+std::optional<double> akis(const Yuz& yuz, Vec3 o) {
   if (!izlendi(std::span(&yuz.dis, 1)) || !izlendi(yuz.icler)) return std::nullopt;
-  return duzlem_akisi(yuz);
+  return duzlem_akisi(yuz, o);
 }
 
 std::optional<double> akis(const Okuyucu& ok, VarlikNo id, const Silindir& silindir, VarlikNo yuzey,
-                           std::span<const Halka> halkalar, std::span<const DonelAdim> adimlar) {
+                           std::span<const Halka> halkalar, std::span<const DonelAdim> adimlar, Vec3 o) {
   if (!izlendi(halkalar)) return std::nullopt;
-  return silindir_akisi(ok.eksen(ok.ilk_ref(yuzey)), silindir.r, ok.ters(id), adimlar);
+  return silindir_akisi(ok.eksen(ok.ilk_ref(yuzey)), silindir.r, ok.ters(id), adimlar, o);
 }
+
+/// The point that every face's flux is measured from (hacim.h): the first point of the first loop read, on the solid
+/// wherever the file places it.
+class Kok {
+ public:
+  Vec3 operator()(std::span<const Halka> halkalar) {
+    for (const Halka& halka : halkalar) {
+      for (const HalkaKenari& kenar : halka) {
+        if (!nokta_ && !kenar.noktalar.empty()) nokta_ = kenar.noktalar.front();
+      }
+    }
+    return nokta_.value_or(Vec3{});
+  }
+
+ private:
+  std::optional<Vec3> nokta_;
+};
 
 /// The farthest that a point of a face's edges stands off its plane.
 double duzlemden_sapma(const Yuz& yuz) {
@@ -365,6 +382,7 @@ Points2 Yuz::iki(const Halka& halka) const {
 
 Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
   Yuzler sonuc;
+  Kok kok;
   const AlansizYuzler alansiz = alansiz_yuzler(ok, yuz_idler);
   for (const VarlikNo id : yuz_idler) {
     if (alansiz.yuzler.contains(id)) continue;
@@ -382,11 +400,11 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
       yuzeyinde_mi(ok, id, silindirden_sapma(sonuc.silindir.back()));
       const std::vector<Halka> donenler = yonlu(ok, id, std::move(okunanlar));
       const std::vector<DonelAdim> adimlar = donel_yonu_denetle(ok, id, yuzey, donenler);
-      if (sonuc.hacim) ekle(sonuc.hacim, akis(ok, id, sonuc.silindir.back(), yuzey, donenler, adimlar));
+      if (sonuc.hacim) ekle(sonuc.hacim, akis(ok, id, sonuc.silindir.back(), yuzey, donenler, adimlar, kok(donenler)));
     } else if (tip == "PLANE") {
       if (auto yuz = duzlem_yuz(ok, id, yuzey)) {
         yuzeyinde_mi(ok, id, duzlemden_sapma(*yuz));
-        ekle(sonuc.hacim, akis(*yuz));
+        ekle(sonuc.hacim, akis(*yuz, kok(std::span(&yuz->dis, 1))));
         sonuc.duzlem.push_back(std::move(*yuz));
       } else {
         // Its share of the volume is then unknown too.
@@ -402,7 +420,8 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
       if (const auto sapma = yuzeyden_sapma(ok, yuzey, okunanlar)) yuzeyinde_mi(ok, id, *sapma);
       const std::vector<Halka> donenler = yonlu(ok, id, std::move(okunanlar));
       const std::vector<DonelAdim> adimlar = donel_yonu_denetle(ok, id, yuzey, donenler);
-      if (sonuc.hacim) ekle(sonuc.hacim, koni_akisi(ok.eksen(ok.ilk_ref(yuzey)), ok.ters(id), donenler, adimlar));
+      if (sonuc.hacim)
+        ekle(sonuc.hacim, koni_akisi(ok.eksen(ok.ilk_ref(yuzey)), ok.ters(id), donenler, adimlar, kok(donenler)));
     } else {
       // A fan over the face's edges only estimates what a torus or a spline patch encloses, and an estimate is no
       // witness; but its edges are held to it as those of a plane are, since the kernel takes its volume from it. A
@@ -413,7 +432,7 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
       const std::optional<Vec3> yon = oteleme_yonu(ok, yuzey, spline);
       const std::vector<Halka> donenler = yonlu(ok, id, std::move(okunanlar));
       if (yon && izlendi(donenler)) {
-        ekle(sonuc.hacim, oteleme_akisi(*yon, donenler));
+        ekle(sonuc.hacim, oteleme_akisi(*yon, donenler, kok(donenler)));
       } else {
         sonuc.hacim.reset();
       }

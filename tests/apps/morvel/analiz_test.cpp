@@ -847,8 +847,9 @@ TEST_F(AnalizKomutu, EveryPartThatNoRoadCutsOrBuysLeavesTheJobIncomplete) {
   }
 }
 
-/// A plate milled thinner in places is no sheet part, and says why, on every road; one whose floors only rim a bore
-/// through it, as counterbores do, is cut as one.
+/// A plate milled thinner in places beyond what its thickness tolerance takes is no sheet part, and says why, on every
+/// road; one whose floors only rim a bore through it, as counterbores do, is cut as one, and so is one with a mark sunk
+/// in it. A turned bush with a flange is none.
 TEST_F(AnalizKomutu, APlateWithABlindPocketIsNoSheetPartOnEveryRoadAndACounterboredOneIs) {
   const TopoDS_Shape plaka = test::kutu({200, 100, 10});
   const TopoDS_Shape cepli = BRepAlgoAPI_Cut(plaka, test::kutu({100, 50, 6}, {50, 25, 5})).Shape();
@@ -859,9 +860,27 @@ TEST_F(AnalizKomutu, APlateWithABlindPocketIsNoSheetPartOnEveryRoadAndACounterbo
   EXPECT_THAT(yollarin_ozetleri(test::step_yaz({"Cep", cepli}, os::make_dirs(dir / "a") / "cep.step")),
               Each(AllOf(HasSubstr("0 sac parçası"), HasSubstr("Ağırlık  1,4 kg"),
                          HasSubstr("sac parçası değil (kör cep ya da kademe: 10 mm levhada 5 mm derinde 5000 mm² "
-                                   "taban, bir deliğin tabanı değil)"))));
+                                   "taban, bir deliğin tabanı değil; levhanın çeliğinden %12.5 eksik (kalınlık "
+                                   "toleransı 0.5 mm, %5))"))));
   EXPECT_THAT(yollarin_ozetleri(test::step_yaz({"Havsa", havsali}, os::make_dirs(dir / "b") / "havsa.step")),
               Each(AllOf(HasSubstr("1 sac parçası"), Not(HasSubstr("sac parçası değil")))));
+
+  // A 1 mm panel, 220 × 570, with a maker's mark of three letters sunk 0.5 mm, and the same panel with a quarter of
+  // its area pocketed half its depth: 0.025 % and 12.5 % of its steel, where its tolerance takes 6 %.
+  const TopoDS_Shape panel = test::kutu({220, 570, 1});
+  TopoDS_Shape logolu = panel;
+  for (const double x : {20.0, 25.0, 30.0})
+    logolu = BRepAlgoAPI_Cut(logolu, test::kutu({3, 7, 1}, {x, 20, 0.5})).Shape();
+  EXPECT_THAT(yollarin_ozetleri(test::step_yaz({"Logo", logolu}, os::make_dirs(dir / "c") / "logo.step")),
+              Each(AllOf(StartsWith("rc=0"), HasSubstr("1 sac parçası"), Not(HasSubstr("sac parçası değil")))));
+  const TopoDS_Shape yarim = BRepAlgoAPI_Cut(panel, test::kutu({110, 285, 1}, {55, 142.5, 0.5})).Shape();
+  EXPECT_THAT(yollarin_ozetleri(test::step_yaz({"Cepli", yarim}, os::make_dirs(dir / "d") / "cepli.step")),
+              Each(AllOf(HasSubstr("0 sac parçası"),
+                         HasSubstr("sac parçası değil (kör cep ya da kademe: 1 mm levhada 0.5 mm derinde 31350 mm² "
+                                   "taban, bir deliğin tabanı değil; levhanın çeliğinden %12.5 eksik"))));
+  const TopoDS_Shape burc = test::kademeli_disk({{8, 4, 3}, {9, 4, 1}});
+  EXPECT_THAT(yollarin_ozetleri(test::step_yaz({"Burc", burc}, os::make_dirs(dir / "e") / "burc.step")),
+              Each(AllOf(HasSubstr("0 sac parçası"), HasSubstr("sac parçası değil (kör cep ya da kademe: 4 mm"))));
 }
 
 /// A placement that doubles what it places would give its part eight times its steel, which no road weighs: the

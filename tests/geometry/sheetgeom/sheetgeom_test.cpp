@@ -537,8 +537,9 @@ TEST_F(Katilari, ASheetPartIsToldByOneRule) {
   EXPECT_EQ(sac_degil(braket, 3 * test::hacim(test::bukulu_sac(L_BRAKET))), "") << "a bent solid is sheet metal";
 }
 
-TEST_F(Katilari, APlateMilledThinnerInPlacesIsNoSheetPart) {
-  // A 10 mm plate, 200 × 100: its floors between the skins are no sheet's where they rim no bore through it.
+TEST_F(Katilari, APlateMilledThinnerInPlacesIsNoSheetPartBeyondItsThicknessTolerance) {
+  // A 10 mm plate, 200 × 100, whose tolerance under nominal is 0.5 mm: its floors between the skins take steel where
+  // they rim no bore through it, and that steel is held to what the tolerance takes of the plate, 5 %.
   const TopoDS_Shape plaka = test::kutu({200, 100, 10});
   const TopoDS_Shape delikli = test::delik_ac(plaka, {100, 50, 0}, {0, 0, 1}, 11);
   const auto kes = [](TopoDS_Shape sekil, std::initializer_list<TopoDS_Shape> aletler) {
@@ -548,19 +549,37 @@ TEST_F(Katilari, APlateMilledThinnerInPlacesIsNoSheetPart) {
   const auto silindir = [](double z, double r, double boy) {
     return BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(100, 50, z), gp::DZ()), r, boy).Shape();
   };
+  // A 1 mm panel, 220 × 570, with a maker's mark sunk 0.5 mm: three letters of 3 × 7 mm; and the same panel with a
+  // quarter of its area pocketed half its depth, 12.5 % of its steel.
+  const TopoDS_Shape panel = test::kutu({220, 570, 1});
+  TopoDS_Shape logolu = panel;
+  for (const double x : {20.0, 25.0, 30.0}) logolu = kes(logolu, {test::kutu({3, 7, 1}, {x, 20, 0.5})});
   struct Ornek {
     const char* ne;
     TopoDS_Shape kati;
-    const char* neden;  ///< How sac_degil begins; empty for a sheet part.
+    const char* neden;      ///< How sac_degil begins; empty for a sheet part.
+    const char* not_ = "";  ///< A note that names the sunk faces.
   };
   const Ornek ornekler[] = {
       {"a blind pocket", kes(plaka, {test::kutu({100, 50, 6}, {50, 25, 5})}),
-       "kör cep ya da kademe: 10 mm levhada 5 mm derinde 5000 mm² taban, bir deliğin tabanı değil"},
+       "kör cep ya da kademe: 10 mm levhada 5 mm derinde 5000 mm² taban, bir deliğin tabanı değil; levhanın "
+       "çeliğinden %12.5 eksik (kalınlık toleransı 0.5 mm, %5)"},
       {"a rebate along an edge, from the other skin", kes(plaka, {test::kutu({20, 100, 7}, {0, 0, -1})}),
        "kör cep ya da kademe: 10 mm levhada 6 mm derinde 2000 mm² taban"},
-      {"a flat-bottomed blind hole", kes(plaka, {silindir(4, 4, 7)}), "kör cep ya da kademe: 10 mm levhada 6 mm"},
+      {"a flat-bottomed blind hole", kes(plaka, {silindir(4, 4, 7)}), "",
+       "kör yüzeyler: 10 mm levhada 1 yüzde 6 mm derine kadar 50 mm² taban"},
       {"a counterbore", kes(delikli, {silindir(4, 9, 7)}), ""},
       {"counterbores from both skins", kes(delikli, {silindir(7, 9, 4), silindir(-1, 9, 4)}), ""},
+      {"a mark sunk in a 1 mm panel", logolu, "",
+       "kör yüzeyler: 1 mm levhada 3 yüzde 0.5 mm derine kadar 63 mm² taban, levhanın çeliğinden %0.0251 eksik "
+       "(kalınlık toleransı 0.06 mm, %6): levhasından kesilir, yüzeyler frezeyle işlenir"},
+      {"a flanged bush, Ø18 × 1 on Ø16 × 3 with an Ø8 bore", test::kademeli_disk({{8, 4, 3}, {9, 4, 1}}),
+       // 160 mm³ of 817, the circles' areas taken from their chords.
+       "kör cep ya da kademe: 4 mm levhada 3 mm derinde 53 mm² taban, bir deliğin tabanı değil; levhanın "
+       "çeliğinden %19."},
+      {"a 1 mm panel pocketed 12.5 %", kes(panel, {test::kutu({110, 285, 1}, {55, 142.5, 0.5})}),
+       "kör cep ya da kademe: 1 mm levhada 0.5 mm derinde 31350 mm² taban, bir deliğin tabanı değil; levhanın "
+       "çeliğinden %12.5 eksik (kalınlık toleransı 0.06 mm, %6)"},
   };
   for (const Ornek& ornek : ornekler) {
     const SacGeometri sac = olc(ornek.kati).value();
@@ -568,6 +587,9 @@ TEST_F(Katilari, APlateMilledThinnerInPlacesIsNoSheetPart) {
       EXPECT_THAT(sac_degil(sac, sac.hacim_mm3), testing::StartsWith(ornek.neden)) << ornek.ne;
     } else {
       EXPECT_EQ(sac_degil(sac, sac.hacim_mm3), "") << ornek.ne;
+    }
+    if (*ornek.not_) {
+      EXPECT_THAT(sac.notlar, testing::Contains(testing::StartsWith(ornek.not_))) << ornek.ne;
     }
   }
 }
@@ -641,7 +663,7 @@ TEST_F(Katilari, AStripBentOnEdgeIsUnfoldedFromItsSkinNotItsSide) {
   }
 }
 
-TEST_F(Katilari, ACountersinkOrChamferAddsItsExactShareOfTheVolume) {
+TEST_F(Katilari, ACountersinkOrChamferAddsItsExactShareOfTheVolumeWhereverThePartStands) {
   // Ø10 through 4 mm, sunk 90° to Ø16 on one face, on both, and chamfered 1 mm both sides with each cone in halves.
   const TopoDS_Shape plaka = test::delikli_plaka({100, 60, 4}, {{50, 30}}, 10);
   const auto havsa = [](double z, gp_Dir yon, double r_dip, double r_agiz, gp_Dir x = gp::DX(),
@@ -659,12 +681,27 @@ TEST_F(Katilari, ACountersinkOrChamferAddsItsExactShareOfTheVolume) {
       kes(plaka, {havsa(3, gp::DZ(), 5, 6, gp::DX(), yarim), havsa(3, gp::DZ(), 5, 6, -gp::DX(), yarim),
                   havsa(1, -gp::DZ(), 5, 6, gp::DX(), yarim), havsa(1, -gp::DZ(), 5, 6, -gp::DX(), yarim)}),
   };
+  // Wherever the part stands: 2 m below the file's origin, 0.5 m above it, 1 m aside, and turned as well. A cone's
+  // circles and the planes' sampled ones would part by that distance times the difference of their chords.
+  const auto yerinde = [](const TopoDS_Shape& kati, gp_Vec kayma, double derece) {
+    gp_Trsf donme;
+    donme.SetRotation(gp_Ax1(gp::Origin(), gp_Dir(1, 2, 3)), num::radians(derece));
+    gp_Trsf oteleme;
+    oteleme.SetTranslation(kayma);
+    return BRepBuilderAPI_Transform(kati, oteleme * donme, true).Shape();
+  };
+  const std::pair<gp_Vec, double> yerler[] = {
+      {{0, 0, 0}, 0}, {{0, 0, -2000}, 0}, {{0, 0, 500}, 0}, {{1000, 0, 0}, 0}, {{-700, 3000, -467}, 37}};
   for (const TopoDS_Shape& kati : katilar) {
-    SCOPED_TRACE(&kati - katilar);
-    const KatiOkumasi okunan = katilari_oku(yaz({"P", kati}), test::ATOLYE_K);
-    // The holes' circles are sampled in the plane faces, as everywhere.
-    EXPECT_NEAR(okunan.katilar.at("").value().hacim_mm3.value() / test::hacim(kati), 1, 2e-4);
-    EXPECT_FALSE(okunan.kefilsiz.contains(""));
+    for (const auto& [kayma, derece] : yerler) {
+      SCOPED_TRACE(
+          fmt::format("{} at ({}, {}, {}) turned {}°", &kati - katilar, kayma.X(), kayma.Y(), kayma.Z(), derece));
+      const TopoDS_Shape yerlesik = yerinde(kati, kayma, derece);
+      const KatiOkumasi okunan = katilari_oku(yaz({"P", yerlesik}), test::ATOLYE_K);
+      // The holes' circles are sampled in the plane faces, as everywhere.
+      EXPECT_NEAR(okunan.katilar.at("").value().hacim_mm3.value() / test::hacim(kati), 1, 2e-4);
+      EXPECT_FALSE(okunan.kefilsiz.contains(""));
+    }
   }
   // A cone sunk askew meets the faces in curves that are no circles about its axis: its share could only be guessed.
   const TopoDS_Shape egri = kes(plaka, {havsa(1, gp_Dir(0.3, 0, 1), 5, 8)});

@@ -1,7 +1,8 @@
 // Flat plates: the largest plane face, the face opposite it, and a volume that their distance accounts for. The cut
-// contour is taken in the frame of that face's plane, from the face, or from the section at mid-thickness where the
-// plate's sides stand outside its faces.
+// contour is taken in the frame of that face's plane: the face itself where every side stands square to it, else the
+// shadow of the whole solid, from its sections between the skins.
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -16,8 +17,12 @@
 #include <TopoDS_Wire.hxx>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "base/geometry.h"
+#include "base/geos.h"
 #include "base/number.h"
+#include "base/order.h"
 #include "base/os/files.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cad/exchange/kovexbridge/yuzler.h"
@@ -37,7 +42,10 @@ constexpr double DOLULUK_ALT = 0.8;
 constexpr double KALINLIK_PAYI = 0.11;  // mm, against a known thickness
 constexpr double SAPMA = 0.01;          // mm, for curved edges: the cut holds 0.05
 constexpr double DUZLEMDE = 1 - 1e-9;   // of a circle's axis along the plate's normal
-constexpr double TASMA = 0.01;          // mm that a side must stand outside the faces for the blank to be wider
+constexpr double TASMA = 0.01;          // mm: a blank's outline and holes are held to each other within it
+/// The sections that one plate's blank is looked for in; a plate with more levels of faces between its skins is cut
+/// by its skins and its middle alone.
+constexpr std::size_t EN_COK_KESIT = 32;
 
 using DuzlemYuz = DuzlemYuzu;
 
@@ -61,25 +69,30 @@ double karsi_uzaklik(const std::vector<DuzlemYuz>& yuzler, std::size_t sira) {
   return sheetgeom::levha_kalinligi(ref.alan, digerleri).value_or(0.0);
 }
 
-/// The one face in which the solid meets the plane midway between the skins; none where it meets it in several.
-std::optional<TopoDS_Face> orta_kesit(const TopoDS_Shape& kati, const DuzlemYuz& ref, double t) {
-  gp_Pln orta = ref.duzlem;
-  orta.Translate(gp_Vec(ref.normal) * (-t / 2));
+/// The faces in which the solid meets the plane `derinlik` below the skin `ref`.
+std::vector<TopoDS_Face> kesit_yuzleri(const TopoDS_Shape& kati, const DuzlemYuz& ref, double derinlik) {
+  gp_Pln duzlem = ref.duzlem;
+  duzlem.Translate(gp_Vec(ref.normal) * (-derinlik));
   // A square of the plane about a corner of the solid's box, as wide as its diagonal every way: it holds the box.
   Bnd_Box kutu;
   BRepBndLib::Add(kati, kutu);
   const double yari = std::sqrt(kutu.SquareExtent()) + 1;
-  const gp_Pnt2d merkez = ProjLib::Project(orta, kutu.CornerMin());
-  const TopoDS_Face duzlem =
-      BRepBuilderAPI_MakeFace(orta, merkez.X() - yari, merkez.X() + yari, merkez.Y() - yari, merkez.Y() + yari);
-  BRepAlgoAPI_Common kesit(kati, duzlem);
-  if (!kesit.IsDone()) return std::nullopt;
-  std::optional<TopoDS_Face> yuz;
-  for (TopExp_Explorer gezgin(kesit.Shape(), TopAbs_FACE); gezgin.More(); gezgin.Next()) {
-    if (yuz) return std::nullopt;
-    yuz = TopoDS::Face(gezgin.Current());
-  }
-  return yuz;
+  const gp_Pnt2d merkez = ProjLib::Project(duzlem, kutu.CornerMin());
+  const TopoDS_Face kare =
+      BRepBuilderAPI_MakeFace(duzlem, merkez.X() - yari, merkez.X() + yari, merkez.Y() - yari, merkez.Y() + yari);
+  BRepAlgoAPI_Common kesit(kati, kare);
+  std::vector<TopoDS_Face> yuzler;
+  if (!kesit.IsDone()) return yuzler;
+  for (TopExp_Explorer gezgin(kesit.Shape(), TopAbs_FACE); gezgin.More(); gezgin.Next())
+    yuzler.push_back(TopoDS::Face(gezgin.Current()));
+  return yuzler;
+}
+
+/// The one face in which the solid meets the plane midway between the skins; none where it meets it in several.
+std::optional<TopoDS_Face> orta_kesit(const TopoDS_Shape& kati, const DuzlemYuz& ref, double t) {
+  std::vector<TopoDS_Face> yuzler = kesit_yuzleri(kati, ref, t / 2);
+  if (yuzler.size() != 1) return std::nullopt;
+  return yuzler.front();
 }
 
 /// Whether the solid's volume is the steel of a plate of thickness `t` on the face: no more than its area times `t`,
@@ -189,28 +202,230 @@ class Cerceve {
   gp_Dir ey_;
 };
 
-/// The box of a wire's points in the frame.
-std::optional<Box2> tel_kutusu(const Cerceve& cerceve, const TopoDS_Wire& tel) {
-  const std::optional<Cerceve::Tel> noktalar = cerceve.tel_noktalari(tel);
-  if (!noktalar || noktalar->noktalar.size() < 3) return std::nullopt;
-  return Box2::of(noktalar->noktalar);
+/// Whether every face of the solid stands square to the plate or lies in one of its skins: a plate cut by a laser and
+/// drilled straight through. Its skin is then its blank, and no section need be taken.
+bool dik_kenarli(const TopoDS_Shape& kati, const DuzlemYuz& ref, double t) {
+  const double pay = std::max(TASMA, kati_toleransi(kati));
+  for (TopExp_Explorer gezgin(kati, TopAbs_FACE); gezgin.More(); gezgin.Next()) {
+    const BRepAdaptor_Surface yuzey(TopoDS::Face(gezgin.Current()));
+    if (yuzey.GetType() == GeomAbs_Plane) {
+      const gp_Pln duzlem = yuzey.Plane();
+      const double yon = std::abs(duzlem.Axis().Direction().Dot(ref.normal));
+      if (yon < 1 - DUZLEMDE) continue;
+      const double derinlik = ref.duzlem.Distance(duzlem.Location());
+      if (yon > DUZLEMDE && (derinlik <= pay || std::abs(derinlik - t) <= pay)) continue;
+      return false;
+    }
+    if (yuzey.GetType() == GeomAbs_Cylinder && std::abs(yuzey.Cylinder().Axis().Direction().Dot(ref.normal)) > DUZLEMDE)
+      continue;
+    return false;
+  }
+  return true;
 }
 
-/// The face that the blank is cut by: the skin, unless the plate's sides stand outside it, as where its edges are
-/// rounded or bevelled on both skins. Then the section at mid-thickness is the blank that was cut before the edges
-/// were shaped; cut by the skin, the plate came short by the rounding on every side.
-TopoDS_Face kesim_yuzu(const TopoDS_Shape& kati, const DuzlemYuz& ref, double t, const Cerceve& cerceve) {
-  const std::optional<Box2> yuzun = tel_kutusu(cerceve, BRepTools::OuterWire(ref.yuz));
-  const std::optional<TopoDS_Face> orta = orta_kesit(kati, ref, t);
-  if (!yuzun || !orta) return ref.yuz;
-  const std::optional<Box2> ortanin = tel_kutusu(Cerceve(*orta, ref.duzlem), BRepTools::OuterWire(*orta));
-  if (!ortanin) return ref.yuz;
-  const bool tasiyor = ortanin->min.x < yuzun->min.x - TASMA || ortanin->min.y < yuzun->min.y - TASMA ||
-                       ortanin->max.x > yuzun->max.x + TASMA || ortanin->max.y > yuzun->max.y + TASMA;
-  return tasiyor ? *orta : ref.yuz;
+/// The depths below the skin `ref` at which the solid is cut to find its blank: a hair inside each skin, the middle,
+/// and a hair either side of every face that lies parallel between the skins, as a ledge's floor. Between two such
+/// depths a side of the plate either stands square, so that any section there gives it, or is a rounded or bevelled
+/// edge, whose widest point lies at one of its ends or, rounded on both skins, in the middle.
+std::vector<double> kesit_derinlikleri(const std::vector<DuzlemYuz>& yuzler, const DuzlemYuz& ref, double t,
+                                       double kenar) {
+  std::vector<double> derinlikler{kenar, t / 2, t - kenar};
+  for (const DuzlemYuz& yuz : yuzler) {
+    if (std::abs(yuz.normal.Dot(ref.normal)) < DUZLEMDE) continue;
+    const double d = ref.duzlem.Distance(yuz.duzlem.Location());
+    if (d <= 2 * kenar || d >= t - 2 * kenar) continue;
+    derinlikler.push_back(d - kenar);
+    derinlikler.push_back(d + kenar);
+  }
+  std::ranges::sort(derinlikler);
+  const auto [bas, son] = std::ranges::unique(derinlikler, [&](double a, double b) { return b - a < kenar / 2; });
+  derinlikler.erase(bas, son);
+  if (derinlikler.size() > EN_COK_KESIT) derinlikler = {kenar, t / 2, t - kenar};
+  return derinlikler;
+}
+
+/// One face of a section, its outline and holes in the plate's frame.
+struct KesitYuzu {
+  TopoDS_Face yuz;
+  Points2 dis;
+  std::vector<std::pair<TopoDS_Wire, Points2>> delikler;
+};
+
+/// The section of the solid at one depth; none where a wire of it cannot be sampled.
+std::optional<std::vector<KesitYuzu>> kesit(const TopoDS_Shape& kati, const DuzlemYuz& ref, double derinlik) {
+  std::vector<KesitYuzu> sonuc;
+  for (const TopoDS_Face& yuz : kesit_yuzleri(kati, ref, derinlik)) {
+    const Cerceve cerceve(yuz, ref.duzlem);
+    const TopoDS_Wire dis_tel = BRepTools::OuterWire(yuz);
+    KesitYuzu parca{yuz, {}, {}};
+    for (TopExp_Explorer gezgin(yuz, TopAbs_WIRE); gezgin.More(); gezgin.Next()) {
+      const TopoDS_Wire tel = TopoDS::Wire(gezgin.Current());
+      const std::optional<Cerceve::Tel> noktalar = cerceve.tel_noktalari(tel);
+      if (!noktalar) return std::nullopt;
+      if (tel.IsSame(dis_tel)) {
+        parca.dis = noktalar->noktalar;
+      } else if (noktalar->noktalar.size() >= 3) {
+        parca.delikler.emplace_back(tel, noktalar->noktalar);
+      }
+    }
+    if (parca.dis.size() >= 3) sonuc.push_back(std::move(parca));
+  }
+  return sonuc;
+}
+
+geos::Geometry cokgen(const Points2& dis, std::span<const Points2> delikler = {}) {
+  const geos::Geometry sekil = geos::Geometry::polygon(dis, delikler);
+  return sekil.valid() ? sekil : sekil.buffer(0);
+}
+
+/// The blank of a plate: its outline, the shadow of the whole solid on the skins' plane, and its holes, the openings
+/// that go through it at their narrowest. Where one face of a section holds every other's outline, the outline is
+/// that face's, with its arcs; else the union of them all, as points.
+struct Bos {
+  std::optional<TopoDS_Face> dis_yuzu;
+  Points2 dis;
+  std::vector<std::pair<TopoDS_Face, TopoDS_Wire>> delikler;
+};
+
+/// Whether a hole of one section is open at another: no steel of that section lies within it, short of the cut's
+/// tolerance at its rim.
+bool acik_mi(const Points2& delik, const std::vector<KesitYuzu>& kesit) {
+  const Box2 kutu = Box2::of(delik);
+  const geos::Geometry ic = cokgen(delik).buffer(-TASMA);
+  for (const KesitYuzu& yuz : kesit) {
+    const Box2 yuzun = Box2::of(yuz.dis);
+    if (kutu.max.x < yuzun.min.x || kutu.min.x > yuzun.max.x || kutu.max.y < yuzun.min.y || kutu.min.y > yuzun.max.y)
+      continue;
+    if (!cokgen(yuz.dis).intersects(ic)) continue;
+    const bool icinde = std::ranges::any_of(yuz.delikler, [&](const auto& diger) {
+      const Box2 digerinin = Box2::of(diger.second);
+      return digerinin.min.x <= kutu.min.x + TASMA && digerinin.min.y <= kutu.min.y + TASMA &&
+             digerinin.max.x >= kutu.max.x - TASMA && digerinin.max.y >= kutu.max.y - TASMA &&
+             cokgen(diger.second).buffer(TASMA).contains(ic);
+    });
+    if (!icinde) return false;
+  }
+  return true;
+}
+
+std::optional<Bos> bos_kesitlerden(const TopoDS_Shape& kati, const std::vector<DuzlemYuz>& yuzler, const DuzlemYuz& ref,
+                                   double t) {
+  const double kenar = std::min(std::max(TASMA, 2 * kati_toleransi(kati)), t / 8);
+  std::vector<std::vector<KesitYuzu>> kesitler;
+  for (const double derinlik : kesit_derinlikleri(yuzler, ref, t, kenar)) {
+    std::optional<std::vector<KesitYuzu>> bulunan = kesit(kati, ref, derinlik);
+    if (!bulunan) return std::nullopt;
+    if (!bulunan->empty()) kesitler.push_back(std::move(*bulunan));
+  }
+  const KesitYuzu* en_genis = nullptr;
+  std::vector<geos::Geometry> hatlar;
+  for (const std::vector<KesitYuzu>& kesit : kesitler) {
+    for (const KesitYuzu& yuz : kesit) {
+      hatlar.push_back(cokgen(yuz.dis));
+      if (!en_genis || geom::area(yuz.dis) > geom::area(en_genis->dis)) en_genis = &yuz;
+    }
+  }
+  if (!en_genis) return std::nullopt;
+  Bos bos;
+  const geos::Geometry genis = cokgen(en_genis->dis).buffer(TASMA);
+  if (std::ranges::all_of(hatlar, [&](const geos::Geometry& hat) { return genis.contains(hat); })) {
+    bos.dis_yuzu = en_genis->yuz;
+    bos.dis = en_genis->dis;
+  } else {
+    const std::vector<geos::Geometry> parcalar = geos::unary_union(hatlar).parts();
+    if (parcalar.empty()) return std::nullopt;
+    bos.dis = order::first_max(parcalar, &geos::Geometry::area)->exterior();
+    if (!bos.dis.empty()) bos.dis.pop_back();
+  }
+  // Each opening once, at its narrowest: the one hole of it that is open at every depth.
+  std::vector<Points2> alinan;
+  for (const std::vector<KesitYuzu>& kesit : kesitler) {
+    for (const KesitYuzu& yuz : kesit) {
+      for (const auto& [tel, delik] : yuz.delikler) {
+        const bool her_yerde = std::ranges::all_of(kesitler, [&](const auto& diger) { return acik_mi(delik, diger); });
+        const geos::Geometry ic = cokgen(delik).buffer(-TASMA);
+        const bool alindi = std::ranges::any_of(
+            alinan, [&](const Points2& onceki) { return cokgen(onceki).buffer(TASMA).contains(ic); });
+        if (!her_yerde || alindi) continue;
+        alinan.push_back(delik);
+        bos.delikler.emplace_back(yuz.yuz, tel);
+      }
+    }
+  }
+  return bos;
+}
+
+/// The faces that lie parallel between the skins, beyond the file's tolerance, and rim no hole of the blank: the
+/// floors of pockets, rebates and marks, with the steel over each to the skin that it faces (sheetgeom::kor_yuzler).
+/// A counterbore's floor rims its bore, within half the plate's thickness.
+struct DelikYeri {
+  Box2 kutu;
+  Vec2 orta;
+};
+
+sheetgeom::KorYuzler kor_yuzler(const TopoDS_Shape& kati, const std::vector<DuzlemYuz>& yuzler, const DuzlemYuz& ref,
+                                double t, std::span<const DelikYeri> delikler) {
+  sheetgeom::KorYuzler kor;
+  const double pay = std::max(TASMA, kati_toleransi(kati));
+  for (const DuzlemYuz& yuz : yuzler) {
+    const double yonu = yuz.normal.Dot(ref.normal);
+    if (std::abs(yonu) < DUZLEMDE) continue;
+    const double derinlik = ref.duzlem.Distance(yuz.duzlem.Location());
+    if (derinlik <= pay || derinlik >= t - pay) continue;
+    const Cerceve cerceve(yuz.yuz, ref.duzlem);
+    const TopoDS_Wire dis_tel = BRepTools::OuterWire(yuz.yuz);
+    bool delik_tabani = false;
+    for (TopExp_Explorer gezgin(yuz.yuz, TopAbs_WIRE); gezgin.More() && !delik_tabani; gezgin.Next()) {
+      const TopoDS_Wire tel = TopoDS::Wire(gezgin.Current());
+      if (tel.IsSame(dis_tel)) continue;
+      const std::optional<Cerceve::Tel> agiz = cerceve.tel_noktalari(tel);
+      if (!agiz || agiz->noktalar.size() < 3) continue;
+      const Box2 agzin = Box2::of(agiz->noktalar);
+      delik_tabani = std::ranges::any_of(delikler, [&](const DelikYeri& delik) {
+        const Box2& deligin = delik.kutu;
+        return geom::inside(delik.orta, agiz->noktalar) && agzin.min.x >= deligin.min.x - t / 2 &&
+               agzin.min.y >= deligin.min.y - t / 2 && agzin.max.x <= deligin.max.x + t / 2 &&
+               agzin.max.y <= deligin.max.y + t / 2;
+      });
+    }
+    if (delik_tabani) continue;
+    // A floor facing the skin `ref` lies `derinlik` below it; one facing the other skin, `t − derinlik` above that.
+    const double cep = yonu > 0 ? derinlik : t - derinlik;
+    ++kor.sayi;
+    kor.alan_mm2 += yuz.alan;
+    kor.celik_mm3 += yuz.alan * cep;
+    kor.en_derin_mm = std::max(kor.en_derin_mm, cep);
+  }
+  return kor;
+}
+
+/// The blank of the plate whose skin is `ref`: the skin itself where every side stands square to it, else what the
+/// sections of the solid give, whatever its edges do between the skins (a ledge, a chamfer, a fillet on one skin
+/// only). Cut by its skin or by its middle, a plate stepped on one skin came short by the step on every side.
+std::optional<Bos> bos(const TopoDS_Shape& kati, const std::vector<DuzlemYuz>& yuzler, const DuzlemYuz& ref, double t) {
+  if (!dik_kenarli(kati, ref, t)) return bos_kesitlerden(kati, yuzler, ref, t);
+  Bos sonuc{ref.yuz, {}, {}};
+  const TopoDS_Wire dis_tel = BRepTools::OuterWire(ref.yuz);
+  for (TopExp_Explorer gezgin(ref.yuz, TopAbs_WIRE); gezgin.More(); gezgin.Next()) {
+    const TopoDS_Wire tel = TopoDS::Wire(gezgin.Current());
+    if (!tel.IsSame(dis_tel)) sonuc.delikler.emplace_back(ref.yuz, tel);
+  }
+  return sonuc;
 }
 
 }  // namespace
+
+double levha_net_alani(const DuzLevha& levha) {
+  double alan = geom::area(levha.dis);
+  for (const LevhaDeligi& delik : levha.delikler) {
+    if (const auto* daire = std::get_if<LevhaDairesi>(&delik)) {
+      alan -= std::numbers::pi * daire->r * daire->r;
+    } else {
+      alan -= geom::area(std::get<Points2>(delik));
+    }
+  }
+  return alan;
+}
 
 std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const double> kalinliklar) {
   const double hacim = kovexbase::hacim(kati);
@@ -221,18 +436,20 @@ std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const doub
   if (!secim) return std::nullopt;
 
   const DuzlemYuz& ref = yuzler[secim->sira];
-  const TopoDS_Face yuz = kesim_yuzu(kati, ref, secim->t, Cerceve(ref.yuz, ref.duzlem));
-  const Cerceve cerceve(yuz, ref.duzlem);
-  const TopoDS_Wire dis_tel = BRepTools::OuterWire(yuz);
-  const std::optional<Cerceve::Tel> dis = cerceve.tel_noktalari(dis_tel);
+  const std::optional<Bos> blank = bos(kati, yuzler, ref, secim->t);
+  if (!blank) return std::nullopt;
+  std::optional<Cerceve::Tel> dis;
+  if (blank->dis_yuzu) {
+    dis = Cerceve(*blank->dis_yuzu, ref.duzlem).tel_noktalari(BRepTools::OuterWire(*blank->dis_yuzu));
+  } else {
+    dis = Cerceve::Tel{blank->dis, std::nullopt, {}};
+  }
   if (!dis || dis->noktalar.size() < 3) return std::nullopt;
 
   std::vector<LevhaDeligi> delikler;
   std::vector<std::vector<LevhaKosesi>> delik_yollari;
-  for (TopExp_Explorer gezgin(yuz, TopAbs_WIRE); gezgin.More(); gezgin.Next()) {
-    const TopoDS_Wire tel = TopoDS::Wire(gezgin.Current());
-    if (tel.IsSame(dis_tel)) continue;
-    const std::optional<Cerceve::Tel> delik = cerceve.tel_noktalari(tel);
+  for (const auto& [yuz, tel] : blank->delikler) {
+    const std::optional<Cerceve::Tel> delik = Cerceve(yuz, ref.duzlem).tel_noktalari(tel);
     if (!delik) return std::nullopt;
     if (delik->daire) {
       delikler.emplace_back(*delik->daire);
@@ -240,6 +457,18 @@ std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const doub
     } else if (delik->noktalar.size() >= 3) {
       delikler.emplace_back(delik->noktalar);
       delik_yollari.push_back(delik->yol);
+    }
+  }
+
+  // The holes' boxes and middles in the frame of the skin, for the floors that rim them.
+  std::vector<DelikYeri> delik_yerleri;
+  for (const LevhaDeligi& delik : delikler) {
+    if (const auto* daire = std::get_if<LevhaDairesi>(&delik)) {
+      const Vec2 r{daire->r, daire->r};
+      delik_yerleri.push_back({Box2{daire->merkez - r, daire->merkez + r}, daire->merkez});
+    } else {
+      const Points2& noktalar = std::get<Points2>(delik);
+      delik_yerleri.push_back({Box2::of(noktalar), geom::mean(noktalar)});
     }
   }
 
@@ -268,6 +497,10 @@ std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const doub
   };
   levha.dis_yolu = kaydir_yol(dis->yol);
   for (std::vector<LevhaKosesi>& yol : delik_yollari) levha.delik_yollari.push_back(kaydir_yol(std::move(yol)));
+  sheetgeom::CepKarari cep = sheetgeom::cep_karari(kor_yuzler(kati, yuzler, ref, secim->t, delik_yerleri),
+                                                   levha.kalinlik, levha_net_alani(levha));
+  levha.cep = std::move(cep.neden);
+  levha.cep_notu = std::move(cep.not_);
   return levha;
 }
 

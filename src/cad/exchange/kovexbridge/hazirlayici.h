@@ -149,6 +149,8 @@ class Hazirlik {
   /// Those whose faces show a plate milled thinner in places (sheetgeom::SacGeometri::cep), which no plate that the
   /// kernel finds in them cuts.
   std::set<std::string> cepliler_;
+  /// Those in which the kernel found a plate milled thinner in places beyond its tolerance, with why.
+  std::map<std::string, std::string> cepli_levhalar_;
   std::map<std::optional<double>, SacBilgileri> sac_bilgileri_;
   std::map<std::string, double> hacimler_;  ///< The kernel's volume of each part decided by its solid.
   int profil_sayisi_ = 0;

@@ -23,22 +23,10 @@ constexpr double LEVHA_KALINLIK_ALT = 8;  // mm: thinner plates are not cut from
 constexpr std::string_view KUTU_PROFIL = "Kutu profil";
 constexpr std::string_view TANINMAYAN = "levha, boru ya da çubuk olarak tanınmadı";
 
-/// The outline of a plate less its holes, in mm².
-double levha_alani(const DuzLevha& levha) {
-  double alan = geom::area(levha.dis);
-  for (const LevhaDeligi& delik : levha.delikler) {
-    if (const auto* daire = std::get_if<LevhaDairesi>(&delik)) {
-      alan -= std::numbers::pi * daire->r * daire->r;
-    } else {
-      alan -= geom::area(std::get<Points2>(delik));
-    }
-  }
-  return alan;
-}
-
 /// Why a plate that the kernel found is no sheet part, by the one rule that the faces of a STEP are held to.
 std::string levha_sac_degil(const DuzLevha& levha, double hacim) {
-  return sheetgeom::sac_degil(levha.kalinlik, levha.en, levha.boy, levha_alani(levha), 0, hacim);
+  if (!levha.cep.empty()) return levha.cep;
+  return sheetgeom::sac_degil(levha.kalinlik, levha.en, levha.boy, levha_net_alani(levha), 0, hacim);
 }
 
 /// A solid that is no sheet part, with the kernel's volume, from which the analysis weighs it.
@@ -53,7 +41,11 @@ Json sac_degil_kaydi(std::string_view neden, double v) {
 /// fails the preparation: the plate would else go on as no plate.
 bool Hazirlik::levha_olarak(const std::string& ad, const std::optional<DuzLevha>& levha, double hacim,
                             std::string_view aciklama) {
-  if (!levha || cepliler_.contains(ad) || !levha_sac_degil(*levha, hacim).empty()) return false;
+  if (!levha || cepliler_.contains(ad)) return false;
+  if (const std::string neden = levha_sac_degil(*levha, hacim); !neden.empty()) {
+    if (!levha->cep.empty()) cepli_levhalar_.try_emplace(ad, levha->cep);
+    return false;
+  }
   std::filesystem::path yol;
   kovexbase::yazarken_korumali(fmt::format("{} levhasının DXF'i yazılamadı", ad),
                                [&] { yol = levha_dxf(*levha, dxf_yolu(ad)); });
@@ -127,6 +119,14 @@ void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgi
   const std::string kapali = sg ? sheetgeom::kapali_kesit(*sg) : "";
   if (sg && uyumsuz.empty() && sg->tur == sheetgeom::KatiTuru::boru && !supheli && kapali.empty()) return;
   if (sg && uyumsuz.empty() && sg->bukum != 0) {
+    // A sheet bent of one thickness holds no more steel than half its skin times that thickness: a box milled from
+    // the block, its walls thicker than its floor, holds more, whatever its faces unfold to.
+    if (const std::string neden = sheetgeom::sacin_celigi_degil(sg->kalinlik, v, kovexbase::yuzey_alani(sekil));
+        !neden.empty()) {
+      sac_olmayanlar_.set(ad, neden);
+      adaylar_.push_back({ad, i, false});
+      return;
+    }
     // The sheet solver unrolls a closed box section as a sheet bent three times; the shop buys it as a tube. A
     // section whose every bend has a sharp heel was rolled, and is bought as the profile it is, or as the members of
     // a frame welded of such sections.
@@ -187,7 +187,9 @@ void Hazirlik::sac_olmayanlari_isaretle() {
   // What neither the faces nor the kernel recognised is still a part of the job, and weighs its volume.
   for (const Aday& aday : adaylar_) {
     if (!aday.sayildi || yan_.parcalar.contains(aday.ad)) continue;
-    yan_.parcalar.set(aday.ad, sac_degil_kaydi(TANINMAYAN, hacimler_.at(aday.ad)));
+    const auto cep = cepli_levhalar_.find(aday.ad);
+    yan_.parcalar.set(aday.ad,
+                      sac_degil_kaydi(cep != cepli_levhalar_.end() ? cep->second : TANINMAYAN, hacimler_.at(aday.ad)));
   }
 }
 

@@ -91,11 +91,19 @@ struct DuzLevha {
   /// solid's arcs whole. Empty for a circle.
   std::vector<LevhaKosesi> dis_yolu;
   std::vector<std::vector<LevhaKosesi>> delik_yollari;
+  /// Where faces between the skins show it milled thinner in places beyond what the plate's thickness tolerance takes
+  /// (a pocket, a rebate), why it is no sheet part, by the rule of the faces of a STEP text; and where they take less
+  /// (a mark), a note that names them for the milling.
+  std::string cep;
+  std::string cep_notu;
 };
 
 /// Whether the solid is a flat plate: two parallel plane faces whose distance times area is its volume. Given known
 /// thicknesses, the thickest face pair within 0.11 mm of one of them is taken, with no upper limit.
 std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const double> kalinliklar = {});
+
+/// The outline less its holes, in mm².
+double levha_net_alani(const DuzLevha& levha);
 
 /// Writes the outline and holes on layer "0" of an R2010 DXF in mm, their arcs as arcs, and returns `hedef`.
 std::filesystem::path levha_dxf(const DuzLevha& levha, const std::filesystem::path& hedef);

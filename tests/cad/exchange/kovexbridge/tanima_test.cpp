@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepFilletAPI_MakeChamfer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -286,6 +287,95 @@ TEST(DuzLevha, APlateWithRoundedEdgesIsCutByItsWidestSectionOnBothRoads) {
     ASSERT_TRUE(yuzler);
     EXPECT_EQ(std::tuple(yuzler->kalinlik, yuzler->en, yuzler->boy), std::tuple(10.0, 100.0, 180.0));
   }
+}
+
+/// A 3 mm plate 100 × 60 whose edge steps in by 1 mm below a ledge 0.9 mm above its bottom skin, its top edges
+/// chamfered 2 mm, with a Ø6 bore counterbored Ø10 from the top 1 mm deep: its bottom skin is 98 × 58, its section
+/// at mid-thickness 99 × 59, and only between the ledge and the chamfer is it 100 × 60.
+TopoDS_Shape kademeli_levha() {
+  TopoDS_Shape kati =
+      BRepAlgoAPI_Fuse(kutu_kati({100, 60, 2.1}, {0, 0, 0.9}), kutu_kati({98, 58, 1}, {1, 1, 0})).Shape();
+  ShapeUpgrade_UnifySameDomain birlestir(kati);
+  birlestir.Build();
+  kati = birlestir.Shape();
+  BRepFilletAPI_MakeChamfer pah(kati);
+  for (TopExp_Explorer kenarlar(kati, TopAbs_EDGE); kenarlar.More(); kenarlar.Next()) {
+    const TopoDS_Edge& kenar = TopoDS::Edge(kenarlar.Current());
+    const double z1 = BRep_Tool::Pnt(TopExp::FirstVertex(kenar)).Z();
+    const double z2 = BRep_Tool::Pnt(TopExp::LastVertex(kenar)).Z();
+    if (std::abs(z1 - 3) < 1e-9 && std::abs(z2 - 3) < 1e-9) pah.Add(2, kenar);
+  }
+  kati = fark(pah.Shape(), silindir(6, 5, {50, 30, -1}));
+  return fark(kati, silindir(10, 2, {50, 30, 2}));
+}
+
+/// The blank of a plate is the shadow of its whole solid, whatever its edge does between the skins: cut by its skin
+/// or by its middle, the stepped plate came short on every side, on both roads. The hole is the bore.
+TEST(DuzLevha, APlateSteppedOnOneSkinIsCutByItsWholeOutlineOnBothRoads) {
+  const TopoDS_Shape kati = yatir(kademeli_levha(), 23, {-3000, 1500, -900});
+  const std::optional<DuzLevha> kopru = duz_levha(kati);
+  ASSERT_TRUE(kopru);
+  EXPECT_EQ(std::tuple(kopru->kalinlik, kopru->en, kopru->boy), std::tuple(3.0, 60.0, 100.0));
+  ASSERT_EQ(kopru->delikler.size(), 1u);
+  EXPECT_NEAR(std::get<LevhaDairesi>(kopru->delikler[0]).r, 3, 1e-6);
+
+  const os::TempDir dizin;
+  kovexcore::step_yaz(kati, dizin / "levha.step", "Levha");
+  const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(dizin / "levha.step", test::ATOLYE_K);
+  ASSERT_EQ(okunan.katilar.size(), 1u);
+  const std::optional<sheetgeom::SacGeometri>& yuzler = okunan.katilar.begin()->second;
+  ASSERT_TRUE(yuzler);
+  EXPECT_EQ(std::tuple(yuzler->kalinlik, yuzler->en, yuzler->boy), std::tuple(3.0, 60.0, 100.0));
+}
+
+/// Both roads hold what a plate's floors between its skins take to what its thickness tolerance takes: a mark sunk in
+/// a 1 mm panel is milled into a sheet part, a flanged bush is turned, and a 1 mm panel pocketed 12.5 % is milled from
+/// a block. The faces and the kernel give one reason.
+TEST(DuzLevha, BothRoadsHoldSunkFloorsToThePlatesThicknessTolerance) {
+  TopoDS_Shape logolu = kutu_kati({220, 570, 1});
+  for (const double x : {20.0, 25.0, 30.0}) logolu = fark(logolu, kutu_kati({3, 7, 1}, {x, 20, 0.5}));
+  const TopoDS_Shape burc = BRepAlgoAPI_Fuse(fark(silindir(16, 3), silindir(8, 9, {0, 0, -1})),
+                                             fark(silindir(18, 1, {0, 0, 3}), silindir(8, 9, {0, 0, -1})))
+                                .Shape();
+  const TopoDS_Shape cepli = fark(kutu_kati({220, 570, 1}), kutu_kati({110, 285, 1}, {55, 142.5, 0.5}));
+  const struct {
+    const char* ne;
+    TopoDS_Shape kati;
+    const char* neden;
+  } ornekler[] = {{"a mark", logolu, ""},
+                  {"a flanged bush", burc, "kör cep ya da kademe: 4 mm levhada 3 mm derinde 53 mm² taban"},
+                  {"a pocket", cepli, "kör cep ya da kademe: 1 mm levhada 0.5 mm derinde 31350 mm² taban"}};
+  for (const auto& ornek : ornekler) {
+    SCOPED_TRACE(ornek.ne);
+    ShapeUpgrade_UnifySameDomain birlestir(ornek.kati);
+    birlestir.Build();
+    const TopoDS_Shape kati = yatir(birlestir.Shape(), 41, {500, -2000, 300});
+    const std::optional<DuzLevha> kopru = duz_levha(kati);
+    ASSERT_TRUE(kopru);
+    EXPECT_THAT(kopru->cep, testing::StartsWith(ornek.neden));
+    if (!*ornek.neden) {
+      EXPECT_THAT(kopru->cep_notu, testing::StartsWith("kör yüzeyler: 1 mm levhada 3 yüzde"));
+    }
+
+    const os::TempDir dizin;
+    kovexcore::step_yaz(kati, dizin / "p.step", "P");
+    const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(dizin / "p.step", test::ATOLYE_K);
+    ASSERT_EQ(okunan.katilar.size(), 1u);
+    const std::optional<sheetgeom::SacGeometri>& yuzler = okunan.katilar.begin()->second;
+    ASSERT_TRUE(yuzler);
+    EXPECT_THAT(yuzler->cep, testing::StartsWith(ornek.neden));
+    EXPECT_EQ(yuzler->cep.empty(), kopru->cep.empty());
+  }
+}
+
+/// A sheet of one thickness holds no more steel than half its skin times it, bent or flat: a tray of 1 mm sheet does, a
+/// tray milled from a block with a 1 mm floor under 2 mm walls holds more, and is no bent sheet.
+TEST(SacinCeligi, ATrayMilledFromTheBlockIsNoSheetOfItsFloor) {
+  const TopoDS_Shape sacdan = fark(kutu_kati({60, 40, 10}), kutu_kati({58, 38, 10}, {1, 1, 1}));
+  const TopoDS_Shape bloktan = fark(kutu_kati({60, 40, 10}), kutu_kati({56, 36, 10}, {2, 2, 1}));
+  EXPECT_EQ(sheetgeom::sacin_celigi_degil(1, kovexbase::hacim(sacdan), kovexbase::yuzey_alani(sacdan)), "");
+  EXPECT_EQ(sheetgeom::sacin_celigi_degil(1, kovexbase::hacim(bloktan), kovexbase::yuzey_alani(bloktan)),
+            "hacim 5.9 cm³, yüzeyinin yarısı kadar 1 mm sac 4.2 cm³: duvarları sacından kalın, bloktan işlenmiş");
 }
 
 /// A solid is a plate on both roads or on neither: the faces of its STEP text and the kernel's reading of the solid
