@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analysis/analiz/ayarlar.h"
+#include "analysis/analiz/birim.h"
 #include "analysis/analiz/kontur_secimi.h"
 #include "analysis/analiz/sifir_miktar.h"
 #include "analysis/analiz/taniklar.h"
@@ -188,6 +189,11 @@ class SacOkuyucu {
         bukum_k_(bukum_k(ayar)),
         tanik_(std::move(tanik)) {
     if (cizim_klasoru) klasor_.emplace(cizim_klasoru);
+    for (const Json& ebat : levha_ebatlari_mm(ayar)) {
+      const std::span<const Json> kenarlar = json::as_list(ebat);
+      if (kenarlar.size() == 2 && kenarlar[0].is_number() && kenarlar[1].is_number())
+        levha_ebatlari_.emplace_back(kenarlar[0].get<double>(), kenarlar[1].get<double>());
+    }
   }
 
   /// The name of the part's contour in the folder, or the empty text: a plate drawn for the laser.
@@ -441,28 +447,25 @@ class SacOkuyucu {
     }
   }
 
-  /// A contour whose header names another unit than millimetres, and whose area in that unit neither the list nor the
-  /// model has while in millimetres one of them has it, was drawn in millimetres under a wrong header: its size is off
-  /// by the unit's factor, and the part is not cut until the drawing says its unit.
+  /// A contour is read in its header's unit, or in millimetres where the header gives none. Where that reading
+  /// disagrees with the list or the model by a unit's factor, or would fit no sheet that the shop buys while another
+  /// unit's fits, the drawing is not cut until it says its unit (birim_celiskisi).
   void birimi_denetle(SacParca& sac, const cizim::CizimDosyaListesi& dosyalar,
                       const std::optional<ModelAcinimi>& model) const try {
     const auto kontur = klasor_->dosya_yolu(dosyalar.value_or("CON", ""));
     const auto cizim = kontur ? dxffile::read_shared(*kontur) : nullptr;
-    if (!cizim) return;
-    const dxffile::DrawingUnit birim = dxffile::drawing_unit(*cizim);
+    if (!cizim || !sac.ebat) return;
     const auto alan = kontur_alani(*kontur);
-    if (birim.millimetres == 1 || !alan) return;
-    const double mm_ise = *alan / (birim.millimetres * birim.millimetres);
+    if (!alan) return;
     const ListeRakamlari liste = liste_rakamlari(sac);
     const auto tutar = [&](double alan_mm2) {
       return liste.tutar(alan_mm2) || (model && std::abs(model->alan_mm2 - alan_mm2) <= kAlanToleransi * alan_mm2);
     };
-    if (tutar(*alan) || !tutar(mm_ise)) return;
-    sac.taniklar_celisiyor = fmt::format(
-        "DXF başlığı birimi {} diyor ($INSUNITS {}), ama çizim milimetreyle çizilmiş: {}'le {:.0f} mm², "
-        "milimetreyle {:.0f} mm²{}{}",
-        birim.symbol, birim.code, birim.symbol, *alan, mm_ise, liste.var() ? ", listede " + liste.metin() : "",
-        model ? fmt::format(", modelde {:.0f} mm²", model->alan_mm2) : "");
+    const std::string taniklar = fmt::format("{}{}", liste.var() ? ", listede " + liste.metin() : "",
+                                             model ? fmt::format(", modelde {:.0f} mm²", model->alan_mm2) : "");
+    std::string celiski = birim_celiskisi({dxffile::drawing_unit(*cizim), *alan, *sac.ebat}, tutar,
+                                          liste.var() || model.has_value(), taniklar, levha_ebatlari_);
+    if (!celiski.empty()) sac.taniklar_celisiyor = std::move(celiski);
   } catch (const InvalidValue&) {
     // A unit that is none is refused where the contour is read.
   }
@@ -538,6 +541,8 @@ class SacOkuyucu {
   const profil::Profil& profil_;
   std::optional<cizim::Klasor> klasor_;
   Json ayar_;
+  std::vector<std::pair<double, double>>
+      levha_ebatlari_;  ///< The standard sheets, the largest that a part is cut from.
   double yogunluk_;
   std::string yogunluk_metni_;  ///< As the settings hold it: "8" or "8.0".
   double sapma_esigi_;

@@ -38,11 +38,13 @@ std::optional<double> SacParca::brut_kg() const {
 
 HammaddeAnalizi::HammaddeAnalizi(const Json& ayar) : ayar_(std::make_shared<const Json>(ayar)) {}
 
-std::span<const Json> HammaddeAnalizi::levha_ebatlari_mm() const {
+std::span<const Json> levha_ebatlari_mm(const Json& ayar) {
   static const Json kStandartEbatlar = json::parse("[[1500, 3000], [2000, 6000]]");
-  const Json* ebatlar = json::find(ayar(), "levha_ebatlari_mm");
+  const Json* ebatlar = json::find(ayar, "levha_ebatlari_mm");
   return json::as_list(ebatlar ? *ebatlar : kStandartEbatlar);
 }
+
+std::span<const Json> HammaddeAnalizi::levha_ebatlari_mm() const { return analiz::levha_ebatlari_mm(ayar()); }
 
 const malzeme::Malzeme& HammaddeAnalizi::malzemesi(const Kalem& hammadde) const {
   if (const auto* malzeme = malzemeler.find(&hammadde)) return *malzeme;

@@ -73,6 +73,10 @@ struct ProfilKesim {
   double adet() const { return parca->etkin_miktar; }
 };
 
+/// The standard sheet sizes of raw-material settings, each a list of width and length; 1500 × 3000 and 2000 × 6000
+/// when the settings name none.
+std::span<const Json> levha_ebatlari_mm(const Json& hammadde_ayari);
+
 /// The raw material of one parts list. The three collections are in the order of the tree.
 class HammaddeAnalizi {
  public:

@@ -26,6 +26,7 @@ class KonturCizimi : public test::FreshData {
     int adet = 1;
     std::string rev = {};
     std::string kalip = "{objekt_id}.dxf";  ///< The contour's file-name template.
+    double alan_m2 = 0.005;                 ///< Of the raw-material line; 0 gives its thickness alone.
   };
 
   /// The same, with these drawings beside the list.
@@ -43,7 +44,7 @@ class KonturCizimi : public test::FreshData {
         test::liste_yaz(klasor / "liste.xlsx", {{"Level", "Part No", "Rev", "Description", "Qty", "Unit"},
                                                 {0, "G1", "", "Frame", 1, "PC"},
                                                 {1, "P1", satir.rev, "Plate", satir.adet, "PC"},
-                                                {2, "RM-3", "", "Sac 3 mm - S235JR", 0.005, "M2"}});
+                                                {2, "RM-3", "", "Sac 3 mm - S235JR", satir.alan_m2, "M2"}});
     os::write_file(klasor / "profil.json", R"({"ad": "kontur", "excel": {
       "tanima": ["Level", "Part No", "Description", "Qty", "Unit"],
       "kolonlar": {"seviye": "Level", "objekt_id": "Part No", "rev": "Rev", "ad": "Description", "miktar": "Qty",
@@ -388,6 +389,35 @@ TEST_F(KonturCizimi, ADrawingIsReadInTheUnitOfItsHeader) {
   EXPECT_THAT(bilinmez.err, HasSubstr("P1: DXF çizim birimi tanınmıyor ($INSUNITS 30)"));
   EXPECT_THAT(kesilen("PARCA"), IsEmpty());
   EXPECT_THAT(kesilen("DELIK"), IsEmpty());
+}
+
+/// A drawing's unit is held against what else the job knows of the part: a header of metres over a frame plate drawn
+/// in millimetres would need a sheet of 166 × 384 m, and a drawing in inches without a header unit would be cut
+/// a 25.4th of its size. Each names both readings and the unit that fits, and is not cut.
+TEST_F(KonturCizimi, AHeadersUnitIsHeldToTheListAndToTheLargestSheet) {
+  Document metre;
+  metre.header["$INSUNITS"] = {Tag{70, "6"}};
+  metre.add_polyline(Box2{{0, 0}, {166, 384}}.corners(), true);
+  const os::RunResult buyuk = analiz({{"P1.dxf", metre}}, {.alan_m2 = 0});
+  EXPECT_EQ(buyuk.exit_code, 3) << buyuk.err;
+  EXPECT_THAT(buyuk.err, HasSubstr("P1: DXF başlığı birimi m diyor ($INSUNITS 6), ama çizim milimetreyle çizilmiş: "
+                                   "m'le 166000 × 384000 mm, alınan hiçbir levhaya sığmıyor (en büyüğü 2000 × 6000 "
+                                   "mm); milimetreyle 166 × 384 mm"));
+
+  // Written with the header of millimetres that a new drawing gets, as an R12 file's none is read.
+  Document inc;
+  inc.add_polyline(Box2{{0, 0}, {100 / 25.4, 50 / 25.4}}.corners(), true);
+  inc.add(Circle{{50 / 25.4, 25 / 25.4}, 5 / 25.4});
+  const os::RunResult kucuk = analiz(inc);
+  EXPECT_EQ(kucuk.exit_code, 3) << kucuk.err;
+  EXPECT_THAT(kucuk.err, HasSubstr("P1: DXF başlığı birimi mm diyor ($INSUNITS 4), ama çizim inçle çizilmiş: mm'le 8 "
+                                   "mm², inçle 4922 mm², listede 0.005 m²"));
+
+  // The same plates with the header that they are drawn in, and a plate in millimetres that no list area vouches for.
+  inc.header["$INSUNITS"] = {Tag{70, "1"}};
+  EXPECT_EQ(analiz(inc).exit_code, 0);
+  metre.header["$INSUNITS"] = {Tag{70, "4"}};
+  EXPECT_EQ(analiz({{"P1.dxf", metre}}, {.alan_m2 = 0}).exit_code, 0);
 }
 
 TEST_F(KonturCizimi, PiecesOfASideReadAsTheSideTheyMake) {
