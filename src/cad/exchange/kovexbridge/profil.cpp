@@ -270,19 +270,39 @@ std::optional<KesitTuru> kesit_turu(const TopoDS_Shape& govde, double alan, doub
     }
   } else if (!C && n == 4) {
     // Hollow: a round tube or a box section where its outline is one, else an extrusion of its own outline, as a
-    // T-slot profile with two slots in each side is, named by its box. An outline with a side of free form is not
-    // read, and the probes decide.
+    // T-slot profile with two slots in each side is, named by its box.
     const KesitHatti hat = kesit_hatti(temsilci, tol);
     const double D = (w + h) * (w + h) - 4 * alan;
     const double t = D >= 0 ? ((w + h) - std::sqrt(D)) / 4 : 0;
     const double D2 = w * w - 4 * alan / std::numbers::pi;
     const std::optional<double> tb = D2 >= 0 ? std::optional((w - std::sqrt(D2)) / 2) : std::nullopt;
     const double r = tb ? (w - *tb) / 2 : 0;
-    const bool yuvarlak =
-        tb && *tb != 0 && std::abs(w - h) < 0.02 * w && dolu(cx + r * std::sqrt(0.5), cy + r * std::sqrt(0.5));
+    // A round tube's box holds no material at its corners, which a square extrusion's does.
+    const bool koseler_bos = !dolu(kesit.alt.X() + e, kesit.alt.Y() + e) &&
+                             !dolu(kesit.ust.X() - e, kesit.alt.Y() + e) &&
+                             !dolu(kesit.alt.X() + e, kesit.ust.Y() - e) && !dolu(kesit.ust.X() - e, kesit.ust.Y() - e);
+    // A box section of wall `t` holds nothing within its walls but the rounds of its inner corners, which reach no
+    // further in than twice its wall; an extrusion of its own has a core and webs there.
+    const auto bosluk_kutu = [&](double et) {
+      constexpr int ADIM = 5;
+      const double ic = 2 * et + e;
+      const double x0 = kesit.alt.X() + ic, x1 = kesit.ust.X() - ic;
+      const double y0 = kesit.alt.Y() + ic, y1 = kesit.ust.Y() - ic;
+      if (!(x1 > x0 && y1 > y0)) return false;
+      for (int i = 0; i < ADIM; ++i) {
+        for (int j = 0; j < ADIM; ++j) {
+          if (dolu(x0 + (x1 - x0) * i / (ADIM - 1), y0 + (y1 - y0) * j / (ADIM - 1))) return false;
+        }
+      }
+      return true;
+    };
+    const bool yuvarlak = tb && *tb != 0 && std::abs(w - h) < 0.02 * w && koseler_bos &&
+                          dolu(cx + r * std::sqrt(0.5), cy + r * std::sqrt(0.5));
     if (yuvarlak && (hat.bilinmeyen || hat.iki_daire())) {
       tur = "Boru", olculer = kesit_metni({w, *tb});
-    } else if (!hat.bilinmeyen && !hat.kutu()) {
+    } else if (hat.bilinmeyen ? !(D >= 0 && bosluk_kutu(t)) : !hat.kutu()) {
+      // An outline with a side of free form is not read: it is a box section only where all within its walls is
+      // hollow, and else named by its box, as no section that the reader knows.
       tur = OZEL_PROFIL, olculer = kesit_metni({S, s});
     } else if (D >= 0 && t > EN_INCE_KUTU_CIDARI) {
       tur = "Kutu profil", olculer = kesit_metni({S, s, t});

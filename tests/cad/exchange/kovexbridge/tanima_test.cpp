@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepFilletAPI_MakeChamfer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -74,6 +75,8 @@ TopoDS_Shape t_kanalli(std::initializer_list<double> kanallar = {11.0, 29.0}) {
   return fark(cubuk(dis, 290), silindir(8, 292, {0, 0, -1}));
 }
 
+TopoDS_Shape nurbs(const TopoDS_Shape& sekil) { return BRepBuilderAPI_NurbsConvert(sekil, true).Shape(); }
+
 TEST(ProfilTani, TellsTheSevenStockSections) {
   const TopoDS_Shape kutu = fark(cubuk(dikdortgen(60, 60), 1500), kutu_kati({54, 54, 1600}, {3, 3, -50}));
   const Points2 kosebent{{0, 0}, {50, 0}, {50, 5}, {5, 5}, {5, 50}, {0, 50}};
@@ -94,6 +97,12 @@ TEST(ProfilTani, TellsTheSevenStockSections) {
       // Hollow, with material at the middle of each side and on the diagonals, as a round tube is: its outline is
       // neither two circles nor a box section's, so it is an extrusion of its own.
       {"T-slot extrusion", yatir(t_kanalli()), ProfilKaydi{"Profil", "40x40", 290, 9.339, "Profil 40x40 mm"}},
+      // The same with every face a spline, as an exporter writes one: its outline is not read, and its box's corners
+      // hold material, as no round tube's do. A round tube of spline faces is one still.
+      {"T-slot extrusion of spline faces", nurbs(t_kanalli()),
+       ProfilKaydi{"Profil", "40x40", 290, 9.339, "Profil 40x40 mm"}},
+      {"round tube of spline faces", nurbs(boru(60.3, 3, 2000)),
+       ProfilKaydi{"Boru", "60.3x3", 2000, 4.239, "Boru 60.3x3 mm"}},
       // Its side probes fall into the slots, as no stock section's do.
       {"T-slot extrusion, one slot a side", t_kanalli({20}),
        ProfilKaydi{"Profil", "40x40", 290, 10.752, "Profil 40x40 mm"}},
