@@ -1,6 +1,8 @@
 // The pool's workers, which wait for tasks and run them in the order they came.
 #include "base/os/thread.h"
 
+#include "base/digest.h"
+
 namespace morvel::os {
 
 ThreadPool& ThreadPool::shared() {
@@ -10,6 +12,9 @@ ThreadPool& ThreadPool::shared() {
 }
 
 ThreadPool::ThreadPool(std::size_t threads) {
+  // The digests' library keeps state for each thread that uses it, and takes it down at exit: it is set up before the
+  // workers, so that it is taken down after they are joined.
+  digest::sha256("");
   workers_.reserve(threads);
   for (std::size_t i = 0; i < threads; ++i) {
     workers_.emplace_back([this] {
