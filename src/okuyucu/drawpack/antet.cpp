@@ -67,13 +67,23 @@ void kimligi_al(AntetAlanlari& alanlar, std::string_view etiketler, std::string_
   alanlar.ad = text::join(degerler, " ");
 }
 
+/// Whether a word begins the description: a raw-material code ("PLT_6MM") or the dash of an empty field.
+bool aciklama_basi(std::string_view kelime) {
+  static const Regex KOD(R"(^[A-Za-z]+_)");
+  return kelime == "-" || KOD.contains(kelime);
+}
+
+/// A grade may have a space in it ("EN AW-5083"), so the material runs up to the description's code; without one in
+/// sight, the material is the first word.
 void malzemeyi_al(AntetAlanlari& alanlar, std::string_view satir) {
   const auto parcalar = text::split_first(satir, "SCALE");
   if (!parcalar || !text::contains(satir, "DO NOT")) return;
   const std::vector<std::string> degerler = text::words(parcalar->second);
   if (degerler.empty()) return;
-  alanlar.malzeme = degerler.front();
-  alanlar.aciklama = text::join(std::span(degerler).subspan(1), " ");
+  const auto bas = std::find_if(degerler.begin() + 1, degerler.end(), aciklama_basi);
+  const std::size_t malzeme_sonu = bas == degerler.end() ? 1 : static_cast<std::size_t>(bas - degerler.begin());
+  alanlar.malzeme = text::join(std::span(degerler).first(malzeme_sonu), " ");
+  alanlar.aciklama = text::join(std::span(degerler).subspan(malzeme_sonu), " ");
 }
 
 void turu_ve_agirligi_al(AntetAlanlari& alanlar, std::string_view satir) {

@@ -63,6 +63,18 @@ void dosya_adindan_al(CizimBilgisi& cizim, const std::string& ad) {
   cizim.rev = revizyonlu ? parcalar->second : "";
 }
 
+/// The title block's number is read as its last word, and one with a space in it ("SPR-V1 1000.03") loses its first
+/// words to the name; the file name, which holds it whole, gives them back.
+void numarayi_tamamla(CizimBilgisi& cizim, const std::string& dosya_adi) {
+  CizimBilgisi adindan;
+  dosya_adindan_al(adindan, dosya_adi);
+  const std::string okunan = text::join_non_empty({cizim.ad, cizim.id}, " ");
+  if (adindan.id == cizim.id || !text::contains(adindan.id, " ")) return;
+  if (okunan != adindan.id && !okunan.ends_with(" " + adindan.id)) return;
+  cizim.id = adindan.id;
+  cizim.ad = text::trim(okunan.substr(0, okunan.size() - adindan.id.size()));
+}
+
 CizimBilgisi oku(const fs::path& dosya) {
   CizimBilgisi cizim;
   bool ilk_sayfa = true;
@@ -71,7 +83,11 @@ CizimBilgisi oku(const fs::path& dosya) {
     if (std::exchange(ilk_sayfa, false)) cizim = {antet(sayfa, kelimeler)};
     satirlari_ekle(cizim, parca_listesi(kelimeler));
   }
-  if (cizim.id.empty()) dosya_adindan_al(cizim, os::to_text(dosya.stem()));
+  if (cizim.id.empty()) {
+    dosya_adindan_al(cizim, os::to_text(dosya.stem()));
+  } else {
+    numarayi_tamamla(cizim, os::to_text(dosya.stem()));
+  }
   order::sort(cizim.satirlar, &ListeSatiri::item);
   return cizim;
 }

@@ -50,11 +50,13 @@ bool revizyon_mu(std::string_view kelime);
 AntetAlanlari antet(const pdf::Page& sayfa, std::span<const pdf::Word> kelimeler);
 
 /// The rows above every header ITEM ... WEIGHT ... QTY, from the header upward. Lines of another shape are skipped;
-/// a row whose weight or quantity does not read as a figure of its kind says why.
+/// a row whose weight or quantity does not read as a figure of its kind says why. A part number is every word under
+/// the ITEM ID title, so one with a space in it is read whole.
 std::vector<ListeSatiri> parca_listesi(std::span<const pdf::Word> kelimeler);
 
 /// The first page's title block and the rows of all pages, as far as they can be read; never null. Without a part
-/// number in the title block, that and the revision come from the file name. Throws only when there is no PDF reader.
+/// number in the title block, that and the revision come from the file name, which also gives back the first words of
+/// a number with a space in it. Throws only when there is no PDF reader.
 std::shared_ptr<const CizimBilgisi> cizim_oku(const std::filesystem::path& dosya);
 /// The same for each file, several at a time: nearly all of a reading is spent waiting for the PDF reader to start.
 std::vector<std::shared_ptr<const CizimBilgisi>> cizimleri_oku(std::span<const std::filesystem::path> dosyalar);

@@ -38,6 +38,7 @@ struct Tablo {
   double alt;
   bool rev_var;
   std::optional<Aralik> rev_sutunu;
+  std::optional<Aralik> id_sutunu;
 };
 
 using Satir = std::vector<const pdf::Word*>;
@@ -61,6 +62,16 @@ std::optional<Aralik> rev_sutunu(const Satir& baslik) {
   return Aralik{(id->x1 + rev->x0) / 2, (rev->x1 + item->x0) / 2};
 }
 
+/// The part-number column, where the header shows the titles beside it: ITEM, ITEM ID and the one after. A part number
+/// may have a space in it ("SPR-V1 1000.03"), so its cells are known by where they stand, not by being one word.
+std::optional<Aralik> id_sutunu(const Satir& baslik) {
+  const auto id = std::ranges::find_if(baslik, [](const pdf::Word* kelime) { return kelime->text == "ID"; });
+  if (id == baslik.end() || id - baslik.begin() < 2 || id + 1 == baslik.end()) return std::nullopt;
+  const pdf::Word *ilk = *(id - 2), *item = *(id - 1), *sonraki = *(id + 1);
+  if (ilk->text != "ITEM" || item->text != "ITEM") return std::nullopt;
+  return Aralik{(ilk->x1 + item->x0) / 2, ((*id)->x1 + sonraki->x0) / 2};
+}
+
 /// The table whose header ends in `qty`, if that line is a header.
 std::optional<Tablo> tablo_bul(const pdf::Word& qty, std::span<const pdf::Word> kelimeler) {
   Satir baslik;
@@ -71,8 +82,12 @@ std::optional<Tablo> tablo_bul(const pdf::Word& qty, std::span<const pdf::Word> 
   const pdf::Word* item = bul(baslik, "ITEM");
   if (!item || !bul(baslik, "WEIGHT")) return std::nullopt;
   const bool rev_var = bul(baslik, "REVISION") != nullptr;
-  return Tablo{item->x0 - YAN_PAY_PT, qty.x1 + YAN_PAY_PT, qty.top - BASLIK_PAYI_PT, rev_var,
-               rev_var ? rev_sutunu(baslik) : std::nullopt};
+  return Tablo{item->x0 - YAN_PAY_PT,
+               qty.x1 + YAN_PAY_PT,
+               qty.top - BASLIK_PAYI_PT,
+               rev_var,
+               rev_var ? rev_sutunu(baslik) : std::nullopt,
+               id_sutunu(baslik)};
 }
 
 /// The words of each line above the header, from the header upward, each line from the left.
@@ -128,9 +143,19 @@ profil::HucreSayisi adet(std::string_view kelime) {
   return okunan;
 }
 
-bool rev_sutununda(const pdf::Word& kelime, const Aralik& sutun) {
+bool sutunda(const pdf::Word& kelime, const Aralik& sutun) {
   const double orta = (kelime.x0 + kelime.x1) / 2;
   return sutun.sol <= orta && orta <= sutun.sag;
+}
+
+/// One past the part number's last word, which begins the row after its item. A row whose cells do not stand under
+/// their titles has a part number of one word.
+std::size_t id_sonu(std::span<const pdf::Word* const> satir, const Tablo& tablo) {
+  std::size_t son = 2;
+  if (!tablo.id_sutunu || !sutunda(*satir[1], *tablo.id_sutunu)) return son;
+  // The weight, its unit and the quantity are never the part number's.
+  while (son + 3 < satir.size() && sutunda(*satir[son], *tablo.id_sutunu)) ++son;
+  return son;
 }
 
 std::optional<ListeSatiri> satir_oku(std::span<const pdf::Word* const> satir, const Tablo& tablo) {
@@ -142,7 +167,10 @@ std::optional<ListeSatiri> satir_oku(std::span<const pdf::Word* const> satir, co
   const std::optional<int> item = num::parse_int(metin(0));
   if (!item) return std::nullopt;
 
-  ListeSatiri sonuc{.item = *item, .id = std::string(metin(1))};
+  const std::size_t id_bitisi = id_sonu(satir, tablo);
+  ListeSatiri sonuc{.item = *item, .id = text::join(satir.subspan(1, id_bitisi - 1), " ", [](const pdf::Word* kelime) {
+                                     return kelime->text;
+                                   })};
   const profil::HucreSayisi okunan_kg = agirlik(kg), okunan_adet = adet(miktar);
   sonuc.kg = okunan_kg.deger.value_or(0);
   sonuc.adet = okunan_adet.deger.value_or(0);
@@ -151,9 +179,9 @@ std::optional<ListeSatiri> satir_oku(std::span<const pdf::Word* const> satir, co
   if (!okunan_adet.deger) sorunlar.push_back(fmt::format("miktar {}; 0 sayıldı", okunan_adet.sorun));
   sonuc.sorun = text::join(sorunlar, "; ");
 
-  auto orta = satir.subspan(2, satir.size() - EN_AZ_KELIME);
+  auto orta = satir.subspan(id_bitisi, satir.size() - 3 - id_bitisi);
   const bool rev = tablo.rev_var && !orta.empty() &&
-                   (tablo.rev_sutunu ? rev_sutununda(*orta.front(), *tablo.rev_sutunu)
+                   (tablo.rev_sutunu ? sutunda(*orta.front(), *tablo.rev_sutunu)
                                      : orta.size() > 1 && revizyon_mu(orta.front()->text));
   if (rev) {
     sonuc.rev = orta.front()->text;

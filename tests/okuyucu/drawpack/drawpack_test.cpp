@@ -178,6 +178,27 @@ TEST_F(Paket, ARowKeepsItsListedRevisionAndADrawingOfAnotherIsNotItsDrawing) {
   EXPECT_THAT(notlar, testing::Not(testing::Contains(testing::HasSubstr("Revizyon farkı"))));
 }
 
+TEST_F(Paket, APartNumberOrAGradeWithASpaceIsReadWhole) {
+  const fs::path ana =
+      ciz("SPR-V1 1000.00_A.pdf",
+          {"Slider SPR-V1 1000.00 A",
+           "ASSEM 1.5 kg",
+           "- -",
+           {"1|SPR-V1 1000.03|B|Slider rod|0.7 kg|2", "2|SPR-V1 08||Hex nut M8|0.01 kg|4", "3 PN3 A PLATE 1 kg 1"}});
+  ciz("SPR-V1 1000.03_B.pdf", {"Slider rod SPR-V1 1000.03 B", "PART 0.7 kg", "EN AW-5083 PLT_10MM"});
+  const auto [kalemler, notlar, uyarilar] = paket_oku(ana, {});
+  // A row written as one text, whose cells stand under no title, keeps a part number of one word, as before.
+  EXPECT_EQ(text::join(kalemler, "|",
+                       [](const Kalem& kalem) {
+                         return fmt::format("{}:{}:{}:{}:{}", kalem.objekt_id, kalem.rev, kalem.ad, kalem.norm,
+                                            kalem.kategori);
+                       }),
+            "SPR-V1 1000.00:A:Slider::Make|SPR-V1 1000.03:B:Slider rod:EN AW-5083:Make|"
+            "RM-PLT_10MM-EN AW-5083::Sac 10 mm - EN AW-5083:EN AW-5083:Raw|SPR-V1 08::Hex nut M8::Buy|"
+            "PN3::A PLATE::Buy");
+  EXPECT_THAT(uyarilar, testing::IsEmpty());
+}
+
 TEST_F(Paket, AnAssemblyTableThatIsNotReadIsAWarningNamingItsDrawing) {
   const fs::path ana =
       ciz("AS1_A.pdf", {"TOP AS1 A", "ASSEM 20 kg", "- -", {"10|AS2|A|SUB|10 kg|2", "20 PL1 PLATE 1 kg 1"}});

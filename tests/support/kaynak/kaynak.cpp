@@ -41,9 +41,9 @@ std::string cad_ornekleri(std::string_view ad, int adet, std::string_view niteli
 
 PdfBuilder paket_cizimi(const PaketCizimi& cizim, PdfBuilder pdf) {
   constexpr double SOL = 450, BOYUT = 8;
-  constexpr std::string_view BASLIK = "ITEM  ITEM ID   REVISION  ITEM NAME             WEIGHT      QTY";
+  constexpr std::string_view BASLIK = "ITEM  ITEM ID           REVISION  ITEM NAME             WEIGHT      QTY";
   // Where each column's title begins, in characters.
-  constexpr std::size_t SUTUNLAR[] = {0, 6, 16, 26, 48, 60};
+  constexpr std::size_t SUTUNLAR[] = {0, 6, 24, 34, 56, 68};
   const auto yaz = [&](double y, std::string_view satir) { pdf.text_below({SOL, y}, satir, BOYUT); };
   const auto hucreler = [&](double y, std::string_view satir) {
     const std::vector<std::string> bolumler = text::split(satir, "|");
