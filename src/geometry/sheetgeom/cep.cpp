@@ -66,11 +66,7 @@ KorYuzler kor_yuzler(const Yuz& taban, const Yuzler& yuzler, double kalinlik, st
     const double derinlik = (taban.konum - yuz.konum).dot(taban.normal);
     if (derinlik <= pay || derinlik >= kalinlik - pay || delik_tabani(taban, yuz, delikler, kalinlik)) continue;
     // It faces the skin it was sunk from, and the steel over it to that skin is gone.
-    const double cep = yonu > 0 ? derinlik : kalinlik - derinlik;
-    ++sonuc.sayi;
-    sonuc.alan_mm2 += yuz.alan;
-    sonuc.celik_mm3 += yuz.alan * cep;
-    sonuc.en_derin_mm = std::max(sonuc.en_derin_mm, cep);
+    sonuc.ekle(yuz.alan, yonu > 0 ? derinlik : kalinlik - derinlik);
   }
   return sonuc;
 }

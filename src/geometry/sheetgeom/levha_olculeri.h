@@ -45,6 +45,14 @@ struct KorYuzler {
   double alan_mm2 = 0;
   double celik_mm3 = 0;
   double en_derin_mm = 0;
+
+  /// A floor of `alan_mm2` whose skin, the one that it faces, lies `derinlik_mm` above it.
+  void ekle(double alan, double derinlik_mm) {
+    ++sayi;
+    alan_mm2 += alan;
+    celik_mm3 += alan * derinlik_mm;
+    en_derin_mm = derinlik_mm > en_derin_mm ? derinlik_mm : en_derin_mm;
+  }
 };
 
 /// What such floors make of a plate of `net_alan_mm2` less its holes: where the steel that they take is within what

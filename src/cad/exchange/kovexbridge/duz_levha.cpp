@@ -390,11 +390,7 @@ sheetgeom::KorYuzler kor_yuzler(const TopoDS_Shape& kati, const std::vector<Duzl
     }
     if (delik_tabani) continue;
     // A floor facing the skin `ref` lies `derinlik` below it; one facing the other skin, `t − derinlik` above that.
-    const double cep = yonu > 0 ? derinlik : t - derinlik;
-    ++kor.sayi;
-    kor.alan_mm2 += yuz.alan;
-    kor.celik_mm3 += yuz.alan * cep;
-    kor.en_derin_mm = std::max(kor.en_derin_mm, cep);
+    kor.ekle(yuz.alan, yonu > 0 ? derinlik : t - derinlik);
   }
   return kor;
 }
