@@ -150,7 +150,10 @@ Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
 
   ciktilar.dosyalar = goreli_dosyalar(taslak.path(), taslak.path());
   ciktilar.onceki_is = hedef.yerlestir(taslak.path(), ciktilar.dosyalar, os::to_text(is.dosya.filename()));
-  for (const fs::path& dosya : goreli_dosyalar(klasor / KESIM_KLASORU, klasor)) {
+  // A cutting folder that is a link is another's folder, whose files are none of this job's.
+  const fs::path kesim_klasoru = klasor / KESIM_KLASORU;
+  for (const fs::path& dosya :
+       os::link_target(kesim_klasoru) ? std::vector<fs::path>() : goreli_dosyalar(kesim_klasoru, klasor)) {
     if (!std::ranges::binary_search(ciktilar.dosyalar, dosya)) ciktilar.eski_kesim_dosyalari.push_back(dosya);
   }
   return ciktilar;

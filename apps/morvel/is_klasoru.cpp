@@ -44,6 +44,27 @@ void listeyi_yaz(const fs::path& klasor, const std::string& kaynak, const std::s
   os::write_atomic(liste_yolu(klasor), json::write(liste));
 }
 
+/// The first entry on the way from `klasor` to `dosya` that is a link, relative to `klasor`: a file moved or removed
+/// through it would be moved or removed wherever it leads, outside the folder. The file itself may be one, since
+/// renaming over a link replaces the link and removing a link removes only the link.
+std::optional<fs::path> yoldaki_baglanti(const fs::path& klasor, const fs::path& dosya) {
+  fs::path yol;
+  for (auto adim = dosya.begin(); adim != dosya.end() && std::next(adim) != dosya.end(); ++adim) {
+    yol /= *adim;
+    if (os::link_target(klasor / yol)) return yol;
+  }
+  return std::nullopt;
+}
+
+/// A customer's archive unpacked into the job's folder can bring its links along ("out/kesim" leading elsewhere).
+/// Writing through one would replace files outside the output folder, so the run writes nothing and names it.
+[[noreturn]] void baglantiyi_reddet(const fs::path& baglanti) {
+  throw Error(
+      "{}: çıktı klasöründeki bu bağlantı {} konumuna gidiyor; çıktı klasörünün dışına yazılmaz, hiçbir dosya "
+      "yazılmadı: bağlantıyı kaldırın ya da başka bir çıktı klasörü verin",
+      os::to_text(baglanti), os::to_text(os::link_target(baglanti).value_or(fs::path())));
+}
+
 /// Removes the file, and the folders that it leaves empty up to `klasor`.
 void kaldir(const fs::path& klasor, const fs::path& dosya) {
   fs::path yol = klasor / dosya;
@@ -58,9 +79,15 @@ void kaldir(const fs::path& klasor, const fs::path& dosya) {
 
 }  // namespace
 
-IsKlasoru::IsKlasoru(fs::path klasor)
-    : klasor_(os::make_dirs(std::move(klasor))), kilit_(depo::kilit(klasor_ / KILIT_ADI)) {
+IsKlasoru::IsKlasoru(fs::path klasor) : klasor_(os::make_dirs(std::move(klasor))), kilit_(kilitle(klasor_)) {
   kalanlari_sil();
+}
+
+os::FileLock IsKlasoru::kilitle(const fs::path& klasor) {
+  // Taking a lock creates its file, wherever a link of that name leads.
+  const fs::path kilit = depo::kilit_dosyasi(klasor / KILIT_ADI);
+  if (os::link_target(kilit)) baglantiyi_reddet(kilit);
+  return depo::kilit(klasor / KILIT_ADI);
 }
 
 void IsKlasoru::kalanlari_sil() const {
@@ -75,7 +102,13 @@ void IsKlasoru::kalanlari_sil() const {
 
 OncekiIs IsKlasoru::yerlestir(const fs::path& taslak, const std::vector<fs::path>& dosyalar,
                               const std::string& kaynak) {
+  for (const fs::path& dosya : dosyalar) {
+    if (const std::optional<fs::path> baglanti = yoldaki_baglanti(klasor_, dosya))
+      baglantiyi_reddet(klasor_ / *baglanti);
+  }
   OncekiIs onceki = listeyi_oku(klasor_);
+  // What the last run wrote through a link planted since then is not this folder's to remove.
+  std::erase_if(onceki.dosyalar, [&](const fs::path& dosya) { return yoldaki_baglanti(klasor_, dosya).has_value(); });
   const std::set<fs::path> yeniler(dosyalar.begin(), dosyalar.end());
   std::set<fs::path> hepsi = yeniler;
   hepsi.insert(onceki.dosyalar.begin(), onceki.dosyalar.end());

@@ -21,6 +21,8 @@ struct OncekiIs {
 class IsKlasoru {
  public:
   /// Makes the folder where it is missing, and waits for a run that holds it as long as a store's lock is waited for.
+  /// A link in it through which the run would write, its lock's file among them, is refused by name before anything is
+  /// written: the folder is the given one, but nothing of a run goes outside it.
   explicit IsKlasoru(std::filesystem::path klasor);
 
   const std::filesystem::path& yol() const { return klasor_; }
@@ -37,6 +39,7 @@ class IsKlasoru {
 
  private:
   void kalanlari_sil() const;
+  static os::FileLock kilitle(const std::filesystem::path& klasor);
 
   std::filesystem::path klasor_;
   os::FileLock kilit_;

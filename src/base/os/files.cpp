@@ -2,6 +2,7 @@
 #include "base/os/files.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <utility>
 
@@ -106,6 +107,24 @@ bool is_dir(const fs::path& path) { return fs::is_directory(status_of(path)); }
 bool is_special(const fs::path& path) {
   const fs::file_status status = status_of(path);
   return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
+}
+
+std::optional<fs::path> link_target(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_symlink(fs::symlink_status(path, error)) || error) return std::nullopt;
+  fs::path target = fs::read_symlink(path, error);
+  if (error) return fs::path();
+  return target;
+}
+
+bool in_system_folder(const fs::path& resolved) {
+  // The folders of the file system hierarchy that the system and its packages own; a user's files lie elsewhere.
+  static constexpr std::array<std::string_view, 13> kSystemFolders{
+      "/bin", "/boot", "/dev", "/etc", "/lib", "/lib64", "/proc", "/root", "/run", "/sbin", "/sys", "/usr", "/var"};
+  const std::string path = resolved.generic_string();
+  return std::ranges::any_of(kSystemFolders, [&](std::string_view folder) {
+    return path.starts_with(folder) && (path.size() == folder.size() || path[folder.size()] == '/');
+  });
 }
 
 std::string_view not_a_file_reason(const fs::path& path) {

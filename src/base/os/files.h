@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ bool is_dir(const fs::path& path);
 /// Whether the path is there as something that is neither a regular file nor a folder: a pipe, a device or a socket,
 /// which a reader could wait on for ever. Such a file is never opened for reading.
 bool is_special(const fs::path& path);
+/// Where the link at `path` leads, as the link spells it; nothing where the path is no link. Never fails.
+std::optional<fs::path> link_target(const fs::path& path);
+/// Whether an absolute path with its links resolved lies in one of the operating system's own folders (/etc, /proc,
+/// /dev, /usr and the like on POSIX), which hold no file of a customer's job.
+bool in_system_folder(const fs::path& resolved);
 /// Why a reader cannot take the path for a regular file, in the words the user sees ("bulunamadı", "bir klasör, dosya
 /// değil", "normal bir dosya değil"); empty for a regular file.
 std::string_view not_a_file_reason(const fs::path& path);

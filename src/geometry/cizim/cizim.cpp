@@ -123,11 +123,28 @@ CizimSecimi dosya_bul(const Kalem& kalem, const Klasor& klasor, std::string_view
 
 }  // namespace
 
+std::optional<DisBaglanti> disari_baglanti(const fs::path& girdi, const fs::path& klasor) {
+  if (!os::link_target(girdi)) return std::nullopt;
+  DisBaglanti baglanti{.hedef = os::resolve(girdi)};
+  const fs::path kok = os::resolve(klasor);
+  const bool icinde =
+      !baglanti.hedef.lexically_relative(kok).empty() && *baglanti.hedef.lexically_relative(kok).begin() != "..";
+  if (const std::string_view neden = os::not_a_file_reason(girdi); !neden.empty()) {
+    baglanti.okunmama_nedeni = neden;
+  } else if (icinde) {
+    return std::nullopt;
+  } else if (os::in_system_folder(baglanti.hedef)) {
+    baglanti.okunmama_nedeni = "bir sistem dosyası";
+  }
+  return baglanti;
+}
+
 Klasor::Klasor(const std::optional<fs::path>& yol) {
   if (!yol || !os::is_dir(*yol)) return;
   yol_ = *yol;
   for (const fs::path& girdi : os::list_dir(yol_)) {
-    if (os::is_special(girdi)) continue;  // The analysis names it.
+    if (os::is_special(girdi)) continue;  // The analysis names it, as it names a link that is not read.
+    if (const auto baglanti = disari_baglanti(girdi, yol_); baglanti && !baglanti->okunmama_nedeni.empty()) continue;
     std::string ad = os::to_text(girdi.filename());
     girdiler_.push_back({karsilastirma_anahtari(ad), std::move(ad)});
   }

@@ -42,6 +42,17 @@ class Klasor {
   std::vector<Girdi> girdiler_;  ///< Sorted by `anahtar`.
 };
 
+/// A link among a job's drawings that leads out of their folder, or nowhere: a customer's archive can hold one to
+/// anything.
+struct DisBaglanti {
+  std::filesystem::path hedef;  ///< Where it leads, resolved as far as it exists.
+  /// Why it is not read: it leads to no regular file, or into the system's own folders. Empty where it is read.
+  std::string okunmama_nedeni;
+};
+
+/// Whether `girdi`, an entry of the drawing folder `klasor`, is such a link. `Klasor` lists none that is not read.
+std::optional<DisBaglanti> disari_baglanti(const std::filesystem::path& girdi, const std::filesystem::path& klasor);
+
 /// For each drawing kind of the profile ("DRW", "DXF", "CON", "STP"), in its order: a bare file name, BASKA_REV and a
 /// name, or the empty text. Read it with `value_or(tur, "")`, since a profile need not declare every kind.
 using CizimDosyaListesi = OrderedMap<std::string, std::string>;

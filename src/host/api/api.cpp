@@ -19,6 +19,7 @@
 #include "cutting/hatdenetim/hatdenetim.h"
 #include "documents/fabtrack/fabtrack.h"
 #include "formats/pdf/pdf.h"
+#include "geometry/cizim/cizim.h"
 #include "geometry/sheetgeom/sheetgeom.h"
 #include "host/oku/oku.h"
 #include "intake/agac/agac.h"
@@ -195,9 +196,19 @@ void Api::listeyi_oku() {
   ilerleme::bildir("Dosya okunuyor");
   bom = dosyayi_oku(dosya, secilen_profil, adet, ayarlar);
   // A pipe or a device among the drawings would hold whoever reads it; none is read.
+  // A link that leads out of the job's folder is named with where it leads, and read only where that is a file of
+  // the user's own.
   for (const fs::path& girdi : os::list_dir(cizim_klasoru())) {
-    if (os::is_special(girdi))
-      bom.uyar("CIZIM", *bom.kok, fmt::format("{}: normal bir dosya değil, okunmadı", os::to_text(girdi.filename())));
+    const std::string ad = os::to_text(girdi.filename());
+    if (const std::optional<cizim::DisBaglanti> baglanti = cizim::disari_baglanti(girdi, cizim_klasoru())) {
+      const std::string hedef = os::to_text(baglanti->hedef);
+      bom.uyar("CIZIM", *bom.kok,
+               baglanti->okunmama_nedeni.empty()
+                   ? fmt::format("{}: iş klasörünün dışındaki {} dosyasına bağlantı; oradan okundu", ad, hedef)
+                   : fmt::format("{}: {} konumuna bağlantı ({}), okunmadı", ad, hedef, baglanti->okunmama_nedeni));
+    } else if (os::is_special(girdi)) {
+      bom.uyar("CIZIM", *bom.kok, fmt::format("{}: normal bir dosya değil, okunmadı", ad));
+    }
   }
   profil = bom.profil;
   izleme = depo::iz_al(proje_kimligi(bom));
