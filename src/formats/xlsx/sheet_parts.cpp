@@ -24,6 +24,9 @@ namespace {
 constexpr std::size_t kPartBytes = std::size_t{1} << 20;
 /// The start of a sheet, up to its <sheetData>, is a few hundred bytes in practice.
 constexpr std::size_t kMaxFrameBytes = std::size_t{4} << 20;
+/// A row of a full sheet's width, every cell a text as long as a cell holds, comes near this; what lies between two
+/// row starts beyond it (a sheet of little but white space) is read in one piece, which holds none of it.
+constexpr std::size_t kMaxRowBytes = std::size_t{16} << 20;
 constexpr std::size_t kMaxThreads = 6;
 /// How much of a part is parsed between looks at whether its work is still wanted.
 constexpr std::size_t kFeedBytes = std::size_t{128} << 10;
@@ -91,10 +94,15 @@ std::size_t find_name(std::string_view bytes, std::string_view name, std::size_t
   return bytes.npos;
 }
 
-/// The last place after the first byte where `name` is spelled followed by the end of a name.
-std::size_t rfind_name(std::string_view bytes, std::string_view name) {
-  for (std::size_t at = bytes.rfind(name); at != bytes.npos && at > 0; at = bytes.rfind(name, at - 1))
-    if (at + name.size() < bytes.size() && ends_name(bytes[at + name.size()])) return at;
+/// The last place after the first byte, and at or after `from`, where `name` is spelled followed by the end of a
+/// name. Only the bytes from `from` on are looked at.
+std::size_t rfind_name(std::string_view bytes, std::string_view name, std::size_t from) {
+  from = std::min(from, bytes.size());
+  const std::string_view tail = bytes.substr(from);
+  for (std::size_t at = tail.rfind(name); at != tail.npos; at = at == 0 ? tail.npos : tail.rfind(name, at - 1)) {
+    const std::size_t place = from + at;
+    if (place > 0 && place + name.size() < bytes.size() && ends_name(bytes[place + name.size()])) return place;
+  }
   return bytes.npos;
 }
 
@@ -244,10 +252,16 @@ class SheetInParts {
 
   /// Sends the rows that have come, up to the last row that has begun, to be read.
   void cut() {
-    const std::size_t last_row = rfind_name(pending_, row_tag_);
-    if (last_row == pending_.npos) return;
+    const std::size_t last_row = rfind_name(pending_, row_tag_, searched_);
+    if (last_row == pending_.npos) {
+      if (pending_.size() > kMaxRowBytes) throw NeedsWhatCameBefore();
+      // A row tag whose end has not come yet may still begin in the last bytes.
+      searched_ = pending_.size() - std::min(pending_.size(), row_tag_.size());
+      return;
+    }
     launch(pending_.substr(0, last_row));
     pending_.erase(0, last_row);
+    searched_ = 0;
   }
 
   void launch(std::string rows) {
@@ -310,6 +324,8 @@ class SheetInParts {
   /// What has come and is not yet read, and, before the rows are found, the sizes of the pieces it came in.
   std::string pending_;
   std::vector<std::size_t> piece_sizes_;
+  /// Where in `pending_` a row may begin that the last cut has not seen: each byte is looked at once.
+  std::size_t searched_ = 0;
 
   std::unique_ptr<xml::Handler> whole_reader_;
   std::optional<xml::Parser> whole_;

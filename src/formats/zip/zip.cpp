@@ -1,8 +1,10 @@
 // Zip archives over libzip. It works on memory only, so that files are opened in one place, base/os.
 #include "formats/zip/zip.h"
 
+#include <fmt/format.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <limits>
 #include <new>
 #include <set>
@@ -23,6 +25,11 @@ using Handle = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using OpenEntry = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
 
 [[noreturn]] void fail_reading(std::string_view reason) { throw InvalidValue("Zip arşivi okunamadı: {}", reason); }
+std::string limit_text(std::size_t bytes) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  return bytes % kMiB == 0 ? fmt::format("{} MiB", bytes / kMiB) : fmt::format("{} bayt", bytes);
+}
+
 [[noreturn]] void fail_writing(std::string_view reason) { throw InvalidValue("Zip arşivi yazılamadı: {}", reason); }
 
 /// A source that refers to `bytes` without copying them.
@@ -179,13 +186,33 @@ void pack(std::span<const DeflatedEntry> entries, const std::function<void(std::
 struct Archive::State {
   std::string bytes;
   std::size_t unpacked_bytes_left = 0;
+  std::size_t max_unpacked_bytes = 0;
   Handle handle{nullptr, zip_discard};
 };
 
 Archive::Archive(std::string bytes, std::size_t max_unpacked_bytes)
-    : state_(new State{std::move(bytes), max_unpacked_bytes}) {
+    : state_(new State{std::move(bytes), max_unpacked_bytes, max_unpacked_bytes}) {
   if (state_->bytes.empty()) fail_reading("dosya boş");
-  state_->handle = open_archive(source_over(state_->bytes), ZIP_RDONLY);
+  // Every local header is held to its entry in the central directory, which other readers may take instead.
+  try {
+    state_->handle = open_archive(source_over(state_->bytes), ZIP_RDONLY | ZIP_CHECKCONS);
+  } catch (const InvalidValue&) {
+    state_->handle = open_archive(source_over(state_->bytes), ZIP_RDONLY);
+    refuse_names_twice();
+    fail_reading("merkez dizini girdilerin yerel başlıklarıyla uyuşmuyor");
+  }
+  refuse_names_twice();
+}
+
+void Archive::refuse_names_twice() const {
+  // Names are matched without regard to letter case, as a workbook's part names are, so two that differ only in it
+  // are one name twice: readers would take either.
+  std::set<std::string> seen;
+  for (const std::string& name : names()) {
+    std::string key = name;
+    std::ranges::transform(key, key.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    if (!seen.insert(std::move(key)).second) fail_reading(name + " adlı girdi iki kez var");
+  }
 }
 
 Archive::~Archive() = default;
@@ -215,7 +242,9 @@ void Archive::stream(const std::string& name, const std::function<void(std::stri
   while (const zip_int64_t result = zip_fread(entry.get(), piece.get(), kPieceBytes)) {
     if (result < 0) fail_reading(name + ": " + zip_file_strerror(entry.get()));
     const auto size = static_cast<std::size_t>(result);
-    if (size > state_->unpacked_bytes_left) fail_reading("açılmış boyutu çok büyük");
+    if (size > state_->unpacked_bytes_left)
+      fail_reading(fmt::format("açılmış boyutu çok büyük: {} sınırını aşıyor ({})",
+                               limit_text(state_->max_unpacked_bytes), name));
     state_->unpacked_bytes_left -= size;
     consume({piece.get(), size});
   }

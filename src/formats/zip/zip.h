@@ -56,7 +56,9 @@ void pack(std::span<const DeflatedEntry> entries, const std::function<void(std::
 /// An archive held in memory. Damage throws `InvalidValue`. Names are matched without regard to ASCII letter case.
 class Archive {
  public:
-  /// All reads together may unpack `max_unpacked_bytes`, whatever sizes the archive declares.
+  /// All reads together may unpack `max_unpacked_bytes`, whatever sizes the archive declares. An archive that other
+  /// readers could read otherwise is refused: one that holds a name twice, in any letter case, or whose central
+  /// directory disagrees with the local header of an entry.
   Archive(std::string bytes, std::size_t max_unpacked_bytes);
   ~Archive();
 
@@ -73,6 +75,8 @@ class Archive {
   void set_unpacked_bytes_left(std::size_t bytes);
 
  private:
+  void refuse_names_twice() const;
+
   struct State;
   std::unique_ptr<State> state_;
 };

@@ -185,7 +185,12 @@ TEST(Reader, RefusesDamageWithAClearMessage) {
 
 TEST(Reader, RefusesBombs) {
   const ReadOptions limited{.max_bytes = 1 << 20};
-  EXPECT_ERROR(sheet_of({std::string(2 << 20, ' ')}, limited), InvalidValue, HasSubstr("çok büyük"));
+  EXPECT_ERROR(sheet_of({std::string(2 << 20, ' ')}, limited), InvalidValue,
+               HasSubstr("Excel dosyası okunamadı (a.xlsx): Zip arşivi okunamadı: açılmış boyutu çok büyük: 1 MiB "
+                         "sınırını aşıyor (xl/s/1.xml)"));
+  // Past a part's size of white space between rows, the rest is read as it comes, and the limit meets it there.
+  EXPECT_ERROR(sheet_of({"<row r='1'/>" + std::string(40 << 20, ' ')}, {.max_bytes = 32 << 20}), InvalidValue,
+               HasSubstr("32 MiB sınırını aşıyor"));
   const Documents repeated{text::repeat("<row><c t='s'><v>0</v></c></row>", 100),
                            "<si><t>" + std::string(30'000, 'x') + "</t></si>"};
   EXPECT_ERROR(sheet_of(repeated, limited), InvalidValue, HasSubstr("çok büyük"));

@@ -72,7 +72,33 @@ TEST_P(Packed, RefusesANameTwice) {
 TEST(Zip, TheLimitCoversAllReadsTogether) {
   Archive archive(pack(kEntries), 150'000);
   archive.read(kEntries[0].name);
-  EXPECT_ERROR(archive.read(kEntries[0].name), InvalidValue, testing::HasSubstr("çok büyük"));
+  EXPECT_ERROR(archive.read(kEntries[0].name), InvalidValue,
+               testing::HasSubstr("çok büyük: 150000 bayt sınırını aşıyor (z/ölçü.txt)"));
+}
+
+/// Where readers of an archive could take different entries for one name, none is taken: the sheet that one program
+/// shows is not to be priced from another's.
+TEST_P(Packed, RefusesWhatOtherReadersWouldReadOtherwise) {
+  const std::vector<Entry> entries{{"xl/sheet1.xml", "<one/>"}, {"xl/sheetZ.xml", "<two/>"}};
+  const auto rename = [&](std::string_view to, bool central_only) {
+    std::string bytes = GetParam()(entries);
+    for (std::size_t at = bytes.find("sheetZ"); at != bytes.npos; at = bytes.find("sheetZ", at + 1)) {
+      if (!central_only || at > bytes.rfind("PK\x01\x02")) bytes.replace(at, 6, to);
+    }
+    return bytes;
+  };
+  struct Case {
+    std::string bytes;
+    std::string error;
+  };
+  const std::vector<Case> cases{
+      {rename("sheet1", false), "xl/sheet1.xml adlı girdi iki kez var"},
+      {rename("SHEET1", false), "xl/SHEET1.xml adlı girdi iki kez var"},
+      {rename("sheetQ", true), "merkez dizini girdilerin yerel başlıklarıyla uyuşmuyor"},
+  };
+  for (const auto& [bytes, error] : cases)
+    EXPECT_ERROR(Archive(bytes, 1 << 20), InvalidValue, testing::HasSubstr(error));
+  EXPECT_EQ(Archive(GetParam()(entries), 1 << 20).read("xl/sheetz.xml"), "<two/>");
 }
 
 TEST_P(Packed, AChangedByteIsAnErrorOrHarmless) {
