@@ -1,7 +1,11 @@
 // How fast DXF text is read and written.
 #include <benchmark/benchmark.h>
 
+#include <fmt/format.h>
+
+#include "base/error.h"
 #include "base/os/files.h"
+#include "base/os/system.h"
 #include "formats/dxffile/dxffile.h"
 #include "support/common/samples.h"
 
@@ -49,6 +53,29 @@ void WriteSheet(benchmark::State& state) {
   state.SetBytesProcessed(bytes);
 }
 BENCHMARK(WriteSheet)->Unit(benchmark::kMillisecond);
+
+/// Nine levels of blocks, each placing the one below ten times: a kilobyte of DXF that places 10^9 circles, refused
+/// by the memory its copies take.
+void BillionPlacedCircles(benchmark::State& state) {
+  std::string blocks = "  0\r\nBLOCK\r\n  2\r\nB0\r\n  0\r\nCIRCLE\r\n 40\r\n1\r\n  0\r\nENDBLK\r\n";
+  for (int level = 1; level <= 9; ++level) {
+    blocks += fmt::format("  0\r\nBLOCK\r\n  2\r\nB{}\r\n", level);
+    for (int copy = 0; copy < 10; ++copy)
+      blocks += fmt::format("  0\r\nINSERT\r\n  2\r\nB{}\r\n 10\r\n{}\r\n", level - 1, copy * 3);
+    blocks += "  0\r\nENDBLK\r\n";
+  }
+  const std::string file = "  0\r\nSECTION\r\n  2\r\nBLOCKS\r\n" + blocks +
+                           "  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nINSERT\r\n  2\r\nB9\r\n"
+                           "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+  for (auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(placed_model_space(parse(file)));
+    } catch (const InvalidValue&) {
+    }
+  }
+  state.counters["peak_MB"] = os::peak_memory() / 1e6;
+}
+BENCHMARK(BillionPlacedCircles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace morvel::dxffile

@@ -128,6 +128,35 @@ class Mapper {
 // However deep real drawings nest their blocks, and however many entities they place, they stay below these.
 constexpr int kMostNesting = 32;
 constexpr std::size_t kMostPlaced = 4'000'000;
+/// What the copies that blocks place may take in memory, beside the drawing as it was read: four times what a
+/// drawing of a million lines of its own takes, so that ten levels of blocks of ten copies each are refused in
+/// megabytes, not gigabytes.
+constexpr std::size_t kMostPlacedBytes = std::size_t{256} << 20;
+
+/// What a placed copy holds in memory, near enough to bound it: the entity and what its texts and lists hold.
+std::size_t footprint(const Entity& entity) {
+  std::size_t bytes = sizeof(Entity) + entity.type.capacity() + entity.layer.capacity() + entity.linetype.capacity();
+  for (const XData& data : entity.xdata) bytes += sizeof(XData) + data.tags.size() * sizeof(Tag);
+  if (const auto* polyline = entity.as<Polyline>()) bytes += polyline->vertices.size() * sizeof(Polyline::Vertex);
+  if (const auto* text = entity.as<Text>()) bytes += text->content.capacity();
+  if (const auto* other = entity.as<Other>()) bytes += other->fields.size() * sizeof(Tag);
+  if (const auto* insert = entity.as<Insert>())
+    bytes += insert->block.capacity() + insert->attributes.size() * sizeof(Text);
+  if (const auto* spline = entity.as<Spline>()) {
+    bytes += (spline->control_points.size() + spline->fit_points.size()) * sizeof(Vec2) +
+             (spline->knots.size() + spline->weights.size()) * sizeof(double);
+  }
+  return bytes;
+}
+
+/// Adds what `entity` holds to what the copies of blocks take, and refuses them beyond their limit.
+void charge_copy(const Entity& entity, std::size_t& copied_bytes) {
+  copied_bytes += footprint(entity);
+  if (copied_bytes > kMostPlacedBytes) {
+    throw InvalidValue("DXF blokları çok fazla öğe içeriyor: yerleştirdikleri kopyalar {} MiB sınırını aşıyor",
+                       kMostPlacedBytes >> 20);
+  }
+}
 
 /// A piece of `whole`, drawn with its layer, colour and linetype.
 Entity piece_of(const Entity& whole, Shape shape) {
@@ -190,8 +219,13 @@ std::vector<Entity> explode(const Document& document, const Entity& entity) {
 
   std::vector<Entity> parts;
   ExpansionBudget budget;
+  std::size_t copied_bytes = 0;
   for_each_placement(*reference, *block, budget, [&](const Transform& placement) {
-    for (const Entity& member : block->entities) append_placed(member, placement, parts);
+    for (const Entity& member : block->entities) {
+      const std::size_t before = parts.size();
+      append_placed(member, placement, parts);
+      for (std::size_t part = before; part < parts.size(); ++part) charge_copy(parts[part], copied_bytes);
+    }
   });
   return parts;
 }
@@ -212,6 +246,7 @@ std::vector<Entity> placed_model_space(const Document& document) {
   // block, so the result keeps the order of the drawing.
   std::vector<Waiting> waiting;
   std::size_t later = document.entities.size();
+  std::size_t copied_bytes = 0;
   const auto within_limit = [&] {
     if (placed.size() + waiting.size() + later > kMostPlaced) throw InvalidValue("DXF blokları çok fazla öğe içeriyor");
   };
@@ -234,6 +269,7 @@ std::vector<Entity> placed_model_space(const Document& document) {
         std::vector<Entity> members = explode(document, next.entity);
         for (auto member = members.rbegin(); member != members.rend(); ++member) {
           if (member->layer == "0") member->layer = next.entity.layer;
+          charge_copy(*member, copied_bytes);
           waiting.push_back({std::move(*member), next.depth + 1});
         }
       }

@@ -302,6 +302,28 @@ TEST(PlacedModelSpace, NestedBlocksArePlacedAndLayerZeroTakesTheReferences) {
   EXPECT_THROW(placed_model_space(cizim), InvalidValue);
 }
 
+/// Ten levels of blocks that each place the one below ten times, or one grid of a million cells, are a kilobyte that
+/// asks for billions of circles: they are refused by the memory their copies take, as they are placed.
+std::string blocks_that_multiply() {
+  std::string blocks = "0 BLOCK 2 B0 0 CIRCLE 10 0 20 0 40 1 0 ENDBLK";
+  for (int level = 1; level <= 10; ++level) {
+    blocks += fmt::format(" 0 BLOCK 2 B{}", level);
+    for (int copy = 0; copy < 10; ++copy) blocks += fmt::format(" 0 INSERT 2 B{} 10 {} 20 0", level - 1, copy * 3);
+    blocks += " 0 ENDBLK";
+  }
+  return blocks;
+}
+
+TEST(PlacedModelSpace, BlocksThatMultiplyAreRefusedAsTheirCopiesArePlaced) {
+  for (const char* references : {"0 INSERT 2 B10", "0 INSERT 2 B0 70 1000 71 1000 44 3 45 3"}) {
+    EXPECT_ERROR(
+        placed_model_space(parse(file_of(references, blocks_that_multiply()))), InvalidValue,
+        testing::HasSubstr("DXF blokları çok fazla öğe içeriyor: yerleştirdikleri kopyalar 256 MiB sınırını aşıyor"))
+        << references;
+  }
+  EXPECT_EQ(placed_model_space(parse(file_of("0 INSERT 2 B4", blocks_that_multiply()))).size(), 10'000u);
+}
+
 TEST(Explode, UnevenScaleTurnsBulgesIntoEllipticalArcs) {
   const Document document = parse(file_of("0 INSERT 2 D 10 10 20 0 41 -1 42 3",
                                           "0 BLOCK 2 D 0 LWPOLYLINE 70 1 10 1 20 0 42 1 10 -1 20 0 0 ENDBLK"));
