@@ -4,6 +4,8 @@
 #include <ErrorCodes.h>
 #include <GlobalParams.h>
 #include <PDFDoc.h>
+#include <Page.h>
+#include <Stream.h>
 #include <TextOutputDev.h>
 #include <dlfcn.h>
 #include <fmt/core.h>
@@ -99,6 +101,45 @@ bool list_page(PDFDoc& document, int number, PageLister& lister, RecordWriter& o
   return true;
 }
 
+/// Counts off what a stream unpacks to against `left`; false once that is passed.
+bool unpacks_within(Stream& stream, std::size_t& left) {
+  std::array<unsigned char, 1 << 16> piece;
+  stream.reset();
+  bool within = true;
+  for (int size; within && (size = stream.doGetChars(piece.size(), piece.data())) > 0;) {
+    within = static_cast<std::size_t>(size) <= left;
+    left -= std::min(left, static_cast<std::size_t>(size));
+  }
+  stream.close();
+  return within;
+}
+
+/// Whether the content of the pages and of the forms they draw unpacks within the limit. Poppler reads a content
+/// stream of white space to its end without a look at whether to stop, so a few megabytes that unpack to gigabytes
+/// would hold it for minutes: they are counted first, which stops at the limit.
+bool content_within_limit(PDFDoc& document, int first_page, int pages) {
+  std::size_t left = listing::kMaxContentBytes;
+  const auto within = [&](const Object& object) {
+    return !object.isStream() || unpacks_within(*object.getStream(), left);
+  };
+  for (int index = 0; index < pages; ++index) {
+    Page* page = document.getPage(first_page + index + 1);
+    if (page == nullptr) continue;
+    const Object contents = page->getContents();
+    if (!within(contents)) return false;
+    for (int part = 0; contents.isArray() && part < contents.arrayGetLength(); ++part) {
+      if (!within(contents.arrayGet(part))) return false;
+    }
+    Dict* resources = page->getResourceDict();
+    const Object forms = resources == nullptr ? Object(objNull) : resources->lookup("XObject");
+    for (int form = 0; forms.isDict() && form < forms.dictGetLength(); ++form) {
+      const Object drawn = forms.dictGetVal(form);
+      if (drawn.isStream() && drawn.streamGetDict()->lookup("Subtype").isName("Form") && !within(drawn)) return false;
+    }
+  }
+  return true;
+}
+
 std::unique_ptr<PDFDoc> open_document(const std::string& bytes, Status& status) {
   auto document = std::make_unique<PDFDoc>(new MemStream(bytes.data(), 0, std::ssize(bytes), Object(objNull)));
   status = Status::kDone;
@@ -118,14 +159,39 @@ Status list_document(const std::string& bytes, const Request& request, RecordWri
 
   PageLister lister(out, request.strokes(), request.characters());
   const int pages = std::min(request.max_pages, page_count - request.first_page);
+  if (!content_within_limit(*document, request.first_page, pages)) return Status::kTooLarge;
   for (int index = 0; index < pages; ++index) {
     if (!list_page(*document, request.first_page + index + 1, lister, out)) return Status::kNotPdf;
-    if (out.overflowed()) return Status::kTooLarge;
+    if (out.overflowed()) return out.too_many_strokes() ? Status::kTooManyStrokes : Status::kTooLarge;
   }
   out.begin(listing::kEnd);
   out.end();
   return Status::kDone;
 }
+
+/// A text device that counts the paths that the pages paint, so that a page of millions of strokes is stopped at the
+/// limit of a listing's strokes, as it is when its strokes are listed.
+class CountingTextDevice : public TextOutputDev {
+ public:
+  using TextOutputDev::TextOutputDev;
+
+  void stroke(GfxState* state) override {
+    ++paths_;
+    TextOutputDev::stroke(state);
+  }
+  void fill(GfxState* state) override {
+    ++paths_;
+    TextOutputDev::fill(state);
+  }
+  void eoFill(GfxState* state) override {
+    ++paths_;
+    TextOutputDev::eoFill(state);
+  }
+  bool too_many_paths() const { return paths_ > listing::kMaxStrokes; }
+
+ private:
+  std::size_t paths_ = 0;
+};
 
 /// What pdftotext writes for the same pages, with the same device and settings, so that the text is the same whichever
 /// of the two read it.
@@ -137,15 +203,18 @@ Status text_of_document(const std::string& bytes, const Request& request, std::s
   const auto append = [](void* sink, const char* piece, int length) {
     static_cast<std::string*>(sink)->append(piece, static_cast<std::size_t>(std::max(length, 0)));
   };
-  TextOutputDev device(append, &text, request.kind == Kind::kLayoutText, /*fixedPitchA=*/0, /*rawOrderA=*/false);
+  CountingTextDevice device(append, &text, request.kind == Kind::kLayoutText, /*fixedPitchA=*/0, /*rawOrderA=*/false);
   if (!device.isOk()) return Status::kNotPdf;
   device.setTextEOL(eolUnix);
   device.setTextPageBreaks(true);
   const int first = request.first_page + 1;
   const int last = std::min(document->getNumPages(), request.first_page + request.max_pages);
+  if (!content_within_limit(*document, request.first_page, last - request.first_page)) return Status::kTooLarge;
   if (first <= last) {
+    const auto stop_early = [](void* device) { return static_cast<CountingTextDevice*>(device)->too_many_paths(); };
     document->displayPages(&device, first, last, kPointsPerInch, kPointsPerInch, /*rotate=*/0, /*useMediaBox=*/true,
-                           /*crop=*/false, /*printing=*/false);
+                           /*crop=*/false, /*printing=*/false, stop_early, &device);
+    if (device.too_many_paths()) return Status::kTooManyStrokes;
   }
   return Status::kDone;
 }

@@ -16,7 +16,6 @@
 namespace morvel::pdf {
 namespace {
 
-constexpr std::size_t kMaxListingBytes = 256 << 20;
 /// The font box, in font sizes, of a text shown without a usable font.
 constexpr double kDefaultAscent = 0.95;
 constexpr double kDefaultDescent = -0.35;
@@ -95,9 +94,12 @@ void RecordWriter::end() {
     std::fwrite(line_.data(), 1, line_.size(), stdout);
   }
   bytes_written_ += line_.size();
+  strokes_ += line_.starts_with(listing::kStroke);
 }
 
-bool RecordWriter::overflowed() const { return bytes_written_ > kMaxListingBytes; }
+bool RecordWriter::overflowed() const { return bytes_written_ > listing::kMaxContentBytes || too_many_strokes(); }
+
+bool RecordWriter::too_many_strokes() const { return strokes_ > listing::kMaxStrokes; }
 
 void PageLister::startPage(int, GfxState* state, XRef*) {
   out_.begin(listing::kPage);

@@ -19,14 +19,16 @@ class RecordWriter {
   /// A number that is not finite spoils its record, which is then left out.
   void add(double number);
   void end();
-  /// True once the listing has outgrown its limit; later records are dropped.
+  /// True once the listing has outgrown its limit of bytes or of strokes; later records are dropped.
   bool overflowed() const;
+  bool too_many_strokes() const;
 
  private:
   std::string* sink_ = nullptr;
   std::string line_;
   bool spoiled_ = false;
   std::size_t bytes_written_ = 0;
+  std::size_t strokes_ = 0;
 };
 
 class PageLister : public OutputDev {

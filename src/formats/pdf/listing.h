@@ -9,6 +9,8 @@
 //   E                                                the listing is complete
 #pragma once
 
+#include <cstddef>
+
 #include <string_view>
 
 namespace morvel::pdf::listing {
@@ -44,6 +46,21 @@ inline constexpr std::string_view kPopplerIdentity = "poppler";
 inline constexpr std::string_view kServe = "serve";
 
 /// The program's exit status.
-enum class Status { kDone = 0, kUsage = 2, kNotPdf = 3, kEncrypted = 4, kTooLarge = 5, kWriteFailed = 6 };
+enum class Status {
+  kDone = 0,
+  kUsage = 2,
+  kNotPdf = 3,
+  kEncrypted = 4,
+  kTooLarge = 5,
+  kWriteFailed = 6,
+  kTooManyStrokes = 7
+};
+
+/// The most strokes that one listing holds. A part or assembly drawing of a shop holds some thousands, an assembly
+/// sheet with hatched sections a few tens of thousands; a file beyond this is no drawing that a view can be found in,
+/// and its listing would take gigabytes before the views are looked for.
+inline constexpr std::size_t kMaxStrokes = 200'000;
+/// The most bytes that the content of the pages listed unpacks to, and that their listing takes.
+inline constexpr std::size_t kMaxContentBytes = std::size_t{256} << 20;
 
 }  // namespace morvel::pdf::listing

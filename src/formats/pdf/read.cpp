@@ -140,11 +140,14 @@ std::string content_argument(Content content) {
   return std::string(content == Content::kStrokes ? listing::kStrokesOnly : listing::kTextOnly);
 }
 
-std::string_view failure_reason(const served::Reply& reply) {
+std::string failure_reason(const served::Reply& reply) {
   if (reply.outcome == os::Outcome::kTimedOut) return "süre aşıldı";
   if (reply.outcome == os::Outcome::kExited && reply.status == listing::Status::kEncrypted)
     return "parola ile korunuyor";
-  if (reply.outcome == os::Outcome::kExited && reply.status == listing::Status::kTooLarge) return "içeriği çok büyük";
+  if (reply.outcome == os::Outcome::kExited && reply.status == listing::Status::kTooLarge)
+    return fmt::format("içeriği çok büyük: {} MiB sınırını aşıyor", listing::kMaxContentBytes >> 20);
+  if (reply.outcome == os::Outcome::kExited && reply.status == listing::Status::kTooManyStrokes)
+    return fmt::format("{} çizgi sınırından fazla çizgi içeriyor", listing::kMaxStrokes);
   return "dosya bozuk ya da PDF değil";
 }
 

@@ -9,6 +9,7 @@
 #include "base/os/files.h"
 #include "base/os/thread.h"
 #include "base/text.h"
+#include "formats/pdf/listing.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 #include "support/common/samples.h"
@@ -105,6 +106,25 @@ TEST(Read, ReportsWhatItCannotRead) {
   EXPECT_THROW(read(dir / "missing.pdf"), SystemError);
   const auto slow = PdfBuilder().raw(text::repeat("0 0 m 1 1 l S\n", 200'000)).save(dir / "slow.pdf");
   EXPECT_ERROR(read(slow, {.time_limit_s = 0.001}), InvalidValue, HasSubstr("süre aşıldı"));
+}
+
+/// A few megabytes that a hostile sender fills with strokes, or with content that unpacks to gigabytes, are refused at
+/// their limit, naming the file and the limit, before the listing or the unpacking takes the memory and the minutes.
+TEST(Read, RefusesStrokesAndContentBeyondTheirLimits) {
+  const os::TempDir dir;
+  const auto strokes = PdfBuilder()
+                           .raw(text::repeat("0 0 m 1 1 l S\n", listing::kMaxStrokes + 1))
+                           .deflate_content()
+                           .save(dir / "MS-121_A_DRW.pdf");
+  EXPECT_ERROR(read(strokes), InvalidValue,
+               HasSubstr("PDF okunamadı (MS-121_A_DRW.pdf): 200000 çizgi sınırından fazla çizgi içeriyor"));
+  EXPECT_EQ(read(PdfBuilder().raw(text::repeat("0 0 m 1 1 l S\n", 1'000)).save(dir / "a.pdf")).pages[0].lines.size(),
+            1'000);
+  const auto spaces =
+      PdfBuilder().raw(std::string(listing::kMaxContentBytes + 1, ' ')).deflate_content().save(dir / "b.pdf");
+  EXPECT_ERROR(read(spaces), InvalidValue,
+               HasSubstr("PDF okunamadı (b.pdf): içeriği çok büyük: 256 MiB sınırını aşıyor"));
+  EXPECT_ERROR(page_text(spaces), InvalidValue, HasSubstr("256 MiB sınırını aşıyor"));
 }
 
 // The programs that read PDF files stay running between files: one that fails on a file, or is stopped for its time,

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "base/deflate.h"
 #include "base/encoding.h"
 #include "base/number.h"
 #include "base/os/files.h"
@@ -117,7 +118,12 @@ std::string PdfBuilder::bytes() const {
     objects.push_back(fmt::format(
         "<</Type/Page/Parent 2 0 R/MediaBox[0 0 {}]/Rotate {}/Resources<</Font<</F1 3 0 R>>>>/Contents {} 0 R>>",
         numbers({width_, height_}), page.rotation, objects.size() + 2));
-    objects.push_back(fmt::format("<</Length {}>>\nstream\n{}\nendstream", page.content.size(), page.content));
+    if (deflated_) {
+      const std::string packed = deflate::compress(page.content, deflate::Framing::kZlib, 1);
+      objects.push_back(fmt::format("<</Length {}/Filter/FlateDecode>>\nstream\n{}\nendstream", packed.size(), packed));
+    } else {
+      objects.push_back(fmt::format("<</Length {}>>\nstream\n{}\nendstream", page.content.size(), page.content));
+    }
   }
   return file_of(objects);
 }

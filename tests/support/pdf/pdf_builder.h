@@ -52,6 +52,12 @@ class PdfBuilder {
   /// Content stream operators as they stand, in the same coordinates. The font is /F1.
   PdfBuilder& raw(std::string_view operators);
 
+  /// Has the pages' content deflated in the file, as most programs write it.
+  PdfBuilder& deflate_content() {
+    deflated_ = true;
+    return *this;
+  }
+
   std::string bytes() const;
   /// Gives `file` back.
   std::filesystem::path save(const std::filesystem::path& file) const;
@@ -67,6 +73,7 @@ class PdfBuilder {
   double width_;
   double height_;
   std::vector<Page> pages_;
+  bool deflated_ = false;
 };
 
 }  // namespace morvel::test
