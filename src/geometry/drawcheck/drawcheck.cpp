@@ -185,6 +185,10 @@ std::vector<CizimKontrol> cizim_kontrol(Bom& bom, const analiz::HammaddeAnalizi&
 
   std::vector<CizimKontrol> kontroller;
   for (std::size_t i = 0; i < cizimliler.size(); ++i) {
+    // A drawing that is there but cannot be read is damaged, not missing: the part's drawing is not checked.
+    if (!metinler[i].hata.empty()) {
+      bom.uyar("CIZIM", *cizimliler[i].kalem, fmt::format("{}; çizim kontrol edilemedi", metinler[i].hata));
+    }
     if (metinler[i].metin.empty()) continue;
     const Kalem& kalem = *cizimliler[i].kalem;
     kontroller.push_back(incele(kalem, cizim::dosya_adi(cizimliler[i].girdi), metinler[i], kalitesi(kalem, ha)));

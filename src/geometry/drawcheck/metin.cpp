@@ -24,8 +24,8 @@ PdfMetni oku(const std::filesystem::path& dosya) try {
   const auto belge = pdf::read(dosya, {.max_pages = 1, .content = pdf::Content::kText});
   if (belge.pages.empty()) return {};
   return {belge.pages.front().text(), belge.page_count};
-} catch (const Error&) {
-  return {};
+} catch (const Error& hata) {
+  return {.hata = hata.what()};
 }
 
 std::string tolerans(const Regex& kalip, std::string_view norm, std::string_view metin) {

@@ -12,9 +12,11 @@ struct PdfMetni {
   /// 1 when the text came in the page's layout, the document's count when it came from the characters of a page
   /// without layout text, 0 when neither could be read.
   int sayfa_sayisi = 0;
+  /// Why the drawing could not be read (encrypted, damaged, beyond a limit), naming it; empty where it was read.
+  std::string hata;
 };
 
-/// In the page's own layout. Never fails.
+/// In the page's own layout. Never fails: a drawing that cannot be read gives its reason.
 PdfMetni pdf_metin(const std::filesystem::path& dosya);
 
 /// Each is empty when the drawing does not say.

@@ -12,6 +12,7 @@
 namespace morvel::drawcheck {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -127,6 +128,12 @@ TEST_F(Antet, EachMadePartWithAReadableDrawingIsCheckedOnce) {
   const auto tablo = denetle();
   ASSERT_EQ(tablo.size(), 1u);
   EXPECT_EQ(tablo[0][0], "P");
+  // The damaged drawing is there, and is named as damaged: the part is not taken for one without a drawing.
+  EXPECT_THAT(static_cast<const std::vector<Uyari>&>(urun.bom.uyarilar),
+              Contains(AllOf(testing::Field(&Uyari::objekt_id, "BOZUK"),
+                             testing::Field(&Uyari::aciklama,
+                                            "PDF okunamadı (BOZUK_00.pdf): dosya bozuk ya da PDF "
+                                            "değil; çizim kontrol edilemedi"))));
 }
 
 }  // namespace
