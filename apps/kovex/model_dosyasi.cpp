@@ -15,7 +15,8 @@ namespace {
 Json model_oku(const fs::path& yol) {
   const std::string baytlar = json::user_file_text(yol);
   try {
-    return json::as_object(json::parse(baytlar));
+    // A key written twice is refused as the settings refuse it: a model would be built from either value.
+    return json::as_object(json::parse_without_repeats(baytlar));
   } catch (const InvalidValue& hata) {
     // A drawing or a solid from outside is prepared by the bridge, not built: say so rather than how its bytes fail
     // as JSON.

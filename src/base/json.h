@@ -163,12 +163,18 @@ class SyntaxError : public InvalidValue {
 
 /// Bounds the recursion of everything that walks a parsed value.
 inline constexpr int kMaxDepth = 500;
+/// The longest text that a document may hold, in bytes. A name, a note, a path or a logo written out comes nowhere
+/// near; a longer one is a file that would take gigabytes to read, and is refused as a syntax error.
+inline constexpr std::size_t kMaxTextBytes = std::size_t{64} << 20;
 
 /// Reads one document. NaN, Infinity and -Infinity are reals, as is an integer beyond 64 bits. A repeated key keeps
 /// its first place and its last value.
 Json parse(std::string_view bytes);
 /// No value in place of EncodingError and SyntaxError.
 std::optional<Json> try_parse(std::string_view bytes);
+/// `parse` for a document that a person writes, where a key written twice in one object leaves unclear which was
+/// meant: throws SyntaxError naming the first such key by its path, as `repeated_keys` gives it.
+Json parse_without_repeats(std::string_view bytes);
 /// The keys that an object of the document holds twice, each as its path: "a.b", and "a[].b" within a list. Empty
 /// for a document that does not parse.
 std::vector<std::string> repeated_keys(std::string_view bytes);

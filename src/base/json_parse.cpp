@@ -188,6 +188,8 @@ class Parser {
     while (true) {
       const std::size_t start = offset_;
       while (static_cast<unsigned char>(peek()) >= ' ' && peek() != '"' && peek() != '\\') ++offset_;
+      if (result.size() + (offset_ - start) > kMaxTextBytes)
+        fail(fmt::format("metin {} MiB sınırından uzun", kMaxTextBytes >> 20));
       result += source_.substr(start, offset_ - start);
       if (take('"')) return result;
       if (!take('\\')) fail("metin kapanmadı");
@@ -249,6 +251,20 @@ std::optional<Json> try_parse(std::string_view bytes) {
   } catch (const InvalidValue&) {
     return std::nullopt;
   }
+}
+
+Json parse_without_repeats(std::string_view bytes) {
+  require_utf8(bytes);
+  if (bytes.starts_with(text::kUtf8Bom)) throw SyntaxError("Geçersiz JSON: bayt sırası imi (BOM) ile başlıyor");
+  std::vector<std::string> repeated;
+  Parser parser(bytes, 0);
+  parser.gather_repeats(repeated);
+  Json document = parser.value();
+  parser.expect_end();
+  if (!repeated.empty()) {
+    throw SyntaxError("Geçersiz JSON: {} iki kez yazılmış; hangisinin geçerli olduğu belli değil", repeated.front());
+  }
+  return document;
 }
 
 std::vector<std::string> repeated_keys(std::string_view bytes) {

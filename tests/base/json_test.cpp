@@ -8,6 +8,7 @@
 #include "base/cell.h"
 #include "base/os/files.h"
 #include "base/text.h"
+#include "support/common/expect.h"
 
 namespace morvel::json {
 namespace {
@@ -127,6 +128,11 @@ TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndLastValue) {
   EXPECT_EQ(repeated_keys(R"({"a": {"b": 1, "b": 2}, "c": [{"d": 1, "d": 1}, {"d": 2}], "e": 1})"),
             (std::vector<std::string>{"a.b", "c[].d"}));
   EXPECT_TRUE(repeated_keys(R"({"a": 1, "a": )").empty());
+  // A document that a person writes names the first key written twice, and takes neither value.
+  EXPECT_ERROR(parse_without_repeats(R"({"a": {"mesafe": 10, "mesafe": 1000}, "b": [{"c": 1, "c": 2}]})"), SyntaxError,
+               testing::HasSubstr("a.mesafe iki kez yazılmış"));
+  EXPECT_EQ(parse_without_repeats(R"({"a": {"b": 1}, "c": [{"b": 2}, {"b": 3}]})"),
+            parse(R"({"a": {"b": 1}, "c": [{"b": 2}, {"b": 3}]})"));
 }
 
 TEST(Json, TellsBadSyntaxFromBadEncoding) {
@@ -137,6 +143,12 @@ TEST(Json, TellsBadSyntaxFromBadEncoding) {
   EXPECT_THROW(parse("\"\xFE\""), EncodingError);
   EXPECT_THROW(parse(text::repeat("[", 1'000'000)), SyntaxError);
   EXPECT_TRUE(try_parse(text::repeat("[", kMaxDepth) + text::repeat("]", kMaxDepth)));
+  // A text beyond its limit is refused before it is copied, however it is spelled.
+  for (const std::string& tail : {std::string(), std::string("\\n") + std::string(10, 'y')}) {
+    EXPECT_ERROR(parse("\"" + std::string(kMaxTextBytes, 'x') + tail + "x\""), SyntaxError,
+                 testing::HasSubstr("metin 64 MiB sınırından uzun"));
+  }
+  EXPECT_EQ(parse("\"" + std::string(kMaxTextBytes, 'x') + "\"").get_ref<const std::string&>().size(), kMaxTextBytes);
 }
 
 TEST(Json, AUsersFileIsReadPastTheByteOrderMarkOfItsEditor) {

@@ -54,6 +54,8 @@ Json oku_json(const fs::path& yol, const Json& varsayilan) {
     kayitli = json::read_user_file(yol);
   } catch (const json::SyntaxError&) {
     return uyarip_varsayilani_ver(yol, varsayilan);
+  } catch (const json::EncodingError&) {
+    return uyarip_varsayilani_ver(yol, varsayilan);
   } catch (const SystemError&) {
     return uyarip_varsayilani_ver(yol, varsayilan);
   }

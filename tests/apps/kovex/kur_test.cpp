@@ -1,6 +1,7 @@
 // The command "kovex kur", run as a user would.
 #include "base/os/process.h"
 #include "base/os/system.h"
+#include "base/text.h"
 #include "cad/kernel/kovexcore/stepio/okuma.h"
 #include "support/cad/cad.h"
 #include "support/common/fixtures.h"
@@ -10,6 +11,7 @@ namespace morvel::kovexcore {
 namespace {
 
 using KurKomutu = test::FreshData;
+using testing::AllOf;
 using testing::HasSubstr;
 
 os::RunResult kovex(std::vector<std::string> argumanlar) {
@@ -76,6 +78,24 @@ TEST_F(KurKomutu, TheExitStatusTellsFailureFromMisuse) {
                                       ".obj, .3mf)"));
   EXPECT_EQ(kovex({"kur"}).exit_code, 2);
   EXPECT_EQ(kovex({}).exit_code, 2);
+}
+
+/// A key written twice is refused as the settings refuse it, by its path: either value would give another part. So is
+/// a text that would take gigabytes to read.
+TEST_F(KurKomutu, AModelThatCannotSayWhatItMeansIsRefusedByName) {
+  const std::string plaka = os::read_file(PLAKA);
+  const fs::path iki_kez =
+      write("iki_kez.kovex", text::replace(plaka, R"("mesafe": 10)", R"("mesafe": 10, "mesafe": 1000)"));
+  const fs::path uzun = write(
+      "uzun.kovex", text::replace(plaka, R"("mesafe": 10)",
+                                  R"("mesafe": 10, "not": ")" + std::string(json::kMaxTextBytes + 1, 'x') + "\""));
+  const std::pair<fs::path, std::string> durumlar[] = {{iki_kez, "ozellikler[].mesafe iki kez yazılmış"},
+                                                       {uzun, "metin 64 MiB sınırından uzun"}};
+  for (const auto& [model, hata] : durumlar) {
+    const os::RunResult sonuc = kovex({"kur", os::to_text(model)});
+    EXPECT_EQ(sonuc.exit_code, 1) << model;
+    EXPECT_THAT(sonuc.out + sonuc.err, AllOf(HasSubstr(os::to_text(model)), HasSubstr(hata)));
+  }
 }
 
 TEST_F(KurKomutu, BuildsEveryExample) {

@@ -256,15 +256,18 @@ TEST_F(AnalizKomutu, RatesOfZeroAndAStockSheetWithoutACountStopNothing) {
 
 TEST_F(AnalizKomutu, DamagedSettingsOrPricesAreNamedAmongTheLinesToHeedAndFailTheRun) {
   const fs::path veri = ornek.parent_path() / "veri";
+  // Cut off, or saved in a code page that is not UTF-8.
   for (const std::string_view dosya : {"ayarlar.json", "fiyatlar.json"}) {
-    for (const fs::path& kayit : os::list_dir(veri))
-      if (os::is_file(kayit)) os::write_file(data_dir / kayit.filename(), os::read_file(kayit));
-    const std::string metin = os::read_file(data_dir / dosya);
-    os::write_file(data_dir / dosya, metin.substr(0, metin.size() / 2));
-    const os::RunResult sonuc = analiz(ornek);
-    EXPECT_EQ(sonuc.exit_code, 1) << dosya;
-    EXPECT_THAT(sonuc.err, HasSubstr(fmt::format("HATA {} bozuk, yerine varsayılanlar kullanıldı", dosya)));
-    EXPECT_THAT(yazilanlar(), Contains("teklif.html"));
+    for (const bool kesik : {true, false}) {
+      for (const fs::path& kayit : os::list_dir(veri))
+        if (os::is_file(kayit)) os::write_file(data_dir / kayit.filename(), os::read_file(kayit));
+      const std::string metin = os::read_file(data_dir / dosya);
+      os::write_file(data_dir / dosya, kesik ? metin.substr(0, metin.size() / 2) : "\xFE" + metin);
+      const os::RunResult sonuc = analiz(ornek);
+      EXPECT_EQ(sonuc.exit_code, 1) << dosya;
+      EXPECT_THAT(sonuc.err, HasSubstr(fmt::format("HATA {} bozuk, yerine varsayılanlar kullanıldı", dosya)));
+      EXPECT_THAT(yazilanlar(), Contains("teklif.html"));
+    }
   }
 }
 

@@ -89,7 +89,8 @@ bool guncel(const KurulanParca& kurulan) {
 
 KurulanParca parcayi_kur(const std::string& no, const fs::path& yol, const Baglam& o) {
   SurenKurma::baslayabilir(yol, no);
-  const Json model = korumali(no + " parçası okunamadı", [&] { return json::read_user_file(yol); });
+  const Json model =
+      korumali(no + " parçası okunamadı", [&] { return json::parse_without_repeats(json::user_file_text(yol)); });
 
   SurenKurma kurma(yol, no);
   const KurCiktisi cikti = o.alt_kur(model);
