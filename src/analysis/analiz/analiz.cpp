@@ -25,6 +25,7 @@
 #include "geometry/cizim/cizim.h"
 #include "geometry/sheetgeom/sheetgeom.h"
 #include "intake/profil/profil.h"
+#include "model/bukumkayit/kontur_cizimi.h"
 #include "model/kalem/uyari_turleri.h"
 #include "services/depo/depo.h"
 #include "services/ilerleme/ilerleme.h"
@@ -436,11 +437,30 @@ class SacOkuyucu {
                           model.alan_mm2));
   }
 
+  /// A contour that is there but cannot be read is damaged, not missing: it is named with what is wrong with it. One
+  /// that reads but draws nothing to cut is named by the cutting check.
+  void hasari_soyle(const SacParca& sac, const fs::path& kontur) {
+    std::string neden(os::not_a_file_reason(kontur));
+    if (neden.empty() && bukumkayit::kontur_cizimi(kontur)) return;
+    if (neden.empty()) {
+      try {
+        dxffile::placed_model_space(dxffile::read(kontur));
+        neden = "çizimi kesime hazırlanamadı";
+      } catch (const Error& hata) {
+        neden = hata.what();
+      }
+    }
+    bom_.uyar("DXF", *sac.parca,
+              fmt::format("{} okunamadı ({}); ebatı bilinmiyor, levha tahmini BOM m² × fire varsayımıyla yapıldı",
+                          os::to_text(kontur.filename()), neden));
+  }
+
   /// A contour file overrides the item's own size, even when it cannot be read.
   void konturu_olc(SacParca& sac, const cizim::CizimDosyaListesi& dosyalar) {
     const std::string girdi = dosyalar.value_or("CON", "");
     if (const auto kontur = klasor_->dosya_yolu(girdi)) {
       sac.ebat = dxf::dxf_ebat(*kontur);
+      if (!sac.ebat) hasari_soyle(sac, *kontur);
       if (cizim::baska_rev_mi(girdi)) bom_.uyar("DXF", *sac.parca, "CON.dxf farklı revizyonla kullanıldı: " + girdi);
     } else if (!sac.ebat) {
       bom_.uyar("DXF", *sac.parca, "CON.dxf bulunamadı; levha tahmini BOM m² × fire varsayımıyla yapıldı");

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/error.h"
 #include "formats/dxffile/curves.h"
 #include "formats/dxffile/records.h"
 
@@ -38,13 +39,20 @@ Shape read_line(const Record& record) {
   return Line{record.point(10), record.point(11), record.real(30), record.real(31)};
 }
 
+/// A circle's or an arc's radius. One below zero is no circle's: the drawing is damaged, not to be cut as a guess.
+double radius_of(const Record& record) {
+  const double radius = record.real(40);
+  if (radius < 0) throw InvalidValue("DXF bozuk: {} yarıçapı negatif ({:g})", record.type, radius);
+  return radius;
+}
+
 Shape read_circle(const Record& record) {
-  return in_world(record, record.real(30), Circle{record.point(10), std::abs(record.real(40))});
+  return in_world(record, record.real(30), Circle{record.point(10), radius_of(record)});
 }
 
 Shape read_arc(const Record& record) {
   return in_world(record, record.real(30),
-                  Arc{record.point(10), std::abs(record.real(40)), record.real(50), record.real(51, 360)});
+                  Arc{record.point(10), radius_of(record), record.real(50), record.real(51, 360)});
 }
 
 Shape read_ellipse(const Record& record) {

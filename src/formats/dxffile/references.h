@@ -1,6 +1,7 @@
 // Internal: where a block reference puts its block, and the limit on how much that may multiply.
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "base/error.h"
@@ -40,14 +41,24 @@ inline std::optional<Insert> reference_of(const Shape& shape) {
   return std::nullopt;
 }
 
-/// Calls `visit` with the map from block to world coordinates for each cell of the reference's grid.
+/// Whether a map keeps every figure finite: axes too long to square (a reference scaled 1e300) make a circle of none.
+inline bool keeps_finite(const Transform& map) {
+  return std::isfinite(map.x_axis.dot(map.x_axis)) && std::isfinite(map.y_axis.dot(map.y_axis)) &&
+         std::isfinite(map.origin.x) && std::isfinite(map.origin.y);
+}
+
+/// Calls `visit` with the map from block to world coordinates for each cell of the reference's grid. Throws
+/// `InvalidValue` for a map that would make figures infinite, which a file can ask for but no drawing means.
 template <class Visit>
 void for_each_placement(const Insert& insert, const Block& block, ExpansionBudget& budget, Visit visit) {
   const Transform first = Transform::translation(-block.base_point).then(insert.placement);
   for (int row = 0; row < insert.rows; ++row) {
     for (int column = 0; column < insert.columns; ++column) {
       budget.spend(block);
-      visit(first.then(Transform::translation(insert.column_step * column + insert.row_step * row)));
+      const Transform cell = first.then(Transform::translation(insert.column_step * column + insert.row_step * row));
+      if (!keeps_finite(cell))
+        throw InvalidValue("DXF bozuk: {} bloğu sonlu olmayan bir ölçekle yerleştirilmiş", block.name);
+      visit(cell);
     }
   }
 }

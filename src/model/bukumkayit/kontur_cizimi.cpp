@@ -2,11 +2,13 @@
 #include "model/bukumkayit/kontur_cizimi.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/cache.h"
 #include "base/error.h"
 #include "base/file_stamp.h"
+#include "base/os/files.h"
 #include "model/bukumkayit/katman.h"
 #include "model/bukumkayit/pafta.h"
 
@@ -27,6 +29,21 @@ constexpr std::string_view kMilimetreKodu = "4";
 /// Pieces of an edge whose points stray less than this from one straight line are that line: no laser tells them
 /// apart, and files write coordinates finer.
 constexpr double kDogrusalPayiMm = 0.001;
+
+/// However far from its origin a part is drawn, in millimetres: a thousand kilometres. A drawing that reaches beyond
+/// (a circle at 1e308, a reference scaled 1e300) is no part, and every figure made of it would be infinite or none.
+constexpr double kEnUzakNoktaMm = 1e9;
+
+/// Refuses a drawing whose placed entities reach beyond any part, naming the file and the point.
+void uzagi_reddet(const dxffile::Document& cizim, const std::filesystem::path& dosya) {
+  const std::optional<Box2> kutu = dxffile::bounding_box(cizim, cizim.entities);
+  if (!kutu) return;
+  for (const double deger : {kutu->min.x, kutu->min.y, kutu->max.x, kutu->max.y}) {
+    if (std::isfinite(deger) && std::abs(deger) <= kEnUzakNoktaMm) continue;
+    throw InvalidValue("{}: çizim {:.3g} mm'ye uzanıyor, hiçbir parça {:g} km'yi aşmaz; çizimden bir şey kesilmedi",
+                       os::to_text(dosya.filename()), deger, kEnUzakNoktaMm / 1e6);
+  }
+}
 
 /// The entities placed, scaled and laid flat, with each straight edge drawn in pieces one line.
 std::vector<dxffile::Entity> milimetreye_yerlesen(const dxffile::Document& cizim, double mm) {
@@ -76,6 +93,7 @@ Okunan oku(const std::filesystem::path& dosya) try {
   okunan->header.insert_or_assign("$INSUNITS", std::vector<dxffile::Tag>{{70, std::string(kMilimetreKodu)}});
   try {
     okunan->entities = milimetrede(*cizim, dxffile::drawing_unit(*cizim).millimetres);
+    uzagi_reddet(*okunan, dosya);
   } catch (const InvalidValue& birimsiz) {
     // Nothing of a drawing whose size is unknown is cut, and the check names why.
     okunan->entities.clear();

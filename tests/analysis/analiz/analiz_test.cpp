@@ -108,8 +108,12 @@ TEST_F(Analiz, TheContourGivesTheSizeEvenUnderAnotherRevision) {
   EXPECT_EQ(saclar[2].dxf_yolu, dir / "C-flat.dxf");
   EXPECT_EQ(saclar[3].ebat, nullopt);
   EXPECT_EQ(saclar[4].dxf_yolu, nullopt);
-  EXPECT_THAT(uyarilar(), ElementsAre("DXF B: 2: CON.dxf farklı revizyonla kullanıldı: ≠rev: B: 2_0.dxf",
-                                      "DXF E: CON.dxf bulunamadı; levha tahmini BOM m² × fire varsayımıyla yapıldı"));
+  // A contour that is there but does not read is damaged, not missing.
+  EXPECT_THAT(uyarilar(),
+              ElementsAre("DXF B: 2: CON.dxf farklı revizyonla kullanıldı: ≠rev: B: 2_0.dxf",
+                          "DXF D: D_1.dxf okunamadı (DXF bozuk: 1. satırda grup kodu yok); ebatı bilinmiyor, "
+                          "levha tahmini BOM m² × fire varsayımıyla yapıldı",
+                          "DXF E: CON.dxf bulunamadı; levha tahmini BOM m² × fire varsayımıyla yapıldı"));
 }
 
 TEST_F(Analiz, AreasAndWeightsThatCannotBeRightAreReported) {

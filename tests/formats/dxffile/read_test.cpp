@@ -347,6 +347,10 @@ TEST(Read, DamageIsRefusedOrPassedOver) {
     EXPECT_EQ(parse(bytes, Damage::tolerate).entities.size(), kept);
   }
   EXPECT_THROW(parse("", Damage::tolerate), InvalidValue);
+  for (const char* kind : {"CIRCLE", "ARC"}) {
+    EXPECT_ERROR(parse(file_of(fmt::format("0 {} 10 0 20 0 40 -5", kind))), InvalidValue,
+                 testing::HasSubstr(fmt::format("DXF bozuk: {} yarıçapı negatif (-5)", kind)));
+  }
   EXPECT_THROW(parse("a letter\nto the shop\n", Damage::tolerate), InvalidValue);
 }
 
