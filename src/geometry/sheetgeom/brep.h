@@ -193,7 +193,8 @@ void cokgenin_noktalari(const Halka& halka, F f) {
 /// The FACE_OUTER_BOUND and FACE_BOUND entities of a face, in order, until the reader hands over its flaws.
 std::span<const VarlikNo> sinirlar(const Okuyucu& ok, VarlikNo yuz);
 
-/// The ADVANCED_FACE entities of a MANIFOLD_SOLID_BREP. Throws when it has no shell.
+/// The ADVANCED_FACE entities of the outer shell of a MANIFOLD_SOLID_BREP or a BREP_WITH_VOIDS. Throws when it has no
+/// shell.
 std::vector<VarlikNo> kati_yuzleri(const Okuyucu& ok, VarlikNo kati);
 
 }  // namespace morvel::sheetgeom

@@ -272,7 +272,7 @@ std::span<const VarlikNo> Okuyucu::sinirlar(VarlikNo yuz) const {
 std::span<const VarlikNo> sinirlar(const Okuyucu& ok, VarlikNo yuz) { return ok.sinirlar(yuz); }
 
 std::vector<VarlikNo> kati_yuzleri(const Okuyucu& ok, VarlikNo kati) {
-  const std::span<const VarlikNo> refler = ok.refs(ok.son_ref(kati));
+  const std::span<const VarlikNo> refler = ok.refs(ok.ilk_ref(kati));
   std::vector<VarlikNo> sonuc(refler.begin(), refler.end());
   std::erase_if(sonuc, [&](VarlikNo ref) {
     const std::string_view tip = ok.tip(ref);

@@ -74,6 +74,9 @@ bool brep_mi(std::string_view tip) {
   return tip == "ADVANCED_BREP_SHAPE_REPRESENTATION" || tip == "MANIFOLD_SURFACE_SHAPE_REPRESENTATION";
 }
 
+/// A solid, also one with closed cavities inside: the cavities lie within its outer shell and are never seen.
+bool kati_mi(std::string_view tip) { return tip == "MANIFOLD_SOLID_BREP" || tip == "BREP_WITH_VOIDS"; }
+
 /// The representations without a parent; when cycles leave none, all that hold solids.
 std::vector<VarlikNo> kokler(const step::VarlikTablosu& tablo, const Baglar& baglar) {
   std::vector<VarlikNo> ebeveynsizler;
@@ -139,7 +142,8 @@ class Gezgin {
   const std::vector<Points3>& brep_yuzleri(VarlikNo temsil) {
     const auto [kayit, yeni] = okunanlar_.try_emplace(temsil);
     if (!yeni) return kayit->second;
-    for (const VarlikNo kati : ok_.refs(temsil, "MANIFOLD_SOLID_BREP")) {
+    for (const VarlikNo kati : ok_.refs(temsil)) {
+      if (!kati_mi(ok_.tip(kati))) continue;
       for (const VarlikNo yuz : sheetgeom::kati_yuzleri(ok_, kati)) {
         if (Points3 cokgen = dis_halka(ok_, yuz); !cokgen.empty()) kayit->second.push_back(std::move(cokgen));
       }

@@ -65,6 +65,30 @@ TEST_F(StepGorseli, PlacementCarriesOneFrameOntoAnother) {
   EXPECT_THAT(yuzler[0].normal, IsNear(Vec3{1, 0, 0}, 1e-9));
 }
 
+TEST_F(StepGorseli, EverySolidIsDrawnAlsoOneWithVoids) {
+  // The triangle's solid gets a cavity, and beside it stands a plain solid of the same face placed 50 higher.
+  std::string metin = ucgen_kati();
+  const std::string tek = "(#2));#2=MANIFOLD_SOLID_BREP('',#3);";
+  ASSERT_NE(metin.find(tek), std::string::npos);
+  metin.replace(
+      metin.find(tek), tek.size(),
+      "(#2));#2=BREP_WITH_VOIDS('',#3,(#50));#50=ORIENTED_CLOSED_SHELL('',*,#51,.F.);#51=CLOSED_SHELL('',(#4));");
+  metin +=
+      "#60=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#61));#61=MANIFOLD_SOLID_BREP('',#3);"
+      "#70=SHAPE_REPRESENTATION('',());" +
+      bag(71, 70, 1) +
+      "#72=(REPRESENTATION_RELATIONSHIP('',$,#60,#70)\n"
+      "REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(#73));"
+      "#73=ITEM_DEFINED_TRANSFORMATION('','',#74,#75);#74=A('',#76,#27,#26);#75=A('',#77,#27,#26);"
+      "#76=CARTESIAN_POINT('',(0.,0.,0.));#77=CARTESIAN_POINT('',(0.,0.,50.));"
+      "#26=D('',(1.,0.,0.));#27=D('',(0.,0.,1.));";
+  const auto yuzler = step_yuzler(write("bosluklu.stp", metin));
+  // The cavity's faces lie inside the outer shell: one face for each solid.
+  ASSERT_EQ(yuzler.size(), 2U);
+  EXPECT_EQ(kapsam(yuzler), (Box3{{0, 0, 0}, {10, 5, 50}}));
+  EXPECT_TRUE(step_izometrik_png(dir / "bosluklu.stp"));
+}
+
 TEST_F(StepGorseli, CyclesAndMultiplyingLinksEnd) {
   const std::string temsil = ucgen_kati() + "#1000=SHAPE_REPRESENTATION('',());";
   EXPECT_EQ(step_yuzler(write("dongu.stp", temsil + bag(30, 1, 1000) + bag(31, 1000, 1))).size(), 1U);
