@@ -16,7 +16,9 @@ using testing::ElementsAre;
 class Aktarim : public test::DxfFiles {
  protected:
   BukumBilgisi aktar(const SacGeometri& acinim, const dxffile::Document& cizim, const BukumBilgisi& bukum = {}) {
-    return acinimdan_aktar(*cutgeom::parca_geometri(save(cizim)), std::span(&acinim, 1), bukum, 1.5);
+    // A drawing that its reader refuses (one reaching past any sheet) transfers nothing, as on a job's road.
+    const auto parca = cutgeom::parca_geometri(save(cizim));
+    return parca ? acinimdan_aktar(*parca, std::span(&acinim, 1), bukum, 1.5) : bukum;
   }
 
   SacGeometri acinim_{.poli = {{0, 0}, {200, 20}, {170, 100}, {90, 60}, {30, 80}},

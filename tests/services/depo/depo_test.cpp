@@ -58,12 +58,12 @@ TEST_F(Depo, ABrokenStoreReadsAsTheDefaultsWithAWarning) {
   const Json varsayilan = {{"a", 1}};
   EXPECT_EQ(oku_json(dir / "yok.json", varsayilan), varsayilan);
   EXPECT_TRUE(gunluk.records().empty());
-  for (const auto& yol : {write("kesik.json", R"({"a": 2)"), dir.path()}) {
+  // A store that is not UTF-8 is as broken as one cut short: it is named, and its defaults are used.
+  for (const auto& yol : {write("kesik.json", R"({"a": 2)"), dir.path(), write("latin.json", "{\"a\": \"\xFE\"}")}) {
     EXPECT_EQ(oku_json(yol, varsayilan), varsayilan);
     EXPECT_EQ(gunluk.records().back(), "pelmora.depo: Bozuk JSON, varsayılan kullanıldı: " + os::to_text(yol));
   }
   EXPECT_THROW(oku_json(write("liste.json", "[]"), varsayilan), InvalidValue);
-  EXPECT_THROW(oku_json(write("latin.json", "{\"a\": \"\xFE\"}"), varsayilan), json::EncodingError);
 }
 
 TEST_F(Depo, ASaveKeepsEachBrokenStoreUnderANameOfItsOwn) {
