@@ -273,6 +273,24 @@ TopoDS_Shape yuvarlatilmis_levha(double alt, double ust) {
   return yuvarlat.Shape();
 }
 
+/// Holds a plate's reading on both roads, the bridge's faces and the STEP file read back: its thickness, width and
+/// length, and its one hole's radius on the bridge.
+void iki_yolda_levha(const TopoDS_Shape& kati, const std::tuple<double, double, double>& olcu, double delik_r) {
+  const std::optional<DuzLevha> kopru = duz_levha(kati);
+  ASSERT_TRUE(kopru);
+  EXPECT_EQ(std::tuple(kopru->kalinlik, kopru->en, kopru->boy), olcu);
+  ASSERT_EQ(kopru->delikler.size(), 1u);
+  EXPECT_NEAR(std::get<LevhaDairesi>(kopru->delikler[0]).r, delik_r, 1e-6);
+
+  const os::TempDir dizin;
+  kovexcore::step_yaz(kati, dizin / "levha.step", "Levha");
+  const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(dizin / "levha.step", test::ATOLYE_K);
+  ASSERT_EQ(okunan.katilar.size(), 1u);
+  const std::optional<sheetgeom::SacGeometri>& yuzler = okunan.katilar.begin()->second;
+  ASSERT_TRUE(yuzler);
+  EXPECT_EQ(std::tuple(yuzler->kalinlik, yuzler->en, yuzler->boy), olcu);
+}
+
 /// A plate whose sides stand outside its skins, its edges rounded on both, is cut by its widest section, the blank
 /// that the laser cut before the edges were rounded, on both roads: cut by its largest skin, it came short by the
 /// rounding on every side, or was refused, its volume past its skin's area times its thickness. Rounded on one skin,
@@ -282,19 +300,7 @@ TEST(DuzLevha, APlateWithRoundedEdgesIsCutByItsWidestSectionOnBothRoads) {
   for (const auto& ornek : ornekler) {
     SCOPED_TRACE(fmt::format("R{} and R{}", ornek.alt, ornek.ust));
     const TopoDS_Shape kati = yuvarlatilmis_levha(ornek.alt, ornek.ust);
-    const std::optional<DuzLevha> kopru = duz_levha(kati);
-    ASSERT_TRUE(kopru);
-    EXPECT_EQ(std::tuple(kopru->kalinlik, kopru->en, kopru->boy), std::tuple(10.0, 100.0, 180.0));
-    ASSERT_EQ(kopru->delikler.size(), 1u);
-    EXPECT_NEAR(std::get<LevhaDairesi>(kopru->delikler[0]).r, 10, 1e-6);
-
-    const os::TempDir dizin;
-    kovexcore::step_yaz(kati, dizin / "levha.step", "Levha");
-    const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(dizin / "levha.step", test::ATOLYE_K);
-    ASSERT_EQ(okunan.katilar.size(), 1u);
-    const std::optional<sheetgeom::SacGeometri>& yuzler = okunan.katilar.begin()->second;
-    ASSERT_TRUE(yuzler);
-    EXPECT_EQ(std::tuple(yuzler->kalinlik, yuzler->en, yuzler->boy), std::tuple(10.0, 100.0, 180.0));
+    iki_yolda_levha(kati, {10, 100, 180}, 10);
   }
 }
 
@@ -322,19 +328,7 @@ TopoDS_Shape kademeli_levha() {
 /// or by its middle, the stepped plate came short on every side, on both roads. The hole is the bore.
 TEST(DuzLevha, APlateSteppedOnOneSkinIsCutByItsWholeOutlineOnBothRoads) {
   const TopoDS_Shape kati = yatir(kademeli_levha(), 23, {-3000, 1500, -900});
-  const std::optional<DuzLevha> kopru = duz_levha(kati);
-  ASSERT_TRUE(kopru);
-  EXPECT_EQ(std::tuple(kopru->kalinlik, kopru->en, kopru->boy), std::tuple(3.0, 60.0, 100.0));
-  ASSERT_EQ(kopru->delikler.size(), 1u);
-  EXPECT_NEAR(std::get<LevhaDairesi>(kopru->delikler[0]).r, 3, 1e-6);
-
-  const os::TempDir dizin;
-  kovexcore::step_yaz(kati, dizin / "levha.step", "Levha");
-  const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(dizin / "levha.step", test::ATOLYE_K);
-  ASSERT_EQ(okunan.katilar.size(), 1u);
-  const std::optional<sheetgeom::SacGeometri>& yuzler = okunan.katilar.begin()->second;
-  ASSERT_TRUE(yuzler);
-  EXPECT_EQ(std::tuple(yuzler->kalinlik, yuzler->en, yuzler->boy), std::tuple(3.0, 60.0, 100.0));
+  iki_yolda_levha(kati, {3, 60, 100}, 3);
 }
 
 /// Both roads hold what a plate's floors between its skins take to what its thickness tolerance takes: a mark sunk in
