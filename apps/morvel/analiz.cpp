@@ -92,6 +92,12 @@ int calistir(const Istek& istek, const Ortam& ortam) {
     std::cout << fmt::format(
         "{:<9}{}\n", ceviri::cevir("Stok", is.dil),
         ceviri::cumle("{} levha stoktan düşüldü, {} artık kullanıldı, {} artık stoğa kaydedildi", is.dil, sayilar));
+    if (kesim.dusulen_cubuk > 0 || kesim.eklenen_cubuk > 0) {
+      const std::string cubuklar[] = {std::to_string(kesim.dusulen_cubuk), std::to_string(kesim.eklenen_cubuk)};
+      std::cout << fmt::format(
+          "{:<9}{}\n", "",
+          ceviri::cumle("{} çubuk stoktan düşüldü, {} çubuk artığı stoğa kaydedildi", is.dil, cubuklar));
+    }
   }
   if (parca_kaybi_var(is.bom) || ayarlar_eksik(is)) return BASARISIZ;
   return cutverify::ozet(ciktilar.kesim_kontrolu).hata > 0 ? KESIM_HATALI : BASARILI;
@@ -115,8 +121,10 @@ Calistirici analiz_komutu(CLI::App& komut) {
   komut.add_option("--profil", istek->profil, "Müşteri profilinin adı ya da .json dosyası");
   komut.add_option("--onceki", istek->onceki, "Karşılaştırılacak eski revizyon");
   komut.add_option("--dil", istek->dil, "Özetin, raporun ve teklifin dili")->check(CLI::IsMember({"tr", "en"}));
-  komut.add_flag("--kesildi", istek->kesildi,
-                 "İş kesildi: kullandığı stok levhaları ve artıklar stoktan düşülür, bıraktığı artıklar stoğa eklenir");
+  komut.add_flag(
+      "--kesildi", istek->kesildi,
+      "İş kesildi: kullandığı stok levhaları, çubuklar ve artıklar stoktan düşülür, bıraktığı artıklar stoğa "
+      "eklenir");
   return [istek](const Ortam& ortam) {
     try {
       return calistir(*istek, ortam);

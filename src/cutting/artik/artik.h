@@ -8,6 +8,7 @@
 
 #include "base/json.h"
 #include "base/vec.h"
+#include "cutting/barfit/barfit.h"
 #include "model/nestkayit/nestkayit.h"
 
 namespace morvel::artik {
@@ -50,16 +51,26 @@ struct KesimKaydi {
   int kullanilan_artik = 0;  ///< Remnants that its sheets were cut from, now marked used.
   int dusulen_levha = 0;     ///< Sheets taken out of the rows of the stock file.
   int eklenen_artik = 0;     ///< The remnants that it left, now stored.
+  int dusulen_cubuk = 0;     ///< Bars taken out of the rows of the stock file, remnant bars among them.
+  int eklenen_cubuk = 0;     ///< The ends of its bars long enough to keep, now stock bars.
+};
+
+/// The bars of a job, and the stock rows that they were nested on (as `barfit::stok_oku` read the stock file).
+struct KesilenCubuklar {
+  std::span<const barfit::GrupNest> gruplar = {};
+  std::span<const barfit::StokCubukKaydi> stok = {};
 };
 
 /// Records the job `is` as cut from its nesting `gruplar`, for which nesting was given `stok` (as `levha_stogu` made
-/// it): each remnant that a sheet was cut from is marked used (`kullanildi`, with `kullanan` the job), each sheet taken
-/// from a row of the stock file comes off that row's `adet`, and each group's remnant is stored as the job's
-/// (`kaynak`), with the certificate of its sheet. So the next job is nested on the steel that is left, and a remnant
-/// cut again leaves one remnant. Call it once for each cut. Throws InvalidValue, changing nothing, where the stock file
-/// no longer holds the rows that the job was nested on.
-KesimKaydi kesimi_kaydet(std::span<const GrupSonucu> gruplar, std::span<const StokLevhaKaydi> stok,
-                         std::string_view is);
+/// it), and from its bars: each remnant that a sheet was cut from is marked used (`kullanildi`, with `kullanan` the
+/// job), each sheet or bar taken from a row of the stock file comes off that row's `adet`, each group's remnant is
+/// stored as the job's (`kaynak`), with the certificate of its sheet, and each end of a bar of at least
+/// `barfit::ARTIK_ASGARI_MM` joins the stock bars as a remnant row (`artik`), with the certificate of its stock bar.
+/// So the next job is nested on the steel that is left, and a remnant cut again leaves one remnant. Call it once for
+/// each cut. Throws InvalidValue, changing nothing, where the stock file no longer holds the rows that the job was
+/// nested on.
+KesimKaydi kesimi_kaydet(std::span<const GrupSonucu> gruplar, std::span<const StokLevhaKaydi> stok, std::string_view is,
+                         const KesilenCubuklar& cubuklar = {});
 
 /// The unused remnants as stock rows.
 std::vector<StokLevhaKaydi> stok_kayitlari();

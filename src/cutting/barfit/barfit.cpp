@@ -160,7 +160,8 @@ void stoktan_kes(GrupNest& grup, Bekleyenler& bekleyenler, std::span<StokCubukKa
   for (StokCubukKaydi* kayit : adaylar) {
     const Cubuk bos{.kaynak = "Stok: " + (kayit->etiket.empty() ? norm(kayit->kesit) : kayit->etiket),
                     .boy = stok_boyu(*kayit),
-                    .artik = kayit->artik};
+                    .artik = kayit->artik,
+                    .stok_no = static_cast<std::size_t>(kayit - stok.data())};
     while (kayit->adet > 0 && cubuk_ac(grup, bos, bekleyenler, ayar)) --kayit->adet;
   }
 }
@@ -208,7 +209,8 @@ std::vector<StokCubukKaydi> stok_oku(const Json& liste) {
                     .boy = to_cell(json::get(satir, "boy")),
                     .adet = json::if_truthy(satir, "adet").integer_or(0),
                     .etiket = metin("etiket"),
-                    .artik = json::flag(satir, "artik")});
+                    .artik = json::flag(satir, "artik"),
+                    .sertifika_id = metin("sertifika_id")});
   }
   return stok;
 }

@@ -22,7 +22,8 @@ struct StokCubukKaydi {
   Cell boy = {};            ///< As entered, so that a faulty length stops only the jobs that would use the row.
   int adet = 0;
   std::string etiket = {};
-  bool artik = false;  ///< Remnants are used before whole bars.
+  bool artik = false;             ///< Remnants are used before whole bars.
+  std::string sertifika_id = {};  ///< The certificate that the row is linked to, if any.
 };
 
 /// The rows of a list such as the stock file's `cubuklar`; none for null.
@@ -33,8 +34,9 @@ std::vector<StokCubukKaydi> stok_oku(const Json& liste);
 bool cubuk_eslesir(const StokCubukKaydi& kayit, const malzeme::Malzeme& malzeme);
 
 /// Nests each material's cuts longest first, in the order of the materials' keys. The materials share the stock, which
-/// is used before any bar is bought. `cubuk_boyu_mm`, `kerf_mm` and `uc_payi_mm` in `ayar` win over the analysis's own.
-/// Throws InvalidValue for a length or setting that is no number, and for more than a million cuts of one material.
+/// is used before any bar is bought; a stock bar names the place of its row in `stok_cubuklar`. `cubuk_boyu_mm`,
+/// `kerf_mm` and `uc_payi_mm` in `ayar` win over the analysis's own. Throws InvalidValue for a length or setting that
+/// is no number, and for more than a million cuts of one material.
 std::vector<GrupNest> barfit_hesapla(const analiz::HammaddeAnalizi& a, std::span<const StokCubukKaydi> stok_cubuklar,
                                      const Json& ayar = json::null());
 

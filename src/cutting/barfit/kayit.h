@@ -1,6 +1,8 @@
 // The result of bar nesting. Lengths are in mm, and nothing is rounded.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,8 @@ struct Cubuk {
   double boy = 0;
   std::vector<Kesim> kesimler = {};  ///< In sawing order.
   bool artik = false;                ///< The bar is a remnant from stock.
+  /// Where its row stands in the stock list that the bars were nested on: a label need not name one row.
+  std::optional<std::size_t> stok_no = {};
 
   bool standart() const { return kaynak == STANDART; }
   /// The length of the cuts alone.

@@ -227,6 +227,7 @@ void Api::raporu_kur() {
   Json stok_dosyasi = depo::stok_yukle();
   std::ranges::move(depo::stogu_denetle(stok_dosyasi), std::back_inserter(ayar_bulgulari));
   stok = artik::levha_stogu(ayarlar, stok_dosyasi);
+  stok_cubuk = barfit::stok_oku(json::get(stok_dosyasi, "cubuklar"));
   // An order store edited by hand is not believed: the job goes on without its orders, and says why.
   std::vector<tedarik::SiparisKaydi> siparisler;
   try {
@@ -246,7 +247,7 @@ void Api::raporu_kur() {
                                          .stok = stok,
                                          .karsilastirma = eski ? &*eski : nullptr,
                                          .izleme = izleme,
-                                         .stok_cubuk = barfit::stok_oku(json::get(stok_dosyasi, "cubuklar")),
+                                         .stok_cubuk = stok_cubuk,
                                          .ha = &ha,
                                          .siparisler = std::move(siparisler),
                                          .model_tanigi = tanik});
@@ -256,7 +257,8 @@ void Api::raporu_kur() {
 
 artik::KesimKaydi Api::kesildi() const {
   if (!bom.kok || sayfalar.empty()) throw InvalidValue("Kesilmiş olarak kaydedilecek bir analiz yok");
-  return artik::kesimi_kaydet(sonuclar.levhalar.gruplar, stok, proje_kimligi(bom));
+  return artik::kesimi_kaydet(sonuclar.levhalar.gruplar, stok, proje_kimligi(bom),
+                              {.gruplar = sonuclar.cubuklar, .stok = stok_cubuk});
 }
 
 /// A record that cannot be written does not undo the analysis that the user has in front of him, but he is told. The

@@ -29,8 +29,8 @@ class Api {
   /// are in place, and not where they could not be written: a record stands for documents that the shop has. Gives
   /// why the analysis is missing from either, naming each; empty when it is in both. Never throws.
   std::string kaydet();
-  /// Records the job as cut, once the shop has cut it: its stock sheets and the remnants it was cut from leave the
-  /// stock, and the remnants it leaves join it (`artik::kesimi_kaydet`). Throws InvalidValue.
+  /// Records the job as cut, once the shop has cut it: its stock sheets and bars and the remnants it was cut from
+  /// leave the stock, and the remnants it leaves join it (`artik::kesimi_kaydet`). Throws InvalidValue.
   artik::KesimKaydi kesildi() const;
 
   /// The sheets that go into the workbook.
@@ -69,7 +69,8 @@ class Api {
   /// The settings, prices and stock held against their ranges: a refused value (which the analysis took as its
   /// default, or as no price) fails the job; unknown keys, defaults taken and prices of 0 are named.
   std::vector<depo::Bulgu> ayar_bulgulari;
-  std::vector<StokLevhaKaydi> stok;  ///< The sheets and remnants that nesting was offered.
+  std::vector<StokLevhaKaydi> stok;                ///< The sheets and remnants that nesting was offered.
+  std::vector<barfit::StokCubukKaydi> stok_cubuk;  ///< The stock bars that bar nesting was offered.
   std::vector<Sayfa> sayfalar;
   rapor::Sonuclar sonuclar;
 

@@ -249,6 +249,8 @@ constexpr Karsilik EN[] = {
     {"Stok", "Stock"},
     {"{} levha stoktan düşüldü, {} artık kullanıldı, {} artık stoğa kaydedildi",
      "{} [sheet|sheets] taken out of stock, {} [remnant|remnants] used up, {} [remnant|remnants] stored"},
+    {"{} çubuk stoktan düşüldü, {} çubuk artığı stoğa kaydedildi",
+     "{} [bar|bars] taken out of stock, {} bar [remnant|remnants] stored"},
     {"{}: dikdörtgen yerleşim {} levha ({} m²), gerçek şekil {} levha ({} m²); daha az levhalı dikdörtgen yerleşim "
      "kesilir",
      "{}: by box {} [sheet|sheets] ({} m²), by true shape {} [sheet|sheets] ({} m²); the plan by box, of fewer "

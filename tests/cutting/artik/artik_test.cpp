@@ -14,6 +14,8 @@
 namespace morvel::artik {
 namespace {
 
+using testing::ElementsAre;
+
 Yerlesim kutu(double x, double y, double en, double boy) { return {.x = x, .y = y, .en = en, .boy = boy}; }
 Levha levha(double en, double boy, std::vector<Yerlesim> parcalar) {
   return {.en = en, .boy = boy, .parcalar = parcalar};
@@ -188,6 +190,41 @@ TEST_F(Kesim, JobsInARowUseUpTheStockAndTheRemnantsThatTheyLeave) {
   EXPECT_NE(kalanlar(), ilk_artik);
 }
 
+/// The bars of the stock file that are left, as "Raf 7 6000 c4".
+std::vector<std::string> kalan_cubuklar() {
+  std::vector<std::string> cubuklar;
+  for (const barfit::StokCubukKaydi& kayit : barfit::stok_oku(depo::stok_yukle()["cubuklar"])) {
+    if (kayit.adet > 0)
+      cubuklar.push_back(fmt::format("{} {}x{} {}", kayit.etiket, kayit.adet, kayit.boy.to_text(), kayit.sertifika_id));
+  }
+  return cubuklar;
+}
+
+/// Cuts one 2500 mm tube on what the bar stock offers, and records the job as cut.
+barfit::GrupNest cubuk_kes(const std::string& is) {
+  test::KesimIsi parcalar;
+  parcalar.kesim({.id = "MS-114", .boy = 2500});
+  const std::vector<barfit::StokCubukKaydi> stok = barfit::stok_oku(depo::stok_yukle()["cubuklar"]);
+  const std::vector<barfit::GrupNest> gruplar = barfit::barfit_hesapla(parcalar.ha, stok);
+  kesimi_kaydet({}, {}, is, {.gruplar = gruplar, .stok = stok});
+  return gruplar.at(0);
+}
+
+// 6000 − 10 of end allowance − 2500 − 3 of kerf leaves 3487 mm; that less 2513 leaves 974, too short for a third.
+// Two rows share a label, and the short one is too short for any.
+TEST_F(Kesim, JobsInARowUseUpTheStockBarsAndKeepTheirEnds) {
+  depo::stok_kaydet(json::parse(R"({"cubuklar": [
+    {"etiket": "Raf 7", "kesit": "40x40x3", "kalite": "S235JR", "boy": 1000, "adet": 1},
+    {"etiket": "Raf 7", "kesit": "40x40x3", "kalite": "S235JR", "boy": 6000, "adet": 1, "sertifika_id": "c4"}]})"));
+  EXPECT_EQ(cubuk_kes("IS-1").cubuklar.at(0).kaynak, "Stok: Raf 7");
+  EXPECT_THAT(kalan_cubuklar(), ElementsAre("Raf 7 1x1000 ", "Artık IS-1 1x3487 c4"));
+  EXPECT_EQ(cubuk_kes("IS-2").cubuklar.at(0).kaynak, "Stok: Artık IS-1");
+  EXPECT_THAT(kalan_cubuklar(), ElementsAre("Raf 7 1x1000 ", "Artık IS-2 1x974 c4"));
+  // A bought bar leaves its end too, of no certificate: what it was delivered with is the order's.
+  EXPECT_TRUE(cubuk_kes("IS-3").cubuklar.at(0).standart());
+  EXPECT_THAT(kalan_cubuklar(), ElementsAre("Raf 7 1x1000 ", "Artık IS-2 1x974 c4", "Artık IS-3 1x3487 "));
+}
+
 TEST_F(Kesim, AStockFileChangedSinceTheJobWasNestedTakesNothing) {
   depo::stok_kaydet(json::parse(R"({"levhalar": [{"etiket": "Raf 2", "kalinlik": 10, "en": 1500, "boy": 3000}]})"));
   test::KesimIsi parcalar;
@@ -199,6 +236,18 @@ TEST_F(Kesim, AStockFileChangedSinceTheJobWasNestedTakesNothing) {
   EXPECT_ERROR(kesimi_kaydet(gruplar, stok, "IS-1"), InvalidValue, testing::HasSubstr("Raf 2 iş planlandıktan sonra"));
   EXPECT_EQ(depo::stok_yukle(), onceki);
   EXPECT_THAT(liste(), testing::IsEmpty());
+
+  // A bar row of another length is another bar, though its label stays.
+  depo::stok_kaydet(json::parse(R"({"cubuklar": [{"etiket": "Raf 7", "kesit": "40x40x3", "boy": 6000, "adet": 2}]})"));
+  test::KesimIsi boru;
+  boru.kesim({.boy = 2500});
+  const std::vector<barfit::StokCubukKaydi> cubuklar = barfit::stok_oku(depo::stok_yukle()["cubuklar"]);
+  const std::vector<barfit::GrupNest> plan = barfit::barfit_hesapla(boru.ha, cubuklar);
+  depo::stok_kaydet(json::parse(R"({"cubuklar": [{"etiket": "Raf 7", "kesit": "40x40x3", "boy": 3000, "adet": 2}]})"));
+  const Json cubuklu = depo::stok_yukle();
+  EXPECT_ERROR(kesimi_kaydet({}, {}, "IS-2", {.gruplar = plan, .stok = cubuklar}), InvalidValue,
+               testing::HasSubstr("Stok çubuğu Raf 7 iş planlandıktan sonra"));
+  EXPECT_EQ(depo::stok_yukle(), cubuklu);
 }
 
 }  // namespace
