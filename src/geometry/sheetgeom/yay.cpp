@@ -151,6 +151,26 @@ std::optional<std::pair<Vec2, double>> tam_daire(const Yol& yol) {
   return std::pair((yol[0].nokta + yol[1].nokta) * 0.5, yol[0].nokta.distance(yol[1].nokta) / 2);
 }
 
+double yay_payi(std::span<const Vec2> noktalar, double pay_mm) {
+  const std::size_t n = noktalar.size();
+  if (n < 3) return 0;
+  // The samples within an edge lie on its circle to rounding; its two ends, on which the edges meet, may not.
+  const std::span<const Vec2> ic = n >= 5 ? noktalar.subspan(1, n - 2) : noktalar;
+  const std::optional<Vec2> m = merkez(ic.front(), ic[ic.size() / 2], ic.back());
+  if (!m) return 0;
+  const double r = ic.front().distance(*m);
+  const double uclarda = std::max(pay_mm, CEMBERDE_MM + CEMBERDE_ORANI * r);
+  if (!cemberde(ic, *m, r) ||
+      !std::ranges::all_of(noktalar, [&](Vec2 p) { return std::abs(p.distance(*m) - r) <= uclarda; }))
+    return 0;
+  double pay = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    const double aci = donus(noktalar[i - 1], noktalar[i], *m);
+    pay += std::copysign(r * r * (std::abs(aci) - std::sin(std::abs(aci))) / 2, aci);
+  }
+  return pay;
+}
+
 double isaretli_alan(const Yol& yol) {
   double alan = 0;
   for (std::size_t i = 0; i < yol.size(); ++i) {

@@ -48,6 +48,11 @@ class Yaylar {
 
 /// The area that a path encloses, its arcs' segments included: positive where it runs counter-clockwise.
 double isaretli_alan(const Yol& yol);
+/// What the arc through `noktalar`, points of one circle in the order they run, encloses beyond the chords between
+/// them: each chord's circular segment, positive where the arc turns counter-clockwise about its centre. A polygon's
+/// area plus this for each of its arcs is the area that the arcs bound. 0 for points that stray from one circle by more
+/// than `pay_mm` (an edge's ends are on its curve only to the file's tolerance), or that are too few to fix one.
+double yay_payi(std::span<const Vec2> noktalar, double pay_mm);
 /// The box of a path, with the furthest points of its arcs.
 Box2 kutusu(const Yol& yol);
 

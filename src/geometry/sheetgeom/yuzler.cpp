@@ -16,6 +16,7 @@
 #include "geometry/sheetgeom/sapma.h"
 #include "geometry/sheetgeom/spline.h"
 #include "geometry/sheetgeom/vektor.h"
+#include "geometry/sheetgeom/yay.h"
 
 namespace morvel::sheetgeom {
 namespace {
@@ -67,6 +68,20 @@ void yonu_denetle(const Okuyucu& ok, VarlikNo yuz, double yonlu_alan_mm2, double
     ok.hasar(fmt::format("#{} yüzünün yönü komşularına ters: sınırları yüzeyine göre öbür yöne dönüyor", yuz));
 }
 
+/// What the circles of a loop enclose beyond their chords, in the face's frame: a plate's steel is bounded by its
+/// round holes and corners themselves, and a hole's chords would leave a rim of steel in it, which its bore does not.
+double yaylarin_payi(const Okuyucu& ok, const Yuz& yuz, const Halka& halka) {
+  double pay = 0;
+  Points2 noktalar;
+  for (const HalkaKenari& kenar : halka) {
+    if (kenar.tip != "CIRCLE" || kenar.kiris) continue;
+    noktalar.clear();
+    for (const Vec3 p : kenar.noktalar) noktalar.push_back(yuz.iki(p));
+    pay += yay_payi(noktalar, ok.tolerans_mm());
+  }
+  return pay;
+}
+
 /// No value when none of the face's loops is a polygon.
 std::optional<Yuz> duzlem_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey) {
   const Cerceve cerceve = ok.eksen(ok.ilk_ref(yuzey));
@@ -90,7 +105,7 @@ std::optional<Yuz> duzlem_yuz(const Okuyucu& ok, VarlikNo id, VarlikNo yuzey) {
     Halka halka = sheetgeom::halka(ok, ok.ilk_ref(sinir_no));
     for (const HalkaKenari& kenar : halka) yuz.kenarlar.insert(kenar.id);
     const Points2 poli = yuz.iki(halka);
-    const double isaretli_alan = geom::signed_area(poli);
+    const double isaretli_alan = geom::signed_area(poli) + yaylarin_payi(ok, yuz, halka);
     yonlu_alan += (ok.ters(sinir_no) ? -1 : 1) * isaretli_alan;
     cevresi += cevre(std::span(&halka, 1));
     if (poli.size() >= 3) adaylar.push_back({std::abs(isaretli_alan), std::move(halka)});

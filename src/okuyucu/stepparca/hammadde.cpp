@@ -26,6 +26,9 @@ SacOlculeri yan_sac(const Json& sac, const YanBilgi& yan) {
           .alan_mm2 = json::if_truthy(sac, "alan_mm2").real_or(0),
           .bukum = json::if_truthy(sac, "bukum").integer_or(0),
           .dxf = dxf.empty() ? fs::path() : yan.acinim_klasoru / os::to_path(dxf).filename(),
+          // The area is written to a tenth of a mm², which a thousand copies would add up; the volume is the
+          // solid's. An older side file gives none, and its part is weighed by its area.
+          .hacim_mm3 = json::if_truthy(sac, "hacim_mm3").real(),
           .yaklasik = json::flag(sac, "yaklasik")};
 }
 

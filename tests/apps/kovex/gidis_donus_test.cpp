@@ -304,6 +304,41 @@ TEST_F(GidisDonus, AssembliesDrawnAtRandom) {
   }
 }
 
+// Fifty copies of a plate with round holes weigh on every road what the kernel weighs them, to the gram that the report
+// shows: its STEP analysed, and its bridge analysed. Read as the chords of its holes, each copy would weigh 0.06 g
+// more, 3 g in all.
+TEST_F(GidisDonus, CopiesOfAPlateWeighTheirExactVolumeOnEveryRoad) {
+  write("DP-21.kovex", R"({"ad": "Dayanma plakası", "no": "DP-21", "ozellikler": [
+    {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [160, 70]},
+      {"t": "daire", "c": [20, 20], "r": 6.5}, {"t": "daire", "c": [140, 20], "r": 6.5},
+      {"t": "daire", "c": [80, 45], "r": 11}]},
+    {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 7}]})");
+  Json ozellikler = Json::array();
+  for (int i = 0; i < 50; ++i) {
+    ozellikler.push_back({{"id", fmt::format("d{}", i)},
+                          {"tur", "parca"},
+                          {"no", "DP-21"},
+                          {"m", {1, 0, 0, 200 * (i % 10), 0, 1, 0, 100 * (i / 10), 0, 0, 1, 0}}});
+  }
+  const fs::path model =
+      write("AS-1.kovex", json::write(Json{{"ad", "Montaj"}, {"no", "AS-1"}, {"ozellikler", ozellikler}}));
+  const fs::path step = dir / "AS-1.step";
+  const os::RunResult kurulan = calistir("kovex", {"kur", os::to_text(model), "-o", os::to_text(step)});
+  ASSERT_EQ(kurulan.exit_code, 0) << kurulan.err;
+  // 50 × (160 × 70 − π (2 · 6.5² + 11²)) × 7 mm³ of steel at 7.85 kg/dm³.
+  const double kg = json::to_real(json::parse(kurulan.out)["kutle"]["kg"]);
+  EXPECT_NEAR(kg, 50 * (160 * 70 - std::numbers::pi * (2 * 6.5 * 6.5 + 11 * 11)) * 7 * 7.85e-6, 1e-5);
+  const os::RunResult kopru = calistir("kovex", {"kopru", os::to_text(model), "-o", os::to_text(dir / "hazir")});
+  ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
+  for (const auto& [yol, ad] : {std::pair(step, "step"), std::pair(fs::path(text::trim(kopru.out)), "kopru")}) {
+    const os::RunResult analiz = calistir("morvel", {"analiz", os::to_text(yol), "-o", os::to_text(dir / ad)});
+    ASSERT_EQ(analiz.exit_code, 0) << analiz.out << analiz.err;
+    const auto* ozet = satir(sayfa(sayfalar(dir / ad / "rapor.xlsx"), "Özet"), "Alan", "Kök net ağırlık (kg, BOM'dan)");
+    ASSERT_TRUE(ozet) << ad;
+    EXPECT_NEAR(sayiya(hucre(*ozet, "Değer")), kg, 0.0006) << ad;
+  }
+}
+
 // A bent part is cut at one blank whichever road it takes: its STEP analysed, its bridge analysed, and its drawing,
 // each by the shop's K factor (0.27311 by default, and 0.3 where the shop sets that), never the model's own 0.44. A C
 // channel of 3 mm drawn on its outside, 50 + 100 + 50 with two 90° bends of r 3: its flats are 44, 88 and 44 and each

@@ -303,9 +303,16 @@ TEST_F(Katilari, BendDirectionIsThatSeenOnTheFlatPattern) {
 }
 
 TEST_F(Katilari, FacesEncloseTheSolidsVolume) {
+  // A plate with holes, one with rounded corners and a round notch cut into its side (an arc that turns against its
+  // outline), bent sheets with and without a hole, a tube, and a prism of straight sides.
+  const TopoDS_Shape gentikli = BRepAlgoAPI_Cut(dik_kenarlari_yuvarlat(test::kutu({160, 70, 7}), 12),
+                                                BRepPrimAPI_MakeCylinder(gp_Ax2({80, 0, -1}, gp::DZ()), 15, 9).Shape())
+                                    .Shape();
   const TopoDS_Shape katilar[] = {
       test::delikli_plaka({250, 100, 2}, {{60, 50}, {200, 30}}, 20),
+      gentikli,
       test::bukulu_sac({.kalinlik = 3, .radyus = 8, .kollar = {15, 25, 90, 25, 15}, .acilar = {-60, 90, 135, -30}}),
+      test::delik_ac(test::bukulu_sac(L_BRAKET), {0, 20, 50}, {1, 0, 0}, 8),
       test::boru(60.3, 2.9, 1000),
       test::prizma({{0, 0}, {95, 0}, {100, 5}, {95, 10}, {0, 10}}, 200),
   };
@@ -314,8 +321,9 @@ TEST_F(Katilari, FacesEncloseTheSolidsVolume) {
     const Okuyucu ok(*tablo);
     const Yuzler okunan =
         yuzler(ok, kati_yuzleri(ok, std::ranges::find(*tablo, "MANIFOLD_SOLID_BREP", &step::Varlik::tip)->no));
-    // Holes and tubes are sampled polygons in their planes, a little smaller than their circles.
-    EXPECT_NEAR(okunan.hacim.value() / test::hacim(kati), 1, 0.002);
+    // A plane's round holes and corners bound it as the circles they are, not as their chords, so that a part weighs
+    // what its solid holds: a thousand copies of a plate add up to the kernel's weight of a thousand.
+    EXPECT_NEAR(okunan.hacim.value() / test::hacim(kati), 1, 1e-9) << &kati - katilar;
   }
 }
 
@@ -698,8 +706,7 @@ TEST_F(Katilari, ACountersinkOrChamferAddsItsExactShareOfTheVolumeWhereverThePar
           fmt::format("{} at ({}, {}, {}) turned {}°", &kati - katilar, kayma.X(), kayma.Y(), kayma.Z(), derece));
       const TopoDS_Shape yerlesik = yerinde(kati, kayma, derece);
       const KatiOkumasi okunan = katilari_oku(yaz({"P", yerlesik}), test::ATOLYE_K);
-      // The holes' circles are sampled in the plane faces, as everywhere.
-      EXPECT_NEAR(okunan.katilar.at("").value().hacim_mm3.value() / test::hacim(kati), 1, 2e-4);
+      EXPECT_NEAR(okunan.katilar.at("").value().hacim_mm3.value() / test::hacim(kati), 1, 1e-9);
       EXPECT_FALSE(okunan.kefilsiz.contains(""));
     }
   }

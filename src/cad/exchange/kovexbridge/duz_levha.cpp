@@ -478,6 +478,7 @@ std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const doub
                  .en = num::round(std::min(sinir.width(), sinir.height()), 1),
                  .boy = num::round(std::max(sinir.width(), sinir.height()), 1),
                  .alan_mm2 = num::round(hacim / secim->t, 1),
+                 .hacim_mm3 = num::round(hacim, 3),
                  .dis = kaydir(dis->noktalar)};
   for (LevhaDeligi& delik : delikler) {
     if (auto* daire = std::get_if<LevhaDairesi>(&delik)) {

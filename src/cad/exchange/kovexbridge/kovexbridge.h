@@ -81,11 +81,12 @@ struct LevhaKosesi {
 
 /// A plate as it is cut, in the frame of its largest face moved so that the outline touches both axes.
 struct DuzLevha {
-  double kalinlik = 0;  ///< Two decimals.
-  double en = 0;        ///< The shorter side of the outline's box, one decimal,
-  double boy = 0;       ///< and the longer.
-  double alan_mm2 = 0;  ///< Volume over thickness, one decimal.
-  Points2 dis;          ///< Its curved edges as points no further than 0.01 mm from them.
+  double kalinlik = 0;   ///< Two decimals.
+  double en = 0;         ///< The shorter side of the outline's box, one decimal,
+  double boy = 0;        ///< and the longer.
+  double alan_mm2 = 0;   ///< Volume over thickness, one decimal.
+  double hacim_mm3 = 0;  ///< The solid's, by which it is weighed.
+  Points2 dis;           ///< Its curved edges as points no further than 0.01 mm from them.
   std::vector<LevhaDeligi> delikler;
   /// The outline and the holes that are no circles, in the order of dis and delikler, as they are cut: with the
   /// solid's arcs whole. Empty for a circle.

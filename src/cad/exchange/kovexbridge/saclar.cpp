@@ -74,12 +74,14 @@ void Hazirlik::saclar() {
     }
     dxf_yazildi(dosya.yol);
     const std::string tx = num::general(t);
+    const double hacim = kovexbase::hacim(kati.sekil);
     yan_.parcalar.set(kati.ad, {{"aciklama", (dosya.bukum != 0 ? "Bükümlü sac " : "Sac ") + tx + " mm"},
                                 {"sac",
                                  {{"kalinlik", t},
                                   {"en", dosya.en},
                                   {"boy", dosya.boy},
-                                  {"alan_mm2", num::round(kovexbase::hacim(kati.sekil) / t, 1)},
+                                  {"alan_mm2", num::round(hacim / t, 1)},
+                                  {"hacim_mm3", num::round(hacim, 3)},
                                   {"bukum", dosya.bukum},
                                   {"k", kayit.veri.k},
                                   {"dxf", os::to_text(dosya.yol)}}}});
@@ -124,9 +126,13 @@ void Hazirlik::yuz_acinimi(const std::string& ad, const sheetgeom::SacGeometri& 
   dxf_yazildi(yol);
   std::string aciklama = (sg.bukum != 0 ? "Bükümlü sac " : "Sac ") + num::general(sg.kalinlik) + " mm";
   if (neden) aciklama += "; alan çekirdeğin hacminden, açınım yaklaşık (" + std::string(*neden) + ")";
-  Json sac = {{"kalinlik", sg.kalinlik}, {"en", sg.en},
-              {"boy", sg.boy},           {"alan_mm2", num::round(v / sg.kalinlik, 1)},
-              {"bukum", sg.bukum},       {"k", json::or_null(bukum_k_)},
+  Json sac = {{"kalinlik", sg.kalinlik},
+              {"en", sg.en},
+              {"boy", sg.boy},
+              {"alan_mm2", num::round(v / sg.kalinlik, 1)},
+              {"hacim_mm3", num::round(v, 3)},
+              {"bukum", sg.bukum},
+              {"k", json::or_null(bukum_k_)},
               {"dxf", os::to_text(yol)}};
   if (neden) sac["yaklasik"] = true;
   yan_.parcalar.set(ad, {{"aciklama", aciklama}, {"sac", std::move(sac)}});

@@ -64,9 +64,8 @@ Json kesim_listesi(std::string_view grup, std::span<const KesimUyesi> uyeler) {
 }
 
 Json levha_bilgisi(const DuzLevha& levha, const std::filesystem::path& dxf) {
-  return {
-      {"kalinlik", levha.kalinlik}, {"en", levha.en},  {"boy", levha.boy}, {"alan_mm2", levha.alan_mm2}, {"bukum", 0},
-      {"dxf", os::to_text(dxf)},    {"kaynak", "STEP"}};
+  return {{"kalinlik", levha.kalinlik},   {"en", levha.en}, {"boy", levha.boy},        {"alan_mm2", levha.alan_mm2},
+          {"hacim_mm3", levha.hacim_mm3}, {"bukum", 0},     {"dxf", os::to_text(dxf)}, {"kaynak", "STEP"}};
 }
 
 void yan_dosya_yaz(const YanBilgi& bilgi, const std::filesystem::path& yol) {
