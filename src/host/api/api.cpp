@@ -6,6 +6,7 @@
 #include <iterator>
 #include <thread>
 
+#include "base/clock.h"
 #include "base/number.h"
 
 #include "analysis/analiz/analiz.h"
@@ -25,6 +26,7 @@
 #include "intake/agac/agac.h"
 #include "intake/kontrol/kontrol.h"
 #include "intake/otomatik/otomatik.h"
+#include "procurement/sertifika/sertifika.h"
 #include "procurement/tedarik/degerler.h"
 #include "projects/projeler/projeler.h"
 #include "projects/selvopack/selvopack.h"
@@ -257,8 +259,16 @@ void Api::raporu_kur() {
 
 artik::KesimKaydi Api::kesildi() const {
   if (!bom.kok || sayfalar.empty()) throw InvalidValue("Kesilmiş olarak kaydedilecek bir analiz yok");
-  return artik::kesimi_kaydet(sonuclar.levhalar.gruplar, stok, proje_kimligi(bom),
-                              {.gruplar = sonuclar.cubuklar, .stok = stok_cubuk});
+  // The trail is taken while the stock still holds what the job was nested on: once a remnant is marked used, a new
+  // nesting of the same list lands on other steel.
+  const sertifika::KesimIzi iz{.tarih = clock::today().iso(),
+                               .levhalar = sertifika::levha_kayitlari(sonuclar.levhalar.gruplar, stok),
+                               .cubuklar = sertifika::cubuk_kayitlari(sonuclar.cubuklar, stok_cubuk)};
+  const std::string proje = proje_kimligi(bom);
+  const artik::KesimKaydi kayit =
+      artik::kesimi_kaydet(sonuclar.levhalar.gruplar, stok, proje, {.gruplar = sonuclar.cubuklar, .stok = stok_cubuk});
+  sertifika::kesim_izi_kaydet(proje, iz);
+  return kayit;
 }
 
 /// A record that cannot be written does not undo the analysis that the user has in front of him, but he is told. The

@@ -30,7 +30,8 @@ class Api {
   /// why the analysis is missing from either, naming each; empty when it is in both. Never throws.
   std::string kaydet();
   /// Records the job as cut, once the shop has cut it: its stock sheets and bars and the remnants it was cut from
-  /// leave the stock, and the remnants it leaves join it (`artik::kesimi_kaydet`). Throws InvalidValue.
+  /// leave the stock, the remnants it leaves join it (`artik::kesimi_kaydet`), and the plates and bars that it was cut
+  /// from are kept as its trail (`sertifika::kesim_izi_kaydet`). Throws InvalidValue.
   artik::KesimKaydi kesildi() const;
 
   /// The sheets that go into the workbook.

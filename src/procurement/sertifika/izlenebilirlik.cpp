@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "base/json_records.h"
 #include "base/number.h"
@@ -74,20 +77,44 @@ class Zincir {
                          .kalinlik = parca[kKalinlik]});
   }
 
+  /// The pieces of each part on the bars of one stock row or purchase line add up in one row: to a certificate they
+  /// are one steel.
+  void cubuk_ekle(const CubukKaydi& cubuk, const std::string& sid) {
+    for (const std::string& no : order::sorted(cubuk.parcalar.keys())) {
+      const LevhaParcasi& parca = cubuk.parcalar.at(no);
+      const auto [yer, yeni] = cubuk_satirlari_.try_emplace({no, cubuk.kaynak, sid}, satirlar_.size());
+      if (!yeni) {
+        satirlar_[yer->second].adet += parca.adet;
+        continue;
+      }
+      satir_ekle({.tur = SatirTuru::kProfil,
+                  .parca_no = no,
+                  .ad = parca.ad,
+                  .adet = static_cast<double>(parca.adet),
+                  .malzeme = cubuk.kalite,
+                  .kalinlik = cubuk.kesit},
+                 sid);
+    }
+  }
+
   /// An assignment decides even when its certificate has gone: the user has said that the delivered one does not apply.
-  KalemDurumu kalem_ekle(const IhtiyacKalemi& kalem, const std::string& atanan, const std::string& teslimle_gelen) {
-    const bool cubuk = kalem.anahtar.starts_with(tedarik::CUBUK_ON_EKI);
-    satir_ekle(
-        {.tur = cubuk ? SatirTuru::kProfil : SatirTuru::kSatinalma,
-         .parca_no = kalem.kod.empty() ? kalem.anahtar : kalem.kod,
-         .ad = kalem.ad,
-         .adet = kalem.miktar,
-         .malzeme = json::if_truthy(kalem.meta, "kalite").text_or(json::text_or_empty(kalem.meta, "kategori_ad")),
-         .kalinlik = json::text_or_empty(kalem.meta, "kesit")},
-        atanan.empty() ? teslimle_gelen : atanan);
-    const IzlenebilirlikSatiri& satir = satirlar_.back();
-    if (satir.eksik()) return {.kalem = kalem};
-    return {kalem, satir.sertifika_id, atanan.empty() ? KalemDurumu::Durum::kTeslim : KalemDurumu::Durum::kAtandi};
+  /// A line whose parts have rows of their own adds none.
+  KalemDurumu kalem_ekle(const IhtiyacKalemi& kalem, const std::string& atanan, const std::string& teslimle_gelen,
+                         bool satiri_var) {
+    const std::string sid = atanan.empty() ? teslimle_gelen : atanan;
+    if (satiri_var) {
+      const bool cubuk = kalem.anahtar.starts_with(tedarik::CUBUK_ON_EKI);
+      satir_ekle(
+          {.tur = cubuk ? SatirTuru::kProfil : SatirTuru::kSatinalma,
+           .parca_no = kalem.kod.empty() ? kalem.anahtar : kalem.kod,
+           .ad = kalem.ad,
+           .adet = kalem.miktar,
+           .malzeme = json::if_truthy(kalem.meta, "kalite").text_or(json::text_or_empty(kalem.meta, "kategori_ad")),
+           .kalinlik = json::text_or_empty(kalem.meta, "kesit")},
+          sid);
+    }
+    if (sid.empty() || !sertifikalar_.find(sid)) return {.kalem = kalem};
+    return {kalem, sid, atanan.empty() ? KalemDurumu::Durum::kTeslim : KalemDurumu::Durum::kAtandi};
   }
 
   std::vector<IzlenebilirlikSatiri> satirlar() && { return std::move(satirlar_); }
@@ -116,7 +143,9 @@ class Zincir {
 
   OrderedMap<std::string, SertifikaKaydi> sertifikalar_;
   OrderedMap<std::string, double> yerlesen_;  ///< Pieces by part number.
-  OrderedMap<std::string, int> kayitsiz_;     ///< Rows by the certificate that the register lacks.
+  /// The row of a part's pieces on bars, by part number, bar source and certificate.
+  std::map<std::tuple<std::string, std::string, std::string>, std::size_t> cubuk_satirlari_;
+  OrderedMap<std::string, int> kayitsiz_;  ///< Rows by the certificate that the register lacks.
   std::vector<IzlenebilirlikSatiri> satirlar_;
 };
 
@@ -135,7 +164,8 @@ std::vector<std::string> bozuk_depolar() {
 
 IzlenebilirlikSonucu izlenebilirlik(std::string_view proje, std::span<const LevhaKaydi> levhalar,
                                     std::span<const Row> sac_satirlari, std::span<const IhtiyacKalemi> kalemler,
-                                    const Json& artikler, std::span<const tedarik::SiparisKaydi> siparisler) {
+                                    const Json& artikler, std::span<const tedarik::SiparisKaydi> siparisler,
+                                    std::span<const CubukKaydi> cubuklar) {
   Zincir zincir;
   LevhaDurumlari durumlar = levha_durumlari(proje, levhalar, artikler);
   IzlenebilirlikSonucu sonuc{.uyarilar = std::move(durumlar.uyarilar), .levhalar = std::move(durumlar.levhalar)};
@@ -145,10 +175,20 @@ IzlenebilirlikSonucu izlenebilirlik(std::string_view proje, std::span<const Levh
   const KalemSertifikalari atanan = json::read_members(
       proje_atamalari(proje, "kalem"), [](const Json& sid) { return json::truthy(sid) ? json::to_text(sid) : ""; });
   const KalemSertifikalari teslimle_gelen = teslim_sertifikasi(siparisler);
+  const auto kalem_sertifikasi = [&](const std::string& anahtar) {
+    const std::string sid = atanan.value_or(anahtar, "");
+    return sid.empty() ? teslimle_gelen.value_or(anahtar, "") : sid;
+  };
+  std::set<std::string> cubuklu_kalemler;
+  for (const CubukKaydi& cubuk : cubuklar) {
+    zincir.cubuk_ekle(cubuk, cubuk.kalem.empty() ? cubuk.stok_sertifika_id : kalem_sertifikasi(cubuk.kalem));
+    if (!cubuk.kalem.empty()) cubuklu_kalemler.insert(cubuk.kalem);
+  }
   for (const IhtiyacKalemi& kalem : kalemler) {
     if (!text::starts_with_any(kalem.anahtar, {tedarik::PARCA_ON_EKI, tedarik::CUBUK_ON_EKI})) continue;
-    sonuc.kalemler.push_back(
-        zincir.kalem_ekle(kalem, atanan.value_or(kalem.anahtar, ""), teslimle_gelen.value_or(kalem.anahtar, "")));
+    sonuc.kalemler.push_back(zincir.kalem_ekle(kalem, atanan.value_or(kalem.anahtar, ""),
+                                               teslimle_gelen.value_or(kalem.anahtar, ""),
+                                               !cubuklu_kalemler.contains(kalem.anahtar)));
   }
 
   std::ranges::move(zincir.eksik_sertifikalar(), std::back_inserter(sonuc.uyarilar));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/cell.h"
+#include "procurement/sertifika/cubuk.h"
 #include "procurement/sertifika/levha.h"
 #include "procurement/tedarik/ihtiyac.h"
 #include "procurement/tedarik/siparis.h"
@@ -16,7 +17,8 @@ namespace morvel::sertifika {
 
 enum class SatirTuru { kSac, kProfil, kSatinalma };
 
-/// The pieces of one part on one plate, those of a part that lie on none, or one line of bars or purchased parts.
+/// The pieces of one part on one plate, those of a part that lie on none, those of a part on the bars of one stock row
+/// or purchase line, or one line of bars or purchased parts.
 struct IzlenebilirlikSatiri {
   SatirTuru tur = SatirTuru::kSac;
   std::string parca_no = {};
@@ -65,12 +67,16 @@ void to_json(Json& cikti, const IzlenebilirlikSatiri& satir);
 void to_json(Json& cikti, const KalemDurumu& durum);
 void to_json(Json& cikti, const IzlenebilirlikSonucu& sonuc);
 
-/// Traces the parts on `levhalar`, what those leave of the rows of the report's "Sac Parçaları" sheet, and the bars and
-/// purchased parts among `kalemler`. `artikler` is the list of the remnant store, or null. Writes nothing.
+/// Traces the parts on `levhalar`, what those leave of the rows of the report's "Sac Parçaları" sheet, the parts on
+/// `cubuklar`, and the bars and purchased parts among `kalemler`. A part cut from a stock bar takes the certificate
+/// that its row had, one cut from a bought bar that of its purchase line; a bar line whose bars are given is traced by
+/// their parts instead of as a row of its own. `artikler` is the list of the remnant store, or null. A job recorded as
+/// cut is traced from the plates and bars that it was cut from (`kesim_izleri`). Writes nothing.
 IzlenebilirlikSonucu izlenebilirlik(std::string_view proje, std::span<const LevhaKaydi> levhalar,
                                     std::span<const Row> sac_satirlari = {},
                                     std::span<const tedarik::IhtiyacKalemi> kalemler = {},
                                     const Json& artikler = json::null(),
-                                    std::span<const tedarik::SiparisKaydi> siparisler = {});
+                                    std::span<const tedarik::SiparisKaydi> siparisler = {},
+                                    std::span<const CubukKaydi> cubuklar = {});
 
 }  // namespace morvel::sertifika

@@ -17,6 +17,7 @@
 #include "base/json.h"
 #include "procurement/sertifika/belgeler.h"
 #include "procurement/sertifika/izlenebilirlik.h"
+#include "procurement/sertifika/kesim_izi.h"
 #include "procurement/sertifika/levha.h"
 #include "procurement/sertifikadepo/sertifikadepo.h"
 

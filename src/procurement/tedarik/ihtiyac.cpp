@@ -161,6 +161,14 @@ std::vector<IhtiyacKalemi> tahmini_levhalar(const Sayfa& ihtiyac, std::span<cons
   return std::move(kalemler).liste();
 }
 
+}  // namespace
+
+std::string cubuk_anahtari(std::string_view tur, std::string_view kesit, std::string_view kalite, double boy) {
+  return fmt::format("{}{}|{}|{}|{:g}", CUBUK_ON_EKI, tur, kesit, kalite, num::round(boy, 0));
+}
+
+namespace {
+
 std::vector<IhtiyacKalemi> cubuklar(std::span<const Row> satirlar) {
   Kalemler kalemler;
   for (const Row& satir : satirlar) {
@@ -168,8 +176,7 @@ std::vector<IhtiyacKalemi> cubuklar(std::span<const Row> satirlar) {
     const auto metin = [&](cubuk::Sutun sutun) { return satir[sutun].text_or_empty(); };
     const double boy = dolu_sayi(satir[cubuk::kBoy]);
     const std::string boy_metni = boy == 0 ? "" : fmt::format("{:g} mm", boy);
-    kalemler.ekle({.anahtar = fmt::format("{}{}|{}|{}|{:g}", CUBUK_ON_EKI, metin(cubuk::kTur), metin(cubuk::kKesit),
-                                          metin(cubuk::kKalite), boy),
+    kalemler.ekle({.anahtar = cubuk_anahtari(metin(cubuk::kTur), metin(cubuk::kKesit), metin(cubuk::kKalite), boy),
                    .kategori = "profil",
                    .ad = text::trim(metin(cubuk::kTur) + " " + metin(cubuk::kKesit)),
                    .spec = text::join_non_empty({metin(cubuk::kKalite), metin(cubuk::kNorm), boy_metni}, AYIRAC),

@@ -17,6 +17,9 @@ inline constexpr std::string_view LEVHA_ON_EKI = "L:";  ///< "L:3|S235JR|1500x30
 inline constexpr std::string_view CUBUK_ON_EKI = "P:";  ///< "P:Boru|60.3x3|S235JR|6000"
 inline constexpr std::string_view ELLE_ON_EKI = "M:";   ///< "M:1", a line that the user typed
 
+/// The key of the line that buys bars of a material at a length, which is taken to the whole mm.
+std::string cubuk_anahtari(std::string_view tur, std::string_view kesit, std::string_view kalite, double boy);
+
 /// The unit of a line that names none.
 inline constexpr char VARSAYILAN_BIRIM[] = "PC";
 

@@ -254,6 +254,31 @@ TEST_F(AnalizKomutu, RatesOfZeroAndAStockSheetWithoutACountStopNothing) {
                                         "rapor.xlsx", "teklif.html"));
 }
 
+// The example's stock holds a sheet and an angle bar, each of which the job is cut from; the second run is cut from
+// what the first left.
+TEST_F(AnalizKomutu, AJobRecordedAsCutTakesItsSteelOutOfStockAndKeepsWhatItWasCutFrom) {
+  os::copy(ornek.parent_path() / "veri", data_dir.path());
+  const os::RunResult ilk = analiz(ornek, {"--kesildi"});
+  EXPECT_EQ(ilk.exit_code, 0) << ilk.err;
+  EXPECT_THAT(ilk.out, AllOf(HasSubstr("1 levha stoktan düşüldü"), HasSubstr("1 çubuk stoktan düşüldü")));
+  const Json stok = json::read_user_file(data_dir / "stok.json");
+  EXPECT_EQ(stok["levhalar"][0]["adet"], 0);
+  EXPECT_EQ(stok["cubuklar"][0]["adet"], 0);
+
+  const os::RunResult ikinci = analiz(ornek, {"--kesildi"});
+  EXPECT_THAT(ikinci.out, HasSubstr("0 levha stoktan düşüldü, 1 artık kullanıldı"));
+  const Json izler = json::read_user_file(data_dir / "kesim_izleri.json")["projeler"]["MS-100"];
+  ASSERT_EQ(izler.size(), 2U);
+  const auto alanlar = [](const Json& kayitlar, const char* ad) {
+    std::vector<std::string> degerler;
+    for (const Json& kayit : kayitlar) degerler.push_back(kayit[ad]);
+    return degerler;
+  };
+  EXPECT_THAT(alanlar(izler[0]["levhalar"], "etiket"), Contains("Raf 2"));
+  EXPECT_THAT(alanlar(izler[0]["cubuklar"], "kaynak"), Contains("Stok: Raf 7"));
+  EXPECT_THAT(alanlar(izler[1]["levhalar"], "artik_id"), Contains(testing::Ne("")));
+}
+
 TEST_F(AnalizKomutu, DamagedSettingsOrPricesAreNamedAmongTheLinesToHeedAndFailTheRun) {
   const fs::path veri = ornek.parent_path() / "veri";
   // Cut off, or saved in a code page that is not UTF-8.

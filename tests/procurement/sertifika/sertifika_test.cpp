@@ -7,9 +7,11 @@
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 
 #include "cutting/artik/artik.h"
+#include "cutting/barfit/cikti.h"
 #include "formats/xlsx/reader.h"
 #include "services/depo/depo.h"
 #include "support/atolye/atolye.h"
+#include "support/nesting/is.h"
 #include "support/pdf/pdf_builder.h"
 
 namespace morvel::sertifika {
@@ -335,6 +337,42 @@ TEST_F(Sertifika, ALineHasItsAssignedCertificateOrElseTheLastDelivered) {
   EXPECT_EQ(izle().kalemler[1].sertifika_id, ilk);
   sertifikadepo::yaz(std::vector{*bul(son)});
   EXPECT_EQ(izle().kalemler[1].durum, KalemDurumu::Durum::kYok);
+}
+
+/// "MS-114 1 H333": a row's part, pieces and heat.
+std::vector<std::string> parcalar(const IzlenebilirlikSonucu& sonuc) {
+  std::vector<std::string> satirlar;
+  for (const IzlenebilirlikSatiri& satir : sonuc.satirlar)
+    satirlar.push_back(fmt::format("{} {:g} {}", satir.parca_no, satir.adet, satir.dokum));
+  return satirlar;
+}
+
+// A 2500 mm tube cut from a 3000 mm stock bar, and two of 5000 mm from bars that the purchase list buys.
+TEST_F(Sertifika, APartCutFromABarIsTracedByItsPartToItsStockRowOrItsPurchaseLine) {
+  depo::stok_kaydet(json::parse(R"({"cubuklar": [{"etiket": "Raf 7", "kesit": "40x40x3", "kalite": "S235JR",
+                                                  "boy": 3000, "adet": 1}]})"));
+  const auto sertifika = [](const char* no, const char* dokum) {
+    return kaydet({{"no", no}, {"tur", "3.1"}, {"kalite", "S235JR"}, {"kalinlik", "40x40x3"}, {"dokum", dokum}}).id;
+  };
+  stok_bagla("cubuklar", 0, sertifika("C-4001", "H333"));
+  test::KesimIsi is;
+  is.kesim({.id = "MS-114", .boy = 2500}).kesim({.id = "MS-111", .boy = 5000, .adet = 2});
+  const std::vector<barfit::StokCubukKaydi> stok = barfit::stok_oku(depo::stok_yukle()["cubuklar"]);
+  const std::vector<barfit::GrupNest> plan = barfit::barfit_hesapla(is.ha, stok);
+  const std::vector<CubukKaydi> cubuklar = cubuk_kayitlari(plan, stok);
+  // The line is read from the purchase list as the report writes it, so that a bar names the line that buys it.
+  const std::vector<Sayfa> rapor = {{.ad = "Profil Nest", .ek_satirlar = barfit::satin_alma_listesi(plan)}};
+  const std::vector<tedarik::IhtiyacKalemi> kalemler = tedarik::ihtiyac_kalemleri(rapor);
+  ASSERT_EQ(kalemler.size(), 1U);
+  const auto izle = [&] { return izlenebilirlik("P1", {}, {}, kalemler, {}, {}, cubuklar); };
+  EXPECT_THAT(parcalar(izle()), ElementsAre("MS-114 1 H333", "MS-111 2 "));
+  EXPECT_EQ(izle().kapsam, 50);
+
+  kalem_ata("P1", kalemler[0].anahtar, sertifika("C-4002", "H222"));
+  EXPECT_THAT(parcalar(izle()), ElementsAre("MS-114 1 H333", "MS-111 2 H222"));
+  EXPECT_EQ(izle().kalemler.at(0).durum, KalemDurumu::Durum::kAtandi);
+  EXPECT_EQ(izle().kapsam, 100);
+  EXPECT_EQ(cubuk_kayitlarini_oku(Json(cubuklar)), cubuklar);
 }
 
 TEST_F(Sertifika, TheDataBookNumbersIndexesAndMerges) {
