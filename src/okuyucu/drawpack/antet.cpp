@@ -5,6 +5,7 @@
 //   DO NOT SCALE  S355     PLT_6MM
 //   2024-03-18    PART     12.5 kg
 #include <algorithm>
+#include <cmath>
 
 #include "base/number.h"
 #include "base/regex.h"
@@ -91,10 +92,17 @@ void turu_ve_agirligi_al(AntetAlanlari& alanlar, std::string_view satir) {
   if (const Match eslesme = TARIH_SATIRI.search(satir)) {
     alanlar.tur = eslesme["tur"];
     alanlar.kg = num::parse_finite(eslesme["kg"]);
+    alanlar.kg_payi = yuvarlama_payi(eslesme["kg"]);
   }
 }
 
 }  // namespace
+
+double yuvarlama_payi(std::string_view rakam) {
+  const std::size_t nokta = rakam.rfind('.');
+  const std::size_t ondalik = nokta == std::string_view::npos ? 0 : rakam.size() - nokta - 1;
+  return 0.5 * std::pow(10.0, -static_cast<double>(ondalik));
+}
 
 AntetAlanlari antet(const pdf::Page& sayfa, std::span<const pdf::Word> kelimeler) {
   AntetAlanlari alanlar;

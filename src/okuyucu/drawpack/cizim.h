@@ -25,6 +25,7 @@ struct AntetAlanlari {
   std::string aciklama;  ///< On a part drawing, the raw-material code.
   std::string tur;       ///< "ASSEM" or "PART", as a rule.
   std::optional<double> kg;
+  double kg_payi = 0;  ///< Half a unit in the last decimal that the weight is printed to.
 };
 
 struct ListeSatiri {
@@ -35,6 +36,7 @@ struct ListeSatiri {
   double kg = 0;  ///< Of one piece.
   double adet = 0;
   std::string sorun = {};  ///< Why a figure of the row was refused; the row then counts none.
+  double kg_payi = 0;      ///< Half a unit in the last decimal that the weight is printed to.
 
   bool operator==(const ListeSatiri&) const = default;
 };
@@ -42,6 +44,9 @@ struct ListeSatiri {
 struct CizimBilgisi : AntetAlanlari {
   std::vector<ListeSatiri> satirlar;  ///< By `item`.
 };
+
+/// Half a unit in the last decimal of a figure as printed with a decimal point: "0.720" gives 0.0005, "3" gives 0.5.
+double yuvarlama_payi(std::string_view rakam);
 
 /// Whether a word looks like a revision: one or two capitals or digits.
 bool revizyon_mu(std::string_view kelime);

@@ -1,10 +1,13 @@
 // Follows the parts tables from the main drawing downward, and checks the weights of the folder's assemblies.
 #include "okuyucu/drawpack/drawpack.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "base/encoding.h"
 #include "base/error.h"
+#include "base/number.h"
 #include "base/order.h"
 #include "base/os/files.h"
 #include "base/text.h"
@@ -23,6 +26,7 @@ constexpr std::size_t EN_COK_KALEM = 1'000'000;
 
 constexpr double AGIRLIK_PAYI_KG = 0.5;
 constexpr double AGIRLIK_PAYI_ORANI = 0.02;
+constexpr int KG_BASAMAGI = 3;
 constexpr std::size_t ANILAN_REVIZYON_FARKI = 20;
 constexpr std::size_t ANILAN_SAHIPSIZ = 5;
 
@@ -79,6 +83,36 @@ Kalem hammadde_kalemi(const Hammadde& hammadde, const CizimBilgisi& cizim, int s
           .norm = cizgisiz(cizim.malzeme)};
 }
 
+/// What one piece of an item weighs by one of the package's figures, or by the sum of its parts' figures.
+struct Tarti {
+  double kg = 0;
+  double pay = 0;      ///< Half a unit in the last printed decimal of each figure, summed as the figures are.
+  bool eksik = false;  ///< A part without a weight, so that `kg` is less than what the item weighs.
+
+  Tarti& operator+=(const Tarti& parca) {
+    kg += parca.kg;
+    pay += parca.pay;
+    eksik = eksik || parca.eksik;
+    return *this;
+  }
+  Tarti operator*(double adet) const { return {kg * adet, pay * adet, eksik}; }
+};
+
+/// An item's own weight as its row gives it, or else its drawing's title block.
+Tarti kendi_tartisi(const ListeSatiri& satir, const AntetAlanlari* cizim) {
+  if (satir.kg != 0) return {satir.kg, satir.kg_payi};
+  if (cizim && cizim->kg.value_or(0) != 0) return {*cizim->kg, cizim->kg_payi};
+  return {.eksik = true};
+}
+
+/// Whether an assembly's own weight and its parts' sum disagree by more than the title block check allows and more
+/// than their printing can account for. Parts without a weight make the sum a least weight.
+bool celisir(const Tarti& kendi, const Tarti& parcalari) {
+  const double pay = std::max({AGIRLIK_PAYI_KG, AGIRLIK_PAYI_ORANI * kendi.kg, kendi.pay + parcalari.pay});
+  const double fark = parcalari.kg - kendi.kg;
+  return parcalari.eksik ? fark > pay : std::abs(fark) > pay;
+}
+
 /// For an assembly whose rows do not add up to the weight in its title block.
 std::optional<std::string> agirlik_notu(const CizimBilgisi& cizim) {
   const double kg = cizim.kg.value_or(0);
@@ -116,7 +150,8 @@ class Paket {
     ulasilanlar_.insert(kok->id);
     // The main drawing was taken for one with a parts table, whatever its title block says.
     listeyi_say(*kok, os::to_text(ana_.filename()));
-    ekle(*kok, 1);
+    const Tarti kendi = kok->kg.value_or(0) != 0 ? Tarti{*kok->kg, kok->kg_payi} : Tarti{.eksik = true};
+    parcalarina_tut(0, kendi, ekle(*kok, 1));
     cizimsizleri_say();
     for (const auto& [ad, cizim] : cizimler_) {
       if (auto not_ = agirlik_notu(*cizim)) notlar_.push_back(*std::move(not_));
@@ -174,45 +209,75 @@ class Paket {
     return true;
   }
 
-  /// Lists the rows of an assembly drawing on `seviye`, each followed by what is below it.
-  void ekle(const CizimBilgisi& montaj, int seviye) {
+  /// Lists the rows of an assembly drawing on `seviye`, each followed by what is below it, and gives what one piece
+  /// of the assembly weighs by its rows.
+  Tarti ekle(const CizimBilgisi& montaj, int seviye) {
     if (order::contains(yol_, montaj.id)) {
       notlar_.push_back(fmt::format("Döngü: {} > {}", text::join(yol_, " > "), montaj.id));
-      return;
+      return {.eksik = true};
     }
     yol_.push_back(montaj.id);
-    for (const ListeSatiri& satir : montaj.satirlar) satir_ekle(satir, seviye);
+    Tarti toplam;
+    for (const ListeSatiri& satir : montaj.satirlar) toplam += satir_ekle(satir, seviye) * satir.adet;
     yol_.pop_back();
+    return toplam;
   }
 
-  void satir_ekle(const ListeSatiri& satir, int seviye) {
+  /// An assembly whose own weight its parts contradict weighs what its parts do: its title block or its row may be
+  /// out of date or mistyped, and the job's weight, on which packing and freight are charged, is what is made.
+  Tarti parcalarina_tut(std::size_t sira, const Tarti& kendi, const Tarti& parcalari) {
+    if (kendi.eksik) return parcalari;
+    if (!celisir(kendi, parcalari)) return kendi;
+    Kalem& kalem = kalemler_[sira];
+    kalem.net_kg = num::round(parcalari.kg, KG_BASAMAGI);
+    uyarilar_.push_back({"AGIRLIK", kalem.objekt_id, kalem.ad,
+                         fmt::format("{}: kendi ağırlığı {:g} kg, parça listesinin toplamı {:g} kg{}; ağırlığı "
+                                     "parçalarınınki sayıldı",
+                                     kalem.objekt_id, kendi.kg, *kalem.net_kg,
+                                     parcalari.eksik ? " (ağırlığı bilinmeyen parçalar dışında)" : "")});
+    return parcalari;
+  }
+
+  /// A row's weight and its drawing's title block are two prints of one figure.
+  void antetle_tut(const ListeSatiri& satir, const CizimBilgisi& cizim, std::string_view dosya_adi) {
+    if (satir.kg == 0 || cizim.kg.value_or(0) == 0) return;
+    if (std::abs(satir.kg - *cizim.kg) <= satir.kg_payi + cizim.kg_payi) return;
+    uyarilar_.push_back({"AGIRLIK", satir.id, satir.ad,
+                         fmt::format("{}: {} listesinde {:g} kg, çiziminin ({}) antedinde {:g} kg; listedeki ağırlık "
+                                     "sayıldı",
+                                     satir.id, yol_.back(), satir.kg, dosya_adi, *cizim.kg)});
+  }
+
+  /// Gives what one piece of the row weighs.
+  Tarti satir_ekle(const ListeSatiri& satir, int seviye) {
     if (seviye > EN_COK_SEVIYE || kalemler_.size() > EN_COK_KALEM) {
       throw InvalidValue("Çizim paketi çok büyük: en çok {} seviye ve {} kalem okunur.", EN_COK_SEVIYE, EN_COK_KALEM);
     }
     const std::optional<std::string_view> dosya_adi = dosya_bul(satir);
     const CizimBilgisi* alt = dosya_adi ? cizimler_.at(*dosya_adi).get() : nullptr;
     kalemler_.push_back(satir_kalemi(satir, alt, seviye));
+    const std::size_t sira = kalemler_.size() - 1;
+    const Tarti kendi = kendi_tartisi(satir, alt);
     if (!satir.sorun.empty()) {
       uyarilar_.push_back({std::string(BOZUK_DOSYA), satir.id, satir.ad,
                            fmt::format("{} parça listesi, satır {}: {}", yol_.back(), satir.item, satir.sorun)});
     }
-    if (!satir.rev.empty() && diger_revizyonlari_an(satir, dosya_adi)) return;
+    if (!satir.rev.empty() && diger_revizyonlari_an(satir, dosya_adi)) return kendi;
     if (!alt) {
-      cizimsizler_.push_back(kalemler_.size() - 1);
-      return;
+      cizimsizler_.push_back(sira);
+      return kendi;
     }
     ulasilanlar_.insert(alt->id);
     if (alt->tur == "ASSEM") listeyi_say(*alt, *dosya_adi);
+    antetle_tut(satir, *alt, *dosya_adi);
 
     const bool baska_rev = !satir.rev.empty() && !alt->rev.empty() && satir.rev != alt->rev;
     if (baska_rev && revizyon_farklari_.size() < ANILAN_REVIZYON_FARKI) {
       revizyon_farklari_.push_back(fmt::format("{}: listede rev {}, çizim rev {}", satir.id, satir.rev, alt->rev));
     }
-    if (listeli_montaj(*alt)) {
-      ekle(*alt, seviye + 1);
-    } else if (alt->tur == "PART" || alt->satirlar.empty()) {
-      hammadde_ekle(*alt);
-    }
+    if (listeli_montaj(*alt)) return parcalarina_tut(sira, kendi, ekle(*alt, seviye + 1));
+    if (alt->tur == "PART" || alt->satirlar.empty()) hammadde_ekle(*alt);
+    return kendi;
   }
 
   /// An assembly drawing whose table could not be read leaves out all that is below it, so it is said by name, once.

@@ -173,6 +173,7 @@ std::optional<ListeSatiri> satir_oku(std::span<const pdf::Word* const> satir, co
                                    })};
   const profil::HucreSayisi okunan_kg = agirlik(kg), okunan_adet = adet(miktar);
   sonuc.kg = okunan_kg.deger.value_or(0);
+  sonuc.kg_payi = okunan_kg.deger && !cizgi(kg) ? yuvarlama_payi(kg) : 0;
   sonuc.adet = okunan_adet.deger.value_or(0);
   std::vector<std::string> sorunlar;
   if (!okunan_kg.deger) sorunlar.push_back(fmt::format("ağırlık {}; listedeki ağırlık sayılmadı", okunan_kg.sorun));

@@ -1229,9 +1229,9 @@ TEST_F(AnalizKomutu, ADrawingPackagesTableIsReadCellByCell) {
   const auto ciz = [&](const char* ad, const test::PaketCizimi& cizim) {
     return test::paket_cizimi(cizim).save(dir / ad);
   };
-  const auto paket = [&](const char* agirlik, const char* rev = "A") {
+  const auto paket = [&](const char* agirlik, const char* rev = "A", const char* antet = "ASSEM 8.1 kg") {
     return ciz("TOP_A.pdf", {"TOP TOP A",
-                             "ASSEM 8.1 kg",
+                             antet,
                              "- -",
                              {fmt::format("10|PL1|{}|PLATE|{} kg|2", rev, agirlik), "20|PL2|A|PLATE|3 kg|1",
                               "30|DIN933||M8 HEX BOLT|0.1 kg|1"}});
@@ -1256,6 +1256,11 @@ TEST_F(AnalizKomutu, ADrawingPackagesTableIsReadCellByCell) {
   const os::RunResult reddedilen = analiz(paket("2,5"));
   EXPECT_EQ(reddedilen.exit_code, 1);
   EXPECT_THAT(reddedilen.err, HasSubstr("HATA TOP parça listesi, satır 10: ağırlık '2,5' okunmadı"));
+
+  // A title block that says a tenth of what its parts weigh does not give the job its weight.
+  const os::RunResult yanlis_antet = analiz(paket("2.5", "A", "ASSEM 0.81 kg"));
+  EXPECT_EQ(yanlis_antet.exit_code, 0) << yanlis_antet.err;
+  EXPECT_THAT(yanlis_antet.out, HasSubstr("Ağırlık  8,1 kg"));
 
   // Listed at rev B, with rev A's drawing alone: the plate is cut from neither, and the job is not whole.
   const os::RunResult baska_rev = analiz(paket("2.5", "B"));

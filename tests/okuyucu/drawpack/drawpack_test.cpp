@@ -91,10 +91,11 @@ TEST_F(Paket, RowsAreToldByTheirShapeOnEveryPage) {
   const auto cizim = cizim_oku(
       test::paket_cizimi({.kimlik = "X AS2 B", .liste = {"4 AGAIN 1 kg 1", "5 PN5 1 kg 1"}}, pdf).save(dir / "a.pdf"));
   EXPECT_EQ(cizim->id, "AS1");
-  EXPECT_THAT(cizim->satirlar,
-              ElementsAre(ListeSatiri{1, "PN1", "A", "BASE PLATE", 12.5, 2}, ListeSatiri{2, "PN2", "", "A", 0.8, 4},
-                          ListeSatiri{3, "PN3", "", "", 2.4, 1}, ListeSatiri{4, "PN4", "L", "ANGLE", 3, 2},
-                          ListeSatiri{5, "PN5", "", "", 1, 1}));
+  EXPECT_THAT(
+      cizim->satirlar,
+      ElementsAre(ListeSatiri{1, "PN1", "A", "BASE PLATE", 12.5, 2, "", 0.05},
+                  ListeSatiri{2, "PN2", "", "A", 0.8, 4, "", 0.05}, ListeSatiri{3, "PN3", "", "", 2.4, 1, "", 0.05},
+                  ListeSatiri{4, "PN4", "L", "ANGLE", 3, 2, "", 0.5}, ListeSatiri{5, "PN5", "", "", 1, 1, "", 0.5}));
 }
 
 TEST_F(Paket, AnEmptyRevisionCellIsAnEmptyRevisionAndEveryFigureIsReadOrRefused) {
@@ -102,18 +103,19 @@ TEST_F(Paket, AnEmptyRevisionCellIsAnEmptyRevisionAndEveryFigureIsReadOrRefused)
       test::paket_cizimi({.kimlik = "TOP AS1 A",
                           .liste = {"1|DIN933||M8 HEX BOLT|0.1 kg|4", "2|LB||L BRACKET|1 kg|1", "3|PN3|B|LUG|1.5 kg|1",
                                     "4|PN4|A|FRAME|1,234.5 kg|1,000", "5|PN5|A|COVER|- kg|2", "6 PN6 X 1,2 kg 3",
-                                    "7|PN7|A|PLATE|2 kg|2.5", "8 PN8 X 1.2 kg 3.0"}})
+                                    "7|PN7|A|PLATE|2 kg|2.5", "8 PN8 X 1.200 kg 3.0"}})
           .save(dir / "a.pdf"));
   EXPECT_THAT(
       cizim->satirlar,
-      ElementsAre(ListeSatiri{1, "DIN933", "", "M8 HEX BOLT", 0.1, 4}, ListeSatiri{2, "LB", "", "L BRACKET", 1, 1},
-                  ListeSatiri{3, "PN3", "B", "LUG", 1.5, 1}, ListeSatiri{4, "PN4", "A", "FRAME", 1234.5, 1000},
-                  ListeSatiri{5, "PN5", "A", "COVER", 0, 2},
-                  ListeSatiri{6, "PN6", "", "X", 0, 3,
-                              "ağırlık '1,2' okunmadı: ',' burada binlikleri ayıramaz; bu listede ondalık "
-                              "işareti '.', binlik ayıracı ','; listedeki ağırlık sayılmadı"},
-                  ListeSatiri{7, "PN7", "A", "PLATE", 2, 0, "miktar '2.5' okunmadı: bir adet sayısı değil; 0 sayıldı"},
-                  ListeSatiri{8, "PN8", "", "X", 1.2, 3}));
+      ElementsAre(
+          ListeSatiri{1, "DIN933", "", "M8 HEX BOLT", 0.1, 4, "", 0.05},
+          ListeSatiri{2, "LB", "", "L BRACKET", 1, 1, "", 0.5}, ListeSatiri{3, "PN3", "B", "LUG", 1.5, 1, "", 0.05},
+          ListeSatiri{4, "PN4", "A", "FRAME", 1234.5, 1000, "", 0.05}, ListeSatiri{5, "PN5", "A", "COVER", 0, 2},
+          ListeSatiri{6, "PN6", "", "X", 0, 3,
+                      "ağırlık '1,2' okunmadı: ',' burada binlikleri ayıramaz; bu listede ondalık "
+                      "işareti '.', binlik ayıracı ','; listedeki ağırlık sayılmadı"},
+          ListeSatiri{7, "PN7", "A", "PLATE", 2, 0, "miktar '2.5' okunmadı: bir adet sayısı değil; 0 sayıldı", 0.5},
+          ListeSatiri{8, "PN8", "", "X", 1.2, 3, "", 0.0005}));
 }
 
 TEST_F(Paket, FollowsTheTablesAndNotesWhatDoesNotAgree) {
@@ -182,7 +184,7 @@ TEST_F(Paket, APartNumberOrAGradeWithASpaceIsReadWhole) {
   const fs::path ana =
       ciz("SPR-V1 1000.00_A.pdf",
           {"Slider SPR-V1 1000.00 A",
-           "ASSEM 1.5 kg",
+           "ASSEM 2.44 kg",
            "- -",
            {"1|SPR-V1 1000.03|B|Slider rod|0.7 kg|2", "2|SPR-V1 08||Hex nut M8|0.01 kg|4", "3 PN3 A PLATE 1 kg 1"}});
   ciz("SPR-V1 1000.03_B.pdf", {"Slider rod SPR-V1 1000.03 B", "PART 0.7 kg", "EN AW-5083 PLT_10MM"});
@@ -197,6 +199,32 @@ TEST_F(Paket, APartNumberOrAGradeWithASpaceIsReadWhole) {
             "RM-PLT_10MM-EN AW-5083::Sac 10 mm - EN AW-5083:EN AW-5083:Raw|SPR-V1 08::Hex nut M8::Buy|"
             "PN3::A PLATE::Buy");
   EXPECT_THAT(uyarilar, testing::IsEmpty());
+}
+
+/// A title block that says a tenth of what its parts weigh, and a part's drawing that says ten times its row: each is
+/// named, and the job weighs what its parts do. What the printing of two figures can account for, and a sum that lacks
+/// a bolt's weight, are no disagreement.
+TEST_F(Paket, WeightsAreHeldToEachOtherBeyondTheirPrinting) {
+  const fs::path ana =
+      ciz("TOP_A.pdf", {"TOP TOP A",
+                        "ASSEM 1.22 kg",
+                        "- -",
+                        {"10|PL1|A|PLATE|1.78 kg|2", "20|PL2|A|PLATE|3.6 kg|1", "30|SUB|A|FRAME|5 kg|1"}});
+  ciz("PL1_A.pdf", {"PLATE PL1 A", "PART 17.8 kg", "S235 PLT_4MM"});
+  ciz("PL2_A.pdf", {"PLATE PL2 A", "PART 3.64 kg", "S235 PLT_4MM"});
+  ciz("SUB_A.pdf", {"FRAME SUB A", "ASSEM 5 kg", "- -", {"1|PL3|A|PLATE|2 kg|2", "2 M8 BOLT - kg 4"}});
+  ciz("PL3_A.pdf", {"PLATE PL3 A", "PART 2 kg", "S235 PLT_4MM"});
+  const auto [kalemler, notlar, uyarilar] = paket_oku(ana, {});
+  ASSERT_EQ(test::seviye_listesi(kalemler),
+            "0::TOP×1 1:0010:PL1×2 2:0001:RM-PLT_4MM-S235×0.0567 1:0020:PL2×1 2:0001:RM-PLT_4MM-S235×0.1146 "
+            "1:0030:SUB×1 2:0001:PL3×2 3:0001:RM-PLT_4MM-S235×0.0637 2:0002:M8×4");
+  EXPECT_EQ(std::tie(kalemler[0].net_kg, kalemler[1].net_kg, kalemler[5].net_kg), std::tuple(12.16, 1.78, 5.0));
+  EXPECT_THAT(uyarilar, ElementsAre(Uyari{"AGIRLIK", "PL1", "PLATE",
+                                          "PL1: TOP listesinde 1.78 kg, çiziminin (PL1_A.pdf) antedinde 17.8 kg; "
+                                          "listedeki ağırlık sayıldı"},
+                                    Uyari{"AGIRLIK", "TOP", "TOP",
+                                          "TOP: kendi ağırlığı 1.22 kg, parça listesinin toplamı 12.16 kg; ağırlığı "
+                                          "parçalarınınki sayıldı"}));
 }
 
 TEST_F(Paket, AnAssemblyTableThatIsNotReadIsAWarningNamingItsDrawing) {
@@ -218,7 +246,7 @@ TEST_F(Paket, AnAssemblyTableThatIsNotReadIsAWarningNamingItsDrawing) {
 
 TEST_F(Paket, ARowWhoseDrawingIsMissingIsNamedAndNotBoughtAndAMainTableThatIsNotReadFails) {
   const fs::path ana =
-      ciz("TOP_A.pdf", {"TOP TOP A", "ASSEM 30 kg", "- -", {"10|SUB1|A|FRAME|5 kg|4", "20 M12 BOLT 0.1 kg 8"}});
+      ciz("TOP_A.pdf", {"TOP TOP A", "ASSEM 20.8 kg", "- -", {"10|SUB1|A|FRAME|5 kg|4", "20 M12 BOLT 0.1 kg 8"}});
   // The drawing of SUB1, which lists PL1, is missing; that of PL1 is not.
   ciz("PL1_A.pdf", {"PLATE PL1 A", "PART 1 kg", "S235 PLT_1MM"});
   const auto [kalemler, notlar, uyarilar] = paket_oku(ana, {});
