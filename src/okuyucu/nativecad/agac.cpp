@@ -17,17 +17,18 @@ std::string nitelik(const xml::Element& oge, std::string_view ad) { return oge.a
 
 bool isaretli(const xml::Element& oge, std::string_view ad) { return text::upper(nitelik(oge, ad)) == "YES"; }
 
-/// The configuration of the model that an instance places, by whichever attribute names it. An instance may give the
-/// configuration's number beside its name; the name is what the designer knows it by.
-std::string konfigurasyon(const xml::Element& ornek) {
-  std::string numarasi;
+/// The configuration of the model that an instance places, by whichever attributes name it. An instance may give the
+/// configuration's number beside its name; the name is what the designer knows it by, the number what the placed
+/// file keeps the configuration's properties under.
+Konfig konfigurasyon(const xml::Element& ornek) {
+  Konfig konfig;
   for (const xml::Attribute& nitelik : ornek.attributes) {
     if (!text::contains(text::lower(nitelik.name), "config")) continue;
     std::string deger = text::trim(nitelik.value);
-    if (!text::all_digits(deger)) return deger;
-    if (numarasi.empty()) numarasi = std::move(deger);
+    std::string& alan = text::all_digits(deger) ? konfig.no : konfig.ad;
+    if (alan.empty()) alan = std::move(deger);
   }
-  return numarasi;
+  return konfig;
 }
 
 /// From the six coordinates of two opposite corners.
@@ -53,9 +54,9 @@ void ornek_ekle(Model& model, const xml::Element& ornek) {
   } else {
     const std::string ad = nitelik(ornek, "swName");
     const std::string& model_id = hedef && !hedef->empty() ? *hedef : ad;
-    std::string konfig = konfigurasyon(ornek);
+    Konfig konfig = konfigurasyon(ornek);
     // The unit separator stands in no name, so no other pair makes the same key.
-    const std::string anahtar = konfig.empty() ? model_id : model_id + '\x1F' + konfig;
+    const std::string anahtar = konfig.gorunen().empty() ? model_id : model_id + '\x1F' + konfig.gorunen();
     ++model.bilesenler.try_emplace(anahtar, Bilesen{model_id, ad, std::move(konfig)}).first->second.adet;
   }
 }

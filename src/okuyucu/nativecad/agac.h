@@ -15,12 +15,21 @@ namespace morvel::nativecad {
 inline constexpr std::string_view MONTAJ_TURU = "ASSEMBLY";
 inline constexpr std::string_view PARCA_TURU = "PART";
 
+/// A configuration of a placed model, as an instance names it: by its name, its number, or both.
+struct Konfig {
+  std::string ad;
+  std::string no;
+
+  /// What the designer knows it by: its name, or else its number.
+  const std::string& gorunen() const { return ad.empty() ? no : ad; }
+};
+
 /// The instances of one model in another that belong on the parts list, and in one configuration: a standard part
 /// comes in all its sizes from one file, and each size is a part of its own.
 struct Bilesen {
   std::string model_id;  ///< The placed model, or else the instance's name.
   std::string ad;        ///< Of the first instance.
-  std::string konfig;    ///< The configuration that the instances name; often none.
+  Konfig konfig;         ///< That the instances name; often none.
   std::size_t adet = 0;
 };
 

@@ -5,6 +5,8 @@
 // The five numbers are 32-bit little-endian. The flags and the check sum are not used.
 #include "okuyucu/nativecad/bolumler.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -12,6 +14,7 @@
 #include "base/encoding.h"
 #include "base/order.h"
 #include "base/os/files.h"
+#include "base/regex.h"
 #include "base/text.h"
 #include "okuyucu/nativecad/nativecad.h"
 
@@ -83,13 +86,18 @@ std::optional<std::string> ac(const HamBolum& bolum) {
   return acik;
 }
 
-bool okunan_bolum(std::string_view ad) { return ad == AGAC_BOLUMU || order::contains(OZELLIK_BOLUMLERI, ad); }
+bool okunan_bolum(std::string_view ad) {
+  static const Regex KONFIG_BOLUMU(R"(docProps/Config-\d{1,9}-Properties\.xml)");
+  return ad == AGAC_BOLUMU || order::contains(OZELLIK_BOLUMLERI, ad) || KONFIG_BOLUMU.full_match(ad);
+}
 
 std::string dosyayi_oku(const fs::path& dosya) try { return os::read_file(dosya); } catch (const SystemError& hata) {
   throw NativecadHatasi("Nativecad dosyası okunamadı ({}): {}", os::to_text(dosya.filename()), hata.what());
 }
 
 }  // namespace
+
+std::string konfig_bolumu(std::string_view no) { return fmt::format("docProps/Config-{}-Properties.xml", no); }
 
 std::size_t acilabilir(std::size_t dosya_boyu) {
   return dosya_boyu > EN_COK_ACILAN / ACILMA_ORANI ? EN_COK_ACILAN : dosya_boyu * ACILMA_ORANI;

@@ -14,6 +14,9 @@ inline constexpr std::string_view AGAC_BOLUMU = "swXmlContents/COMPINSTANCETREE"
 /// The file's own properties, then those of its first configuration.
 inline constexpr std::string_view OZELLIK_BOLUMLERI[] = {"docProps/custom.xml", "docProps/Config-0-Properties.xml"};
 
+/// The section of the properties of the configuration numbered `no`: "docProps/Config-2-Properties.xml".
+std::string konfig_bolumu(std::string_view no);
+
 /// The plain bytes of each section by its name, in file order.
 using Bolumler = OrderedMap<std::string, std::string>;
 
@@ -30,8 +33,9 @@ Bolumler bolumler(std::string_view veri, bool (*gerekli)(std::string_view ad) = 
 /// past the end, as in a file cut short. None for whole data.
 std::optional<std::string> kesik_bolum(std::string_view veri);
 
-/// The sections of a file, with the bytes of the three above. Throws NativecadHatasi when there are none. `hasar`, when
-/// given, gets the section that a file cut short ends in, and such a file is read even when none is left.
+/// The sections of a file, with the bytes of the tree and of every property document. Throws NativecadHatasi when there
+/// are none. `hasar`, when given, gets the section that a file cut short ends in, and such a file is read even when
+/// none is left.
 Bolumler bolumleri_oku(const std::filesystem::path& dosya, std::optional<std::string>* hasar = nullptr);
 
 }  // namespace morvel::nativecad

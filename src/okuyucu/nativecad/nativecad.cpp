@@ -36,7 +36,17 @@ struct Kap {
   std::optional<std::string> kesik_bolum = {};  ///< The section that a file cut short ends in.
   std::optional<Dosya> cozulmus_agac = {};
 
+  std::map<std::string, Ozellik> konfig_ozellikleri = {};
+
   std::string ad() const { return os::to_text(yol.filename()); }
+
+  /// Its properties in the configuration numbered `no`: a part placed in one is described by it.
+  const Ozellik& ozellik_in(const std::string& no) {
+    if (no.empty() || !bolumler.contains(konfig_bolumu(no))) return ozellik;
+    const auto [yer, yeni] = konfig_ozellikleri.try_emplace(no);
+    if (yeni) yer->second = ozellik_oku(bolumler, no);
+    return yer->second;
+  }
 
   const Dosya& agac() {
     if (!cozulmus_agac) cozulmus_agac = agac_coz(bolumler, yol, boy);
@@ -89,18 +99,25 @@ std::string ebat_notu(const Model* model, bool parca) {
   return not_;
 }
 
-std::string ozellik_notu(const Kap* kap, const std::string* okunamama) {
+std::string ozellik_notu(const Kap* kap, const std::string* okunamama, const Ozellik& ozellik) {
   if (okunamama) return "özellikler okunamadı: dosyası bozuk ya da okunamıyor (" + *okunamama + ")";
   if (!kap) return "özellikler okunamadı: eş adlı dosya klasörde yok";
   if (kap->kesik_bolum) return "dosya bozuk (kesik): özellikleri eksik okunmuş olabilir";
-  return kap->ozellik.bos() ? "dosyada ağırlık/malzeme/tanım özelliği tanımlı değil" : "";
+  return ozellik.bos() ? "dosyada ağırlık/malzeme/tanım özelliği tanımlı değil" : "";
 }
 
 /// What tells a row's part from others of its name: the configuration it is placed in, or else its size.
 std::string varyant(const Satir& satir, const Bilesen& bilesen) {
-  if (!bilesen.konfig.empty()) return bilesen.konfig;
+  if (!bilesen.konfig.gorunen().empty()) return bilesen.konfig.gorunen();
   const auto olculer = kenarlar(satir.model);
   return olculer ? olcu_metni(*olculer) : "";
+}
+
+/// A configuration's name that gives a size, "M8x50" or "ISO 7089-16": a standard part's file may hold that size
+/// alone, and then nothing else in the file names it.
+std::string boyut(const Bilesen& bilesen) {
+  const std::string& ad = bilesen.konfig.ad;
+  return std::ranges::any_of(ad, [](char c) { return c >= '0' && c <= '9'; }) ? ad : "";
 }
 
 /// One piece, on level 0 until it is placed.
@@ -253,16 +270,17 @@ class Okuyucu {
                             EN_COK_SATIR);
     }
     const Satir satir = satir_tanimi(yigin_.back().kap->agac(), bilesen);
-    const Kap* kap = bilesen_kabi(satir);
+    Kap* kap = bilesen_kabi(satir);
     const bool gomulu = satir.model && satir.model->ornekli();
-    const std::optional<Montaj> alt_montaj = gomulu ? gomulu_montaj(*satir.model) : dosyadaki_montaj(satir, kap);
+    const std::optional<Montaj> alt_montaj = gomulu ? gomulu_montaj(satir) : dosyadaki_montaj(satir, kap);
     // An embedded model that was stopped at a cycle has its components; only the cycle note speaks of it.
     const bool bilesensiz = !gomulu && !alt_montaj;
     const bool parca = bilesensiz && !satir.montaj_turunde;
     const std::string* okunamama = kap ? nullptr : okunamayanlar_.find(satir.ad);
     if (!kap && !okunamama) eksik_.insert(satir.ad);
 
-    Kalem& kalem = kalemler_.emplace_back(kalem_yap(satir.ad, kap ? kap->ozellik : Ozellik{}));
+    const Ozellik ozellik = kap ? kap->ozellik_in(bilesen.konfig.no) : Ozellik{};
+    Kalem& kalem = kalemler_.emplace_back(kalem_yap(satir.ad, ozellik));
     kalem.seviye = seviye;
     kalem.pos = pos;
     kalem.miktar = static_cast<double>(bilesen.adet);
@@ -270,24 +288,28 @@ class Okuyucu {
     const std::string_view montaj_notu =
         bilesensiz && !parca ? "alt montaj: bileşenleri okunamadı (dosya klasörde yok)" : "";
     kalem.notlar =
-        text::join_non_empty({ebat_notu(satir.model, parca), ozellik_notu(kap, okunamama), montaj_notu}, "; ");
-    varyantlar_.resize(kalemler_.size());
-    varyantlar_.back() = varyant(satir, bilesen);
+        text::join_non_empty({ebat_notu(satir.model, parca), ozellik_notu(kap, okunamama, ozellik), montaj_notu}, "; ");
+    ayirtlar_.resize(kalemler_.size());
+    ayirtlar_.back() = {varyant(satir, bilesen), boyut(bilesen)};
     return alt_montaj;
   }
 
   /// Rows that read alike but are different parts, such as the sizes of a standard part, take what tells them apart
-  /// into their names; nothing after the reader could tell them from one part used in several places.
+  /// into their names; nothing after the reader could tell them from one part used in several places. A size that
+  /// only the configuration names goes into the name in any case, or the part would be bought without it.
   void adlari_ayir() {
     std::map<ParcaAnahtari, std::set<std::string>> varyantlari;
     for (std::size_t i = 1; i < kalemler_.size(); ++i) {
-      if (!varyantlar_[i].empty()) varyantlari[parca_anahtari(kalemler_[i])].insert(varyantlar_[i]);
+      if (!ayirtlar_[i].varyant.empty()) varyantlari[parca_anahtari(kalemler_[i])].insert(ayirtlar_[i].varyant);
     }
     for (std::size_t i = 1; i < kalemler_.size(); ++i) {
-      if (varyantlar_[i].empty()) continue;
+      const auto& [varyant, boyut] = ayirtlar_[i];
+      if (varyant.empty()) continue;
       const auto ayni_adlilar = varyantlari.find(parca_anahtari(kalemler_[i]));
       if (ayni_adlilar != varyantlari.end() && ayni_adlilar->second.size() > 1) {
-        kalemler_[i].ad += fmt::format(" ({})", varyantlar_[i]);
+        kalemler_[i].ad += fmt::format(" ({})", varyant);
+      } else if (!boyut.empty() && !text::contains(kalemler_[i].ad, boyut)) {
+        kalemler_[i].ad += fmt::format(" ({})", boyut);
       }
     }
   }
@@ -300,7 +322,7 @@ class Okuyucu {
   }
 
   /// The component's own file; null when it is missing or cannot be read.
-  const Kap* bilesen_kabi(const Satir& satir) {
+  Kap* bilesen_kabi(const Satir& satir) {
     // A welded assembly often has a part of the same name beside it.
     std::optional<fs::path> yol = satir.montaj_turunde ? montaj_dosyasi(satir) : std::nullopt;
     if (!yol) yol = klasor_.bul({satir.ad, satir.kayitli_ad}, {PARCA_UZANTISI, MONTAJ_UZANTISI});
@@ -325,10 +347,52 @@ class Okuyucu {
                                                  os::to_text(yol.filename()), neden)});
   }
 
-  std::optional<Montaj> gomulu_montaj(const Model& model) {
-    if (std::ranges::count(yigin_, &model, &Montaj::model) == 0) return Montaj{yigin_.back().kap, &model};
-    dongu_notu(model.ad);
-    return std::nullopt;
+  std::optional<Montaj> gomulu_montaj(const Satir& satir) {
+    const Model& model = *satir.model;
+    if (std::ranges::count(yigin_, &model, &Montaj::model) > 0) {
+      dongu_notu(model.ad);
+      return std::nullopt;
+    }
+    if (std::optional<Montaj> dosyadaki = degisen_dosya(satir)) return dosyadaki;
+    return Montaj{yigin_.back().kap, &model};
+  }
+
+  /// The tree keeps a copy of each sub-assembly as it was when the assembly was saved; the sub-assembly's own file may
+  /// have changed since, or been replaced. Where their components differ, the file's are read, and the difference is
+  /// named. A file that cannot be opened, or that would open inside itself, leaves the copy.
+  std::optional<Montaj> degisen_dosya(const Satir& satir) {
+    const std::optional<fs::path> yol = montaj_dosyasi(satir);
+    if (!yol) return std::nullopt;
+    Kap* dosya = nullptr;
+    try {
+      dosya = &yukle(*yol);
+      if (!dosya->agac().dolu()) return std::nullopt;
+    } catch (const NativecadHatasi&) {
+      return std::nullopt;
+    }
+    if (std::ranges::any_of(yigin_, [&](const Montaj& acik) { return acik.kap->gercek_yol == dosya->gercek_yol; })) {
+      return std::nullopt;
+    }
+    Kap& ust = *yigin_.back().kap;
+    const std::vector<std::string> kayitli = bilesen_listesi(ust.agac(), *satir.model);
+    const std::vector<std::string> dosyadaki = bilesen_listesi(dosya->agac(), *dosya->agac().kok());
+    if (order::sorted(kayitli) == order::sorted(dosyadaki)) return std::nullopt;
+    notlar_.push_back(
+        fmt::format("Alt montaj {}: {} içinde kayıtlı bileşenleri kendi dosyasındakilerden farklı; "
+                    "dosyasındakiler okundu (kayıtlı: {}; dosyada: {})",
+                    dosya->ad(), ust.ad(), text::join(kayitli, ", "), text::join(dosyadaki, ", ")));
+    return Montaj{dosya, dosya->agac().kok()};
+  }
+
+  /// What a model places, each as "Guide plate ×2" in the tree's order.
+  static std::vector<std::string> bilesen_listesi(const Dosya& agac, const Model& model) {
+    std::vector<std::string> liste;
+    for (const auto& [anahtar, bilesen] : model.bilesenler) {
+      const Satir satir = satir_tanimi(agac, bilesen);
+      const std::string& konfig = bilesen.konfig.gorunen();
+      liste.push_back(fmt::format("{}{} ×{}", satir.ad, konfig.empty() ? "" : " (" + konfig + ")", bilesen.adet));
+    }
+    return liste;
   }
 
   /// The sub-assembly in the component's own file `kap`, if it is one and can be opened.
@@ -396,7 +460,12 @@ class Okuyucu {
   std::set<std::string> eksik_;                         ///< The components without a file.
   OrderedMap<std::string, std::string> okunamayanlar_;  ///< The components whose file is there but unread, and why.
   std::vector<Kalem> kalemler_;
-  std::vector<std::string> varyantlar_;  ///< Of each item, what `varyant` gives.
+  /// Of each item, what `varyant` and `boyut` give.
+  struct Ayirt {
+    std::string varyant;
+    std::string boyut;
+  };
+  std::vector<Ayirt> ayirtlar_;
   std::vector<std::string> notlar_;
 };
 

@@ -103,10 +103,12 @@ std::optional<double> sayi(std::string_view metin) {
   return unit::in_own_unit(*deger, *birim);
 }
 
-Ozellik ozellik_oku(const Bolumler& bolumler) {
+Ozellik ozellik_oku(const Bolumler& bolumler, std::string_view konfig_no) {
   Ozellikler ozellikler;
-  for (const std::string_view bolum : OZELLIK_BOLUMLERI) {
-    if (const std::string* belge = bolumler.find(bolum)) belgeyi_ekle(*belge, ozellikler);
+  const auto [genel, ilk_konfig] = OZELLIK_BOLUMLERI;
+  const std::string* konfig = konfig_no.empty() ? nullptr : bolumler.find(konfig_bolumu(konfig_no));
+  for (const std::string* belge : {bolumler.find(genel), konfig ? konfig : bolumler.find(ilk_konfig)}) {
+    if (belge) belgeyi_ekle(*belge, ozellikler);
   }
   return {.tanim = ilk(ozellikler, {"description", "açıklama", "aciklama", "tanım", "tanim"}),
           .malzeme = ilk(ozellikler, {"material", "malzeme"}),

@@ -20,8 +20,10 @@ struct Ozellik {
   bool bos() const { return kg.value_or(0) == 0 && malzeme.empty() && tanim.empty(); }
 };
 
-/// By their English or Turkish names. A property document that is not XML is passed over.
-Ozellik ozellik_oku(const Bolumler& bolumler);
+/// By their English or Turkish names, from the file's own properties and those of the configuration numbered
+/// `konfig_no`, or of the first where the file keeps none for that one. A property document that is not XML is passed
+/// over.
+Ozellik ozellik_oku(const Bolumler& bolumler, std::string_view konfig_no = {});
 
 /// The first number of a weight text, in kg: "12,5 kg", "850 g", "2 lb", "1.250,5"; none where a word that is no unit
 /// of mass follows it.

@@ -216,8 +216,52 @@ TEST_F(Nativecad, PartsOfOneNameAreToldApartByTheirConfigurationOrSize) {
                 [](const Kalem& kalem) { return fmt::format("{} {} ×{:g}", kalem.objekt_id, kalem.ad, kalem.miktar); }),
             "Vida Vida ×1; hex bolt gradeab_iso hex bolt gradeab_iso (M16x120) ×5; "
             "hex bolt gradeab_iso hex bolt gradeab_iso (M8x100) ×2; Spacer Spacer (139.7×139.7×26 mm) ×1; "
-            "Spacer Spacer (100×100×20 mm) ×2; Spacer Spacer ×1; Pul Pul ×3; Panel Panel (Top) ×2; "
+            "Spacer Spacer (100×100×20 mm) ×2; Spacer Spacer ×1; Pul Pul (M8) ×3; Panel Panel (Top) ×2; "
             "Panel Panel (Bottom) ×1; Kapak Kapak (1) ×1; Kapak Kapak (0) ×1");
+}
+
+/// A gland's file keeps each size's description under its configuration; a standard part's file may hold one size,
+/// named only by its configuration.
+TEST_F(Nativecad, APlacedPartIsDescribedByItsConfigurationAndCarriesItsSize) {
+  write("Gland.sldprt", cad_ozellikleri({{"Weight", "0,05"}}) +
+                            cad_ozellikleri({{"Description", "Cable Gland, M50, EMC"}}, OZELLIK_BOLUMLERI[1]) +
+                            cad_ozellikleri({{"Description", "Cable Gland, M20 (for Ø7 to Ø12.5)"}},
+                                            "docProps/Config-2-Properties.xml"));
+  write("Rondela.sldprt", cad_ozellikleri({{"Description", "Rondela ISO 7089-16"}}));
+  const std::string ornekler = cad_ornekleri("Gland", 3, "swConfigId='2' swConfigName='M20'") +
+                               cad_ornekleri("Gland", 1, "swConfigId='1'") +
+                               cad_ornekleri("socket countersunk head screw_iso", 4, "swConfigName='M8x50'") +
+                               cad_ornekleri("Rondela", 6, "swConfigName='ISO 7089-16'") +
+                               cad_ornekleri("Somun", 2, "swConfigId='0' swConfigName='Default'");
+  const auto [kalemler, notlar, uyarilar] = nativecad_oku(
+      write("Kutu.sldasm", cad_agaci(montaj("Kutu", ornekler) + parca("Gland") +
+                                     parca("socket countersunk head screw_iso") + parca("Rondela") + parca("Somun"))));
+  EXPECT_EQ(text::join(kalemler, "; ",
+                       [](const Kalem& kalem) {
+                         return fmt::format("{} ×{:g} {}", kalem.ad, kalem.miktar, kalem.net_kg.value_or(0));
+                       }),
+            "Kutu ×1 0; Cable Gland, M20 (for Ø7 to Ø12.5) ×3 0.05; Cable Gland, M50, EMC ×1 0.05; "
+            "socket countersunk head screw_iso (M8x50) ×4 0; Rondela ISO 7089-16 ×6 0; Somun ×2 0");
+}
+
+/// The top file keeps a copy of each sub-assembly's tree as it was when it was saved.
+TEST_F(Nativecad, ASubAssemblyChangedSinceTheTopWasSavedIsReadFromItsOwnFile) {
+  write("Slider bracket.sldasm",
+        cad_agaci(montaj("Slider bracket", cad_ornekleri("Rail", 2) + cad_ornekleri("Guide plate")) + parca("Rail") +
+                  parca("Guide plate")));
+  write("Frame.sldasm", cad_agaci(montaj("Frame", cad_ornekleri("Bar", 4)) + parca("Bar")));
+  const std::string kayitli = montaj("Slider bracket", cad_ornekleri("Guide plate") + cad_ornekleri("Guide bracket") +
+                                                           cad_ornekleri("Slider tube")) +
+                              montaj("Frame", cad_ornekleri("Bar", 4));
+  const auto [kalemler, notlar, uyarilar] = nativecad_oku(write(
+      "Press.sldasm", cad_agaci(montaj("Press", cad_ornekleri("Slider bracket") + cad_ornekleri("Frame")) + kayitli +
+                                parca("Guide plate") + parca("Guide bracket") + parca("Slider tube") + parca("Bar"))));
+  EXPECT_EQ(seviye_listesi(kalemler),
+            "0::Press×1 1:0100:Slider bracket×1 2:010001:Rail×2 2:010002:Guide plate×1 1:0200:Frame×1 2:020001:Bar×4");
+  EXPECT_THAT(notlar, Contains("Alt montaj Slider bracket.sldasm: Press.sldasm içinde kayıtlı bileşenleri kendi "
+                               "dosyasındakilerden farklı; dosyasındakiler okundu (kayıtlı: Guide plate ×1, Guide "
+                               "bracket ×1, Slider tube ×1; dosyada: Rail ×2, Guide plate ×1)"));
+  EXPECT_THAT(notlar, Not(Contains(HasSubstr("Frame.sldasm"))));
 }
 
 TEST_F(Nativecad, OpensSubAssemblyFilesAndNotesThoseItCannot) {
