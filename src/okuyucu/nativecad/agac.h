@@ -42,6 +42,7 @@ struct Atlananlar {
 /// A part or an assembly.
 struct Model {
   std::string ad;
+  std::string konfig;                           ///< The configuration it stands for, where the file says.
   std::string dosya_ref;                        ///< A key of `Dosya::dosyalar`.
   std::optional<Vec3> kutu;                     ///< The sides of its bounding box, in metres.
   OrderedMap<std::string, Bilesen> bilesenler;  ///< By the placed model and its configuration.
@@ -63,8 +64,10 @@ struct Dosya {
   OrderedMap<std::string, Belge> dosyalar;
   std::optional<std::string> kok_id;
   /// The ids of the assemblies that nothing places, in file order. A file saved with several configurations may hold
-  /// one for each, and nothing in the tree tells which of them is active.
+  /// one for each.
   std::vector<std::string> kok_adaylari;
+  /// Whether the root is the one of the configuration that the file marks as active.
+  bool etkin_kok = false;
 
   /// The model that stands for the file itself, or null.
   const Model* kok() const { return kok_id ? modeller.find(*kok_id) : nullptr; }

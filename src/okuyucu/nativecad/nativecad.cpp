@@ -414,20 +414,30 @@ class Okuyucu {
     return std::nullopt;
   }
 
-  /// A file saved in several configurations may hold a root for each, with other components and counts; the tree
-  /// does not say which one is active, so the one read is named beside the others.
+  /// A file saved in several configurations may hold a root for each, with other components and counts. The one read
+  /// is that of the configuration the file marks as active; where it marks none, or several, the last. Each is named
+  /// by its configuration, or else by what it places, since the roots often share the file's name.
   void kok_notu(const Model& kok) {
-    const std::vector<std::string>& adaylar = ana_.agac().kok_adaylari;
-    if (adaylar.size() < 2) return;
+    const Dosya& agac = ana_.agac();
+    if (agac.kok_adaylari.size() < 2) return;
+    const auto adi = [&](const Model& model) {
+      return model.konfig.empty() ? fmt::format("'{}' ({})", model.ad, text::join(bilesen_listesi(agac, model), ", "))
+                                  : fmt::format("'{}'", model.konfig);
+    };
     std::vector<std::string> digerleri;
-    for (const std::string& id : adaylar) {
-      const Model* model = ana_.agac().modeller.find(id);
-      if (model && model != &kok) digerleri.push_back("'" + model->ad + "'");
+    for (const std::string& id : agac.kok_adaylari) {
+      const Model* model = agac.modeller.find(id);
+      if (model && model != &kok) digerleri.push_back(adi(*model));
     }
+    const std::string_view neden = agac.etkin_kok
+                                       ? "dosyanın etkin (en son kaydedilen, güncel) olarak işaretlediği konfigürasyon"
+                                       : "dosya etkin konfigürasyonu işaretlemediği için sonuncusu";
     notlar_.push_back(fmt::format(
-        "{} içinde {} kök montaj var; '{}' okundu, diğerleri okunmadı: {}. Dosya birkaç konfigürasyonla kaydedildiyse "
-        "etkin konfigürasyonun okunan olduğunu çizimdeki parça listesiyle karşılaştırın.",
-        ana_.ad(), adaylar.size(), kok.ad, text::join(digerleri, ", ")));
+        "{} içinde {} kök montaj var; {} okundu ({}), diğerleri okunmadı: {}.{}", ana_.ad(), agac.kok_adaylari.size(),
+        adi(kok), neden, text::join(digerleri, ", "),
+        agac.etkin_kok ? ""
+                       : " Dosya birkaç konfigürasyonla kaydedildiyse etkin konfigürasyonun okunan olduğunu "
+                         "çizimdeki parça listesiyle karşılaştırın."));
   }
 
   void dongu_notu(std::string_view ad) {

@@ -146,17 +146,66 @@ TEST_F(Nativecad, ListsComponentsOncePerParent) {
                                   StartsWith("2 'BOM'dan hariç tut'")));
 }
 
-TEST_F(Nativecad, OfSeveralRootsTheOneReadIsNamedBesideTheOthers) {
-  const std::string agac =
-      cad_agaci(montaj("10mm Sieve", cad_ornekleri("Elek10") + cad_ornekleri("Cerceve", 2)) +
-                montaj("7mm Sieve", cad_ornekleri("Elek7") + cad_ornekleri("Cerceve", 2, "swSuppressed='YES'")) +
-                parca("Elek10") + parca("Elek7") + parca("Cerceve"));
-  const auto [kalemler, notlar, uyarilar] = nativecad_oku(write("Sieve.sldasm", agac));
-  EXPECT_EQ(seviye_listesi(kalemler), "0::7mm Sieve×1 1:0100:Elek7×1");
-  EXPECT_THAT(notlar, testing::Contains("Sieve.sldasm içinde 2 kök montaj var; '7mm Sieve' okundu, diğerleri "
-                                        "okunmadı: '10mm Sieve'. Dosya birkaç konfigürasyonla kaydedildiyse etkin "
-                                        "konfigürasyonun okunan olduğunu çizimdeki parça listesiyle karşılaştırın."));
-  EXPECT_THAT(notlar, testing::Contains("2 bastırılmış (suppressed) bileşen örneği BOM'a alınmadı (7mm Sieve içinde)"));
+/// A sieve saved in three configurations holds a root for each, all named like the file; its list of configurations
+/// marks the one that is active, as most recent and up to date.
+TEST_F(Nativecad, OfSeveralRootsThatOfTheActiveConfigurationIsReadAndEachIsNamed) {
+  const auto kok = [](std::string_view id, std::string_view nitelikler, std::string_view ornekler) {
+    return fmt::format(R"(<swModel id="{}" swName="Sieve" swFileRef="f" {}>{}</swModel>)", id, nitelikler, ornekler);
+  };
+  const auto kayit = [](std::string_view ad, std::string_view isaret, std::string_view icindeki = {}) {
+    return fmt::format(R"(<swConfiguration swName="{}" {}>{}</swConfiguration>)", ad, isaret, icindeki);
+  };
+  const std::string etkin = R"(swMostRecentConfiguration="YES" NeedsUpdate="NO")",
+                    eskimis = R"(swMostRecentConfiguration="NO" NeedsUpdate="YES")";
+  const std::string elek10 = cad_ornekleri("Mesh10", 2) + cad_ornekleri("Frame"),
+                    elek14 = cad_ornekleri("Mesh14", 2) + cad_ornekleri("Frame"), elek7 = cad_ornekleri("Mesh7", 2);
+  const std::string parcalar =
+      R"(<swFile id="f" swDocType="Assembly"/>)" + parca("Mesh10") + parca("Mesh14") + parca("Mesh7") + parca("Frame");
+  const std::string adli_kokler = kok("r10", "swConfigName='10mm Sieve'", elek10) +
+                                  kok("r14", "swConfigName='14mm Sieve'", elek14) +
+                                  kok("r7", "swConfigName='7mm Sieve'", elek7);
+  const std::string onu_okundu =
+      "Sieve.sldasm içinde 3 kök montaj var; '10mm Sieve' okundu (dosyanın etkin (en son "
+      "kaydedilen, güncel) olarak işaretlediği konfigürasyon), diğerleri okunmadı: '14mm "
+      "Sieve', '7mm Sieve'.";
+  const struct {
+    std::string ogeler, kalemler, not_;
+  } ornekler[] = {
+      // The list apart from the roots, which name their configurations.
+      {"<swConfigurations>" + kayit("10mm Sieve", etkin) + kayit("14mm Sieve", eskimis) + kayit("7mm Sieve", eskimis) +
+           "</swConfigurations>" + adli_kokler,
+       "0::Sieve×1 1:0100:Mesh10×2 1:0200:Frame×1", onu_okundu},
+      // Each root within its configuration's entry.
+      {kayit("10mm Sieve", etkin, kok("r10", "", elek10)) + kayit("14mm Sieve", eskimis, kok("r14", "", elek14)) +
+           kayit("7mm Sieve", eskimis, kok("r7", "", elek7)),
+       "0::Sieve×1 1:0100:Mesh10×2 1:0200:Frame×1", onu_okundu},
+      // Each root its configuration's entry.
+      {kok("r10", "swConfigName='10mm Sieve' " + etkin, elek10) +
+           kok("r14", "swConfigName='14mm Sieve' " + eskimis, elek14) +
+           kok("r7", "swConfigName='7mm Sieve' " + eskimis, elek7),
+       "0::Sieve×1 1:0100:Mesh10×2 1:0200:Frame×1", onu_okundu},
+      // Two marked as active: the last root, and each named.
+      {kayit("10mm Sieve", etkin, kok("r10", "", elek10)) + kayit("14mm Sieve", etkin, kok("r14", "", elek14)) +
+           kayit("7mm Sieve", eskimis, kok("r7", "", elek7)),
+       "0::Sieve×1 1:0100:Mesh7×2",
+       "Sieve.sldasm içinde 3 kök montaj var; '7mm Sieve' okundu (dosya etkin konfigürasyonu işaretlemediği için "
+       "sonuncusu), diğerleri okunmadı: '10mm Sieve', '14mm Sieve'. Dosya birkaç konfigürasyonla kaydedildiyse etkin "
+       "konfigürasyonun okunan olduğunu çizimdeki parça listesiyle karşılaştırın."},
+      // Nothing marked, nor named: each is told by what it places.
+      {kok("r10", "", elek10) + kok("r7", "", elek7 + cad_ornekleri("Frame", 2, "swSuppressed='YES'")),
+       "0::Sieve×1 1:0100:Mesh7×2",
+       "Sieve.sldasm içinde 2 kök montaj var; 'Sieve' (Mesh7 ×2) okundu (dosya etkin konfigürasyonu işaretlemediği "
+       "için sonuncusu), diğerleri okunmadı: 'Sieve' (Mesh10 ×2, Frame ×1). Dosya birkaç konfigürasyonla "
+       "kaydedildiyse etkin konfigürasyonun okunan olduğunu çizimdeki parça listesiyle karşılaştırın."},
+  };
+  for (const auto& [ogeler, beklenen, not_] : ornekler) {
+    const auto [kalemler, notlar, uyarilar] = nativecad_oku(write("Sieve.sldasm", cad_agaci(ogeler + parcalar)));
+    EXPECT_EQ(seviye_listesi(kalemler), beklenen) << ogeler;
+    EXPECT_THAT(notlar, Contains(not_)) << ogeler;
+  }
+  // Only what the root read holds counts among the skipped.
+  EXPECT_THAT(nativecad_oku(dir / "Sieve.sldasm").notlar,
+              Contains("2 bastırılmış (suppressed) bileşen örneği BOM'a alınmadı (Sieve içinde)"));
 }
 
 TEST_F(Nativecad, AFileCutShortIsNamedAsDamaged) {
