@@ -18,9 +18,11 @@ bool paket_mi(const std::filesystem::path& dosya);
 /// is missing. A row that gives a revision has that revision's drawing or none: where only another revision's lies in
 /// the folder, the row is neither made nor bought and is a warning, and drawings of other revisions beside the listed
 /// one are named. Cycles, title blocks of another revision and weights that do not add up become notes; an assembly
-/// drawing whose table cannot be read is a warning. Throws for a main drawing whose table cannot be read, a folder
-/// that cannot be listed and a list of absurd size. A part's raw material is weighed at its grade's density, steel at
-/// the shop's of `hammadde_ayari`, the raw-material settings of the job.
+/// drawing whose table cannot be read is a warning, and so is a row whose weight its drawing's title block, or an
+/// assembly whose weight its rows' sum, contradicts beyond their printing: such an assembly weighs what its parts do.
+/// Throws for a main drawing whose table cannot be read, a folder that cannot be listed and a list of absurd size. A
+/// part's raw material is weighed at its grade's density, steel at the shop's of `hammadde_ayari`, the raw-material
+/// settings of the job.
 OkumaSonucu paket_oku(const std::filesystem::path& ana, const Json& hammadde_ayari);
 
 }  // namespace morvel::drawpack
