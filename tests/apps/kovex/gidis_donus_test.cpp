@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -138,17 +139,22 @@ class GidisDonus : public test::FreshData {
     }
   }
 
-  /// Every frame member is sawn at its length, as many times as the frame has it.
+  /// Every frame member is sawn at its length, as many times as the frame has it, and each profile of the model is
+  /// bought as one bar: the stock section that its members show, as every road names it.
   static void profiller(const std::map<std::string, Tablo>& rapor, const KurCiktisi& cikti) {
-    std::map<std::pair<std::string, std::string>, double> beklenen, kesilen;
+    std::map<std::string, double> beklenen, kesilen;
+    std::set<std::string> profiller, kesitler;
     for (const auto& [id, iskelet] : cikti.iskelet) {
-      for (const KesimSatiri& kesim : iskelet.liste) beklenen[{iskelet.profil, sayi(kesim.boy)}] += kesim.adet;
+      profiller.insert(iskelet.profil);
+      for (const KesimSatiri& kesim : iskelet.liste) beklenen[sayi(kesim.boy)] += kesim.adet;
     }
     for (const auto& kesim : sayfa(rapor, "Profil Kesim")) {
-      if (hucre(kesim, "ObjektId") != "TOPLAM")
-        kesilen[{hucre(kesim, "Kesit"), hucre(kesim, "Kesim boyu mm")}] += sayiya(hucre(kesim, "Adet"));
+      if (hucre(kesim, "ObjektId") == "TOPLAM") continue;
+      kesitler.insert(hucre(kesim, "Kesit"));
+      kesilen[hucre(kesim, "Kesim boyu mm")] += sayiya(hucre(kesim, "Adet"));
     }
     EXPECT_EQ(kesilen, beklenen);
+    EXPECT_EQ(kesitler.size(), profiller.size()) << testing::PrintToString(kesitler);
   }
 
   /// Every bent sheet is cut at the size of its own flat pattern, with its bends.

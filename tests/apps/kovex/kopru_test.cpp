@@ -8,6 +8,7 @@
 #include "base/regex.h"
 #include "base/text.h"
 #include "cad/kernel/kovexcore/stepio/okuma.h"
+#include "cad/kovexbox/kovexbox.h"
 #include "formats/dxffile/dxffile.h"
 #include "formats/xlsx/reader.h"
 #include "okuyucu/step/urun_sekli.h"
@@ -589,7 +590,7 @@ TEST_F(KopruKomutu, AFrameWrittenAsOneSolidIsBoughtAsItsBarsOnEveryRoad) {
        R"({"t": "cizgi", "a": [0, 0], "b": [0, 1000]}, {"t": "cizgi", "a": [0, 1000], "b": [1000, 1000]},
           {"t": "cizgi", "a": [1000, 1000], "b": [1000, 0]})",
        R"({"t": "daire", "c": [0, 0], "r": 21.2}, {"t": "daire", "c": [0, 0], "r": 18.6})",
-       {{"Boru 42.5x2.5 L=1042.4 (45° / 45°)", "1042", "1"}, {"Boru 42.5x2.5 L=1021.2 (0° / 45°)", "1021", "2"}},
+       {{"Boru 42.4x2.6 L=1042.4 (45° / 45°)", "1042", "1"}, {"Boru 42.4x2.6 L=1021.2 (0° / 45°)", "1021", "2"}},
        "7.656"},
   };
   for (const auto& d : durumlar) {
@@ -612,6 +613,72 @@ TEST_F(KopruKomutu, AFrameWrittenAsOneSolidIsBoughtAsItsBarsOnEveryRoad) {
       }
       EXPECT_EQ(kesimler, d.kesimler) << dosya;
       EXPECT_EQ(satirlar(rapor, "BOM Ağacı").at(1).at(9), d.kg) << dosya;
+    }
+  }
+}
+
+/// A frame of a profile from the size tables is bought as one bar under one name on every road, the name that the
+/// trade gives its section, so that one price row prices it: through the bridge of the model, which knows the
+/// profile's name, and through the model's STEP, which knows only the solid. A 40 × 40 × 3 box of EN 10219 corners
+/// (2t outside, t inside) is 3 thick, not the 2.8 that its area gives a sharp box; a Ø42.4 × 3.2 railing whose post
+/// meets the rail in a T-joint, and stays a solid of its own, is one tube with its rail, not a Ø42.5 beside it; an
+/// angle L 40 × 40 × 4 is a "Köşebent" on both roads.
+TEST_F(KopruKomutu, AFrameOfACatalogueProfileIsOneBarOnEveryRoad) {
+  const auto profil = [](std::string_view ad) {
+    for (const kovexbox::ProfilAilesi& aile : kovexbox::aileler()) {
+      for (const kovexbox::ProfilKaydi& kayit : aile.profiller) {
+        if (kayit.ad == ad) return json::write(Json{{"ad", kayit.ad}, {"sekiller", kayit.sekiller}});
+      }
+    }
+    ADD_FAILURE() << ad;
+    return std::string("{}");
+  };
+  const std::string kosebent = R"({"ad": "L 40×40×4", "sekiller": [
+    {"t": "cizgi", "a": [0, 0], "b": [40, 0]}, {"t": "cizgi", "a": [40, 0], "b": [40, 4]},
+    {"t": "cizgi", "a": [40, 4], "b": [4, 4]}, {"t": "cizgi", "a": [4, 4], "b": [4, 40]},
+    {"t": "cizgi", "a": [4, 40], "b": [0, 40]}, {"t": "cizgi", "a": [0, 40], "b": [0, 0]}]})";
+  const struct {
+    std::string_view no, yol;
+    std::string profil;
+    std::pair<std::string, std::string> cubuk;  ///< Its kind and section, as the cut list gives them.
+  } durumlar[] = {
+      {"F02",
+       R"({"t": "dikdortgen", "a": [0, 0], "b": [800, 600]}, {"t": "cizgi", "a": [0, 300], "b": [800, 300]})",
+       profil("KUTU 40x40x3"),
+       {"Kutu profil", "40x40x3"}},
+      {"F04",
+       R"({"t": "cizgi", "a": [0, 0], "b": [0, 900]}, {"t": "cizgi", "a": [0, 900], "b": [1200, 900]},
+          {"t": "cizgi", "a": [1200, 900], "b": [1200, 0]}, {"t": "cizgi", "a": [600, 0], "b": [600, 900]})",
+       profil("BORU 42.4x3.2"),
+       {"Boru", "42.4x3.2"}},
+      {"F01", R"({"t": "dikdortgen", "a": [0, 0], "b": [800, 600]})", kosebent, {"Köşebent", "40x40x4"}},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.no);
+    const fs::path yer = dir / d.no;
+    const fs::path model = write(fmt::format("{}.kovex", d.no), fmt::format(R"({{"ad": "Çerçeve", "no": "{}",
+      "ozellikler": [{{"id": "yol", "tur": "eskiz", "sekiller": [{}]}},
+                     {{"id": "i", "tur": "iskelet", "eskiz": "yol", "profil": {}}}]}})",
+                                                                            d.no, d.yol, d.profil));
+    const fs::path step = yer / fmt::format("{}.step", d.no);
+    os::make_dirs(yer);
+    ASSERT_EQ(kovex({"kur", os::to_text(model), "-o", os::to_text(step)}).exit_code, 0);
+    const std::vector<xlsx::Sheet> yollar[] = {analiz_et(step, yer / "step"),
+                                               hazirla_ve_analiz_et(model, fmt::format("{}.step", d.no), yer)};
+    for (const std::vector<xlsx::Sheet>& rapor : yollar) {
+      ASSERT_FALSE(rapor.empty());
+      std::set<std::pair<std::string, std::string>> cubuklar;
+      int gruplar = 0;
+      for (const auto& s : satirlar(rapor, "Profil Kesim")) {
+        if (s.size() < 5 || s[4] == "ObjektId") continue;
+        if (s[4] == "TOPLAM") {
+          ++gruplar;
+        } else {
+          cubuklar.emplace(s[0], s[1]);
+        }
+      }
+      EXPECT_THAT(cubuklar, testing::ElementsAre(d.cubuk));
+      EXPECT_EQ(gruplar, 1);
     }
   }
 }

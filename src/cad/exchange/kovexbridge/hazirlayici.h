@@ -102,6 +102,7 @@ class Hazirlik {
   std::string iskelet_uyarilari(const Kati& kati) const;
   double kg_mm3() const;
   void kaynakli_grup(const Kati& kati);
+  std::optional<ProfilKaydi> uye_cubugu(const std::string& profil);
   bool iskelet_olarak(const std::string& ad, const std::string& no, const TopoDS_Shape& sekil);
 
   // Files
@@ -139,6 +140,8 @@ class Hazirlik {
   std::set<std::string> kullanilan_;
   std::set<std::string> bolunenler_;
   std::map<std::string, int> grup_adet_;
+  /// By the model's name of each frame profile, the stock bar that its members show, once one has shown it.
+  std::map<std::string, std::optional<ProfilKaydi>> uye_cubuklari_;
   std::set<std::size_t> atla_;
   std::string kok_;
   std::filesystem::path yol_;

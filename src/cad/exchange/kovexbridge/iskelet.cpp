@@ -87,16 +87,41 @@ std::string Hazirlik::iskelet_uyarilari(const Kati& kati) const {
 /// The density of the model's material in kg/mm³.
 double Hazirlik::kg_mm3() const { return yan_.agirlik_yogunlugu / kalite::DM3_BASINA_MM3; }
 
+/// The bar that a frame's profile is bought as: the stock section that its members' solids show, by the same reading
+/// as a frame that a STEP file brings as one solid, so that both roads buy one bar under one name and one price row
+/// prices it. None where no member shows a stock section (an extrusion of its own outline), which is bought as a
+/// "Profil" of the model's name for it.
+std::optional<ProfilKaydi> Hazirlik::uye_cubugu(const std::string& profil) {
+  // A member too short to read as a bar leaves it to the next; a section of its own shows itself in a few.
+  constexpr int EN_COK_DENEME = 3;
+  const auto [yer, yeni] = uye_cubuklari_.try_emplace(profil);
+  if (!yeni) return yer->second;
+  int deneme = 0;
+  for (const kovexcore::IskeletUyesi& uye : cikti_.iskelet_uyeler) {
+    if (uye.profil != profil || uye.sekil.IsNull()) continue;
+    const std::optional<ProfilKaydi> taninan = kovexbase::tanima_denemesi(
+        "profil tanıma", profil, [&] { return profil_tani(uye.sekil, yan_.agirlik_yogunlugu); });
+    if (taninan && taninan->tur != "Profil") {
+      yer->second = taninan;
+      break;
+    }
+    if (++deneme == EN_COK_DENEME) break;
+  }
+  return yer->second;
+}
+
 /// The frame as one group, with the cut list of its members.
 void Hazirlik::kaynakli_grup(const Kati& kati) {
   std::vector<KesimUyesi> uyeler;
   for (const kovexcore::IskeletUyesi* uye : kati.uyeler) {
-    uyeler.push_back({.profil = uye->profil,
+    const std::optional<ProfilKaydi> cubuk = uye_cubugu(uye->profil);
+    uyeler.push_back({.profil = cubuk ? cubuk->tur + " " + cubuk->kesit : uye->profil,
                       .boy = uye->boy,
                       .a1 = uye->a1,
                       .a2 = uye->a2,
                       .kg_m = num::round(uye->kg_m * yan_.agirlik_yogunlugu / kalite::CELIK_YOGUNLUGU, 3),
-                      .kg = uye_kg(*uye)});
+                      .kg = uye_kg(*uye),
+                      .cubuk = cubuk});
   }
   Json grup = {{"aciklama", "Kaynaklı iskelet"}, {"alt", kesim_listesi(kati.ad, uyeler)}};
   if (!yan_.kaynaklar.empty()) grup["kaynak"] = yan_.kaynaklar;

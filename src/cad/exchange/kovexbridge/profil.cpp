@@ -125,6 +125,28 @@ std::string kesit_metni(std::initializer_list<double> olculer) {
   return metin;
 }
 
+/// A round tube's diameter and wall: tubes are sold by sizes to the tenth (Ø42.4 × 2.6, Ø48.3 × 3.2), which the
+/// snap to a half millimetre of other sections would rename to sizes nobody sells, and apart from the same tube read
+/// from its faces. Both come exactly from the section's box and area, so no snap is needed.
+std::string boru_metni(double cap, double et) {
+  constexpr int BASAMAK = 2;
+  return num::general(num::round(cap, BASAMAK)) + "x" + num::general(num::round(et, BASAMAK));
+}
+
+/// The wall of a box section as it stands at the middle of the side at the section's left: where material ends going
+/// in from the outside. Read from the area instead, the wall of a section with round corners (EN 10219) comes out
+/// thinner than it is, as 2.8 for a 40 × 40 × 3.
+template <class Dolu>
+double olculen_cidar(Dolu&& dolu, double disi, double ortasi, double y) {
+  constexpr int ADIM = 40;
+  double ic = disi, bos = ortasi;  // Material at the one, none at the other.
+  for (int i = 0; i < ADIM; ++i) {
+    const double orta = (ic + bos) / 2;
+    (dolu(orta, y) ? ic : bos) = orta;
+  }
+  return (ic + bos) / 2;
+}
+
 /// The section that stands for the bar, and the height `orta` at which it was cut.
 struct Temsilci {
   double alan = 0;
@@ -299,13 +321,14 @@ std::optional<KesitTuru> kesit_turu(const TopoDS_Shape& govde, double alan, doub
     const bool yuvarlak = tb && *tb != 0 && std::abs(w - h) < 0.02 * w && koseler_bos &&
                           dolu(cx + r * std::sqrt(0.5), cy + r * std::sqrt(0.5));
     if (yuvarlak && (hat.bilinmeyen || hat.iki_daire())) {
-      tur = "Boru", olculer = kesit_metni({w, *tb});
+      tur = "Boru", olculer = boru_metni(w, *tb);
     } else if (hat.bilinmeyen ? !(D >= 0 && bosluk_kutu(t)) : !hat.kutu()) {
       // An outline with a side of free form is not read: it is a box section only where all within its walls is
       // hollow, and else named by its box, as no section that the reader knows.
       tur = OZEL_PROFIL, olculer = kesit_metni({S, s});
     } else if (D >= 0 && t > EN_INCE_KUTU_CIDARI) {
-      tur = "Kutu profil", olculer = kesit_metni({S, s, t});
+      tur = "Kutu profil",
+      olculer = kesit_metni({S, s, olculen_cidar(dolu, kesit.alt.X() + e, cx, cy) - kesit.alt.X()});
     } else {
       return std::nullopt;
     }

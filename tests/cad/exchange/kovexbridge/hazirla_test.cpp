@@ -452,11 +452,13 @@ TEST(Hazirla, AWeldedFrameIsOneGroupWithItsCutList) {
   EXPECT_EQ(h.yan["kaynak"], kaynak);
   // A member mitred at both ends weighs its length less one width of bar: 304 mm² × 1000 mm and × 500 mm of steel.
   EXPECT_EQ(h.yan["parcalar"]["F-K01"], json::parse(R"j({"aciklama": "Kaynaklı iskelet", "alt": [
-      {"no": "F-K01-01", "ad": "Profil L=1040 (45° / 45°)", "adet": 2,
-       "profil": {"tur": "Profil", "kesit": "Profil", "boy": 1040.0, "kg_m": 2.386, "ad": "Profil Profil"},
+      {"no": "F-K01-01", "ad": "Kutu profil 40x40x2 L=1040 (45° / 45°)", "adet": 2,
+       "profil": {"tur": "Kutu profil", "kesit": "40x40x2", "boy": 1040.0, "kg_m": 2.386,
+                  "ad": "Kutu profil 40x40x2 mm"},
        "kg": 2.3864},
-      {"no": "F-K01-02", "ad": "Profil L=540 (45° / 45°)", "adet": 2,
-       "profil": {"tur": "Profil", "kesit": "Profil", "boy": 540.0, "kg_m": 2.386, "ad": "Profil Profil"},
+      {"no": "F-K01-02", "ad": "Kutu profil 40x40x2 L=540 (45° / 45°)", "adet": 2,
+       "profil": {"tur": "Kutu profil", "kesit": "40x40x2", "boy": 540.0, "kg_m": 2.386,
+                  "ad": "Kutu profil 40x40x2 mm"},
        "kg": 1.1932}],
       "kaynak": [{"a": 5.0, "boy_mm": 40.0, "dikis": 1}]})j"));
   EXPECT_EQ(h.sonuc.kaynak_mm, 40);
@@ -490,8 +492,8 @@ TEST(Hazirla, AWeldedFrameWithoutItsRecordsIsBoughtAsTheMembersItsSolidShows) {
   for (const Json& satir : b.yan["parcalar"]["R-P01"]["alt"]) {
     satirlar.emplace_back(satir["ad"], satir["adet"], satir["kg"]);
   }
-  EXPECT_THAT(satirlar, ElementsAre(std::tuple("Boru 42.5x2.5 L=1042.4 (45° / 45°)", 2, 2.552),
-                                    std::tuple("Boru 42.5x2.5 L=542.4 (45° / 45°)", 2, 1.276)));
+  EXPECT_THAT(satirlar, ElementsAre(std::tuple("Boru 42.4x2.6 L=1042.4 (45° / 45°)", 2, 2.552),
+                                    std::tuple("Boru 42.4x2.6 L=542.4 (45° / 45°)", 2, 1.276)));
 
   // The same frame turned as copies lie in an assembly: about X, and about a slanted axis.
   for (const auto& [eksen, derece] : {std::pair(gp::DX(), 125.0), std::pair(gp_Dir(1, 2, 3), 105.0)}) {
@@ -505,8 +507,8 @@ TEST(Hazirla, AWeldedFrameWithoutItsRecordsIsBoughtAsTheMembersItsSolidShows) {
       turnmus.emplace_back(satir["ad"], satir["adet"]);
       kg += satir["adet"].get<int>() * satir["kg"].get<double>();
     }
-    EXPECT_THAT(turnmus, ElementsAre(std::pair("Boru 42.5x2.5 L=1042.4 (45° / 45°)", 2),
-                                     std::pair("Boru 42.5x2.5 L=542.4 (45° / 45°)", 2)))
+    EXPECT_THAT(turnmus, ElementsAre(std::pair("Boru 42.4x2.6 L=1042.4 (45° / 45°)", 2),
+                                     std::pair("Boru 42.4x2.6 L=542.4 (45° / 45°)", 2)))
         << derece << "° about " << eksen.X() << " " << eksen.Y() << " " << eksen.Z();
     // The members as sawn weigh what the solid weighs.
     EXPECT_NEAR(kg, kovexbase::hacim(boru.govde) * 7.85e-6, 1e-3) << derece;
@@ -536,7 +538,7 @@ TEST(Hazirla, AFrameThatItsFacesTakeForASheetOrATubeIsBoughtAsItsMembers) {
       {R"({"t": "cizgi", "a": [0, 0], "b": [0, 1000]}, {"t": "cizgi", "a": [0, 1000], "b": [1000, 1000]},
           {"t": "cizgi", "a": [1000, 1000], "b": [1000, 0]})",
        BORU_42,
-       {{"Boru 42.5x2.5 L=1042.4 (45° / 45°)", 1, 2.552}, {"Boru 42.5x2.5 L=1021.2 (0° / 45°)", 2, 2.552}}},
+       {{"Boru 42.4x2.6 L=1042.4 (45° / 45°)", 1, 2.552}, {"Boru 42.4x2.6 L=1021.2 (0° / 45°)", 2, 2.552}}},
       // Placed turned about X and moved, as in an assembly, where the kernel asked from one member finds none of the
       // steel that it shares with another at a mitre, and the rail weighed 1.302 kg; turned alone, the posts share
       // theirs unevenly, 1.321 and 1.268 kg, and their row of two weighs what both do.
@@ -591,8 +593,8 @@ TEST(Hazirla, AFrameMemberGoesToTheSolidHoldingMostOfIt) {
     std::string_view profil;
     double alt, derinlik;  // mm, the underside of the section and how deep the slot goes into it
     std::string_view uzun, kisa;
-  } durumlar[] = {{KUTU_40, -20, 5, "Profil L=1040 (45° / 45°)", "Profil L=540 (45° / 45°)"},
-                  {BORU_42, -21.2, 7, "Profil L=1042.4 (45° / 45°)", "Profil L=542.4 (45° / 45°)"}};
+  } durumlar[] = {{KUTU_40, -20, 5, "Kutu profil 40x40x2 L=1040 (45° / 45°)", "Kutu profil 40x40x2 L=540 (45° / 45°)"},
+                  {BORU_42, -21.2, 7, "Boru 42.4x2.6 L=1042.4 (45° / 45°)", "Boru 42.4x2.6 L=542.4 (45° / 45°)"}};
   for (const auto& d : durumlar) {
     const kovexcore::KurCiktisi cikti = dikdortgen_iskelet(
         d.profil, {eskiz("e2", R"({"t": "dikdortgen", "a": [495, -25], "b": [505, 25]})",
@@ -618,8 +620,8 @@ TEST(Hazirla, AFrameMemberGoesToTheSolidHoldingMostOfIt) {
   }
   EXPECT_THAT(iskeletler, ElementsAre("F-K01"));
   EXPECT_THAT(kesim_satirlari(h.yan["parcalar"]["F-K01"]),
-              ElementsAre(std::pair(std::string("Profil L=1040 (45° / 45°)"), 2),
-                          std::pair(std::string("Profil L=540 (45° / 45°)"), 2)));
+              ElementsAre(std::pair(std::string("Kutu profil 40x40x2 L=1040 (45° / 45°)"), 2),
+                          std::pair(std::string("Kutu profil 40x40x2 L=540 (45° / 45°)"), 2)));
 }
 
 TEST(Hazirla, ABarAndAFrameWeighWhatTheirGradeOrTheModelsDensityWeighs) {
