@@ -90,6 +90,8 @@ std::vector<DelikBilgisi> delik_bilgileri(const TopoDS_Shape& govde, const Delik
   if (oz.bayrak("_boyut")) bilgi.boyut = oz["_boyut"].metin();
   bilgi.derinlik = oz.belirli("derinlik").varsa_sayi();
   if (bilgi.tip == DelikTipi::kademe) bilgi.ust_derinlik = oz.dolu("ustDerinlik").sayi(0);
+  if (bilgi.tip == DelikTipi::kademe || bilgi.tip == DelikTipi::havsa) bilgi.ust_cap = oz.dolu("ustCap").sayi(0);
+  if (bilgi.tip == DelikTipi::havsa) bilgi.havsa_aci = havsa_acisi(oz);
 
   KalinlikOlcer olcer(govde);
   std::vector<DelikBilgisi> bilgiler;

@@ -26,16 +26,21 @@ TopoDS_Shape kademe_basi(const gp_Ax2& eksen, double bas_capi, Deger oz) {
 
 /// The cone has the head's diameter where it crosses the plane, and so is a little wider where it starts.
 TopoDS_Shape havsa_basi(const gp_Ax2& eksen, double bas_capi, double cap, Deger oz) {
-  const double aci = oz.dolu("havsaAci").sayi(VARSAYILAN_HAVSA_DERECE);
-  if (aci < EN_DAR_HAVSA_DERECE || aci > EN_GENIS_HAVSA_DERECE) {
-    throw KovexHata("Havşa açısı 10–170 derece arasında olmalı");
-  }
+  const double aci = havsa_acisi(oz);
   const double egim = std::tan(num::radians(aci / 2));
   const double derinlik = (bas_capi - cap) / 2 / egim;
   return BRepPrimAPI_MakeCone(eksen, bas_capi / 2 + GIRIS_PAYI * egim, cap / 2, derinlik + GIRIS_PAYI).Shape();
 }
 
 }  // namespace
+
+double havsa_acisi(Deger oz) {
+  const double aci = oz.dolu("havsaAci").sayi(VARSAYILAN_HAVSA_DERECE);
+  if (aci < EN_DAR_HAVSA_DERECE || aci > EN_GENIS_HAVSA_DERECE) {
+    throw KovexHata("Havşa açısı 10–170 derece arasında olmalı");
+  }
+  return aci;
+}
 
 TopoDS_Shape delik_araci(const Duzlem& dz, Vec2 konum, double cap, double derinlik, Deger oz, bool iki_yon) {
   const double giris = iki_yon ? derinlik : GIRIS_PAYI;

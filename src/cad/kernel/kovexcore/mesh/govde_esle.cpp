@@ -74,7 +74,8 @@ GovdeBilgisi govde_bilgisi(const GovdeKaydi& kayit, const KatiOzelligi& olcu, do
           .kg = num::round(olcu.hacim * yogunluk, 3),
           .merkez = yuvarla(olcu.merkez, 2),
           .boyut = sinir ? yuvarla(sinir->size(), 1) : Vec3(),
-          .kg_mm3 = yogunluk};
+          .kg_mm3 = yogunluk,
+          .standart = kayit.standart};
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ struct GovdeBilgisi {
   double kg = 0;
   Vec3 merkez;
   Vec3 boyut;
-  double kg_mm3 = 0;  ///< What it is weighed at: its record's own density, else the one asked for.
+  double kg_mm3 = 0;      ///< What it is weighed at: its record's own density, else the one asked for.
+  bool standart = false;  ///< A standard fastener.
 };
 
 void to_json(Json& json, const GovdeBilgisi& bilgi);

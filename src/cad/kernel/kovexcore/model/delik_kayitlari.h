@@ -27,6 +27,8 @@ struct DelikBilgisi {
   std::optional<double> derinlik;    ///< Absent for a through hole.
   std::optional<double> kalinlik;    ///< The wall at the hole, where it can be measured.
   double ust_derinlik = 0;           ///< The depth of a counterbore.
+  double ust_cap = 0;                ///< The diameter of a counterbore or countersink at the plane; else 0.
+  std::optional<double> havsa_aci;   ///< The included angle of a countersink, in degrees.
 };
 
 /// One hole as a later fastener of the same build finds it, unrounded.

@@ -35,6 +35,7 @@ void delikleri_donustur(Baglam& o, const Donusum& d) {
       bilgi.x = yuvarla(d.yon(bilgi.x), DELIK_YON_BASAMAGI);
       bilgi.cap = d.boy(bilgi.cap);
       bilgi.ust_derinlik = d.boy(bilgi.ust_derinlik);
+      bilgi.ust_cap = d.boy(bilgi.ust_cap);
       boy_olcekle(bilgi.derinlik, d);
       boy_olcekle(bilgi.kalinlik, d);
     }
