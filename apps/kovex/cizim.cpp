@@ -64,6 +64,7 @@ std::vector<PaftaSozlugu> sayfalari_ciz(const KurulanModel& kurulan, Dil dil) {
   const ResimEki ek{.adlilar = cikti.govdeler,
                     .sac = cikti.sac,
                     .dislidelikler = cikti.dislidelikler,
+                    .delikbilgi = cikti.delikbilgi,
                     .parcalar = parca_listesi(kurulan),
                     .iskelet = cikti.iskelet,
                     .kaynaklar = cikti.kaynaklar};

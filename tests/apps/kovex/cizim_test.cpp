@@ -19,9 +19,9 @@ class CizimKomutu : public test::FreshData {
         {.time_limit_s = 120});
   }
 
-  /// The texts in the drawing of an example, which must come out without any complaint.
-  std::vector<std::string> yazilar(const char* ornek, const std::string& dil = "tr") const {
-    const os::RunResult sonuc = ciz(test::examples_dir() / ornek, "resim.DXF", dil);
+  /// The texts in the drawing of a model, which must come out without any complaint.
+  std::vector<std::string> yazilar(const fs::path& model, const std::string& dil = "tr") const {
+    const os::RunResult sonuc = ciz(model, "resim.DXF", dil);
     EXPECT_EQ(sonuc.exit_code, 0);
     EXPECT_EQ(sonuc.err, "");
     std::vector<std::string> metinler;
@@ -30,11 +30,58 @@ class CizimKomutu : public test::FreshData {
     }
     return metinler;
   }
+  std::vector<std::string> yazilar(const char* ornek, const std::string& dil = "tr") const {
+    return yazilar(test::examples_dir() / ornek, dil);
+  }
 };
 
+/// A hole from the top face of a plate `kalinlik` thick; `alanlar` says what kind.
+std::string delik(std::string_view id, Vec2 konum, double kalinlik, std::string_view alanlar) {
+  return fmt::format(R"({{"id": "{}", "tur": "delik", "duzlem": {{"o": [0, 0, {}]}}, "konum": [{}, {}], {}}})", id,
+                     kalinlik, konum.x, konum.y, alanlar);
+}
+
+// Each hole is called out as what it is, and holes that share a head's diameter stay apart.
+TEST_F(CizimKomutu, AHoleCalloutSaysWhatTheHoleIs) {
+  const std::string ozellikler = test::dizi({
+      test::blok(160, 60, 20),
+      delik("kademe", {20, 30}, 20, R"("tip": "kademe", "cap": 11, "ustCap": 18, "ustDerinlik": 11)"),
+      delik("havsa", {50, 30}, 20, R"("tip": "havsa", "cap": 9, "ustCap": 18, "havsaAci": 90)"),
+      delik("kor", {80, 30}, 20, R"("cap": 6, "derinlik": 15)"),
+      delik("m1", {110, 15}, 20, R"("tip": "disli", "dis": {"boyut": "M8", "derinlik": 12}, "derinlik": 12)"),
+      delik("m2", {110, 45}, 20, R"("tip": "disli", "dis": {"boyut": "M8", "derinlik": 12}, "derinlik": 12)"),
+      delik("m3", {140, 30}, 20, R"("tip": "disli", "dis": {"boyut": "M6"}, "derinlik": 16)"),
+      delik("gecen", {140, 10}, 20, R"("cap": 6, "derinlik": 25)"),
+  });
+  const fs::path model = write("plaka.kovex", R"({"no": "PL-1", "ozellikler": [)" + ozellikler + "]}");
+  const std::vector<std::string> metinler = yazilar(model);
+  EXPECT_THAT(metinler, IsSupersetOf({"Ø11, kademe Ø18 × 11", "Ø9, havşa Ø18 × 90°", "Ø6 ↧15", "2× M8 ↧12", "M6 ↧16",
+                                      "Ø6", "160", "60", "20"}));
+  EXPECT_THAT(metinler, Not(Contains(HasSubstr("2× Ø18"))));
+  EXPECT_THAT(yazilar(model, "en"), IsSupersetOf({"Ø11, c'bore Ø18 × 11", "Ø9, c'sink Ø18 × 90°"}));
+}
+
+// The bolts stand out of the plate and cover its holes: the holes are called out, the heads are not, and the height
+// is the plate's own 10 mm.
+TEST_F(CizimKomutu, BoltsInAPartAreNeitherCalledOutNorDimensioned) {
+  const std::string ozellikler = test::dizi({
+      test::blok(80, 40, 10),
+      test::eskiz("e", R"({"t": "daire", "c": [20, 20], "r": 4.5}, {"t": "daire", "c": [60, 20], "r": 4.5})",
+                  R"({"o": [0, 0, 10]})"),
+      R"({"id": "d", "tur": "delik", "eskiz": "e", "tip": "kademe", "std": "M8"})",
+      R"({"id": "c1", "tur": "standart", "tip": "imbus", "boyut": "M8", "boy": 30, "delik": "d", "delikSira": 0})",
+      R"({"id": "c2", "tur": "standart", "tip": "imbus", "boyut": "M8", "boy": 30, "delik": "d", "delikSira": 1})",
+  });
+  const std::vector<std::string> metinler =
+      yazilar(write("plaka.kovex", R"({"no": "PL-2", "ozellikler": [)" + ozellikler + "]}"));
+  EXPECT_THAT(metinler, IsSupersetOf({"2× Ø9, kademe Ø15 × 9", "80", "40", "10"}));
+  EXPECT_THAT(metinler, Not(Contains(AnyOf(StartsWith("2× Ø13"), StartsWith("2× Ø15"), "39"))));
+}
+
 TEST_F(CizimKomutu, AMachinedPartHasItsThreadsSectionAndDetail) {
-  EXPECT_THAT(yazilar("yatak.kovex"), AllOf(IsSupersetOf({"2× M6", "4× Ø11", "A-A", "DETAY B (2:1)", "1010   Rev. B"}),
-                                            Not(Contains("PARÇA LİSTESİ"))));
+  EXPECT_THAT(yazilar("yatak.kovex"),
+              AllOf(IsSupersetOf({"2× M6 ↧10 / Ø5 ↧13", "4× Ø11", "A-A", "DETAY B (2:1)", "1010   Rev. B"}),
+                    Not(Contains("PARÇA LİSTESİ"))));
 }
 
 // The tray's own K is 0.42 (332,92 × 227,92); it is cut by the shop's, 0.27311 by default, as its STEP is analysed.

@@ -41,6 +41,8 @@ struct ResimEki {
   std::vector<kovexcore::GovdeKaydi> adlilar;           ///< For making it otherwise.
   kovexbase::KimlikTablosu<kovexcore::SacAcinimi> sac;  ///< Only the first is drawn.
   std::vector<kovexcore::DisliDelikKaydi> dislidelikler;
+  /// The holes of the hole features, for callouts that say what each hole is.
+  kovexbase::KimlikTablosu<std::vector<kovexcore::DelikBilgisi>> delikbilgi;
   std::vector<ParcaSatiri> parcalar;
   kovexbase::KimlikTablosu<kovexcore::IskeletKaydi> iskelet;
   std::vector<kovexcore::KaynakKaydi> kaynaklar;

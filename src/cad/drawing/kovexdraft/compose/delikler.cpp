@@ -11,6 +11,8 @@
 namespace morvel::kovexdraft {
 namespace {
 
+using kovexcore::DelikBilgisi;
+using kovexcore::DelikTipi;
 using kovexcore::DisliDelikKaydi;
 
 /// A tapped hole shows as a circle when its axis is within about 2.5° of the direction of view,
@@ -68,16 +70,125 @@ void disi_ciz(Pafta& pafta, const Delik& delik, const Esleme& esleme) {
   pafta.cizgi(Sinif::ince, std::move(noktalar), esleme);
 }
 
+/// A through hole runs as far as the wall at it, or further.
+bool kor_mu(const DelikBilgisi& delik) {
+  return delik.derinlik && !(delik.kalinlik && *delik.derinlik >= *delik.kalinlik - DIS_TOLERANSI);
+}
+
+std::string derinligi(std::optional<double> derinlik) { return derinlik ? " ↧" + sayi(*derinlik) : ""; }
+
+/// What a shop needs to make the hole: its bore or thread, the depth of a blind one, and its head.
+std::string delik_metni(const DelikBilgisi& delik, const DisliDelikKaydi* dis, Dil dil) {
+  const std::string matkap = "Ø" + sayi(delik.cap) + derinligi(kor_mu(delik) ? delik.derinlik : std::nullopt);
+  std::string metin = matkap;
+  if (dis) {
+    metin = dis->boyut + derinligi(dis->derinlik);
+    // A tap drill that runs deeper than its thread is given too.
+    if (kor_mu(delik) && dis->derinlik && *delik.derinlik > *dis->derinlik + DIS_TOLERANSI) metin += " / " + matkap;
+  }
+  if (delik.tip == DelikTipi::kademe && delik.ust_cap > 0) {
+    metin += fmt::format(", {} Ø{} × {}", ETIKET.kademe(dil), sayi(delik.ust_cap), sayi(delik.ust_derinlik));
+  } else if (delik.tip == DelikTipi::havsa && delik.ust_cap > 0) {
+    metin += fmt::format(", {} Ø{} × {}°", ETIKET.havsa(dil), sayi(delik.ust_cap), sayi(delik.havsa_aci.value_or(0)));
+  }
+  return metin;
+}
+
+/// The thread cut in that hole, if any.
+const DisliDelikKaydi* delikteki_dis(const DelikBilgisi& delik, std::span<const DisliDelikKaydi> dislidelikler) {
+  if (delik.tip != DelikTipi::disli) return nullptr;
+  return order::first_where(dislidelikler, [&](const DisliDelikKaydi& dis) {
+    return dis.c.distance(delik.c) < DIS_TOLERANSI && std::abs(std::abs(dis.n.dot(delik.n)) - 1) < 1 - EKSENEL_KOSINUS;
+  });
+}
+
+/// One callout: alike holes, each with the circle on which it is labelled.
+struct Not {
+  std::vector<Daire> daireler;
+  std::string metin;  ///< Where the hole is more than a diameter.
+};
+
+/// Takes the circles of the view that are the hole's own (its bore, its counterbore or countersink) out of the
+/// running, and gives the circle to label: the widest of them. A hole whose circles its fastener hides is labelled
+/// where its bore would show, if it enters from the observer's side.
+std::optional<Daire> delik_dairesi(const DelikBilgisi& delik, const Bakis& yon, const SayfaGorunusu& gorunus,
+                                   std::span<const Daire> daireler, const PointGrid<Vec2>& merkezler,
+                                   std::vector<bool>& alinan) {
+  const double eksen = delik.n.dot(yon.n);
+  if (std::abs(eksen) < EKSENEL_KOSINUS) return std::nullopt;
+  const Vec2 merkez = yon.uv(delik.c);
+  std::optional<Daire> etiket;
+  for (const std::size_t i : merkezler.within(merkez, DIS_TOLERANSI)) {
+    const Daire& daire = daireler[i];
+    const bool kendi = std::abs(daire.r - delik.cap / 2) < DIS_TOLERANSI ||
+                       (delik.ust_cap > 0 && std::abs(daire.r - delik.ust_cap / 2) < DIS_TOLERANSI);
+    if (alinan[i] || !kendi || daire.c.distance(merkez) >= DIS_TOLERANSI) continue;
+    alinan[i] = true;
+    if (!etiket || daire.r > etiket->r) etiket = daire;
+  }
+  if (etiket || eksen < 0) return etiket;
+  const bool ortulu = std::ranges::any_of(gorunus.baglantilar, [&](const Box2& kutu) { return kutu.contains(merkez); });
+  if (!ortulu) return std::nullopt;
+  return Daire{merkez, std::max(delik.cap, delik.ust_cap) / 2};
+}
+
+/// A circle inside a fastener's outline is the fastener's, not a hole of the part.
+bool baglantinin(const Daire& daire, const SayfaGorunusu& gorunus) {
+  const Box2 kutu{daire.c - Vec2{daire.r, daire.r}, daire.c + Vec2{daire.r, daire.r}};
+  return std::ranges::any_of(gorunus.baglantilar,
+                             [&](const Box2& baglanti) { return baglanti.grown(DIS_TOLERANSI).contains(kutu); });
+}
+
+/// The callouts of a view by what they say: plain diameters first, smallest first, then the rest in text order.
+std::map<DelikOlcusu, Not> notlari_topla(const Resim& resim, Gorunus ad, std::span<const Delik> delikler) {
+  const SayfaGorunusu& gorunus = resim.gorunusler.at(ad);
+  const Bakis& yon = bakis(ad);
+  PointGrid<Vec2> merkezler(DIS_TOLERANSI);
+  for (const Delik& delik : delikler) merkezler.add(delik.c);
+  std::vector<bool> alinan(delikler.size(), false);
+
+  std::map<DelikOlcusu, Not> notlar;
+  const auto ekle = [&](DelikOlcusu olcu, const Daire& daire, std::string metin) {
+    Not& not_ = notlar[std::move(olcu)];
+    not_.daireler.push_back(daire);
+    not_.metin = std::move(metin);
+  };
+  const std::vector<Daire> tamlar(delikler.begin(), delikler.end());
+  for (const auto& [id, kayitlar] : resim.ek.delikbilgi) {
+    for (const DelikBilgisi& delik : kayitlar) {
+      const std::optional<Daire> daire = delik_dairesi(delik, yon, gorunus, tamlar, merkezler, alinan);
+      if (!daire) continue;
+      const std::string metin = delik_metni(delik, delikteki_dis(delik, resim.ek.dislidelikler), resim.ayar.dil);
+      // A plain through hole is one with every other circle of its diameter.
+      if (metin == "Ø" + sayi(delik.cap)) {
+        ekle(num::round(delik.cap, 2), *daire, "");
+      } else {
+        ekle(metin, *daire, metin);
+      }
+    }
+  }
+  for (std::size_t i = 0; i < delikler.size(); ++i) {
+    const Delik& delik = delikler[i];
+    if (alinan[i] || baglantinin(delik, gorunus)) continue;
+    if (delik.dis) {
+      ekle(delik.dis->boyut, delik, delik.dis->boyut);
+    } else {
+      ekle(num::round(2 * delik.r, 2), delik, "");
+    }
+  }
+  return notlar;
+}
+
 /// The callout goes to the highest hole of the group, and of those to the rightmost.
-void notu_yaz(Resim& resim, Gorunus ad, const DelikOlcusu& olcu, const std::vector<Delik>& grup, double derece) {
+void notu_yaz(Resim& resim, Gorunus ad, const DelikOlcusu& olcu, const Not& not_, double derece) {
   const Esleme& esleme = resim.gorunusler.at(ad).esleme;
-  const Delik& delik = *order::first_max(grup, [](const Delik& aday) { return std::pair(aday.c.y, aday.c.x); });
+  const Daire& delik =
+      *order::first_max(not_.daireler, [](const Daire& aday) { return std::pair(aday.c.y, aday.c.x); });
   const Vec2 yon = Vec2::polar(1, num::radians(derece));
-  const std::string adet = grup.size() > 1 ? fmt::format("{}× ", grup.size()) : "";
-  const std::string* dis = std::get_if<std::string>(&olcu);
+  const std::string adet = not_.daireler.size() > 1 ? fmt::format("{}× ", not_.daireler.size()) : "";
 
   resim.pafta.delik_notu(esleme(delik.c), delik.r * esleme.s, yon, KILAVUZ_BOYU,
-                         adet + (dis ? *dis : "Ø" + sayi(std::get<double>(olcu))));
+                         adet + (not_.metin.empty() ? "Ø" + sayi(std::get<double>(olcu)) : not_.metin));
   resim.sozluk().otomatik_olculer.push_back(
       {.g = ad,
        .t = OlcuTuru::cap,
@@ -85,18 +196,14 @@ void notu_yaz(Resim& resim, Gorunus ad, const DelikOlcusu& olcu, const std::vect
        .r = num::round(delik.r, GORUNUS_BASAMAGI),
        .p = yuvarla(delik.c + yon * (delik.r + KILAVUZ_BOYU / esleme.s), GORUNUS_BASAMAGI),
        .on = adet,
-       .metin = dis ? *dis : ""});
+       .metin = not_.metin});
 }
 
 void notlari_yaz(Resim& resim, Gorunus ad, std::span<const Delik> delikler) {
-  std::map<DelikOlcusu, std::vector<Delik>> gruplar;
-  for (const Delik& delik : delikler) {
-    gruplar[delik.dis ? DelikOlcusu(delik.dis->boyut) : DelikOlcusu(num::round(2 * delik.r, 2))].push_back(delik);
-  }
   std::size_t sira = 0;
-  for (const auto& [olcu, grup] : gruplar) {
+  for (const auto& [olcu, not_] : notlari_topla(resim, ad, delikler)) {
     if (sira == AZAMI_NOT) break;
-    notu_yaz(resim, ad, olcu, grup, KILAVUZ_ACILARI_DERECE[sira++ % std::size(KILAVUZ_ACILARI_DERECE)]);
+    notu_yaz(resim, ad, olcu, not_, KILAVUZ_ACILARI_DERECE[sira++ % std::size(KILAVUZ_ACILARI_DERECE)]);
   }
 }
 

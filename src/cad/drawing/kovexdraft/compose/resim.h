@@ -20,6 +20,9 @@ struct SayfaGorunusu : GorunusSonucu {
   std::vector<geos::Geometry> alanlar;            ///< A section's cut material.
   const kovexcore::SacAcinimi* acinim = nullptr;  ///< A flat pattern, in place of any pieces.
   Esleme esleme;                                  ///< From the lower left corner of `kutu`.
+  /// Where fasteners stand in the part: the box of the part's own solids, and the box of each fastener.
+  std::optional<Box2> kendi_kutu;
+  std::vector<Box2> baglantilar;
 
   Box2 kagitta() const { return {esleme.kagitta, esleme(kutu.max)}; }
 };
@@ -59,6 +62,9 @@ class Yakalananlar {
 
 /// Makes the four views: exact ones if it can, else fast ones; then the section and the flat pattern.
 void gorunusleri_hazirla(Resim& resim);
+/// Tells the part's own solids from the fasteners placed in it, which are drawn but neither called out nor
+/// dimensioned as the part.
+void baglantilari_ayir(Resim& resim);
 /// Chooses the scale and gives each view its place.
 void yerlestir(Resim& resim);
 /// Draws a view, and records what the front end can pick in it.

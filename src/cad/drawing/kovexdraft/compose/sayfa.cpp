@@ -36,6 +36,7 @@ PaftaSozlugu sayfa(const TopoDS_Shape& govde, const Json& model, const ResimAyar
 
   Resim resim{govde, model, ayar, ek};
   gorunusleri_hazirla(resim);
+  baglantilari_ayir(resim);
   yerlestir(resim);
   cerceveleri_ciz(resim);
   for (const StandartGorunus& satir : GORUNUSLER) gorunusu_ciz(resim, satir.gorunus);

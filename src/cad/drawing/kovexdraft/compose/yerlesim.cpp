@@ -38,25 +38,30 @@ Olcek olcek_sec(Vec2 toplam, const Box2& alan) {
   return sigan ? *sigan : std::end(OLCEKLER)[-1];
 }
 
-/// Dimensions one side of a view's box: the upper one, or the left one.
+/// Dimensions one side of the part's box in a view: the upper one, or the left one. The line keeps clear of the whole
+/// view, fasteners and all.
 void kenari_olc(Resim& resim, Gorunus ad, OlcuTuru tur) {
   const SayfaGorunusu& gorunus = resim.gorunusler.at(ad);
-  const Box2& kutu = gorunus.kutu;
+  const Box2& butun = gorunus.kutu;
+  const Box2 kutu = gorunus.kendi_kutu.value_or(butun);
   const bool yatay = tur == OlcuTuru::yatay;
   const double deger = yatay ? kutu.width() : kutu.height();
   if (deger <= kovexbase::TOL) return;
 
-  const auto [alt, ust] = gorunus.kagitta();
+  const Esleme& esleme = gorunus.esleme;
+  const Vec2 alt = esleme(kutu.min);
+  const Vec2 ust = esleme(kutu.max);
   if (yatay) {
-    resim.pafta.olcu_yatay(alt.x, ust.x, ust.y, ust.y + OLCU_UZAKLIGI, deger);
+    resim.pafta.olcu_yatay(alt.x, ust.x, ust.y, esleme(butun.max).y + OLCU_UZAKLIGI, deger);
   } else {
-    resim.pafta.olcu_dikey(alt.y, ust.y, alt.x, alt.x - OLCU_UZAKLIGI, deger);
+    resim.pafta.olcu_dikey(alt.y, ust.y, alt.x, esleme(butun.min).x - OLCU_UZAKLIGI, deger);
   }
 
   const Vec2 sol_ust{kutu.min.x, kutu.max.y};
   const Vec2 a = yatay ? sol_ust : kutu.min;
   const Vec2 b = yatay ? kutu.max : sol_ust;
-  const Vec2 p = (a + b) / 2 + (yatay ? Vec2{0, 1} : Vec2{-1, 0}) * (OLCU_UZAKLIGI / gorunus.esleme.s);
+  const double uzaklik = OLCU_UZAKLIGI / esleme.s;
+  const Vec2 p = yatay ? Vec2{(a.x + b.x) / 2, butun.max.y + uzaklik} : Vec2{butun.min.x - uzaklik, (a.y + b.y) / 2};
   resim.sozluk().otomatik_olculer.push_back({.g = ad,
                                              .t = tur,
                                              .a = yuvarla(a, GORUNUS_BASAMAGI),

@@ -39,6 +39,8 @@ struct Etiketler {
   // Captions
   Etiket acinim{"AÇINIM", "FLAT PATTERN"};
   Etiket detay{"DETAY", "DETAIL"};
+  Etiket kademe{"kademe", "c'bore"};
+  Etiket havsa{"havşa", "c'sink"};
 
   // The list sheet
   Etiket parca_listesi{"PARÇA LİSTESİ", "PARTS LIST"};
