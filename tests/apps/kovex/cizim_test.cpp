@@ -114,6 +114,8 @@ TEST_F(CizimKomutu, AnAssemblyListsThePartsOfItsPartsWithTheirCutsAndWelds) {
   // The frame 6,46 kg, two gussets, two caps, the flange and its four bolts: 8,86 kg in 10 pieces.
   EXPECT_THAT(metinler, IsSupersetOf({"Takviye sacı 5×100×100", "ISO 4762 M10×30", "KESİM LİSTESİ", "2784",
                                       "Kaynak: a4 × 80 mm", "10", "8,86"}));
+  // Each part under its own number, as its own drawing's title block gives it, not the file it was placed from.
+  EXPECT_THAT(metinler, AllOf(IsSupersetOf({"1004", "FL-120"}), Not(Contains(AnyOf("sehpa", "flans")))));
 }
 
 // What is left of a model whose feature failed would read as the part's drawing, with its weight and blank: the

@@ -771,5 +771,34 @@ TEST_F(KopruKomutu, APartKeepsItsNumberAndNameOnEveryRoad) {
   }
 }
 
+// A library file is named as its shop likes; the part is numbered as its own model, and so its drawing, numbers it.
+TEST_F(KopruKomutu, APlacedPartIsNumberedAsItsOwnModelNotByItsFile) {
+  write("a_taban.kovex", R"({"ad": "Taban", "no": "A-702", "ozellikler": [
+    {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [200, 100]}]},
+    {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 5}]})");
+  write("b1_zbraket.kovex", R"({"ad": "Braket", "no": "B-201", "ozellikler": [
+    {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [60, 40]}]},
+    {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 3}]})");
+  const std::string model = os::to_text(write("MT-7.kovex", R"({"ad": "Taban grubu", "no": "MT-7", "ozellikler": [
+    {"id": "p1", "tur": "parca", "no": "a_taban", "sabit": true},
+    {"id": "p2", "tur": "parca", "no": "b1_zbraket", "m": [1, 0, 0, 20, 0, 1, 0, 20, 0, 0, 1, 5]}]})"));
+
+  ASSERT_EQ(kovex({"cizim", model, "-o", os::to_text(dir / "resim.dxf")}).exit_code, 0);
+  std::vector<std::string> yazilar;
+  for (const dxffile::Entity& varlik : dxffile::read(dir / "resim.dxf").entities) {
+    if (const auto* yazi = varlik.as<dxffile::Text>()) yazilar.push_back(yazi->content);
+  }
+  EXPECT_THAT(yazilar, testing::IsSupersetOf({"A-702", "B-201"}));
+  EXPECT_THAT(yazilar, testing::Not(testing::Contains(testing::AnyOf("a_taban", "b1_zbraket"))));
+
+  const std::vector<xlsx::Sheet> rapor = hazirla_ve_analiz_et(model, "MT-7.step", dir.path());
+  ASSERT_FALSE(rapor.empty());
+  std::vector<std::string> numaralar;
+  for (const auto& s : satirlar(rapor, "BOM Ağacı")) {
+    if (s.size() > 4 && s[1] == "1") numaralar.push_back(s[3]);
+  }
+  EXPECT_THAT(numaralar, testing::UnorderedElementsAre("A-702", "B-201"));
+}
+
 }  // namespace
 }  // namespace morvel::kovexcore

@@ -10,6 +10,7 @@
 #include "base/cache.h"
 #include "base/file_stamp.h"
 #include "base/os/plain_name.h"
+#include "base/text.h"
 #include "cad/kernel/kovexcore/solid/kutle.h"
 
 namespace morvel::kovexcore {
@@ -99,7 +100,8 @@ KurulanParca parcayi_kur(const std::string& no, const fs::path& yol, const Bagla
     throw KovexHata("{} parçasında katı yok{}", no, cikti.hatalar.empty() ? "" : ": " + cikti.hatalar.front().mesaj);
   }
   return {{cikti.govde, json::if_truthy(model, "ad").text_or(""),
-           std::make_shared<const YanSonuclar>(static_cast<const YanSonuclar&>(cikti)), kendi_yogunlugu(model)},
+           std::make_shared<const YanSonuclar>(static_cast<const YanSonuclar&>(cikti)), kendi_yogunlugu(model),
+           text::trim(json::if_truthy(model, "no").text_or(""))},
           kurma.icindekiler(),
           o.is_k};
 }

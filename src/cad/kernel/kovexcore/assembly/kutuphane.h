@@ -15,6 +15,7 @@ struct KutuphaneParcasi {
   /// What its build recorded of the body: named bodies, fasteners, holes, sheets, frames and welds. Shared as well.
   std::shared_ptr<const YanSonuclar> kayitlar;
   std::optional<double> yogunluk;  ///< The part's own density in kg/dm³, where its model gives one.
+  std::string no;                  ///< The part's own number, as its model and its title block give it; else empty.
 };
 
 /// The built part with that number. It is built again only when its file, or that of a part within it, has changed.

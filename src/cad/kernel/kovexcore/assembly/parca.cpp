@@ -29,9 +29,13 @@ void tabloya_ekle(KimlikTablosu<Icerik>& hedef, const KimlikTablosu<Icerik>& kay
 }
 
 /// Each solid of the copy keeps the record that the part gave it, such as a fastener's or a gusset's; a solid that has
-/// none is the part itself. Both are of the part's material, where its model names one, but for a bought fastener.
+/// none is the part itself, numbered as its own model numbers it, so that a parts list, the part's drawing and the job
+/// agree; a model of no number is known by the one it was placed by. Both are of the part's material, where its model
+/// names one, but for a bought fastener.
 std::vector<GovdeKaydi> govde_kayitlari(const TopoDS_Shape& kopya, const std::vector<GovdeKaydi>& kendileri,
-                                        const std::string& no, const KutuphaneParcasi& kaynak, const Kimlik& id) {
+                                        const std::string& yerlesim_no, const KutuphaneParcasi& kaynak,
+                                        const Kimlik& id) {
+  const std::string& no = kaynak.no.empty() ? yerlesim_no : kaynak.no;
   std::unordered_map<TopoDS_Shape, const GovdeKaydi*, kovexbase::SekilOzeti, kovexbase::AyniSekil> sekle_gore;
   for (const GovdeKaydi& kayit : kendileri) sekle_gore.try_emplace(kayit.sekil, &kayit);
   std::vector<GovdeKaydi> kayitlar;
