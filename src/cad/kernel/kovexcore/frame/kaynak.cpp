@@ -28,6 +28,8 @@ constexpr double EN_KISA_PARCA_MM = 0.01;
 constexpr std::size_t EN_COK_PARCA = 500;
 /// The largest cosine between a face and the seam that still counts as square: about 0.06°.
 constexpr double DIKLIK_KOSINUSU = 1e-3;
+/// A solid within a seam's box, grown by this, is of the seam alone.
+constexpr double DIKIS_KUTU_PAYI_MM = 1e-3;
 
 constexpr std::string_view YER_GEREKIR =
     "Kaynak yeri için bir köşe (iskelet + nokta) ya da dikiş uçları (bas, bitis) ve iki yüz yönü (yon1, yon2) gerekir";
@@ -112,6 +114,29 @@ TopoDS_Shape dikis_katisi(const DikisHatti& hat, const DikisParcasi& parca, doub
   return cokgen_kati(Points3{kok, kok + hat.yuz1 * olcu, kok + hat.yuz2 * olcu}, hat.yon * parca.boy);
 }
 
+/// A seam that meets its members only along a line, as one laid in the corner of two round tubes does, or not at all,
+/// stays a solid of its own, which every road would take for a part: it is left out of the body, and its record alone
+/// tells of the weld.
+TopoDS_Shape ayri_dikisleri_at(const TopoDS_Shape& govde, const Sekiller& dikisler) {
+  std::vector<Bnd_Box> kutular;
+  for (const TopoDS_Shape& dikis : dikisler) {
+    kutular.push_back(eniyi_kutu(dikis));
+    kutular.back().Enlarge(DIKIS_KUTU_PAYI_MM);
+  }
+  const auto dikisten = [&](const TopoDS_Shape& kati) {
+    const Bnd_Box kutu = eniyi_kutu(kati);
+    return !kutu.IsVoid() && std::ranges::any_of(kutular, [&](const Bnd_Box& dikis) {
+      return !dikis.IsOut(kutu.CornerMin()) && !dikis.IsOut(kutu.CornerMax());
+    });
+  };
+  Sekiller kalanlar;
+  for (const TopoDS_Shape& kati : katilar(govde)) {
+    if (!dikisten(kati)) kalanlar.push_back(kati);
+  }
+  if (kalanlar.empty() || kalanlar.size() == katilar(govde).size()) return govde;
+  return kap(kalanlar);
+}
+
 /// Fuses the seam with all solids but plates and fasteners, which follow the result as the very same shapes.
 TopoDS_Shape kaynat(const TopoDS_Shape& govde, const Sekiller& dikisler, const Baglam& o) {
   std::unordered_set<TopoDS_Shape, SekilOzeti, AyniSekil> ayri_govdeler;
@@ -124,7 +149,8 @@ TopoDS_Shape kaynat(const TopoDS_Shape& govde, const Sekiller& dikisler, const B
     (ayri_govdeler.contains(kati) ? ayrilar : kaynayanlar).push_back(kati);
   if (kaynayanlar.empty()) throw KovexHata("Kaynağın kaynayacağı bir profil ya da gövde yok");
 
-  const TopoDS_Shape sonuc = birer_birer_birlestir(kap(kaynayanlar), dikisler, Islem::ekle);
+  const TopoDS_Shape sonuc =
+      ayri_dikisleri_at(birer_birer_birlestir(kap(kaynayanlar), dikisler, Islem::ekle), dikisler);
   return ayrilar.empty() ? sonuc : bilesik_cok(sonuc, ayrilar);
 }
 

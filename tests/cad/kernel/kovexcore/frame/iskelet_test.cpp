@@ -297,9 +297,28 @@ TEST(Kaynak, AMissedSeamWarnsAndAFailedOneLeavesNoRecord) {
   EXPECT_ERROR(kaynak(uzaktakiler[0], oz, {}, o), KovexHata, "Kaynağın kaynayacağı bir profil ya da gövde yok");
   EXPECT_THAT(o.kaynaklar, IsEmpty());
 
-  EXPECT_EQ(kati_sayisi(kaynak(kap(uzaktakiler), oz, {}, o)), 25u);
+  // A seam that touches nothing is no solid of the body either.
+  EXPECT_EQ(kati_sayisi(kaynak(kap(uzaktakiler), oz, {}, o)), 24u);
   EXPECT_THAT(o.hatalar,
               ElementsAre(KurHatasi{"k", "Kaynak dikişi gövdeye değmiyor: dikiş yerini kontrol edin", true}));
+}
+
+// A seam in the corner of two round tubes meets each only along a line and would stay a solid of its own, which every
+// road would take for a part. Whatever the section and the joint, a weld adds no solid, and its record stays.
+TEST(Kaynak, AWeldAddsNoSolidOfItsOwnToAnyFrame) {
+  const std::pair<std::string, std::string> YOLLAR[] = {
+      {T_YOLU, R"("nokta": [400, 0])"},
+      {T_YOLU, R"("nokta": [400, 0], "yon2": -1)"},
+      {cizgiler({{0, 0}, {1000, 0}, {1000, 500}, {0, 500}}), R"("nokta": [1000, 500])"},
+  };
+  for (const std::string& profil : {KUTU, BORU}) {
+    for (const auto& [yol, yer] : YOLLAR) {
+      const KurCiktisi yalin = kur_hatasiz({iskelet_kaydi(yol, {}, profil)});
+      const KurCiktisi kaynakli = kur_hatasiz({iskelet_kaydi(yol, {}, profil), ek("kaynak", yer)});
+      EXPECT_EQ(kati_sayisi(kaynakli.govde), kati_sayisi(yalin.govde)) << profil << " " << yer;
+      EXPECT_EQ(kaynakli.kaynaklar.size(), 1u) << profil << " " << yer;
+    }
+  }
 }
 
 TEST(Kaynak, Refusals) {
