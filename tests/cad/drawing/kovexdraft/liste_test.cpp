@@ -47,15 +47,19 @@ TEST(ListeSayfasi, AddsUpPartsCutsAndWelds) {
   EXPECT_FALSE(liste_sayfasi(BOS, {.iskelet = {{kovexbase::Kimlik("bos"), {}}}}));
 
   const kovexcore::IskeletKaydi iskelet{.profil = "40x40x2", .kg_m = 2.4, .liste = {{1000, 45, 45, 2}, {500, 0, 0, 1}}};
-  const ResimEki ek{.parcalar = {{"P-1", "Plaka", 4, 10}, {"", "Pim", 0, 12.5, "C45"}},
-                    .iskelet = {{kovexbase::Kimlik("i"), iskelet}},
-                    .kaynaklar = {{.a = 4, .boy_mm = 100}, {.a = 3.5, .boy_mm = 20}, {.a = 4, .boy_mm = 150.5}}};
+  const ResimEki ek{
+      .parcalar = {{"P-1", "Plaka", 4, 10}, {"", "Pim", 0, 12.5, "C45"}},
+      .iskelet = {{kovexbase::Kimlik("i"), iskelet}},
+      .kaynaklar = {
+          {.a = 4, .boy_mm = 100}, {.a = 3.5, .boy_mm = 20}, {.a = 4, .boy_mm = 150.5}, {.a = 4.0, .boy_mm = 100}}};
   const std::optional<PaftaSozlugu> liste = liste_sayfasi({{"ad", "Sehpa"}}, ek);
   EXPECT_THAT(
       hucreler(liste),
       AllOf(StartsWith("—  ·  Sehpa|"), HasSubstr("|1|P-1|Plaka|4|—|2,5|10|2|Pim||0|C45|12,5|12,5||TOPLAM||4|||22,5|"),
             HasSubstr("|1|40x40x2|1000|45|45|2|4,8|2|40x40x2|500|0|0|1|1,2||TOPLAM|2500|||3|6|"),
-            EndsWith("|1|Kaynak: a3.5 × 20 mm|1|2|Kaynak: a4 × 250,5 mm|2||TOPLAM: 270,5 mm|3|")));
+            // Each row is seams of one size and length, so that none reads as the sum of its seams.
+            EndsWith("|1|Kaynak: a3.5 × 20 mm|1|2|Kaynak: a4 × 100 mm|2|3|Kaynak: a4 × 150,5 mm|1|"
+                     "|TOPLAM: 370,5 mm|4|")));
   EXPECT_EQ(yazi_yeri(*liste, "KESİM LİSTESİ"), (Vec2{28, 297 - 62 - 2 * 7}));
   EXPECT_EQ(Json(*liste).at("liste"), true);
 }

@@ -91,18 +91,19 @@ Tablo kesim_tablosu(const ResimEki& ek, Dil dil) {
   return tablo;
 }
 
-/// One row for each size of weld, the smallest first.
+/// One row for each size and length of seam, the smallest first, with the count of such seams: a row that summed the
+/// lengths of its seams would read as that many seams of the sum.
 Tablo kaynak_tablosu(const ResimEki& ek, Dil dil) {
-  std::map<double, std::vector<double>> boylar;
-  for (const kovexcore::KaynakKaydi& kaynak : ek.kaynaklar) boylar[kaynak.a].push_back(kaynak.boy_mm);
+  std::map<std::pair<double, double>, std::size_t> dikisler;
+  for (const kovexcore::KaynakKaydi& kaynak : ek.kaynaklar) ++dikisler[{kaynak.a, num::round(kaynak.boy_mm, 2)}];
 
   Tablo tablo{ETIKET.kaynak_listesi, KAYNAK_KOLONLARI};
   double toplam_mm = 0;
-  for (const auto& [a, dikisler] : boylar) {
-    const double boy = order::sum(dikisler);
-    tablo.satirlar.push_back({tablo.sonraki_sira(), fmt::format("{}: a{:g} × {} mm", ETIKET.kaynak(dil), a, sayi(boy)),
-                              to_string(dikisler.size())});
-    toplam_mm += boy;
+  for (const auto& [olcu, adet] : dikisler) {
+    const auto [a, boy] = olcu;
+    tablo.satirlar.push_back(
+        {tablo.sonraki_sira(), fmt::format("{}: a{:g} × {} mm", ETIKET.kaynak(dil), a, sayi(boy)), to_string(adet)});
+    toplam_mm += boy * static_cast<double>(adet);
   }
   tablo.toplam = {"", fmt::format("{}: {} mm", ETIKET.toplam(dil), sayi(toplam_mm)), to_string(ek.kaynaklar.size())};
   return tablo;
