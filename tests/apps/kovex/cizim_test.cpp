@@ -91,7 +91,7 @@ TEST_F(CizimKomutu, ABentSheetGetsItsFlatPatternByTheShopsK) {
 
 TEST_F(CizimKomutu, AWeldedFrameGetsItsThreeLists) {
   EXPECT_THAT(yazilar("sehpa.kovex", "en"), IsSupersetOf({"PARTS LIST", "Uç kapağı 8×80×80", "0,39", "CUT LIST", "2784",
-                                                          "WELD SUMMARY", "Weld: a4 × 80 mm"}));
+                                                          "WELD SUMMARY", "Weld: a4 × 40 mm", "TOTAL: 80 mm"}));
 }
 
 TEST_F(CizimKomutu, ThePartsListHoldsThePartBesideItsBolts) {
@@ -113,9 +113,23 @@ TEST_F(CizimKomutu, AnAssemblyListsThePartsOfItsPartsWithTheirCutsAndWelds) {
   }
   // The frame 6,46 kg, two gussets, two caps, the flange and its four bolts: 8,86 kg in 10 pieces.
   EXPECT_THAT(metinler, IsSupersetOf({"Takviye sacı 5×100×100", "ISO 4762 M10×30", "KESİM LİSTESİ", "2784",
-                                      "Kaynak: a4 × 80 mm", "10", "8,86"}));
+                                      "Kaynak: a4 × 40 mm", "10", "8,86"}));
   // Each part under its own number, as its own drawing's title block gives it, not the file it was placed from.
   EXPECT_THAT(metinler, AllOf(IsSupersetOf({"1004", "FL-120"}), Not(Contains(AnyOf("sehpa", "flans")))));
+}
+
+// A flat pattern on an assembly's sheet is named by its part; where the flats are of two parts, none is drawn, since
+// the one would be taken for the other's.
+TEST_F(CizimKomutu, AnAssemblysFlatPatternIsNumberedOrNoneIsDrawn) {
+  std::string tepsi = os::read_file(test::examples_dir() / "tepsi.kovex");
+  tepsi.replace(tepsi.find(R"("no": "tepsi")"), 13, R"("no": "TP-9")");
+  write("t_9.kovex", tepsi);
+  write("taban.kovex", R"({"no": "TB-1", "ozellikler": [)" + test::blok(400, 300, 5) + "]}");
+  const fs::path montaj = write("montaj.kovex", R"({"no": "MT-2", "ozellikler": [
+    {"id": "p1", "tur": "parca", "no": "taban", "sabit": true},
+    {"id": "p2", "tur": "parca", "no": "t_9", "m": [1, 0, 0, 20, 0, 1, 0, 20, 0, 0, 1, 5]}]})");
+  EXPECT_THAT(yazilar(montaj), Contains(StartsWith("AÇINIM TP-9 · 332 × 227 · t 2")));
+  EXPECT_THAT(yazilar("kapakli-tepsi.kovex"), Not(Contains(StartsWith("AÇINIM"))));
 }
 
 // What is left of a model whose feature failed would read as the part's drawing, with its weight and blank: the

@@ -39,12 +39,13 @@ void sekil_ciz(Pafta& pafta, const kovexcore::EskizSekli& sekil, const Esleme& e
   }
 }
 
-void acinim_ciz(Resim& resim, const kovexcore::SacAcinimi& acinim, const Esleme& esleme) {
+void acinim_ciz(Resim& resim, const SayfaGorunusu& gorunus, const Esleme& esleme) {
+  const kovexcore::SacAcinimi& acinim = *gorunus.acinim;
   for (const kovexcore::EskizSekli& sekil : acinim.sekiller) sekil_ciz(resim.pafta, sekil, esleme);
   const Vec2 dis = acinim.ozet ? acinim.ozet->dis : Vec2{acinim.boy, acinim.en};
+  const std::string baslik = ETIKET.acinim(resim.ayar.dil) + (gorunus.acinim_no.empty() ? "" : " " + gorunus.acinim_no);
   resim.pafta.yazi(esleme.kagitta + ACINIM_BASLIGI,
-                   fmt::format("{} · {} × {} · t {}", ETIKET.acinim(resim.ayar.dil), sayi(dis.x), sayi(dis.y),
-                               sayi(acinim.kalinlik)),
+                   fmt::format("{} · {} × {} · t {}", baslik, sayi(dis.x), sayi(dis.y), sayi(acinim.kalinlik)),
                    ACINIM_BASLIGI_H);
 }
 
@@ -88,7 +89,7 @@ void Yakalananlar::ekle(Vec2 kagitta) {
 void gorunusu_ciz(Resim& resim, Gorunus ad) {
   SayfaGorunusu& gorunus = resim.gorunusler.at(ad);
   if (gorunus.esleme.s <= EN_KUCUK_OLCEK) return;
-  if (gorunus.acinim) return acinim_ciz(resim, *gorunus.acinim, gorunus.esleme);
+  if (gorunus.acinim) return acinim_ciz(resim, gorunus, gorunus.esleme);
   if (resim.agir) gorunus.gorunen = hizli_sec(std::exchange(gorunus.hizli, {}), gorunus.esleme.s);
 
   const GorunusYeri yer = gorunus_yeri(gorunus);

@@ -47,9 +47,31 @@ void on_gorunusu_kes(Resim& resim) {
   resim.kesit_y = kesit->y;
 }
 
-void acinimi_koy(Resim& resim, const SacAcinimi& acinim) {
+/// The component that a flat pattern is of, by the id it was placed under; empty for the model's own.
+std::string acinim_sahibi(const Kimlik& id) {
+  const std::string metin = id.to_text();
+  const std::size_t bolu = metin.find('/');
+  return bolu == std::string::npos ? "" : metin.substr(0, bolu);
+}
+
+/// The number of a placed component's own solids.
+std::string bilesen_no(const Resim& resim, const std::string& bilesen) {
+  for (const GovdeKaydi& kayit : resim.ek.adlilar) {
+    if (!kayit.standart && kayit.oz.to_text() == bilesen) return kayit.no.empty() ? kayit.ad : kayit.no;
+  }
+  return bilesen;
+}
+
+/// An assembly's flat pattern is captioned with the number of its part. Where the flats are of more than one part,
+/// none is drawn: one flat among several would be taken for all of them.
+void acinimi_koy(Resim& resim) {
+  std::set<std::string> sahipler;
+  for (const auto& [id, acinim] : resim.ek.sac) sahipler.insert(acinim_sahibi(id));
+  if (sahipler.size() > 1) return;
+  const auto& [id, acinim] = *resim.ek.sac.begin();
   SayfaGorunusu& sag_alt = resim.gorunusler[Gorunus::izo] = {.acinim = &acinim};
   sag_alt.kutu = sekil_kutusu(acinim.sekiller);
+  if (const std::string sahip = acinim_sahibi(id); !sahip.empty()) sag_alt.acinim_no = bilesen_no(resim, sahip);
 }
 
 }  // namespace
@@ -62,7 +84,7 @@ void gorunusleri_hazirla(Resim& resim) {
     hizli_gorunusleri_yap(resim, ETIKET.hlr_kurtar);
   }
   if (resim.ayar.kesit) on_gorunusu_kes(resim);
-  if (resim.ayar.sagalt == SagAlt::acinim && !resim.ek.sac.empty()) acinimi_koy(resim, resim.ek.sac.begin()->second);
+  if (resim.ayar.sagalt == SagAlt::acinim && !resim.ek.sac.empty()) acinimi_koy(resim);
 }
 
 }  // namespace morvel::kovexdraft

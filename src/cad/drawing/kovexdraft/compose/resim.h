@@ -18,7 +18,8 @@ inline constexpr double KESIT_BASLIGI_ARALIGI = 6;
 struct SayfaGorunusu : GorunusSonucu {
   std::vector<Dogru> hizli;                       ///< A fast view's segments, until its scale is known.
   std::vector<geos::Geometry> alanlar;            ///< A section's cut material.
-  const kovexcore::SacAcinimi* acinim = nullptr;  ///< A flat pattern, in place of any pieces.
+  const kovexcore::SacAcinimi* acinim = nullptr;  ///< A flat pattern, in place of any pieces,
+  std::string acinim_no;                          ///< and the number of the part it is of, in an assembly.
   Esleme esleme;                                  ///< From the lower left corner of `kutu`.
   /// Where fasteners stand in the part: the box of the part's own solids, and the box of each fastener.
   std::optional<Box2> kendi_kutu;
