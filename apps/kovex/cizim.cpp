@@ -60,7 +60,7 @@ std::vector<ParcaSatiri> parca_listesi(const KurulanModel& kurulan) {
 
 std::vector<PaftaSozlugu> sayfalari_ciz(const KurulanModel& kurulan, Dil dil) {
   const kovexcore::KurCiktisi& cikti = kurulan.cikti;
-  const ResimAyari ayar{.dil = dil, .sagalt = cikti.sac.empty() ? SagAlt::izo : SagAlt::acinim};
+  ResimAyari ayar{.dil = dil, .sagalt = cikti.sac.empty() ? SagAlt::izo : SagAlt::acinim};
   const ResimEki ek{.adlilar = cikti.govdeler,
                     .sac = cikti.sac,
                     .dislidelikler = cikti.dislidelikler,
@@ -68,9 +68,14 @@ std::vector<PaftaSozlugu> sayfalari_ciz(const KurulanModel& kurulan, Dil dil) {
                     .parcalar = parca_listesi(kurulan),
                     .iskelet = cikti.iskelet,
                     .kaynaklar = cikti.kaynaklar};
+  // Each sheet's title block numbers it among the drawing's.
+  ResimAyari liste_ayari = ayar;
+  liste_ayari.sayfa_no = liste_ayari.sayfa_sayisi = 2;
+  std::optional<PaftaSozlugu> liste = liste_sayfasi(kurulan.model, ek, liste_ayari);
+  ayar.sayfa_sayisi = liste ? 2 : 1;
   std::vector<PaftaSozlugu> sayfalar;
   sayfalar.push_back(sayfa(cikti.govde, kurulan.model, ayar, ek));
-  if (auto liste = liste_sayfasi(kurulan.model, ek, ayar)) sayfalar.push_back(std::move(*liste));
+  if (liste) sayfalar.push_back(std::move(*liste));
   return sayfalar;
 }
 

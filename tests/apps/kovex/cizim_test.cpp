@@ -80,7 +80,7 @@ TEST_F(CizimKomutu, BoltsInAPartAreNeitherCalledOutNorDimensioned) {
 
 TEST_F(CizimKomutu, AMachinedPartHasItsThreadsSectionAndDetail) {
   EXPECT_THAT(yazilar("yatak.kovex"),
-              AllOf(IsSupersetOf({"2× M6 ↧10 / Ø5 ↧13", "4× Ø11", "A-A", "DETAY B (2:1)", "1010   Rev. B"}),
+              AllOf(IsSupersetOf({"2× M6 ↧10 / Ø5 ↧13", "4× Ø11", "A-A", "DETAY B (2:1)", "1010   Rev. B", "1 / 1"}),
                     Not(Contains("PARÇA LİSTESİ"))));
 }
 
@@ -91,7 +91,9 @@ TEST_F(CizimKomutu, ABentSheetGetsItsFlatPatternByTheShopsK) {
 
 TEST_F(CizimKomutu, AWeldedFrameGetsItsThreeLists) {
   EXPECT_THAT(yazilar("sehpa.kovex", "en"), IsSupersetOf({"PARTS LIST", "Uç kapağı 8×80×80", "0,39", "CUT LIST", "2784",
-                                                          "WELD SUMMARY", "Weld: a4 × 40 mm", "TOTAL: 80 mm"}));
+                                                          "WELD SUMMARY", "Weld: a4 × 40 mm", "TOTAL: 80 mm",
+                                                          // Both sheets have a title block that numbers them.
+                                                          "1 / 2", "2 / 2", "SHEET", "PAPER"}));
 }
 
 TEST_F(CizimKomutu, ThePartsListHoldsThePartBesideItsBolts) {

@@ -58,16 +58,19 @@ TEST(ListeSayfasi, AddsUpPartsCutsAndWelds) {
       AllOf(StartsWith("—  ·  Sehpa|"), HasSubstr("|1|P-1|Plaka|4|—|2,5|10|2|Pim||0|C45|12,5|12,5||TOPLAM||4|||22,5|"),
             HasSubstr("|1|40x40x2|1000|45|45|2|4,8|2|40x40x2|500|0|0|1|1,2||TOPLAM|2500|||3|6|"),
             // Each row is seams of one size and length, so that none reads as the sum of its seams.
-            EndsWith("|1|Kaynak: a3.5 × 20 mm|1|2|Kaynak: a4 × 100 mm|2|3|Kaynak: a4 × 150,5 mm|1|"
-                     "|TOPLAM: 370,5 mm|4|")));
+            HasSubstr("|1|Kaynak: a3.5 × 20 mm|1|2|Kaynak: a4 × 100 mm|2|3|Kaynak: a4 × 150,5 mm|1|"
+                      "|TOPLAM: 370,5 mm|4|"),
+            // The sheet has its title block too, with its number among the drawing's.
+            HasSubstr("|PARÇA ADI|Sehpa|SAYFA|1 / 1|PARÇA NO|—|")));
   EXPECT_EQ(yazi_yeri(*liste, "KESİM LİSTESİ"), (Vec2{28, 297 - 62 - 2 * 7}));
   EXPECT_EQ(Json(*liste).at("liste"), true);
 }
 
-TEST(ListeSayfasi, FortyPartsShowThirtyTwoRowsAndTheTotalsOfAll) {
+// On A3 the rows stop 6 mm above the title block, which stands 42 mm above the paper's edge: 28 rows of 7 mm fit.
+TEST(ListeSayfasi, FortyPartsShowTheRowsAboveTheTitleBlockAndTheTotalsOfAll) {
   const ResimEki ek{.parcalar = std::vector(40, ParcaSatiri{"P", "Plaka", 2, 1.5}), .kaynaklar = {{.a = 4}}};
   const PaftaSozlugu liste = liste_sayfasi(BOS, ek).value();
-  EXPECT_THAT(yazilar(liste), AllOf(Contains("Plaka").Times(32), Not(Contains("KAYNAK ÖZETİ"))));
+  EXPECT_THAT(yazilar(liste), AllOf(Contains("Plaka").Times(28), Not(Contains("KAYNAK ÖZETİ"))));
   EXPECT_THAT(hucreler(liste), HasSubstr("|TOPLAM||80|||60|"));
   EXPECT_EQ(yazi_yeri(liste, ETIKET.devam.tr), (Vec2{28, 14}));
 }

@@ -38,6 +38,23 @@ struct Hucre {
   double h = DEGER_H;
 };
 
+std::vector<Hucre> hucreler(const Json& model, const ResimAyari& ayar, const AntetDegerleri& degerler) {
+  const auto metin = [&](std::string_view anahtar) { return json::if_truthy(model, anahtar).text_or(""); };
+  const std::string revizyon = metin("rev").empty() ? "" : "   Rev. " + metin("rev");
+  return {
+      {3, 0, 0.76, ETIKET.ad, yoksa_tire(metin("ad")), BUYUK_DEGER_H},
+      {3, 0.76, 0.24, ETIKET.sayfa, fmt::format("{} / {}", ayar.sayfa_no, ayar.sayfa_sayisi)},
+      {2, 0, 1, ETIKET.no, yoksa_tire(metin("no")) + revizyon, BUYUK_DEGER_H},
+      {1, 0, 0.36, ETIKET.malzeme, yoksa_tire(ayar.malzeme)},
+      {1, 0.36, 0.4, ETIKET.boya, yoksa_tire(ayar.boya)},
+      {1, 0.76, 0.24, ETIKET.agirlik, yoksa_tire(degerler.agirlik)},
+      {0, 0, 0.25, ETIKET.olcek, degerler.olcek},
+      {0, 0.25, 0.25, ETIKET.kagit, std::string(kagit_boyu(ayar.kagit).ad)},
+      {0, 0.5, 0.25, ETIKET.tarih, clock::today().dotted()},
+      {0, 0.75, 0.25, ETIKET.cizen, ayar.cizen},
+  };
+}
+
 /// What the drawn body weighs in kg: a part placed from another model at that model's density.
 double agirlik(const Resim& resim) {
   const bool karisik = std::ranges::any_of(
@@ -47,33 +64,16 @@ double agirlik(const Resim& resim) {
       .kg;
 }
 
-std::vector<Hucre> hucreler(Resim& resim) {
-  const auto metin = [&](std::string_view anahtar) { return json::if_truthy(resim.model, anahtar).text_or(""); };
-  const std::string revizyon = metin("rev").empty() ? "" : "   Rev. " + metin("rev");
-  return {
-      {3, 0, 1, ETIKET.ad, yoksa_tire(metin("ad")), BUYUK_DEGER_H},
-      {2, 0, 1, ETIKET.no, yoksa_tire(metin("no")) + revizyon, BUYUK_DEGER_H},
-      {1, 0, 0.36, ETIKET.malzeme, yoksa_tire(resim.ayar.malzeme)},
-      {1, 0.36, 0.4, ETIKET.boya, yoksa_tire(resim.ayar.boya)},
-      {1, 0.76, 0.24, ETIKET.agirlik, sayi(agirlik(resim)) + " kg"},
-      {0, 0, 0.25, ETIKET.olcek, resim.sozluk().olcek},
-      {0, 0.25, 0.25, ETIKET.kagit, std::string(kagit_boyu(resim.ayar.kagit).ad)},
-      {0, 0.5, 0.25, ETIKET.tarih, clock::today().dotted()},
-      {0, 0.75, 0.25, ETIKET.cizen, resim.ayar.cizen},
-  };
-}
-
-void hucreleri_ciz(Resim& resim, const Box2& izgara) {
-  Pafta& pafta = resim.pafta;
+void hucreleri_ciz(Pafta& pafta, const Box2& izgara, const std::vector<Hucre>& hucreler, Dil dil) {
   pafta.cizgi(Sinif::ince, {izgara.min, {izgara.min.x, izgara.max.y}});
   for (int satir = 1; satir < SATIR_SAYISI; ++satir) {
     const double y = izgara.min.y + satir * SATIR_BOYU;
     pafta.cizgi(Sinif::ince, {{izgara.min.x, y}, {izgara.max.x, y}});
   }
-  for (const Hucre& hucre : hucreler(resim)) {
+  for (const Hucre& hucre : hucreler) {
     const Vec2 kose = izgara.min + Vec2{hucre.sol * izgara.width(), hucre.satir * SATIR_BOYU};
     if (hucre.sol > 0) pafta.cizgi(Sinif::ince, {kose, kose + Vec2{0, SATIR_BOYU}});
-    pafta.yazi(kose + ETIKET_YERI, hucre.etiket(resim.ayar.dil), ETIKET_H);
+    pafta.yazi(kose + ETIKET_YERI, hucre.etiket(dil), ETIKET_H);
     pafta.sigan_yazi(kose + DEGER_YERI, hucre.deger, hucre.en * izgara.width() - 2 * DEGER_YERI.x, hucre.h);
   }
 }
@@ -106,10 +106,20 @@ double model_yogunlugu(const Json& model) {
   return kovexcore::yogunluk_kg_mm3(Deger(model).dolu("yogunluk").varsa_sayi());
 }
 
+void antet_cercevesi_ciz(Pafta& pafta, Kagit kagit) {
+  const Box2 antet = antet_kutusu(kagit);
+  pafta.cizgi(Sinif::cerceve, {antet.min, {antet.min.x, antet.max.y}, antet.max});
+}
+
+void antet_ciz(Pafta& pafta, const Json& model, const ResimAyari& ayar, const AntetDegerleri& degerler) {
+  const Box2 antet = antet_kutusu(ayar.kagit);
+  hucreleri_ciz(pafta, {antet.min + Vec2{MARKA_ENI, 0}, antet.max}, hucreler(model, ayar, degerler), ayar.dil);
+  markayi_ciz(pafta, antet.min, ayar.dil);
+}
+
 void anteti_doldur(Resim& resim) {
-  const Box2 antet = antet_kutusu(resim.ayar.kagit);
-  hucreleri_ciz(resim, {antet.min + Vec2{MARKA_ENI, 0}, antet.max});
-  markayi_ciz(resim.pafta, antet.min, resim.ayar.dil);
+  antet_ciz(resim.pafta, resim.model, resim.ayar,
+            {.agirlik = sayi(agirlik(resim)) + " kg", .olcek = resim.sozluk().olcek});
   uyarilari_bas(resim);
 }
 

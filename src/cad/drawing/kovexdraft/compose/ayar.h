@@ -30,6 +30,8 @@ struct ResimAyari {
   std::string malzeme;
   std::string boya;
   std::string cizen;
+  int sayfa_no = 1;  ///< This sheet's number among the drawing's,
+  int sayfa_sayisi = 1;
 };
 
 /// Reads the settings as the front end sends them. What is missing or unknown keeps its default, and only false itself

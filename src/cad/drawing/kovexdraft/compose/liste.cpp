@@ -1,6 +1,8 @@
 // The three tables of the list sheet, and their ruling. Sizes are in paper mm.
 #include "cad/drawing/kovexdraft/compose/liste.h"
 
+#include "cad/drawing/kovexdraft/compose/antet.h"
+
 #include <algorithm>
 #include <map>
 
@@ -13,9 +15,9 @@ namespace {
 
 using std::to_string;
 
-/// The left edge of the tables, and the line below which none reaches.
+/// The left edge of the tables, and how far above the title block they stop.
 constexpr double SOL = 28;
-constexpr double TABAN = 22;
+constexpr double ANTET_PAYI = 6;
 constexpr double SATIR_BOYU = 7;
 /// From a table's title down to its top, and from its bottom to the next title.
 constexpr double BASLIK_ARALIGI = 4;
@@ -25,7 +27,6 @@ constexpr Vec2 HUCRE_PAYI{2, 2.2};
 
 constexpr double SAYFA_BASLIGI_H = 4.5;
 constexpr double TARIH_H = 2.8;
-constexpr double MARKA_H = 2.6;
 constexpr double DEVAM_H = 2.4;
 constexpr double TABLO_BASLIGI_H = 3.4;
 constexpr double KOLON_BASLIGI_H = 2.2;
@@ -112,13 +113,13 @@ Tablo kaynak_tablosu(const ResimEki& ek, Dil dil) {
 /// Draws tables one below the other, as far as they find room.
 class TabloCizici {
  public:
-  TabloCizici(Pafta& pafta, Dil dil, double y) : pafta_(pafta), dil_(dil), y_(y) {}
+  TabloCizici(Pafta& pafta, Dil dil, double y, double taban) : pafta_(pafta), dil_(dil), y_(y), taban_(taban) {}
 
   /// Whether a table was shortened or left out.
   bool tasti() const { return tasti_; }
 
   void ciz(const Tablo& tablo) {
-    if (y_ - 3 * SATIR_BOYU < TABAN) {
+    if (y_ - 3 * SATIR_BOYU < taban_) {
       tasti_ = true;
       return;
     }
@@ -127,7 +128,7 @@ class TabloCizici {
     const double ust = y_;
 
     // The headings and the totals take a row each.
-    const auto yer = static_cast<std::size_t>(std::max(num::trunc_int((y_ - TABAN) / SATIR_BOYU) - 2, 0));
+    const auto yer = static_cast<std::size_t>(std::max(num::trunc_int((y_ - taban_) / SATIR_BOYU) - 2, 0));
     const std::size_t sigan = std::min(tablo.satirlar.size(), yer);
     tasti_ |= sigan < tablo.satirlar.size();
 
@@ -166,6 +167,7 @@ class TabloCizici {
   Pafta& pafta_;
   Dil dil_;
   double y_;
+  double taban_;
   bool tasti_ = false;
 };
 
@@ -186,11 +188,13 @@ std::optional<PaftaSozlugu> liste_sayfasi(const Json& model, const ResimEki& ek,
   const auto metin = [&](std::string_view anahtar) { return json::if_truthy(model, anahtar).text_or(""); };
   pafta.yazi({SOL, baslik_y}, yoksa_tire(metin("no")) + "  ·  " + metin("ad"), SAYFA_BASLIGI_H);
   pafta.yazi({sag, baslik_y}, clock::today().dotted(), TARIH_H, Hiza::sag);
-  pafta.yazi({sag, dip_y}, std::string(MARKA), MARKA_H, Hiza::sag);
+  antet_cercevesi_ciz(pafta, ayar.kagit);
 
-  TabloCizici cizici(pafta, ayar.dil, baslik_y - 10);
+  TabloCizici cizici(pafta, ayar.dil, baslik_y - 10, antet_kutusu(ayar.kagit).max.y + ANTET_PAYI);
   for (const Tablo& tablo : tablolar) cizici.ciz(tablo);
   if (cizici.tasti()) pafta.yazi({SOL, dip_y}, ETIKET.devam(ayar.dil), DEVAM_H);
+  // The weights are the list's own; the body's is on the sheet of its views.
+  antet_ciz(pafta, model, ayar, {.agirlik = "", .olcek = "—"});
   return std::move(pafta.sozluk());
 }
 

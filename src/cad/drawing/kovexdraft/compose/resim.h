@@ -4,13 +4,12 @@
 #include <map>
 #include <set>
 
+#include "cad/drawing/kovexdraft/compose/antet.h"
 #include "cad/drawing/kovexdraft/compose/sayfa.h"
 #include "cad/drawing/kovexdraft/views/hizli.h"
 
 namespace morvel::kovexdraft {
 
-/// In paper mm. The title block stands in the frame's lower right corner.
-inline constexpr Vec2 ANTET_BOYU{180, 32};
 /// From a section's box down to its caption.
 inline constexpr double KESIT_BASLIGI_ARALIGI = 6;
 
@@ -78,11 +77,5 @@ void dis_olculeri_ciz(Resim& resim);
 void aciklamalari_ciz(Resim& resim);
 /// Fills the title block and prints the warnings.
 void anteti_doldur(Resim& resim);
-
-/// The title block on that paper.
-constexpr Box2 antet_kutusu(Kagit kagit) {
-  const Box2 dis = cerceve(kagit);
-  return {{dis.max.x - ANTET_BOYU.x, dis.min.y}, {dis.max.x, dis.min.y + ANTET_BOYU.y}};
-}
 
 }  // namespace morvel::kovexdraft

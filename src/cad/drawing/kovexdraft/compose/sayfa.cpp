@@ -9,8 +9,7 @@ namespace {
 
 void cerceveleri_ciz(Resim& resim) {
   resim.pafta.cerceve_ciz();
-  const Box2 antet = antet_kutusu(resim.ayar.kagit);
-  resim.pafta.cizgi(Sinif::cerceve, {antet.min, {antet.min.x, antet.max.y}, antet.max});
+  antet_cercevesi_ciz(resim.pafta, resim.ayar.kagit);
 }
 
 void balonlari_ciz(Resim& resim) {

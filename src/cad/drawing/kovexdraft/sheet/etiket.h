@@ -23,7 +23,8 @@ struct Etiketler {
   Etiket boya{"BOYA", "FINISH"};
   Etiket agirlik{"AĞIRLIK", "WEIGHT"};
   Etiket olcek{"ÖLÇEK", "SCALE"};
-  Etiket kagit{"KÂĞIT", "SHEET"};
+  Etiket kagit{"KÂĞIT", "PAPER"};
+  Etiket sayfa{"SAYFA", "SHEET"};
   Etiket tarih{"TARİH", "DATE"};
   Etiket cizen{"ÇİZEN", "DRAWN BY"};
   Etiket izdusum{"1. açı izdüşümü (ISO E) · ölçüler mm", "First-angle projection (ISO E) · dimensions in mm"};
