@@ -114,6 +114,28 @@ std::string Deflater::finish() {
   return std::move(state_->packed);
 }
 
+// A sync flush aligns the output to a byte with an empty stored block and leaves the stream open; a fresh stream a
+// piece needs no dictionary of the pieces before it.
+std::string compress_piece(std::string_view bytes, int level, bool last) {
+  z_stream stream{};
+  if (deflateInit2(&stream, level, Z_DEFLATED, window_bits(Framing::kRaw), kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw InvalidValue("Sıkıştırma başlatılamadı (düzey {}).", level);
+  const StreamEnd end(&stream, deflateEnd);
+  const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
+  std::string packed;
+  while (true) {
+    refill(stream, bytes);
+    const bool handed_over = bytes.empty();
+    const int status = step(::deflate, stream, handed_over ? flush : Z_NO_FLUSH, packed);
+    if (status == Z_STREAM_END) return packed;
+    // A second flush with nothing new to give, where the first filled the output exactly.
+    if (status == Z_BUF_ERROR && !last && handed_over) return packed;
+    if (status != Z_OK) throw SystemError("Sıkıştırma tamamlanamadı.");
+    // A flush is done once zlib leaves room in its output with nothing left to take.
+    if (!last && handed_over && stream.avail_in == 0 && stream.avail_out > 0) return packed;
+  }
+}
+
 std::optional<std::string> inflate(std::string_view packed, Framing framing, std::size_t max_size) {
   std::string plain;
   if (!inflate_into(&plain, packed, framing, max_size)) return std::nullopt;

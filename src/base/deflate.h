@@ -17,6 +17,10 @@ enum class Framing {
 /// `level` runs from 0 (stored) to 9 (smallest).
 std::string compress(std::string_view bytes, Framing framing, int level = 6);
 
+/// One piece of a raw stream cut into pieces that are compressed apart, and so may be compressed side by side: each
+/// but the `last` ends on a whole byte without ending the stream, so that the pieces joined in order are one stream.
+std::string compress_piece(std::string_view bytes, int level, bool last);
+
 /// Compresses bytes that arrive in pieces, so that the plain bytes need never be in memory whole.
 class Deflater {
  public:

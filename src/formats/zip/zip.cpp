@@ -1,24 +1,31 @@
-// Zip archives over libzip. It works on memory only, so that files are opened in one place, base/os.
+// Zip archives: written by one container writer of our own, whose entries can be deflated side by side, and read
+// over libzip. Both work on memory only, so that files are opened in one place, base/os.
 #include "formats/zip/zip.h"
 
 #include <fmt/format.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <new>
 #include <set>
+#include <utility>
 
 #include "base/deflate.h"
 #include "base/digest.h"
 #include "base/error.h"
 #include "base/os/files.h"
+#include "base/os/thread.h"
 
 namespace morvel::zip {
 namespace {
 
 constexpr std::size_t kPieceBytes = 256 << 10;
 constexpr int kDeflateLevel = 6;
+/// An entry is deflated in pieces of this size side by side, at most so many of them at once.
+constexpr std::size_t kDeflatePieceBytes = 1 << 20;
+constexpr std::size_t kPiecesDeflating = 8;
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 using Handle = std::unique_ptr<zip_t, decltype(&zip_discard)>;
@@ -49,14 +56,6 @@ Handle open_archive(const Source& source, int flags) {
   if (!archive) fail_reading(reason);
   zip_source_keep(source.get());
   return archive;
-}
-
-void add_entry(zip_t* archive, const Entry& entry) {
-  Source source = source_over(entry.bytes);
-  const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
-  if (index < 0) fail_writing(zip_strerror(archive));
-  static_cast<void>(source.release());  // The archive owns it now.
-  if (zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, kDeflateLevel) < 0) fail_writing(zip_strerror(archive));
 }
 
 // The records of the archive's layout, little-endian throughout.
@@ -92,50 +91,59 @@ void put_entry_facts(std::string& out, const DeflatedEntry& entry) {
   put16(out, entry.name.size());
 }
 
-std::string contents_of(zip_source_t* source) {
-  zip_stat_t status;
-  if (zip_source_stat(source, &status) < 0 || zip_source_open(source) < 0)
-    fail_writing(zip_error_strerror(zip_source_error(source)));
-  std::string bytes(status.size, '\0');
-  const zip_int64_t size = zip_source_read(source, bytes.data(), bytes.size());
-  zip_source_close(source);
-  if (size != std::ssize(bytes)) fail_writing(zip_error_strerror(zip_source_error(source)));
-  return bytes;
-}
-
 }  // namespace
 
+// One container writer for every archive: each entry is deflated on its own and the archive put together after.
 std::string pack(std::span<const Entry> entries) {
-  if (entries.empty()) fail_writing("arşiv boş");
-  const Source output = source_over({});
-  Handle archive = open_archive(output, ZIP_TRUNCATE);
-  for (const Entry& entry : entries) add_entry(archive.get(), entry);
-  if (zip_close(archive.get()) < 0) fail_writing(zip_strerror(archive.get()));
-  static_cast<void>(archive.release());  // Closing has freed it.
-  return contents_of(output.get());
+  std::vector<DeflatedEntry> deflated;
+  for (const Entry& entry : entries) {
+    EntryDeflater deflater(entry.name, kDeflateLevel);
+    deflater.add(entry.bytes);
+    deflated.push_back(std::move(deflater).finish());
+  }
+  std::string bytes;
+  pack(deflated, [&bytes](std::string_view piece) { bytes += piece; });
+  return bytes;
 }
 
 void write(const fs::path& file, std::span<const Entry> entries) { os::write_atomic(file, pack(entries)); }
 
+// The entry is cut into pieces of a fixed size, whatever the sizes handed in, so that the same bytes always give the
+// same archive; each piece is deflated on the pool while the caller goes on, and a few wait at most.
 struct EntryDeflater::State {
   DeflatedEntry entry;
-  deflate::Deflater deflater;
+  int level;
+  std::string gathered;
+  std::deque<os::Pending<std::string>> deflating;
+
+  void hand_over(std::string piece, bool last) {
+    deflating.push_back(os::in_parallel(
+        [piece = std::move(piece), level = level, last] { return deflate::compress_piece(piece, level, last); }));
+    while (deflating.size() > kPiecesDeflating || (last && !deflating.empty())) {
+      entry.deflated += deflating.front().get();
+      deflating.pop_front();
+    }
+  }
 };
 
 EntryDeflater::EntryDeflater(std::string name, int level)
-    : state_(new State{.entry = {.name = std::move(name)},
-                       .deflater = deflate::Deflater(deflate::Framing::kRaw, level)}) {}
+    : state_(new State{.entry = {.name = std::move(name)}, .level = level}) {}
 EntryDeflater::~EntryDeflater() = default;
 EntryDeflater::EntryDeflater(EntryDeflater&&) noexcept = default;
 
 void EntryDeflater::add(std::string_view bytes) {
   state_->entry.crc = digest::crc32(bytes, state_->entry.crc);
   state_->entry.size += bytes.size();
-  state_->deflater.add(bytes);
+  while (!bytes.empty()) {
+    const std::size_t room = kDeflatePieceBytes - state_->gathered.size();
+    state_->gathered.append(bytes.substr(0, room));
+    bytes.remove_prefix(std::min(room, bytes.size()));
+    if (state_->gathered.size() == kDeflatePieceBytes) state_->hand_over(std::exchange(state_->gathered, {}), false);
+  }
 }
 
 DeflatedEntry EntryDeflater::finish() && {
-  state_->entry.deflated = state_->deflater.finish();
+  state_->hand_over(std::exchange(state_->gathered, {}), true);
   state_->entry.deflated.shrink_to_fit();  // Entries wait for each other to be packed.
   return std::move(state_->entry);
 }

@@ -69,6 +69,30 @@ TEST_P(Packed, RefusesANameTwice) {
   EXPECT_THROW(GetParam()(std::vector<Entry>{{"a", "1"}, {"a", "2"}}), InvalidValue);
 }
 
+// An entry is deflated in pieces side by side: one of several pieces, of bytes that do not repeat, reads back whole,
+// and the archive is the same byte for byte however the entry was handed over.
+TEST(Zip, AnEntryOfManyPiecesReadsBackWholeAndAlikeHoweverItCame) {
+  std::string bytes;
+  std::uint32_t state = 12345;
+  for (int i = 0; i < 3'500'000; ++i) {
+    state = state * 1103515245 + 12345;
+    bytes += static_cast<char>('a' + (state >> 16) % 7);
+  }
+  const auto packed = [&](std::size_t step) {
+    EntryDeflater deflater("sheet.xml", 2);
+    for (std::size_t at = 0; at < bytes.size(); at += step) deflater.add(std::string_view(bytes).substr(at, step));
+    const DeflatedEntry entry = std::move(deflater).finish();
+    std::string archive;
+    pack(std::span(&entry, 1), [&](std::string_view piece) { archive += piece; });
+    return archive;
+  };
+  const std::string whole = packed(bytes.size());
+  EXPECT_EQ(Archive(whole, bytes.size()).read("sheet.xml"), bytes);
+  EXPECT_LT(whole.size(), bytes.size() / 2);
+  EXPECT_EQ(packed(77'777), whole);
+  EXPECT_EQ(packed(1 << 20), whole);
+}
+
 TEST(Zip, TheLimitCoversAllReadsTogether) {
   Archive archive(pack(kEntries), 150'000);
   archive.read(kEntries[0].name);
