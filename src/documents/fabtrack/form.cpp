@@ -276,7 +276,7 @@ std::vector<std::optional<Gorsel>> gorselleri_oku(std::span<const FabtrackSatiri
 void gorsel_ekle(Worksheet& sayfa, int satir, Gorsel gorsel) {
   try {
     const double olcek = std::min(kGorselEnPx / gorsel.en, kGorselBoyPx / gorsel.boy);
-    sayfa.add_png({satir, E}, std::move(gorsel.png), gorsel.en, gorsel.boy, num::trunc_int(gorsel.en * olcek),
+    sayfa.add_png({satir, E}, std::move(gorsel.png), num::trunc_int(gorsel.en * olcek),
                   num::trunc_int(gorsel.boy * olcek));
     sayfa.set_row_height(satir, kGorselliSatirPt);
   } catch (const Error&) {

@@ -171,4 +171,27 @@ std::string shift_formula(std::string_view formula, int rows, int columns) {
   return shifted;
 }
 
+// The runs between the characters that need it are copied whole.
+void append_escaped(std::string& out, std::string_view text) {
+  for (std::size_t done = 0; done < text.size();) {
+    const std::size_t special = std::min(text.find_first_of("&<>\"", done), text.size());
+    out.append(text.substr(done, special - done));
+    if (special == text.size()) return;
+    switch (text[special]) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      default:
+        out += "&quot;";
+    }
+    done = special + 1;
+  }
+}
+
 }  // namespace morvel::xlsx

@@ -30,6 +30,9 @@ std::string unescape_text(std::string text);
 /// `text` as valid UTF-8 that XML can hold and `unescape_text` restores, cut to `kMaxTextLength`.
 std::string escape_text(std::string_view text);
 
+/// Appends `text` as XML may hold it between tags or, with its quotation marks escaped too, in an attribute.
+void append_escaped(std::string& out, std::string_view text);
+
 /// The formula as it reads when copied `rows` down and `columns` to the right.
 std::string shift_formula(std::string_view formula, int rows, int columns);
 

@@ -14,6 +14,7 @@
 #include "formats/xlsx/address.h"
 #include "formats/xlsx/style.h"
 #include "formats/xlsx/value.h"
+#include "formats/xlsx/workbook.h"
 
 namespace morvel::xlsx {
 
@@ -101,11 +102,12 @@ struct Comment {
   std::string author;
 };
 
+/// A PNG shown with its top left corner at a cell, `width` × `height` pixels.
 struct Picture {
   Address at;
   std::string png;
-  double x_scale = 1;
-  double y_scale = 1;
+  int width = 1;
+  int height = 1;
 };
 
 struct ListValidation {
@@ -128,6 +130,7 @@ struct SheetContent {
   std::map<Address, Comment> comments;
   std::vector<Picture> pictures;
   std::vector<ListValidation> validations;
+  PageSetup page;
   FormatUses format_uses;
 
   /// Null where nothing was set or styled.

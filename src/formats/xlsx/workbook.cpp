@@ -384,6 +384,14 @@ void Worksheet::set_zoom(int percent) {
   content_->zoom_percent = std::clamp(percent, kMinZoomPercent, kMaxZoomPercent);
 }
 
+void Worksheet::set_page_setup(const PageSetup& page) {
+  if (page.title_rows) {
+    const auto [first, last] = *page.title_rows;
+    check(Range{{first, 1}, {last, 1}});
+  }
+  content_->page = page;
+}
+
 void Worksheet::set_comment(Address at, std::string text, std::string author) {
   check(at);
   content_->comments[at] = {std::move(text), std::move(author)};
@@ -392,14 +400,13 @@ void Worksheet::set_comment(Address at, std::string text, std::string author) {
 void Worksheet::add_picture(Address at, const image::Image& picture, int width, int height) {
   check(at);
   if (width < 1 || height < 1) throw InvalidValue("Resim boyutu geçersiz: {} × {} piksel", width, height);
-  add_png(at, picture.png(), picture.width(), picture.height(), width, height);
+  add_png(at, picture.png(), width, height);
 }
 
-void Worksheet::add_png(Address at, std::string png, int pixels_wide, int pixels_high, int width, int height) {
+void Worksheet::add_png(Address at, std::string png, int width, int height) {
   check(at);
   if (width < 1 || height < 1) throw InvalidValue("Resim boyutu geçersiz: {} × {} piksel", width, height);
-  content_->pictures.push_back(
-      {at, std::move(png), static_cast<double>(width) / pixels_wide, static_cast<double>(height) / pixels_high});
+  content_->pictures.push_back({at, std::move(png), width, height});
 }
 
 void Worksheet::add_list_validation(const Range& range, std::vector<std::string> choices) {

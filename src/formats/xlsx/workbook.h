@@ -25,6 +25,16 @@ namespace morvel::xlsx {
 
 struct SheetContent;
 
+/// How a sheet is laid on paper.
+struct PageSetup {
+  bool landscape = false;
+  /// All columns on the width of one page, as many pages down as the rows take.
+  bool fit_to_width = false;
+  /// Rows printed atop every page, from the first to the last, counted from 1.
+  std::optional<std::pair<int, int>> title_rows;
+  bool operator==(const PageSetup&) const = default;
+};
+
 /// One sheet of a `Workbook`. A place outside the sheet throws `InvalidValue`.
 class Worksheet {
  public:
@@ -74,12 +84,14 @@ class Worksheet {
   std::optional<Range> filter() const;
   /// From 10 to 400 percent.
   void set_zoom(int percent);
+  /// How the sheet is printed. Title rows outside the sheet throw.
+  void set_page_setup(const PageSetup& page);
 
   void set_comment(Address at, std::string text, std::string author);
   /// Shows `picture` at `width` × `height` pixels with its top left corner at a cell.
   void add_picture(Address at, const image::Image& picture, int width, int height);
-  /// The same for a picture that is encoded already: `png` of `pixels_wide` × `pixels_high`, as Image::png gives it.
-  void add_png(Address at, std::string png, int pixels_wide, int pixels_high, int width, int height);
+  /// The same for a picture that is encoded already, as Image::png gives it.
+  void add_png(Address at, std::string png, int width, int height);
   /// Offers `choices`, which hold no commas or quotation marks, in a drop-down list. Blanks stay allowed.
   void add_list_validation(const Range& range, std::vector<std::string> choices);
 
@@ -114,10 +126,15 @@ class Workbook {
   void save(const std::filesystem::path& file) const&;
   /// The same, letting go of each sheet once the writer has taken it, so that a large workbook is not held twice.
   void save(const std::filesystem::path& file) &&;
+  /// The same, each sheet filled by `fill(i, sheet)` only as the writer comes to it and let go once written, so that
+  /// a large workbook is held one sheet at a time.
+  void save(const std::filesystem::path& file, const std::function<void(std::size_t, Worksheet&)>& fill) &&;
 
  private:
-  /// Hands the sheets to the writer in order and calls `taken`, where given, with the place of each that it holds.
-  void write(const std::filesystem::path& file, const std::function<void(std::size_t)>& taken) const;
+  /// Hands the sheets to the writer in order, each after `ready(i)` where given, and calls `taken(i)`, where given,
+  /// once sheet i is written.
+  void write(const std::filesystem::path& file, const std::function<void(std::size_t)>& ready,
+             const std::function<void(std::size_t)>& taken) const;
 
   std::vector<std::unique_ptr<Worksheet>> sheets_;
 };

@@ -1,6 +1,7 @@
 // A workbook written by hand: the documents of the package, the styles that its cells use, and each sheet as XML,
-// deflated as it is written. A large report spends most of its saving here, and its sheets do not wait on each other.
-#include "formats/xlsx/plain_writer.h"
+// deflated as it is written, one sheet after the other, so that a large workbook never holds more than one sheet's XML
+// and its caller need hold only the sheet being written.
+#include "formats/xlsx/writer.h"
 
 #include <fmt/core.h>
 
@@ -8,19 +9,16 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
-#include <future>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "base/os/thread.h"
+#include "base/error.h"
 #include "formats/xlsx/notation.h"
 #include "formats/xlsx/sheet_content.h"
+#include "formats/xlsx/sheet_parts_writer.h"
 #include "formats/zip/zip.h"
 
 namespace morvel::xlsx {
@@ -28,6 +26,8 @@ namespace {
 
 /// A quarter of the time of the default level, for a file a sixth larger.
 constexpr int kDeflateLevel = 2;
+/// The most characters of a list to choose from, its commas included.
+constexpr std::size_t kMaxListLength = 255;
 /// The XML handed to the deflater at once.
 constexpr std::size_t kPieceBytes = 256 << 10;
 
@@ -54,30 +54,6 @@ void append_number(std::string& out, std::int64_t number) {
 }
 
 void append_number(std::string& out, int number) { append_number(out, std::int64_t{number}); }
-
-/// `text` as XML may hold it between tags or, with its quotation marks escaped too, in an attribute. The runs between
-/// the characters that need it are copied whole.
-void append_escaped(std::string& out, std::string_view text) {
-  for (std::size_t done = 0; done < text.size();) {
-    const std::size_t special = std::min(text.find_first_of("&<>\"", done), text.size());
-    out.append(text.substr(done, special - done));
-    if (special == text.size()) return;
-    switch (text[special]) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      default:
-        out += "&quot;";
-    }
-    done = special + 1;
-  }
-}
 
 std::string rgb(Colour colour) {
   std::string text = "FF";
@@ -233,104 +209,47 @@ class ColumnNames {
     for (int column = 1; column <= last_column; ++column) names_.push_back(column_name(column));
   }
   const std::string& operator[](int column) const { return names_.at(static_cast<std::size_t>(column - 1)); }
+  int size() const { return static_cast<int>(names_.size()); }
 
  private:
   std::vector<std::string> names_;
 };
 
-/// The pieces of one entry's XML on their way to its deflater, which takes them in order on a thread of its own: a
-/// large sheet takes as long to deflate as to write. A few wait at most, so that a sheet is not held twice.
-class Deflating {
- public:
-  explicit Deflating(zip::EntryDeflater& out)
-      : done_(std::async(std::launch::async, [this, &out] { deflate_all(out); })) {}
-  /// Where the XML failed, the deflater is let go without it.
-  ~Deflating() {
-    close();
-    if (done_.valid()) done_.wait();
-  }
-
-  /// Does nothing once the deflater has failed; `finish` throws its error.
-  void add(std::string piece) {
-    std::unique_lock lock(mutex_);
-    room_.wait(lock, [&] { return pieces_.size() < kWaiting || failed_; });
-    if (failed_) return;
-    pieces_.push_back(std::move(piece));
-    ready_.notify_one();
-  }
-
-  /// Waits until every piece is deflated.
-  void finish() {
-    close();
-    done_.get();
-  }
-
- private:
-  static constexpr std::size_t kWaiting = 2;
-
-  void close() {
-    const std::lock_guard lock(mutex_);
-    closed_ = true;
-    ready_.notify_one();
-  }
-
-  void deflate_all(zip::EntryDeflater& out) {
-    try {
-      for (std::optional<std::string> piece; (piece = next());) out.add(*piece);
-    } catch (...) {
-      const std::lock_guard lock(mutex_);
-      failed_ = true;
-      room_.notify_all();
-      throw;
-    }
-  }
-
-  std::optional<std::string> next() {
-    std::unique_lock lock(mutex_);
-    ready_.wait(lock, [&] { return !pieces_.empty() || closed_; });
-    if (pieces_.empty()) return std::nullopt;
-    std::string piece = std::move(pieces_.front());
-    pieces_.pop_front();
-    room_.notify_one();
-    return piece;
-  }
-
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::condition_variable room_;
-  std::deque<std::string> pieces_;
-  bool closed_ = false;
-  bool failed_ = false;
-  std::future<void> done_;
-};
-
 /// One sheet's XML, deflated piece by piece as it is written.
 class SheetXml {
  public:
-  SheetXml(std::string name, const SheetContent& content, const SheetFormats& formats, bool first)
-      : content_(content), formats_(formats), columns_(content.last_column), out_(std::move(name), kDeflateLevel) {
+  SheetXml(std::string name, const SheetContent& content, const SheetFormats& formats, bool first, SheetLinks links)
+      : content_(content),
+        formats_(formats),
+        columns_(std::max(content.last_column, last_merged_column(content))),
+        links_(std::move(links)),
+        merge_blanks_(merge_blanks(content)),
+        out_(std::move(name), kDeflateLevel) {
     xml_ += kXmlDeclaration;
     xml_ += fmt::format(R"(<worksheet xmlns="{}" xmlns:r="{}">)", kMainNamespace, kRelationships);
-    const int last_row = std::max(content.rows.empty() ? 1 : content.rows.rbegin()->first,
-                                  content.row_heights.empty() ? 1 : content.row_heights.rbegin()->first);
-    xml_ += fmt::format(R"(<dimension ref="{}"/>)", to_string(Range{{1, 1}, {last_row, content.last_column}}));
+    if (content.page.fit_to_width) xml_ += R"(<sheetPr><pageSetUpPr fitToPage="1"/></sheetPr>)";
+    const int last_row = std::max({content.rows.empty() ? 1 : content.rows.rbegin()->first,
+                                   content.row_heights.empty() ? 1 : content.row_heights.rbegin()->first,
+                                   merge_blanks_.empty() ? 1 : merge_blanks_.rbegin()->first});
+    xml_ += fmt::format(R"(<dimension ref="{}"/>)", to_string(Range{{1, 1}, {last_row, columns_.size()}}));
     write_view(first);
     xml_ += R"(<sheetFormatPr defaultRowHeight="15"/>)";
     write_columns();
   }
 
   zip::DeflatedEntry write() && {
-    {
-      Deflating deflating(out_);
-      xml_ += "<sheetData>";
-      write_rows(deflating);
-      xml_ += "</sheetData>";
-      if (content_.filter) xml_ += fmt::format(R"(<autoFilter ref="{}"/>)", to_string(*content_.filter));
-      xml_ += R"(<pageMargins left="0.7" right="0.7" top="0.75" bottom="0.75" header="0.3" footer="0.3"/>)";
-      xml_ += "</worksheet>";
-      deflating.add(std::move(xml_));
-      deflating.finish();
-    }
+    xml_ += "<sheetData>";
+    write_rows();
+    xml_ += "</sheetData>";
+    if (content_.filter) xml_ += fmt::format(R"(<autoFilter ref="{}"/>)", to_string(*content_.filter));
+    write_merges();
+    write_validations();
+    xml_ += R"(<pageMargins left="0.7" right="0.7" top="0.75" bottom="0.75" header="0.3" footer="0.3"/>)";
+    write_page_setup();
+    if (links_.drawing) xml_ += fmt::format(R"(<drawing r:id="{}"/>)", *links_.drawing);
+    if (links_.comments) xml_ += fmt::format(R"(<legacyDrawing r:id="{}"/>)", *links_.comments);
+    xml_ += "</worksheet>";
+    out_.add(xml_);
     return std::move(out_).finish();
   }
 
@@ -374,31 +293,116 @@ class SheetXml {
     xml_ += "</cols>";
   }
 
-  /// Rows with cells and rows with only a height, in order.
-  void write_rows(Deflating& deflating) {
+  /// The blank cells that a merged range spreads its top left cell's style over, by row and column, where no cell is
+  /// set: a border drawn around the range needs them.
+  using MergeBlanks = std::map<int, std::map<int, StyleTable::Id>>;
+  static MergeBlanks merge_blanks(const SheetContent& content) {
+    MergeBlanks blanks;
+    for (const auto& [first, last] : content.merged) {
+      const StoredCell* corner = content.find(first);
+      if (corner == nullptr || corner->style == 0) continue;
+      for (int row = first.row; row <= last.row; ++row)
+        for (int column = first.column; column <= last.column; ++column)
+          if (content.find({row, column}) == nullptr) blanks[row].try_emplace(column, corner->style);
+    }
+    return blanks;
+  }
+
+  static int last_merged_column(const SheetContent& content) {
+    int last = 1;
+    for (const Range& range : content.merged) last = std::max(last, range.last.column);
+    return last;
+  }
+
+  /// Rows with cells, rows with only a height and rows that a merged range fills, in order.
+  void write_rows() {
     auto height = content_.row_heights.begin();
-    const auto heights_before = [&](int row) {
-      for (; height != content_.row_heights.end() && height->first < row; ++height) {
-        open_row(height->first, height->second);
-        xml_ += "/>";
-      }
-    };
-    for (const auto& [row, cells] : content_.rows) {
-      heights_before(row);
+    auto blanks = merge_blanks_.begin();
+    auto cells = content_.rows.begin();
+    const std::vector<StoredCell> none;
+    while (true) {
+      int row = kMaxRow + 1;
+      if (cells != content_.rows.end()) row = std::min(row, cells->first);
+      if (height != content_.row_heights.end()) row = std::min(row, height->first);
+      if (blanks != merge_blanks_.end()) row = std::min(row, blanks->first);
+      if (row > kMaxRow) break;
+      const std::vector<StoredCell>& in_row =
+          cells != content_.rows.end() && cells->first == row ? cells->second : none;
+      const std::map<int, StyleTable::Id>* spread =
+          blanks != merge_blanks_.end() && blanks->first == row ? &blanks->second : nullptr;
       std::optional<double> own_height;
       if (height != content_.row_heights.end() && height->first == row) own_height = (height++)->second;
-      open_row(row, own_height);
-      xml_ += '>';
-      row_text_.clear();
-      append_number(row_text_, row);
-      for (const StoredCell& cell : cells) write_cell(cell);
-      xml_ += "</row>";
+      if (&in_row != &none) ++cells;
+      if (spread != nullptr) ++blanks;
+      write_row(row, own_height, in_row, spread);
       if (xml_.size() >= kPieceBytes) {
-        deflating.add(std::exchange(xml_, {}));
-        xml_.reserve(kPieceBytes + kPieceBytes / 8);
+        out_.add(xml_);
+        xml_.clear();
       }
     }
-    heights_before(kMaxRow + 1);
+  }
+
+  void write_row(int row, std::optional<double> height, const std::vector<StoredCell>& cells,
+                 const std::map<int, StyleTable::Id>* spread) {
+    open_row(row, height);
+    if (cells.empty() && spread == nullptr) {
+      xml_ += "/>";
+      return;
+    }
+    xml_ += '>';
+    row_text_.clear();
+    append_number(row_text_, row);
+    if (spread == nullptr) {
+      for (const StoredCell& cell : cells) write_cell(cell);
+    } else {
+      // Both are in column order; a set cell is never in the spread.
+      auto blank = spread->begin();
+      for (const StoredCell& cell : cells) {
+        for (; blank != spread->end() && blank->first < cell.column; ++blank)
+          write_cell({.column = blank->first, .style = blank->second});
+        write_cell(cell);
+      }
+      for (; blank != spread->end(); ++blank) write_cell({.column = blank->first, .style = blank->second});
+    }
+    xml_ += "</row>";
+  }
+
+  void write_merges() {
+    if (content_.merged.empty()) return;
+    xml_ += fmt::format(R"(<mergeCells count="{}">)", content_.merged.size());
+    for (const Range& range : content_.merged) xml_ += fmt::format(R"(<mergeCell ref="{}"/>)", to_string(range));
+    xml_ += "</mergeCells>";
+  }
+
+  /// Blanks stay allowed; a choice holds no comma or quotation mark. An office suite refuses a list longer than
+  /// `kMaxListLength`.
+  void write_validations() {
+    if (content_.validations.empty()) return;
+    xml_ += fmt::format(R"(<dataValidations count="{}">)", content_.validations.size());
+    for (const ListValidation& validation : content_.validations) {
+      std::string choices;
+      for (const std::string& choice : validation.choices) {
+        if (!choices.empty()) choices += ',';
+        choices += escape_text(choice);
+      }
+      if (choices.size() > kMaxListLength)
+        throw InvalidValue("Seçenek listesi {} karakterden uzun: {}", kMaxListLength, to_string(validation.range));
+      xml_ += fmt::format(R"(<dataValidation type="list" allowBlank="1" showInputMessage="1" showErrorMessage="1")"
+                          R"( sqref="{}"><formula1>")",
+                          to_string(validation.range));
+      append_escaped(xml_, choices);
+      xml_ += R"("</formula1></dataValidation>)";
+    }
+    xml_ += "</dataValidations>";
+  }
+
+  void write_page_setup() {
+    const PageSetup& page = content_.page;
+    if (!page.landscape && !page.fit_to_width) return;
+    xml_ += "<pageSetup paperSize=\"9\"";
+    if (page.fit_to_width) xml_ += R"( fitToWidth="1" fitToHeight="0")";
+    if (page.landscape) xml_ += R"( orientation="landscape")";
+    xml_ += "/>";
   }
 
   void open_row(int row, std::optional<double> height) {
@@ -475,6 +479,8 @@ class SheetXml {
   const SheetContent& content_;
   const SheetFormats& formats_;
   const ColumnNames columns_;
+  const SheetLinks links_;
+  const MergeBlanks merge_blanks_;
   zip::EntryDeflater out_;
   std::string xml_;
   std::string row_text_;
@@ -482,7 +488,7 @@ class SheetXml {
 
 std::string sheet_entry(std::size_t index) { return fmt::format("xl/worksheets/sheet{}.xml", index + 1); }
 
-std::string content_types(std::size_t sheets) {
+std::string content_types(std::size_t sheets, std::string_view parts) {
   std::string xml(kXmlDeclaration);
   xml += R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)";
   xml += R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)";
@@ -492,7 +498,7 @@ std::string content_types(std::size_t sheets) {
   xml += fmt::format(R"(<Override PartName="/xl/styles.xml" ContentType="{}styles+xml"/>)", kKind);
   for (std::size_t i = 0; i < sheets; ++i)
     xml += fmt::format(R"(<Override PartName="/{}" ContentType="{}worksheet+xml"/>)", sheet_entry(i), kKind);
-  return xml + "</Types>";
+  return xml + std::string(parts) + "</Types>";
 }
 
 std::string package_relationships() {
@@ -518,23 +524,44 @@ std::string absolute_reference(std::string_view name, const Range& range) {
   return fmt::format("{}'!{}:{}", quoted, corner(range.first), corner(range.last));
 }
 
+/// What the workbook's own document says of a sheet, kept once the sheet is let go.
+struct SheetFacts {
+  std::string name;
+  std::optional<Range> filter;
+  std::optional<std::pair<int, int>> title_rows;
+};
+
+SheetFacts facts_of(const SheetContent& sheet) { return {sheet.name, sheet.filter, sheet.page.title_rows}; }
+
+/// A reference to whole rows `first` to `last` of the sheet `name`.
+std::string rows_reference(std::string_view name, std::pair<int, int> rows) {
+  const std::string range = absolute_reference(name, {{rows.first, 1}, {rows.second, 1}});
+  return fmt::format("{}!${}:${}", range.substr(0, range.find('!')), rows.first, rows.second);
+}
+
 /// Formulas are computed when the file is opened: the results that it holds are only for readers that cannot.
-std::string workbook(std::span<const SheetContent* const> sheets) {
+std::string workbook(std::span<const SheetFacts> sheets) {
   std::string xml = fmt::format(R"({}<workbook xmlns="{}" xmlns:r="{}"><workbookPr/>)", kXmlDeclaration, kMainNamespace,
                                 kRelationships);
   xml += R"(<bookViews><workbookView activeTab="0"/></bookViews><sheets>)";
-  std::string filters;
+  std::string names;
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     xml += R"(<sheet name=")";
-    append_escaped(xml, sheets[i]->name);
+    append_escaped(xml, sheets[i].name);
     xml += fmt::format(R"(" sheetId="{0}" r:id="rId{0}"/>)", i + 1);
-    if (!sheets[i]->filter) continue;
-    filters += fmt::format(R"(<definedName name="_xlnm._FilterDatabase" localSheetId="{}" hidden="1">)", i);
-    append_escaped(filters, absolute_reference(sheets[i]->name, *sheets[i]->filter));
-    filters += "</definedName>";
+    if (sheets[i].filter) {
+      names += fmt::format(R"(<definedName name="_xlnm._FilterDatabase" localSheetId="{}" hidden="1">)", i);
+      append_escaped(names, absolute_reference(sheets[i].name, *sheets[i].filter));
+      names += "</definedName>";
+    }
+    if (sheets[i].title_rows) {
+      names += fmt::format(R"(<definedName name="_xlnm.Print_Titles" localSheetId="{}">)", i);
+      append_escaped(names, rows_reference(sheets[i].name, *sheets[i].title_rows));
+      names += "</definedName>";
+    }
   }
   xml += "</sheets>";
-  if (!filters.empty()) xml += "<definedNames>" + filters + "</definedNames>";
+  if (!names.empty()) xml += "<definedNames>" + names + "</definedNames>";
   return xml + R"(<calcPr calcId="124519" fullCalcOnLoad="1"/></workbook>)";
 }
 
@@ -546,28 +573,30 @@ zip::DeflatedEntry deflated(std::string name, std::string_view bytes) {
 
 }  // namespace
 
-bool is_plain(const SheetContent& content) {
-  return content.merged.empty() && content.comments.empty() && content.pictures.empty() && content.validations.empty();
-}
-
-void write_plain(std::span<const SheetContent* const> sheets, const std::function<void(std::size_t)>& taken,
-                 const std::function<void(std::string_view)>& write) {
+void write_workbook(std::span<const SheetContent* const> sheets, const std::function<void(std::size_t)>& ready,
+                    const std::function<void(std::size_t)>& taken, const std::function<void(std::string_view)>& write) {
   CellFormats formats;
-  std::vector<SheetFormats> used;
-  for (const SheetContent* sheet : sheets) used.push_back(formats_used(*sheet, formats));
+  SheetParts parts;
+  std::vector<SheetFacts> facts;
+  std::vector<zip::DeflatedEntry> written;
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    if (ready) ready(i);
+    const SheetContent& sheet = *sheets[i];
+    const SheetFormats used = formats_used(sheet, formats);
+    SheetLinks links = parts.add(sheet, i);
+    written.push_back(SheetXml(sheet_entry(i), sheet, used, i == 0, std::move(links)).write());
+    facts.push_back(facts_of(sheet));
+    if (taken) taken(i);
+  }
 
   std::vector<zip::DeflatedEntry> entries;
-  entries.push_back(deflated("[Content_Types].xml", content_types(sheets.size())));
+  entries.push_back(deflated("[Content_Types].xml", content_types(sheets.size(), parts.content_types())));
   entries.push_back(deflated("_rels/.rels", package_relationships()));
-  entries.push_back(deflated("xl/workbook.xml", workbook(sheets)));
+  entries.push_back(deflated("xl/workbook.xml", workbook(facts)));
   entries.push_back(deflated("xl/_rels/workbook.xml.rels", workbook_relationships(sheets.size())));
   entries.push_back(deflated("xl/styles.xml", formats.styles_xml()));
-  std::vector<zip::DeflatedEntry> written = os::map_parallel(sheets.size(), os::worker_count(), [&](std::size_t i) {
-    zip::DeflatedEntry entry = SheetXml(sheet_entry(i), *sheets[i], used[i], i == 0).write();
-    if (taken) taken(i);
-    return entry;
-  });
   std::ranges::move(written, std::back_inserter(entries));
+  for (const zip::Entry& part : parts.take_entries()) entries.push_back(deflated(part.name, part.bytes));
   zip::pack(entries, write);
 }
 

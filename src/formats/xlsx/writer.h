@@ -1,4 +1,5 @@
-// Writes a workbook of values, styles, sizes, panes and filters by itself. Internal to this library.
+// Writes a workbook: the documents of the package, the styles that its cells use, each sheet as XML, and the
+// drawings, pictures and comments of the sheets that have them. Internal to this library.
 #pragma once
 
 #include <cstddef>
@@ -10,13 +11,10 @@ namespace morvel::xlsx {
 
 struct SheetContent;
 
-/// Whether `write_plain` can write the sheet: it has no merged cells, comments, pictures or lists to choose from.
-bool is_plain(const SheetContent& content);
-
-/// Hands the bytes of a workbook of `sheets`, all of them plain, opening on the first, to `write`. Each sheet is
-/// written and deflated piece by piece on a thread of its own, and `taken(i)`, where given, is called on that thread
-/// once sheet i is no longer needed.
-void write_plain(std::span<const SheetContent* const> sheets, const std::function<void(std::size_t)>& taken,
-                 const std::function<void(std::string_view)>& write);
+/// Hands the bytes of a workbook of `sheets`, opening on the first, to `write`. The sheets are written one after the
+/// other: `ready(i)`, where given, is called before sheet i is read, and `taken(i)`, where given, once it is no longer
+/// needed, so that a caller can fill each sheet only as it comes and let it go at once.
+void write_workbook(std::span<const SheetContent* const> sheets, const std::function<void(std::size_t)>& ready,
+                    const std::function<void(std::size_t)>& taken, const std::function<void(std::string_view)>& write);
 
 }  // namespace morvel::xlsx

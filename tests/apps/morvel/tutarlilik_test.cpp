@@ -20,6 +20,7 @@
 #include "support/common/fixtures.h"
 #include "support/common/places.h"
 #include "support/common/samples.h"
+#include "support/xlsxref/xlsxref.h"
 
 namespace morvel {
 namespace {
@@ -183,6 +184,33 @@ TEST_F(Tutarlilik, TheShredderPlansWhatItChargesAndChargesWhatItCuts) {
   SKIP_WITHOUT_SAMPLES();
   calistir(test::sample("shredder/parts-list.xlsx"), {"--profil", os::to_text(test::sample("shredder/profile.json"))});
   hepsi_uyar();
+}
+
+// Every sheet of both jobs' workbooks, every cell as read back, written again by our writer and by the workbook library
+// as a second witness: both read back alike.
+class IkiYazici : public Tutarlilik {
+ protected:
+  void iki_yaziciyla_tut() {
+    for (const char* kitap : {"rapor.xlsx", "kaynak_takip.xlsx"}) {
+      SCOPED_TRACE(kitap);
+      const auto sayfalar = xlsx::read(cikti / kitap, {.formulas = xlsx::Formulas::kAsText});
+      const os::TempDir yer;
+      EXPECT_THAT(test::writers_differ(sayfalar, yer.path()), testing::IsEmpty());
+    }
+  }
+};
+
+TEST_F(IkiYazici, EverySheetOfTheExampleJobReadsBackAlikeFromEitherWriter) {
+  const fs::path ornek = test::examples_dir() / "sehpa_isi/MS-100_A.xlsx";
+  os::copy(ornek.parent_path() / "veri", data_dir.path());
+  calistir(ornek);
+  iki_yaziciyla_tut();
+}
+
+TEST_F(IkiYazici, EverySheetOfTheShredderReadsBackAlikeFromEitherWriter) {
+  SKIP_WITHOUT_SAMPLES();
+  calistir(test::sample("shredder/parts-list.xlsx"), {"--profil", os::to_text(test::sample("shredder/profile.json"))});
+  iki_yaziciyla_tut();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "formats/xlsx/xlsx.h"
 #include "formats/zip/zip.h"
 #include "support/common/expect.h"
+#include "support/xlsxref/xlsxref.h"
 
 namespace morvel::xlsx {
 namespace {
@@ -186,11 +187,12 @@ TEST_F(Written, AMergeWithoutPicturesOrCommentsKeepsItsPlace) {
   EXPECT_EQ(back.merged, std::vector{range("F3:AA4")});
 }
 
-// A merged range sends a workbook to the library's writer, and without one our own writes it: both give the same.
-TEST_F(Written, EitherWriterGivesTheSameSheets) {
+// The one writer against the workbook library as a second witness: every kind of value, on a sheet with styles,
+// sizes, panes, a filter and a merged range, reads back the same from both.
+TEST_F(Written, TheLibraryWritingTheSameValuesReadsBackAlike) {
   sheet.set_row(1, std::vector<std::string>{"Parça", " boşluklu ", "a&b<c>\"d\"", ""});
   sheet.set({8, 1}, "", {.fill = 0xFECACA});
-  sheet.set_row(2, Row{1.5, std::int64_t{-3}, true, "12"}, {.number_format = "0.00"});
+  sheet.set_row(2, Row{1.5, std::int64_t{-3}, true, "12", 0.1 + 0.2, 1e-300, -0.0}, {.number_format = "0.00"});
   sheet.set({3, 1}, DateTime{{2024, 5, 1}});
   sheet.set({3, 2}, DateTime{{2024, 5, 1}, 8, 30, 0}, {.number_format = "DD.MM.YYYY"});
   sheet.set({3, 3}, Formula{"=A2*2", 3.0});
@@ -198,67 +200,72 @@ TEST_F(Written, EitherWriterGivesTheSameSheets) {
   sheet.restyle_range(range("A5:C6"), {.fill = 0xFECACA, .border = 0x7F7F7F});
   sheet.set({7, 30}, "uzak", {.alignment = Alignment{.horizontal = Horizontal::kCentre, .rotation = -45}});
   sheet.set_column_width(1, 0);
-  sheet.set_column_width(2, 0.5);
-  sheet.set_column_width(3, 25);
   sheet.set_row_height(4, 0);
-  sheet.set_row_height(9, 40);
   sheet.set_frozen_panes(address("B2"));
   sheet.set_filter(range("A1:D3"));
   Worksheet& second = book.add_sheet("İkinci'n sayfası & <");
   second.set({2, 2}, "ikinci");
-  second.set_frozen_panes(address("A3"));
-
-  const fs::path plain = dir / "plain.xlsx";
-  book.save(plain);
-  book.add_sheet("Birleşik").merge(range("A1:B2"));
-  const fs::path library = dir / "library.xlsx";
-  book.save(library);
-  for (const Formulas formulas : {Formulas::kAsText, Formulas::kStoredResults}) {
-    const std::vector<Sheet> ours = read(plain, {.formulas = formulas});
-    const std::vector<Sheet> theirs = read(library, {.formulas = formulas});
-    ASSERT_EQ(ours.size() + 1, theirs.size());
-    for (std::size_t i = 0; i < ours.size(); ++i) {
-      EXPECT_EQ(ours[i].name, theirs[i].name);
-      EXPECT_EQ(ours[i].table(), theirs[i].table()) << ours[i].name;
-      EXPECT_EQ(ours[i].hidden_rows, theirs[i].hidden_rows);
-      EXPECT_EQ(ours[i].hidden_columns, theirs[i].hidden_columns);
-    }
-  }
-  EXPECT_EQ(read(plain).front().value({3, 1}), Value(DateTime{{2024, 5, 1}}));
-
-  // What a reader of values does not see: the panes, the widths, the filter and each cell's format. The library names
-  // the default font's colour and scheme by a theme, which ours does not write; it also keeps a selection in each pane
-  // and starts the used range at the first cell, which an office suite works out again on opening.
-  const auto entry = [](const fs::path& book, const std::string& name) {
-    return zip::Archive(os::read_file(book), 1 << 20).read(name);
-  };
-  const auto around_cells = [](const std::string& xml) {
-    const std::regex worked_out_again(R"(<dimension [^>]*/>|<selection [^>]*/>)");
-    return std::regex_replace(xml.substr(0, xml.find("<sheetData")), worked_out_again, "") +
-           xml.substr(xml.find("</sheetData>"));
-  };
-  const auto cell_formats = [](std::string xml) {
-    for (const std::string_view theme : {R"(<color theme="1"/>)", R"(<scheme val="minor"/>)"}) {
-      for (auto at = xml.find(theme); at != std::string::npos; at = xml.find(theme)) xml.erase(at, theme.size());
-    }
-    return xml.substr(xml.find("<numFmts"), xml.find("</cellXfs>") - xml.find("<numFmts"));
-  };
-  const auto formats_of_cells = [](const std::string& xml) {
-    std::vector<std::string> cells;
-    const std::regex cell(R"(<c r="[A-Z]+[0-9]+"(?: s="[0-9]+")?)");
-    for (auto at = std::sregex_iterator(xml.begin(), xml.end(), cell); at != std::sregex_iterator(); ++at)
-      cells.push_back(at->str());
-    return cells;
-  };
-  for (const char* sheet_file : {"xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml"}) {
-    const std::string ours = entry(plain, sheet_file);
-    const std::string theirs = entry(library, sheet_file);
-    EXPECT_EQ(around_cells(ours), around_cells(theirs)) << sheet_file;
-    EXPECT_EQ(formats_of_cells(ours), formats_of_cells(theirs)) << sheet_file;
-  }
+  second.set({3, 1}, "Birleşik", {.border = 0x7F7F7F});
+  second.merge(range("A3:C4"));
+  const std::vector<Sheet> ours = read_back(Formulas::kAsText);
+  EXPECT_EQ(ours[0].value({3, 1}), Value(DateTime{{2024, 5, 1}}));
+  EXPECT_EQ(ours[0].hidden_rows, std::vector{4});
+  EXPECT_THAT(test::writers_differ(ours, dir.path()), testing::IsEmpty());
   // An office suite drops the spaces around a text unless told to keep them.
-  EXPECT_THAT(entry(plain, "xl/worksheets/sheet1.xml"), HasSubstr(R"(<t xml:space="preserve"> boşluklu </t>)"));
-  EXPECT_EQ(cell_formats(entry(plain, "xl/styles.xml")), cell_formats(entry(library, "xl/styles.xml")));
+  EXPECT_THAT(document("xl/worksheets/sheet1.xml"), HasSubstr(R"(<t xml:space="preserve"> boşluklu </t>)"));
+}
+
+// Filled as the writer comes to it, in order, each sheet is written and let go before the next is filled (the report's
+// benchmark of 100,000 bolts holds the memory): the file is the one that filling every sheet first gives.
+TEST_F(Written, SheetsFilledAsTheWriterComesToThemGiveTheSameFile) {
+  const auto fill = [](std::size_t i, Worksheet& page) {
+    for (int row = 1; row <= 3000; ++row)
+      page.set_row(row, Row{row, fmt::format("{}. sayfa", i)}, {.fill = 0x112233 * i});
+    page.set_filter(range("A1:B3000"));
+  };
+  Workbook filled_first;
+  for (std::size_t i = 0; i < 3; ++i) fill(i, filled_first.add_sheet(fmt::format("S{}", i)));
+  filled_first.save(dir / "first.xlsx");
+
+  Workbook as_it_comes;
+  std::vector<Worksheet*> sheets;
+  for (std::size_t i = 0; i < 3; ++i) sheets.push_back(&as_it_comes.add_sheet(fmt::format("S{}", i)));
+  std::vector<std::size_t> order;
+  std::move(as_it_comes).save(dir / "late.xlsx", [&](std::size_t i, Worksheet& page) {
+    EXPECT_EQ(&page, sheets[i]);
+    order.push_back(i);
+    fill(i, page);
+  });
+  EXPECT_EQ(order, (std::vector<std::size_t>{0, 1, 2}));
+  EXPECT_EQ(os::read_file(dir / "late.xlsx"), os::read_file(dir / "first.xlsx"));
+}
+
+// A merged range spreads its top left cell's style over the cells it covers, so that its border is drawn whole, and
+// its cells hold no value but the first.
+TEST_F(Written, AMergedRangeCarriesItsCornersStyleOverItsCells) {
+  sheet.set(address("B2"), "Başlık", {.border = 0x7F7F7F});
+  sheet.merge(range("B2:C3"));
+  sheet.set(address("D3"), 1.0);
+  const std::string xml = document("xl/worksheets/sheet1.xml");
+  for (const char* cell : {"B2", "C2", "B3", "C3"})
+    EXPECT_THAT(xml, testing::ContainsRegex(fmt::format(R"(<c r="{}" s="1")", cell))) << cell;
+  EXPECT_THAT(xml, AllOf(HasSubstr(R"(<mergeCells count="1"><mergeCell ref="B2:C3"/></mergeCells>)"),
+                         HasSubstr(R"(<dimension ref="A1:D3"/>)")));
+  const Sheet back = read_back().front();
+  EXPECT_EQ(back.table(),
+            (std::vector<Row>{{}, {std::nullopt, "Başlık"}, {std::nullopt, std::nullopt, std::nullopt, 1}}));
+}
+
+// A sheet printed on its pages: landscape, every column on the width of one page, and its headings atop each page.
+TEST_F(Written, APageSetupReachesTheFileAndItsTitleRowsTheWorkbook) {
+  sheet.set(address("A1"), "Başlık");
+  sheet.set_page_setup({.landscape = true, .fit_to_width = true, .title_rows = std::pair{2, 3}});
+  EXPECT_THAT(document("xl/worksheets/sheet1.xml"),
+              AllOf(HasSubstr(R"(<sheetPr><pageSetUpPr fitToPage="1"/></sheetPr>)"),
+                    HasSubstr(R"(fitToWidth="1" fitToHeight="0" orientation="landscape")")));
+  EXPECT_THAT(document("xl/workbook.xml"),
+              HasSubstr(R"(<definedName name="_xlnm.Print_Titles" localSheetId="0">'Ölçü &amp; &lt;Ad&gt;'!$2:$3)"));
+  EXPECT_THROW(sheet.set_page_setup({.title_rows = std::pair{3, 2}}), InvalidValue);
 }
 
 // Cell formats are numbered by their first cell, row by row. A sheet changed cell by cell, row by row, range by range
@@ -381,18 +388,19 @@ TEST_F(Written, AFailedSaveLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(os::list_dir(file.parent_path()).size(), 1);
 }
 
-// An office suite drops white space at a text's ends unless the file tells it to keep them; the two writers must agree
-// on every form of it.
-TEST_F(Written, BothWritersKeepTheWhiteSpaceAtATextsEndsAlike) {
+// An office suite drops white space at a text's ends unless the file tells it to keep them; our writer must keep it
+// wherever the library does, on every form of it.
+TEST_F(Written, OurWriterKeepsTheWhiteSpaceAtATextsEndsAsTheLibraryDoes) {
   const std::vector<std::string> texts{"a ",       " a",     "a\t",  "\ta", "a\n",       "\na",           "a\r",
                                        "a\r\n",    " ",      "\t",   "a b", "a\xC2\xA0", "a\xE2\x80\x83", "a_x0020_",
                                        "  çift  ", "a\x01 ", "plain"};
   for (int i = 0; i < std::ssize(texts); ++i) sheet.set({i + 1, 1}, texts[i]);
   const fs::path plain = dir / "plain.xlsx";
   book.save(plain);
-  book.add_sheet("Birleşik").merge(range("A1:B2"));  // Which the library alone writes.
   const fs::path library = dir / "library.xlsx";
-  book.save(library);
+  const std::vector<Sheet> back = read(plain, {.formulas = Formulas::kAsText});
+  test::library_workbook(back, library);
+  EXPECT_THAT(test::workbook_differences(back, read(library, {.formulas = Formulas::kAsText})), testing::IsEmpty());
   const auto entry = [](const fs::path& file, const std::string& name) {
     return zip::Archive(os::read_file(file), 1 << 20).read(name);
   };
