@@ -3,7 +3,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "base/os/thread.h"
 #include "documents/rapor/rapor.h"
 #include "model/sayfa/yazici.h"
 
@@ -96,33 +95,29 @@ void satirlari_birak(Sayfa& s) {
 
 }  // namespace
 
+// Each sheet is filled only as the writer comes to it and let go once written: a long list's report holds one sheet
+// of the workbook at a time beside its rows.
 std::filesystem::path rapor_yaz(std::span<const Sayfa> sayfalar, const std::filesystem::path& cikti,
                                 std::span<const Sayfa> yerine) {
-  // The sheets are named in order, and then filled side by side: a long list's few large sheets took most of the
-  // time, one after the other.
   xlsx::Workbook kitap;
-  std::vector<std::pair<xlsx::Worksheet*, const Sayfa*>> yapraklar;
+  std::vector<const Sayfa*> yazilanlar;
   for (const Sayfa& s : sayfalar) {
     const auto yenisi = std::ranges::find(yerine, s.ad, &Sayfa::ad);
-    const Sayfa& yazilan = yenisi == yerine.end() ? s : *yenisi;
-    yapraklar.emplace_back(&kitap.add_sheet(yazilan.ad), &yazilan);
+    yazilanlar.push_back(yenisi == yerine.end() ? &s : &*yenisi);
+    kitap.add_sheet(yazilanlar.back()->ad);
   }
-  os::for_each_parallel(yapraklar.size(), os::worker_count(),
-                        [&](std::size_t i) { sayfayi_yaz(*yapraklar[i].first, *yapraklar[i].second); });
-  std::move(kitap).save(cikti);
+  std::move(kitap).save(cikti, [&](std::size_t i, xlsx::Worksheet& yaprak) { sayfayi_yaz(yaprak, *yazilanlar[i]); });
   return cikti;
 }
 
-// Each sheet's rows are let go by the thread that wrote them, while the workbook is still being filled.
+// The same, letting go of each sheet's rows once the workbook has taken them.
 std::filesystem::path rapor_yaz(std::vector<Sayfa>&& sayfalar, const std::filesystem::path& cikti) {
   xlsx::Workbook kitap;
-  std::vector<xlsx::Worksheet*> yapraklar;
-  for (const Sayfa& s : sayfalar) yapraklar.push_back(&kitap.add_sheet(s.ad));
-  os::for_each_parallel(yapraklar.size(), os::worker_count(), [&](std::size_t i) {
-    sayfayi_yaz(*yapraklar[i], sayfalar[i]);
+  for (const Sayfa& s : sayfalar) kitap.add_sheet(s.ad);
+  std::move(kitap).save(cikti, [&](std::size_t i, xlsx::Worksheet& yaprak) {
+    sayfayi_yaz(yaprak, sayfalar[i]);
     satirlari_birak(sayfalar[i]);
   });
-  std::move(kitap).save(cikti);
   return cikti;
 }
 
