@@ -135,6 +135,9 @@ void basliklari_yaz(Worksheet& sayfa) {
   sayfa.restyle_range(xlsx::range("A5:AD8"), kCerceve);
   sayfa.set_frozen_panes({{kIlkSatir, G}});
   sayfa.set_zoom(kYakinlastirmaYuzde);
+  // Printed for the shop floor, every column stays on the page's width, and each page repeats the letterhead and the
+  // headings, so that a loose page still says what it is and what its columns hold.
+  sayfa.set_page_setup({.landscape = true, .fit_to_width = true, .title_rows = std::pair{1, kIlkSatir - 1}});
 }
 
 /// The end of a part number longer than its column would lie under the picture beside it.
@@ -332,6 +335,7 @@ void ozeti_yaz(Worksheet& ozet, const Worksheet& form, const YazilanUniteler& un
   ozet.set({genel, K}, Formula{fmt::format("={}L{}", formda, kIlkSatir + unite_sayisi + 1), ilerleme(uniteler.toplam)},
            kGenelIlerleme);
   for (const auto& [no, genislik] : {std::pair{C, 18}, {I, 40}, {K, 16}}) ozet.set_column_width(no, genislik);
+  ozet.set_page_setup({.fit_to_width = true});
 }
 
 }  // namespace

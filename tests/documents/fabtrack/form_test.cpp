@@ -89,6 +89,19 @@ TEST_F(Form, HoldsValuesAndOnlyItsOwnFormulas) {
   EXPECT_THAT(hatalar(), IsEmpty());
 }
 
+// Thirty columns are printed across one landscape page, as many pages down as the rows take, each beginning with the
+// letterhead and the headings.
+TEST_F(Form, PrintsEveryColumnOnThePagesWidthWithItsHeadingsOnEveryPage) {
+  yaz({.durumlar = &durumlar});
+  zip::Archive kitap(os::read_file(dosya), 1 << 20);
+  EXPECT_THAT(kitap.read("xl/worksheets/sheet1.xml"), HasSubstr(R"(<pageSetUpPr fitToPage="1"/>)"));  // The summary.
+  EXPECT_THAT(kitap.read("xl/worksheets/sheet2.xml"),
+              AllOf(HasSubstr(R"(<pageSetUpPr fitToPage="1"/>)"),
+                    HasSubstr(R"(fitToWidth="1" fitToHeight="0" orientation="landscape")")));
+  EXPECT_THAT(kitap.read("xl/workbook.xml"),
+              HasSubstr(R"(<definedName name="_xlnm.Print_Titles" localSheetId="1">'K'!$1:$8<)"));
+}
+
 TEST_F(Form, EveryFormulaCarriesWhatItComputesForReadersThatDoNot) {
   yaz({.durumlar = &durumlar});
   const auto formuller = oku();
