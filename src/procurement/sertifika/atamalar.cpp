@@ -2,7 +2,12 @@
 #include "procurement/sertifika/atamalar.h"
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
+
+#include "base/json_records.h"
+#include "base/number.h"
+#include "base/text.h"
 
 #include "procurement/sertifika/sertifika.h"
 #include "procurement/sertifikadepo/uygunluk.h"
@@ -21,7 +26,9 @@ Json& nesne(Json& ust, std::string_view anahtar, const Json& bos = json::empty_o
 }
 
 /// Stores `atama` in one of the project's two maps, or for null removes the key. Gives the project's entry.
-Json ata(std::string_view proje, std::string_view tur, const std::string& anahtar, Json atama) {
+/// `denetle` sees the document as it would be written, and may refuse it.
+Json ata(std::string_view proje, std::string_view tur, const std::string& anahtar, Json atama,
+         const std::function<void(const Json&)>& denetle = {}) {
   const os::FileLock kilit = atama_kilidi();
   Json belge = atamalar();
   Json& kayit = nesne(nesne(belge, "projeler"), proje, {{"levha", Json::object()}, {"kalem", Json::object()}});
@@ -30,8 +37,33 @@ Json ata(std::string_view proje, std::string_view tur, const std::string& anahta
   } else {
     nesne(kayit, tur)[anahtar] = std::move(atama);
   }
+  if (denetle) denetle(belge);
   atama_yaz(belge);
   return kayit;
+}
+
+/// The nominal mass of an assigned plate, from its key ("10|S235JR|2") and its fingerprint ("1500x3000|…"); 0 where
+/// either does not tell.
+double atanan_levha_kg(std::string_view anahtar, const Json& atama) {
+  const auto kalinlik = text::split_first(anahtar, "|");
+  const auto kalite = kalinlik ? text::split_last(kalinlik->second, "|") : std::nullopt;
+  const std::string iz = json::text_or_empty(atama, "iz");
+  const auto ebat = text::split_first(iz.substr(0, iz.find('|')), "x");
+  if (!kalite || !ebat) return 0;
+  const auto sayi = [](std::string_view metin) { return num::parse_finite(metin).value_or(0); };
+  return sertifikadepo::levha_kg(sayi(ebat->first), sayi(ebat->second), sayi(kalinlik->first), kalite->first);
+}
+
+/// The plates that the certificate is assigned to, in every project. A plate is weighed apart from the stock and the
+/// remnants: it may be one of those sheets, which its certificate then covers once.
+double atanan_kg(const Json& belge, std::string_view sid) {
+  double kg = 0;
+  for (const Json& proje : json::get(belge, "projeler")) {
+    for (const auto& [anahtar, atama] : json::get(proje, "levha").items()) {
+      if (json::text_or_empty(atama, "sertifika_id") == sid) kg += atanan_levha_kg(anahtar, atama);
+    }
+  }
+  return kg;
 }
 
 }  // namespace
@@ -63,7 +95,8 @@ Json levha_ata(std::string_view proje, std::span<const LevhaKaydi> levhalar, std
                                       .kalite = levha->kalite,
                                       .kalinlik = levha->kalinlik,
                                       .bicim = sertifikadepo::BagliMalzeme::Bicim::kSac});
-  return ata(proje, "levha", levha->anahtar, {{"sertifika_id", sid}, {"iz", parmak_izi(*levha)}});
+  return ata(proje, "levha", levha->anahtar, {{"sertifika_id", sid}, {"iz", parmak_izi(*levha)}},
+             [&](const Json& belge) { sertifikadepo::kutleye_sigar(sid, atanan_kg(belge, sid), "levhayı"); });
 }
 
 Json kalem_ata(std::string_view proje, std::string_view anahtar, std::string_view sid) {

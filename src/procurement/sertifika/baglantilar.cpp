@@ -7,7 +7,6 @@
 #include "base/number.h"
 #include "base/order.h"
 #include "cutting/artik/artik.h"
-#include "model/kalite/kalite.h"
 #include "model/nestkayit/stok.h"
 #include "procurement/sertifika/atamalar.h"
 #include "procurement/sertifika/ekler.h"
@@ -123,16 +122,11 @@ sertifikadepo::BagliMalzeme stok_malzemesi(std::string_view tur, const Json& kay
           .bicim = Bicim::kSac};
 }
 
-/// A plate weighs at most this much less than its nominal mass: the largest minus tolerance on thickness that the
-/// plate standards allow, as EN 10029 class A's 0.3 mm on a 3 mm plate.
-constexpr double KUTLE_ALT_PAYI = 0.10;
-
 /// The nominal mass of a sheet record (a stock row or a remnant), `adet` sheets of it; 0 where a size is missing.
 double levha_kg(const Json& kayit, int adet) {
   const auto olcu = [&](std::string_view ad) { return to_cell(json::get(kayit, ad)).try_real().value_or(0); };
-  const double yogunluk =
-      kalite::kalite_bilgisi(json::text_or_empty(kayit, "kalite"), std::nullopt, json::null()).yogunluk_kg_dm3;
-  return olcu("en") * olcu("boy") * olcu("kalinlik") * yogunluk / 1e6 * adet;
+  return sertifikadepo::levha_kg(olcu("en"), olcu("boy"), olcu("kalinlik"), json::text_or_empty(kayit, "kalite")) *
+         adet;
 }
 
 /// The steel that the certificate covers in the stock file's sheets and in the unused remnants.
@@ -154,14 +148,8 @@ double kapsanan_kg(std::string_view sid, const Json& stok, const Json& artiklar)
   return kg;
 }
 
-/// A certificate speaks for the steel that it weighs, and no more.
 void kutleye_sigar(std::string_view sid, const Json& stok, const Json& artiklar) {
-  const std::optional<SertifikaKaydi> sertifika = bul(sid);
-  if (!sertifika || sertifika->birim != "kg" || !sertifika->miktar) return;
-  const double kg = kapsanan_kg(sid, stok, artiklar);
-  if (kg * (1 - KUTLE_ALT_PAYI) <= *sertifika->miktar) return;
-  throw InvalidValue("Sertifika {} {} kg çelik içindir; bu bağlantıyla {} kg stok levhasını kapsardı", sertifika->no,
-                     num::general(*sertifika->miktar), num::general(num::round(kg, 0)));
+  sertifikadepo::kutleye_sigar(sid, kapsanan_kg(sid, stok, artiklar), "stok levhasını");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/json.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "base/typed_number.h"
@@ -100,6 +101,19 @@ void malzemeye_uyar(std::string_view sid, const BagliMalzeme& malzeme) {
       "Sertifika {} ({}{}) bu {} ile uyuşmuyor ({}): {} farklı", sertifika->no,
       text::join_non_empty({sertifika->kalite, kalinlik ? num::general(*kalinlik) + " mm" : sertifika->kalinlik}, ", "),
       sertifika->dokum.empty() ? "" : ", döküm " + sertifika->dokum, malzeme.ne, tanim(malzeme), fark);
+}
+
+double levha_kg(double en, double boy, double kalinlik, std::string_view kalite) {
+  return en * boy * kalinlik * kalite::kalite_bilgisi(kalite, std::nullopt, json::null()).yogunluk_kg_dm3 / 1e6;
+}
+
+void kutleye_sigar(std::string_view sid, double kg, std::string_view ne) {
+  if (sid.empty()) return;
+  const std::optional<SertifikaKaydi> sertifika = bul(sid);
+  if (!sertifika || sertifika->birim != "kg" || !sertifika->miktar) return;
+  if (kg * (1 - KUTLE_ALT_PAYI) <= *sertifika->miktar) return;
+  throw InvalidValue("Sertifika {} {} kg çelik içindir; bu bağlantıyla {} kg {} kapsardı", sertifika->no,
+                     num::general(*sertifika->miktar), num::general(num::round(kg, 0)), ne);
 }
 
 }  // namespace morvel::sertifikadepo

@@ -27,4 +27,16 @@ struct BagliMalzeme {
 /// which unlinks.
 void malzemeye_uyar(std::string_view sid, const BagliMalzeme& malzeme);
 
+/// A plate weighs at most this much less than its nominal mass: the largest minus tolerance on thickness that the
+/// plate standards allow, as EN 10029 class A's 0.3 mm on a 3 mm plate.
+inline constexpr double KUTLE_ALT_PAYI = 0.10;
+
+/// The nominal mass in kg of a plate of the grade; sizes in mm.
+double levha_kg(double en, double boy, double kalinlik, std::string_view kalite);
+
+/// Throws InvalidValue, naming both masses, where `kg` of nominal steel ("stok levhasını", "teslimatı") is more than
+/// the certificate `sid` weighs, beyond KUTLE_ALT_PAYI: a certificate speaks for the steel that it weighs, and no more.
+/// One that states no mass in kg speaks for any.
+void kutleye_sigar(std::string_view sid, double kg, std::string_view ne);
+
 }  // namespace morvel::sertifikadepo

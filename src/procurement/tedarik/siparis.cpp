@@ -128,6 +128,49 @@ sertifikadepo::BagliMalzeme teslim_malzemesi(const SiparisKalemi& kalem) {
                                             .kalite = to_cell(json::get(kalem.meta, "kalite")).text_or_empty()});
 }
 
+/// The nominal kg of one unit of the line: a plate line's sheet, a bar line's bar at its kg a metre, a line counted in
+/// kg; none where the line does not tell.
+std::optional<double> birim_kg(const SiparisKalemi& kalem) {
+  if (text::lower(kalem.birim) == "kg") return 1.0;
+  const std::vector<std::string> alanlar =
+      text::split(kalem.anahtar.substr(std::min<std::size_t>(kalem.anahtar.size(), 2)), "|");
+  const auto sayi = [](std::string_view metin) { return num::parse_finite(text::trim(metin)); };
+  if (kalem.anahtar.starts_with(LEVHA_ON_EKI) && alanlar.size() >= 3) {
+    const auto ebat = text::split_first(alanlar.back(), "x");
+    const auto kalinlik = sayi(alanlar.front());
+    if (!ebat || !kalinlik) return std::nullopt;
+    const auto en = sayi(ebat->first);
+    const auto boy = sayi(ebat->second);
+    const std::string kalite = text::join(std::span(alanlar).subspan(1, alanlar.size() - 2), "|");
+    if (en && boy) return sertifikadepo::levha_kg(*en, *boy, *kalinlik, kalite);
+  } else if (kalem.anahtar.starts_with(CUBUK_ON_EKI) && alanlar.size() >= 4) {
+    const auto boy = sayi(alanlar.back());
+    const auto kg_m = to_cell(json::get(kalem.meta, "kg_m")).try_real();
+    if (boy && kg_m && *kg_m > 0) return *boy / 1000 * *kg_m;
+  }
+  return std::nullopt;
+}
+
+/// A certificate weighs for all the deliveries that it came with, on any order: each brought steel of its own.
+void teslim_kutlesini_denetle(const SiparisKaydi& siparis, std::string_view sertifika_id) {
+  if (sertifika_id.empty()) return;
+  double kg = 0;
+  const auto topla = [&](const SiparisKaydi& kayit) {
+    for (const SiparisKalemi& kalem : kayit.kalemler) {
+      const std::optional<double> birim = birim_kg(kalem);
+      if (!birim) continue;
+      for (const TeslimGirisi& teslim : kalem.teslimler) {
+        if (teslim.sertifika_id == sertifika_id) kg += teslim.miktar * *birim;
+      }
+    }
+  };
+  topla(siparis);
+  for (const SiparisKaydi& diger : siparis_liste()) {
+    if (diger.id != siparis.id) topla(diger);
+  }
+  sertifikadepo::kutleye_sigar(sertifika_id, kg, "teslimatı");
+}
+
 }  // namespace
 
 void durum_yeniden(SiparisKaydi& siparis) {
@@ -287,6 +330,7 @@ SiparisKaydi siparis_teslim(std::string_view sid, std::string_view anahtar, cons
   sertifikadepo::malzemeye_uyar(sertifika_id, teslim_malzemesi(*kalem));
 
   kalem->teslimler.push_back({.tarih = gun, .miktar = gelen, .sertifika_id = std::string(sertifika_id)});
+  teslim_kutlesini_denetle(siparis, sertifika_id);
   teslimleri_topla(siparis, *kalem);
   return siparis_kaydet(std::move(siparis));
 }
@@ -301,6 +345,7 @@ SiparisKaydi siparis_teslim_sertifika(std::string_view sid, std::string_view ana
   sertifikadepo::baglanti_denetle(sertifika_id);
   sertifikadepo::malzemeye_uyar(sertifika_id, teslim_malzemesi(*kalem));
   kalem->teslimler[sira].sertifika_id = sertifika_id;
+  teslim_kutlesini_denetle(siparis, sertifika_id);
   return siparis_kaydet(std::move(siparis));
 }
 

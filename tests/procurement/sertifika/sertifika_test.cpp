@@ -263,6 +263,29 @@ TEST_F(Sertifika, ACertificateCoversNoMoreSteelThanItsMass) {
   EXPECT_TRUE(artik_bagla(artik_id, sid));
 }
 
+// Nested plates and deliveries are weighed each on their own: a delivered sheet is the stock sheet and the plate
+// after, of one certificate.
+TEST_F(Sertifika, APlateAssignmentOrADeliveryCoversNoMoreSteelThanItsCertificateWeighs) {
+  // The plates of 1500 × 3000 and 2000 × 6000, 3 mm S355: 106 and 283 kg.
+  const std::string plaka =
+      kaydet({{"no", "C-3002"}, {"tur", "3.1"}, {"kalite", "S355"}, {"kalinlik", "3"}, {"miktar", 110}}).id;
+  levha_ata("P1", levhalar(), "3|S355|1", plaka);
+  levha_ata("P1", levhalar(), "3|S355|1", plaka);  // Assigned again, the plate is still one.
+  EXPECT_RET(levha_ata("P1", levhalar(), "3|S355|2", plaka),
+             "Sertifika C-3002 110 kg çelik içindir; bu bağlantıyla 389 kg levhayı kapsardı");
+  EXPECT_RET(levha_ata("P2", levhalar(), "3|S355|1", plaka), HasSubstr("212 kg levhayı kapsardı"));
+
+  // One sheet of 1500 × 3000 × 10 weighs 353 kg.
+  const std::string teslim =
+      kaydet({{"no", "C-1"}, {"tur", "3.1"}, {"kalite", "S235JR"}, {"kalinlik", "10"}, {"miktar", 360}}).id;
+  const std::string id = tedarik::siparis_olustur(PROJE, a.id, tedarik::ornek_ihtiyac()).id;
+  tedarik::siparis_durum(id, "verildi");
+  tedarik::siparis_teslim(id, tedarik::LEVHA, 1, {}, {}, teslim);
+  EXPECT_RET(tedarik::siparis_teslim(id, tedarik::LEVHA, 1, {}, {}, teslim), HasSubstr("706 kg teslimatı kapsardı"));
+  tedarik::siparis_teslim(id, tedarik::LEVHA, 1, {}, {});
+  EXPECT_RET(tedarik::siparis_teslim_sertifika(id, tedarik::LEVHA, 1, teslim), HasSubstr("706 kg teslimatı"));
+}
+
 TEST_F(Sertifika, AnAssignmentLapsesWhenItsPlateChanges) {
   using Durum = LevhaDurumu::Durum;
   const std::string id = yeni("A").id;
