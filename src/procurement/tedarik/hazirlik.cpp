@@ -16,7 +16,8 @@ using enum HazirlikDurumu;
 constexpr int ORAN_BASAMAGI = 4;
 
 /// In the order of HazirlikUyarisi::Tur.
-constexpr std::string_view UYARI_TURLERI[] = {"siparis_yok", "gec_teslim", "geciken", "eslesmeyen", "fazla_siparis"};
+constexpr std::string_view UYARI_TURLERI[] = {"siparis_yok", "gec_teslim",    "geciken",
+                                              "eslesmeyen",  "fazla_siparis", "siparisten_once_teslim"};
 
 /// What all orders together hold of one line key.
 struct Karsilik {
@@ -63,6 +64,22 @@ HazirlikSatiri hazirlik_satiri(const IhtiyacKalemi& kalem, const Karsilik& karsi
           .siparisler = {karsilik.siparisler.begin(), karsilik.siparisler.end()},
           .teslim_tarihi = karsilik.teslim_tarihi,
           .geciken = karsilik.geciken};
+}
+
+/// The deliveries dated before the order that they are on, with those orders' numbers.
+HazirlikUyarisi once_teslimler(std::span<const SiparisKaydi> siparisler) {
+  HazirlikUyarisi uyari{.tur = HazirlikUyarisi::Tur::kOnceTeslim};
+  for (const SiparisKaydi& siparis : siparisler) {
+    if (siparis.durum == SiparisDurumu::kIptal || siparis.tarih.empty()) continue;
+    int once = 0;
+    for (const SiparisKalemi& kalem : siparis.kalemler) {
+      once += static_cast<int>(std::ranges::count_if(
+          kalem.teslimler, [&](const TeslimGirisi& teslim) { return teslim.tarih < siparis.tarih; }));
+    }
+    uyari.n += once;
+    if (once > 0) uyari.anahtarlar.push_back(siparis.no);
+  }
+  return uyari;
 }
 
 std::vector<HazirlikUyarisi> uyarilar(const HazirlikSonucu& sonuc, int geciken_siparis) {
@@ -117,6 +134,7 @@ HazirlikSonucu proje_hazirlik(std::span<const IhtiyacKalemi> ihtiyac, std::span<
   if (!ihtiyac.empty())
     sonuc.hazir_yuzde = num::round(100 * order::sum(sonuc.kalemler, &HazirlikSatiri::oran) / ihtiyac.size(), 1);
   sonuc.uyarilar = uyarilar(sonuc, geciken_siparis);
+  if (HazirlikUyarisi once = once_teslimler(siparisler); once.n > 0) sonuc.uyarilar.push_back(std::move(once));
   return sonuc;
 }
 
@@ -147,6 +165,8 @@ void to_json(Json& cikti, const HazirlikUyarisi& uyari) {
     cikti = {{"tur", tur}, {"teslim", uyari.teslim}, {"baslangic", uyari.baslangic}, {"gun", uyari.n}};
   } else if (uyari.tur == HazirlikUyarisi::Tur::kFazla) {
     cikti = {{"tur", tur}, {"n", uyari.n}, {"anahtarlar", uyari.anahtarlar}};
+  } else if (uyari.tur == HazirlikUyarisi::Tur::kOnceTeslim) {
+    cikti = {{"tur", tur}, {"n", uyari.n}, {"siparisler", uyari.anahtarlar}};
   } else {
     cikti = {{"tur", tur}, {"n", uyari.n}};
   }

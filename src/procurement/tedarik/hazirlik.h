@@ -48,6 +48,9 @@ struct HazirlikUyarisi {
     kGeciken,     ///< `n` orders are late.
     kEslesmeyen,  ///< `n` order lines match no requirement.
     kFazla,       ///< `n` lines, those of `anahtarlar`, are on orders and drafts for more than they need.
+    /// `n` deliveries are dated before their order, whose numbers are `anahtarlar`: taken, as an order may be written
+    /// after the goods came, but a date mistyped would move the steel's trail.
+    kOnceTeslim,
   };
 
   Tur tur = Tur::kSiparisYok;

@@ -98,6 +98,11 @@ TEST_F(Siparis, RefusalsOfAPlacedOrder) {
   EXPECT_RET(siparis_durum(id, "taslak"), "Teslim alınmış kalemi olan sipariş taslağa alınamaz");
   EXPECT_RET(siparis_guncelle(id, {{"kalemler", nullptr}}), HasSubstr("yalnız taslak siparişte"));
   EXPECT_RET(siparis_sil(id), "Yalnız taslak ya da iptal edilmiş sipariş silinebilir");
+
+  // One dated before its order is taken, as an order may be written after the goods came, and readiness names it.
+  siparis_teslim(id, RULMAN, 1, "2001-01-01", GUN);
+  EXPECT_EQ(json::write(proje_hazirlik(ornek_ihtiyac(), siparis_liste("P1"), GUN).uyarilar.back()),
+            R"({"tur": "siparisten_once_teslim", "n": 1, "siparisler": ["PO-0001"]})");
 }
 
 TEST_F(Siparis, AStoreEditedByHandIsHeldToItsOwnEntries) {
