@@ -110,7 +110,8 @@ std::optional<GrupArtigi> grup_artigi(const GrupSonucu& grup, double yogunluk, d
                     .x = num::round_int(bosluk->min.x),
                     .y = num::round_int(bosluk->min.y),
                     .levha_no = static_cast<int>(grup.levhalar.size()),
-                    .levha = levha.ebat_metni()};
+                    .levha = levha.ebat_metni(),
+                    .kaynak_artik_id = levha.artik_id.value_or("")};
 }
 
 }  // namespace morvel::artik

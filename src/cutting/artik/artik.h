@@ -35,7 +35,8 @@ Json liste();
 Json ekle(const Json& artik);
 
 /// Stores all of a list or, when one is invalid, none; a GrupArtigi converts to such an item. One that is already in
-/// stock from the same `kaynak` is passed over. Gives the records added.
+/// stock from the same `kaynak` is passed over. One whose `kaynak_artik_id` names a stored remnant (the sheet that it
+/// was found on) takes its place: that one is marked used, by `kaynak`. Gives the records added.
 Json toplu_ekle(const Json& artiklar, std::string_view kaynak = "");
 
 /// These four act on every record with that id, and tell whether there was one.

@@ -74,6 +74,17 @@ bool stokta_var(const Json& kayitlar, const Json& aday) {
 
 bool kimligi(const Json& kayit, const Json& artik_id) { return json::equal(json::get(kayit, "id"), artik_id); }
 
+/// A remnant found on a sheet that was itself a stored remnant is what the cut left of that one, which is used up: one
+/// piece of steel is one remnant, however often its job is nested and its remnant saved.
+void yerini_al(Json& kayitlar, const Json& kaynak_artik_id, std::string_view kaynak) {
+  if (!json::truthy(kaynak_artik_id)) return;
+  for (Json& kayit : kayitlar) {
+    if (!kimligi(kayit, kaynak_artik_id) || json::flag(kayit, "kullanildi")) continue;
+    kayit["kullanildi"] = true;
+    if (!kaynak.empty()) kayit["kullanan"] = kaynak;
+  }
+}
+
 bool alani_yaz(const Json& artik_id, const char* ad, const Json& deger) {
   return degistir([&] {
     Json kayitlar = oku();
@@ -123,7 +134,9 @@ Json toplu_ekle(const Json& artiklar, std::string_view kaynak) {
     for (const Json& artik : json::as_list(artiklar)) {
       Json aday = temiz(artik);
       if (!kaynak.empty()) aday["kaynak"] = kaynak;
-      if (!stokta_var(kayitlar, aday)) eklenenler.push_back(sona_ekle(kayitlar, std::move(aday)));
+      if (stokta_var(kayitlar, aday)) continue;
+      yerini_al(kayitlar, json::get(artik, "kaynak_artik_id"), kaynak);
+      eklenenler.push_back(sona_ekle(kayitlar, std::move(aday)));
     }
     kaydet(kayitlar);
     return eklenenler;

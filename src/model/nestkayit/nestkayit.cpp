@@ -49,6 +49,7 @@ void to_json(Json& cikti, const GrupArtigi& artik) {
            {"levha_no", artik.levha_no},
            {"levha", artik.levha}};
   if (!artik.sertifika_id.empty()) cikti["sertifika_id"] = artik.sertifika_id;
+  if (!artik.kaynak_artik_id.empty()) cikti["kaynak_artik_id"] = artik.kaynak_artik_id;
 }
 
 std::vector<std::string> GrupSonucu::sigmayan_idler() const {

@@ -91,6 +91,8 @@ struct GrupArtigi {
   int levha_no = 0;               ///< From 1.
   std::string levha = {};         ///< That sheet's size text.
   std::string sertifika_id = {};  ///< The certificate of that sheet's stock row, or none.
+  /// The stored remnant that the sheet was, if any: this is what is left of it.
+  std::string kaynak_artik_id = {};
 
   bool operator==(const GrupArtigi&) const = default;
 };

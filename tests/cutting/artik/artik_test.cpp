@@ -190,6 +190,25 @@ TEST_F(Kesim, JobsInARowUseUpTheStockAndTheRemnantsThatTheyLeave) {
   EXPECT_NE(kalanlar(), ilk_artik);
 }
 
+// The front end saves a job's remnant, the job is nested again on that remnant, and its remnant saved again: what is
+// left of one sheet is one remnant, with the sheet's certificate, however often this is done.
+TEST_F(Kesim, ARemnantSavedAgainForTheSteelThatItWasCutFromTakesItsPlace) {
+  test::KesimIsi parcalar;
+  parcalar.sac({.en = 1400, .boy = 700, .kalinlik = 10});
+  for (int kez = 1; kez <= 3; ++kez) {
+    SCOPED_TRACE(kez);
+    const auto gruplar = nesting::nesting_hesapla(parcalar.ha, levha_stogu(), kStandart, {.sure_butcesi_sn = 0});
+    ASSERT_TRUE(gruplar.at(0).artik);
+    const Json eklenen = toplu_ekle(Json::array({*gruplar[0].artik}), "IS-1");
+    ASSERT_EQ(eklenen.size(), 1U);
+    if (kez == 1) sertifika_bagla(eklenen[0]["id"], "c1");
+    EXPECT_EQ(kalanlar().size(), 1U);
+    EXPECT_EQ(liste().back()["sertifika_id"], "c1");
+  }
+  EXPECT_EQ(liste().size(), 3U);
+  EXPECT_EQ(liste()[0]["kullanan"], "IS-1");
+}
+
 /// The bars of the stock file that are left, as "Raf 7 6000 c4".
 std::vector<std::string> kalan_cubuklar() {
   std::vector<std::string> cubuklar;
