@@ -9,6 +9,7 @@
 #include "base/error.h"
 #include "base/file_stamp.h"
 #include "base/os/files.h"
+#include "model/bukumkayit/dis_hat.h"
 #include "model/bukumkayit/katman.h"
 #include "model/bukumkayit/pafta.h"
 
@@ -100,6 +101,7 @@ Okunan oku(const std::filesystem::path& dosya) try {
     return {okunan, {.not_ = birimsiz.what(), .reddedildi = true}, KesilenCizim(okunan)};
   }
   Pafta pafta = paftayi_ayikla(okunan->entities);
+  parcayi_ayikla(okunan->entities, pafta);
   KesilenCizim kesilen(okunan, std::exchange(pafta.yollar, std::nullopt));
   return {okunan, std::move(pafta), std::move(kesilen)};
 } catch (const InvalidValue&) {

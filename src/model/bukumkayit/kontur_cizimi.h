@@ -15,8 +15,10 @@ namespace morvel::bukumkayit {
 /// The drawing with what its block references place in model space, so that an outline drawn inside a block is cut
 /// as it is shown, scaled from the unit that its header names to millimetres. A drawing whose unit is none that a
 /// header can name is emptied and refused. A drawing sheet (a frame of a paper size with its title block) is reduced to
-/// the one part inside it, or emptied when it holds several views or none. Shared by all who ask for the same file, and
-/// read again when it changes. Null when the file cannot be read, or its blocks place more than any real drawing.
+/// the one part inside it, or emptied when it holds several views or none. Rings outside the part's material (in a
+/// hole, or in an opening of its outline) are left out; a drawing of several outlines side by side is emptied. Shared
+/// by all who ask for the same file, and read again when it changes. Null when the file cannot be read, or its blocks
+/// place more than any real drawing.
 std::shared_ptr<const dxffile::Document> kontur_cizimi(const std::filesystem::path& dosya);
 
 /// The drawing of `kontur_cizimi` with what a laser cuts of it, worked out once for all its readers.
@@ -38,7 +40,7 @@ class KesilenCizim {
 /// Null where `kontur_cizimi` is.
 std::shared_ptr<const KesilenCizim> kesilen_cizim(const std::filesystem::path& dosya);
 
-/// What `kontur_cizimi` did with a drawing sheet, or why it emptied a drawing.
+/// What `kontur_cizimi` did with a drawing sheet or with rings outside the part, or why it emptied a drawing.
 struct PaftaNotu {
   std::string metin;        ///< "çizim paftası (A4 çerçeve ve antet): yalnız içindeki parça kesildi"
   bool reddedildi = false;  ///< Nothing of it is cut.

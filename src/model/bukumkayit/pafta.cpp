@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 #include <optional>
 
-#include "base/point_grid.h"
 #include "formats/dxffile/geometry.h"
+#include "model/bukumkayit/bilesen.h"
 #include "model/bukumkayit/katman.h"
 
 namespace morvel::bukumkayit {
@@ -28,7 +27,6 @@ constexpr std::array<Kagit, 5> kKagitlar{
     {{"A4", 210, 297}, {"A3", 297, 420}, {"A2", 420, 594}, {"A1", 594, 841}, {"A0", 841, 1189}}};
 constexpr double kEnGenisKenarMm = 60;  // Both margins of a side together.
 constexpr double kKagitPayiMm = 1;
-constexpr double kHassasiyetMm = 0.1;
 
 std::optional<Kagit> kagidi(const Box2& kutu) {
   const auto [kisa, uzun] = std::minmax({kutu.width(), kutu.height()});
@@ -48,67 +46,6 @@ std::optional<Vec2> yazi_yeri(const Entity& varlik) {
   const bool yazi_turu = varlik.type == "MTEXT" || varlik.type == "ATTRIB" || varlik.type == "ACAD_TABLE";
   if (!diger || !yazi_turu || diger->extent.empty()) return std::nullopt;
   return Box2::of(diger->extent).center();
-}
-
-/// Union-find over numbers.
-class Kumeler {
- public:
-  explicit Kumeler(std::size_t sayi) : kok_(sayi) { std::iota(kok_.begin(), kok_.end(), std::size_t{0}); }
-  std::size_t bul(std::size_t i) {
-    while (kok_[i] != i) i = kok_[i] = kok_[kok_[i]];
-    return i;
-  }
-  void birlestir(std::size_t a, std::size_t b) { kok_[bul(a)] = bul(b); }
-
- private:
-  std::vector<std::size_t> kok_;
-};
-
-/// The cut paths that hang together end to end, with their box and whether they close.
-struct Bilesen {
-  std::vector<const Entity*> yollar;
-  Box2 kutu;
-  bool kapali = true;
-  bool dallanir = false;  ///< More than two ends meet somewhere, as where a title block's lines meet the frame.
-};
-
-std::vector<Bilesen> bilesenler(std::span<const Entity* const> yollar) {
-  PointGrid<Vec2> uclar(UC_PAYI_MM);
-  for (const Entity* yol : yollar) {
-    const auto uc = dxffile::ends(*yol);
-    uclar.add(uc->front());
-    uclar.add(uc->back());
-  }
-  Kumeler dugumler(uclar.size());
-  for (std::size_t uc = 0; uc < uclar.size(); ++uc) {
-    for (const std::size_t diger : uclar.within(uclar[uc], UC_PAYI_MM)) dugumler.birlestir(uc, diger);
-  }
-  // A path is open where its ends lie apart; a node met by an odd number of open ends leaves its paths open.
-  Kumeler baglilar(yollar.size());
-  std::vector<std::optional<std::size_t>> dugumdeki(uclar.size());
-  std::vector<int> derece(uclar.size());
-  for (std::size_t uc = 0; uc < uclar.size(); ++uc) {
-    const std::size_t dugum = dugumler.bul(uc);
-    if (dugumdeki[dugum]) baglilar.birlestir(*dugumdeki[dugum], uc / 2);
-    dugumdeki[dugum] = uc / 2;
-    if (uclar[uc].distance(uclar[uc ^ 1]) >= UC_PAYI_MM) ++derece[dugum];
-  }
-  std::vector<Bilesen> sonuc;
-  std::vector<std::optional<std::size_t>> sirasi(yollar.size());
-  for (std::size_t i = 0; i < yollar.size(); ++i) {
-    auto& yer = sirasi[baglilar.bul(i)];
-    if (!yer) {
-      yer = sonuc.size();
-      sonuc.emplace_back();
-    }
-    sonuc[*yer].yollar.push_back(yollar[i]);
-    sonuc[*yer].kutu.add(Box2::of(dxffile::flatten(*yollar[i], kHassasiyetMm)));
-  }
-  for (std::size_t uc = 0; uc < uclar.size(); ++uc) {
-    if (derece[uc] % 2 == 1) sonuc[*sirasi[baglilar.bul(uc / 2)]].kapali = false;
-    if (derece[uc] > 2) sonuc[*sirasi[baglilar.bul(uc / 2)]].dallanir = true;
-  }
-  return sonuc;
 }
 
 bool icerir(const Box2& dis, const Box2& ic) { return dis.grown(UC_PAYI_MM).contains(ic); }

@@ -420,6 +420,53 @@ TEST_F(KonturCizimi, AHeadersUnitIsHeldToTheListAndToTheLargestSheet) {
   EXPECT_EQ(analiz({{"P1.dxf", metre}}, {.alan_m2 = 0}).exit_code, 0);
 }
 
+/// A frame plate's drawing of two plates side by side was placed as the hull of both, and rings drawn twice in the
+/// opening of a clean plate sent it whole to KESILMEZ: each drawing is one part's outline with its holes.
+TEST_F(KonturCizimi, OnePartIsCutOfADrawingAndOthersBesideItAreNamed) {
+  Document iki;
+  iki.add_polyline(Box2{{0, 0}, {60, 50}}.corners(), true);
+  iki.add_polyline(Box2{{70, 0}, {130, 50}}.corners(), true);
+  for (const double x : {15.0, 45.0}) iki.add(Circle{{x, 25}, 4});
+  for (const double x : {85.0, 100.0, 115.0}) iki.add(Circle{{x, 25}, 4});
+  const os::RunResult ikisi = analiz(iki);
+  EXPECT_EQ(ikisi.exit_code, 3);
+  EXPECT_THAT(ikisi.err, HasSubstr("HATA KONTUR, 3 mm, P1: çizimde 2 ayrı dış hat var (60.0 × 50.0 mm, 2 delik; "
+                                   "60.0 × 50.0 mm, 3 delik): tek parçanın kesim konturu değil"));
+  EXPECT_THAT(ikisi.err, Not(HasSubstr("kapalı zincir")));
+  EXPECT_THAT(kesilen("PARCA"), IsEmpty());
+  EXPECT_THAT(kesilen("DELIK"), IsEmpty());
+
+  // A plate with a notch and a window, and two holes in its material. Two rings of Ø10 are drawn twice in the window,
+  // each as two arcs, 0.01 and 0.02 mm apart; one stray ring stands in the notch, and one in a hole.
+  Document halkali;
+  halkali.add_polyline(Points2{{0, 0}, {200, 0}, {200, 100}, {110, 100}, {110, 85}, {90, 85}, {90, 100}, {0, 100}},
+                       true);
+  halkali.add_polyline(Box2{{60, 20}, {140, 75}}.corners(), true);
+  for (const double x : {20.0, 180.0}) halkali.add(Circle{{x, 50}, 6});
+  for (const auto& [x, ara] : {std::pair{80.0, 0.01}, std::pair{120.0, 0.02}}) {
+    for (const double kay : {0.0, ara}) {
+      halkali.add(Arc{{x + kay, 45}, 5, 0, 180});
+      halkali.add(Arc{{x + kay, 45}, 5, 180, 360});
+    }
+  }
+  halkali.add(Circle{{100, 92}, 3});
+  halkali.add(Circle{{180, 50}, 2});
+  const os::RunResult tek = analiz(halkali);
+  EXPECT_EQ(tek.exit_code, 0) << tek.err;
+  EXPECT_THAT(tek.out, HasSubstr("KONTROL: 0 hata, 1 uyarı"));
+  ASSERT_THAT(kesilen("PARCA"), SizeIs(1));
+  EXPECT_THAT(Box2::of(flatten(kesilen("PARCA").front(), 0.1)).size(), test::IsNear(Vec2{200, 100}, 1e-9));
+  std::vector<double> delikler;
+  for (const Entity& delik : kesilen("DELIK")) delikler.push_back(Box2::of(flatten(delik, 0.1)).width());
+  EXPECT_THAT(delikler, UnorderedElementsAre(DoubleNear(80, 1e-9), DoubleNear(12, 0.01), DoubleNear(12, 0.01)));
+  std::string notlar;
+  for (const Entity& varlik : read(cikti / "kesim/G1_Kesim_3mm_Yapi_celigi.dxf").entities) {
+    if (const auto* yazi = varlik.as<Text>()) notlar += yazi->content + "\n";
+  }
+  // The cutting file writes its notes without accents.
+  EXPECT_THAT(notlar, HasSubstr("UYARI KONTUR P1 levha : malzemenin disinda kalan 5 halka kesilmedi"));
+}
+
 TEST_F(KonturCizimi, PiecesOfASideReadAsTheSideTheyMake) {
   // A side drawn as two overlapping lines, and one as a thousand collinear ones.
   Document ortusen = cizgiler({{120, 0}, {120, 60}, {0, 60}, {0, 0}});
