@@ -98,9 +98,17 @@ bool geri_doner(const Kenar& a, const Kenar& b, double tolerans) {
   return zincirinde(a.noktalar, b.noktalar, tolerans) && zincirinde(b.noktalar, a.noktalar, tolerans);
 }
 
-/// The edges of a face in pairs that run back along each other; no value where one is left without its partner.
+/// Whether an edge is a point within `tolerans`, as the ends of a sliver a hair wide are: it bounds nothing.
 template <class Kenar>
-std::optional<std::vector<std::pair<VarlikNo, VarlikNo>>> ciftler(const std::vector<Kenar>& kenarlar, double tolerans) {
+bool nokta_gibi(const Kenar& kenar, double tolerans) {
+  return std::ranges::all_of(kenar.noktalar, [&](Vec3 p) { return p.distance(kenar.noktalar.front()) <= tolerans; });
+}
+
+/// The edges of a face in pairs that run back along each other, leaving out edges that are points; no value where one
+/// is left without its partner, or none is paired.
+template <class Kenar>
+std::optional<std::vector<std::pair<VarlikNo, VarlikNo>>> ciftler(std::vector<Kenar> kenarlar, double tolerans) {
+  std::erase_if(kenarlar, [&](const Kenar& kenar) { return nokta_gibi(kenar, tolerans); });
   if (kenarlar.empty() || kenarlar.size() % 2 != 0) return std::nullopt;
   std::vector<bool> eslendi(kenarlar.size(), false);
   std::vector<std::pair<VarlikNo, VarlikNo>> sonuc;

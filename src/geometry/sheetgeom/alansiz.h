@@ -22,7 +22,8 @@ struct AlansizYuzler {
 };
 
 /// A face of no area is one whose loops run back along themselves: each of its edges beside another of them that runs
-/// the same points the other way, within the file's tolerance. It encloses nothing whatever its surface, so it holds
+/// the same points the other way, within the file's tolerance, but for edges that are points within it (the ends of
+/// a sliver narrower than the tolerance). It encloses nothing whatever its surface, so it holds
 /// no steel, bounds no outline and is no wall of the sheet. A single edge turning back on itself is left to the shell's
 /// check, which calls it damage.
 AlansizYuzler alansiz_yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler);

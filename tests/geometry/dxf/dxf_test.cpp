@@ -26,7 +26,8 @@ TEST_F(DxfEbat, IsTheBoxOfTheOutlineFromEitherSide) {
 TEST_F(DxfEbat, RoundsAndFollowsTheFile) {
   Document cizim = test::plate(99.96, 12.25);
   EXPECT_EQ(dxf_ebat(write("a.dxf", serialize(cizim))), (Ebat{12.2, 100, "a.dxf"}));
-  cizim.add(Circle{{0, 200}, 5});
+  // A ring beside the outline would make a drawing of two parts, which is not cut; the plate grows instead.
+  cizim = test::plate(105, 205);
   EXPECT_EQ(dxf_ebat(write("a.dxf", serialize(cizim))), (Ebat{105, 205, "a.dxf"}));
   // An edit of the same size whose time was put back, as `cp -p` leaves it, is another drawing all the same.
   const fs::path dosya = write("b.dxf", serialize(test::plate(100, 50)));

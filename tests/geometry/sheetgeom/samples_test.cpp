@@ -1,6 +1,7 @@
 // Real parts from other people's CAD programs, against the wall and the volume that the kernel measured.
 #include "support/common/samples.h"
 
+#include <numbers>
 #include <random>
 
 #include "base/encoding.h"
@@ -78,6 +79,20 @@ TEST(SheetgeomSamples, BentParts) {
   SKIP_WITHOUT_SAMPLES();
   // A machined block, and a part whose elliptical and spline edges are sampled: 0.15 % large.
   olculeri_karsilastir("bent", 0.001, {}, {"GPU Spacer", "Internal"});
+}
+
+TEST(SheetgeomSamples, AVeneerUnfoldsAcrossTheSliversAlongItsBend) {
+  SKIP_WITHOUT_SAMPLES();
+  // One 0.8 mm panel bent once, whose exporter left a face 0.00004 mm wide on each skin between the wall and the bend:
+  // four edges, two of them points within the file's tolerance of 0.01 mm.
+  const std::optional<SacGeometri> sac = katilar(test::sample("case/Main Veneer V1.step"), 0.5).values().at(0);
+  ASSERT_TRUE(sac);
+  EXPECT_EQ(std::tuple(sac->bukum, sac->kalinlik, sac->yaklasik), std::tuple(1, 0.8, false));
+  // The wall of 240.3 and the flange of 39.05 beside the strip of R24.2 at mid-thickness.
+  EXPECT_NEAR(sac->en, 240.3 + 39.0464 + std::numbers::pi / 2 * 24.6, 0.05);
+  EXPECT_NEAR(sac->boy, 325.4, 0.05);
+  EXPECT_NEAR(sac->alan_mm2 * sac->kalinlik / 81188.8, 1, 0.001);
+  EXPECT_EQ(sac_degil(*sac, 81188.8), "");
 }
 
 /// A copy of a file's text damaged in one of the ways that files are damaged in transit or on disk, at places that
