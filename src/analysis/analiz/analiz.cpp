@@ -27,6 +27,7 @@
 #include "intake/profil/profil.h"
 #include "model/bukumkayit/kontur_cizimi.h"
 #include "model/kalem/uyari_turleri.h"
+#include "model/nestkayit/stok.h"
 #include "services/depo/depo.h"
 #include "services/ilerleme/ilerleme.h"
 
@@ -37,6 +38,8 @@ namespace {
 constexpr double kKonturPayiMm = 1;
 /// Closer than this, the list's thickness and that of the part's model are one.
 constexpr double kKalinlikToleransiMm = 0.11;
+/// A stock sheet serves a part of its thickness to this, as the nesting takes it.
+constexpr double kStokKalinlikPayiMm = 1e-6;
 /// The drawing kinds whose file is the part's outline.
 constexpr std::string_view kKonturTurleri[] = {"CON", "DXF"};
 
@@ -174,6 +177,34 @@ void kaliteyi_denetle(Bom& bom, const Kalem& hammadde, const std::string& kalite
   bom.uyar(
       "MALZEME", hammadde,
       fmt::format("'{}' kalitesi tanınmadı; çelik yoğunluğuyla ({:g} kg/dm³) tartıldı", kalite, bilgi.yogunluk_kg_dm3));
+}
+
+/// A sheet that the shop has in stock, by its thickness.
+struct StokEbadi {
+  double kalinlik;
+  double en, boy;
+};
+
+/// The shop's stock sheets as its stock file lists them. A row that is faulty, or a file that cannot be read, gives
+/// none: the stock's own check reports it.
+std::vector<StokEbadi> stok_ebatlari() {
+  std::vector<StokLevhaKaydi> kayitlar;
+  try {
+    kayitlar = nestkayit::stok_oku(json::get(depo::stok_yukle(), "levhalar"));
+  } catch (const Error&) {
+    return {};
+  }
+  std::vector<StokEbadi> sonuc;
+  for (const StokLevhaKaydi& kayit : kayitlar) {
+    const auto kalinlik = kayit.kalinlik.try_real(), en = kayit.en.try_real(), boy = kayit.boy.try_real();
+    if (!kalinlik || !en || !boy || !(*en > 0) || !(*boy > 0)) continue;
+    try {
+      if (kayit.levha_sayisi() > 0) sonuc.push_back({*kalinlik, *en, *boy});
+    } catch (const Error&) {
+      // A count that is no whole number is the stock check's to name.
+    }
+  }
+  return sonuc;
 }
 
 /// Makes the sheet parts of one run, and warns about what does not add up in them.
@@ -484,10 +515,21 @@ class SacOkuyucu {
     const std::string taniklar = fmt::format("{}{}", liste.var() ? ", listede " + liste.metin() : "",
                                              model ? fmt::format(", modelde {:.0f} mm²", model->alan_mm2) : "");
     std::string celiski = birim_celiskisi({dxffile::drawing_unit(*cizim), *alan, *sac.ebat}, tutar,
-                                          liste.var() || model.has_value(), taniklar, levha_ebatlari_);
+                                          liste.var() || model.has_value(), taniklar, levhalari(sac));
     if (!celiski.empty()) sac.taniklar_celisiyor = std::move(celiski);
   } catch (const InvalidValue&) {
     // A unit that is none is refused where the contour is read.
+  }
+
+  /// The sheets that a part may be cut from: the standard sizes, and the stock sheets of its thickness.
+  std::vector<std::pair<double, double>> levhalari(const SacParca& sac) const {
+    std::vector<std::pair<double, double>> levhalar = levha_ebatlari_;
+    for (const StokEbadi& stok : stok_ebatlari_) {
+      if (sac.malzeme.kalinlik && std::abs(stok.kalinlik - *sac.malzeme.kalinlik) <= kStokKalinlikPayiMm) {
+        levhalar.emplace_back(stok.en, stok.boy);
+      }
+    }
+    return levhalar;
   }
 
   /// The contour, the drawing and, without a contour, the rectangle that the bends are sought from.
@@ -563,6 +605,7 @@ class SacOkuyucu {
   Json ayar_;
   std::vector<std::pair<double, double>>
       levha_ebatlari_;  ///< The standard sheets, the largest that a part is cut from.
+  std::vector<StokEbadi> stok_ebatlari_ = stok_ebatlari();
   double yogunluk_;
   std::string yogunluk_metni_;  ///< As the settings hold it: "8" or "8.0".
   double sapma_esigi_;

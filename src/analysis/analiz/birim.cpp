@@ -68,7 +68,7 @@ std::string birim_celiskisi(const KonturOkumasi& okuma, const std::function<bool
     const double en = okuma.ebat.en_mm * oran, boy = okuma.ebat.boy_mm * oran;
     if (!sigar(en, boy, levhalar)) continue;
     return fmt::format(
-        "{}, ama çizim {} çizilmiş: {} {:g} × {:g} mm, alınan hiçbir levhaya sığmıyor (en büyüğü {:g} × "
+        "{}, ama çizim {} çizilmiş: {} {:g} × {:g} mm, stoktaki ya da alınan hiçbir levhaya sığmıyor (en büyüğü {:g} × "
         "{:g} mm); {} {:g} × {:g} mm",
         baslik(okuma.birim), birim.ile, okunus(okuma.birim), okuma.ebat.en_mm, okuma.ebat.boy_mm, en_buyuk_kisa,
         en_buyuk_uzun, birim.ile, num::round(en, 1), num::round(boy, 1));

@@ -401,8 +401,8 @@ TEST_F(KonturCizimi, AHeadersUnitIsHeldToTheListAndToTheLargestSheet) {
   const os::RunResult buyuk = analiz({{"P1.dxf", metre}}, {.alan_m2 = 0});
   EXPECT_EQ(buyuk.exit_code, 3) << buyuk.err;
   EXPECT_THAT(buyuk.err, HasSubstr("P1: DXF başlığı birimi m diyor ($INSUNITS 6), ama çizim milimetreyle çizilmiş: "
-                                   "m'le 166000 × 384000 mm, alınan hiçbir levhaya sığmıyor (en büyüğü 2000 × 6000 "
-                                   "mm); milimetreyle 166 × 384 mm"));
+                                   "m'le 166000 × 384000 mm, stoktaki ya da alınan hiçbir levhaya sığmıyor (en büyüğü "
+                                   "2000 × 6000 mm); milimetreyle 166 × 384 mm"));
 
   // Written with the header of millimetres that a new drawing gets, as an R12 file's none is read.
   Document inc;
@@ -418,6 +418,19 @@ TEST_F(KonturCizimi, AHeadersUnitIsHeldToTheListAndToTheLargestSheet) {
   EXPECT_EQ(analiz(inc).exit_code, 0);
   metre.header["$INSUNITS"] = {Tag{70, "4"}};
   EXPECT_EQ(analiz({{"P1.dxf", metre}}, {.alan_m2 = 0}).exit_code, 0);
+
+  // A plate of 2.5 × 7 m drawn in centimetres fits no standard sheet, but the sheet of 2.5 × 8 m that the shop stocks.
+  Document santim;
+  santim.header["$INSUNITS"] = {Tag{70, "5"}};
+  santim.add_polyline(Box2{{0, 0}, {250, 700}}.corners(), true);
+  const os::RunResult standart = analiz({{"P1.dxf", santim}}, {.alan_m2 = 0});
+  EXPECT_EQ(standart.exit_code, 3);
+  EXPECT_THAT(standart.err, HasSubstr("cm'le 2500 × 7000 mm, stoktaki ya da alınan hiçbir levhaya sığmıyor"));
+  os::write_file(data_dir / "stok.json",
+                 R"({"levhalar": [{"etiket": "Raf 1", "kalinlik": 3, "kalite": "", "en": 2500, "boy": 8000}]})");
+  const os::RunResult stoktan = analiz({{"P1.dxf", santim}}, {.alan_m2 = 0});
+  EXPECT_EQ(stoktan.exit_code, 0) << stoktan.err;
+  EXPECT_THAT(kesilen("PARCA"), SizeIs(1));
 }
 
 /// A frame plate's drawing of two plates side by side was placed as the hull of both, and rings drawn twice in the
