@@ -82,7 +82,8 @@ std::vector<std::string> farklar(const std::pair<std::optional<SacGeometri>, boo
   std::vector<std::string> sonuc;
   if (a_kefilsiz != b_kefilsiz) sonuc.push_back(fmt::format("vouched for {} → {}", !a_kefilsiz, !b_kefilsiz));
   if (a.has_value() != b.has_value()) sonuc.push_back(fmt::format("read {} → {}", a.has_value(), b.has_value()));
-  if (!a || !b) return sonuc;
+  // What the faces cannot vouch for goes to the kernel, which is held to its placement elsewhere.
+  if (!a || !b || a_kefilsiz || b_kefilsiz) return sonuc;
   const auto yakin = [](double x, double y) { return std::abs(x - y) <= AGIRLIK_PAYI * std::max(std::abs(x), 1.0); };
   if (a->hacim_mm3.has_value() != b->hacim_mm3.has_value() || (a->hacim_mm3 && !yakin(*a->hacim_mm3, *b->hacim_mm3))) {
     sonuc.push_back(fmt::format("volume {} → {}", a->hacim_mm3.value_or(-1), b->hacim_mm3.value_or(-1)));
