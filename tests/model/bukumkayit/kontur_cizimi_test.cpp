@@ -8,6 +8,7 @@
 
 #include "base/os/files.h"
 #include "base/text.h"
+#include "formats/dxffile/dxffile.h"
 #include "support/common/samples.h"
 
 namespace morvel::bukumkayit {
@@ -23,6 +24,33 @@ TEST(Samples, TheHingesDrawingSheetsAreRefusedByName) {
     EXPECT_THAT(notu->metin, testing::StartsWith("çizim paftası (A")) << ad;
     EXPECT_THAT(kontur_cizimi(test::sample("hinges") / ad)->entities, testing::IsEmpty()) << ad;
   }
+}
+
+/// The one reading of a contour keeps one part: a ring in a hole is left out with its repeat, and a second outline
+/// beside the first empties the drawing.
+TEST(KonturCizimi, KeepsOnePartAndNamesWhatLiesOutsideIt) {
+  const os::TempDir dir;
+  dxffile::Document cizim;
+  cizim.add_polyline(Box2{{0, 0}, {100, 60}}.corners(), true);
+  cizim.add(dxffile::Circle{{30, 30}, 15});
+  cizim.add(dxffile::Circle{{30, 30}, 4});
+  cizim.add(dxffile::Circle{{30.02, 30}, 4});
+  cizim.add(dxffile::Circle{{75, 30}, 5});
+  dxffile::save(cizim, dir / "halkali.dxf");
+  const auto notu = pafta_notu(dir / "halkali.dxf");
+  ASSERT_TRUE(notu);
+  EXPECT_FALSE(notu->reddedildi);
+  EXPECT_THAT(notu->metin, testing::StartsWith("malzemenin dışında kalan 2 halka kesilmedi"));
+  EXPECT_EQ(kontur_cizimi(dir / "halkali.dxf")->entities.size(), 3);
+
+  cizim.add_polyline(Box2{{120, 0}, {180, 60}}.corners(), true);
+  dxffile::save(cizim, dir / "iki.dxf");
+  const auto ikisi = pafta_notu(dir / "iki.dxf");
+  ASSERT_TRUE(ikisi);
+  EXPECT_TRUE(ikisi->reddedildi);
+  EXPECT_THAT(ikisi->metin, testing::StartsWith("çizimde 2 ayrı dış hat var (100.0 × 60.0 mm, 2 delik; 60.0 × 60.0 mm, "
+                                                "0 delik)"));
+  EXPECT_THAT(kontur_cizimi(dir / "iki.dxf")->entities, testing::IsEmpty());
 }
 
 /// A value no part can have, a circle at 1e308 or a reference scaled 1e300, refuses its drawing by its name, so that
