@@ -63,6 +63,7 @@ struct Unit {
   std::vector<fs::path> parts;
   std::uintmax_t bytes = 0;
   std::int64_t used_ns = 0;  ///< The latest time of its parts.
+  bool other_build = false;  ///< Its name is another build's, which this one never looks up.
 };
 
 void add_part(Unit& unit, const fs::path& part) {
@@ -89,7 +90,9 @@ void collect(const fs::path& folder, bool areas, std::map<fs::path, Unit>& units
     }
     fs::path entry = part;
     if (name.ends_with(kSealEnd)) entry.replace_filename(os::to_path(name.substr(0, name.size() - kSealEnd.size())));
-    add_part(units[entry], part);
+    Unit& unit = units[entry];
+    add_part(unit, part);
+    unit.other_build = unit.other_build || digest::names_other_build(os::to_text(entry.filename()));
   }
 }
 
@@ -126,10 +129,12 @@ Bounded bound(const fs::path& folder, std::uintmax_t max_bytes, std::chrono::sec
     units.push_back(&unit);
     result.held_bytes += unit.bytes;
   }
-  std::ranges::stable_sort(units, {}, &Unit::used_ns);
+  // Another build's entries serve no run of this one: they go before this build's, the oldest first in each.
+  std::ranges::stable_sort(units, {}, [](const Unit* unit) { return std::pair(!unit->other_build, unit->used_ns); });
   const auto recent_ns = static_cast<std::int64_t>((clock::unix_seconds() - static_cast<double>(in_use.count())) * 1e9);
   for (const Unit* oldest : units) {
-    if (result.held_bytes <= max_bytes || oldest->used_ns >= recent_ns) break;
+    if (result.held_bytes <= max_bytes) break;
+    if (oldest->used_ns >= recent_ns) continue;
     for (const fs::path& part : oldest->parts) os::discard(part);
     result.held_bytes -= oldest->bytes;
     ++result.removed;

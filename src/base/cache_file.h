@@ -38,7 +38,8 @@ struct Bounded {
   std::size_t removed = 0;        ///< Entries.
 };
 
-/// Holds the cache below `folder` to `max_bytes`, taking out the entries used longest ago first. An entry is a file
+/// Holds the cache below `folder` to `max_bytes`, taking out another build's entries first (`digest::cache_name`
+/// tells them), and then those used longest ago. An entry is a file
 /// or folder in one of the areas (the folders of `folder`) or beside them, with its seal; one used within `in_use`
 /// stays all the same, as a run under way may hold it. Names that begin with a dot (locks, staging) are left to their
 /// owners. Never fails: what cannot be removed stays.

@@ -1,6 +1,8 @@
 // Digests on OpenSSL and the check sum on zlib.
 #include "base/digest.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <openssl/evp.h>
 #include <zlib.h>
@@ -45,13 +47,38 @@ std::string digest_of(std::string_view bytes, const EVP_MD* algorithm) {
 std::string sha1(std::string_view bytes) { return digest_of(bytes, EVP_sha1()); }
 std::string sha256(std::string_view bytes) { return digest_of(bytes, EVP_sha256()); }
 
+namespace {
+
+constexpr std::size_t kKeyDigits = 20;
+constexpr std::size_t kBuildDigits = 8;
+
+std::string build_tag() { return sha1(build_identity()).substr(0, kBuildDigits); }
+
+bool hex_digits(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+}  // namespace
+
 std::string cache_name(std::string_view key) {
-  constexpr std::size_t kDigits = 20;
   const Context context = start(EVP_sha1());
   feed(context, build_identity());
   feed(context, "|");
   feed(context, key);
-  return finish(context).substr(0, kDigits);
+  return finish(context).substr(0, kKeyDigits) + "_" + build_tag();
+}
+
+bool names_other_build(std::string_view file_name) {
+  const std::string ours = build_tag();
+  for (std::size_t mark = file_name.find('_'); mark != std::string_view::npos; mark = file_name.find('_', mark + 1)) {
+    if (mark < kKeyDigits || mark + 1 + kBuildDigits > file_name.size()) continue;
+    const std::string_view tag = file_name.substr(mark + 1, kBuildDigits);
+    if (!hex_digits(file_name.substr(mark - kKeyDigits, kKeyDigits)) || !hex_digits(tag)) continue;
+    const std::size_t after = mark + 1 + kBuildDigits;
+    if (after < file_name.size() && hex_digits(file_name.substr(after, 1))) continue;  // Longer than a tag.
+    return tag != ours;
+  }
+  return false;
 }
 
 std::uint32_t crc32(std::string_view bytes, std::uint32_t running) {

@@ -11,9 +11,12 @@ namespace morvel::digest {
 
 /// 40 digits. Good for cache names, not for trust.
 std::string sha1(std::string_view bytes);
-/// The name of this build's disk-cache entry for a key: 20 digits of the `sha1` of the key and the `build_identity`.
-/// Every cache on disk of what a file says is named by it, so that no entry that another build wrote is looked up.
+/// The name of this build's disk-cache entry for a key: 20 digits of the `sha1` of the key and the `build_identity`,
+/// "_", and 8 digits that tell the build. Every cache on disk of what a file says is named by it, so that no entry that
+/// another build wrote is looked up, and such an entry is known for another build's by its name alone.
 std::string cache_name(std::string_view key);
+/// Whether a file or folder name holds a cache name of another build than this one.
+bool names_other_build(std::string_view file_name);
 /// 64 digits.
 std::string sha256(std::string_view bytes);
 /// The CRC-32 of zip and PNG. Pass the result for the bytes so far as `running` to continue it.

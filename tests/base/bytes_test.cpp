@@ -26,7 +26,8 @@ TEST(Digest, MatchesThePublishedVectors) {
 
 TEST(Digest, ACacheEntryIsNamedForTheBuildThatWroteIt) {
   const std::string name = digest::cache_name("a.step|digest");
-  EXPECT_EQ(name.size(), 20u);
+  EXPECT_EQ(name.size(), 29u);
+  EXPECT_FALSE(digest::names_other_build(name + ".entry"));
   EXPECT_EQ(digest::cache_name("a.step|digest"), name);
   EXPECT_NE(digest::cache_name("b.step|digest"), name);
   EXPECT_FALSE(build_identity().empty());
@@ -34,7 +35,14 @@ TEST(Digest, ACacheEntryIsNamedForTheBuildThatWroteIt) {
     const OtherBuild other("another build");
     EXPECT_EQ(build_identity(), "another build");
     EXPECT_NE(digest::cache_name("a.step|digest"), name);
+    // Its entries know the first build's by their names, wherever the name stands in them.
+    for (const std::string& file : {name, name + ".entry", "k_" + name + ".png", name + ".glb.seal"})
+      EXPECT_TRUE(digest::names_other_build(file)) << file;
+    EXPECT_FALSE(digest::names_other_build(digest::cache_name("x")));
   }
+  // Names that hold no cache name are no build's.
+  for (const char* file : {"old_n2.json", "a.png", "0123456789abcdef0123_xyz", "0123456789abcdef0123_0123456789"})
+    EXPECT_FALSE(digest::names_other_build(file)) << file;
   EXPECT_EQ(digest::cache_name("a.step|digest"), name);
 }
 

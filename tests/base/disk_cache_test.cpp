@@ -7,7 +7,9 @@
 #include <future>
 #include <thread>
 
+#include "base/build.h"
 #include "base/cache_file.h"
+#include "base/digest.h"
 #include "base/os/file_lock.h"
 
 #include "base/os/files.h"
@@ -214,6 +216,36 @@ TEST_F(CacheFileTest, TheCacheIsHeldToItsSizeOldestFirstWithWhatARunMayHoldKept)
   // What was used within the last ten minutes stays, even past the size.
   EXPECT_EQ(cache_file::bound(cache, 0, std::chrono::seconds(600)).removed, 1u);
   EXPECT_TRUE(cache_file::sealed(cache / "step" / "f1", "f1"));
+}
+
+// After an update, the entries of the build before are never looked up again: they go before this build's, however
+// recently they were used, but never one that a run may hold now.
+TEST_F(CacheFileTest, AnotherBuildsEntriesGoFirst) {
+  const fs::path cache = dir / "onbellek";
+  const auto aged = [](const fs::path& path, int hours) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(hours));
+  };
+  const std::string bytes(1'000, 'x');
+  const fs::path own_old = cache / "gorsel" / (digest::cache_name("own old") + ".png");
+  const fs::path own_new = cache / "gorsel" / (digest::cache_name("own new") + ".png");
+  fs::path before_new;
+  fs::path before_live;
+  {
+    const OtherBuild before("the build before");
+    before_new = cache / "kati" / (digest::cache_name("before") + ".entry");
+    before_live = cache / "kati" / (digest::cache_name("live") + ".entry");
+  }
+  for (const fs::path& file : {own_old, own_new, before_new, before_live})
+    os::write_file(os::make_dirs(file.parent_path()) / file.filename(), bytes);
+  aged(own_old, 48);
+  aged(own_new, 2);
+  aged(before_new, 1);
+
+  EXPECT_EQ(cache_file::bound(cache, 2'500, std::chrono::seconds(600)).removed, 2u);
+  EXPECT_FALSE(os::exists(before_new));
+  EXPECT_TRUE(os::exists(before_live)) << "used within the last ten minutes";
+  EXPECT_FALSE(os::exists(own_old));
+  EXPECT_TRUE(os::exists(own_new));
 }
 
 TEST_F(CacheFileTest, TheOwnFolderOfAKilledProcessIsRemovedAndThatOfALiveOneStays) {
