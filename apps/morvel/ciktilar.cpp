@@ -48,7 +48,7 @@ void teklifi_yaz(const api::Api& is, const fs::path& dosya) {
 void is_emirlerini_yaz(const api::Api& is, const fs::path& dosya) {
   const std::vector<gantt::Gorev>& plan = is.sonuclar.gorevler;
   os::write_atomic(dosya, workorder::workorder_html(is.sonuclar.is_emirleri, firma(is), antet::kok_bilgisi(*is.bom.kok),
-                                                    plan.empty() ? "" : plan.front().bas_tarih.dotted()));
+                                                    plan.empty() ? "" : plan.front().bas_tarih.dotted(), is.dil));
 }
 
 /// A unit whose picture cannot be made goes without one. Each picture waits on outside programs, so they are made side

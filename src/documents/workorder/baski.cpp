@@ -1,4 +1,5 @@
 // The work orders on paper: a page for each, with its parts and boxes to sign.
+#include <array>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "base/order.h"
 #include "documents/workorder/workorder.h"
 #include "formats/html/html.h"
+#include "services/ceviri/ceviri.h"
 
 namespace morvel::workorder {
 namespace {
@@ -25,25 +27,53 @@ thead tr.emir th{background:#fff;border:0;padding:0 0 4px;font-weight:600;color:
 @media screen{tr.emir{display:none}} @media print{body{background:#fff} .sayfa{box-shadow:none;margin:0;padding:0} .yazdir{display:none}})css";
 
 // The document and each page are written in two halves around their pages and rows, which are appended between them:
-// a long job's pages are put together in place and not copied again into a whole.
+// a long job's pages are put together in place and not copied again into a whole. Their words are filled in the
+// document's language.
 constexpr char kBelgeBasi[] =
-    "<!doctype html><html lang=\"tr\"><head><meta charset=\"utf-8\"><title>İş emirleri {kok}</title>\n"
+    "<!doctype html><html lang=\"{dil}\"><head><meta charset=\"utf-8\"><title>{is_emirleri} {kok}</title>\n"
     "<style>{stil}</style></head>\n"
-    "<body><button class=\"yazdir\" onclick=\"window.print()\">PDF / Yazdır</button>";
+    "<body><button class=\"yazdir\" onclick=\"window.print()\">{yazdir}</button>";
 constexpr char kBelgeSonu[] = "</body></html>";
 
 constexpr char kSayfaBasi[] =
-    "<section class=\"sayfa\"><header><div><h1>İŞ EMRİ {no}</h1><div class=\"alt\">{operasyon} · {grup}</div></div>\n"
+    "<section class=\"sayfa\"><header><div><h1>{is_emri} {no}</h1><div class=\"alt\">{operasyon} · {grup}</div></div>\n"
     "<div class=\"sag\">{kunye}</div></header>\n"
-    "<table><thead><tr class=\"emir\"><th colspan=\"7\">İŞ EMRİ {no} · {operasyon} · {grup}</th></tr>\n"
-    "<tr><th>Parça no</th><th>Ad</th><th>Adet</th><th>Malzeme / Bilgi</th><th>Süre (saat)</th>"
-    "<th>Belge</th><th>Not</th></tr></thead><tbody>";
+    "<table><thead><tr class=\"emir\"><th colspan=\"7\">{is_emri} {no} · {operasyon} · {grup}</th></tr>\n"
+    "{sutunlar}</thead><tbody>";
 constexpr char kSayfaSonu[] =
     "</tbody>\n"
-    "<tfoot><tr><td colspan=\"4\">Toplam planlanan süre</td><td class=\"sayi\">{toplam}</td><td colspan=\"2\"></td>"
+    "<tfoot><tr><td colspan=\"4\">{toplam_sure}</td><td class=\"sayi\">{toplam}</td><td colspan=\"2\"></td>"
     "</tr></tfoot></table>\n"
-    "<div class=\"imza\"><div>Operatör / tarih</div><div>Kalite kontrol / tarih</div>"
-    "<div>Gerçekleşen süre (saat): ______</div></div></section>";
+    "<div class=\"imza\"><div>{operator}</div><div>{kalite}</div><div>{gerceklesen}</div></div></section>";
+
+constexpr std::array<std::string_view, 7> kSutunlar{"Parça no",    "Ad",    "Adet", "Malzeme / Bilgi",
+                                                    "Süre (saat)", "Belge", "Not"};
+
+/// The words that every page repeats, in the document's language, and the language itself.
+struct Sozcukler {
+  std::string_view dil;
+  html::Markup is_emri;
+  html::Markup sutunlar;
+  html::Markup toplam_sure;
+  html::Markup imzalar[3];
+
+  explicit Sozcukler(std::string_view dil_)
+      : dil(dil_),
+        is_emri(ceviri::cevir("İŞ EMRİ", dil)),
+        toplam_sure(ceviri::cevir("Toplam planlanan süre", dil)),
+        imzalar{html::Markup(ceviri::cevir("Operatör / tarih", dil)),
+                html::Markup(ceviri::cevir("Kalite kontrol / tarih", dil)),
+                html::Markup(ceviri::cevir("Gerçekleşen süre (saat): ______", dil))} {
+    sutunlar = html::raw("<tr>");
+    for (const std::string_view sutun : kSutunlar) sutunlar += html::format("<th>{}</th>", ceviri::cevir(sutun, dil));
+    sutunlar += html::raw("</tr>");
+  }
+
+  /// A text that the engine wrote into a row, in the document's language; the list's own stay as they are.
+  std::string metin(std::string_view yazilan, std::string_view baglam = {}) const {
+    return baglam.empty() ? ceviri::cevir(yazilan, dil) : ceviri::cevir(yazilan, dil, baglam);
+  }
+};
 
 /// The rows of one order. They point into the list that they were taken from.
 using EmirSatirlari = std::vector<const WorkorderSatiri*>;
@@ -66,38 +96,55 @@ std::vector<EmirSatirlari> emirlere_ayir(std::span<const WorkorderSatiri> satirl
 }
 
 /// The box at the top right of every page.
-html::Markup kunye(const Firma& firma, const KokBilgisi& kok, std::string_view baslangic) {
-  html::Markup kutu = html::format("<b>{}</b><br>{} rev {} · {}<br>Tarih: {}", firma.antet_adi(), kok.objekt_id,
-                                   kok.rev, kok.ad, clock::today().dotted());
-  if (!baslangic.empty()) kutu += html::format(" · Plan başlangıcı: {}", baslangic);
+html::Markup kunye(const Firma& firma, const KokBilgisi& kok, std::string_view baslangic, const Sozcukler& s) {
+  html::Markup kutu = html::format("<b>{}</b><br>{} rev {} · {}<br>{}: {}", s.metin(firma.antet_adi()), kok.objekt_id,
+                                   kok.rev, kok.ad, s.metin("Tarih"), clock::today().dotted());
+  if (!baslangic.empty()) kutu += html::format(" · {}: {}", s.metin("Plan başlangıcı"), baslangic);
   return kutu;
 }
 
-html::Markup tablo_satiri(const WorkorderSatiri& s) {
+/// The part's number, the drawing files and the count are the list's; its name, material and note may be ours.
+html::Markup tablo_satiri(const WorkorderSatiri& r, const Sozcukler& s) {
   return html::format(
       "<tr><td>{}</td><td>{}</td><td class='sayi'>{}</td><td>{}</td><td "
       "class='sayi'>{}</td><td>{}</td><td>{}</td></tr>",
-      s.objekt_id, s.ad, s.adet, s.malzeme, s.saat ? num::fixed(*s.saat, 2) : "", s.belge, s.not_);
+      r.objekt_id, s.metin(r.ad), r.adet, s.metin(r.malzeme), r.saat ? num::fixed(*r.saat, 2) : "", r.belge,
+      s.metin(r.not_));
 }
 
 /// Appends the page of one order to `belge`.
-void emir_sayfasi(std::string& belge, const EmirSatirlari& emir, const html::Markup& kunye) {
+void emir_sayfasi(std::string& belge, const EmirSatirlari& emir, const html::Markup& kunye, const Sozcukler& s) {
   const WorkorderSatiri& ilk = *emir.front();
-  belge +=
-      html::fill(kSayfaBasi, {{"no", ilk.is_emri}, {"operasyon", ilk.operasyon}, {"grup", ilk.grup}, {"kunye", kunye}})
-          .str();
-  for (const WorkorderSatiri* satir : emir) belge += tablo_satiri(*satir).str();
-  const double saat = order::sum(emir, [](const WorkorderSatiri* s) { return s->saat.value_or(0); });
-  belge += html::fill(kSayfaSonu, {{"toplam", num::fixed(saat, 2)}}).str();
+  belge += html::fill(kSayfaBasi, {{"is_emri", s.is_emri},
+                                   {"no", ilk.is_emri},
+                                   {"operasyon", s.metin(ilk.operasyon, "operasyon")},
+                                   {"grup", s.metin(ilk.grup)},
+                                   {"kunye", kunye},
+                                   {"sutunlar", s.sutunlar}})
+               .str();
+  for (const WorkorderSatiri* satir : emir) belge += tablo_satiri(*satir, s).str();
+  const double saat = order::sum(emir, [](const WorkorderSatiri* r) { return r->saat.value_or(0); });
+  belge += html::fill(kSayfaSonu, {{"toplam_sure", s.toplam_sure},
+                                   {"toplam", num::fixed(saat, 2)},
+                                   {"operator", s.imzalar[0]},
+                                   {"kalite", s.imzalar[1]},
+                                   {"gerceklesen", s.imzalar[2]}})
+               .str();
 }
 
 }  // namespace
 
 std::string workorder_html(std::span<const WorkorderSatiri> satirlar, const Firma& firma, const KokBilgisi& kok,
-                           std::string_view baslangic) {
-  const html::Markup kutu = kunye(firma, kok, baslangic);
-  std::string belge = html::fill(kBelgeBasi, {{"kok", kok.objekt_id}, {"stil", html::raw(kStil)}}).str();
-  for (const EmirSatirlari& emir : emirlere_ayir(satirlar)) emir_sayfasi(belge, emir, kutu);
+                           std::string_view baslangic, std::string_view dil) {
+  const Sozcukler s(dil == "en" ? "en" : "tr");
+  const html::Markup kutu = kunye(firma, kok, baslangic, s);
+  std::string belge = html::fill(kBelgeBasi, {{"dil", s.dil},
+                                              {"is_emirleri", s.metin("İş emirleri")},
+                                              {"kok", kok.objekt_id},
+                                              {"stil", html::raw(kStil)},
+                                              {"yazdir", s.metin("PDF / Yazdır")}})
+                          .str();
+  for (const EmirSatirlari& emir : emirlere_ayir(satirlar)) emir_sayfasi(belge, emir, kutu, s);
   belge += kBelgeSonu;
   return belge;
 }

@@ -73,7 +73,9 @@ struct WorkorderOzetSatiri {
 std::vector<WorkorderOzetSatiri> workorder_ozeti(std::span<const WorkorderSatiri> satirlar);
 
 /// One HTML document with an A4 page for each order. `baslangic` is the start of the plan, printed as it is given.
+/// The document is English when `dil` is exactly "en": its words, and the words that the engine wrote into the rows
+/// (operations, groups, notes), the list's own texts aside.
 std::string workorder_html(std::span<const WorkorderSatiri> satirlar, const Firma& firma, const KokBilgisi& kok,
-                           std::string_view baslangic = {});
+                           std::string_view baslangic = {}, std::string_view dil = "tr");
 
 }  // namespace morvel::workorder

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <regex>
+
 #include "analysis/analiz/analiz.h"
 #include "base/number.h"
 #include "base/order.h"
@@ -191,6 +193,36 @@ TEST_F(IsEmirleri, EachOccurrenceOfAGroupIsWeldedFromItsOwnMembers) {
   // The group of bought parts is assembled in the final assembly, with the hours that it is charged.
   EXPECT_EQ(satirlar.back().satir(),
             (Row{"K-M01", "Montaj", "K Ürün", "G", "    ", 7, "satınalma grubu", 0.0, "", ""}));
+}
+
+// Under --dil en the printed orders are English: their own words and those that the engine wrote into the rows
+// (operations, groups, sheet loading, notes), while the list's names stay as the list wrote them.
+TEST_F(IsEmirleri, PrintedInEnglishEveryWordOfTheEngineIsEnglish) {
+  const test::FixedClock clock;
+  Kalem& grup = urun.montaj(kok, {.objekt_id = "G", .ad = "Şase", .net_kg = 41, .kaplama = "RAL 5010"});
+  urun.sac(grup, {.objekt_id = "A", .miktar = 2}, "Sac 3 mm - S235JR", 0.4);
+  urun.parca(grup, {.objekt_id = "P", .ad = "Lama", .miktar = 4});
+  urun.sac(kok, {.objekt_id = "C"}, "Sac 3 mm - S235JR", 0.6);
+  urun.satinalma(urun.montaj(kok, {.objekt_id = "S", .net_kg = 12}), {});
+  hesapla({{3, YAPI_CELIGI, 1}});
+  const auto satirlar = is_emirleri(urun.bom, ha, op, cizim, nesting);
+  const KokBilgisi bilgi{.objekt_id = "K", .ad = "Ürün"};
+
+  std::string belge = workorder_html(satirlar, {}, bilgi, "11.03.2025", "en");
+  EXPECT_THAT(belge,
+              AllOf(HasSubstr("<html lang=\"en\">"), HasSubstr("<h1>WORK ORDER K-K01</h1>"),
+                    HasSubstr("Total planned time"), HasSubstr("<th>Part no</th>"), HasSubstr("Date: 10.03.2025")));
+  for (const char* listenin : {"Şase", "Ürün", "Lama"}) {
+    for (auto at = belge.find(listenin); at != std::string::npos; at = belge.find(listenin))
+      belge.erase(at, std::string_view(listenin).size());
+  }
+  const std::regex turkce("Ç|ç|Ğ|ğ|İ|ı|Ö|ö|Ş|ş|Ü|ü");  // Letters of more than one byte.
+  for (auto at = std::sregex_iterator(belge.begin(), belge.end(), turkce); at != std::sregex_iterator(); ++at)
+    ADD_FAILURE() << belge.substr(std::max<std::ptrdiff_t>(0, at->position() - 60), 100);
+  // In Turkish the document is as it was.
+  EXPECT_THAT(
+      workorder_html(satirlar, {}, bilgi, "11.03.2025"),
+      AllOf(HasSubstr("<html lang=\"tr\">"), HasSubstr("<h1>İŞ EMRİ K-K01</h1>"), HasSubstr("Toplam planlanan süre")));
 }
 
 TEST_F(IsEmirleri, EachCoatingOfMadeItemsIsOneOrder) {
