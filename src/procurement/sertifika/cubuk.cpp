@@ -22,9 +22,6 @@ CubukKaydi cubuk_kaydi(const barfit::GrupNest& grup, const barfit::Cubuk& cubuk,
 }
 
 CubukKaydi cubuk_kaydi_oku(const Json& kayit) {
-  const auto parca_oku = [](const Json& parca) {
-    return LevhaParcasi{json::text(parca, "ad"), json::integer(parca, "adet")};
-  };
   return {.malzeme = json::text_or_empty(kayit, "malzeme"),
           .kesit = json::text_or_empty(kayit, "kesit"),
           .kalite = json::text_or_empty(kayit, "kalite"),
@@ -32,7 +29,7 @@ CubukKaydi cubuk_kaydi_oku(const Json& kayit) {
           .kaynak = json::text(kayit, "kaynak"),
           .kalem = json::text_or_empty(kayit, "kalem"),
           .stok_sertifika_id = json::text_or_empty(kayit, "stok_sertifika_id"),
-          .parcalar = json::read_members(json::at(kayit, "parcalar"), parca_oku)};
+          .parcalar = parcalari_oku(json::at(kayit, "parcalar"))};
 }
 
 }  // namespace

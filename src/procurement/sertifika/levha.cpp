@@ -31,9 +31,6 @@ LevhaKaydi levha_kaydi(const GrupSonucu& grup, const Levha& levha, int no, std::
 }
 
 LevhaKaydi levha_kaydi_oku(const Json& kayit) {
-  const auto parca_oku = [](const Json& parca) {
-    return LevhaParcasi{json::text(parca, "ad"), json::integer(parca, "adet")};
-  };
   return {.anahtar = json::text(kayit, "anahtar"),
           .kalinlik = json::real(kayit, "kalinlik"),
           .kalite = json::text(kayit, "kalite"),
@@ -44,7 +41,7 @@ LevhaKaydi levha_kaydi_oku(const Json& kayit) {
           .etiket = json::text_or_empty(kayit, "etiket"),
           .artik_id = json::text_or_empty(kayit, "artik_id"),
           .stok_sertifika_id = json::text_or_empty(kayit, "stok_sertifika_id"),
-          .parcalar = json::read_members(json::at(kayit, "parcalar"), parca_oku)};
+          .parcalar = parcalari_oku(json::at(kayit, "parcalar"))};
 }
 
 /// By remnant id.
@@ -116,6 +113,12 @@ LevhaDurumlari levha_durumlari(std::string_view proje, std::span<const LevhaKayd
 }
 
 void to_json(Json& cikti, const LevhaParcasi& parca) { cikti = {{"ad", parca.ad}, {"adet", parca.adet}}; }
+
+OrderedMap<std::string, LevhaParcasi> parcalari_oku(const Json& parcalar) {
+  return json::read_members(parcalar, [](const Json& parca) {
+    return LevhaParcasi{json::text(parca, "ad"), json::integer(parca, "adet")};
+  });
+}
 
 void to_json(Json& cikti, const LevhaKaydi& levha) {
   cikti = {{"anahtar", levha.anahtar},

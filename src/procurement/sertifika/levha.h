@@ -39,6 +39,8 @@ struct LevhaKaydi {
 };
 
 void to_json(Json& cikti, const LevhaParcasi& parca);
+/// The way back from an object of these by part number, as `to_json` of a plate or bar record writes it.
+OrderedMap<std::string, LevhaParcasi> parcalari_oku(const Json& parcalar);
 /// A list of these is what `Sayfa::levha_kayit` holds.
 void to_json(Json& cikti, const LevhaKaydi& levha);
 /// The way back from that list; none for null.
