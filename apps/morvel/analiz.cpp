@@ -9,6 +9,7 @@
 #include "host/api/api.h"
 #include "ilerleme_satiri.h"
 #include "komutlar.h"
+#include "okuyucu/drawpack/drawpack.h"
 #include "ozet.h"
 #include "services/ceviri/ceviri.h"
 
@@ -47,6 +48,17 @@ std::string okuyabilen_profiller() {
   return text::join(adlar, "; ");
 }
 
+/// A drawing with a parts table that was not taken for a package's main drawing says what it lacks: often a column of
+/// the package's table, such as the weight.
+std::string paket_eksigi(const Istek& istek, const std::string& dil) {
+  const fs::path dosya = os::to_path(istek.dosya);
+  if (os::lower_extension(dosya) != ".pdf") return "";
+  const std::vector<std::string_view> eksikler = drawpack::eksik_basliklar(dosya);
+  if (eksikler.empty()) return "";
+  return " " + ceviri::cumle("Çizim paketinin ana çizimi sayılmadı: ilk sayfasında {} yok.", dil,
+                             std::vector<std::string>{text::join(eksikler, ", ")});
+}
+
 /// The outputs, and why the analysis could not be recorded. It is recorded only once its documents are in place, so
 /// that a run that ends without them, killed or on a full disk, leaves no record of a job that the shop does not have.
 std::pair<Ciktilar, std::string> analiz_et_ve_yaz(api::Api& is, const Istek& istek) {
@@ -56,11 +68,11 @@ std::pair<Ciktilar, std::string> analiz_et_ve_yaz(api::Api& is, const Istek& ist
   const std::string dil = istek.dil.value_or(is.dil);
   if (!sonuc.ok) {
     if (sonuc.taninmadi) {
-      throw Error(
-          ceviri::cumle("{}: format tanınmadı: hiçbir profil bu listenin başlıklarını tanımıyor; bu başlıkları "
-                        "taşıyan bir liste için profilin adını, başka bir liste için onu okuyan bir .json "
-                        "profil dosyasını --profil ile verin. Profillerin aradığı başlıklar: {}",
-                        dil, std::vector<std::string>{istek.dosya, okuyabilen_profiller()}));
+      throw Error(ceviri::cumle("{}: format tanınmadı: hiçbir profil bu listenin başlıklarını tanımıyor; bu başlıkları "
+                                "taşıyan bir liste için profilin adını, başka bir liste için onu okuyan bir .json "
+                                "profil dosyasını --profil ile verin. Profillerin aradığı başlıklar: {}",
+                                dil, std::vector<std::string>{istek.dosya, okuyabilen_profiller()}) +
+                  paket_eksigi(istek, dil));
     }
     throw Error(ceviri::cevir(sonuc.hata, dil));
   }

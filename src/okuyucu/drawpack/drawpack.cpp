@@ -142,8 +142,10 @@ class Paket {
     const auto kok = cizim_oku(ana_);
     // Without the main table there is nothing of the product but its name, which would pass for a job of one part.
     if (kok->satirlar.empty()) {
-      throw InvalidValue("{}: ana montaj çiziminin parça listesi okunamadı; çizim paketinden BOM çıkarılamadı",
-                         os::to_text(ana_.filename()));
+      const std::vector<std::string_view> eksikler = eksik_basliklar(ana_);
+      throw InvalidValue("{}: ana montaj çiziminin parça listesi okunamadı{}; çizim paketinden BOM çıkarılamadı",
+                         os::to_text(ana_.filename()),
+                         eksikler.empty() ? "" : fmt::format(" (ilk sayfasında {} yok)", text::join(eksikler, ", ")));
     }
     kalemler_.push_back(kok_kalemi(*kok));
     klasoru_oku();
@@ -300,7 +302,28 @@ class Paket {
     for (const auto& [ad, cizim] : cizimler_) {
       if (!ulasilanlar_.contains(cizim->id)) sahipsizler.push_back(ad);
     }
-    if (sahipsizler.empty()) return;
+    if (!sahipsizler.empty()) sahipsizleri_an(sahipsizler);
+    satinalinanlari_an();
+  }
+
+  /// What is bought for want of a drawing is said, for a made part whose drawing was left out would be bought too.
+  void satinalinanlari_an() {
+    std::vector<std::string_view> satinalinanlar;
+    for (const std::size_t sira : cizimsizler_) {
+      const Kalem& kalem = kalemler_[sira];
+      if (kalem.kategori == "Buy" && !order::contains(satinalinanlar, kalem.objekt_id)) {
+        satinalinanlar.push_back(kalem.objekt_id);
+      }
+    }
+    if (satinalinanlar.empty()) return;
+    const std::size_t anilan = std::min(satinalinanlar.size(), ANILAN_SAHIPSIZ);
+    notlar_.push_back(fmt::format("Çizimi pakette olmayan {} kalem satınalma sayıldı: {}{}", satinalinanlar.size(),
+                                  text::join(std::span(satinalinanlar).first(anilan), ", "),
+                                  satinalinanlar.size() > anilan ? ", …" : ""));
+  }
+
+  /// Names each row without a drawing that may be one whose drawing is missing; such a row is not bought.
+  void sahipsizleri_an(std::span<const std::string_view> sahipsizler) {
     const std::size_t anilan = std::min(sahipsizler.size(), ANILAN_SAHIPSIZ);
     const std::string ornekler =
         text::join(std::span(sahipsizler).first(anilan), ", ") + (sahipsizler.size() > anilan ? ", …" : "");

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "base/json.h"
 #include "model/kalem/kalem.h"
@@ -11,6 +13,10 @@ namespace morvel::drawpack {
 
 /// Whether the first page is that of an assembly drawing with a parts table. False for a file that cannot be read.
 bool paket_mi(const std::filesystem::path& dosya);
+
+/// Of a drawing whose first page shows a parts table, the titles of a package's main drawing that the page lacks
+/// ("WEIGHT", "ASSEM"); none for a page without a parts table, one that lacks nothing, or a file that cannot be read.
+std::vector<std::string_view> eksik_basliklar(const std::filesystem::path& dosya);
 
 /// The items below the drawing `ana`, each parent before its children and with quantities per parent. An item whose
 /// drawing lies in the same folder is made, and any other bought, unless drawings of the folder are reached by no

@@ -324,6 +324,8 @@ constexpr Karsilik EN[] = {
     {"otomatik", "automatic"},
     {"adet", "pieces"},
     // Refusals before the analysis.
+    {"Çizim paketinin ana çizimi sayılmadı: ilk sayfasında {} yok.",
+     "Not taken for the main drawing of a drawing package: its first page lacks {}."},
     {"{}: format tanınmadı: hiçbir profil bu listenin başlıklarını tanımıyor; bu başlıkları taşıyan bir liste için "
      "profilin adını, başka bir liste için onu okuyan bir .json profil dosyasını --profil ile verin. Profillerin "
      "aradığı başlıklar: {}",

@@ -1269,6 +1269,25 @@ TEST_F(AnalizKomutu, ADrawingPackagesTableIsReadCellByCell) {
   EXPECT_THAT(baska_rev.out, Not(HasSubstr("Kesim kontrolü temiz")));
 }
 
+/// The designer's own drawings, renamed as a package's would be, have a parts table without a weight column: the
+/// refusal says what the drawing lacks.
+TEST_F(AnalizKomutu, ADrawingRefusedAsAPackageSaysWhatItLacks) {
+  const auto ciz = [&](const char* ad, std::string_view tur) {
+    return test::PdfBuilder()
+        .text_below({60, 300}, "1 SPR-V1 1000.03 Slider rod 2", 8)
+        .text_below({60, 320}, "ITEM ITEM ID ITEM NAME QTY", 8)
+        .text_below({60, 400}, fmt::format("NAME ID REVISION {}", tur), 8)
+        .save(dir / ad);
+  };
+  const os::RunResult montaj = analiz(ciz("SPR-V1 1000.00_A.pdf", "ASSEM"));
+  EXPECT_EQ(montaj.exit_code, 1);
+  EXPECT_THAT(montaj.err, HasSubstr("ana montaj çiziminin parça listesi okunamadı (ilk sayfasında WEIGHT yok)"));
+  const os::RunResult tursuz = analiz(ciz("SPR-V1 1000.01_A.pdf", "GENERAL ARRANGEMENT"));
+  EXPECT_EQ(tursuz.exit_code, 1);
+  EXPECT_THAT(tursuz.err, HasSubstr("format tanınmadı"));
+  EXPECT_THAT(tursuz.err, HasSubstr("Çizim paketinin ana çizimi sayılmadı: ilk sayfasında WEIGHT, ASSEM yok."));
+}
+
 /// The summary names the data directory that the prices and settings came from, and says when this run made it: a
 /// misspelt PELMORA_VERI gives an empty one, whose quotation is not the shop's.
 TEST_F(AnalizKomutu, TheSummaryNamesTheDataDirectoryAndSaysWhenItWasMade) {

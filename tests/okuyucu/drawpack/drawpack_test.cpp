@@ -143,6 +143,7 @@ TEST_F(Paket, FollowsTheTablesAndNotesWhatDoesNotAgree) {
       ElementsAre(StartsWith("Çizim paketinden BOM: ana çizim AS1_A.pdf; 7 kalem, klasörde 5 PDF / 1 DXF."),
                   "Döngü: AS1 > AS2 > AS1",
                   "Başka revizyon: PL1 listede rev B, PL1_B.pdf okundu; klasörde ayrıca PL1_A.pdf var, okunmadı",
+                  "Çizimi pakette olmayan 1 kalem satınalma sayıldı: PL*",
                   "AĞIRLIK AS1: antet 20 kg, parça listesi toplamı 21.0 kg (listede 0 kg: PL1, PL* — çizim "
                   "ağırlığı kullanıldı)",
                   "Revizyon farkı: PL1: listede rev B, çizim rev C"));
