@@ -220,7 +220,12 @@ class Paket {
     }
     yol_.push_back(montaj.id);
     Tarti toplam;
-    for (const ListeSatiri& satir : montaj.satirlar) toplam += satir_ekle(satir, seviye) * satir.adet;
+    for (const ListeSatiri& satir : montaj.satirlar) {
+      Tarti parca = satir_ekle(satir, seviye) * satir.adet;
+      // A figure that was refused counts none, so the row's part of the sum is not known.
+      parca.eksik = parca.eksik || !satir.sorun.empty();
+      toplam += parca;
+    }
     yol_.pop_back();
     return toplam;
   }

@@ -287,6 +287,12 @@ TEST_F(Paket, ARefusedFigureFailsByItsRowAndDrawingsThatNoTableReachesAreNamed) 
                                     Uyari{"OKUMA", "", "",
                                           "Klasörde hiçbir parça listesinin ulaşmadığı 1 çizim var (PL3_A.pdf): BOM'da "
                                           "yoklar"}));
+
+  // A refused quantity leaves the sum short by its row, which is no reason to doubt the title block.
+  ciz("TOP_A.pdf", {"TOP TOP A", "ASSEM 8.1 kg", "- -", {"10|PL1|A|PLATE|2.5 kg|2.5", "20|PL2|A|PLATE|3 kg|1"}});
+  const OkumaSonucu adedi_reddedilen = paket_oku(ana, {});
+  EXPECT_EQ(adedi_reddedilen.kalemler[0].net_kg, 8.1);
+  EXPECT_THAT(adedi_reddedilen.uyarilar, testing::Not(testing::Contains(testing::Field(&Uyari::tur, "AGIRLIK"))));
 }
 
 TEST_F(Paket, OnlyAnAssemblyDrawingWithATableIsAPackage) {
