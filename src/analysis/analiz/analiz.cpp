@@ -481,18 +481,25 @@ class SacOkuyucu {
         neden = hata.what();
       }
     }
-    bom_.uyar("DXF", *sac.parca,
-              fmt::format("{} okunamadı ({}); ebatı bilinmiyor, levha tahmini BOM m² × fire varsayımıyla yapıldı",
-                          os::to_text(kontur.filename()), neden));
+    bom_.uyar("DXF", *sac.parca, okunamadi_metni(os::to_text(kontur.filename()), neden));
   }
 
-  /// A contour file overrides the item's own size, even when it cannot be read.
+  static std::string okunamadi_metni(std::string_view dosya, std::string_view neden) {
+    return fmt::format("{} okunamadı ({}); ebatı bilinmiyor, levha tahmini BOM m² × fire varsayımıyla yapıldı", dosya,
+                       neden);
+  }
+
+  /// A contour file overrides the item's own size, even when it cannot be read, and so does a link in its place that
+  /// is not followed.
   void konturu_olc(SacParca& sac, const cizim::CizimDosyaListesi& dosyalar) {
     const std::string girdi = dosyalar.value_or("CON", "");
     if (const auto kontur = klasor_->dosya_yolu(girdi)) {
       sac.ebat = dxf::dxf_ebat(*kontur);
       if (!sac.ebat) hasari_soyle(sac, *kontur);
       if (cizim::baska_rev_mi(girdi)) bom_.uyar("DXF", *sac.parca, "CON.dxf farklı revizyonla kullanıldı: " + girdi);
+    } else if (const auto okunmayan = cizim::okunmayan_dosya(*sac.parca, *klasor_, profil_, "CON")) {
+      sac.ebat.reset();
+      bom_.uyar("DXF", *sac.parca, okunamadi_metni(okunmayan->ad, okunmayan->metin()));
     } else if (!sac.ebat) {
       bom_.uyar("DXF", *sac.parca, "CON.dxf bulunamadı; levha tahmini BOM m² × fire varsayımıyla yapıldı");
     }

@@ -128,7 +128,9 @@ bool in_system_folder(const fs::path& resolved) {
 }
 
 std::string_view not_a_file_reason(const fs::path& path) {
-  const fs::file_status status = status_of(path);
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error == std::errc::too_many_symbolic_link_levels) return "kendine dönen bir bağlantı";
   if (fs::is_regular_file(status)) return {};
   if (fs::is_directory(status)) return "bir klasör, dosya değil";
   return fs::exists(status) ? "normal bir dosya değil" : "bulunamadı";

@@ -43,7 +43,7 @@ std::optional<fs::path> link_target(const fs::path& path);
 /// /dev, /usr and the like on POSIX), which hold no file of a customer's job.
 bool in_system_folder(const fs::path& resolved);
 /// Why a reader cannot take the path for a regular file, in the words the user sees ("bulunamadı", "bir klasör, dosya
-/// değil", "normal bir dosya değil"); empty for a regular file.
+/// değil", "normal bir dosya değil", "kendine dönen bir bağlantı"); empty for a regular file.
 std::string_view not_a_file_reason(const fs::path& path);
 
 /// The entries of a folder, sorted by name; none when it is missing or unreadable.

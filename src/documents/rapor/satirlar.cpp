@@ -63,12 +63,17 @@ bool cubuktan_kesilir(const Kalem& k) {
   });
 }
 
-void dosyalari_denetle(Bom& bom, const Kalem& k, const cizim::CizimSecimleri& secimler) {
+/// A link not read where a drawing would be is named where the drawing is read, not as a missing file.
+void dosyalari_denetle(Bom& bom, const Kalem& k, const cizim::CizimSecimleri& secimler, const cizim::Klasor& klasor,
+                       const profil::Profil& profil) {
   // A STEP file brings its own geometry, and nobody cuts an assembly or a bar. A CON and a DXF file are two forms of
   // one outline, the first taken before the second: where one is there, the other is not missing.
   const bool stepten = text::is_one_of(os::lower_extension(bom.kaynak_dosya), {".stp", ".step"});
-  const bool konturu_var = std::ranges::any_of(secimler, [](const auto& girdi) {
-    return text::is_one_of(girdi.first, {"DXF", "CON"}) && !girdi.second.girdi.empty();
+  const auto okunmayan = [&](std::string_view tur) {
+    return cizim::okunmayan_dosya(k, klasor, profil, tur).has_value();
+  };
+  const bool konturu_var = std::ranges::any_of(secimler, [&](const auto& girdi) {
+    return text::is_one_of(girdi.first, {"DXF", "CON"}) && (!girdi.second.girdi.empty() || okunmayan(girdi.first));
   });
   const bool kontur_beklenir = k.sinif != MONTAJ && !cubuktan_kesilir(k) && !konturu_var;
   for (const auto& [tur, secim] : secimler) {
@@ -76,7 +81,7 @@ void dosyalari_denetle(Bom& bom, const Kalem& k, const cizim::CizimSecimleri& se
     const bool beklenir = !stepten && (kontur_beklenir || !text::is_one_of(tur, {"DXF", "CON"}));
     if (!secim.adaylar.empty()) {
       bom.uyar("CIZIM", k, cizim::adaylar_metni(tur, secim));
-    } else if (dosya.empty() && beklenir) {
+    } else if (dosya.empty() && beklenir && !okunmayan(tur)) {
       bom.uyar("CIZIM", k, tur + " dosyası klasörde bulunamadı");
     }
     if (cizim::baska_rev_mi(dosya)) bom.uyar("CIZIM", k, tur + " farklı revizyonla bulundu: " + dosya);
@@ -123,7 +128,7 @@ std::vector<Row> uretim_listesi(Bom& bom, const profil::Profil& profil, const st
   for (const auto& [kalem, adet, yerler] : uretim_parcalari(bom)) {
     const Kalem& k = *kalem;
     const cizim::CizimSecimleri secimler = cizim::cizim_secimleri(k, klasor, profil);
-    dosyalari_denetle(bom, k, secimler);
+    dosyalari_denetle(bom, k, secimler, klasor, profil);
     const auto dosya = [&](std::string_view tur) {
       const cizim::CizimSecimi* secim = secimler.find(tur);
       return secim ? secim->girdi : std::string();

@@ -124,8 +124,13 @@ CizimSecimi dosya_bul(const Kalem& kalem, const Klasor& klasor, std::string_view
 }  // namespace
 
 std::optional<DisBaglanti> disari_baglanti(const fs::path& girdi, const fs::path& klasor) {
-  if (!os::link_target(girdi)) return std::nullopt;
+  const std::optional<fs::path> yazilan = os::link_target(girdi);
+  if (!yazilan) return std::nullopt;
   DisBaglanti baglanti{.hedef = os::resolve(girdi)};
+  // A link to nothing resolves to itself; where it leads is what it spells.
+  if (baglanti.hedef == os::resolve(girdi.parent_path()) / girdi.filename() && !yazilan->empty()) {
+    baglanti.hedef = os::resolve(girdi.parent_path() / *yazilan);
+  }
   const fs::path kok = os::resolve(klasor);
   const bool icinde =
       !baglanti.hedef.lexically_relative(kok).empty() && *baglanti.hedef.lexically_relative(kok).begin() != "..";
@@ -144,11 +149,16 @@ Klasor::Klasor(const std::optional<fs::path>& yol) {
   yol_ = *yol;
   for (const fs::path& girdi : os::list_dir(yol_)) {
     if (os::is_special(girdi)) continue;  // The analysis names it, as it names a link that is not read.
-    if (const auto baglanti = disari_baglanti(girdi, yol_); baglanti && !baglanti->okunmama_nedeni.empty()) continue;
     std::string ad = os::to_text(girdi.filename());
+    if (auto baglanti = disari_baglanti(girdi, yol_); baglanti && !baglanti->okunmama_nedeni.empty()) {
+      okunmayanlar_.push_back({karsilastirma_anahtari(ad), std::move(ad), std::move(baglanti->okunmama_nedeni),
+                               std::move(baglanti->hedef)});
+      continue;
+    }
     girdiler_.push_back({karsilastirma_anahtari(ad), std::move(ad)});
   }
   std::ranges::stable_sort(girdiler_, {}, &Girdi::anahtar);
+  std::ranges::stable_sort(okunmayanlar_, {}, &Girdi::anahtar);
 }
 
 std::vector<std::string_view> Klasor::eslesenler(std::string_view desen) const {
@@ -166,6 +176,26 @@ std::vector<std::string_view> Klasor::eslesenler(std::string_view desen) const {
 std::optional<fs::path> Klasor::dosya_yolu(std::string_view girdi) const {
   if (girdi.empty()) return std::nullopt;
   return yol_ / os::to_path(dosya_adi(girdi));
+}
+
+std::optional<OkunmayanDosya> Klasor::okunmayan(const Kalem& kalem, std::string_view kalip) const {
+  if (okunmayanlar_.empty()) return std::nullopt;
+  Klasor yalniz;
+  yalniz.yol_ = yol_;
+  yalniz.girdiler_ = okunmayanlar_;
+  const CizimSecimi secim = dosya_bul(kalem, yalniz, kalip);
+  const std::string ad = secim.adaylar.empty() ? dosya_adi(secim.girdi) : secim.adaylar.front();
+  const auto girdi = std::ranges::find(okunmayanlar_, ad, &Girdi::ad);
+  if (ad.empty() || girdi == okunmayanlar_.end()) return std::nullopt;
+  return OkunmayanDosya{.ad = girdi->ad, .hedef = girdi->hedef, .neden = girdi->neden};
+}
+
+std::string OkunmayanDosya::metin() const { return fmt::format("{} konumuna bağlantı, {}", os::to_text(hedef), neden); }
+
+std::optional<OkunmayanDosya> okunmayan_dosya(const Kalem& kalem, const Klasor& klasor, const profil::Profil& profil,
+                                              std::string_view tur) {
+  const auto kalip = profil.cizim_kaliplari.find(tur);
+  return kalip ? klasor.okunmayan(kalem, *kalip) : std::nullopt;
 }
 
 CizimSecimi cizim_secimi(const Kalem& kalem, const Klasor& klasor, std::string_view kalip) {

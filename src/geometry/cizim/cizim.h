@@ -15,6 +15,16 @@ namespace morvel::cizim {
 /// Stands before the name of a file that exists only under another revision than the item's.
 inline constexpr std::string_view BASKA_REV = "≠rev: ";
 
+/// A name of a drawing folder that is not read: a link that leads to no regular file or into the system's folders.
+struct OkunmayanDosya {
+  std::string ad;
+  std::filesystem::path hedef;
+  std::string neden;
+
+  /// Says what is there in place of a drawing: "… konumuna bağlantı, bir sistem dosyası".
+  std::string metin() const;
+};
+
 /// The names in a drawing folder, listed once. A run over many items makes one and passes it for each.
 class Klasor {
  public:
@@ -32,14 +42,21 @@ class Klasor {
   /// The file that an entry of `cizim_dosyalari` names, whichever revision it is; no value for the empty entry.
   std::optional<std::filesystem::path> dosya_yolu(std::string_view girdi) const;
 
+  /// The link left out of the names (see `disari_baglanti`) that the template `kalip` would have found for `kalem`,
+  /// so that a drawing there that cannot be read is not taken for one that is missing.
+  std::optional<OkunmayanDosya> okunmayan(const Kalem& kalem, std::string_view kalip) const;
+
  private:
   struct Girdi {
     std::string anahtar;  ///< The name as it is compared.
     std::string ad;
+    std::string neden;  ///< Why a link left out is not read.
+    std::filesystem::path hedef;
   };
 
   std::filesystem::path yol_;
-  std::vector<Girdi> girdiler_;  ///< Sorted by `anahtar`.
+  std::vector<Girdi> girdiler_;      ///< Sorted by `anahtar`.
+  std::vector<Girdi> okunmayanlar_;  ///< Links that are not read, sorted likewise.
 };
 
 /// A link among a job's drawings that leads out of their folder, or nowhere: a customer's archive can hold one to
@@ -76,6 +93,10 @@ CizimSecimleri cizim_secimleri(const Kalem& kalem, const Klasor& klasor, const p
 
 /// What `cizim_secimleri` finds for the kind whose template is `kalip`.
 CizimSecimi cizim_secimi(const Kalem& kalem, const Klasor& klasor, std::string_view kalip);
+
+/// The link not read that stands where the profile's drawing of kind `tur` for `kalem` would be.
+std::optional<OkunmayanDosya> okunmayan_dosya(const Kalem& kalem, const Klasor& klasor, const profil::Profil& profil,
+                                              std::string_view tur);
 
 /// The entries of the choices, kind by kind.
 CizimDosyaListesi girdileri(const CizimSecimleri& secimler);

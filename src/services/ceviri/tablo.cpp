@@ -345,6 +345,7 @@ constexpr Karsilik EN[] = {
     {"Klasöre yazılamadı: {} ({})", "could not write in the folder {} ({})"},
     {"bir klasör, dosya değil", "a folder, not a file"},
     {"normal bir dosya değil", "not a regular file"},
+    {"kendine dönen bir bağlantı", "a link that leads back to itself"},
     {"bulunamadı", "not found"},
     {"Başlık satırı aranamadı: profil listenin hiçbir başlığını tanımlamıyor (excel.tanima ve excel.kolonlar boş); "
      "listenin sütunlarını tanıyan bir profil seçin",

@@ -116,6 +116,32 @@ TEST_F(Analiz, TheContourGivesTheSizeEvenUnderAnotherRevision) {
                           "DXF E: CON.dxf bulunamadı; levha tahmini BOM m² × fire varsayımıyla yapıldı"));
 }
 
+/// A link in a contour's place that is not followed (it leads back to itself, nowhere, or into the system's folders)
+/// is a contour that cannot be read: the part loses the list's size, as with a damaged file, and is not called one
+/// without a contour.
+TEST_F(Analiz, ALinkInTheContoursPlaceThatIsNotFollowedIsUnreadableNotMissing) {
+  fs::create_symlink("F_1.dxf", dir / "F_1.dxf");
+  fs::create_symlink(dir / "gone.dxf", dir / "G_1.dxf");
+  fs::create_symlink("/proc/self/status", dir / "H_1.dxf");
+  const std::pair<const char*, std::string> parcalar[] = {
+      {"F", fmt::format("{} konumuna bağlantı, kendine dönen bir bağlantı", os::to_text(os::resolve(dir / "F_1.dxf")))},
+      {"G", fmt::format("{} konumuna bağlantı, bulunamadı", os::to_text(os::resolve(dir / "gone.dxf")))},
+      {"H", fmt::format("{} konumuna bağlantı, bir sistem dosyası", os::to_text(os::resolve(dir / "H_1.dxf")))}};
+  std::vector<std::string> beklenen;
+  for (const auto& [id, neden] : parcalar) {
+    urun.sac(urun.kok(), {.objekt_id = id, .rev = "1", .ebat_mm = {{400, 500}}}, "Sac 3 mm", 0.05);
+    beklenen.push_back(
+        fmt::format("DXF {}: {}_1.dxf okunamadı ({}); ebatı bilinmiyor, levha tahmini BOM m² × fire "
+                    "varsayımıyla yapıldı",
+                    id, id, neden));
+  }
+  for (const SacParca& sac : analiz().sac_parcalar) {
+    EXPECT_EQ(sac.ebat, nullopt) << sac.parca->objekt_id;
+    EXPECT_EQ(sac.dxf_yolu, nullopt) << sac.parca->objekt_id;
+  }
+  EXPECT_THAT(uyarilar(), testing::ElementsAreArray(beklenen));
+}
+
 TEST_F(Analiz, AreasAndWeightsThatCannotBeRightAreReported) {
   urun.sac(urun.kok(), {.objekt_id = "A", .ebat_mm = {{1000, 2000}}}, "Sac 3 mm", 2.03, 24.5);
   urun.sac(urun.kok(), {.objekt_id = "B", .ebat_mm = {{1000, 2000}}}, "Sac 3 mm", 2.05, 26);

@@ -214,7 +214,10 @@ TEST_F(RaporTesti, AnOutlineThatIsThereIsNeverCalledMissing) {
   urun = test::UrunAgaci();
   urun.sac(urun.kok(), {.objekt_id = "P1", .rev = "A"}, "Sac 5 mm - S235JR", 0.25, 39.25);
   urun.sac(urun.kok(), {.objekt_id = "P2", .rev = "A"}, "Sac 5 mm - S235JR", 0.25, 39.25);
+  urun.sac(urun.kok(), {.objekt_id = "P3", .rev = "A"}, "Sac 5 mm - S235JR", 0.25, 39.25);
   write("P1_A_CON.dxf", "");
+  // A link that is not followed stands where P3's outline is: the analysis names it as unreadable, not missing.
+  fs::create_symlink("P3_A_CON.dxf", dir / "P3_A_CON.dxf");
   uretim_listesi(urun.bom, profil, dir.path());
   EXPECT_THAT(test::uyari_metinleri(urun.bom),
               ElementsAre("CIZIM P2: DXF dosyası klasörde bulunamadı", "CIZIM P2: CON dosyası klasörde bulunamadı"));
