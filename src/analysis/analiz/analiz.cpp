@@ -130,6 +130,7 @@ struct ModelAcinimi {
 struct ModelOkumasi {
   std::optional<ModelAcinimi> acinim;
   std::optional<std::string> hasar;       ///< Where the model is damaged, or the witness lost its part.
+  bool saglam = false;                    ///< The model's records hold together: `hasar` is no damage.
   std::optional<std::string> cekirdekle;  ///< What the kernel read for the faces.
 };
 
@@ -144,7 +145,8 @@ fs::path acinimi_yaz(const sheetgeom::SacGeometri& govde, const fs::path& model)
 /// where it is damaged, and so does one that cannot be read, with why.
 ModelOkumasi model_acinimi(const fs::path& model, std::optional<double> k, const sheetgeom::ModelTanigi& tanik) try {
   sheetgeom::ModelKatilari katilar = sheetgeom::model_katilari(model, k, tanik);
-  ModelOkumasi sonuc{.hasar = std::move(katilar.hasar), .cekirdekle = std::move(katilar.cekirdekle)};
+  ModelOkumasi sonuc{
+      .hasar = std::move(katilar.hasar), .saglam = katilar.saglam, .cekirdekle = std::move(katilar.cekirdekle)};
   const std::pair<const std::string, std::optional<sheetgeom::SacGeometri>>* govde = nullptr;
   for (const auto& aday : katilar.katilar) {
     if (!aday.second || aday.second->tur != sheetgeom::KatiTuru::sac || aday.second->alan_mm2 <= 0) continue;
@@ -378,7 +380,7 @@ class SacOkuyucu {
   void modelin_notlari(const Kalem& parca, const Dosyalar& bulunan) {
     const std::string dosya = os::to_text(bulunan.model_yolu.filename());
     if (const auto& hasar = bulunan.model.hasar) {
-      bom_.uyar(std::string(BOZUK_DOSYA), parca, model_bozuk_notu(bulunan.model_yolu, *hasar));
+      bom_.uyar(std::string(BOZUK_DOSYA), parca, model_bozuk_notu(bulunan.model_yolu, *hasar, bulunan.model.saglam));
     }
     if (const auto& cekirdekle = bulunan.model.cekirdekle) {
       bom_.uyar(std::string(CEKIRDEKLE), parca, fmt::format("STEP modeli ({}): {}", dosya, *cekirdekle));

@@ -26,10 +26,11 @@ constexpr double kMm3BasinaDm3 = 1e6;
 /// A model that cannot be read gives none, with why in `hasar`.
 std::optional<sheetgeom::SacGeometri> tek_sac_govde(const std::filesystem::path& model, double kalinlik,
                                                     std::optional<double> k, const sheetgeom::ModelTanigi& tanik,
-                                                    std::optional<std::string>& hasar) try {
+                                                    std::optional<std::string>& hasar, bool& saglam) try {
   sheetgeom::ModelKatilari katilar = sheetgeom::model_katilari(model, k, tanik);
   if (katilar.hasar) {
     hasar = std::move(katilar.hasar);
+    saglam = katilar.saglam;
     return std::nullopt;
   }
   std::optional<sheetgeom::SacGeometri> bulunan;
@@ -76,9 +77,9 @@ void SifirUyarilari::geri_al(Bom& bom) {
   kalanlar_.clear();
 }
 
-std::string model_bozuk_notu(const std::filesystem::path& model, std::string_view neden) {
-  return fmt::format("STEP modeli bozuk ({}): {}; modelinden açınım, delik ve büküm alınmadı",
-                     os::to_text(model.filename()), neden);
+std::string model_bozuk_notu(const std::filesystem::path& model, std::string_view neden, bool saglam) {
+  return fmt::format("STEP modeli {} ({}): {}; modelinden açınım, delik ve büküm alınmadı",
+                     saglam ? "okunamadı" : "bozuk", os::to_text(model.filename()), neden);
 }
 
 void sifir_miktar_tamamla(Bom& bom, SifirUyarilari& geri_alinacak, Kalem& parca, Kalem& hammadde,
@@ -86,10 +87,11 @@ void sifir_miktar_tamamla(Bom& bom, SifirUyarilari& geri_alinacak, Kalem& parca,
                           std::optional<double> k, const sheetgeom::ModelTanigi& tanik) {
   const double kalinlik = malzeme.kalinlik.value_or(0);
   std::optional<std::string> hasar;
-  const auto govde = tek_sac_govde(model, kalinlik, k, tanik, hasar);
+  bool saglam = false;
+  const auto govde = tek_sac_govde(model, kalinlik, k, tanik, hasar, saglam);
   // The line keeps its zero, and with it the warning that tells the user; a model that could not be read is said
   // as the reading of the part's model says it, and fails the run.
-  if (hasar) bom.uyar(std::string(BOZUK_DOSYA), parca, model_bozuk_notu(model, *hasar));
+  if (hasar) bom.uyar(std::string(BOZUK_DOSYA), parca, model_bozuk_notu(model, *hasar, saglam));
   if (!govde) return;
   const double alan_m2 = govde->alan_mm2 / kKareMetreMm2;
   // The solid weighs what a lone STEP file of it weighs: its own volume, where a countersink or a chamfer took steel

@@ -27,8 +27,9 @@ class SifirUyarilari {
   std::unordered_map<std::string, std::size_t> kalanlar_;
 };
 
-/// What is said on a part whose own model cannot be read, wherever the analysis reads it.
-std::string model_bozuk_notu(const std::filesystem::path& model, std::string_view neden);
+/// What is said on a part whose own model cannot be read, wherever the analysis reads it. `saglam`: the model's records
+/// hold together, so it is not called damaged.
+std::string model_bozuk_notu(const std::filesystem::path& model, std::string_view neden, bool saglam = false);
 
 /// When `model` has exactly one sheet body of the material's thickness: sets the line's quantity and the part's missing
 /// weight from it, and replaces the reader's warning about the zero by a note of what was computed (the warning is

@@ -170,25 +170,27 @@ SacGeometri sacdan(const Json& deger) {
 }  // namespace
 
 std::string okuma_yazisi(const ModelKatilari& okuma) {
-  const auto& [katilar, hasar, cekirdekle, acinimlar] = okuma;
+  const auto& [katilar, hasar, saglam, cekirdekle, acinimlar] = okuma;
   Json katilari = Json::array();
   for (const auto& [ad, kati] : katilar) katilari.push_back(Json::array({ad, kati ? sac_yazisi(*kati) : Json()}));
   Json acinimlari = Json::array();
   for (const auto& [ad, yol] : acinimlar) acinimlari.push_back(Json::array({ad, os::to_text(yol)}));
-  return json::write(Json::array({std::move(katilari), metinli(hasar), metinli(cekirdekle), std::move(acinimlari)}),
-                     json::Layout::kCompact);
+  return json::write(
+      Json::array({std::move(katilari), metinli(hasar), metinli(cekirdekle), std::move(acinimlari), saglam}),
+      json::Layout::kCompact);
 }
 
 std::optional<ModelKatilari> okuma_yazisindan(std::string_view yazi) try {
   const Json belge = json::parse(yazi);
-  const Json::array_t& s = liste(belge, 4);
+  const Json::array_t& s = liste(belge, 5);
   ModelKatilari okuma;
-  auto& [katilar, hasar, cekirdekle, acinimlar] = okuma;
+  auto& [katilar, hasar, saglam, cekirdekle, acinimlar] = okuma;
   for (const Json& kati : s[0].get_ref<const Json::array_t&>()) {
     const Json::array_t& cift = liste(kati, 2);
     katilar.set(cift[0].get<std::string>(), cift[1].is_null() ? std::nullopt : std::optional(sacdan(cift[1])));
   }
   hasar = metinliden(s[1]);
+  saglam = s[4].get<bool>();
   cekirdekle = metinliden(s[2]);
   for (const Json& acinim : s[3].get_ref<const Json::array_t&>()) {
     const Json::array_t& cift = liste(acinim, 2);

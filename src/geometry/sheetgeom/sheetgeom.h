@@ -178,6 +178,8 @@ Katilar katilar(const std::filesystem::path& dosya, std::optional<double> k);
 struct ModelKatilari {
   Katilar katilar;
   std::optional<std::string> hasar;
+  /// Where `hasar` is set: the file's records hold together, and it says what neither the faces nor the kernel read.
+  bool saglam = false;
   /// Where the kernel gave the figures, since the faces could not settle them: what it read, for the user.
   std::optional<std::string> cekirdekle;
   /// The flat patterns that the witness drew, by the names of `katilar`; a solid of the faces has none here.

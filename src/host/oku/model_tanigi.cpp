@@ -60,10 +60,14 @@ sheetgeom::ModelKatilari oku_ve_al(const fs::path& model, const Json& ayarlar) {
   sheetgeom::ModelKatilari sonuc;
   std::vector<std::string> cekirdekle;
   // The analysis names the model itself, so the file's name is not said twice.
-  const std::string onek = fmt::format("STEP dosyası bozuk ({}): ", os::to_text(model.filename()));
+  const auto onek = [&](std::string_view bas) { return fmt::format("{} ({}): ", bas, os::to_text(model.filename())); };
+  const std::string bozuk = onek(stepparca::BOZUK_STEP), okunamayan = onek(stepparca::OKUNAMAYAN_STEP);
   for (const Uyari& uyari : bom.uyarilar) {
-    if (uyari.tur == BOZUK_DOSYA && !sonuc.hasar)
-      sonuc.hasar = uyari.aciklama.starts_with(onek) ? uyari.aciklama.substr(onek.size()) : uyari.aciklama;
+    if (uyari.tur == BOZUK_DOSYA && !sonuc.hasar) {
+      sonuc.saglam = uyari.aciklama.starts_with(okunamayan);
+      const std::size_t bas = uyari.aciklama.starts_with(bozuk) ? bozuk.size() : sonuc.saglam ? okunamayan.size() : 0;
+      sonuc.hasar = uyari.aciklama.substr(bas);
+    }
     if (uyari.tur == CEKIRDEKLE) cekirdekle.push_back(uyari.aciklama);
   }
   if (sonuc.hasar) return sonuc;

@@ -54,8 +54,9 @@ class ParcaOkuyucu {
   const sheetgeom::SacGeometri* kefilli_bukumlu_sac(const Kalem& parca);
   /// What the kernel made of a part; where it could not read it either, the part is lost to a damaged file.
   void tanikla_yaz(Kalem& parca, std::vector<Kalem>& alt, std::span<const std::string> nedenler);
-  /// A part lost to a damaged file: nothing is cut for it, and the run has not done its job.
-  void kayip(const Kalem& parca, std::string_view neden);
+  /// A part lost to its file: nothing is cut for it, and the run has not done its job. The file is called damaged
+  /// only where `hasar` says that its records are.
+  void kayip(const Kalem& parca, std::string_view neden, bool hasar = true);
   /// Once for a part, however many assemblies list it.
   void uyar(Uyari uyari);
   /// The part's own faces where they followed every edge and only their volume was unknown; none else.

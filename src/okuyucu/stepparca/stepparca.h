@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 
 #include "base/json.h"
 #include "model/kalem/kalem.h"
@@ -15,6 +16,11 @@ class Profil;
 }
 
 namespace morvel::stepparca {
+
+/// How a warning of a part lost to its file begins, before the file's name: the file's records are damaged, or they
+/// hold together and the file is written in a form that neither its faces nor the kernel read.
+inline constexpr std::string_view BOZUK_STEP = "STEP dosyası bozuk";
+inline constexpr std::string_view OKUNAMAYAN_STEP = "STEP dosyası okunamadı";
 
 /// What the reading of a file depends on besides the file.
 struct Baglam {

@@ -12,6 +12,7 @@
 #include "okuyucu/stepparca/hasar.h"
 #include "okuyucu/stepparca/kopru.h"
 #include "okuyucu/stepparca/parca.h"
+#include "okuyucu/stepparca/stepparca.h"
 
 namespace morvel::stepparca {
 namespace {
@@ -105,9 +106,13 @@ void ParcaOkuyucu::tanikla_yaz(Kalem& parca, std::vector<Kalem>& alt, std::span<
   } else if (geometri && *geometri && !cekirdek_->kefilsiz(parca, tek_parca_)) {
     yuzlerle_yaz(parca, alt, **geometri, cekirdek_->step);
   } else {
-    kayip(parca, neden + "; " +
-                     (cekirdek_ ? "geometri çekirdeği de bu parçayı vermedi"
-                                : "geometri çekirdeği de okuyamadı: " + cekirdek_hatasi_));
+    // A file whose records hold together may be written in a form that neither reader takes; it is not damaged.
+    const sheetgeom::Kefilsiz* kefilsiz = dosya_.kefilsiz(parca, tek_parca_);
+    kayip(parca,
+          neden + "; " +
+              (cekirdek_ ? "geometri çekirdeği de bu parçayı vermedi"
+                         : "geometri çekirdeği de okuyamadı: " + cekirdek_hatasi_),
+          !dosya_.yuzler.hasarlar.empty() || (kefilsiz && kefilsiz->hasar));
     return;
   }
   const std::string not_ = "yüzlerinden okunamadı (" + neden + "), geometri çekirdeğiyle okundu";
@@ -118,12 +123,16 @@ void ParcaOkuyucu::tanikla_yaz(Kalem& parca, std::vector<Kalem>& alt, std::span<
         .aciklama = fmt::format("{}: {}", ad, not_)});
 }
 
-void ParcaOkuyucu::kayip(const Kalem& parca, std::string_view neden) {
+void ParcaOkuyucu::kayip(const Kalem& parca, std::string_view neden, bool hasar) {
+  const std::string dosya = os::to_text(asil_.filename());
   uyar({.tur = std::string(BOZUK_DOSYA),
         .objekt_id = parca.objekt_id,
         .ad = parca.ad,
-        .aciklama = fmt::format("STEP dosyası bozuk ({}): {} parçası okunamadı ({}); kesime alınmadı",
-                                os::to_text(asil_.filename()), parca_adi(parca), neden)});
+        .aciklama = hasar ? fmt::format("{} ({}): {} parçası okunamadı ({}); kesime alınmadı", BOZUK_STEP, dosya,
+                                        parca_adi(parca), neden)
+                          : fmt::format("{} ({}): {} parçası okunamadı ({}); dosyada bozuk kayıt yok, kesime "
+                                        "alınmadı",
+                                        OKUNAMAYAN_STEP, dosya, parca_adi(parca), neden)});
 }
 
 const sheetgeom::SacGeometri* ParcaOkuyucu::izlenen_hat(const Kalem& parca) {

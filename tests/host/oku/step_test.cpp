@@ -613,37 +613,54 @@ TEST_F(StepOku, APlateThatTheKernelWeighsIsCutAsItsFacesDrawIt) {
   EXPECT_THAT(genislikler, Not(testing::Contains(13.0)));
 }
 
-TEST_F(StepOku, APartOnDamageOrThatTheKernelCannotReadEitherIsLostToADamagedFile) {
+/// A part that neither its faces nor the kernel read is lost, and the run fails; the file is called damaged only where
+/// its records are.
+TEST_F(StepOku, APartThatNeitherRoadReadsIsLostAndOnlyDamagedRecordsCallTheFileDamaged) {
   const struct {
     const char* ad;
     std::function<std::string(std::string)> boz;
     bool cekirdege_soruldu;
+    bool hasarli;
   } ornekler[] = {
       // Bounds that lost what they point to, as bytes zeroed in the middle of a file leave them: the kernel, which
       // may read a damaged part as another, is not asked.
-      {"hasarli", [](std::string metin) { return text::replace(metin, "BOUND('',#", "BOUND('',0"); }, false},
+      {"hasarli", [](std::string metin) { return text::replace(metin, "BOUND('',#", "BOUND('',0"); }, false, true},
       // Directions that are not there, which the faces meet through the lines that their edges lie on.
       {"cekirdeksiz", [](std::string metin) { return Regex(R"(VECTOR\('',#[0-9]+)").replace(metin, "VECTOR('',#0"); },
+       false, true},
+      // A shell of a form that neither reads, in records that all hold together.
+      {"okunmayan", [](std::string metin) { return text::replace(metin, "CLOSED_SHELL(", "UNREAD_SHELL("); }, true,
        false},
-      // A shell of a form that neither reads.
-      {"okunmayan", [](std::string metin) { return text::replace(metin, "CLOSED_SHELL(", "UNREAD_SHELL("); }, true},
   };
   for (const auto& ornek : ornekler) {
     const fs::path step = okunmayan_kenarli(
         step_yaz({"Plaka", delikli_plaka({100, 60, 4}, {{50, 30}}, 10)}, dir / fmt::format("{}.step", ornek.ad)));
     os::write_file(step, ornek.boz(os::read_file(step)));
     const Bom bom = oku::oku(step);
+    const std::string bas = fmt::format("STEP dosyası {} ({}.step): Plaka parçası okunamadı (",
+                                        ornek.hasarli ? "bozuk" : "okunamadı", ornek.ad);
     EXPECT_THAT(bom.uyarilar,
                 Contains(testing::AllOf(
                     testing::Field(&Uyari::tur, "BOZUK"),
-                    testing::Field(&Uyari::aciklama,
-                                   testing::AllOf(StartsWith(fmt::format("STEP dosyası bozuk ({}.step): Plaka parçası "
-                                                                         "okunamadı (",
-                                                                         ornek.ad)),
-                                                  testing::Conditional(ornek.cekirdege_soruldu,
-                                                                       testing::HasSubstr("çekirdeği de okuyamadı"),
-                                                                       Not(testing::HasSubstr("çekirdeği"))))))))
+                    testing::Field(
+                        &Uyari::aciklama,
+                        testing::AllOf(
+                            StartsWith(bas),
+                            testing::Conditional(ornek.cekirdege_soruldu, testing::HasSubstr("çekirdeği de okuyamadı"),
+                                                 Not(testing::HasSubstr("çekirdeği"))),
+                            testing::Conditional(ornek.hasarli, Not(testing::HasSubstr("bozuk kayıt yok")),
+                                                 testing::HasSubstr("dosyada bozuk kayıt yok")))))))
         << ornek.ad;
+    if (!ornek.hasarli) {
+      EXPECT_THAT(test::uyari_metinleri(bom), Not(Contains(testing::HasSubstr("dosyası bozuk"))));
+    }
+    // As a list part's own model, the file is called damaged or unreadable alike.
+    const sheetgeom::ModelKatilari model = model_tanigi(step, /*yuzler_yetmez=*/true, depo::ayarlar_yukle()).value();
+    ASSERT_TRUE(model.hasar) << ornek.ad;
+    EXPECT_EQ(model.saglam, !ornek.hasarli) << ornek.ad;
+    if (!ornek.hasarli) {
+      EXPECT_THAT(*model.hasar, StartsWith("Plaka parçası okunamadı ("));
+    }
     EXPECT_THAT(bom.kok->cocuklar.at(0)->cocuklar, testing::IsEmpty()) << ornek.ad;
   }
 }
