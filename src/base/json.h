@@ -183,7 +183,7 @@ Json parse_prefix(std::string_view bytes, std::size_t& offset);
 
 /// The text of a JSON file that a user may have saved, past the UTF-8 byte-order mark that some editors write before
 /// it. `parse` refuses the mark, which no document that we write or send holds. Throws SystemError when the file
-/// cannot be read.
+/// cannot be read, and SyntaxError, naming the file, when it is longer than 256 MiB.
 std::string user_file_text(const std::filesystem::path& path);
 /// That text as a document. Throws as `user_file_text` and `parse` do.
 Json read_user_file(const std::filesystem::path& path);

@@ -287,8 +287,20 @@ Json parse_prefix(std::string_view bytes, std::size_t& offset) {
   return value;
 }
 
+/// The largest JSON file of a user's that is read, in bytes. A settings, price or tracking file, a profile, a model or
+/// a side file comes nowhere near; a larger one is refused by its size before any of it is read.
+constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
+
 std::string user_file_text(const std::filesystem::path& path) {
-  std::string text = os::read_file(path);
+  // The size is known before the bytes are read, and bounds a file that grows while it is read as well.
+  const auto too_long = [&] {
+    return SyntaxError("{}: dosya {} MiB sınırından büyük, okunmadı", os::to_text(path), kMaxFileBytes >> 20);
+  };
+  std::error_code no_size;
+  if (const std::uintmax_t size = std::filesystem::file_size(path, no_size); !no_size && size > kMaxFileBytes)
+    throw too_long();
+  std::string text = os::read_file(path, kMaxFileBytes + 1);
+  if (text.size() > kMaxFileBytes) throw too_long();
   if (text.starts_with(text::kUtf8Bom)) text.erase(0, text::kUtf8Bom.size());
   return text;
 }

@@ -160,6 +160,11 @@ TEST(Json, AUsersFileIsReadPastTheByteOrderMarkOfItsEditor) {
   os::write_file(file, "\xEF\xBB\xBF\xEF\xBB\xBF{}");
   EXPECT_THROW(read_user_file(file), SyntaxError);
   EXPECT_THROW(read_user_file(dir / "none.json"), SystemError);
+  // A file past its limit is refused by its size, naming it, before a byte of it is held: a sparse one of a gibibyte
+  // takes no time or disk here.
+  std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
+  EXPECT_ERROR(user_file_text(file), SyntaxError,
+               testing::AllOf(testing::HasSubstr(os::to_text(file)), testing::HasSubstr("256 MiB sınırından büyük")));
 }
 
 TEST(Json, ParsesAValueWithinProse) {

@@ -69,6 +69,8 @@ std::optional<Json> okunabilen_json(const fs::path& yol) {
     return json::try_parse(json::user_file_text(yol));
   } catch (const SystemError&) {
     return std::nullopt;
+  } catch (const json::SyntaxError&) {
+    return std::nullopt;  // Too long to read.
   }
 }
 

@@ -281,13 +281,16 @@ TEST_F(AnalizKomutu, AJobRecordedAsCutTakesItsSteelOutOfStockAndKeepsWhatItWasCu
 
 TEST_F(AnalizKomutu, DamagedSettingsOrPricesAreNamedAmongTheLinesToHeedAndFailTheRun) {
   const fs::path veri = ornek.parent_path() / "veri";
-  // Cut off, or saved in a code page that is not UTF-8.
+  // Cut off, saved in a code page that is not UTF-8, or grown past what a store is read to (a sparse gibibyte).
   for (const std::string_view dosya : {"ayarlar.json", "fiyatlar.json"}) {
-    for (const bool kesik : {true, false}) {
+    for (const int bozulma : {0, 1, 2}) {
       for (const fs::path& kayit : os::list_dir(veri))
         if (os::is_file(kayit)) os::write_file(data_dir / kayit.filename(), os::read_file(kayit));
       const std::string metin = os::read_file(data_dir / dosya);
-      os::write_file(data_dir / dosya, kesik ? metin.substr(0, metin.size() / 2) : "\xFE" + metin);
+      os::write_file(data_dir / dosya, bozulma == 0   ? metin.substr(0, metin.size() / 2)
+                                       : bozulma == 1 ? "\xFE" + metin
+                                                      : metin);
+      if (bozulma == 2) fs::resize_file(data_dir / dosya, std::uintmax_t{1} << 30);
       const os::RunResult sonuc = analiz(ornek);
       EXPECT_EQ(sonuc.exit_code, 1) << dosya;
       EXPECT_THAT(sonuc.err, HasSubstr(fmt::format("HATA {} bozuk, yerine varsayılanlar kullanıldı", dosya)));
