@@ -185,12 +185,19 @@ std::vector<CizimKontrol> cizim_kontrol(Bom& bom, const analiz::HammaddeAnalizi&
 
   std::vector<CizimKontrol> kontroller;
   for (std::size_t i = 0; i < cizimliler.size(); ++i) {
-    // A drawing that is there but cannot be read is damaged, not missing: the part's drawing is not checked.
+    const Kalem& kalem = *cizimliler[i].kalem;
+    // A drawing that is there but cannot be read is damaged, not missing: the part keeps its row, unchecked.
     if (!metinler[i].hata.empty()) {
-      bom.uyar("CIZIM", *cizimliler[i].kalem, fmt::format("{}; çizim kontrol edilemedi", metinler[i].hata));
+      bom.uyar("CIZIM", kalem, fmt::format("{}; çizim kontrol edilemedi", metinler[i].hata));
+      kontroller.push_back({.objekt_id = kalem.objekt_id,
+                            .dosya = cizim::dosya_adi(cizimliler[i].girdi),
+                            .rev_bom = kalem.cizim_rev.empty() ? kalem.rev : kalem.cizim_rev,
+                            .kalite_bom = kalitesi(kalem, ha),
+                            .sayfa = metinler[i].sayfa_sayisi,
+                            .okunamadi = metinler[i].hata});
+      continue;
     }
     if (metinler[i].metin.empty()) continue;
-    const Kalem& kalem = *cizimliler[i].kalem;
     kontroller.push_back(incele(kalem, cizim::dosya_adi(cizimliler[i].girdi), metinler[i], kalitesi(kalem, ha)));
     uyar(bom, kalem, kontroller.back());
   }
@@ -200,6 +207,11 @@ std::vector<CizimKontrol> cizim_kontrol(Bom& bom, const analiz::HammaddeAnalizi&
 std::vector<Row> cizim_tablosu(std::span<const CizimKontrol> kontroller) {
   std::vector<Row> tablo;
   for (const CizimKontrol& kontrol : kontroller) {
+    if (!kontrol.okunamadi.empty()) {
+      tablo.push_back({kontrol.objekt_id, kontrol.dosya, "okunamadı", kontrol.rev_bom, "?", "?", kontrol.kalite_bom,
+                       kontrol.kalite_bom.empty() ? "-" : "?", kontrol.sayfa, "", "", "", ""});
+      continue;
+    }
     const bool rev_okundu = !kontrol.rev_pdf.empty();
     tablo.push_back({kontrol.objekt_id, kontrol.dosya, isaret(kontrol.id_bulundu), kontrol.rev_bom,
                      rev_okundu ? kontrol.rev_pdf : "?", rev_okundu ? isaret(kontrol.rev_pdf == kontrol.rev_bom) : "?",

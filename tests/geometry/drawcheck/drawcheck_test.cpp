@@ -119,16 +119,18 @@ TEST_F(Antet, ANumberThatGoesOnAtTheNextLineOfItsFieldIsFound) {
   EXPECT_THAT(bulunanlar, ElementsAre(Row{"✓", "", "A"}, Row{"✓", "A", "A"}, Row{"✗", "", "?"}, Row{"✗", "", "?"}));
 }
 
-TEST_F(Antet, EachMadePartWithAReadableDrawingIsCheckedOnce) {
+TEST_F(Antet, EachMadePartsDrawingIsCheckedOnceAndOneThatDoesNotReadKeepsItsRow) {
   for (const char* id : {"P", "P", "CIZIMSIZ", "BOZUK"}) urun.parca(urun.kok(), {.objekt_id = id});
   urun.satinalma(urun.kok(), {.objekt_id = "S"});
   for (const std::string id : {"K", "P", "S"}) ciz(id + "_00.pdf", id);
   write("BOZUK_00.pdf", "no drawing");
 
   const auto tablo = denetle();
-  ASSERT_EQ(tablo.size(), 1u);
+  ASSERT_EQ(tablo.size(), 2u);
   EXPECT_EQ(tablo[0][0], "P");
-  // The damaged drawing is there, and is named as damaged: the part is not taken for one without a drawing.
+  // The damaged drawing is there, and is named as damaged: the part is not taken for one without a drawing, and keeps
+  // its row, which finds nothing in it.
+  EXPECT_EQ(tablo[1], (Row{"BOZUK", "BOZUK_00.pdf", "okunamadı", "", "?", "?", "", "-", 0, "", "", "", ""}));
   EXPECT_THAT(static_cast<const std::vector<Uyari>&>(urun.bom.uyarilar),
               Contains(AllOf(testing::Field(&Uyari::objekt_id, "BOZUK"),
                              testing::Field(&Uyari::aciklama,
