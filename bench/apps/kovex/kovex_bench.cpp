@@ -1,13 +1,16 @@
-// "kovex kopru" on a STEP file from outside that places one part many times, as a machine of many equal parts does.
+// "kovex kopru" on a STEP file from outside that places one part many times, as a machine of many equal parts does;
+// and the analysis of a model of many copies of one part, by its "kovex kur" STEP and by its bridge.
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
 #include <optional>
 
+#include "base/file_stamp.h"
 #include "base/os/files.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
 #include "base/regex.h"
+#include "base/text.h"
 #include "support/common/places.h"
 
 namespace morvel {
@@ -86,6 +89,60 @@ BENCHMARK(KopruYerlesimler)
     ->UseRealTime()
     ->Unit(benchmark::kSecond)
     ->Complexity();
+
+/// An assembly that places the example plate `adet` times on a grid of 250 mm, beside the plate's model.
+fs::path kopyalar(const fs::path& klasor, std::int64_t adet) {
+  os::write_file(klasor / "plaka.kovex", os::read_file(test::examples_dir() / "plaka.kovex"));
+  std::string ozellikler;
+  for (std::int64_t i = 0; i < adet; ++i) {
+    ozellikler +=
+        fmt::format(R"({}{{"id": "p{}", "tur": "parca", "no": "plaka", "m": [1, 0, 0, {}, 0, 1, 0, {}, 0, 0, 1, 0]}})",
+                    i == 0 ? "" : ",", i, i % 100 * 250, i / 100 * 250);
+  }
+  const fs::path model = klasor / "MT-1.kovex";
+  os::write_file(model, fmt::format(R"({{"ad": "Kopyalar", "no": "MT-1", "ozellikler": [{}]}})", ozellikler));
+  return model;
+}
+
+/// The analysis of a STEP file that `hazirla` prepares of the assembly, with the file's size as `step_MB`.
+template <class Hazirla>
+void kopyalarin_analizi(benchmark::State& state, Hazirla&& hazirla) {
+  const os::TempDir klasor;
+  const std::optional<fs::path> step = hazirla(klasor.path(), kopyalar(klasor.path(), state.range(0)));
+  if (!step) return state.SkipWithError("the model was not prepared");
+  state.counters["step_MB"] = static_cast<double>(FileStamp::require(*step).size) / 1e6;
+  for (auto _ : state) {
+    const os::RunResult sonuc = os::run({os::sibling_program("morvel"),
+                                         {"analiz", os::to_text(*step), "-o", os::to_text(klasor / "cikti")},
+                                         {},
+                                         {{"PELMORA_VERI", os::to_text(klasor / "veri")}}},
+                                        {.time_limit_s = kKopruSuresiS, .max_output_bytes = 1 << 20});
+    if (!sonuc.succeeded()) return state.SkipWithError(fmt::format("exit {}: {}", sonuc.exit_code, sonuc.err).c_str());
+  }
+}
+
+void KurKopyalari(benchmark::State& state) {
+  kopyalarin_analizi(state, [](const fs::path& klasor, const fs::path& model) -> std::optional<fs::path> {
+    const fs::path step = klasor / "MT-1.step";
+    const os::RunResult kur =
+        os::run({os::sibling_program("kovex"), {"kur", os::to_text(model), "-o", os::to_text(step)}},
+                {.time_limit_s = kKopruSuresiS, .max_output_bytes = 1 << 20});
+    if (!kur.succeeded()) return std::nullopt;
+    return step;
+  });
+}
+BENCHMARK(KurKopyalari)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void KopruKopyalari(benchmark::State& state) {
+  kopyalarin_analizi(state, [](const fs::path& klasor, const fs::path& model) -> std::optional<fs::path> {
+    const os::RunResult kopru =
+        os::run({os::sibling_program("kovex"), {"kopru", os::to_text(model), "-o", os::to_text(klasor / "hazir")}},
+                {.time_limit_s = kKopruSuresiS, .max_output_bytes = 1 << 20});
+    if (!kopru.succeeded()) return std::nullopt;
+    return os::to_path(std::string(text::trim(kopru.out)));
+  });
+}
+BENCHMARK(KopruKopyalari)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace morvel

@@ -230,12 +230,36 @@ TEST_F(KopruKomutu, EveryRoadTakesTheSameSolidsForTheSameProducts) {
   // Representations named after the feature that made each body, so that the analysis reads the file itself.
   const std::string yazilan = Regex(R"(SHAPE_REPRESENTATION\('[^']*')")
                                   .replace(os::read_file(dir / "kt.step"), "SHAPE_REPRESENTATION('Fillet1'");
-  const Match tepsi = Regex(R"(#([0-9]+) = SHAPE_DEFINITION_REPRESENTATION\(#[0-9]+,#([0-9]+)\);)").search(yazilan);
-  const Match tanim = Regex(R"(PRODUCT_DEFINITION\('design','',#[0-9]+,#([0-9]+)\);)").search(yazilan);
-  const Match urun = Regex(R"(PRODUCT\('tepsi','Tepsi','',\(#([0-9]+)\)\);)").search(yazilan);
+  // The tray's own records, below the assembly's: its product, its definition and the representation of its shape.
+  const Match urun = Regex(R"(#([0-9]+) = PRODUCT\('tepsi','Tepsi','',\(#([0-9]+)\)\);)").search(yazilan);
+  ASSERT_TRUE(urun);
+  const Match bicim = Regex(fmt::format(R"(#([0-9]+) = PRODUCT_DEFINITION_FORMATION\('[^']*','[^']*',#{}\);)", urun[1]))
+                          .search(yazilan);
+  ASSERT_TRUE(bicim);
+  const Match tanim =
+      Regex(fmt::format(R"(#([0-9]+) = PRODUCT_DEFINITION\('design','',#{},#([0-9]+)\);)", bicim[1])).search(yazilan);
+  ASSERT_TRUE(tanim);
+  const Match sekli =
+      Regex(fmt::format(R"(#([0-9]+) = PRODUCT_DEFINITION_SHAPE\('[^']*','[^']*',#{}\);)", tanim[1])).search(yazilan);
+  ASSERT_TRUE(sekli);
+  const Match tepsi =
+      Regex(fmt::format(R"(#([0-9]+) = SHAPE_DEFINITION_REPRESENTATION\(#{},#([0-9]+)\);)", sekli[1])).search(yazilan);
+  ASSERT_TRUE(tepsi);
+  // Its placement in the assembly: the usage, and the relation of its representation to the assembly's.
+  const Match kullanim =
+      Regex(fmt::format(R"(#([0-9]+) = NEXT_ASSEMBLY_USAGE_OCCURRENCE\('[^']*','[^']*','[^']*',#([0-9]+),#{},\$\);)",
+                        tanim[1]))
+          .search(yazilan);
+  ASSERT_TRUE(kullanim);
+  const Match yer_sekli =
+      Regex(fmt::format(R"(#([0-9]+) = PRODUCT_DEFINITION_SHAPE\('[^']*','[^']*',\s*#{}\);)", kullanim[1]))
+          .search(yazilan);
+  ASSERT_TRUE(yer_sekli);
+  const Match yerlesimi =
+      Regex(fmt::format(R"(CONTEXT_DEPENDENT_SHAPE_REPRESENTATION\(#([0-9]+),#{}\);)", yer_sekli[1])).search(yazilan);
   const Match kati = Regex(R"(MANIFOLD_SOLID_BREP\('',#([0-9]+)\);)").search(yazilan);
   const Match baglam = Regex(R"(SHAPE_REPRESENTATION\('Fillet1',\(#([0-9]+),#[0-9]+\),#([0-9]+)\);)").search(yazilan);
-  ASSERT_TRUE(tepsi && tanim && urun && kati && baglam);
+  ASSERT_TRUE(yerlesimi && kati && baglam);
   const auto ekle = [&](const std::string& kayitlar) {
     return text::replace(yazilan, "ENDSEC;\nEND-ISO", kayitlar + "ENDSEC;\nEND-ISO");
   };
@@ -251,14 +275,18 @@ TEST_F(KopruKomutu, EveryRoadTakesTheSameSolidsForTheSameProducts) {
        2},
       {"solids named after features",
        Regex(R"(MANIFOLD_SOLID_BREP\('')").replace(yazilan, "MANIFOLD_SOLID_BREP('Boss-Extrude1'"), 2},
-      // A third product that the writer gave the tray's representation: the kernel reads the two as one.
+      // A third product that the writer gave the tray's representation, placed in the assembly where the tray is:
+      // the kernel reads the two as one.
       {"two products sharing one representation",
        ekle(fmt::format("#90001 = SHAPE_DEFINITION_REPRESENTATION(#90002,#{});\n"
                         "#90002 = PRODUCT_DEFINITION_SHAPE('','',#90003);\n"
                         "#90003 = PRODUCT_DEFINITION('design','',#90004,#{});\n"
                         "#90004 = PRODUCT_DEFINITION_FORMATION('','',#90005);\n"
-                        "#90005 = PRODUCT('tepsi-2','Tepsi 2','',(#{}));\n",
-                        tepsi[2], tanim[1], urun[1])),
+                        "#90005 = PRODUCT('tepsi-2','Tepsi 2','',(#{}));\n"
+                        "#90006 = CONTEXT_DEPENDENT_SHAPE_REPRESENTATION(#{},#90007);\n"
+                        "#90007 = PRODUCT_DEFINITION_SHAPE('','',#90008);\n"
+                        "#90008 = NEXT_ASSEMBLY_USAGE_OCCURRENCE('3','','',#{},#90003,$);\n",
+                        tepsi[2], tanim[2], urun[2], yerlesimi[1], kullanim[2])),
        3},
       {"a solid of no product",
        ekle(fmt::format("#90001 = ADVANCED_BREP_SHAPE_REPRESENTATION('Extra',(#{},#90002),#{});\n"
@@ -295,10 +323,13 @@ TEST_F(KopruKomutu, EveryRoadTakesTheSameSolidsForTheSameProducts) {
 /// the kernel reads as one product. Each placement is the part that its usage names on every road: one part placed
 /// twice under one name, two parts under two.
 TEST_F(KopruKomutu, PlacementsGivenDefinitionsOfTheirOwnAreThePartsTheirUsagesName) {
+  // Two files of one tray, so that the bridge writes each placement a definition of its own, as another writer does:
+  // two placements of one file share one.
   write("tepsi.kovex", os::read_file(test::examples_dir() / "tepsi.kovex"));
+  write("tepsi-2.kovex", os::read_file(test::examples_dir() / "tepsi.kovex"));
   const fs::path model = write("iki.kovex", R"({"no": "iki", "ozellikler": [
     {"id": "p1", "tur": "parca", "no": "tepsi", "sabit": true},
-    {"id": "p2", "tur": "parca", "no": "tepsi", "m": [1, 0, 0, 500, 0, 1, 0, 0, 0, 0, 1, 0]}]})");
+    {"id": "p2", "tur": "parca", "no": "tepsi-2", "m": [1, 0, 0, 500, 0, 1, 0, 0, 0, 0, 1, 0]}]})");
   ASSERT_EQ(kovex({"kopru", os::to_text(model), "-o", os::to_text(dir / "iki")}).exit_code, 0);
   const std::string yazilan = os::read_file(dir / "iki" / "iki.step");
   // The bridge wrote the root and a definition for each placement: the second's takes the first's representation,
@@ -313,10 +344,12 @@ TEST_F(KopruKomutu, PlacementsGivenDefinitionsOfTheirOwnAreThePartsTheirUsagesNa
   metin = text::replace(metin, fmt::format("REPRESENTATION_RELATIONSHIP('','',#{},", ikinci),
                         fmt::format("REPRESENTATION_RELATIONSHIP('','',#{},", ilk));
   const Match temsil =
-      Regex(fmt::format(R"(#{} = ADVANCED_BREP_SHAPE_REPRESENTATION\('[^']*',\(#([0-9]+),#([0-9]+)\),)", ikinci))
+      Regex(fmt::format(R"(#{} = ADVANCED_BREP_SHAPE_REPRESENTATION\('[^']*',\(#([0-9]+),\s*#([0-9]+)\)\s*,)", ikinci))
           .search(metin);
   ASSERT_TRUE(temsil);
-  metin = text::replace(metin, fmt::format("(#{},#{}),", temsil[1], temsil[2]), fmt::format("(#{}),", temsil[1]));
+  metin = Regex(fmt::format(R"(\(#{},\s*#{}\))", temsil[1], temsil[2])).replace(metin, fmt::format("(#{})", temsil[1]));
+  // The two files' trays are one part to the writer that wrote this: one name.
+  for (const char* ad : {"'Tepsi (tepsi)'", "'Tepsi (tepsi-2)'"}) metin = text::replace(metin, ad, "'Tepsi'");
   metin = Regex(fmt::format(R"(#{} = MANIFOLD_SOLID_BREP\([^;]*\);\n)", temsil[2])).replace(metin, "");
   const std::vector<Match> urunler = Regex(R"(PRODUCT\('Tepsi','Tepsi')").find_all(metin);
   ASSERT_EQ(urunler.size(), 2u);

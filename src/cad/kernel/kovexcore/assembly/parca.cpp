@@ -107,7 +107,10 @@ TopoDS_Shape parca(const TopoDS_Shape& govde, Deger oz, const Eskizler& /*eskizl
   const Matris yerlesim = matris_oku(poz);
   o.pozlar.try_emplace(id, BilesenPozu{.ilk = yerlesim}).first->second.simdiki = yerlesim;
 
-  BRepBuilderAPI_Transform kopyalayici(kaynak.govde, poz, /*theCopyGeom=*/true);
+  // A rigid placement moves the part without copying its geometry, so that its copies share one shape: the display
+  // meshes it once and the STEP writers write it once, placed as often as the model places it. A mirror image is
+  // copied, as the kernel copies every placement that is no motion.
+  BRepBuilderAPI_Transform kopyalayici(kaynak.govde, poz, /*theCopyGeom=*/false);
   const TopoDS_Shape kopya = kopyalayici.Shape();
   YanSonuclar kayitlar = kaynak.kayitlar ? yerlesen_kayitlar(*kaynak.kayitlar, kopyalayici, poz, id) : YanSonuclar{};
   kayitlar.govdeler = govde_kayitlari(kopya, kayitlar.govdeler, no, kaynak, id);

@@ -212,10 +212,25 @@ std::string adli_urunler_metni(const TopoDS_Shape& govde, const UrunKimligi& mod
   const kovexaktarim::AktarimKilidi kilit;
   const BildirilenBelirsizlik belirsizlik(belirsizlik_mm);
   UrunAgaci agac;
-  for (const TopoDS_Shape& kati : katilar(govde)) {
-    urun(agac, kati, kimlikler.contains(kati) ? kimlikler.at(kati) : model);
+  const Sekiller govdenin = katilar(govde);
+  const Sekiller serbest = serbest_yuzeyler(govde);
+  const bool montaj = govdenin.size() > 1 && serbest.empty() && yuzeyler.empty() &&
+                      std::ranges::all_of(govdenin, [&](const TopoDS_Shape& kati) { return kimlikler.contains(kati); });
+  if (montaj) {
+    // An assembly of placed parts is the model's product, holding each part once and placing it as often as the model
+    // does, as the bridge writes it: the analysis reads the assembly's number and name, and a copy costs a placement.
+    etiketler.try_emplace(model.etiket(), model);
+    const TDF_Label kok = agac.montaj(model.etiket());
+    for (const TopoDS_Shape& kati : govdenin) {
+      const UrunKimligi& kimlik = kimlikler.at(kati);
+      etiketler.try_emplace(kimlik.etiket(), kimlik);
+      const auto [urun, yer] = agac.yerlesik_urun(kati, kimlik.etiket());
+      agac.yerlestir(kok, urun, yer);
+    }
+  } else {
+    for (const TopoDS_Shape& kati : govdenin) urun(agac, kati, kimlikler.contains(kati) ? kimlikler.at(kati) : model);
   }
-  if (const Sekiller serbest = serbest_yuzeyler(govde); !serbest.empty()) urun(agac, kap(serbest), model);
+  if (!serbest.empty()) urun(agac, kap(serbest), model);
   for (std::size_t i = 0; i < yuzeyler.size(); ++i) {
     urun(agac, yuzeyler[i].sekil, UrunKimligi::of("", fmt::format("{} yüzey {}", model.ad, i + 1)));
   }

@@ -106,6 +106,38 @@ TEST_F(StepYazma, APartIsWrittenUnderItsNumberAndNamedByItsName) {
   EXPECT_THAT(satirlar, testing::IsSupersetOf({"1 DP-21/ Dayanma plakası", "1 Pul/ Pul", "1 MT-5/ Kapı grubu"}));
 }
 
+/// An assembly of placed parts is written as the model's product holding its parts, and a part placed many times is
+/// one product placed as often: the analysis reads the assembly's number and name, and a copy costs a placement, not
+/// its geometry once more. Both readers find every copy where it was placed.
+TEST_F(StepYazma, AnAssemblyHoldsItsPartsOnceAndPlacesThemAsOftenAsTheModel) {
+  const Sekiller parcalar = {yerlesik(0), yerlesik(20), yerlesik(40), test::kutu_kati({5, 5, 5}, {0, 30, 0})};
+  std::vector<GovdeKaydi> adlilar;
+  for (std::size_t i = 0; i < 3; ++i) {
+    adlilar.push_back({.ad = "DP-21", .ic = "Dayanma plakası", .sekil = parcalar[i], .no = "DP-21"});
+  }
+  adlilar.push_back({.ad = "Pul", .ic = "ISO 7089 10", .sekil = parcalar[3], .standart = true});
+  // Named by its number, as a shop names a part's file.
+  const fs::path montaj = dir / "MT-5.step";
+  step_yaz(kap(parcalar), montaj, "Kapı grubu", adlilar, {}, "MT-5");
+
+  std::vector<std::string> urunler;
+  int katilar = 0;
+  for (const step::Varlik& varlik : step::varliklar(os::read_file(montaj))) {
+    if (varlik.tip == "PRODUCT") urunler.push_back(step::dizeler(varlik.param).at(1));
+    katilar += varlik.tip == "MANIFOLD_SOLID_BREP";
+  }
+  EXPECT_THAT(urunler, ElementsAre("Kapı grubu", "Dayanma plakası", "Pul"));
+  EXPECT_EQ(katilar, 2);
+  const auto okunan = step_oku(montaj);
+  EXPECT_NEAR(isaretli_hacim(okunan->sekil), 3000 + 125, 1e-6);
+  EXPECT_THAT(okunan->parcalar.at(2).kati, test::Kaplar(Vec3{40, 0, 0}, Vec3{50, 10, 10}));
+  std::vector<std::string> satirlar;
+  for (const Kalem& kalem : step::step_oku(montaj).kalemler) {
+    satirlar.push_back(fmt::format("{} {} {} × {}", kalem.seviye, kalem.objekt_id, kalem.ad, kalem.miktar));
+  }
+  EXPECT_THAT(satirlar, ElementsAre("0 MT-5 Kapı grubu × 1", "1 DP-21 Dayanma plakası × 3", "1 Pul Pul × 1"));
+}
+
 TEST_F(StepYazma, CopiesOfOneSolidKeepTheirOwnNamesAndPlaces) {
   gp_Trsf ayna;
   ayna.SetMirror(gp_Ax2({}, {1, 0, 0}));
