@@ -716,6 +716,31 @@ TEST_F(KopruKomutu, AFrameOfACatalogueProfileIsOneBarOnEveryRoad) {
   }
 }
 
+/// A warning that the bridge hands on for several parts is said once in the job's summary, with the figures that all of
+/// them give: a railing of Ø42.4 tube whose profile is named for Ø48.3 warns of both its solids (the post stays one
+/// of its own), and the summary names the profile and its sizes as the model gives them, with "…" for the part alone.
+TEST_F(KopruKomutu, AWarningOfSeveralPartsKeepsTheFiguresTheyShare) {
+  const fs::path model = write("F05.kovex", R"({"ad": "Korkuluk", "no": "F05", "ozellikler": [
+    {"id": "yol", "tur": "eskiz", "sekiller": [{"t": "cizgi", "a": [0, 0], "b": [0, 900]},
+      {"t": "cizgi", "a": [0, 900], "b": [1200, 900]}, {"t": "cizgi", "a": [1200, 900], "b": [1200, 0]},
+      {"t": "cizgi", "a": [600, 0], "b": [600, 900]}]},
+    {"id": "i", "tur": "iskelet", "eskiz": "yol", "profil": {"ad": "BORU 48.3x3.2", "sekiller": [
+      {"t": "daire", "c": [0, 0], "r": 21.2}, {"t": "daire", "c": [0, 0], "r": 18}]}}]})");
+  const os::RunResult kopru = kovex({"kopru", os::to_text(model), "-o", os::to_text(dir / "hazir")});
+  ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
+  const os::RunResult analiz =
+      os::run({os::sibling_program("morvel"), {"analiz", text::trim(kopru.out), "-o", os::to_text(dir / "rapor")}},
+              {.time_limit_s = 300});
+  std::string satir;
+  for (const std::string& s : text::lines(analiz.out)) {
+    if (text::contains(s, "Profilin adı")) satir = s;
+  }
+  EXPECT_THAT(satir,
+              testing::HasSubstr("MALZEME 2: …: Profilin adı 'BORU 48.3x3.2' 48.3 × 48.3 mm diyor, çizilen kesit "
+                                 "42.4 × 42.4 mm"))
+      << analiz.out;
+}
+
 /// A tube with a spigot turned on each end is bought as its length of tube, and weighs its solid: Ø32 × 2 tube,
 /// 100 mm long, is π × 60 mm² over its length, and each spigot turns π × 31 mm² off over 10 mm, so the part holds
 /// 16,901.8 mm³ of steel, 0.133 kg, where its stock weighs 1.48 kg a metre. The same on both roads.
