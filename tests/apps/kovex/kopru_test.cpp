@@ -323,10 +323,11 @@ TEST_F(KopruKomutu, EveryRoadTakesTheSameSolidsForTheSameProducts) {
 /// the kernel reads as one product. Each placement is the part that its usage names on every road: one part placed
 /// twice under one name, two parts under two.
 TEST_F(KopruKomutu, PlacementsGivenDefinitionsOfTheirOwnAreThePartsTheirUsagesName) {
-  // Two files of one tray, so that the bridge writes each placement a definition of its own, as another writer does:
-  // two placements of one file share one.
+  // Two files of one tray under two numbers, so that the bridge writes each placement a definition of its own, as
+  // another writer does: two placements of one part share one.
   write("tepsi.kovex", os::read_file(test::examples_dir() / "tepsi.kovex"));
-  write("tepsi-2.kovex", os::read_file(test::examples_dir() / "tepsi.kovex"));
+  write("tepsi-2.kovex",
+        text::replace(os::read_file(test::examples_dir() / "tepsi.kovex"), R"("no": "tepsi")", R"("no": "tepsi-2")"));
   const fs::path model = write("iki.kovex", R"({"no": "iki", "ozellikler": [
     {"id": "p1", "tur": "parca", "no": "tepsi", "sabit": true},
     {"id": "p2", "tur": "parca", "no": "tepsi-2", "m": [1, 0, 0, 500, 0, 1, 0, 0, 0, 0, 1, 0]}]})");
