@@ -28,6 +28,7 @@ namespace morvel::kovexbridge {
 namespace {
 
 constexpr double EN_AZ_HACIM = 1.0;  // mm³
+constexpr double DILIM = 1.0;        // mm, the thickness of a slice whose volume is a section's area
 constexpr double BOY_ORANI = 2.5;    // a bar is at least this many times longer than it is wide
 constexpr double EN_INCE = 0.5;      // mm
 constexpr double ESIT_KESIT = 0.02;  // slices within 2 % of each other are one section
@@ -69,7 +70,8 @@ class Tanima {
 
   /// No value when the kernel reports that it could not intersect.
   static std::optional<Dilim> dilim(const TopoDS_Shape& govde, double buyuk, double z) {
-    const TopoDS_Shape kutu = BRepPrimAPI_MakeBox(gp_Pnt(-buyuk, -buyuk, z - 0.5), gp_Pnt(buyuk, buyuk, z + 0.5));
+    const TopoDS_Shape kutu =
+        BRepPrimAPI_MakeBox(gp_Pnt(-buyuk, -buyuk, z - DILIM / 2), gp_Pnt(buyuk, buyuk, z + DILIM / 2));
     BRepAlgoAPI_Common ortak(govde, kutu);
     if (!ortak.IsDone()) return std::nullopt;
     return Dilim{kovexbase::hacim(ortak.Shape()), ortak.Shape()};
@@ -256,6 +258,57 @@ KesitHatti kesit_hatti(const TopoDS_Shape& dilim, double tol) {
   return hat;
 }
 
+/// Whether a slice across the bar, whose axis is Z, is a sheet's section bent about its own radii: a strip of one wall,
+/// every side of it one wall from its other skin (a plane from a plane, a round from a round about the same axis) but
+/// its two ends. An extrusion of its own outline has walls of several thicknesses and rounds with no partner.
+bool bukulmus_sac_kesiti(const TopoDS_Shape& dilim, double alan, double tol) {
+  // The slice is DILIM thick, so its sides' area is its outline's length.
+  struct Kenar {
+    bool daire = false;
+    gp_XY yon;         ///< A plane's normal, or a round's centre.
+    double konum = 0;  ///< A plane's offset along its normal, or a round's radius.
+  };
+  std::vector<Kenar> kenarlar;
+  double cevre = 0;
+  for (TopExp_Explorer gezgin(dilim, TopAbs_FACE); gezgin.More(); gezgin.Next()) {
+    const TopoDS_Face& yuz = TopoDS::Face(gezgin.Current());
+    const BRepAdaptor_Surface yuzey(yuz, false);
+    if (yuzey.GetType() == GeomAbs_Plane) {
+      const gp_Dir n = yuzey.Plane().Axis().Direction();
+      if (n.IsParallel(gp::DZ(), Precision::Angular())) continue;
+      if (std::abs(n.Z()) > Precision::Angular()) return false;
+      const gp_Pnt yer = yuzey.Plane().Location();
+      kenarlar.push_back({.yon = gp_XY(n.X(), n.Y()), .konum = n.X() * yer.X() + n.Y() * yer.Y()});
+    } else if (yuzey.GetType() == GeomAbs_Cylinder &&
+               yuzey.Cylinder().Axis().Direction().IsParallel(gp::DZ(), Precision::Angular())) {
+      const gp_Pnt merkez = yuzey.Cylinder().Location();
+      kenarlar.push_back({.daire = true, .yon = gp_XY(merkez.X(), merkez.Y()), .konum = yuzey.Cylinder().Radius()});
+    } else {
+      return false;
+    }
+    cevre += kovexbase::yuzey_alani(yuz) / DILIM;
+  }
+  // A strip of wall t and middle length l: area l t, outline 2 l + 2 t.
+  const double D = cevre * cevre / 4 - 4 * alan;
+  if (D < 0) return false;
+  const double t = (cevre / 2 - std::sqrt(D)) / 2;
+  if (t <= 0) return false;
+  const double pay = std::max(tol, 0.01 * t);
+  const auto eslesir = [&](const Kenar& a, const Kenar& b) {
+    if (a.daire != b.daire) return false;
+    if (a.daire) return (a.yon - b.yon).Modulus() <= pay && std::abs(std::abs(a.konum - b.konum) - t) <= pay;
+    const double cos = a.yon.Dot(b.yon);
+    return std::abs(std::abs(cos) - 1) <= Precision::Angular() &&
+           std::abs(std::abs(a.konum - cos * b.konum) - t) <= pay;
+  };
+  int yalniz = 0;
+  for (const Kenar& kenar : kenarlar) {
+    if (std::ranges::none_of(kenarlar, [&](const Kenar& diger) { return &diger != &kenar && eslesir(kenar, diger); }))
+      ++yalniz;
+  }
+  return yalniz <= 2;
+}
+
 /// The kind and sizes of a section, told by which of its middle and its four sides hold material.
 std::optional<KesitTuru> kesit_turu(const TopoDS_Shape& govde, double alan, double orta, const TopoDS_Shape& temsilci,
                                     double tol) {
@@ -344,8 +397,9 @@ std::optional<KesitTuru> kesit_turu(const TopoDS_Shape& govde, double alan, doub
   } else if (C && n == 2 && ((sol && sag) || (alt && ust))) {
     const auto [H, B] = sol && sag ? std::pair(w, h) : std::pair(h, w);
     tur = "I profil", olculer = kesit_metni({H, B});
-  } else if (!C && !kesit_hatti(temsilci, tol).bilinmeyen) {
-    // Hollow, with slots where a stock section's sides would be, as a T-slot extrusion with one in each side.
+  } else if (!C && !kesit_hatti(temsilci, tol).bilinmeyen && !bukulmus_sac_kesiti(temsilci, alan, tol)) {
+    // Hollow, with slots where a stock section's sides would be, as a T-slot extrusion with one in each side, or an
+    // open extrusion of its own outline. A sheet bent about its own radius has an empty middle too, and is none.
     tur = OZEL_PROFIL, olculer = kesit_metni({S, s});
   } else {
     return std::nullopt;

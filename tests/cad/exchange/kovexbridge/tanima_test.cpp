@@ -1,5 +1,6 @@
 // Bars and plates told from their solids, with sizes and weights that the stock tables give.
 #include <fmt/format.h>
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
@@ -75,6 +76,17 @@ TopoDS_Shape t_kanalli(std::initializer_list<double> kanallar = {11.0, 29.0}) {
   return fark(cubuk(dis, 290), silindir(8, 292, {0, 0, -1}));
 }
 
+/// A strip of 0.8 mm sheet 490 long: a flange 39 wide, bent through 90° about an inner radius of 24.2 mm, ending in
+/// the bend, as an exporter writes a sheet part split where its bend meets the next wall. Its section is open, with an
+/// empty middle, and of one wall throughout unless the flange is made thicker, as an extrusion's may be.
+TopoDS_Shape bukumde_biten_sac(double flans_kalinligi = 0.8) {
+  const TopoDS_Shape ceyrek = BRepAlgoAPI_Common(boru(50, 0.8, 490), kutu_kati({25, 25, 490}, {-25, -25, 0})).Shape();
+  const TopoDS_Shape flans = kutu_kati({39, flans_kalinligi, 490}, {0, -25, 0});
+  ShapeUpgrade_UnifySameDomain birlesik(BRepAlgoAPI_Fuse(kovexbase::katilar(ceyrek).at(0), flans).Shape());
+  birlesik.Build();
+  return kovexbase::katilar(birlesik.Shape()).at(0);
+}
+
 TopoDS_Shape nurbs(const TopoDS_Shape& sekil) { return BRepBuilderAPI_NurbsConvert(sekil, true).Shape(); }
 
 TEST(ProfilTani, TellsTheSevenStockSections) {
@@ -106,6 +118,12 @@ TEST(ProfilTani, TellsTheSevenStockSections) {
       // Its side probes fall into the slots, as no stock section's do.
       {"T-slot extrusion, one slot a side", t_kanalli({20}),
        ProfilKaydi{"Profil", "40x40", 290, 10.752, "Profil 40x40 mm"}},
+      // Open, its middle empty and no side probe in steel but the flange's, each side one wall from its other skin
+      // but the two ends: a bent sheet, no extrusion.
+      {"sheet ending in its bend", yatir(bukumde_biten_sac()), std::nullopt},
+      // The same outline with walls of two thicknesses is an open extrusion of its own.
+      {"open extrusion of two walls", yatir(bukumde_biten_sac(2)),
+       ProfilKaydi{"Profil", "64x25", 490, 0.855, "Profil 64x25 mm"}},
       {"hexagon", cubuk({{20, 0}, {10, 17.32}, {-10, 17.32}, {-20, 0}, {-10, -17.32}, {10, -17.32}}, 800),
        std::nullopt},
   };
