@@ -18,6 +18,7 @@
 #include "cad/drawing/kovexdraft/views/hizli.h"
 #include "cad/drawing/kovexdraft/views/hlr.h"
 #include "cad/drawing/kovexdraft/views/kesit.h"
+#include "cad/drawing/kovexdraft/views/ortusme.h"
 #include "cad/drawing/kovexdraft/views/tarama.h"
 #include "ornekler.h"
 #include "support/common/fixtures.h"
@@ -74,6 +75,37 @@ TEST_P(Gorunusler, APerforatedPlateShowsItsOutlineAndHolesAndNoTileBetweenThem) 
     const bool kenarda = kutu.max.x < 1e-6 || kutu.min.x > 140 - 1e-6 || kutu.max.y < 1e-6 || kutu.min.y > 116 - 1e-6;
     EXPECT_TRUE(kenarda && levha.contains(kutu)) << testing::PrintToString(parca.nok);
   }
+}
+
+// Seen from the front, the 8 rows of holes lie behind one another, and their rims along the plate's faces: only the
+// two walls of each of the 10 columns are hidden lines, each once. From above, every lower rim lies under its upper.
+TEST_P(Gorunusler, AnEdgeIsDrawnOnceAndNoHiddenOneUnderAVisibleOne) {
+  const GorunusSonucu on = gorunus(delikli_plaka(), Gorunus::on);
+  ASSERT_THAT(on.gizli, SizeIs(20));
+  for (int sutun = 0; sutun < 10; ++sutun) {
+    for (const double u : {12.0 + 12 * sutun, 20.0 + 12 * sutun}) EXPECT_TRUE(dikey_var(on.gizli, u, 3)) << u;
+  }
+  EXPECT_THAT(gorunus(delikli_plaka(), Gorunus::ust).gizli, IsEmpty());
+}
+
+TEST(Ortusme, KeepsOfAHiddenEdgeWhatNoVisibleOneDrawsAndEachEdgeOnce) {
+  GorunusSonucu sonuc{.gorunen = {GorunusParcasi::cizgi({0, 0}, {10, 0}), GorunusParcasi::cizgi({10, 0}, {0, 0}),
+                                  GorunusParcasi::daire({5, 5}, 2)},
+                      .gizli = {GorunusParcasi::cizgi({5, 0}, {15, 0}),
+                                GorunusParcasi::daire({5, 5}, 2),
+                                GorunusParcasi::daire({5, 5}, 1),
+                                GorunusParcasi::cizgi({0, 3}, {0, 9}),
+                                GorunusParcasi::cizgi({0, 9}, {0, 3}),
+                                // A rim seen edge on, there and back.
+                                {.t = ParcaTuru::pol, .nok = {{2, 7}, {4, 7}, {6, 7}, {4, 7}, {2, 7}}}}};
+  ortusenleri_at(sonuc);
+  EXPECT_THAT(sonuc.gorunen, SizeIs(2));
+  const auto uclari = [](const GorunusParcasi& parca) { return std::pair(parca.nok.front(), parca.nok.back()); };
+  ASSERT_THAT(sonuc.gizli, SizeIs(4));
+  EXPECT_THAT(uclari(sonuc.gizli[0]), Pair(IsNear(Vec2{10, 0}, 1e-9), IsNear(Vec2{15, 0}, 1e-9)));
+  EXPECT_EQ(sonuc.gizli[1].r, 1);
+  EXPECT_EQ(uclari(sonuc.gizli[2]), std::pair(Vec2{0, 3}, Vec2{0, 9}));
+  EXPECT_THAT(uclari(sonuc.gizli[3]), Pair(IsNear(Vec2{2, 7}, 1e-9), IsNear(Vec2{6, 7}, 1e-9)));
 }
 
 MATCHER(AyniParca, "") {

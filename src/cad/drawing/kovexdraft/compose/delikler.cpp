@@ -60,6 +60,22 @@ void eksenleri_ciz(Pafta& pafta, const Daire& daire, const Esleme& esleme) {
   for (const Vec2 yari : {Vec2{kol, 0}, Vec2{0, kol}}) pafta.cizgi(Sinif::eksen, {merkez - yari, merkez + yari});
 }
 
+/// One circle for each centre, the widest of those round it: concentric circles, as a counterbore's and its bore's,
+/// take one centre mark, not one over another.
+std::vector<Daire> merkez_daireleri(std::span<const Daire> daireler) {
+  std::vector<Daire> merkezler;
+  PointGrid<Vec2> izgara(DIS_TOLERANSI);
+  for (const Daire& daire : daireler) {
+    if (const std::optional<std::size_t> ayni = izgara.first_within(daire.c, DIS_TOLERANSI)) {
+      merkezler[*ayni].r = std::max(merkezler[*ayni].r, daire.r);
+      continue;
+    }
+    izgara.add(daire.c);
+    merkezler.push_back(daire);
+  }
+  return merkezler;
+}
+
 /// Three quarters of a thin circle of the thread's nominal diameter, open at the upper right.
 void disi_ciz(Pafta& pafta, const Delik& delik, const Esleme& esleme) {
   const double anma_capi = num::to_real(text::mid(delik.dis->boyut, 1));
@@ -222,7 +238,7 @@ void delikleri_isaretle(Resim& resim, Gorunus ad, Yakalananlar& yakalananlar) {
   for (const Daire& daire : eksik_daireler(gorunus.gorunen, tamlar)) kaydet(daire, false);
 
   const std::vector<Delik> delikler = disli_eslestir(tamlar, bakis(ad), resim.ek.dislidelikler);
-  for (const Delik& delik : delikler) eksenleri_ciz(resim.pafta, delik, esleme);
+  for (const Daire& daire : merkez_daireleri(tamlar)) eksenleri_ciz(resim.pafta, daire, esleme);
   for (const Delik& delik : delikler) {
     if (delik.dis) disi_ciz(resim.pafta, delik, esleme);
   }

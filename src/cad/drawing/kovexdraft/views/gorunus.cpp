@@ -1,6 +1,8 @@
 // Projected kernel edges become plain pieces. Lines and full circles stay exact; every other curve is sampled.
 #include "cad/drawing/kovexdraft/views/gorunus.h"
 
+#include "cad/drawing/kovexdraft/views/ortusme.h"
+
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepLib.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
@@ -88,6 +90,7 @@ GorunusParcalari kenarlar(std::initializer_list<TopoDS_Shape> bilesikler) {
 GorunusSonucu parcalara_cevir(const HlrKenarlari& hlr, bool gizli) {
   GorunusSonucu sonuc{.gorunen = kenarlar({hlr.gorunen, hlr.gorunen_siluet}), .teget = kenarlar({hlr.teget})};
   if (gizli) sonuc.gizli = kenarlar({hlr.gizli, hlr.gizli_siluet});
+  ortusenleri_at(sonuc);
 
   Box2 sinir;
   for (const GorunusParcalari* liste : {&sonuc.gorunen, &sonuc.teget, &sonuc.gizli}) {
