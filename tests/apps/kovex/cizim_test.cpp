@@ -99,6 +99,9 @@ TEST_F(CizimKomutu, AWeldedFrameGetsItsThreeLists) {
 TEST_F(CizimKomutu, ThePartsListHoldsThePartBesideItsBolts) {
   // The flange weighs 1,123 kg and each bolt 0,032 kg, 1,25 kg together as the title block says.
   EXPECT_THAT(yazilar("flans.kovex"), IsSupersetOf({"PARÇA LİSTESİ", "FL-120", "Bağlantı flanşı", "1,12", "1,25"}));
+  // In English, the bolts' kind is named in English too.
+  EXPECT_THAT(yazilar("flans.kovex", "en"),
+              AllOf(Contains("Socket head cap screw ISO 4762 M10x30"), Not(Contains(HasSubstr("imbus")))));
 }
 
 TEST_F(CizimKomutu, AnAssemblyListsThePartsOfItsPartsWithTheirCutsAndWelds) {

@@ -9,6 +9,7 @@
 #include "base/clock.h"
 #include "base/number.h"
 #include "base/order.h"
+#include "cad/kernel/kovexcore/holes/standart_tablolari.h"
 
 namespace morvel::kovexdraft {
 namespace {
@@ -59,12 +60,19 @@ struct Tablo {
   std::string sonraki_sira() const { return to_string(satirlar.size() + 1); }
 };
 
+/// A standard part's name, with its kind in the sheet's language.
+std::string adi(const std::string& ic, Dil dil) {
+  if (dil != Dil::en) return ic;
+  return kovexcore::std_ingilizce_ad(ic).value_or(ic);
+}
+
 Tablo parca_tablosu(const ResimEki& ek, const ResimAyari& ayar) {
   Tablo tablo{ETIKET.parca_listesi, PARCA_KOLONLARI};
   for (const ParcaSatiri& parca : ek.parcalar) {
     const bool numarali = !parca.ad.empty();
-    tablo.satirlar.push_back({tablo.sonraki_sira(), numarali ? parca.ad : parca.ic, numarali ? parca.ic : "",
-                              to_string(parca.adet), parca.malzeme.empty() ? yoksa_tire(ayar.malzeme) : parca.malzeme,
+    const std::string ic = adi(parca.ic, ayar.dil);
+    tablo.satirlar.push_back({tablo.sonraki_sira(), numarali ? parca.ad : ic, numarali ? ic : "", to_string(parca.adet),
+                              parca.malzeme.empty() ? yoksa_tire(ayar.malzeme) : parca.malzeme,
                               sayi(parca.kg / std::max(parca.adet, 1)), sayi(parca.kg)});
   }
   const int adet = order::sum(ek.parcalar, &ParcaSatiri::adet);

@@ -216,4 +216,14 @@ std::vector<double> std_ince_hatveler(const MetrikBoyut& boyut) {
   return hatveler;
 }
 
+std::optional<std::string> std_ingilizce_ad(std::string_view uzun_ad) {
+  for (const StandartTuru& tur : STD_TUR) {
+    const std::string_view tr = tur.ic_ad.empty() ? tur.tr : tur.ic_ad;
+    if (uzun_ad.size() > tr.size() && uzun_ad.starts_with(tr) && uzun_ad[tr.size()] == ' ') {
+      return std::string(tur.en) + std::string(uzun_ad.substr(tr.size()));
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace morvel::kovexcore

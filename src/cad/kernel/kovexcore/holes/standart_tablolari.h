@@ -1,6 +1,9 @@
 // The ISO and DIN fasteners that Kovex knows: their kinds, sizes, dimensions and lengths, all in mm.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -74,6 +77,10 @@ struct InceStandart {
 
 // Each table is in the order in which the user sees it.
 extern const std::span<const StandartTuru> STD_TUR;
+
+/// The long name of a standard part, as the model names it, with its kind named in English ("Socket head cap screw
+/// ISO 4762 M10x30"); nothing for a name that opens with no kind of the catalogue.
+std::optional<std::string> std_ingilizce_ad(std::string_view uzun_ad);
 extern const std::span<const KategoriAdi> STD_KATEGORILER;
 extern const std::span<const int> CIVATA_BOYLARI;
 extern const std::span<const InceStandart> STD_INCE_NO;
