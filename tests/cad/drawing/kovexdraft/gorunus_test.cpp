@@ -90,16 +90,18 @@ TEST_P(Gorunusler, AnEdgeIsDrawnOnceAndNoHiddenOneUnderAVisibleOne) {
 
 TEST(Ortusme, KeepsOfAHiddenEdgeWhatNoVisibleOneDrawsAndEachEdgeOnce) {
   GorunusSonucu sonuc{.gorunen = {GorunusParcasi::cizgi({0, 0}, {10, 0}), GorunusParcasi::cizgi({10, 0}, {0, 0}),
-                                  GorunusParcasi::daire({5, 5}, 2)},
+                                  GorunusParcasi::daire({5, 5}, 2), GorunusParcasi::cizgi({20, 0}, {20, 10})},
                       .gizli = {GorunusParcasi::cizgi({5, 0}, {15, 0}),
                                 GorunusParcasi::daire({5, 5}, 2),
                                 GorunusParcasi::daire({5, 5}, 1),
                                 GorunusParcasi::cizgi({0, 3}, {0, 9}),
                                 GorunusParcasi::cizgi({0, 9}, {0, 3}),
                                 // A rim seen edge on, there and back.
-                                {.t = ParcaTuru::pol, .nok = {{2, 7}, {4, 7}, {6, 7}, {4, 7}, {2, 7}}}}};
+                                {.t = ParcaTuru::pol, .nok = {{2, 7}, {4, 7}, {6, 7}, {4, 7}, {2, 7}}},
+                                // Upright but for the last digits, drawn downwards under an upward visible edge.
+                                GorunusParcasi::cizgi({20, 10}, {20 + 1e-9, 2})}};
   ortusenleri_at(sonuc);
-  EXPECT_THAT(sonuc.gorunen, SizeIs(2));
+  EXPECT_THAT(sonuc.gorunen, SizeIs(3));
   const auto uclari = [](const GorunusParcasi& parca) { return std::pair(parca.nok.front(), parca.nok.back()); };
   ASSERT_THAT(sonuc.gizli, SizeIs(4));
   EXPECT_THAT(uclari(sonuc.gizli[0]), Pair(IsNear(Vec2{10, 0}, 1e-9), IsNear(Vec2{15, 0}, 1e-9)));

@@ -52,7 +52,10 @@ std::optional<std::pair<Vec2, Vec2>> duz_uclari(const GorunusParcasi& parca) {
 
 Cizgi cizgisi(Vec2 a, Vec2 b) {
   Vec2 yon = (b - a) / a.distance(b);
-  if (yon.x < 0 || (yon.x == 0 && yon.y < 0)) yon = yon * -1;
+  if (yon.x < 0) yon = yon * -1;
+  // A line within the tolerance of upright points up, whichever side of it its ends lie: a kernel's vertical edge
+  // is seldom vertical to the last digit, and the two ways round would be two lines.
+  if (yon.x < YON_TOLERANSI && yon.y < 0) yon = yon * -1;
   const double aci = std::atan2(yon.y, yon.x);
   const double uzaklik = yon.x * a.y - yon.y * a.x;
   const double t1 = a.dot(yon);
