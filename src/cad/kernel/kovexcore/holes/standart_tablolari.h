@@ -1,11 +1,10 @@
 // The ISO and DIN fasteners that Kovex knows: their kinds, sizes, dimensions and lengths, all in mm.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include <array>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -77,10 +76,6 @@ struct InceStandart {
 
 // Each table is in the order in which the user sees it.
 extern const std::span<const StandartTuru> STD_TUR;
-
-/// The long name of a standard part, as the model names it, with its kind named in English ("Socket head cap screw
-/// ISO 4762 M10x30"); nothing for a name that opens with no kind of the catalogue.
-std::optional<std::string> std_ingilizce_ad(std::string_view uzun_ad);
 extern const std::span<const KategoriAdi> STD_KATEGORILER;
 extern const std::span<const int> CIVATA_BOYLARI;
 extern const std::span<const InceStandart> STD_INCE_NO;
@@ -96,5 +91,9 @@ std::vector<int> std_boy_araligi(const StandartTuru& tur, const MetrikBoyut& boy
 
 /// The fine pitches of a size, the default first; empty if it has none.
 std::vector<double> std_ince_hatveler(const MetrikBoyut& boyut);
+
+/// The long name of a standard part, as the model names it, with its kind named in English ("Socket head cap screw
+/// ISO 4762 M10x30"); nothing for a name that opens with no kind of the catalogue.
+std::optional<std::string> std_ingilizce_ad(std::string_view uzun_ad);
 
 }  // namespace morvel::kovexcore
