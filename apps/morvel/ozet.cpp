@@ -247,7 +247,7 @@ std::vector<std::string> durum(const api::Api& is, const Ciktilar& ciktilar, con
                    "da satınalma olarak işaretleyin (sondaki HATA satırları)",
                    yapilmayan));
   if (parca_kaybi_var(is.bom))
-    satirlar.push_back(yazi.ceviri("Bozuk bir dosyanın parçaları bu işte yok (sondaki HATA satırları)"));
+    satirlar.push_back(yazi.ceviri("Okunamayan bir dosyanın parçaları bu işte yok (sondaki HATA satırları)"));
   if (ayarlar_eksik(is))
     satirlar.push_back(yazi.ceviri("Fiyat ve süreler atölyenin ayarlarıyla hesaplanmadı (sondaki HATA satırları)"));
   if (!satirlar.empty()) return satirlar;

@@ -21,6 +21,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Not;
 
 /// A file of a process in /proc; empty once the process is gone, which it may be between the opening and the reading.
 std::string proc_dosyasi(int surec, std::string_view ad) {
@@ -108,6 +109,18 @@ TEST_F(KopruSureci, AKilledAnalysisLeavesNoBridgeRunning) {
   if (!bitti(*kopru, 0s)) ::kill(*kopru, SIGKILL);
 }
 
+/// The programs as installed, copied into `klasor`, with a shell script of `govde` standing in for the bridge; gives
+/// the folder. `kovex` there is the real bridge.
+fs::path kopru_yerine(const fs::path& klasor, std::string_view govde) {
+  const fs::path bin = os::make_dirs(klasor);
+  const fs::path kurulu = os::sibling_program("morvel").parent_path();
+  for (const char* ad : {"arayuz", "profiller", "morvel-pdf"}) fs::create_symlink(kurulu / ad, bin / ad);
+  fs::copy_file(kurulu / "morvel", bin / "morvel");
+  os::write_file(bin / "kovex", fmt::format("#!/bin/sh\n{}\n", govde));
+  os::make_executable(bin / "kovex");
+  return bin;
+}
+
 /// A summary without the lines that name the folders of its run.
 std::string yollarsiz(std::string_view ozet, std::initializer_list<fs::path> klasorler) {
   std::string kalan;
@@ -134,14 +147,9 @@ TEST_F(KopruSureci, AModelSavedWhileTheBridgeStartsIsKeptForTheBytesTheBridgeRea
       os::read_file(test::step_yaz(revizyon(4), os::make_dirs(dir / "yeni") / "montaj.step", true));
 
   // The programs as installed, but with a bridge that saves the other revision over the model as it starts.
-  const fs::path bin = os::make_dirs(dir / "bin");
-  const fs::path kurulu = os::sibling_program("morvel").parent_path();
-  for (const char* ad : {"arayuz", "profiller", "morvel-pdf"}) fs::create_symlink(kurulu / ad, bin / ad);
-  fs::copy_file(kurulu / "morvel", bin / "morvel");
-  os::write_file(bin / "kovex",
-                 fmt::format("#!/bin/sh\ncp '{}' '{}'\nexec '{}' \"$@\"\n", os::to_text(dir / "yeni" / "montaj.step"),
-                             os::to_text(model), os::to_text(kurulu / "kovex")));
-  os::make_executable(bin / "kovex");
+  const fs::path bin =
+      kopru_yerine(dir / "bin", fmt::format("cp '{}' '{}'\nexec '{}' \"$@\"", os::to_text(dir / "yeni" / "montaj.step"),
+                                            os::to_text(model), os::to_text(os::sibling_program("kovex"))));
   const os::RunResult yarisan =
       os::run({bin / "morvel", {"analiz", os::to_text(model), "-o", os::to_text(dir / "o1")}}, {.time_limit_s = 300});
   ASSERT_NE(yarisan.exit_code, 2) << yarisan.err;
@@ -161,6 +169,40 @@ TEST_F(KopruSureci, AModelSavedWhileTheBridgeStartsIsKeptForTheBytesTheBridgeRea
     EXPECT_EQ(yollarsiz(sicak.out, {dir.path(), data_dir.path()}), yollarsiz(taze.out, {dir.path(), data_dir.path()}));
     EXPECT_THAT(taze.out, HasSubstr(bytes == &ilk ? "Sac 2 mm" : "Sac 4 mm"));
   }
+}
+
+/// A product of two solids, which the faces read as its first alone: where the bridge, which tells them apart, fails
+/// on the file, the other solid is never lost in silence. The run fails and says what was left out, and a file whose
+/// records all hold together is not called damaged.
+TEST_F(KopruSureci, AProductOfTwoSolidsThatTheBridgeCannotReadFailsTheRunByName) {
+  SKIP_WITHOUT_SAMPLES();
+  const fs::path step = dir / "kaplama" / "Veneer V1.step";
+  fs::create_directories(step.parent_path());
+  fs::copy_file(test::sample("case/Veneer V1.step"), step);
+  const auto analiz = [&](const fs::path& morvel, const char* klasor) {
+    return os::run({.program = morvel,
+                    .arguments = {"analiz", os::to_text(step), "-o", os::to_text(dir / klasor)},
+                    .environment = {{"PELMORA_VERI", os::to_text(dir / klasor / "veri")}}},
+                   {.time_limit_s = 300});
+  };
+
+  // Through the bridge both solids are weighed, whatever the cutting check then makes of them.
+  const os::RunResult okunan = analiz(os::sibling_program("morvel"), "o1");
+  EXPECT_THAT(okunan.exit_code, testing::AnyOf(0, 3)) << okunan.out << okunan.err;
+  EXPECT_THAT(okunan.out, HasSubstr("Ağırlık  1,7 kg"));
+  EXPECT_THAT(okunan.out, Not(HasSubstr("Okunamayan bir dosyanın")));
+
+  // The kernel's failure on a file that it reads as one without geometry, as it once read this one respelt.
+  const fs::path bin =
+      kopru_yerine(dir / "bin", "echo \"kovex: STEP dosyasında geometri yok: Veneer V1.step\" >&2\nexit 1");
+  const os::RunResult kalan = analiz(bin / "morvel", "o2");
+  EXPECT_EQ(kalan.exit_code, 1) << kalan.out << kalan.err;
+  EXPECT_THAT(kalan.err, HasSubstr("HATA STEP dosyası (Veneer V1.step) CAD köprüsünden geçirilemedi (1 üründe birden "
+                                   "çok katı var): bir ürünün katılarından yalnız biri okundu, öbürleri kesime ve "
+                                   "ağırlığa alınmadı"));
+  EXPECT_THAT(kalan.out, HasSubstr("Okunamayan bir dosyanın parçaları bu işte yok"));
+  EXPECT_THAT(kalan.out + kalan.err, Not(HasSubstr("dosyası bozuk")));
+  EXPECT_THAT(kalan.out, Not(HasSubstr("Bozuk bir dosya")));
 }
 
 }  // namespace

@@ -281,7 +281,7 @@ TEST_F(Liste, AListWithoutLevelsReadsItsUnitColumn) {
   const os::RunResult sonuc = analiz(liste, dir / "duz.json");
   EXPECT_EQ(sonuc.exit_code, 0) << sonuc.out << sonuc.err;
   EXPECT_THAT(sonuc.out, AllOf(HasSubstr("1 profil kesimi"), Not(HasSubstr("birim sütunu yok")),
-                               Not(HasSubstr("Bozuk bir dosyanın"))));
+                               Not(HasSubstr("Okunamayan bir dosyanın"))));
   const std::map<std::string, std::pair<double, std::string>> beklenen = {{"C-1", {2, "M"}},      {"F-1", {3, "KG"}},
                                                                           {"FO-1", {0.04, "M2"}}, {"C-2", {2.5, "M"}},
                                                                           {"BX-60", {6, "M"}},    {"B-1", {4, "PC"}}};
@@ -330,7 +330,7 @@ TEST_F(Liste, AColumnOfNumbersIsNoUnitColumn) {
   const os::RunResult tahmin = analiz(yaz({{"BOM", satirlar}}));
   EXPECT_EQ(tahmin.exit_code, 0) << tahmin.out << tahmin.err;
   // 4 × 0.013 + 2 × 1.5 + 12 kg.
-  EXPECT_THAT(tahmin.out, AllOf(HasSubstr("Ağırlık  15,1 kg"), Not(HasSubstr("Bozuk bir dosyanın"))));
+  EXPECT_THAT(tahmin.out, AllOf(HasSubstr("Ağırlık  15,1 kg"), Not(HasSubstr("Okunamayan bir dosyanın"))));
 
   write("birimli.json", R"j({"ad": "birimli", "seviye_turu": "duz",
       "excel": {"tanima": ["Part number", "Description", "Qty", "Unit weight (kg)"],
@@ -340,7 +340,7 @@ TEST_F(Liste, AColumnOfNumbersIsNoUnitColumn) {
   EXPECT_EQ(profilli.exit_code, 0) << profilli.out << profilli.err;
   EXPECT_THAT(profilli.out,
               AllOf(HasSubstr("'Unit weight (kg)' sütunu birim sütunu olarak okunmadı: hücreleri sayı, birim değil"),
-                    HasSubstr("3 satınalma kalemi"), Not(HasSubstr("Bozuk bir dosyanın"))));
+                    HasSubstr("3 satınalma kalemi"), Not(HasSubstr("Okunamayan bir dosyanın"))));
 }
 
 /// A table's footer counts the rows above it and sums their price: it is a total, never a part bought under the word
