@@ -1,8 +1,10 @@
 // Remnants: the piece that a nesting leaves over, and the store that keeps such pieces for later jobs.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,13 +62,17 @@ struct KesimKaydi {
 struct KesilenCubuklar {
   std::span<const barfit::GrupNest> gruplar = {};
   std::span<const barfit::StokCubukKaydi> stok = {};
+  /// The certificate of a group's bought bars, as their purchase line has it; empty for none. May throw, which
+  /// changes nothing.
+  std::function<std::string(const barfit::GrupNest&)> alinan_sertifikasi = {};
 };
 
 /// Records the job `is` as cut from its nesting `gruplar`, for which nesting was given `stok` (as `levha_stogu` made
 /// it), and from its bars: each remnant that a sheet was cut from is marked used (`kullanildi`, with `kullanan` the
 /// job), each sheet or bar taken from a row of the stock file comes off that row's `adet`, each group's remnant is
 /// stored as the job's (`kaynak`), with the certificate of its sheet, and each end of a bar of at least
-/// `barfit::ARTIK_ASGARI_MM` joins the stock bars as a remnant row (`artik`), with the certificate of its stock bar.
+/// `barfit::ARTIK_ASGARI_MM` joins the stock bars as a remnant row (`artik`), with the certificate of its stock bar or
+/// of its purchase line.
 /// So the next job is nested on the steel that is left, and a remnant cut again leaves one remnant. Call it once for
 /// each cut. Throws InvalidValue, changing nothing, where the stock file no longer holds the rows that the job was
 /// nested on.

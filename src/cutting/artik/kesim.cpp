@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "base/clock.h"
 #include "base/json_records.h"
@@ -85,6 +86,7 @@ struct CubukArtigi {
 std::map<CubukArtigi, int> cubuk_artiklari(const KesilenCubuklar& cubuklar, const Json& stok_cubuklar) {
   std::map<CubukArtigi, int> artiklar;
   for (const barfit::GrupNest& grup : cubuklar.gruplar) {
+    std::optional<std::string> alinan_sertifikasi;
     for (const barfit::Cubuk& cubuk : grup.cubuklar) {
       // A saw's end is measured down to the whole millimetre, never up.
       const double boy = std::floor(cubuk.kalan_mm(grup.kerf));
@@ -98,6 +100,10 @@ std::map<CubukArtigi, int> cubuk_artiklari(const KesilenCubuklar& cubuklar, cons
         if (!satir.tur.empty()) artik.tur = satir.tur;
         artik.kalite = satir.kalite;
         artik.sertifika_id = json::text_or_empty(stok_cubuklar.at(*cubuk.stok_no), "sertifika_id");
+      } else if (cubuk.standart() && cubuklar.alinan_sertifikasi) {
+        // A bought bar's end is of the steel that its purchase line brought, and keeps that line's certificate.
+        if (!alinan_sertifikasi) alinan_sertifikasi = cubuklar.alinan_sertifikasi(grup);
+        artik.sertifika_id = *alinan_sertifikasi;
       }
       ++artiklar[artik];
     }

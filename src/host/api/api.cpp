@@ -28,6 +28,8 @@
 #include "intake/otomatik/otomatik.h"
 #include "procurement/sertifika/sertifika.h"
 #include "procurement/tedarik/degerler.h"
+#include "procurement/tedarik/ihtiyac.h"
+#include "procurement/tedarik/siparis.h"
 #include "projects/projeler/projeler.h"
 #include "projects/selvopack/selvopack.h"
 #include "services/depo/depo.h"
@@ -265,10 +267,30 @@ artik::KesimKaydi Api::kesildi() const {
                                .levhalar = sertifika::levha_kayitlari(sonuclar.levhalar.gruplar, stok),
                                .cubuklar = sertifika::cubuk_kayitlari(sonuclar.cubuklar, stok_cubuk)};
   const std::string proje = proje_kimligi(bom);
-  const artik::KesimKaydi kayit =
-      artik::kesimi_kaydet(sonuclar.levhalar.gruplar, stok, proje, {.gruplar = sonuclar.cubuklar, .stok = stok_cubuk});
+  // The ends of bought bars keep their purchase line's certificate; the orders are read only if a job has such ends.
+  std::optional<sertifika::KalemSertifikasi> kalemin;
+  const auto alinan_sertifikasi = [&](const barfit::GrupNest& grup) {
+    if (!kalemin) kalemin = sertifika::kalem_sertifikasi(proje, tedarik::siparis_liste(proje));
+    const malzeme::Malzeme& m = grup.malzeme;
+    return (*kalemin)(tedarik::cubuk_anahtari(m.tur, m.kesit, m.kalite, grup.standart_boy));
+  };
+  // The trail is kept first, so that a trail that cannot be written leaves the stock as it was. A cut refused before
+  // it changed the stock or the remnants takes its trail back; one that failed after keeps it, since its steel is gone.
+  const auto depolar = [] { return std::pair(depo::stok_yukle(), artik::liste()); };
+  const auto onceki = depolar();
   sertifika::kesim_izi_kaydet(proje, iz);
-  return kayit;
+  try {
+    return artik::kesimi_kaydet(
+        sonuclar.levhalar.gruplar, stok, proje,
+        {.gruplar = sonuclar.cubuklar, .stok = stok_cubuk, .alinan_sertifikasi = alinan_sertifikasi});
+  } catch (...) {
+    try {
+      if (depolar() == onceki) sertifika::kesim_izi_geri_al(proje, iz);
+    } catch (const std::exception& hata) {
+      kLog.error("Kesim izi geri alınamadı: {}", hata.what());
+    }
+    throw;
+  }
 }
 
 /// A record that cannot be written does not undo the analysis that the user has in front of him, but he is told. The

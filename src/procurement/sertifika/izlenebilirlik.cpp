@@ -42,6 +42,11 @@ KalemSertifikalari teslim_sertifikasi(std::span<const tedarik::SiparisKaydi> sip
   return sertifikalar;
 }
 
+KalemSertifikalari atanan_sertifikalar(std::string_view proje) {
+  return json::read_members(proje_atamalari(proje, "kalem"),
+                            [](const Json& sid) { return json::truthy(sid) ? json::to_text(sid) : ""; });
+}
+
 /// Collects the rows of one call.
 class Zincir {
  public:
@@ -162,6 +167,14 @@ std::vector<std::string> bozuk_depolar() {
 
 }  // namespace
 
+KalemSertifikasi kalem_sertifikasi(std::string_view proje, std::span<const tedarik::SiparisKaydi> siparisler) {
+  return [atanan = atanan_sertifikalar(proje),
+          teslimle_gelen = teslim_sertifikasi(siparisler)](const std::string& anahtar) {
+    const std::string sid = atanan.value_or(anahtar, "");
+    return sid.empty() ? teslimle_gelen.value_or(anahtar, "") : sid;
+  };
+}
+
 IzlenebilirlikSonucu izlenebilirlik(std::string_view proje, std::span<const LevhaKaydi> levhalar,
                                     std::span<const Row> sac_satirlari, std::span<const IhtiyacKalemi> kalemler,
                                     const Json& artikler, std::span<const tedarik::SiparisKaydi> siparisler,
@@ -172,16 +185,12 @@ IzlenebilirlikSonucu izlenebilirlik(std::string_view proje, std::span<const Levh
   for (const LevhaDurumu& durum : sonuc.levhalar) zincir.levha_ekle(durum);
   for (const Row& parca : sac_satirlari) zincir.kalani_ekle(parca);
 
-  const KalemSertifikalari atanan = json::read_members(
-      proje_atamalari(proje, "kalem"), [](const Json& sid) { return json::truthy(sid) ? json::to_text(sid) : ""; });
+  const KalemSertifikalari atanan = atanan_sertifikalar(proje);
   const KalemSertifikalari teslimle_gelen = teslim_sertifikasi(siparisler);
-  const auto kalem_sertifikasi = [&](const std::string& anahtar) {
-    const std::string sid = atanan.value_or(anahtar, "");
-    return sid.empty() ? teslimle_gelen.value_or(anahtar, "") : sid;
-  };
+  const KalemSertifikasi kalemin = kalem_sertifikasi(proje, siparisler);
   std::set<std::string> cubuklu_kalemler;
   for (const CubukKaydi& cubuk : cubuklar) {
-    zincir.cubuk_ekle(cubuk, cubuk.kalem.empty() ? cubuk.stok_sertifika_id : kalem_sertifikasi(cubuk.kalem));
+    zincir.cubuk_ekle(cubuk, cubuk.kalem.empty() ? cubuk.stok_sertifika_id : kalemin(cubuk.kalem));
     if (!cubuk.kalem.empty()) cubuklu_kalemler.insert(cubuk.kalem);
   }
   for (const IhtiyacKalemi& kalem : kalemler) {

@@ -1,6 +1,7 @@
 // Traceability: every part of a project followed back to the certificate of its material.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -66,6 +67,11 @@ struct IzlenebilirlikSonucu {
 void to_json(Json& cikti, const IzlenebilirlikSatiri& satir);
 void to_json(Json& cikti, const KalemDurumu& durum);
 void to_json(Json& cikti, const IzlenebilirlikSonucu& sonuc);
+
+/// The certificate of what a purchase line of the project bought, by the line's key: the one assigned to the line in
+/// the project, else the last that a delivery of the line on `siparisler` brought; empty for none.
+using KalemSertifikasi = std::function<std::string(const std::string& anahtar)>;
+KalemSertifikasi kalem_sertifikasi(std::string_view proje, std::span<const tedarik::SiparisKaydi> siparisler);
 
 /// Traces the parts on `levhalar`, what those leave of the rows of the report's "Sac Parçaları" sheet, the parts on
 /// `cubuklar`, and the bars and purchased parts among `kalemler`. A part cut from a stock bar takes the certificate

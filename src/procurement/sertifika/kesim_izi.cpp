@@ -17,6 +17,8 @@ KesimIzi iz_oku(const Json& kayit) {
           .cubuklar = cubuk_kayitlarini_oku(json::get(kayit, "cubuklar"))};
 }
 
+Json iz_json(const KesimIzi& iz) { return {{"tarih", iz.tarih}, {"levhalar", iz.levhalar}, {"cubuklar", iz.cubuklar}}; }
+
 }  // namespace
 
 std::filesystem::path kesim_izi_dosyasi() { return depo::veri_dizini() / "kesim_izleri.json"; }
@@ -26,8 +28,25 @@ void kesim_izi_kaydet(std::string_view proje, const KesimIzi& iz) {
     Json dosya = belge();
     Json& izler = dosya["projeler"][std::string(proje)];
     if (!izler.is_array()) izler = Json::array();
-    izler.push_back({{"tarih", iz.tarih}, {"levhalar", iz.levhalar}, {"cubuklar", iz.cubuklar}});
+    izler.push_back(iz_json(iz));
     depo::yaz_json(kesim_izi_dosyasi(), dosya);
+  });
+}
+
+bool kesim_izi_geri_al(std::string_view proje, const KesimIzi& iz) {
+  // As stored and read back: a number keeps its value through the file.
+  const Json kayit = json::parse(json::write(iz_json(iz)));
+  return depo::degistir(kesim_izi_dosyasi(), [&] {
+    Json dosya = belge();
+    Json& izler = dosya["projeler"][std::string(proje)];
+    if (!izler.is_array()) return false;
+    for (std::size_t i = izler.size(); i-- > 0;) {
+      if (izler[i] != kayit) continue;
+      izler.erase(i);
+      depo::yaz_json(kesim_izi_dosyasi(), dosya);
+      return true;
+    }
+    return false;
   });
 }
 

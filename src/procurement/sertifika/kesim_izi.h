@@ -27,6 +27,10 @@ std::filesystem::path kesim_izi_dosyasi();
 /// Keeps a cut of the project `proje` after its earlier ones, which stay: each batch was cut from its own steel.
 void kesim_izi_kaydet(std::string_view proje, const KesimIzi& iz);
 
+/// Takes back the latest cut of the project that equals `iz`, as when the cut that it was kept for was refused after.
+/// Tells whether there was one.
+bool kesim_izi_geri_al(std::string_view proje, const KesimIzi& iz);
+
 /// The cuts of the project, oldest first; none where it was never recorded as cut. Throws InvalidValue for a store
 /// that holds something other than such records.
 std::vector<KesimIzi> kesim_izleri(std::string_view proje);

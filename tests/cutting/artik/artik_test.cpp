@@ -225,7 +225,9 @@ barfit::GrupNest cubuk_kes(const std::string& is) {
   parcalar.kesim({.id = "MS-114", .boy = 2500});
   const std::vector<barfit::StokCubukKaydi> stok = barfit::stok_oku(depo::stok_yukle()["cubuklar"]);
   const std::vector<barfit::GrupNest> gruplar = barfit::barfit_hesapla(parcalar.ha, stok);
-  kesimi_kaydet({}, {}, is, {.gruplar = gruplar, .stok = stok});
+  // The purchase line of the bought bars came with certificate "c9".
+  kesimi_kaydet({}, {}, is,
+                {.gruplar = gruplar, .stok = stok, .alinan_sertifikasi = [](const barfit::GrupNest&) { return "c9"; }});
   return gruplar.at(0);
 }
 
@@ -239,9 +241,9 @@ TEST_F(Kesim, JobsInARowUseUpTheStockBarsAndKeepTheirEnds) {
   EXPECT_THAT(kalan_cubuklar(), ElementsAre("Raf 7 1x1000 ", "Artık IS-1 1x3487 c4"));
   EXPECT_EQ(cubuk_kes("IS-2").cubuklar.at(0).kaynak, "Stok: Artık IS-1");
   EXPECT_THAT(kalan_cubuklar(), ElementsAre("Raf 7 1x1000 ", "Artık IS-2 1x974 c4"));
-  // A bought bar leaves its end too, of no certificate: what it was delivered with is the order's.
+  // A bought bar leaves its end too, with the certificate that its purchase line brought.
   EXPECT_TRUE(cubuk_kes("IS-3").cubuklar.at(0).standart());
-  EXPECT_THAT(kalan_cubuklar(), ElementsAre("Raf 7 1x1000 ", "Artık IS-2 1x974 c4", "Artık IS-3 1x3487 "));
+  EXPECT_THAT(kalan_cubuklar(), ElementsAre("Raf 7 1x1000 ", "Artık IS-2 1x974 c4", "Artık IS-3 1x3487 c9"));
 }
 
 TEST_F(Kesim, AStockFileChangedSinceTheJobWasNestedTakesNothing) {

@@ -1,9 +1,11 @@
 // The analysis object, on the example job with the example's stored data.
 #include "host/api/api.h"
 
+#include "base/json_records.h"
 #include "base/number.h"
 #include "base/order.h"
 #include "documents/quotedoc/quotedoc.h"
+#include "procurement/sertifika/sertifika.h"
 #include "procurement/tedarik/ihtiyac.h"
 #include "projects/projeler/projeler.h"
 #include "services/depo/depo.h"
@@ -85,6 +87,44 @@ TEST_F(ApiTesti, TheProjectsStoredMarksReachTheReport) {
   EXPECT_EQ(api.sonuclar.weld_log.front().durum.kesim, 100);
   EXPECT_EQ(api.sonuclar.levhalar.gruplar.back().stok_adet(), 1);
   EXPECT_EQ(order::sum(api.sonuclar.cubuklar, &barfit::GrupNest::stok_adet), 1);
+}
+
+// The example is cut from its stock sheet and angle bar, and buys its box-section bars, one of which leaves an end.
+TEST_F(ApiTesti, ACutIsRecordedWholeOrNotAtAllAndABoughtBarsEndKeepsItsCertificate) {
+  const Api api = analiz();
+  const Json stok = depo::stok_yukle();
+  const std::vector<sertifika::CubukKaydi> cubuklar = sertifika::cubuk_kayitlari(api.sonuclar.cubuklar, api.stok_cubuk);
+  const auto alinan = std::ranges::find_if(cubuklar, [](const auto& cubuk) { return !cubuk.kalem.empty(); });
+  ASSERT_NE(alinan, cubuklar.end());
+
+  // A trail that cannot be written leaves the stock as it was.
+  os::make_dirs(sertifika::kesim_izi_dosyasi());
+  EXPECT_ANY_THROW(api.kesildi());
+  EXPECT_EQ(depo::stok_yukle(), stok);
+  fs::remove(sertifika::kesim_izi_dosyasi());
+
+  // A cut that the stock refuses keeps no trail.
+  Json degisen = stok;
+  degisen["levhalar"][0]["etiket"] = "Raf 3";
+  depo::stok_kaydet(degisen);
+  EXPECT_ERROR(api.kesildi(), InvalidValue, HasSubstr("Raf 2 iş planlandıktan sonra"));
+  EXPECT_THAT(sertifika::kesim_izleri("MS-100"), IsEmpty());
+
+  depo::stok_kaydet(stok);
+  const std::string sid =
+      sertifika::kaydet(
+          {{"no", "C-9"}, {"tur", "3.1"}, {"kalite", alinan->kalite}, {"kalinlik", alinan->kesit}, {"dokum", "H9"}})
+          .id;
+  sertifika::kalem_ata("MS-100", alinan->kalem, sid);
+  EXPECT_GT(api.kesildi().eklenen_cubuk, 0);
+  EXPECT_THAT(sertifika::kesim_izleri("MS-100"), SizeIs(1));
+  std::vector<std::string> uclar;
+  const Json kalan = depo::stok_yukle();
+  for (const Json& satir : kalan["cubuklar"]) {
+    if (json::flag(satir, "artik"))
+      uclar.push_back(fmt::format("{} {}", json::text(satir, "kesit"), json::text_or_empty(satir, "sertifika_id")));
+  }
+  EXPECT_THAT(uclar, Contains(fmt::format("{} {}", alinan->kesit, sid)));
 }
 
 TEST_F(ApiTesti, AnUnknownWorkbookIsGuessedOnlyWhenItIsClear) {
