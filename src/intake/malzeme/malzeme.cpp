@@ -1,6 +1,9 @@
 // The raw-material description parser: the customer's own patterns, then the built-in grammar.
 #include "intake/malzeme/malzeme.h"
 
+#include <algorithm>
+#include <numbers>
+#include <span>
 #include <vector>
 
 #include "base/number.h"
@@ -71,7 +74,54 @@ std::optional<Malzeme> gramerle_oku(std::string_view metin) {
   return std::nullopt;
 }
 
+/// A section's figures in its order: "Ø48,3x2,6" is 48.3 and 2.6. None where one is no positive number.
+std::optional<std::vector<double>> kesit_olculeri(std::string_view kesit) {
+  std::string metin = norm(kesit);
+  metin.erase(0, std::min(metin.find_first_of("0123456789"), metin.size()));
+  std::vector<double> olculer;
+  for (const std::string& parca : text::split(metin, "x")) {
+    const std::optional<double> olcu = num::parse_finite(parca);
+    if (!olcu || *olcu <= 0) return std::nullopt;
+    olculer.push_back(*olcu);
+  }
+  return olculer;
+}
+
+using std::numbers::pi;
+
+struct KesitKurali {
+  std::string_view tur;
+  std::size_t olcu_sayisi;
+  /// From the figures; not positive where they make no section (a wall as thick as half the tube).
+  double (*alan)(std::span<const double> mm);
+};
+
+constexpr KesitKurali KESIT_KURALLARI[] = {
+    {"Lama", 2, [](std::span<const double> mm) { return mm[0] * mm[1]; }},
+    {"Köşebent", 2, [](std::span<const double> mm) { return (2 * mm[0] - mm[1]) * mm[1]; }},
+    {"Köşebent", 3, [](std::span<const double> mm) { return (mm[0] + mm[1] - mm[2]) * mm[2]; }},
+    {"Yuvarlak çubuk", 1, [](std::span<const double> mm) { return pi * mm[0] * mm[0] / 4; }},
+    {"Boru", 2, [](std::span<const double> mm) { return mm[0] > 2 * mm[1] ? pi * (mm[0] - mm[1]) * mm[1] : 0; }},
+    {"Kutu profil", 2, [](std::span<const double> mm) { return mm[0] > 2 * mm[1] ? 4 * (mm[0] - mm[1]) * mm[1] : 0; }},
+    {"Kutu profil", 3,
+     [](std::span<const double> mm) {
+       return std::min(mm[0], mm[1]) > 2 * mm[2] ? 2 * (mm[0] + mm[1] - 2 * mm[2]) * mm[2] : 0;
+     }},
+};
+
 }  // namespace
+
+std::optional<double> kesit_alani_mm2(std::string_view tur, std::string_view kesit) {
+  const std::optional<std::vector<double>> olculer = kesit_olculeri(kesit);
+  if (!olculer) return std::nullopt;
+  const std::string aranan = norm(tur);
+  for (const KesitKurali& kural : KESIT_KURALLARI) {
+    if (kural.olcu_sayisi != olculer->size() || norm(kural.tur) != aranan) continue;
+    const double alan = kural.alan(*olculer);
+    return alan > 0 ? std::optional(alan) : std::nullopt;
+  }
+  return std::nullopt;
+}
 
 Anahtar Malzeme::anahtar() const {
   return {tur, kalinlik.value_or(0.0), kesit, kalite::grup_kalitesi(kalite, /*yapi_birlestir=*/false)};

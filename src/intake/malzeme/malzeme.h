@@ -39,6 +39,12 @@ inline constexpr std::string_view OKUNAN_ORNEK = "Sheet 10 mm - S355J2";
 /// profile pattern throws.
 Malzeme malzeme_ayristir(std::string_view ad, const profil::Profil& profil);
 
+/// The steel's area in mm² of a section of a type of the built-in grammar, from its figures as written: a flat
+/// (width × thickness), an angle (legs × thickness, or one leg × thickness), a round bar (diameter), a tube (diameter ×
+/// wall), a box (sides × wall, or one side × wall). None for another type, such as a rolled section whose area only
+/// its table gives, or for figures that make no such section. Corners are taken sharp.
+std::optional<double> kesit_alani_mm2(std::string_view tur, std::string_view kesit);
+
 /// Folds a section, type or grade into the form in which such texts are compared: "40 X 40 × 3,0 mm" is "40x40x3".
 std::string norm(std::string_view metin);
 

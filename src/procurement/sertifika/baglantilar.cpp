@@ -7,6 +7,8 @@
 #include "base/number.h"
 #include "base/order.h"
 #include "cutting/artik/artik.h"
+#include "intake/malzeme/malzeme.h"
+#include "model/kalite/kalite.h"
 #include "model/nestkayit/stok.h"
 #include "procurement/sertifika/atamalar.h"
 #include "procurement/sertifika/ekler.h"
@@ -152,6 +154,29 @@ void kutleye_sigar(std::string_view sid, const Json& stok, const Json& artiklar)
   sertifikadepo::kutleye_sigar(sid, kapsanan_kg(sid, stok, artiklar), "stok levhasını");
 }
 
+/// The nominal steel that the certificate covers in the stock bars, remnant bars among them. A row of a section whose
+/// area its figures do not give, or of a length or count that is no number, is not weighed.
+double kapsanan_cubuk_kg(std::string_view sid, const Json& stok) {
+  double kg = 0;
+  for (const Json& satir : json::if_truthy(stok, "cubuklar").list()) {
+    if (!bagli(satir, sid)) continue;
+    std::vector<barfit::StokCubukKaydi> okunan;
+    try {
+      okunan = barfit::stok_oku(Json::array({satir}));
+    } catch (const InvalidValue&) {
+      continue;  // The stock check names it.
+    }
+    const barfit::StokCubukKaydi& cubuk = okunan.at(0);
+    const std::optional<double> alan = malzeme::kesit_alani_mm2(cubuk.tur, cubuk.kesit);
+    const std::optional<double> boy = cubuk.boy.try_real();
+    if (!alan || !boy || *boy <= 0) continue;
+    // mm² × mm is mm³, a millionth of a dm³.
+    kg += *alan * *boy / 1e6 * kalite::kalite_bilgisi(cubuk.kalite, std::nullopt, json::null()).yogunluk_kg_dm3 *
+          cubuk.adet;
+  }
+  return kg;
+}
+
 }  // namespace
 
 Json stok_bagla(std::string_view tur, const Cell& indeks, std::string_view sid) {
@@ -170,7 +195,11 @@ Json stok_bagla(std::string_view tur, const Cell& indeks, std::string_view sid) 
     kayit.erase(BAG);
   } else {
     kayit[BAG] = sid;
-    if (tur == "levhalar") kutleye_sigar(sid, stok, artik::liste());
+    if (tur == "levhalar") {
+      kutleye_sigar(sid, stok, artik::liste());
+    } else {
+      sertifikadepo::kutleye_sigar(sid, kapsanan_cubuk_kg(sid, stok), "stok çubuğunu");
+    }
   }
   depo::stok_kaydet(stok);
   return kayit;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+#include <tuple>
+
 #include "support/liste/liste.h"
 
 namespace morvel::malzeme {
@@ -48,6 +51,30 @@ TEST(Malzeme, TheBuiltInProfilesKeepSeriesApartAndLeaveTheGrammarItsNames) {
                                        {"Lama 40x10mm - S235", {"Lama", 0, "40x10", "S235"}},
                                        {"Sac 6.5 mm", {"Sac", 6.5, "", ""}},
                                    });
+  }
+}
+
+TEST(KesitAlani, EachSectionOfTheGrammarHasTheAreaOfItsSteel) {
+  const double pi = std::numbers::pi;
+  const std::tuple<const char*, const char*, std::optional<double>> durumlar[] = {
+      {"Lama", "40x10", 400},
+      {"Köşebent", "40x40x4", 304},  // Two legs of 40 × 4 that share their 4 × 4 corner.
+      {"KÖŞEBENT", "50x5", 475},
+      {"Yuvarlak çubuk", "ø20", pi * 100},
+      {"Boru", "48,3x2,6", pi * 45.7 * 2.6},
+      {"Kutu profil", "60x40x3", 564},  // 2 × (60 + 40) × 3 less the four 3 × 3 corners counted twice.
+      {"Kutu profil", "40x3", 444},
+      {"Boru", "10x5", std::nullopt},  // A wall of half the diameter leaves no bore.
+      {"U profil", "80x45x6", std::nullopt},
+      {"Köşebent", "", std::nullopt},
+      {"", "40x40x4", std::nullopt},
+  };
+  for (const auto& [tur, kesit, alan] : durumlar) {
+    const std::optional<double> hesap = kesit_alani_mm2(tur, kesit);
+    ASSERT_EQ(hesap.has_value(), alan.has_value()) << tur << " " << kesit;
+    if (alan) {
+      EXPECT_NEAR(*hesap, *alan, 1e-9) << tur << " " << kesit;
+    }
   }
 }
 

@@ -261,6 +261,20 @@ TEST_F(Sertifika, ACertificateCoversNoMoreSteelThanItsMass) {
   stok["levhalar"][0]["adet"] = 0;
   depo::stok_kaydet(stok);
   EXPECT_TRUE(artik_bagla(artik_id, sid));
+
+  // An angle 40x40x4 has 304 mm² of steel: 2.39 kg a metre, 6.0 kg a bar of 2500 mm. A section that its figures do
+  // not weigh is not held to the mass.
+  const std::string kosebent =
+      kaydet({{"no", "C-4001"}, {"tur", "3.1"}, {"kalite", "S235JR"}, {"kalinlik", "40x40x4"}, {"miktar", 20}}).id;
+  depo::stok_kaydet(json::parse(R"({"cubuklar": [
+      {"tur": "Köşebent", "kesit": "40x40x4", "kalite": "S235JR", "boy": 2500, "adet": 3},
+      {"tur": "Köşebent", "kesit": "40x40x4", "kalite": "S235JR", "boy": 2500, "adet": 1},
+      {"kesit": "40x40x4", "kalite": "S235JR", "boy": 6000, "adet": 10}]})"));
+  stok_bagla("cubuklar", 0, kosebent);
+  EXPECT_RET(stok_bagla("cubuklar", 1, kosebent),
+             "Sertifika C-4001 20 kg çelik içindir; bu bağlantıyla 24 kg stok çubuğunu kapsardı");
+  stok_bagla("cubuklar", 2, kosebent);
+  EXPECT_EQ(kullanim(kosebent).stok, 2);
 }
 
 // Nested plates and deliveries are weighed each on their own: a delivered sheet is the stock sheet and the plate
