@@ -44,8 +44,12 @@ Json toplu_ekle(const Json& artiklar, std::string_view kaynak = "");
 /// These four act on every record with that id, and tell whether there was one.
 bool sil(const Json& artik_id);
 bool kullanildi_isaretle(const Json& artik_id, bool deger = true);
-/// Marks it used by the job `is`, which it names as `kullanan`.
-bool is_icin_kullanildi(const Json& artik_id, std::string_view is);
+/// Marks the remnants that the job `is` was cut from used by it, all or none: where one is gone from the store or is
+/// used already (by a job recorded as cut on it since), throws InvalidValue and writes nothing. Gives the records as
+/// they were, for `geri_ver`.
+Json is_icin_ayir(std::span<const std::string> artik_idler, std::string_view is);
+/// Puts the records that `is_icin_ayir` gave back as they were.
+void geri_ver(const Json& onceki);
 /// An empty `sertifika_id` unlinks.
 bool sertifika_bagla(const Json& artik_id, std::string_view sertifika_id);
 
@@ -75,7 +79,8 @@ struct KesilenCubuklar {
 /// of its purchase line.
 /// So the next job is nested on the steel that is left, and a remnant cut again leaves one remnant. Call it once for
 /// each cut. Throws InvalidValue, changing nothing, where the stock file no longer holds the rows that the job was
-/// nested on.
+/// nested on, or a remnant that it was nested on is gone or used by another job: no two jobs are cut from one piece
+/// of steel.
 KesimKaydi kesimi_kaydet(std::span<const GrupSonucu> gruplar, std::span<const StokLevhaKaydi> stok, std::string_view is,
                          const KesilenCubuklar& cubuklar = {});
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <string>
 #include <utility>
 
 #include "base/clock.h"
@@ -155,18 +157,42 @@ bool sil(const Json& artik_id) {
 
 bool kullanildi_isaretle(const Json& artik_id, bool deger) { return alani_yaz(artik_id, "kullanildi", deger); }
 
-bool is_icin_kullanildi(const Json& artik_id, std::string_view is) {
+Json is_icin_ayir(std::span<const std::string> artik_idler, std::string_view is) {
   return degistir([&] {
     Json kayitlar = oku();
-    bool bulundu = false;
+    Json onceki = Json::array();
+    for (const std::string& artik_id : artik_idler) {
+      const auto kayit = std::ranges::find_if(kayitlar, [&](const Json& k) { return kimligi(k, artik_id); });
+      if (kayit == kayitlar.end())
+        throw InvalidValue("Artık levha {} iş planlandıktan sonra silindi; işi yeniden analiz edin", artik_id);
+      if (json::flag(*kayit, "kullanildi")) {
+        const std::string kullanan = json::if_truthy(*kayit, "kullanan").text_or("");
+        throw InvalidValue("{} (artık levha) iş planlandıktan sonra {}; işi yeniden analiz edin",
+                           stok_kaydi(*kayit).etiket,
+                           kullanan.empty() ? "kullanıldı olarak işaretlendi" : kullanan + " işinde kullanıldı");
+      }
+      onceki.push_back(*kayit);
+    }
     for (Json& kayit : kayitlar) {
-      if (!kimligi(kayit, artik_id)) continue;
+      if (std::ranges::none_of(artik_idler, [&](const std::string& id) { return kimligi(kayit, id); })) continue;
       kayit["kullanildi"] = true;
       kayit["kullanan"] = is;
-      bulundu = true;
     }
-    if (bulundu) kaydet(kayitlar);
-    return bulundu;
+    if (!artik_idler.empty()) kaydet(kayitlar);
+    return onceki;
+  });
+}
+
+void geri_ver(const Json& onceki) {
+  if (json::as_list(onceki).empty()) return;
+  degistir([&] {
+    Json kayitlar = oku();
+    for (Json& kayit : kayitlar) {
+      for (const Json& eski : onceki) {
+        if (kimligi(kayit, json::get(eski, "id"))) kayit = eski;
+      }
+    }
+    kaydet(kayitlar);
   });
 }
 

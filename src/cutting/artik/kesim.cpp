@@ -3,6 +3,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/clock.h"
 #include "base/json_records.h"
@@ -161,12 +163,19 @@ KesimKaydi kesimi_kaydet(std::span<const GrupSonucu> gruplar, std::span<const St
                          const KesilenCubuklar& cubuklar) {
   KesimKaydi kayit;
   const std::map<std::size_t, int> alinan = alinan_levhalar(gruplar, stok);
-  stoktan_dus(alinan, stok, cubuklar, is, kayit);
-
+  std::vector<std::string> kesilen_artiklar;
   for (const auto& [no, adet] : alinan) {
-    if (!stok[no].artik_id) continue;
-    if (is_icin_kullanildi(*stok[no].artik_id, is)) ++kayit.kullanilan_artik;
+    if (stok[no].artik_id) kesilen_artiklar.push_back(*stok[no].artik_id);
   }
+  // The remnants are taken first, by a step that takes all or none, and given back where the stock refuses the job.
+  const Json onceki = is_icin_ayir(kesilen_artiklar, is);
+  try {
+    stoktan_dus(alinan, stok, cubuklar, is, kayit);
+  } catch (...) {
+    geri_ver(onceki);
+    throw;
+  }
+  kayit.kullanilan_artik = static_cast<int>(kesilen_artiklar.size());
   Json artiklar = Json::array();
   for (const GrupSonucu& grup : gruplar) {
     if (grup.artik) artiklar.push_back(*grup.artik);

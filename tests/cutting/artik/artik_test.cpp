@@ -209,6 +209,40 @@ TEST_F(Kesim, ARemnantSavedAgainForTheSteelThatItWasCutFromTakesItsPlace) {
   EXPECT_EQ(liste()[0]["kullanan"], "IS-1");
 }
 
+// Two jobs nested on one remnant before either was cut: the first cut takes it, the second is refused and changes
+// nothing, stock bars included, until it is nested again on what is left.
+TEST_F(Kesim, TwoJobsPlannedOnOneRemnantAreNotBothCutFromIt) {
+  depo::stok_kaydet(json::parse(R"({"cubuklar": [{"etiket": "Raf 7", "kesit": "40x40x3", "boy": 6000, "adet": 1}]})"));
+  const Json artik_id = ekle({{"kalinlik", 10}, {"en", 1500}, {"boy", 3000}, {"etiket", "Raf 9"}})["id"];
+  test::KesimIsi parcalar;
+  parcalar.sac({.en = 1400, .boy = 700, .kalinlik = 10});
+  parcalar.kesim({.boy = 2500});
+  const std::vector<StokLevhaKaydi> stok = levha_stogu();
+  const auto plan = nesting::nesting_hesapla(parcalar.ha, stok, kStandart, {.sure_butcesi_sn = 0});
+  const std::vector<barfit::StokCubukKaydi> cubuklar = barfit::stok_oku(depo::stok_yukle()["cubuklar"]);
+  const std::vector<barfit::GrupNest> cubuk_plani = barfit::barfit_hesapla(parcalar.ha, cubuklar);
+  ASSERT_EQ(plan.at(0).levhalar.at(0).artik_id, json::to_text(artik_id));
+
+  EXPECT_EQ(kesimi_kaydet(plan, stok, "IS-1").kullanilan_artik, 1);
+  const Json stok_dosyasi = depo::stok_yukle();
+  const Json artiklar = liste();
+  EXPECT_ERROR(kesimi_kaydet(plan, stok, "IS-2", {.gruplar = cubuk_plani, .stok = cubuklar}), InvalidValue,
+               testing::HasSubstr("Raf 9 (artık levha) iş planlandıktan sonra IS-1 işinde kullanıldı"));
+  EXPECT_EQ(depo::stok_yukle(), stok_dosyasi);
+  EXPECT_EQ(liste(), artiklar);
+
+  // A remnant deleted since is no steel to cut either; and a refusal by the stock gives the remnants back.
+  const std::vector<StokLevhaKaydi> yeni_stok = levha_stogu();
+  const auto yeni_plan = nesting::nesting_hesapla(parcalar.ha, yeni_stok, kStandart, {.sure_butcesi_sn = 0});
+  depo::stok_kaydet(json::parse(R"({"cubuklar": [{"etiket": "Raf 8", "kesit": "40x40x3", "boy": 6000, "adet": 1}]})"));
+  const Json onceki = liste();
+  EXPECT_ERROR(kesimi_kaydet(yeni_plan, yeni_stok, "IS-3", {.gruplar = cubuk_plani, .stok = cubuklar}), InvalidValue,
+               testing::HasSubstr("Raf 7 iş planlandıktan sonra"));
+  EXPECT_EQ(liste(), onceki);
+  sil(*yeni_plan.at(0).levhalar.at(0).artik_id);
+  EXPECT_ERROR(kesimi_kaydet(yeni_plan, yeni_stok, "IS-3"), InvalidValue, testing::HasSubstr("silindi"));
+}
+
 /// The bars of the stock file that are left, as "Raf 7 6000 c4".
 std::vector<std::string> kalan_cubuklar() {
   std::vector<std::string> cubuklar;
