@@ -141,18 +141,18 @@ OkumaSonucu parcalari_oku(const fs::path& step, const Baglam& baglam) {
       okuma.uyarilar.push_back(std::move(*uyari));
     // Without the geometry no part is cut: the whole list would be priced as nothing. A product whose shape holds
     // several solids is read as its first alone, and the others, which only the bridge tells apart, would go uncut
-    // and unweighed.
+    // and unweighed. Where no damage was found, the file's records hold together: it is unread, not damaged.
     const bool cok_katili = neden.ends_with(step::COK_KATILI_URUN);
     if ((!mm || cok_katili) &&
         std::ranges::none_of(okuma.uyarilar, [](const Uyari& u) { return u.tur == BOZUK_DOSYA; })) {
+      const std::string kayip = mm ? "bir ürünün katılarından yalnız biri okundu, öbürleri kesime ve ağırlığa alınmadı"
+                                   : "yapısı olduğu gibi okundu ve geometrisi alınmadı";
       okuma.uyarilar.push_back(
           {.tur = std::string(BOZUK_DOSYA),
            .objekt_id = "",
            .ad = os::to_text(step.filename()),
-           .aciklama = mm ? fmt::format("STEP dosyası ({}) CAD köprüsünden geçirilemedi ({}): bir ürünün katılarından "
-                                        "yalnız biri okundu, öbürleri kesime ve ağırlığa alınmadı: {}",
-                                        os::to_text(step.filename()), neden, hata.metin)
-                          : metin});
+           .aciklama = fmt::format("{} ({}): CAD köprüsünden geçirilemedi ({}), {}: {}", OKUNAMAYAN_STEP,
+                                   os::to_text(step.filename()), neden, kayip, hata.metin)});
     }
     return okuma;
   }

@@ -14,6 +14,7 @@
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 #include "support/common/samples.h"
+#include "support/liste/liste.h"
 #include "support/stepfile/stepfile.h"
 
 namespace morvel {
@@ -197,12 +198,30 @@ TEST_F(KopruSureci, AProductOfTwoSolidsThatTheBridgeCannotReadFailsTheRunByName)
       kopru_yerine(dir / "bin", "echo \"kovex: STEP dosyasında geometri yok: Veneer V1.step\" >&2\nexit 1");
   const os::RunResult kalan = analiz(bin / "morvel", "o2");
   EXPECT_EQ(kalan.exit_code, 1) << kalan.out << kalan.err;
-  EXPECT_THAT(kalan.err, HasSubstr("HATA STEP dosyası (Veneer V1.step) CAD köprüsünden geçirilemedi (1 üründe birden "
-                                   "çok katı var): bir ürünün katılarından yalnız biri okundu, öbürleri kesime ve "
-                                   "ağırlığa alınmadı"));
+  EXPECT_THAT(kalan.err, HasSubstr("HATA STEP dosyası okunamadı (Veneer V1.step): CAD köprüsünden geçirilemedi (1 "
+                                   "üründe birden çok katı var), bir ürünün katılarından yalnız biri okundu, öbürleri "
+                                   "kesime ve ağırlığa alınmadı"));
   EXPECT_THAT(kalan.out, HasSubstr("Okunamayan bir dosyanın parçaları bu işte yok"));
   EXPECT_THAT(kalan.out + kalan.err, Not(HasSubstr("dosyası bozuk")));
   EXPECT_THAT(kalan.out, Not(HasSubstr("Bozuk bir dosya")));
+
+  // As a list part's own model, asked for the area of a sheet line that has none, the file is unread alike.
+  const fs::path liste =
+      test::liste_yaz(step.parent_path() / "KS.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit"},
+                                                       {0, "KS", "Kasa", 1, "PC"},
+                                                       {1, "Veneer", "Kaplama", 1, "PC"},
+                                                       {2, "S08", "Sac 0.8 mm", 0, "M2"}});
+  os::write_file(dir / "profil.json", R"({"ad": "kaplama", "excel": {"tanima": ["Level", "Part No", "Description",
+    "Qty", "Unit"], "kolonlar": {"seviye": "Level", "objekt_id": "Part No", "ad": "Description", "miktar": "Qty",
+    "birim": "Unit"}}, "birimler": {"PC": "PC", "M2": "M2"}, "cizim_kaliplari": {"STP": "{objekt_id} *.step"}})");
+  const os::RunResult listede = os::run({.program = bin / "morvel",
+                                         .arguments = {"analiz", os::to_text(liste), "--profil",
+                                                       os::to_text(dir / "profil.json"), "-o", os::to_text(dir / "o3")},
+                                         .environment = {{"PELMORA_VERI", os::to_text(dir / "o3" / "veri")}}},
+                                        {.time_limit_s = 300});
+  EXPECT_EQ(listede.exit_code, 1) << listede.out << listede.err;
+  EXPECT_THAT(listede.err, HasSubstr("STEP modeli okunamadı (Veneer V1.step): CAD köprüsünden geçirilemedi"));
+  EXPECT_THAT(listede.out + listede.err, Not(HasSubstr("bozuk")));
 }
 
 }  // namespace
