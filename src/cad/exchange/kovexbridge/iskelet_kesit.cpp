@@ -249,19 +249,25 @@ const std::vector<KesitParcasi>& Kesici::kesit(Kesitler& yapilan, double z, bool
 }
 
 std::vector<KesitParcasi> Kesici::kes(double z, bool serbestler) const {
+  std::vector<TopoDS_Face> kesilen;
+  for (const YanYuz& yan : yanlar_) {
+    if (ulasir(yan, z) && (serbestler || !yan.serbest)) kesilen.push_back(yan.yuz);
+  }
+  if (kesilen.empty()) return {};
+  // Most solids' sides are planes and rounds, whose cut the kernel's general section makes many times slower.
+  if (std::optional<std::vector<KesitParcasi>> parcalar = yanlarin_kesiti(kesilen, z, tol_)) return *parcalar;
+  return cekirdek_kesiti(kesilen, kutu_, z, tol_);
+}
+
+std::vector<KesitParcasi> cekirdek_kesiti(const std::vector<TopoDS_Face>& yuzler, const Bnd_Box& kutu, double z,
+                                          double tol) {
   TopoDS_Compound kesilen;
   BRep_Builder yapici;
   yapici.MakeCompound(kesilen);
-  bool bos = true;
-  for (const YanYuz& yan : yanlar_) {
-    if (!ulasir(yan, z) || (yan.serbest && !serbestler)) continue;
-    yapici.Add(kesilen, yan.yuz);
-    bos = false;
-  }
-  if (bos) return {};
-  const gp_Pnt alt = kutu_.CornerMin();
-  const gp_Pnt ust = kutu_.CornerMax();
-  const double pay = 1 + tol_;
+  for (const TopoDS_Face& yuz : yuzler) yapici.Add(kesilen, yuz);
+  const gp_Pnt alt = kutu.CornerMin();
+  const gp_Pnt ust = kutu.CornerMax();
+  const double pay = 1 + tol;
   const TopoDS_Face duzlem = BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, z), gp::DZ()), alt.X() - pay, ust.X() + pay,
                                                      alt.Y() - pay, ust.Y() + pay);
   BRepAlgoAPI_Section kesit(kesilen, duzlem, false);

@@ -11,6 +11,7 @@
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace morvel::kovexbridge::iskelet {
@@ -57,6 +58,16 @@ struct KesitParcasi {
   Bnd_Box kutu;
   bool kapali = true;
 };
+
+/// The cut at height z through the faces, by the kernel: its connected pieces, its plane reaching across the box and
+/// past it by 1 mm and the tolerance. A piece whose edges do not close on themselves is open.
+std::vector<KesitParcasi> cekirdek_kesiti(const std::vector<TopoDS_Face>& yuzler, const Bnd_Box& kutu, double z,
+                                          double tol);
+
+/// The same cut through sides along Z that are planes or cylinders, worked out from where their edges cross it; none
+/// where a crossing is not plain, as where a vertex lies on the cut, a curved edge reaches it or a face is of another
+/// kind.
+std::optional<std::vector<KesitParcasi>> yanlarin_kesiti(const std::vector<TopoDS_Face>& yanlar, double z, double tol);
 
 /// The solid's sections across Z, through the sides that a member along Z can have. A member's section at its middle
 /// is all sides, its outline closed; an outline that a face of another kind crosses is left open, and is no member's.

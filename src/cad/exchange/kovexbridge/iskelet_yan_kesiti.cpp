@@ -1,0 +1,265 @@
+// A cut across Z through the plain sides of a solid, worked out from their edges: a plane side along Z meets the cut
+// in segments along one line and a cylinder about Z in arcs of one circle, each between the points where the face's
+// edges cross the cut. The kernel's general section of the same faces gives the same pieces many times slower; where
+// a crossing is not plain (a vertex on the cut, a curved edge that reaches it, two edges crossing it at one point),
+// it is left to the kernel.
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <ElSLib.hxx>
+#include <Precision.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <gp_Cylinder.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
+#include <numbers>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+#include "cad/exchange/kovexbridge/iskelet_kesit.h"
+
+namespace morvel::kovexbridge::iskelet {
+namespace {
+
+constexpr double TAM_TUR = 2 * std::numbers::pi;
+/// How many times its tolerance a vertex must lie off the cut, and two crossings from each other, to be plainly apart:
+/// the kernel merges what lies closer.
+constexpr double AYRIK_PAYI = 2;
+
+/// Where an edge crosses the cut, once for every face that holds it, so that the faces' pieces join there.
+struct Kesisim {
+  gp_Pnt nokta;
+  double tol = 0;
+  int kullanim = 0;
+};
+
+/// A crossing on one face: its place along the face's line or circle, and its edge's number.
+struct Yer {
+  double s = 0;
+  int kenar = 0;
+};
+
+class YanKesiti {
+ public:
+  YanKesiti(double z, double tol) : z_(z), tol_(tol) {}
+
+  /// False where a face's cut is not plain.
+  bool ekle(const TopoDS_Face& yuz) {
+    const BRepAdaptor_Surface yuzey(yuz);
+    if (yuzey.GetType() == GeomAbs_Plane) return duzlem(yuz, yuzey.Plane());
+    if (yuzey.GetType() == GeomAbs_Cylinder) return silindir(yuz, yuzey.Cylinder());
+    return false;
+  }
+
+  std::optional<std::vector<KesitParcasi>> parcalar();
+
+ private:
+  /// The edge's crossing, its number in `kenarlar_`; none where it does not cross, and -2 where its crossing is not
+  /// plain.
+  int kesisim(const TopoDS_Edge& kenar);
+  bool duzlem(const TopoDS_Face& yuz, const gp_Pln& duzlem);
+  bool silindir(const TopoDS_Face& yuz, const gp_Cylinder& silindir);
+  /// Pairs the crossings of one face along its line or circle: the cut is inside the face between the first and the
+  /// second, the third and the fourth, and so on.
+  bool eslestir(std::vector<Yer>& yerler, const std::function<void(const Yer&, const Yer&)>& parca);
+
+  static constexpr int GECMIYOR = -1;
+  static constexpr int BELIRSIZ = -2;
+
+  double z_;
+  double tol_;
+  TopTools_IndexedMapOfShape kenarlar_;
+  std::vector<std::optional<Kesisim>> kesisimler_;  // by edge number less one
+  std::vector<std::pair<int, int>> baglar_;
+  std::vector<std::pair<int, Bnd_Box>> kutular_;  // a box of a piece, under one of its edges
+};
+
+int YanKesiti::kesisim(const TopoDS_Edge& kenar) {
+  const int sira = kenarlar_.Add(kenar);
+  if (sira > static_cast<int>(kesisimler_.size())) {
+    kesisimler_.resize(sira);
+    std::optional<Kesisim>& k = kesisimler_[sira - 1];
+    TopoDS_Vertex a, b;
+    TopExp::Vertices(kenar, a, b);
+    if (a.IsNull() || b.IsNull()) return BELIRSIZ;
+    const double za = BRep_Tool::Pnt(a).Z() - z_;
+    const double zb = BRep_Tool::Pnt(b).Z() - z_;
+    const double ta = std::max(tol_, BRep_Tool::Tolerance(a));
+    const double tb = std::max(tol_, BRep_Tool::Tolerance(b));
+    if (std::abs(za) <= AYRIK_PAYI * ta || std::abs(zb) <= AYRIK_PAYI * tb) return BELIRSIZ;
+    const BRepAdaptor_Curve egri(kenar);
+    if (egri.GetType() == GeomAbs_Line) {
+      if ((za < 0) == (zb < 0)) return GECMIYOR;
+      const gp_Lin cizgi = egri.Line();
+      const double dz = cizgi.Direction().Z();
+      const double t = (z_ - cizgi.Location().Z()) / dz;
+      k = Kesisim{.nokta = cizgi.Location().Translated(gp_Vec(cizgi.Direction()) * t),
+                  .tol = std::max({tol_, BRep_Tool::Tolerance(kenar)})};
+    } else {
+      Bnd_Box kutu;
+      BRepBndLib::AddOptimal(kenar, kutu, false, false);
+      if (kutu.IsVoid()) return BELIRSIZ;
+      const double pay = std::max(tol_, BRep_Tool::Tolerance(kenar));
+      if (kutu.CornerMin().Z() <= z_ + pay && kutu.CornerMax().Z() >= z_ - pay) return BELIRSIZ;
+      return GECMIYOR;
+    }
+  }
+  const std::optional<Kesisim>& k = kesisimler_[sira - 1];
+  if (!k) return GECMIYOR;
+  return sira;
+}
+
+bool YanKesiti::eslestir(std::vector<Yer>& yerler, const std::function<void(const Yer&, const Yer&)>& parca) {
+  if (yerler.size() % 2 != 0) return false;
+  std::ranges::sort(yerler, {}, &Yer::s);
+  for (std::size_t i = 0; i + 1 < yerler.size(); i += 2) {
+    const Yer& a = yerler[i];
+    const Yer& b = yerler[i + 1];
+    // Two crossings at one place, or a piece of no length, are where the kernel would merge or drop.
+    if (b.s - a.s <= Precision::Confusion() ||
+        (i + 2 < yerler.size() && yerler[i + 2].s - b.s <= Precision::Confusion()))
+      return false;
+    ++kesisimler_[a.kenar - 1]->kullanim;
+    ++kesisimler_[b.kenar - 1]->kullanim;
+    baglar_.emplace_back(a.kenar, b.kenar);
+    parca(a, b);
+  }
+  return true;
+}
+
+bool YanKesiti::duzlem(const TopoDS_Face& yuz, const gp_Pln& duzlem) {
+  const gp_Dir n = duzlem.Axis().Direction();
+  const gp_Vec boyunca(-n.Y(), n.X(), 0);
+  if (boyunca.Magnitude() <= Precision::Confusion()) return false;
+  std::vector<Yer> yerler;
+  for (TopExp_Explorer gezgin(yuz, TopAbs_EDGE); gezgin.More(); gezgin.Next()) {
+    const TopoDS_Edge& kenar = TopoDS::Edge(gezgin.Current());
+    if (BRep_Tool::Degenerated(kenar)) continue;
+    const int sira = kesisim(kenar);
+    if (sira == BELIRSIZ) return false;
+    if (sira == GECMIYOR) continue;
+    // An edge met twice on one face is a seam that no plane has.
+    if (std::ranges::any_of(yerler, [&](const Yer& y) { return y.kenar == sira; })) return false;
+    yerler.push_back({gp_Vec(kesisimler_[sira - 1]->nokta.XYZ()).Dot(boyunca), sira});
+  }
+  return eslestir(yerler, [&](const Yer& a, const Yer& b) {
+    Bnd_Box kutu;
+    kutu.Add(kesisimler_[a.kenar - 1]->nokta);
+    kutu.Add(kesisimler_[b.kenar - 1]->nokta);
+    kutular_.emplace_back(a.kenar, kutu);
+  });
+}
+
+bool YanKesiti::silindir(const TopoDS_Face& yuz, const gp_Cylinder& silindir) {
+  const gp_Dir eksen = silindir.Axis().Direction();
+  if (std::hypot(eksen.X(), eksen.Y()) > Precision::Angular()) return false;
+  double u0, u1, v0, v1;
+  BRepTools::UVBounds(yuz, u0, u1, v0, v1);
+  const bool tam = std::abs(u1 - u0 - TAM_TUR) <= Precision::PConfusion();
+  if (u1 - u0 > TAM_TUR + Precision::PConfusion()) return false;
+  std::vector<Yer> yerler;
+  for (TopExp_Explorer gezgin(yuz, TopAbs_EDGE); gezgin.More(); gezgin.Next()) {
+    const TopoDS_Edge& kenar = TopoDS::Edge(gezgin.Current());
+    if (BRep_Tool::Degenerated(kenar)) continue;
+    const int sira = kesisim(kenar);
+    if (sira == BELIRSIZ) return false;
+    if (sira == GECMIYOR) continue;
+    // A whole round's seam bounds it at both ends of its turn; a partial round may keep the seam as one end.
+    const bool dikis = tam && BRep_Tool::IsClosed(kenar, yuz);
+    if (std::ranges::any_of(yerler, [&](const Yer& y) { return y.kenar == sira; })) {
+      if (dikis) continue;  // the seam, met again from its other side
+      return false;
+    }
+    if (dikis) {
+      yerler.push_back({u0, sira});
+      yerler.push_back({u1, sira});
+      continue;
+    }
+    double u = 0;
+    double v = 0;
+    ElSLib::Parameters(silindir, kesisimler_[sira - 1]->nokta, u, v);
+    // Into the face's own turn: a partial round's ends lie at its bounds, a whole one's seam alone does.
+    const double ac = Precision::PConfusion();
+    u = u0 + std::fmod(std::fmod(u - u0, TAM_TUR) + TAM_TUR, TAM_TUR);
+    if (u > u1 + ac && u - TAM_TUR >= u0 - ac) u -= TAM_TUR;
+    if (u > u1 + ac || (tam && (u - u0 <= ac || u1 - u <= ac))) return false;
+    yerler.push_back({u, sira});
+  }
+  const double v = (z_ - silindir.Location().Z()) / eksen.Z();
+  // The turns at which the circle is farthest along X and along Y.
+  const gp_Dir X = silindir.Position().XDirection();
+  const gp_Dir Y = silindir.Position().YDirection();
+  const std::array<double, 2> donumler = {std::atan2(Y.X(), X.X()), std::atan2(Y.Y(), X.Y())};
+  return eslestir(yerler, [&](const Yer& a, const Yer& b) {
+    Bnd_Box kutu;
+    kutu.Add(kesisimler_[a.kenar - 1]->nokta);
+    kutu.Add(kesisimler_[b.kenar - 1]->nokta);
+    for (const double donum : donumler) {
+      for (const double aci : {donum, donum + std::numbers::pi}) {
+        const double u = a.s + std::fmod(std::fmod(aci - a.s, TAM_TUR) + TAM_TUR, TAM_TUR);
+        if (u < b.s) kutu.Add(ElSLib::Value(u, v, silindir));
+      }
+    }
+    kutular_.emplace_back(a.kenar, kutu);
+  });
+}
+
+std::optional<std::vector<KesitParcasi>> YanKesiti::parcalar() {
+  const int n = kenarlar_.Extent();
+  // Crossings of different edges at one point are joined by the kernel, and are not plain.
+  std::vector<int> sirali;
+  for (int i = 1; i <= n; ++i) {
+    if (kesisimler_[i - 1]) sirali.push_back(i);
+  }
+  const auto x = [&](int i) { return kesisimler_[i - 1]->nokta.X(); };
+  std::ranges::sort(sirali, {}, x);
+  for (std::size_t i = 0; i < sirali.size(); ++i) {
+    const Kesisim& a = *kesisimler_[sirali[i] - 1];
+    for (std::size_t j = i + 1; j < sirali.size(); ++j) {
+      const Kesisim& b = *kesisimler_[sirali[j] - 1];
+      const double pay = AYRIK_PAYI * std::max(a.tol, b.tol);
+      if (x(sirali[j]) - x(sirali[i]) > pay) break;
+      if (a.nokta.Distance(b.nokta) <= pay) return std::nullopt;
+    }
+  }
+  std::vector<int> ata(n + 1);
+  std::iota(ata.begin(), ata.end(), 0);
+  const auto kok = [&](int i) {
+    while (ata[i] != i) i = ata[i] = ata[ata[i]];
+    return i;
+  };
+  for (const auto& [a, b] : baglar_) ata[kok(a)] = kok(b);
+  std::vector<KesitParcasi> parcalar(n + 1);
+  for (const auto& [kenar, kutu] : kutular_) parcalar[kok(kenar)].kutu.Add(kutu);
+  // A crossing that ends one piece of the cut alone is where a face that is no side, or was left out, goes on.
+  for (int i = 1; i <= n; ++i) {
+    if (kesisimler_[i - 1] && kesisimler_[i - 1]->kullanim < 2) parcalar[kok(i)].kapali = false;
+  }
+  std::erase_if(parcalar, [](const KesitParcasi& p) { return p.kutu.IsVoid(); });
+  return parcalar;
+}
+
+}  // namespace
+
+std::optional<std::vector<KesitParcasi>> yanlarin_kesiti(const std::vector<TopoDS_Face>& yanlar, double z, double tol) {
+  YanKesiti kesit(z, tol);
+  for (const TopoDS_Face& yuz : yanlar) {
+    if (!kesit.ekle(yuz)) return std::nullopt;
+  }
+  return kesit.parcalar();
+}
+
+}  // namespace morvel::kovexbridge::iskelet
