@@ -1,4 +1,6 @@
 // Whole sheets: layout, callouts, annotations, and what stands in when a view cannot be made.
+#include "base/geometry.h"
+#include "base/number.h"
 #include "base/os/system.h"
 #include "cad/kernel/kovexcore/mesh/ag_ikili.h"
 #include "cad/kernel/kovexcore/stepio/okuma.h"
@@ -99,6 +101,42 @@ TEST(Sayfa, CallsOutSixGroupsOfHolesWithThreadsLast) {
   EXPECT_EQ(resim.otomatik_olculer.at(0).c, (Vec2{144, 25}));
   EXPECT_THAT(cizgiler(resim, Sinif::eksen), SizeIs(20));
   EXPECT_THAT(cizgiler(resim, Sinif::ince), Contains(SizeIs(28)).Times(4));
+}
+
+/// The lines and circles of the sheet that run through the text.
+std::size_t kesenler(const PaftaSozlugu& resim, const YaziKaydi& yazi) {
+  const Box2 kutu = yazi_kutusu(yazi);
+  std::size_t sayi = 0;
+  for (const CizgiKaydi& cizgi : resim.cizgi) sayi += geom::polyline_meets_box(cizgi.nok, false, kutu) ? 1 : 0;
+  for (const DaireKaydi& daire : resim.daire) {
+    for (int derece = 0; derece < 360; ++derece) {
+      if (kutu.contains(daire.c + Vec2::polar(daire.r, num::radians(derece)))) {
+        ++sayi;
+        break;
+      }
+    }
+  }
+  return sayi;
+}
+
+// The highest and rightmost hole of each plate lies near its edge, where the callout's first place would set its text
+// across the edge: the text stands clear of every line, and a user who takes the callouts over finds it there still.
+TEST(Sayfa, NoLineRunsThroughAHolesCallout) {
+  std::string sekiller = R"({"t": "dikdortgen", "a": [0, 0], "b": [100, 60]})";
+  for (const Vec2 c : {Vec2{8, 8}, Vec2{92, 8}, Vec2{8, 52}, Vec2{92, 52}}) {
+    sekiller += fmt::format(R"(, {{"t": "daire", "c": [{}, {}], "r": 3.3}})", c.x, c.y);
+  }
+  const TopoDS_Shape kenarda =
+      test::govde_kur(test::eskiz("e", sekiller) + R"(, {"id": "x", "tur": "ekstruzyon", "eskiz": "e", "mesafe": 5})");
+  for (const auto& [govde, metin] : {std::pair(kenarda, "4× Ø6,6"), std::pair(delikli_plaka(), "80× Ø8")}) {
+    const PaftaSozlugu resim = sayfa(govde);
+    const YaziKaydi* yazi = order::first_where(resim.yazi, [&](const YaziKaydi& aday) { return aday.m == metin; });
+    ASSERT_NE(yazi, nullptr) << metin;
+    EXPECT_EQ(kesenler(resim, *yazi), 0) << metin;
+
+    const PaftaSozlugu elle = sayfa(govde, {{"resim", {{"olculer", resim.otomatik_olculer}}}}, {.otomatik = false});
+    EXPECT_THAT(yazi_yeri(elle, metin), Optional(IsNear(yazi->p, 2e-3))) << metin;
+  }
 }
 
 TEST(Sayfa, TheSectionReplacesTheFrontViewAndIsMarkedOnTheTopView) {

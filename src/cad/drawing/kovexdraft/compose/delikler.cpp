@@ -1,4 +1,5 @@
 // The holes of a view: centre lines, thread symbols, and one callout for each group of equal holes.
+#include <limits>
 #include <variant>
 
 #include "base/number.h"
@@ -27,6 +28,12 @@ constexpr double KILAVUZ_BOYU = 7;
 constexpr std::size_t AZAMI_NOT = 6;
 /// Successive leaders fan out, so that those of concentric circles do not cover each other.
 constexpr double KILAVUZ_ACILARI_DERECE[] = {50, 68, 86};
+/// Where a line would run through a callout's text, its leader turns by a step of this many degrees, or grows longer,
+/// until the text stands free, or as free as it can.
+constexpr double KILAVUZ_ADIMI_DERECE = 18;
+constexpr double UZUN_KILAVUZLAR[] = {KILAVUZ_BOYU, 12, 18, 26};
+/// A text stands free with this much paper round it, in mm.
+constexpr double YAZI_PAYI = 0.4;
 
 struct Delik : Daire {
   const DisliDelikKaydi* dis = nullptr;
@@ -195,6 +202,51 @@ std::map<DelikOlcusu, Not> notlari_topla(const Resim& resim, Gorunus ad, std::sp
   return notlar;
 }
 
+struct Kilavuz {
+  Vec2 yon;
+  double boy = KILAVUZ_BOYU;
+};
+
+/// The leaders to try, the given one first: each length in turn, at every angle of the fan, nearest first.
+std::vector<Kilavuz> kilavuz_adaylari(double derece) {
+  std::vector<double> acilar;
+  for (double fark = 0; fark < 180; fark += KILAVUZ_ADIMI_DERECE) {
+    acilar.push_back(derece + fark);
+    if (fark > 0) acilar.push_back(derece - fark);
+  }
+  std::vector<Kilavuz> adaylar;
+  for (const double boy : UZUN_KILAVUZLAR) {
+    for (const double aci : acilar) adaylar.push_back({Vec2::polar(1, num::radians(aci)), boy});
+  }
+  return adaylar;
+}
+
+/// The place where the fewest lines and texts meet the callout's text or its leader runs through a text, the first of
+/// those: its own while nothing meets it there. The text stays on the sheet, off the title block and other views.
+std::optional<Kilavuz> kilavuz_sec(const Resim& resim, const YerlesecekNot& not_) {
+  const Box2 sayfa = cerceve(resim.ayar.kagit);
+  const Box2 antet = antet_kutusu(resim.ayar.kagit);
+  const std::string& metin = resim.pafta.sozluk().yazi.at(not_.kayit.yazi).m;
+  std::optional<Kilavuz> secilen;
+  std::size_t en_az = std::numeric_limits<std::size_t>::max();
+  for (const Kilavuz& aday : kilavuz_adaylari(not_.derece)) {
+    const DelikNotuYeri yer = delik_notu_yeri(not_.kayit.merkez, not_.kayit.r, aday.yon, aday.boy);
+    const Box2 kutu = yazi_kutusu({.p = yer.yazi, .m = metin, .hiza = yer.hiza}).grown(YAZI_PAYI);
+    const bool baska_gorunuste = std::ranges::any_of(resim.gorunusler, [&](const auto& gorunus) {
+      return gorunus.first != not_.g && gorunus.second.kagitta().intersects(kutu);
+    });
+    if (!sayfa.contains(kutu) || antet.intersects(kutu) || baska_gorunuste) continue;
+    const std::size_t engel = resim.pafta.degenler(kutu, &not_.kayit) +
+                              resim.pafta.kestigi_yazilar(Points2{yer.cemberde, yer.dirsek, yer.omuz}, &not_.kayit);
+    if (engel < en_az) {
+      en_az = engel;
+      secilen = aday;
+    }
+    if (engel == 0) break;
+  }
+  return secilen;
+}
+
 /// The callout goes to the highest hole of the group, and of those to the rightmost.
 void notu_yaz(Resim& resim, Gorunus ad, const DelikOlcusu& olcu, const Not& not_, double derece) {
   const Esleme& esleme = resim.gorunusler.at(ad).esleme;
@@ -203,16 +255,18 @@ void notu_yaz(Resim& resim, Gorunus ad, const DelikOlcusu& olcu, const Not& not_
   const Vec2 yon = Vec2::polar(1, num::radians(derece));
   const std::string adet = not_.daireler.size() > 1 ? fmt::format("{}× ", not_.daireler.size()) : "";
 
-  resim.pafta.delik_notu(esleme(delik.c), delik.r * esleme.s, yon, KILAVUZ_BOYU,
-                         adet + (not_.metin.empty() ? "Ø" + sayi(std::get<double>(olcu)) : not_.metin));
-  resim.sozluk().otomatik_olculer.push_back(
-      {.g = ad,
-       .t = OlcuTuru::cap,
-       .c = yuvarla(delik.c, GORUNUS_BASAMAGI),
-       .r = num::round(delik.r, GORUNUS_BASAMAGI),
-       .p = yuvarla(delik.c + yon * (delik.r + KILAVUZ_BOYU / esleme.s), GORUNUS_BASAMAGI),
-       .on = adet,
-       .metin = not_.metin});
+  const DelikNotu kayit =
+      resim.pafta.delik_notu(esleme(delik.c), delik.r * esleme.s, yon, KILAVUZ_BOYU,
+                             adet + (not_.metin.empty() ? "Ø" + sayi(std::get<double>(olcu)) : not_.metin));
+  std::vector<OlcuKaydi>& olculer = resim.sozluk().otomatik_olculer;
+  resim.delik_notlari.push_back({ad, kayit, derece, olculer.size(), delik.c, delik.r});
+  olculer.push_back({.g = ad,
+                     .t = OlcuTuru::cap,
+                     .c = yuvarla(delik.c, GORUNUS_BASAMAGI),
+                     .r = num::round(delik.r, GORUNUS_BASAMAGI),
+                     .p = yuvarla(delik.c + yon * (delik.r + KILAVUZ_BOYU / esleme.s), GORUNUS_BASAMAGI),
+                     .on = adet,
+                     .metin = not_.metin});
 }
 
 void notlari_yaz(Resim& resim, Gorunus ad, std::span<const Delik> delikler) {
@@ -243,6 +297,17 @@ void delikleri_isaretle(Resim& resim, Gorunus ad, Yakalananlar& yakalananlar) {
     if (delik.dis) disi_ciz(resim.pafta, delik, esleme);
   }
   if (resim.ayar.otomatik) notlari_yaz(resim, ad, delikler);
+}
+
+void delik_notlarini_yerlestir(Resim& resim) {
+  for (const YerlesecekNot& not_ : resim.delik_notlari) {
+    const std::optional<Kilavuz> kilavuz = kilavuz_sec(resim, not_);
+    if (!kilavuz) continue;
+    resim.pafta.delik_notunu_tasi(not_.kayit, kilavuz->yon, kilavuz->boy);
+    const double s = resim.gorunusler.at(not_.g).esleme.s;
+    resim.sozluk().otomatik_olculer.at(not_.olcu).p =
+        yuvarla(not_.c + kilavuz->yon * (not_.r + kilavuz->boy / s), GORUNUS_BASAMAGI);
+  }
 }
 
 }  // namespace morvel::kovexdraft

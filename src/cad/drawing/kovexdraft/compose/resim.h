@@ -13,6 +13,16 @@ namespace morvel::kovexdraft {
 /// From a section's box down to its caption.
 inline constexpr double KESIT_BASLIGI_ARALIGI = 6;
 
+/// A hole's callout as it was first placed. Once everything else is drawn, it moves where a line runs through its text.
+struct YerlesecekNot {
+  Gorunus g = Gorunus::on;
+  DelikNotu kayit;
+  double derece = 0;     ///< Of its first leader.
+  std::size_t olcu = 0;  ///< Its entry in `otomatik_olculer`.
+  Vec2 c;                ///< The circle in the view,
+  double r = 0;          ///< in model mm.
+};
+
 /// What fills one of the sheet's four places.
 struct SayfaGorunusu : GorunusSonucu {
   std::vector<Dogru> hizli;                       ///< A fast view's segments, until its scale is known.
@@ -38,6 +48,7 @@ struct Resim {
   bool agir = false;              ///< The views come from the mesh, and no section is tried.
   std::optional<double> kesit_y;  ///< The plane of the section A-A.
   std::vector<std::string> basilacak_uyarilar;
+  std::vector<YerlesecekNot> delik_notlari;
 
   PaftaSozlugu& sozluk() { return pafta.sozluk(); }
   /// Adds a warning to the record unless it is there already.
@@ -75,6 +86,8 @@ void delikleri_isaretle(Resim& resim, Gorunus ad, Yakalananlar& yakalananlar);
 void dis_olculeri_ciz(Resim& resim);
 /// Draws the dimensions, notes, details and sections that are stored with the model, except the unreadable ones.
 void aciklamalari_ciz(Resim& resim);
+/// Moves a hole's callout whose text a line runs through, or that stands on another text, to a free place nearby.
+void delik_notlarini_yerlestir(Resim& resim);
 /// Fills the title block and prints the warnings.
 void anteti_doldur(Resim& resim);
 

@@ -42,6 +42,7 @@ PaftaSozlugu sayfa(const TopoDS_Shape& govde, const Json& model, const ResimAyar
   if (ayar.otomatik) dis_olculeri_ciz(resim);
   aciklamalari_ciz(resim);
   balonlari_ciz(resim);
+  delik_notlarini_yerlestir(resim);
   anteti_doldur(resim);
   return std::move(resim.sozluk());
 }

@@ -71,12 +71,37 @@ Vec2 Pafta::olcu_cap(Vec2 merkez, double r, Vec2 p, std::string metin) {
   return omuzlu_yazi(*this, p, p.x >= merkez.x, std::move(metin));
 }
 
-void Pafta::delik_notu(Vec2 merkez, double r, Vec2 yon, double boy, std::string metin) {
-  const Vec2 cemberde = merkez + yon * r;
+DelikNotuYeri delik_notu_yeri(Vec2 merkez, double r, Vec2 yon, double boy) {
   const Vec2 dirsek = merkez + yon * (r + boy);
-  cizgi(Sinif::olcu, {cemberde, dirsek, dirsek + Vec2{OMUZ_BOYU, 0}});
-  ok(cemberde, -yon);
-  yazi(dirsek + OMUZ_YAZISI, std::move(metin));
+  const double taraf = yon.x >= 0 ? 1 : -1;
+  return {.cemberde = merkez + yon * r,
+          .dirsek = dirsek,
+          .omuz = dirsek + Vec2{taraf * OMUZ_BOYU, 0},
+          .yazi = dirsek + Vec2{taraf * OMUZ_YAZISI.x, OMUZ_YAZISI.y},
+          .hiza = taraf > 0 ? Hiza::sol : Hiza::sag};
+}
+
+DelikNotu Pafta::delik_notu(Vec2 merkez, double r, Vec2 yon, double boy, std::string metin) {
+  const DelikNotu not_{merkez, r, sozluk_.cizgi.size(), sozluk_.yazi.size()};
+  const DelikNotuYeri yer = delik_notu_yeri(merkez, r, yon, boy);
+  cizgi(Sinif::olcu, {yer.cemberde, yer.dirsek, yer.omuz});
+  ok(yer.cemberde, -yon);
+  yazi(yer.yazi, std::move(metin), YAZI_H, yer.hiza);
+  return not_;
+}
+
+void Pafta::delik_notunu_tasi(const DelikNotu& not_, Vec2 yon, double boy) {
+  const DelikNotuYeri yer = delik_notu_yeri(not_.merkez, not_.r, yon, boy);
+  const std::size_t yeni = sozluk_.cizgi.size();
+  cizgi(Sinif::olcu, {yer.cemberde, yer.dirsek, yer.omuz});
+  ok(yer.cemberde, -yon);
+  // The callout's records keep their places among the others.
+  std::move(sozluk_.cizgi.begin() + static_cast<std::ptrdiff_t>(yeni), sozluk_.cizgi.end(),
+            sozluk_.cizgi.begin() + static_cast<std::ptrdiff_t>(not_.cizgi));
+  sozluk_.cizgi.resize(yeni);
+  YaziKaydi& yazi = sozluk_.yazi.at(not_.yazi);
+  yazi.p = yuvarla(yer.yazi);
+  yazi.hiza = yer.hiza;
 }
 
 void Pafta::balon(Vec2 nokta, Vec2 merkez, int no) {

@@ -25,6 +25,29 @@ Vec2 yuvarla(Vec2 nokta, int basamak = KAGIT_BASAMAGI);
 /// The width of a text whose capitals are 1 high, in the font that the PDF embeds, or estimated where it is missing.
 double yazi_eni(std::string_view metin);
 
+/// The paper that a text covers: its advance along the baseline, from below the baseline by its descenders to the top
+/// of its capitals, turned with it.
+Box2 yazi_kutusu(const YaziKaydi& yazi);
+
+/// Where the strokes and the text of a hole's callout go: a leader that leaves the circle along the unit vector `yon`
+/// and runs `boy` beyond it, then a level shoulder and the text, to the right or, for a leader going left, to the left.
+struct DelikNotuYeri {
+  Vec2 cemberde;  ///< The arrow's tip.
+  Vec2 dirsek;    ///< The leader's end.
+  Vec2 omuz;      ///< The shoulder's end.
+  Vec2 yazi;      ///< The text's anchor.
+  Hiza hiza = Hiza::sol;
+};
+DelikNotuYeri delik_notu_yeri(Vec2 merkez, double r, Vec2 yon, double boy);
+
+/// The records of one callout on the canvas, so that it can be moved once the sheet is full.
+struct DelikNotu {
+  Vec2 merkez;
+  double r = 0;
+  std::size_t cizgi = 0;  ///< The first of its three lines: the leader with its shoulder, and the arrowhead's two.
+  std::size_t yazi = 0;
+};
+
 /// Texts before and after the value of a dimension.
 struct OlcuEkleri {
   std::string on;
@@ -60,6 +83,7 @@ class Pafta {
 
   /// The record so far. Its producer adds what is no drawing, and takes it away in the end.
   PaftaSozlugu& sozluk() { return sozluk_; }
+  const PaftaSozlugu& sozluk() const { return sozluk_; }
 
   void cizgi(Sinif sinif, Points2 noktalar);
   void daire(Sinif sinif, Vec2 merkez, double yaricap);
@@ -89,8 +113,14 @@ class Pafta {
 
   /// A leader from a circle to `p`, where the text stands.
   Vec2 olcu_cap(Vec2 merkez, double r, Vec2 p, std::string metin);
-  /// An automatic callout: a short leader that leaves the circle along the unit vector `yon`, its text to the right.
-  void delik_notu(Vec2 merkez, double r, Vec2 yon, double boy, std::string metin);
+  /// An automatic callout, laid out by `delik_notu_yeri`.
+  DelikNotu delik_notu(Vec2 merkez, double r, Vec2 yon, double boy, std::string metin);
+  /// The same callout with another leader.
+  void delik_notunu_tasi(const DelikNotu& not_, Vec2 yon, double boy);
+  /// How many of the lines, circles and texts drawn so far meet the box; the callout `haric` does not count.
+  std::size_t degenler(const Box2& kutu, const DelikNotu* haric = nullptr) const;
+  /// How many of the texts drawn so far the polyline runs through, but for that of `haric`.
+  std::size_t kestigi_yazilar(std::span<const Vec2> cizgi, const DelikNotu* haric = nullptr) const;
   /// A note at `p` whose arrow touches `a`.
   Vec2 not_yaz(Vec2 a, Vec2 p, std::string metin, Sembol sembol = Sembol::yok);
   void balon(Vec2 nokta, Vec2 merkez, int no);
