@@ -2,6 +2,7 @@
 #include "intake/malzeme/malzeme.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <span>
 #include <vector>
@@ -101,7 +102,7 @@ constexpr KesitKurali KESIT_KURALLARI[] = {
     {"Köşebent", 2, [](std::span<const double> mm) { return (2 * mm[0] - mm[1]) * mm[1]; }},
     {"Köşebent", 3, [](std::span<const double> mm) { return (mm[0] + mm[1] - mm[2]) * mm[2]; }},
     {"Yuvarlak çubuk", 1, [](std::span<const double> mm) { return pi * mm[0] * mm[0] / 4; }},
-    {"Boru", 2, [](std::span<const double> mm) { return mm[0] > 2 * mm[1] ? pi * (mm[0] - mm[1]) * mm[1] : 0; }},
+    {"Boru", 2, [](std::span<const double> mm) { return mm[0] >= 2 * mm[1] ? pi * (mm[0] - mm[1]) * mm[1] : 0; }},
     {"Kutu profil", 2, [](std::span<const double> mm) { return mm[0] > 2 * mm[1] ? 4 * (mm[0] - mm[1]) * mm[1] : 0; }},
     {"Kutu profil", 3,
      [](std::span<const double> mm) {
@@ -113,11 +114,16 @@ constexpr KesitKurali KESIT_KURALLARI[] = {
 
 std::optional<double> kesit_alani_mm2(std::string_view tur, std::string_view kesit) {
   const std::optional<std::vector<double>> olculer = kesit_olculeri(kesit);
-  if (!olculer) return std::nullopt;
+  return olculer ? kesit_alani_mm2(tur, *olculer) : std::nullopt;
+}
+
+std::optional<double> kesit_alani_mm2(std::string_view tur, std::span<const double> olculer) {
+  if (std::ranges::any_of(olculer, [](double olcu) { return !(olcu > 0) || !std::isfinite(olcu); }))
+    return std::nullopt;
   const std::string aranan = norm(tur);
   for (const KesitKurali& kural : KESIT_KURALLARI) {
-    if (kural.olcu_sayisi != olculer->size() || norm(kural.tur) != aranan) continue;
-    const double alan = kural.alan(*olculer);
+    if (kural.olcu_sayisi != olculer.size() || norm(kural.tur) != aranan) continue;
+    const double alan = kural.alan(olculer);
     return alan > 0 ? std::optional(alan) : std::nullopt;
   }
   return std::nullopt;

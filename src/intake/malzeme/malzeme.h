@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -44,6 +45,8 @@ Malzeme malzeme_ayristir(std::string_view ad, const profil::Profil& profil);
 /// wall), a box (sides × wall, or one side × wall). None for another type, such as a rolled section whose area only
 /// its table gives, or for figures that make no such section. Corners are taken sharp.
 std::optional<double> kesit_alani_mm2(std::string_view tur, std::string_view kesit);
+/// The same from the figures in mm, in their order.
+std::optional<double> kesit_alani_mm2(std::string_view tur, std::span<const double> olculer);
 
 /// Folds a section, type or grade into the form in which such texts are compared: "40 X 40 × 3,0 mm" is "40x40x3".
 std::string norm(std::string_view metin);

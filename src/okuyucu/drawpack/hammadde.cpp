@@ -5,16 +5,16 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "base/number.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "intake/malzeme/malzeme.h"
 #include "model/kalite/kalite.h"
 
 namespace morvel::drawpack {
 namespace {
-
-using std::numbers::pi;
 
 /// The numbers of a code in millimetres, in its order.
 using Olculer = std::array<double, 3>;
@@ -31,20 +31,23 @@ struct Kod {
 /// `#` stands for a number.
 Regex kod_deseni(std::string_view kalip) { return Regex(text::replace(kalip, "#", R"((\d+(?:\.\d+)?))")); }
 
-double metre_kg(double kesit_mm2, double yogunluk) { return kesit_mm2 * yogunluk / 1000; }
+/// What a metre of a section of the type weighs, of its first `adet` numbers; 0 where they make no such section.
+double metre_kg(std::string_view tur, Olculer mm, std::size_t adet, double yogunluk) {
+  return malzeme::kesit_alani_mm2(tur, std::span(mm).first(adet)).value_or(0) * yogunluk / 1000;
+}
 
 const auto& kodlar() {
   static const Kod KODLAR[] = {
       {kod_deseni("PLT_#MM"), "Sac {:g} mm", "M2", [](Olculer mm, double y) { return mm[0] * y; }},
       {kod_deseni("FLAT_#X#"), "Lama {:g}x{:g} mm", "M",
-       [](Olculer mm, double y) { return metre_kg(mm[0] * mm[1], y); }},
+       [](Olculer mm, double y) { return metre_kg("Lama", mm, 2, y); }},
       {kod_deseni("RSA_#X#X#"), "Köşebent {:g}x{:g}x{:g} mm", "M",
-       [](Olculer mm, double y) { return metre_kg((mm[0] + mm[1] - mm[2]) * mm[2], y); }},
+       [](Olculer mm, double y) { return metre_kg("Köşebent", mm, 3, y); }},
       {kod_deseni("CHS_#X#"), "Boru {:g}x{:g} mm", "M",
-       [](Olculer mm, double y) { return metre_kg(pi * (mm[0] - mm[1]) * mm[1], y); }},
+       [](Olculer mm, double y) { return metre_kg("Boru", mm, 2, y); }},
       {kod_deseni("CHS_#$"), "Boru {:g} mm (et kalınlığı çizimde)", "KG", [](Olculer, double) { return 1.0; }, 3},
       {kod_deseni("BAR_#MM"), "Yuvarlak çubuk {:g} mm", "M",
-       [](Olculer mm, double y) { return metre_kg(pi * mm[0] * mm[0] / 4, y); }},
+       [](Olculer mm, double y) { return metre_kg("Yuvarlak çubuk", mm, 1, y); }},
   };
   return KODLAR;
 }

@@ -64,7 +64,7 @@ TEST(KesitAlani, EachSectionOfTheGrammarHasTheAreaOfItsSteel) {
       {"Boru", "48,3x2,6", pi * 45.7 * 2.6},
       {"Kutu profil", "60x40x3", 564},  // 2 × (60 + 40) × 3 less the four 3 × 3 corners counted twice.
       {"Kutu profil", "40x3", 444},
-      {"Boru", "10x5", std::nullopt},  // A wall of half the diameter leaves no bore.
+      {"Boru", "10x6", std::nullopt},  // A wall beyond half the diameter makes no tube.
       {"U profil", "80x45x6", std::nullopt},
       {"Köşebent", "", std::nullopt},
       {"", "40x40x4", std::nullopt},
