@@ -97,14 +97,17 @@ TEST_F(Baglantilar, NothingOutsideTheOutputFolderChangesOnAnyJob) {
     baglanti("/etc/passwd", isin_klasoru / "X-1_A_CON.dxf");
     baglanti("dongu.dxf", isin_klasoru / "dongu.dxf");
     baglanti("/dev/zero", isin_klasoru / "X-2_A_DRW.pdf");
+    baglanti(disari / "yok.dxf", isin_klasoru / "X-3_A_CON.dxf");
     const std::map<std::string, std::string> once = goruntu(disari);
 
-    for (const fs::path& klasor_baglantisi : {fs::path("kesim"), fs::path("kesim/Acinim"), fs::path(".morvel.kilit")}) {
+    // The last two lead to nothing: writing through them would create their targets.
+    const std::vector<std::pair<fs::path, fs::path>> klasor_baglantilari{{"kesim", disari / "kesim"},
+                                                                         {"kesim/Acinim", disari / "Acinim"},
+                                                                         {".morvel.kilit", disari / "kilit"},
+                                                                         {"kesim", disari / "yok"}};
+    for (const auto& [klasor_baglantisi, hedef] : klasor_baglantilari) {
       os::discard(cikti);
-      baglanti(klasor_baglantisi == "kesim"           ? disari / "kesim"
-               : klasor_baglantisi == ".morvel.kilit" ? disari / "kilit"
-                                                      : disari / "Acinim",
-               cikti / klasor_baglantisi);
+      baglanti(hedef, cikti / klasor_baglantisi);
       const os::RunResult sonuc = analiz(is);
       EXPECT_EQ(sonuc.exit_code, 1) << klasor_baglantisi;
       EXPECT_THAT(sonuc.err, HasSubstr(os::to_text(cikti / klasor_baglantisi) + ": çıktı klasöründeki bu bağlantı"));
@@ -116,19 +119,24 @@ TEST_F(Baglantilar, NothingOutsideTheOutputFolderChangesOnAnyJob) {
     baglanti(disari / "teklif.html", cikti / "teklif.html");
     baglanti(disari / "rapor.xlsx", cikti / "rapor.xlsx");
     baglanti(disari / "liste", cikti / "eski");
+    baglanti(disari / "yok.html", cikti / "is_emirleri.html");
     write("is/out/.morvel.json", fmt::format(R"({{"kaynak": "x", "dosyalar": ["../../disari/teklif.html", "{}",
                                                   "eski/silinmez.txt"]}})",
                                              os::to_text(disari / "rapor.xlsx")));
     const os::RunResult sonuc = analiz(is);
     EXPECT_NE(sonuc.exit_code, 1) << sonuc.err;
     EXPECT_EQ(goruntu(disari), once);
-    EXPECT_FALSE(os::link_target(cikti / "teklif.html"));
-    EXPECT_THAT(os::read_file(cikti / "teklif.html"), HasSubstr("<html"));
+    for (const char* belge : {"teklif.html", "is_emirleri.html"}) {
+      EXPECT_FALSE(os::link_target(cikti / belge)) << belge;
+      EXPECT_THAT(os::read_file(cikti / belge), HasSubstr("<html")) << belge;
+    }
     EXPECT_THAT(sonuc.out + sonuc.err,
                 AllOf(HasSubstr(fmt::format("{}: iş klasörünün dışındaki {} dosyasına bağlantı; oradan okundu",
                                             is.cizim, os::to_text(disari / "cizim.dxf"))),
                       HasSubstr("X-1_A_CON.dxf: /etc/passwd konumuna bağlantı (bir sistem dosyası), okunmadı"),
-                      HasSubstr("dongu.dxf: "), HasSubstr("X-2_A_DRW.pdf: /dev/zero konumuna bağlantı")));
+                      HasSubstr("dongu.dxf: "), HasSubstr("X-2_A_DRW.pdf: /dev/zero konumuna bağlantı"),
+                      HasSubstr(fmt::format("X-3_A_CON.dxf: {} konumuna bağlantı (bulunamadı), okunmadı",
+                                            os::to_text(disari / "yok.dxf")))));
   }
 }
 
