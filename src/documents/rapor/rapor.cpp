@@ -1,6 +1,8 @@
 // Puts the report together: the steps, then the sheets in their order, then the language.
 #include "documents/rapor/rapor.h"
 
+#include <algorithm>
+#include <array>
 #include <future>
 
 #include "analysis/analiz/analiz.h"
@@ -10,6 +12,7 @@
 #include "documents/rapor/hesap.h"
 #include "documents/rapor/sayfalar.h"
 #include "procurement/tedarik/belgeler.h"
+#include "projects/fark/fark.h"
 #include "services/ceviri/ceviri.h"
 
 namespace morvel::rapor {
@@ -136,6 +139,8 @@ struct Sutun {
 
 constexpr std::string_view HAMMADDE = "hammadde";
 constexpr std::string_view OPERASYON = "operasyon";
+/// The sheet of the changes since an older revision.
+constexpr std::string_view DEGISIKLIKLER = "Revizyon Farkı";
 /// A column of the list's names, in which only "TOPLAM" is ours.
 constexpr std::string_view YALNIZ_TOPLAM = "TOPLAM";
 
@@ -167,6 +172,7 @@ const CevrilenSutunlar CEVRILENLER[] = {
     {"Gantt", {0}},
     {"Teklif", {0, 5}},
     {"Uyarılar", {0, 3}},
+    {DEGISIKLIKLER, {{0, HAMMADDE}, 1}, {0, 8}, {2}},
     {"Kesim Kontrol", {0, 2, 5, 6}},
 };
 
@@ -180,6 +186,24 @@ void hucreleri_cevir(std::vector<Row>& satirlar, std::initializer_list<Sutun> su
       } else {
         satir[sutun.no] = ceviri::cevir(metin, dil, sutun.baglam);
       }
+    }
+  }
+}
+
+/// The changes between two revisions whose old and new cells hold the engine's words beside the list's (a quantity
+/// with the count of the items below it, or "(kök)" for the root's place), by kind. Every other change shows the
+/// lists' own values, which stay as written.
+constexpr std::array<std::string_view, 3> KENDI_DEGERLI_TURLER{"ÇIKTI", "EKLENDİ", "TAŞINDI"};
+
+void degisiklik_degerlerini_cevir(std::vector<Row>& satirlar, std::string_view dil) {
+  for (Row& satir : satirlar) {
+    const std::string tur = cell_at(satir, fark::kTur).text_or_empty();
+    if (std::ranges::find(KENDI_DEGERLI_TURLER, tur) == KENDI_DEGERLI_TURLER.end()) continue;
+    for (const std::size_t sutun : {fark::kEski, fark::kYeni}) {
+      if (sutun >= satir.size() || !satir[sutun].if_text()) continue;
+      // A moved item's place is a path of the list's names, of which only the root's stand-in is ours.
+      if (tur == "TAŞINDI" && *satir[sutun].if_text() != "(kök)") continue;
+      satir[sutun] = ceviri::cevir(*satir[sutun].if_text(), dil);
     }
   }
 }
@@ -200,6 +224,8 @@ void metinleri_cevir(std::vector<Sayfa>& sayfalar, std::string_view dil) {
   for (Sayfa& sayfa : sayfalar) {
     const CevrilenSutunlar* bulunan = cevrilenler(sayfa, dil);
     if (!bulunan) continue;
+    // Before the kinds in the first column are translated.
+    if (bulunan->sayfa == DEGISIKLIKLER) degisiklik_degerlerini_cevir(sayfa.ek_satirlar, dil);
     hucreleri_cevir(sayfa.satirlar, bulunan->sutunlar, dil);
     hucreleri_cevir(sayfa.ek_satirlar, bulunan->ek_sutunlar, dil);
     hucreleri_cevir(sayfa.ek2_satirlar, bulunan->ek2_sutunlar, dil);

@@ -221,7 +221,8 @@ void Api::listeyi_oku() {
 
 void Api::raporu_kur() {
   std::optional<Bom> eski;
-  if (onceki) eski = dosyayi_oku(*onceki, secilen_profil, adet, ayarlar);
+  // Read from where it lies, as the list is: the older revision is priced and nested from its own folder's drawings.
+  if (onceki) eski = dosyayi_oku(fs::absolute(*onceki).lexically_normal(), secilen_profil, adet, ayarlar);
   // The job's own model readings are weighed and unfolded by the settings that it checked, as is all the rest.
   const sheetgeom::ModelTanigi tanik = oku::model_tanigi(ayarlar);
   ha = analiz::analiz_et(bom, *profil, cizim_klasoru(), json::get(ayarlar, "hammadde_ayarlari"), tanik);

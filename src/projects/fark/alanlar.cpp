@@ -47,8 +47,7 @@ void alan_farklari(const Kalem& a, const Kalem& b, std::vector<FarkSatiri>& sati
     ekle("MİKTAR", num::general(a.miktar) + " " + a.birim, num::general(b.miktar) + " " + b.birim,
          (b.miktar - a.miktar) * w * ust_adedi);
   } else if (std::abs(a.etkin_miktar - b.etkin_miktar) > MIKTAR_TOLERANSI) {
-    ekle("ETKİN MİKTAR", num::general(a.etkin_miktar), num::general(b.etkin_miktar),
-         (b.etkin_miktar - a.etkin_miktar) * w);
+    ekle("ETKİN MİKTAR", a.etkin_miktar, b.etkin_miktar, (b.etkin_miktar - a.etkin_miktar) * w);
   }
   if (a.birim != b.birim) ekle("BİRİM", a.birim, b.birim);
   if (ayni_parca && a.rev != b.rev) ekle("REV", a.rev, b.rev);

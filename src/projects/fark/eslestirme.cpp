@@ -43,7 +43,8 @@ int alt_sayi(const Kalem& k) {
   return sayi;
 }
 
-double dkg(double kg) { return num::round(kg, 2); }
+// Adding zero turns the -0 of a change that weighs nothing into 0, which a spreadsheet would show as "-0".
+double dkg(double kg) { return num::round(kg, 2) + 0.0; }
 
 const Kalem& kok(const Bom& bom) {
   if (!bom.kok) throw InvalidValue("Parça listesinde hiç kalem yok.");

@@ -1,5 +1,6 @@
 // What a revision means for the shop: weight by class and by raw-material group, purchased quantities, drawings to
 // check again, and the groups touched.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -103,6 +104,13 @@ std::string son_oge(const std::string& yol) {
 
 std::string ilk_oge(const std::string& yol) { return yol.substr(0, yol.find(YOL_AYRACI)); }
 
+/// An old or new value as the drawings to check show it: a figure stays a figure, for a spreadsheet to reckon with.
+Cell deger(const Cell& hucre) { return hucre.is_number() ? hucre : Cell(goster(hucre)); }
+
+/// Why a change of a raw material sends the part that is cut from it to be drawn again, by the kind of the change.
+constexpr std::pair<std::string_view, std::string_view> HAMMADDE_NEDENLERI[] = {
+    {"MİKTAR", "hammadde miktarı"}, {"EBAT", "hammadde ebadı"}, {"MALZEME", "hammadde malzemesi"}};
+
 std::vector<Row> cizimler(const std::vector<FarkSatiri>& satirlar) {
   std::vector<Row> cizim;
   std::set<std::string> gorulen;
@@ -112,15 +120,16 @@ std::vector<Row> cizimler(const std::vector<FarkSatiri>& satirlar) {
     if ((sinif == uretim || sinif == montaj) &&
         text::is_one_of(tur, {"REV", "PARÇA NO", "EKLENDİ", "MALZEME", "EBAT", "AĞIRLIK", "ÇİZİM"}) &&
         gorulen.insert(s[kObjektId].text_or_empty()).second) {
-      cizim.push_back({s[kObjektId], s[kAd], tur, goster(s[kEski]), goster(s[kYeni])});
+      cizim.push_back({s[kObjektId], s[kAd], tur, deger(s[kEski]), deger(s[kYeni])});
     }
   }
   for (const FarkSatiri& s : satirlar) {
     const std::string tur = s[kTur].text_or_empty(), yol = s[kYol].text_or_empty();
-    if (s[kSinif].text_or_empty() != hammadde || !text::is_one_of(tur, {"MİKTAR", "EBAT", "MALZEME"}) || yol.empty())
-      continue;
+    const auto neden =
+        std::ranges::find(HAMMADDE_NEDENLERI, tur, &std::pair<std::string_view, std::string_view>::first);
+    if (s[kSinif].text_or_empty() != hammadde || neden == std::end(HAMMADDE_NEDENLERI) || yol.empty()) continue;
     if (const std::string ust = son_oge(yol); gorulen.insert(ust).second)
-      cizim.push_back({"", ust, "hammadde " + text::lower(tur), goster(s[kEski]), goster(s[kYeni])});
+      cizim.push_back({"", ust, std::string(neden->second), deger(s[kEski]), deger(s[kYeni])});
   }
   return cizim;
 }

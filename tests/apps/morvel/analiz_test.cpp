@@ -503,6 +503,53 @@ TEST_F(AnalizKomutu, AComparisonWithAnOlderRevisionIsSaidInOneLine) {
               HasSubstr("Revizyon MS-100_A.xlsx ile 1 fark: 1 AÇIKLAMA (raporun Revizyon Farkı sayfasında)\n"));
 }
 
+/// An older revision named as the user types it, beside the list in the folder the run starts in, is priced and
+/// nested from that folder's drawings as the list is; and the sheet of the changes is English under --dil en, its
+/// counts and weights figures.
+TEST_F(AnalizKomutu, TheRevisionSheetReadsTheOlderListBesideItInTheUsersLanguage) {
+  os::copy(ornek.parent_path() / "veri", data_dir.path());
+  const fs::path is = dir / "is";
+  os::copy(ornek.parent_path(), is);
+  std::vector<Row> satirlar = xlsx::read(ornek).at(0).table();
+  const auto plaka = std::ranges::find_if(satirlar, [](const Row& satir) { return cell_at(satir, 2) == "MS-121"; });
+  ASSERT_NE(plaka, satirlar.end());
+  (*plaka)[5] = 2;
+  test::liste_yaz(is / "MS-100_eski.xlsx", satirlar);
+  const os::RunResult sonuc =
+      os::run({"/bin/sh",
+               {"-c", fmt::format("cd '{}' && exec '{}' analiz MS-100_A.xlsx --onceki MS-100_eski.xlsx -o out --dil en",
+                                  os::to_text(is), os::to_text(os::sibling_program("morvel")))}},
+              {.time_limit_s = 300});
+  ASSERT_EQ(sonuc.exit_code, 0) << sonuc.err;
+
+  const std::vector<xlsx::Sheet> rapor = xlsx::read(is / "out/rapor.xlsx");
+  const auto sayfa = std::ranges::find(rapor, "Revision Diff", &xlsx::Sheet::name);
+  ASSERT_NE(sayfa, rapor.end());
+  const std::vector<Row> tablo = sayfa->table();
+  const auto satir = [&](std::string_view etiket) {
+    const auto bulunan = std::ranges::find_if(tablo, [&](const Row& r) { return cell_at(r, 0) == etiket; });
+    return bulunan == tablo.end() ? Row{} : *bulunan;
+  };
+  EXPECT_EQ(cell_at(satir("Sheets"), 1), "3 → 2 (-1)");  // Two plates of 10 mm need a third sheet.
+  EXPECT_EQ(cell_at(satir("Old item count"), 1), 27);
+  EXPECT_EQ(cell_at(satir("New total kg (raw material + purchased)"), 1), 163.2);
+  // The change of the plate's raw material in the table of changes, beside its count among the summary's kinds.
+  const auto etkin = std::ranges::find_if(
+      tablo, [](const Row& r) { return cell_at(r, 0) == "EFFECTIVE QUANTITY" && cell_at(r, 2) == "HM-S10"; });
+  ASSERT_NE(etkin, tablo.end());
+  EXPECT_EQ(cell_at(*etkin, 4), 1.619);
+  EXPECT_EQ(cell_at(*etkin, 5), 0.8095);
+  const std::vector<std::string> kendi_metinleri = liste_ve_atolye_metinleri(ornek);
+  for (const Row& r : tablo) {
+    for (const Cell& hucre : r) {
+      if (!hucre.is_text()) continue;
+      std::string metin = hucre.to_text();
+      for (const std::string& kendi : kendi_metinleri) metin = text::replace(metin, kendi, " ");
+      EXPECT_THAT(turkce_sozcukler(metin, {}), IsEmpty()) << hucre.to_text();
+    }
+  }
+}
+
 TEST_F(AnalizKomutu, PartNumbersTooLongForAFileNameStillGiveEveryFile) {
   const std::string uzun(240, '7');
   const fs::path liste =

@@ -106,7 +106,7 @@ TEST_F(RaporTesti, AnOlderRevisionAndOrdersComeBeforeTheWarnings) {
   EXPECT_THAT(
       sayfa("Revizyon Farkı").ek_satirlar,
       ElementsAre(ElementsAre("MİKTAR", "1", "P1", "Plaka", "4 PC", "5 PC", "Şase", "Şase", "Üretim parçası", 0.0),
-                  ElementsAre("ETKİN MİKTAR", "1", "H", _, "4", "5", "Plaka", "Şase > Plaka", "Hammadde", 31.4)));
+                  ElementsAre("ETKİN MİKTAR", "1", "H", _, 4.0, 5.0, "Plaka", "Şase > Plaka", "Hammadde", 31.4)));
   EXPECT_THAT(sayfa("Revizyon Farkı").ek2_satirlar, IsEmpty());  // A count needs no new drawing.
   // The older revision is priced and nested too, so that the sheet says what the change costs.
   EXPECT_EQ(

@@ -1,6 +1,8 @@
 // Revision comparison: matching, change rows, impact and summary.
 #include "projects/fark/fark.h"
 
+#include <cmath>
+
 #include "intake/profil/profil.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -121,6 +123,27 @@ TEST(Karsilastir, FieldsAreComparedWithTheirTolerances) {
   ASSERT_THAT(turler(satirlar), ElementsAre("AĞIRLIK", "EBAT", "AÇIKLAMA"));
   EXPECT_EQ(satirlar[0][kDeltaKg], 0.06);
   EXPECT_EQ(satirlar[1][kEski], "1500×3000");
+}
+
+/// Counts and weights stay figures for a spreadsheet to reckon with, wherever the comparison puts them, and a change
+/// that weighs nothing weighs 0, not -0. The raw material of a part that changed sends the part's drawing to be
+/// checked.
+TEST(Karsilastir, FiguresStayFiguresAndARawMaterialChangeNamesItsPart) {
+  const auto liste = [](double sase_adedi, double sac_m2, double kg) {
+    UrunAgaci urun;
+    Kalem& sase = urun.montaj(urun.kok(), {.objekt_id = "M1", .ad = "Şase", .miktar = sase_adedi});
+    urun.sac(sase, {.objekt_id = "P1", .ad = "Braket", .net_kg = kg}, "Sac 3 mm - S235JR", sac_m2);
+    return urun;
+  };
+  UrunAgaci eski = liste(4, 0.02, 2), yeni = liste(3, 0.03, 3);
+  const std::vector<FarkSatiri> satirlar = karsilastir(eski.bom, yeni.bom);
+  ASSERT_THAT(turler(satirlar), ElementsAre("MİKTAR", "MİKTAR", "ETKİN MİKTAR", "AĞIRLIK"));
+  EXPECT_FALSE(std::signbit(satirlar[0][kDeltaKg].to_real()));  // The frame weighs only what is below it.
+  EXPECT_EQ(satirlar[2][kEski], 4.0);
+  EXPECT_EQ(satirlar[2][kYeni], 3.0);
+  const EtkiAnalizi etki = etki_analizi(eski.bom, yeni.bom, satirlar);
+  EXPECT_THAT(etki.cizim, ElementsAre(Row{"P1", "Braket", "AĞIRLIK", 2.0, 3.0},
+                                      Row{"", "Braket", "hammadde miktarı", "0.02 M2", "0.03 M2"}));
 }
 
 using Cizimli = test::FreshData;
