@@ -9,6 +9,7 @@
 #include "base/number.h"
 #include "base/order.h"
 #include "base/os/thread.h"
+#include "base/text.h"
 #include "documents/rapor/hesap.h"
 #include "documents/rapor/sayfalar.h"
 #include "procurement/tedarik/belgeler.h"
@@ -141,8 +142,16 @@ constexpr std::string_view HAMMADDE = "hammadde";
 constexpr std::string_view OPERASYON = "operasyon";
 /// The sheet of the changes since an older revision.
 constexpr std::string_view DEGISIKLIKLER = "Revizyon Farkı";
-/// A column of the list's names, in which only "TOPLAM" is ours.
+/// The quotation's row of the items that have no price: its note lists raw materials by the names the engine gives
+/// them, and the list's own bought items, one after the other. Each is translated alone, so that no sentence takes the
+/// rest of the list for its value.
+constexpr std::string_view TEKLIF = "Teklif";
+constexpr std::string_view FIYATSIZLAR = "Fiyatı girilmemiş kalemler";
+constexpr std::size_t TEKLIF_NOTU = 5;
+constexpr std::string_view NOT_AYRACI = "; ";
+/// A column of the list's or the shop's names, in which only "TOPLAM" and the stand-in for a name not given are ours.
 constexpr std::string_view YALNIZ_TOPLAM = "TOPLAM";
+constexpr std::array<std::string_view, 2> ADLAR_ARASINDA_KENDI{YALNIZ_TOPLAM, "(tedarikçi girilmedi)"};
 
 /// The columns of a sheet's tables whose cells hold the engine's own words (a class, a kind, a label, a finding), by
 /// the sheet's Turkish name: of the main table, the second, the third and each further one in order.
@@ -170,10 +179,11 @@ const CevrilenSutunlar CEVRILENLER[] = {
     {"Özet", {0}},
     {"Maliyet", {0, 1}, {0, 3, {2, YALNIZ_TOPLAM}}},
     {"Gantt", {0}},
-    {"Teklif", {0, 5}},
+    {TEKLIF, {0, 5}},
     {"Uyarılar", {0, 3}},
     {DEGISIKLIKLER, {{0, HAMMADDE}, 1}, {0, 8}, {2}},
     {"Kesim Kontrol", {0, 2, 5, 6}},
+    {"Çizim Kontrol", {2}},
 };
 
 void hucreleri_cevir(std::vector<Row>& satirlar, std::initializer_list<Sutun> sutunlar, std::string_view dil) {
@@ -182,7 +192,8 @@ void hucreleri_cevir(std::vector<Row>& satirlar, std::initializer_list<Sutun> su
       if (sutun.no >= satir.size() || !satir[sutun.no].if_text()) continue;
       const std::string& metin = *satir[sutun.no].if_text();
       if (sutun.baglam == YALNIZ_TOPLAM) {
-        if (metin == YALNIZ_TOPLAM) satir[sutun.no] = ceviri::cevir(metin, dil);
+        if (std::ranges::find(ADLAR_ARASINDA_KENDI, metin) != ADLAR_ARASINDA_KENDI.end())
+          satir[sutun.no] = ceviri::cevir(metin, dil);
       } else {
         satir[sutun.no] = ceviri::cevir(metin, dil, sutun.baglam);
       }
@@ -194,6 +205,14 @@ void hucreleri_cevir(std::vector<Row>& satirlar, std::initializer_list<Sutun> su
 /// with the count of the items below it, or "(kök)" for the root's place), by kind. Every other change shows the
 /// lists' own values, which stay as written.
 constexpr std::array<std::string_view, 3> KENDI_DEGERLI_TURLER{"ÇIKTI", "EKLENDİ", "TAŞINDI"};
+
+void fiyatsizlari_cevir(std::vector<Row>& satirlar, std::string_view dil) {
+  for (Row& satir : satirlar) {
+    if (cell_at(satir, 0) != FIYATSIZLAR || TEKLIF_NOTU >= satir.size() || !satir[TEKLIF_NOTU].if_text()) continue;
+    satir[TEKLIF_NOTU] = text::join(text::split(*satir[TEKLIF_NOTU].if_text(), NOT_AYRACI), NOT_AYRACI,
+                                    [&](const std::string& ad) { return ceviri::cevir(ad, dil, HAMMADDE); });
+  }
+}
 
 void degisiklik_degerlerini_cevir(std::vector<Row>& satirlar, std::string_view dil) {
   for (Row& satir : satirlar) {
@@ -226,6 +245,7 @@ void metinleri_cevir(std::vector<Sayfa>& sayfalar, std::string_view dil) {
     if (!bulunan) continue;
     // Before the kinds in the first column are translated.
     if (bulunan->sayfa == DEGISIKLIKLER) degisiklik_degerlerini_cevir(sayfa.ek_satirlar, dil);
+    if (bulunan->sayfa == TEKLIF) fiyatsizlari_cevir(sayfa.satirlar, dil);
     hucreleri_cevir(sayfa.satirlar, bulunan->sutunlar, dil);
     hucreleri_cevir(sayfa.ek_satirlar, bulunan->ek_sutunlar, dil);
     hucreleri_cevir(sayfa.ek2_satirlar, bulunan->ek2_sutunlar, dil);

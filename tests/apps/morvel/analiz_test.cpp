@@ -503,6 +503,47 @@ TEST_F(AnalizKomutu, AComparisonWithAnOlderRevisionIsSaidInOneLine) {
               HasSubstr("Revizyon MS-100_A.xlsx ile 1 fark: 1 AÇIKLAMA (raporun Revizyon Farkı sayfasında)\n"));
 }
 
+/// Drawings beside the list that are damaged, or links that lead nowhere, into the system, back to themselves or out
+/// of the job's folder: under --dil en the summary and every sheet of the report say so in English.
+TEST_F(AnalizKomutu, DamagedAndLinkedDrawingsAreToldInTheUsersLanguage) {
+  const fs::path is = dir / "is";
+  os::copy(ornek.parent_path(), is);
+  os::discard(is / "veri");  // The default profile, which asks for the drawing PDFs too.
+  os::copy(is / "MS-130_A_CON.dxf", dir / "disari.dxf");
+  for (const char* ad : {"MS-121_A_CON.dxf", "MS-122_A_CON.dxf", "MS-130_A_CON.dxf"}) os::discard(is / ad);
+  fs::create_symlink(dir / "yok.dxf", is / "MS-121_A_CON.dxf");
+  fs::create_symlink("/etc/passwd", is / "MS-122_A_CON.dxf");
+  fs::create_symlink(dir / "disari.dxf", is / "MS-130_A_CON.dxf");
+  fs::create_symlink("dongu.pdf", is / "dongu.pdf");
+  write("is/MS-140_A_DRW.pdf", "%PDF-1.4 bozuk");
+  write("is/MS-115_A_CON.dxf",
+        "0\nSECTION\n2\nENTITIES\n0\nARC\n8\n0\n10\n0\n20\n0\n40\n-5\n50\n0\n51\n90\n0\nENDSEC\n0\nEOF\n");
+  const os::RunResult sonuc = analiz(is / "MS-100_A.xlsx", {"--dil", "en"});
+  EXPECT_EQ(sonuc.exit_code, 3) << sonuc.err;
+  EXPECT_THAT(sonuc.out,
+              AllOf(HasSubstr("MS-122_A_CON.dxf: a link to /etc/passwd (a system file); not read"),
+                    HasSubstr("dongu.pdf: a link to " + os::to_text(os::resolve(is / "dongu.pdf")) +
+                              " (a link that leads back to itself); not read"),
+                    HasSubstr("MS-130_A_CON.dxf: a link to the file " + os::to_text(os::resolve(dir / "disari.dxf")) +
+                              " outside the job's folder; read from there"),
+                    HasSubstr("MS-115_A_CON.dxf could not be read (damaged DXF: a negative ARC radius (-5))"),
+                    HasSubstr("the PDF MS-140_A_DRW.pdf could not be read: the file is damaged or not a PDF"),
+                    HasSubstr("COUNT: its size is not known")));
+  EXPECT_THAT(turkce_sozcukler(sonuc.out, {"Motor sehpası"}), IsEmpty()) << sonuc.out;
+
+  const std::vector<std::string> kendi_metinleri = liste_ve_atolye_metinleri(ornek);
+  for (const xlsx::Sheet& sayfa : xlsx::read(cikti / "rapor.xlsx")) {
+    for (const Row& satir : sayfa.table()) {
+      for (const Cell& hucre : satir) {
+        if (!hucre.is_text()) continue;
+        std::string metin = hucre.to_text();
+        for (const std::string& kendi : kendi_metinleri) metin = text::replace(metin, kendi, " ");
+        EXPECT_THAT(turkce_sozcukler(metin, {}), IsEmpty()) << sayfa.name << ": " << hucre.to_text();
+      }
+    }
+  }
+}
+
 /// An older revision named as the user types it, beside the list in the folder the run starts in, is priced and
 /// nested from that folder's drawings as the list is; and the sheet of the changes is English under --dil en, its
 /// counts and weights figures.
