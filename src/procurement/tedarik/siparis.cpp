@@ -10,6 +10,8 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "base/typed_number.h"
+#include "intake/malzeme/malzeme.h"
+#include "model/kalite/kalite.h"
 #include "procurement/sertifikadepo/sertifikadepo.h"
 #include "procurement/sertifikadepo/uygunluk.h"
 #include "procurement/tedarik/kayit_deposu.h"
@@ -128,8 +130,8 @@ sertifikadepo::BagliMalzeme teslim_malzemesi(const SiparisKalemi& kalem) {
                                             .kalite = to_cell(json::get(kalem.meta, "kalite")).text_or_empty()});
 }
 
-/// The nominal kg of one unit of the line: a plate line's sheet, a bar line's bar at its kg a metre, a line counted in
-/// kg; none where the line does not tell.
+/// The nominal kg of one unit of the line: a plate line's sheet, a bar line's bar at its kg a metre (or else at its
+/// section's), a line counted in kg; none where the line does not tell.
 std::optional<double> birim_kg(const SiparisKalemi& kalem) {
   if (text::lower(kalem.birim) == "kg") return 1.0;
   const std::vector<std::string> alanlar =
@@ -145,7 +147,13 @@ std::optional<double> birim_kg(const SiparisKalemi& kalem) {
     if (en && boy) return sertifikadepo::levha_kg(*en, *boy, *kalinlik, kalite);
   } else if (kalem.anahtar.starts_with(CUBUK_ON_EKI) && alanlar.size() >= 4) {
     const auto boy = sayi(alanlar.back());
-    const auto kg_m = to_cell(json::get(kalem.meta, "kg_m")).try_real();
+    auto kg_m = to_cell(json::get(kalem.meta, "kg_m")).try_real();
+    if (!kg_m || *kg_m <= 0) {
+      // The key is "tür|kesit|kalite|boy", the grade being all between the section and the length.
+      const std::string kalite = text::join(std::span(alanlar).subspan(2, alanlar.size() - 3), "|");
+      if (const auto alan = malzeme::kesit_alani_mm2(alanlar[0], alanlar[1]))
+        kg_m = *alan * kalite::kalite_bilgisi(kalite, std::nullopt, json::null()).yogunluk_kg_dm3 / 1000;
+    }
     if (boy && kg_m && *kg_m > 0) return *boy / 1000 * *kg_m;
   }
   return std::nullopt;

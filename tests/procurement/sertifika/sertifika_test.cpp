@@ -298,6 +298,17 @@ TEST_F(Sertifika, APlateAssignmentOrADeliveryCoversNoMoreSteelThanItsCertificate
   EXPECT_RET(tedarik::siparis_teslim(id, tedarik::LEVHA, 1, {}, {}, teslim), HasSubstr("706 kg teslimatı kapsardı"));
   tedarik::siparis_teslim(id, tedarik::LEVHA, 1, {}, {});
   EXPECT_RET(tedarik::siparis_teslim_sertifika(id, tedarik::LEVHA, 1, teslim), HasSubstr("706 kg teslimatı"));
+
+  // A bar line that states no weight a metre weighs its section's: a 6 m tube of 60 × 4 has 704 mm², 33 kg.
+  std::vector<tedarik::IhtiyacKalemi> borular = tedarik::ornek_ihtiyac();
+  std::erase_if(borular, [](const auto& kalem) { return kalem.anahtar != tedarik::BORU; });
+  borular.at(0).meta.erase("kg_m");
+  const std::string boru = tedarik::siparis_olustur(PROJE, a.id, borular).id;
+  tedarik::siparis_durum(boru, "verildi");
+  const std::string boru_sert =
+      kaydet({{"no", "C-2"}, {"tur", "3.1"}, {"kalite", "S235JR"}, {"kalinlik", "60x4"}, {"miktar", 50}}).id;
+  tedarik::siparis_teslim(boru, tedarik::BORU, 1, {}, {}, boru_sert);
+  EXPECT_RET(tedarik::siparis_teslim(boru, tedarik::BORU, 1, {}, {}, boru_sert), HasSubstr("66 kg teslimatı kapsardı"));
 }
 
 TEST_F(Sertifika, AnAssignmentLapsesWhenItsPlateChanges) {
