@@ -461,10 +461,20 @@ TEST_F(AnalizKomutu, AListThatNoProfileKnowsNamesTheProfilesToChooseFrom) {
 /// What is refused before any analysis says why in the language asked for, and a wrong file type names the right ones.
 TEST_F(AnalizKomutu, RefusalsBeforeTheAnalysisSpeakTheLanguageAskedFor) {
   const fs::path csv = write("liste.csv", "a;b\n");
+  // A workbook whose central directory names its sheet otherwise than the sheet's own header does.
+  std::string kitap = os::read_file(test::liste_yaz(dir / "kitap.xlsx", {{"Level", "Part No"}, {1, "G1"}}));
+  for (std::size_t yer = kitap.find("sheet1.xml", kitap.rfind("PK\x01\x02")); yer != std::string::npos;
+       yer = kitap.find("sheet1.xml", yer + 1))
+    kitap.replace(yer, 6, "sheetQ");
+  const fs::path uyusmayan = write("uyusmayan.xlsx", kitap);
   const std::vector<std::tuple<fs::path, std::vector<std::string>, std::string>> durumlar{
       {csv, {"--dil", "en"}, "unsupported file type: .csv; a parts list must be an Excel workbook"},
       {dir / "yok.xlsx", {"--dil", "en"}, "file not found: "},
       {csv, {"--adet", "two", "--dil", "en"}, "'two' is not a number of products"},
+      {uyusmayan,
+       {"--dil", "en"},
+       "the Excel file uyusmayan.xlsx could not be read: the zip archive could not be read: its central directory "
+       "does not agree with the entries' local headers"},
   };
   for (const auto& [dosya, secenekler, beklenen] : durumlar) {
     const os::RunResult sonuc = analiz(dosya, secenekler);
@@ -473,6 +483,12 @@ TEST_F(AnalizKomutu, RefusalsBeforeTheAnalysisSpeakTheLanguageAskedFor) {
     EXPECT_THAT(turkce_sozcukler(sonuc.err, {}), IsEmpty()) << sonuc.err;
   }
   EXPECT_THAT(analiz(csv).err, HasSubstr("Desteklenmeyen dosya türü: .csv; parça listesi bir Excel çalışma kitabı"));
+
+  // A key of the settings written twice is named in English too.
+  os::write_file(data_dir / "ayarlar.json", R"({"kg_gun": 75, "kg_gun": 80})");
+  const os::RunResult ayarli = analiz(ornek, {"--dil", "en"});
+  EXPECT_THAT(ayarli.err,
+              HasSubstr("ayarlar.json: kg_gun is written twice, and which one holds is not clear; the last was read"));
 }
 
 TEST_F(AnalizKomutu, AComparisonWithAnOlderRevisionIsSaidInOneLine) {
