@@ -48,8 +48,8 @@ bool kullanildi_isaretle(const Json& artik_id, bool deger = true);
 /// used already (by a job recorded as cut on it since), throws InvalidValue and writes nothing. Gives the records as
 /// they were, for `geri_ver`.
 Json is_icin_ayir(std::span<const std::string> artik_idler, std::string_view is);
-/// Puts the records that `is_icin_ayir` gave back as they were.
-void geri_ver(const Json& onceki);
+/// Puts the records that `is_icin_ayir` gave back as they were, and takes out those that `toplu_ekle` gave.
+void geri_ver(const Json& onceki, const Json& eklenenler);
 /// An empty `sertifika_id` unlinks.
 bool sertifika_bagla(const Json& artik_id, std::string_view sertifika_id);
 

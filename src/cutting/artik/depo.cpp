@@ -183,10 +183,13 @@ Json is_icin_ayir(std::span<const std::string> artik_idler, std::string_view is)
   });
 }
 
-void geri_ver(const Json& onceki) {
-  if (json::as_list(onceki).empty()) return;
+void geri_ver(const Json& onceki, const Json& eklenenler) {
+  if (json::as_list(onceki).empty() && json::as_list(eklenenler).empty()) return;
   degistir([&] {
     Json kayitlar = oku();
+    std::erase_if(kayitlar.get_ref<Json::array_t&>(), [&](const Json& kayit) {
+      return std::ranges::any_of(eklenenler, [&](const Json& yeni) { return kimligi(kayit, json::get(yeni, "id")); });
+    });
     for (Json& kayit : kayitlar) {
       for (const Json& eski : onceki) {
         if (kimligi(kayit, json::get(eski, "id"))) kayit = eski;

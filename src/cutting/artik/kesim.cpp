@@ -167,20 +167,23 @@ KesimKaydi kesimi_kaydet(std::span<const GrupSonucu> gruplar, std::span<const St
   for (const auto& [no, adet] : alinan) {
     if (stok[no].artik_id) kesilen_artiklar.push_back(*stok[no].artik_id);
   }
-  // The remnants are taken first, by a step that takes all or none, and given back where the stock refuses the job.
-  const Json onceki = is_icin_ayir(kesilen_artiklar, is);
-  try {
-    stoktan_dus(alinan, stok, cubuklar, is, kayit);
-  } catch (...) {
-    geri_ver(onceki);
-    throw;
-  }
-  kayit.kullanilan_artik = static_cast<int>(kesilen_artiklar.size());
   Json artiklar = Json::array();
   for (const GrupSonucu& grup : gruplar) {
     if (grup.artik) artiklar.push_back(*grup.artik);
   }
-  kayit.eklenen_artik = static_cast<int>(toplu_ekle(artiklar, is).size());
+  // The remnant store changes first, by steps that take all or none, and is put back where the stock refuses the
+  // job or cannot be written: the two stores change together or not at all.
+  const Json onceki = is_icin_ayir(kesilen_artiklar, is);
+  Json eklenenler = Json::array();
+  try {
+    eklenenler = toplu_ekle(artiklar, is);
+    stoktan_dus(alinan, stok, cubuklar, is, kayit);
+  } catch (...) {
+    geri_ver(onceki, eklenenler);
+    throw;
+  }
+  kayit.kullanilan_artik = static_cast<int>(kesilen_artiklar.size());
+  kayit.eklenen_artik = static_cast<int>(eklenenler.size());
   return kayit;
 }
 
