@@ -1,4 +1,7 @@
 // The dimensions, notes and marks of the canvas, against positions worked out by hand.
+#include <functional>
+
+#include "base/geometry.h"
 #include "ornekler.h"
 
 namespace morvel::kovexdraft {
@@ -35,6 +38,38 @@ TEST_F(PaftaTest, ALengthHasExtensionLinesAndArrowsThatPointOutwards) {
   pafta.olcu_dikey(10, 30, 40, 31, 12.345);
   EXPECT_THAT(olcu_cizgileri(), Contains(Points2{{38.5, 30}, {29, 30}}));
   EXPECT_THAT(son_yazi(), FieldsAre(Vec2{29.8, 20}, "12,35", YAZI_H, Hiza::orta, 90));
+}
+
+// A span too short for its heads stands them outside, pointing in; one too short for its value sets the value beyond
+// the end it reads towards. Either way no line strikes the value: a 3 mm plate at 1:5 is 0,6 mm on paper.
+TEST_F(PaftaTest, AShortLengthPutsWhatItCannotHoldOutside) {
+  const struct {
+    std::function<void(Pafta&)> ciz;
+    Points2 bas_oku;  ///< A wing of the head at the first end.
+    Vec2 uc;          ///< The end that the value reads towards,
+    Vec2 disari;      ///< and the way out of the span there.
+    bool yazi_disarda;
+  } durumlar[] = {
+      {[](Pafta& p) { p.olcu_dikey(10, 10.6, 40, 31, 3); }, {{31, 10}, {31.6, 7.5}}, {31, 10.6}, {0, 1}, true},
+      {[](Pafta& p) { p.olcu_yatay(10, 18, 20, 29, 1200); }, {{10, 29}, {12.5, 29.6}}, {18, 29}, {1, 0}, true},
+      {[](Pafta& p) { p.olcu_yatay(10, 15, 20, 29, 1); }, {{10, 29}, {7.5, 28.4}}, {15, 29}, {1, 0}, false},
+      {[](Pafta& p) {
+         p.olcu_iki_nokta({10, 0}, {9, 0}, {9.5, 5}, OlcuTuru::hizali, 5);
+       },
+       {{10, 5}, {12.5, 5.6}},
+       {10, 5},
+       {1, 0},
+       true},
+  };
+  for (const auto& [ciz, bas_oku, uc, disari, yazi_disarda] : durumlar) {
+    pafta = Pafta{Kagit::a4};
+    ciz(pafta);
+    const YaziKaydi& yazi = son_yazi();
+    const Box2 kutu = yazi_kutusu(yazi);
+    for (const Points2& cizgi : olcu_cizgileri()) EXPECT_FALSE(geom::polyline_meets_box(cizgi, false, kutu)) << yazi.m;
+    EXPECT_THAT(olcu_cizgileri(), Contains(ElementsAre(IsNear(bas_oku[0], 1e-9), IsNear(bas_oku[1], 1e-9)))) << yazi.m;
+    EXPECT_EQ((yazi.p - uc).dot(disari) > 0, yazi_disarda) << yazi.m;
+  }
 }
 
 TEST_F(PaftaTest, AValueNeverReadsUpsideDown) {

@@ -34,11 +34,42 @@ void uzatma_ciz(Pafta& pafta, Vec2 nesne, Vec2 ayak, Vec2 yon) {
   pafta.cizgi(Sinif::olcu, {nesne + yon * UZATMA_BOSLUGU, ayak + yon * UZATMA_TASMASI});
 }
 
-/// `yon` is the unit vector from `a` to `b`.
-void olcu_cizgisi_ciz(Pafta& pafta, Vec2 a, Vec2 b, Vec2 yon) {
-  pafta.cizgi(Sinif::olcu, {a, b});
-  pafta.ok(a, -yon);
-  pafta.ok(b, yon);
+/// Between its extension lines, a dimension line holds its two arrowheads with this much paper between them,
+constexpr double OKLAR_ARASI = 1;
+/// and its value with this much on either side of it; else they stand outside, the value this far beyond the end.
+constexpr double YAZI_YANI = 1;
+
+/// The dimension line from `a` to `b` with its arrowheads and its value `metin`, which reads along `okuma` (a unit
+/// vector along the line) and stands `YAZI_ARALIGI` from the line towards `yan`. Where the span leaves no room for both
+/// heads, they stand outside it pointing in, and where it leaves none for the value, that stands beyond the end that it
+/// reads towards, over the line drawn on to it: else the extension lines would strike the value and the heads cross it.
+/// Returns the value's anchor.
+Vec2 olcu_cizgisi_ciz(Pafta& pafta, Vec2 a, Vec2 b, const std::string& metin, Vec2 okuma, Vec2 yan, double aci) {
+  const double aralik = a.distance(b);
+  const Vec2 yon = (b - a) / aralik;
+  const double yazi_boyu = yazi_eni(metin) * YAZI_H;
+  const bool oklar_icerde = aralik >= 2 * OK_BOYU + OKLAR_ARASI;
+  const bool yazi_icerde = aralik >= yazi_boyu + 2 * YAZI_YANI;
+
+  Vec2 bas = a;
+  Vec2 son = b;
+  if (!oklar_icerde) {
+    bas -= yon * (OK_BOYU + UZATMA_TASMASI);
+    son += yon * (OK_BOYU + UZATMA_TASMASI);
+  }
+  Vec2 yer = (a + b) / 2 + yan * YAZI_ARALIGI;
+  if (!yazi_icerde) {
+    const bool b_ucunda = (b - a).dot(okuma) >= 0;
+    const Vec2 uc = b_ucunda ? b : a;
+    const Vec2 disari = b_ucunda ? yon : -yon;
+    const double uzak = (oklar_icerde ? 0 : OK_BOYU) + YAZI_YANI + yazi_boyu;
+    (b_ucunda ? son : bas) = uc + disari * uzak;
+    yer = uc + disari * (uzak - yazi_boyu / 2) + yan * YAZI_ARALIGI;
+  }
+  pafta.cizgi(Sinif::olcu, {bas, son});
+  pafta.ok(a, oklar_icerde ? -yon : yon);
+  pafta.ok(b, oklar_icerde ? yon : -yon);
+  return pafta.yazi(yer, metin, YAZI_H, Hiza::orta, aci);
 }
 
 Vec2 olcu_yonu(Vec2 a, Vec2 b, OlcuTuru tip) {
@@ -93,15 +124,13 @@ void kenari_uzat(Pafta& pafta, const AciYayi& yay, Vec2 isin, Vec2 a, Vec2 b) {
 void Pafta::olcu_yatay(double x0, double x1, double y_nesne, double y_cizgi, double deger) {
   const Vec2 disari{0, y_cizgi > y_nesne ? 1.0 : -1.0};
   for (const double x : {x0, x1}) uzatma_ciz(*this, {x, y_nesne}, {x, y_cizgi}, disari);
-  olcu_cizgisi_ciz(*this, {x0, y_cizgi}, {x1, y_cizgi}, {1, 0});
-  yazi({(x0 + x1) / 2, y_cizgi + YAZI_ARALIGI}, sayi(deger), YAZI_H, Hiza::orta);
+  olcu_cizgisi_ciz(*this, {x0, y_cizgi}, {x1, y_cizgi}, sayi(deger), {1, 0}, {0, 1}, 0);
 }
 
 void Pafta::olcu_dikey(double y0, double y1, double x_nesne, double x_cizgi, double deger) {
   const Vec2 disari{x_cizgi > x_nesne ? 1.0 : -1.0, 0};
   for (const double y : {y0, y1}) uzatma_ciz(*this, {x_nesne, y}, {x_cizgi, y}, disari);
-  olcu_cizgisi_ciz(*this, {x_cizgi, y0}, {x_cizgi, y1}, {0, 1});
-  yazi({x_cizgi - YAZI_ARALIGI, (y0 + y1) / 2}, sayi(deger), YAZI_H, Hiza::orta, 90);
+  olcu_cizgisi_ciz(*this, {x_cizgi, y0}, {x_cizgi, y1}, sayi(deger), {0, 1}, {-1, 0}, 90);
 }
 
 Vec2 Pafta::olcu_iki_nokta(Vec2 a, Vec2 b, Vec2 p, OlcuTuru tip, double deger, const OlcuEkleri& ekler) {
@@ -115,15 +144,15 @@ Vec2 Pafta::olcu_iki_nokta(Vec2 a, Vec2 b, Vec2 p, OlcuTuru tip, double deger, c
   };
   const Vec2 bas = ayaga_uzat(a);
   const Vec2 son = ayaga_uzat(b);
-  if (bas.distance(son) > kovexbase::TOL) {
-    olcu_cizgisi_ciz(*this, bas, son, (son - bas).normalized());
-  } else {
-    cizgi(Sinif::olcu, {bas, son});
-  }
-
   const double aci = okuma_acisi(yon);
-  const Vec2 yer = (bas + son) / 2 + Vec2::polar(YAZI_ARALIGI, num::radians(aci)).perpendicular();
-  return yazi(yer, ekler.sar(sayi(deger)), YAZI_H, Hiza::orta, num::round(aci, KAGIT_BASAMAGI));
+  const Vec2 okuma = Vec2::polar(1, num::radians(aci));
+  const std::string metin = ekler.sar(sayi(deger));
+  if (bas.distance(son) > kovexbase::TOL) {
+    return olcu_cizgisi_ciz(*this, bas, son, metin, okuma, okuma.perpendicular(), num::round(aci, KAGIT_BASAMAGI));
+  }
+  cizgi(Sinif::olcu, {bas, son});
+  return yazi((bas + son) / 2 + okuma.perpendicular() * YAZI_ARALIGI, metin, YAZI_H, Hiza::orta,
+              num::round(aci, KAGIT_BASAMAGI));
 }
 
 std::optional<Vec2> Pafta::olcu_aci(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2 p, const OlcuEkleri& ekler) {

@@ -10,7 +10,6 @@
 namespace morvel::kovexdraft {
 namespace {
 
-constexpr double OK_BOYU = 2.5;
 constexpr double OK_YARI_ENI = 0.6;
 constexpr double TARAMA_ARALIGI = 2.5;
 

@@ -19,6 +19,8 @@ inline constexpr int KAGIT_BASAMAGI = 3;
 inline constexpr int GORUNUS_BASAMAGI = 4;
 
 inline constexpr double BALON_R = 3.5;
+/// The length of an arrowhead, in paper mm.
+inline constexpr double OK_BOYU = 2.5;
 
 Vec2 yuvarla(Vec2 nokta, int basamak = KAGIT_BASAMAGI);
 
