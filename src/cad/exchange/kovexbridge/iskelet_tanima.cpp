@@ -230,15 +230,38 @@ std::optional<TopoDS_Shape> ortak(const TopoDS_Shape& a, const TopoDS_Shape& b) 
   return islem.Shape();
 }
 
+/// Whether every face of the member that reaches between the heights stands along Z, as a prism's sides do: a section's
+/// area changes with its height only where the outline's faces lean, so all sections there have one area.
+bool prizma_boyunca(const TopoDS_Shape& uye, double alt, double ust) {
+  for (const TopoDS_Face& yuz : kovexbase::yuzler(uye)) {
+    Bnd_Box kutu;
+    BRepBndLib::AddOptimal(yuz, kutu, false, false);
+    if (kutu.IsVoid()) return false;
+    if (kutu.CornerMax().Z() <= alt || kutu.CornerMin().Z() >= ust) continue;
+    const BRepAdaptor_Surface yuzey(yuz, false);
+    const auto boyunca = [](const gp_Dir& d) { return d.IsParallel(gp::DZ(), Precision::Angular()); };
+    const bool yan =
+        (yuzey.GetType() == GeomAbs_Plane && std::abs(yuzey.Plane().Axis().Direction().Z()) <= Precision::Angular()) ||
+        (yuzey.GetType() == GeomAbs_Cylinder && boyunca(yuzey.Cylinder().Axis().Direction())) ||
+        (yuzey.GetType() == GeomAbs_SurfaceOfExtrusion && boyunca(yuzey.Direction()));
+    if (!yan) return false;
+  }
+  return true;
+}
+
 /// Whether every section of the member between the ends of its ridges is the one at its middle: their areas differ by
-/// no more than the tolerance times the section's outline.
+/// no more than the tolerance times the section's outline. Where the member is a prism between its outer stations, the
+/// section at its middle stands for all.
 bool kesit_sabit(const TopoDS_Shape& uye, const Aday& aday, double tol) {
   const double L = aday.tam_ust - aday.tam_alt;
   const double t = std::min(DILIM, L / 10);
   const double orta = (aday.tam_alt + aday.tam_ust) / 2;
+  const auto [en_alt, en_ust] = std::ranges::minmax(ISTASYONLAR);
+  const bool prizma = prizma_boyunca(uye, orta + en_alt * L - t, orta + en_ust * L + t);
   std::optional<double> ilk_alan;
   double pay = 0;
   for (const double k : ISTASYONLAR) {
+    if (prizma && k != 0) continue;
     const double z = orta + k * L;
     const TopoDS_Shape dilim =
         BRepPrimAPI_MakeBox(gp_Pnt(aday.x0 - 1, aday.y0 - 1, z - t / 2), gp_Pnt(aday.x1 + 1, aday.y1 + 1, z + t / 2))
