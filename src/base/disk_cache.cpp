@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "base/digest.h"
@@ -90,7 +91,10 @@ void DiskCache::evict(std::uintmax_t added) const {
   }
   if (held > capacity_bytes_) {
     const os::FileLock evicting(folder_ / kEvictionLock, kEvictionWaitS);
-    std::ranges::stable_sort(entries, {}, &FileStamp::modified_ns);
+    // Another build never looks its entries up again: they go first, and then the oldest.
+    std::ranges::stable_sort(entries, {}, [](const FileStamp& stamp) {
+      return std::pair(!digest::names_other_build(os::to_text(stamp.path.filename())), stamp.modified_ns);
+    });
     for (const FileStamp& oldest : entries) {
       if (held <= capacity_bytes_) break;
       os::remove(oldest.path);

@@ -14,10 +14,10 @@ namespace morvel {
 
 /// Entries by key, in files named by `digest::cache_name`, so that an entry that another build wrote is never looked
 /// up. Each is written whole (`os::write_cache_file`) with a check sum of its bytes and the digest of its key, and one
-/// that does not match both is no entry. At most `capacity_bytes` stay: past that, the entries used least recently go.
-/// The folder is counted once, at the first entry kept, and then again only when what this cache has added since would
-/// take it past its size: what other programs write meanwhile goes when one of them, or the next cache of the folder,
-/// counts.
+/// that does not match both is no entry. At most `capacity_bytes` stay: past that, another build's entries go first,
+/// then those used least recently. The folder is counted once, at the first entry kept, and then again only when what
+/// this cache has added since would take it past its size: what other programs write meanwhile goes when one of them,
+/// or the next cache of the folder, counts.
 ///
 ///   const DiskCache readings(data_dir / "onbellek" / "pdf", 256 << 20);
 ///   if (auto held = readings.find(key)) return *held;

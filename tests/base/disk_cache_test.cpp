@@ -65,6 +65,26 @@ TEST_F(DiskCacheTest, TheEntriesUsedLeastRecentlyGoPastItsSize) {
   EXPECT_TRUE(cache.find("c"));
 }
 
+TEST_F(DiskCacheTest, AnotherBuildsEntriesGoBeforeItsOwn) {
+  {
+    const OtherBuild before("the build before");
+    DiskCache(dir.path(), 2'500).put("old build", std::string(1'000, 'o'));
+  }
+  const DiskCache cache(dir.path(), 2'500);
+  cache.put("a", std::string(1'000, 'a'));
+  age(dir.path(), "a", 20);  // Older than the other build's entry, but this build may ask for it again.
+  cache.put("b", std::string(1'000, 'b'));
+  EXPECT_TRUE(cache.find("a"));
+  EXPECT_TRUE(cache.find("b"));
+  std::size_t entries = 0;
+  for (const fs::path& file : os::list_dir(dir.path())) entries += os::to_text(file.filename()).ends_with(".bin");
+  EXPECT_EQ(entries, 2u);
+  {
+    const OtherBuild before("the build before");
+    EXPECT_EQ(DiskCache(dir.path(), 2'500).find("old build"), std::nullopt);
+  }
+}
+
 TEST_F(DiskCacheTest, AnEntryFoundUnderAnotherKeysNameIsNone) {
   const DiskCache cache(dir / "c", 1 << 20);
   cache.put("a", "the model of part A");

@@ -3,6 +3,7 @@
 
 #include <BRepPrimAPI_MakeCylinder.hxx>
 
+#include "base/file_stamp.h"
 #include "base/os/files.h"
 #include "cad/kernel/kovexcore/stepio/cozumleme.h"
 #include "cad/kernel/kovexcore/stepio/disk_onbellegi.h"
@@ -33,8 +34,9 @@ BENCHMARK(StepParsed)->Unit(benchmark::kMillisecond);
 void StepFromDiskCache(benchmark::State& state) {
   const os::TempDir klasor;
   const fs::path yol = montaj_yaz(klasor);
-  step_diske_yaz(klasor.path(), step_diskte_anahtar(yol), {step_cozumle(yol)});
-  for (auto _ : state) benchmark::DoNotOptimize(step_diskten_oku(klasor.path(), step_diskte_anahtar(yol)).value());
+  step_diske_yaz(klasor.path(), step_diskte_anahtar(content_digest(yol)), {step_cozumle(yol)});
+  for (auto _ : state)
+    benchmark::DoNotOptimize(step_diskten_oku(klasor.path(), step_diskte_anahtar(content_digest(yol))).value());
 }
 BENCHMARK(StepFromDiskCache)->Unit(benchmark::kMillisecond);
 

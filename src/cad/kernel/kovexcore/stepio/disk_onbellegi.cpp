@@ -1,18 +1,15 @@
-// The keys, records and pruning of the STEP disk cache.
+// The keys and records of the STEP disk cache.
 #include "cad/kernel/kovexcore/stepio/disk_onbellegi.h"
 
 #include <Standard_Version.hxx>
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <set>
 
-#include "base/clock.h"
-#include "base/digest.h"
-#include "base/file_stamp.h"
-#include "base/order.h"
+#include "base/disk_cache.h"
+#include "base/error.h"
 #include "base/os/files.h"
-#include "base/os/system.h"
 #include "cad/kernel/kovexbase/brep.h"
 #include "cad/kernel/kovexcore/temel.h"
 
@@ -21,61 +18,39 @@ namespace {
 
 /// Raised whenever a reading would give a kept record other parts, names or numbers: records of an older reading are
 /// read again.
-constexpr int STEP_DISK_SURUM = 3;
-constexpr std::size_t STEP_DISK_SINIR = 4;  ///< Records kept in a folder.
+constexpr int STEP_DISK_SURUM = 4;
 
-/// A temporary file older than this was left by a writer that died.
-constexpr double GECICI_OMRU_S = 86400;
+/// The endings of the files that the records of an earlier build were kept in, two a record, and of their unfinished
+/// writes: what is left of them goes when a record is next stored.
+constexpr std::array<std::string_view, 3> ESKI_KAYIT_UZANTILARI = {".brep", ".json", ".tmp"};
 
-/// The threads of one process share their temporary names, and must not see each other's half-replaced pair.
+/// The threads of one process write whole entries, but one must not drop another's old files as it writes.
 std::mutex& disk_kilidi() {
   static std::mutex kilit;
   return kilit;
 }
 
-void yerine_yaz(const fs::path& yol, std::string_view baytlar) {
-  os::write_atomic(yol, baytlar, os::with_appended(yol, fmt::format(".{}.tmp", os::process_id())));
-}
-
 std::string kayit_metni(const StepDiskKaydi& kayit, std::string_view brep) {
-  Json metin = {{"surum", STEP_DISK_SURUM}};
-  metin.update(parca_kaydi(kayit.icerik));
-  metin.update(Json{{"mesh", json::or_null(kayit.mesh)}, {"boyut", brep.size()}, {"crc", digest::crc32(brep)}});
-  return json::write(metin, {.ascii = true});
+  Json metin = parca_kaydi(kayit.icerik);
+  metin["mesh"] = json::or_null(kayit.mesh);
+  // One line: the shape follows its end.
+  return json::write(metin, {.ascii = true}) + "\n" + std::string(brep);
 }
 
-/// Throws when anything about the pair is amiss.
-StepDiskKaydi kaydi_coz(const Json& kayit, std::string brep) {
-  if (json::get(kayit, "surum") != STEP_DISK_SURUM || json::at(kayit, "boyut") != brep.size()) {
-    throw InvalidValue("surum/boyut");
-  }
-  if (json::at(kayit, "crc") != digest::crc32(brep)) throw InvalidValue("crc");
-  return {parcalari_coz(brep_oku(std::move(brep)), kayit), json::if_not_null(kayit, "mesh").real()};
+/// Throws when anything about the record is amiss.
+StepDiskKaydi kaydi_coz(std::string_view metin) {
+  const std::size_t satir_sonu = metin.find('\n');
+  if (satir_sonu == std::string_view::npos) throw InvalidValue("kayit");
+  const Json kayit = json::parse(metin.substr(0, satir_sonu));
+  return {parcalari_coz(brep_oku(std::string(metin.substr(satir_sonu + 1))), kayit),
+          json::if_not_null(kayit, "mesh").real()};
 }
 
-std::vector<FileStamp> dosyalar(const fs::path& dizin, std::string_view uzanti) {
-  std::vector<FileStamp> sonuc;
+void eski_kayitlari_sil(const fs::path& dizin) noexcept try {
   for (const fs::path& yol : os::list_dir(dizin)) {
-    if (yol.extension() == uzanti) sonuc.push_back(FileStamp::require(yol));
-  }
-  return sonuc;
-}
-
-void step_diski_temizle(const fs::path& dizin, const std::string& tutulacak) try {
-  std::set<fs::path> kalanlar;
-  for (const FileStamp& kayit : order::sorted_descending(dosyalar(dizin, ".json"), &FileStamp::modified_ns)) {
-    if (kalanlar.size() < STEP_DISK_SINIR || kayit.path.stem() == tutulacak) {
-      kalanlar.insert(kayit.path.stem());
-    } else {
-      os::remove(kayit.path);
+    if (std::ranges::find(ESKI_KAYIT_UZANTILARI, os::lower_extension(yol)) != ESKI_KAYIT_UZANTILARI.end()) {
+      os::discard(yol);
     }
-  }
-  kalanlar.insert(tutulacak);
-  for (const FileStamp& brep : dosyalar(dizin, ".brep")) {
-    if (!kalanlar.contains(brep.path.stem())) os::remove(brep.path);
-  }
-  for (const FileStamp& gecici : dosyalar(dizin, ".tmp")) {
-    if (clock::unix_seconds() - static_cast<double>(gecici.modified_ns) / 1e9 > GECICI_OMRU_S) os::remove(gecici.path);
   }
 } catch (const SystemError&) {
   // The next write tries again.
@@ -117,37 +92,27 @@ std::optional<fs::path> step_onbellek_dizini(const fs::path& yol) {
   return yol.parent_path() / "onbellek";
 }
 
-std::string step_diskte_anahtar(const fs::path& yol) {
+std::string step_diskte_anahtar(std::string_view icerik_ozeti) {
   // Every byte counts: a change anywhere may be what makes the file unreadable, and hashing is far cheaper than
-  // parsing. The name is this build's too: an import folder outlives updates, and another build may read otherwise.
-  return digest::cache_name(fmt::format("step|{}|{}|{}", STEP_DISK_SURUM, OCC_VERSION_COMPLETE, content_digest(yol)));
+  // parsing. The cache's names are this build's too: an import folder outlives updates, and another build may read
+  // otherwise.
+  return fmt::format("step|{}|{}|{}", STEP_DISK_SURUM, OCC_VERSION_COMPLETE, icerik_ozeti);
 }
 
-bool step_diske_yaz(const fs::path& dizin, const std::string& anahtar, const StepDiskKaydi& kayit) try {
-  const std::string brep = brep_baytlari(kayit.icerik.sekil);
+void step_diske_yaz(const fs::path& dizin, const std::string& anahtar, const StepDiskKaydi& kayit,
+                    std::uintmax_t sinir_bayt) try {
+  const std::string metin = kayit_metni(kayit, brep_baytlari(kayit.icerik.sekil));
   const std::lock_guard kilit(disk_kilidi());
-  os::make_dirs(dizin);
-  // The shape goes first: beside an older record it fails the check sum, and both are dropped.
-  yerine_yaz(dizin / (anahtar + ".brep"), brep);
-  yerine_yaz(dizin / (anahtar + ".json"), kayit_metni(kayit, brep));
-  step_diski_temizle(dizin, anahtar);
-  return true;
-} catch (...) {
-  return false;
+  DiskCache(dizin, sinir_bayt).put(anahtar, metin);
+  eski_kayitlari_sil(dizin);
+} catch (const std::exception&) {
+  // A shape that cannot be written as BRep is parsed again next time.
 }
 
 std::optional<StepDiskKaydi> step_diskten_oku(const fs::path& dizin, const std::string& anahtar) {
-  const fs::path kayit_yolu = dizin / (anahtar + ".json");
-  const fs::path brep_yolu = dizin / (anahtar + ".brep");
-  const std::lock_guard kilit(disk_kilidi());
-  if (!os::is_file(kayit_yolu) || !os::is_file(brep_yolu)) return std::nullopt;
-
-  auto kayit = dene([&] { return kaydi_coz(json::parse(os::read_file(kayit_yolu)), os::read_file(brep_yolu)); });
-  if (!kayit) {
-    os::discard(kayit_yolu);
-    os::discard(brep_yolu);
-  }
-  return kayit;
+  const std::optional<std::string> metin = DiskCache(dizin, STEP_DISK_BAYT).find(anahtar);
+  if (!metin) return std::nullopt;
+  return dene([&] { return kaydi_coz(*metin); });
 }
 
 }  // namespace morvel::kovexcore

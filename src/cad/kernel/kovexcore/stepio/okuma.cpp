@@ -1,8 +1,11 @@
 // The STEP import: from memory, else from the disk cache, else from the file.
 #include "cad/kernel/kovexcore/stepio/okuma.h"
 
+#include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "base/file_stamp.h"
 #include "base/ordered_map.h"
@@ -21,6 +24,7 @@ constexpr std::size_t STEP_ONBELLEK_SINIRI = 8;
 struct DiskYeri {
   fs::path dizin;
   std::string anahtar;
+  std::uintmax_t sinir_bayt = STEP_DISK_BAYT;
 };
 
 struct Aktarim {
@@ -66,20 +70,26 @@ StepOnbellegi& step_onbellegi() {
   return onbellek;
 }
 
-std::optional<DiskYeri> disk_yeri(const fs::path& yol, const DiskSecimi& secim) {
+std::optional<DiskYeri> disk_yeri(const fs::path& yol, const DiskSecimi& secim, std::string_view ozet) {
   if (!secim.acik) return std::nullopt;
   const std::optional<fs::path> dizin = secim.dizin.empty() ? step_onbellek_dizini(yol) : secim.dizin;
   if (!dizin) return std::nullopt;
-  return DiskYeri{*dizin, step_diskte_anahtar(yol)};
+  return DiskYeri{*dizin, step_diskte_anahtar(ozet), secim.sinir_bayt};
 }
 
-Aktarim aktar(const fs::path& yol, const std::optional<DiskYeri>& disk) {
+/// The import, and whether it is of the bytes whose digest is `ozet`: the file is read again to parse it, and what
+/// was saved over it meanwhile is no import of those bytes.
+std::pair<Aktarim, bool> aktar(const fs::path& yol, const std::optional<DiskYeri>& disk, std::string_view ozet) {
   std::optional<StepDiskKaydi> kayit = disk ? step_diskten_oku(disk->dizin, disk->anahtar) : std::nullopt;
+  bool ozetin = true;
   if (!kayit) {
     kayit = {.icerik = step_ayri_cozumle(yol)};
-    if (disk) step_diske_yaz(disk->dizin, disk->anahtar, *kayit);
+    const std::optional<ContentKey> parse_edilen = ContentKey::of(yol);
+    ozetin = parse_edilen && parse_edilen->digest == ozet;
+    if (disk && ozetin) step_diske_yaz(disk->dizin, disk->anahtar, *kayit, disk->sinir_bayt);
   }
-  return {std::make_shared<const StepIcerigi>(std::move(kayit->icerik)), kayit->mesh ? std::nullopt : disk};
+  return {{std::make_shared<const StepIcerigi>(std::move(kayit->icerik)), kayit->mesh || !ozetin ? std::nullopt : disk},
+          ozetin};
 }
 
 }  // namespace
@@ -94,17 +104,19 @@ std::shared_ptr<const StepIcerigi> step_oku(const fs::path& yol, const DiskSecim
   if (auto icerik = step_onbellegi().bul(dosya)) return icerik;
 
   const AsamaDurumu onceki = ilerleme_al();
-  const std::optional<DiskYeri> disk = disk_yeri(yol, onbellek);
+  const std::optional<DiskYeri> disk = disk_yeri(yol, onbellek, dosya);
   ilerleme_ayarla(Asama::okuma, std::nullopt, "STEP okunuyor: " + ad);
-  Aktarim aktarim = aktar(yol, disk);
+  auto [aktarim, ozetin] = aktar(yol, disk, dosya);
   ilerleme_ayarla(onceki);
+  if (!ozetin) return aktarim.icerik;
   return step_onbellegi().koy(dosya, std::move(aktarim));
 }
 
 void step_mesh_kaydet(const TopoDS_Shape& govde, double sapma) {
   const std::lock_guard ucgenler(ag_kilidi());
   for (const Aktarim& aktarim : step_onbellegi().agsizlari_al(govde)) {
-    step_diske_yaz(aktarim.agsiz_kayit->dizin, aktarim.agsiz_kayit->anahtar, {*aktarim.icerik, sapma});
+    const DiskYeri& yer = *aktarim.agsiz_kayit;
+    step_diske_yaz(yer.dizin, yer.anahtar, {*aktarim.icerik, sapma}, yer.sinir_bayt);
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <TopoDS_Shape.hxx>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,15 +29,21 @@ struct StepIcerigi {
   std::string eksik = {};
 };
 
+/// What the imports kept in one folder may hold at most, by default, in bytes.
+inline constexpr std::uintmax_t STEP_DISK_BAYT = std::uintmax_t{256} << 20;
+
 /// Where an import is kept between runs.
 struct DiskSecimi {
   bool acik = true;
   /// By default the folder "onbellek" beside the file, and only for a file in an import folder named "ice".
   std::filesystem::path dizin = {};
+  /// What the folder's imports may hold at most, in bytes; past it, those used least recently go.
+  std::uintmax_t sinir_bayt = STEP_DISK_BAYT;
 };
 
-/// Reads the file, unless it is among the last 8 read and unchanged. Throws KovexHata when it is missing, unreadable
-/// or without geometry.
+/// Reads the file, unless it is among the last 8 read and unchanged. An import is kept, in memory and on disk, under
+/// the digest of the bytes that it was parsed from: where the file was saved over while it was parsed, it is kept under
+/// neither. Throws KovexHata when it is missing, unreadable or without geometry.
 std::shared_ptr<const StepIcerigi> step_oku(const std::filesystem::path& yol, const DiskSecimi& onbellek = {});
 
 /// To be called after meshing `govde` for display with the deflection `sapma` (mm). If the body is exactly an import

@@ -8,7 +8,9 @@
 #include <thread>
 
 #include "base/build.h"
+#include "base/digest.h"
 #include "base/encoding.h"
+#include "base/file_stamp.h"
 #include "base/number.h"
 #include "base/order.h"
 #include "base/os/process.h"
@@ -68,9 +70,10 @@ class StepOkuma : public test::FreshData {
     }
   }
 
-  fs::path kayit(const fs::path& yol, std::string_view uzanti) const {
-    return os::with_appended(onbellek / step_diskte_anahtar(yol), uzanti);
-  }
+  static std::string anahtar(const fs::path& yol) { return step_diskte_anahtar(content_digest(yol)); }
+
+  /// The file of the disk cache's entry for the file's bytes.
+  fs::path kayit(const fs::path& yol) const { return onbellek / (digest::cache_name(anahtar(yol)) + ".bin"); }
 
   const fs::path onbellek = dir / "ice/onbellek";
   int kopyalar = 0;
@@ -289,7 +292,10 @@ TEST_F(StepOkuma, WhatAnotherProcessImportedComesFromTheDisk) {
   expect_montaj(*step_oku(yol));
 
   // A name that only the record has shows where the import came from.
-  os::write_file(kayit(yol, ".json"), text::replace(os::read_file(kayit(yol, ".json")), "Pim", "Diskten"));
+  std::optional<StepDiskKaydi> diskteki = step_diskten_oku(onbellek, anahtar(yol));
+  ASSERT_TRUE(diskteki);
+  diskteki->icerik.parcalar.back().ad = "Diskten";
+  step_diske_yaz(onbellek, anahtar(yol), *diskteki);
   bellegi_doldur();
   EXPECT_EQ(step_oku(kopya(yol))->parcalar.back().ad, "Diskten");
   {
@@ -301,24 +307,25 @@ TEST_F(StepOkuma, WhatAnotherProcessImportedComesFromTheDisk) {
   bellegi_doldur();
   EXPECT_EQ(step_oku(kopya(yol), {.acik = false})->parcalar.back().ad, "Pim");
 
-  std::string brep = os::read_file(kayit(yol, ".brep"));
-  brep[brep.size() / 2] ^= 1;
-  os::write_file(kayit(yol, ".brep"), brep);
+  // A changed byte anywhere in the entry is no record: the file is parsed again, and its record stored afresh.
+  std::string entry = os::read_file(kayit(yol));
+  entry[entry.size() / 2] ^= 1;
+  os::write_file(kayit(yol), entry);
   bellegi_doldur();
   expect_montaj(*step_oku(kopya(yol)));
-  EXPECT_TRUE(step_diskten_oku(onbellek, step_diskte_anahtar(yol)));
+  EXPECT_TRUE(step_diskten_oku(onbellek, anahtar(yol)));
 }
 
 TEST_F(StepOkuma, TheDiskKeyChangesWithAnyByteOfTheFile) {
   // Of a 1.9 MB file, a key made from samples left most bytes unread: a stretch zeroed there found the old record.
   const std::string ilk(1'900'000, 'a');
-  const std::string anahtar = step_diskte_anahtar(write("ice/a.step", ilk));
+  const std::string ilkinin = anahtar(write("ice/a.step", ilk));
   for (const std::size_t konum : {std::size_t{0}, std::size_t{100'000}, std::size_t{1'234'567}, ilk.size() - 1}) {
     std::string degisik = ilk;
     degisik[konum] = '\0';
-    EXPECT_NE(step_diskte_anahtar(write("ice/a.step", degisik)), anahtar) << konum;
+    EXPECT_NE(anahtar(write("ice/a.step", degisik)), ilkinin) << konum;
   }
-  EXPECT_EQ(step_diskte_anahtar(write("ice/b.step", ilk)), anahtar);
+  EXPECT_EQ(anahtar(write("ice/b.step", ilk)), ilkinin);
 }
 
 TEST_F(StepOkuma, TheDisplayTriangulationIsStoredOnce) {
@@ -333,24 +340,28 @@ TEST_F(StepOkuma, TheDisplayTriangulationIsStoredOnce) {
   TopLoc_Location yer;
   EXPECT_TRUE(BRep_Tool::Triangulation(yuzler(diskten).front(), yer));
   step_mesh_kaydet(diskten, 0.4);
-  EXPECT_EQ(json::parse(os::read_file(kayit(yol, ".json"))).at("mesh"), 0.05);
+  EXPECT_EQ(step_diskten_oku(onbellek, anahtar(yol))->mesh, 0.05);
 }
 
-TEST_F(StepOkuma, AWriteKeepsFourRecordsAndClearsWhatFailedWritesLeft) {
-  const auto yaslandir = [](const fs::path& yol, int saat) {
-    fs::last_write_time(yol, fs::last_write_time(yol) - std::chrono::hours(saat));
-  };
-  yaslandir(write("ice/onbellek/eski.tmp", ""), 25);
-  write("ice/onbellek/yeni.tmp", "");
-  write("ice/onbellek/sahipsiz.brep", "");
+TEST_F(StepOkuma, TheFolderIsHeldToItsBoundAndLosesWhatEarlierBuildsLeft) {
+  // Records of an earlier build were two files each, and a write that died left a third.
+  for (const char* eski : {"eski.brep", "eski.json", "eski.json.123.tmp"}) write(fs::path("ice/onbellek") / eski, "");
   const TopoDS_Shape kup = test::kutu_kati({1, 1, 1});
-  for (int i = 1; i <= 6; ++i) {
-    ASSERT_TRUE(step_diske_yaz(onbellek, std::to_string(i), {{kup, {{"Küp", kup, 1}}}}));
-    yaslandir(onbellek / fmt::format("{}.json", i), 10 - i);
-  }
-  EXPECT_EQ(text::join(os::list_dir(onbellek), " ", [](const fs::path& yol) { return os::to_text(yol.filename()); }),
-            "3.brep 3.json 4.brep 4.json 5.brep 5.json 6.brep 6.json yeni.tmp");
-  EXPECT_FALSE(step_diske_yaz(onbellek / "yeni.tmp", "7", {{kup, {{"Küp", kup, 1}}}}));
+  const StepDiskKaydi kayit{{kup, {{"Küp", kup, 1}}}};
+  step_diske_yaz(onbellek, "0", kayit);
+  const std::uintmax_t bir_kayit = os::list_dir(onbellek).size() == 1 ? fs::file_size(os::list_dir(onbellek)[0]) : 0;
+  ASSERT_GT(bir_kayit, 0U) << "the old files are gone and one entry stands";
+
+  // Room for two: each new record takes out the one used longest ago.
+  for (int i = 1; i <= 4; ++i) step_diske_yaz(onbellek, std::to_string(i), kayit, 2 * bir_kayit);
+  std::string kalanlar;
+  for (int i = 0; i <= 4; ++i) kalanlar += step_diskten_oku(onbellek, std::to_string(i)) ? std::to_string(i) : "";
+  EXPECT_EQ(kalanlar, "34");
+
+  // A folder that cannot be written is no failure: the file is parsed again next time.
+  write("ice/yer", "");
+  step_diske_yaz(dir / "ice/yer", "5", kayit);
+  EXPECT_FALSE(step_diskten_oku(dir / "ice/yer", "5"));
 }
 
 /// Where the kernel could read a file only as one shape, the import says so to its user: the note crosses from the
@@ -359,7 +370,7 @@ TEST_F(StepOkuma, AReadingThatLostItsPartsSaysSoFromTheWorkerAndTheDisk) {
   const TopoDS_Shape kup = test::kutu_kati({1, 1, 1});
   const StepIcerigi okunan{kup, {{"", kup}}, "parçaları ayrılamadı"};
   EXPECT_EQ(parcalari_coz(kup, parca_kaydi(okunan)).eksik, okunan.eksik);
-  ASSERT_TRUE(step_diske_yaz(onbellek, "k", {okunan}));
+  step_diske_yaz(onbellek, "k", {okunan});
   const std::optional<StepDiskKaydi> diskten = step_diskten_oku(onbellek, "k");
   ASSERT_TRUE(diskten);
   EXPECT_EQ(diskten->icerik.eksik, okunan.eksik);
