@@ -47,6 +47,9 @@ bool is_writable_dir(const std::filesystem::path& path);
 int process_id();
 /// The most memory this process has held so far, in bytes.
 std::uint64_t peak_memory();
+/// Gives the system back the memory that was freed but that the allocator keeps for later, in every thread's heap:
+/// after a step that many threads worked on, so that the next step's peak does not stand on the last one's leftovers.
+void release_free_memory() noexcept;
 /// Whether a person is likely to be watching standard error.
 bool stderr_is_terminal();
 /// Stops Windows from translating line ends on standard input and output.

@@ -1,5 +1,8 @@
 // Files, environment and facts about this process on Linux and macOS.
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -223,6 +226,12 @@ std::uint64_t peak_memory() {
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
   return static_cast<std::uint64_t>(usage.ru_maxrss) * kBytesPerUnit;
+}
+
+void release_free_memory() noexcept {
+#ifdef __GLIBC__
+  ::malloc_trim(0);
+#endif
 }
 
 bool stderr_is_terminal() { return ::isatty(STDERR_FILENO) != 0; }

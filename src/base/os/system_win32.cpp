@@ -4,6 +4,7 @@
 // These need windows.h before them.
 #include <fcntl.h>
 #include <io.h>
+#include <malloc.h>
 #include <psapi.h>
 #include <share.h>
 
@@ -152,6 +153,8 @@ std::uint64_t peak_memory() {
   ::K32GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
   return counters.PeakWorkingSetSize;
 }
+
+void release_free_memory() noexcept { ::_heapmin(); }
 
 bool stderr_is_terminal() { return ::_isatty(::_fileno(stderr)) != 0; }
 

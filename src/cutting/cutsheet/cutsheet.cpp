@@ -14,6 +14,7 @@
 #include "base/error.h"
 #include "base/number.h"
 #include "base/os/files.h"
+#include "base/os/system.h"
 #include "base/os/thread.h"
 #include "base/text.h"
 #include "cutting/cutaudit/cutaudit.h"
@@ -101,6 +102,11 @@ void birlesik_ciz(const KesimIsi& is, std::vector<CizilenDosya>& dosyalar, std::
   os::for_each_parallel(tabanlar.size(), os::worker_count(), [&](std::size_t k) {
     cizimler[k] = grubu_ciz(bantlar[k], *grubu(k), is.parcalar, tabanlar[k], grup_basligi(*grubu(k), is.kok_ad));
   });
+  // Grown one band at a time, the file of all groups would hold up to twice its entities' room, and both its old
+  // and new room while it grows: it holds all the job's sheets.
+  std::size_t cizilen = birlesik.doc.entities.size();
+  for (const Document& bant : bantlar) cizilen += bant.entities.size();
+  birlesik.doc.entities.reserve(cizilen);
   for (std::size_t k = 0; k < tabanlar.size(); ++k) {
     bandi_ekle(birlesik.doc, std::move(bantlar[k]));
     birlesik.bantlar.emplace_back(grubu(k), std::move(cizimler[k]));
@@ -200,6 +206,9 @@ void dosyalari_yaz(const KesimIsi& is, KesimCiktisi& cikti, std::span<const Stok
                    const std::function<Satirlar()>& acinimlar) {
   std::vector<CizilenDosya> dosyalar = dosyalari_ciz(is, cikti.kontrol);
   append(cikti.kontrol, dosyalarin_hatlari(dosyalar, acinimlar));
+  // What the threads drew with is given back before the files are saved and read again, which is the job's largest
+  // hold.
+  os::release_free_memory();
   CizilenDosya& birlesik = dosyalar.back();
   // All files are saved side by side, the file of all groups too, whose failure is the audit's.
   std::optional<fs::path> yol;
