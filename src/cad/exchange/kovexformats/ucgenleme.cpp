@@ -2,6 +2,7 @@
 #include "cad/exchange/kovexformats/ucgenleme.h"
 
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepMesh_Context.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Tool.hxx>
 #include <algorithm>
@@ -40,8 +41,17 @@ TopoDS_Shape ag_olustur(const TopoDS_Shape& sekil, std::string_view kalite) {
   std::unique_lock kilit(ag_kilidi());
   const TopoDS_Shape kopya = BRepBuilderAPI_Copy(sekil, /*copyGeom=*/true, /*copyMesh=*/false).Shape();
   kilit.unlock();
-  const BRepMesh_IncrementalMesh ag(kopya, sapma(kopya, kalite), /*isRelative=*/false, ACI_SAPMASI_RAD,
-                                    /*isInParallel=*/true);
+  // The kernel's default triangulation, on a plane face of many holes, files each circumcircle in every cell of a grid
+  // that it covers, and the long thin triangles between holes cover most of the face: a plate of 1,000 holes took
+  // 12.8 s and 1.5 GB. Delabella's gives as many triangles in a fifteenth of the time.
+  BRepMesh_IncrementalMesh ag;
+  ag.SetShape(kopya);
+  IMeshTools_Parameters& ayar = ag.ChangeParameters();
+  ayar.Deflection = sapma(kopya, kalite);
+  ayar.Angle = ACI_SAPMASI_RAD;
+  ayar.Relative = false;
+  ayar.InParallel = true;
+  ag.Perform(new BRepMesh_Context(IMeshTools_MeshAlgoType_Delabella));
   return kopya;
 }
 

@@ -30,6 +30,7 @@
 #include "formats/zip/zip.h"
 #include "support/cad/cad.h"
 #include "support/common/fixtures.h"
+#include "support/common/samples.h"
 
 namespace morvel::kovexformats {
 namespace {
@@ -163,6 +164,51 @@ TEST_F(Aktarim, TheQualityHoldsWhateverWasMeshedBefore) {
   EXPECT_EQ(boyut(silindir, "kaba"), kaba);
   EXPECT_EQ(boyut(ag_olustur(silindir, "ince"), "kaba"), kaba);
   EXPECT_EQ(boyut(silindir, "İnce"), boyut(silindir, "orta"));
+}
+
+/// Of a mesh for export: how many edges no triangle runs back along, matched by where their ends lie since each face
+/// brings its own nodes, and the volume that the triangles enclose.
+std::pair<std::size_t, double> acik_kenarlar_ve_hacim(const UcgenAgi& ag) {
+  const auto yer = [&](std::size_t dugum) {
+    const Vec3 p = ag.dugumler.at(dugum);
+    return std::tuple(std::llround(p.x * 1e6), std::llround(p.y * 1e6), std::llround(p.z * 1e6));
+  };
+  std::map<std::pair<decltype(yer(0)), decltype(yer(0))>, int> kenarlar;
+  double hacmi = 0;
+  for (const Ucgen& ucgen : ag.ucgenler) {
+    const Vec3 a = ag.dugumler.at(ucgen[0]), b = ag.dugumler.at(ucgen[1]), c = ag.dugumler.at(ucgen[2]);
+    hacmi += a.dot(b.cross(c)) / 6;
+    for (int k = 0; k < 3; ++k) ++kenarlar[{yer(ucgen[k]), yer(ucgen[(k + 1) % 3])}];
+  }
+  std::size_t acik = 0;
+  for (const auto& [kenar, adet] : kenarlar) {
+    const auto ters = kenarlar.find({kenar.second, kenar.first});
+    if (ters == kenarlar.end() || ters->second != adet) ++acik;
+  }
+  return {acik, hacmi};
+}
+
+// A face of many holes, as a perforated plate has two of, meshes into a closed shell that holds the plate's volume
+// but for the chords of its holes; and so do the shop's sheet parts.
+TEST_F(Aktarim, APerforatedPlateMeshesClosedToItsVolume) {
+  std::string sekiller = R"({"t": "dikdortgen", "a": [0, 0], "b": [110, 110]})";
+  for (int i = 0; i < 100; ++i) {
+    sekiller += fmt::format(R"(, {{"t": "daire", "c": [{}, {}], "r": 4}})", 10 + 10 * (i % 10), 10 + 10 * (i / 10));
+  }
+  const TopoDS_Shape sac =
+      test::govde_kur(test::eskiz("e", sekiller) + R"(, {"id": "x", "tur": "ekstruzyon", "eskiz": "e", "mesafe": 3})");
+  EXPECT_THAT(acik_kenarlar_ve_hacim(ucgenler(ag_olustur(sac, "orta"))),
+              Pair(0, DoubleNear(hacim(sac), hacim(sac) * 0.005)));
+}
+
+TEST_F(Aktarim, TheShopsSheetPartsMeshClosedToTheirVolume) {
+  SKIP_WITHOUT_SAMPLES();
+  for (const fs::path& dosya : test::sample_files("bent", ".step")) {
+    const TopoDS_Shape parca = step_oku(dosya)->sekil;
+    EXPECT_THAT(acik_kenarlar_ve_hacim(ucgenler(ag_olustur(parca, "orta"))),
+                Pair(0, DoubleNear(hacim(parca), hacim(parca) * 0.01)))
+        << dosya;
+  }
 }
 
 TEST_F(Aktarim, ExportFailures) {
