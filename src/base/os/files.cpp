@@ -247,9 +247,9 @@ constexpr int kStagingDigits = 8;
 constexpr std::string_view kStagingEnd = ".tmp";
 
 // The staged name is the target's and more, so a target whose name is as long as may be needs a shorter one. The cut
-// depends on the length of the suffix alone, which is fixed.
-std::string staging_name(const fs::path& target, std::string_view digits) {
-  return fit_name(to_text(target.filename()), fmt::format(".{}{}", digits, kStagingEnd));
+// depends on the length of the suffix alone, which is fixed; `room` is kept free for what another name adds to it.
+std::string staging_name(const fs::path& target, std::string_view digits, std::size_t room = 0) {
+  return fit_name(to_text(target.filename()), fmt::format(".{}{}", digits, kStagingEnd), kMaxNameBytes - room);
 }
 
 }  // namespace
@@ -270,7 +270,8 @@ class MarkedStaging {
  public:
   explicit MarkedStaging(const fs::path& target) {
     for (;;) {
-      path_ = target.parent_path() / to_path(staging_name(target, random_hex(kStagingDigits)));
+      // The mark's name is the staging file's and its ending, and must fit as well.
+      path_ = target.parent_path() / to_path(staging_name(target, random_hex(kStagingDigits), kMarkEnd.size()));
       const std::error_code error = lock_now(mark(), handle_);
       // Only a sweep takes the mark of a name so new, and it then removes it: another name will do.
       if (error == std::errc::timed_out) continue;

@@ -83,6 +83,11 @@ TEST_F(Files, ANameTooLongIsCutToOneThatStaysApartAndCanBeReplaced) {
   os::write_atomic(dir / os::to_path(ad), parcalar);
   EXPECT_EQ(os::read_file(dir / os::to_path(ad)), "yeni");
   EXPECT_THAT(os::list_dir(dir.path()), ElementsAre(dir / os::to_path(ad)));
+
+  // So does a cache entry's, with the mark beside it that ends in one more word.
+  os::write_cache_file(dir / os::to_path(ad), "önbellek");
+  EXPECT_EQ(os::read_file(dir / os::to_path(ad)), "önbellek");
+  EXPECT_THAT(os::list_dir(dir.path()), ElementsAre(dir / os::to_path(ad)));
 }
 
 TEST(LowerExtension, IsThePointAndTheLastPartOfTheFileName) {
