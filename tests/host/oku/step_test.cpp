@@ -40,9 +40,10 @@ using testing::Not;
 using testing::StartsWith;
 using StepOku = FreshData;
 
+/// The part of that name below the root, which a file of one part names after its part on every road.
 const Kalem& bul(const Bom& bom, std::string_view ad) {
   for (const Kalem* kalem : bom.kalemler()) {
-    if (kalem->ad == ad) return *kalem;
+    if (kalem != &*bom.kok && kalem->ad == ad) return *kalem;
   }
   throw InvalidValue("no item {}", ad);
 }

@@ -21,6 +21,11 @@ std::filesystem::path step_hazirla(const std::filesystem::path& dosya, const std
     cikti.govdeler.push_back({.ic = parca.ad, .sekil = parca.kati, .ornek = parca.ornek, .no = parca.no});
   }
   ModelBilgisi model = step_modeli(dosya);
+  // Named as the analysis names the file when it reads it without the bridge: an assembly by its product's name
+  // ("Karışık montaj"), not by its file's, and a file of one part by that part's, as a file in millimetres is.
+  if (const std::vector<Kalem> kalemler = step::step_oku(dosya).kalemler; !kalemler.empty()) {
+    if (std::string ad = temiz_ad(kalemler.front().ad); !ad.empty()) model.ad = std::move(ad);
+  }
   model.belirsizlik_mm = step::birimler(*step::varliklar_oku(dosya)).belirsizlik_mm;
   return hazirla(model, icerik->sekil, cikti, klasor, bukum_k, kalite).yol;
 }
