@@ -777,8 +777,9 @@ TEST_F(KopruKomutu, AMachinedBarWeighsItsSolidAndIsBoughtAsItsStock) {
 /// bridge, and that STEP prepared by the bridge. A hinge numbered HNG-60 and named "Menteşe" is bought on each, never
 /// a sheet part "HNG" of revision 60; a plate numbered DP-21, placed alone three times, is part DP-21 of no revision;
 /// and a plate whose name begins with a figure, "6082 bağlantı plakası", keeps its number BP-12 in its STEP. A model
-/// of a name and no number, "Support tube", is numbered by its whole name, never "Support". (The bridge names the one
-/// solid of a model by the model's number, or "Kovex" for none, and a count: BP-12-P01.)
+/// of a name and no number, "Support tube", is numbered by its whole name, never "Support". The one solid of a model
+/// is the model itself, on the bridge's road as well: never a number made up for it, as BP-12-P01; so is a frame
+/// placed in an assembly, whose bars are numbered after it (F02-01), never after the assembly (MT-5-K01).
 TEST_F(KopruKomutu, APartKeepsItsNumberAndNameOnEveryRoad) {
   write("HNG-60.kovex", R"({"ad": "Menteşe", "no": "HNG-60", "ozellikler": [
     {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [60, 40]},
@@ -787,8 +788,13 @@ TEST_F(KopruKomutu, APartKeepsItsNumberAndNameOnEveryRoad) {
   write("DP-21.kovex", R"({"ad": "Dayanma plakası", "no": "DP-21", "ozellikler": [
     {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [120, 80]}]},
     {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 5}]})");
+  write("F02.kovex", R"({"ad": "Kutu çerçeve", "no": "F02", "ozellikler": [
+    {"id": "yol", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [800, 600]}]},
+    {"id": "i", "tur": "iskelet", "eskiz": "yol", "profil": {"sekiller": [
+      {"t": "dikdortgen", "a": [-20, -20], "b": [20, 20]}, {"t": "dikdortgen", "a": [-17, -17], "b": [17, 17]}]}}]})");
   const fs::path grup = write("MT-5.kovex", R"({"ad": "Kapı grubu", "no": "MT-5", "ozellikler": [
     {"id": "h", "tur": "parca", "no": "HNG-60", "sabit": true},
+    {"id": "f", "tur": "parca", "no": "F02", "m": [1, 0, 0, 0, 0, 1, 0, 500, 0, 0, 1, 0]},
     {"id": "d1", "tur": "parca", "no": "DP-21", "m": [1, 0, 0, 100, 0, 1, 0, 0, 0, 0, 1, 0]},
     {"id": "d2", "tur": "parca", "no": "DP-21", "m": [1, 0, 0, 300, 0, 1, 0, 0, 0, 0, 1, 0]},
     {"id": "d3", "tur": "parca", "no": "DP-21", "m": [1, 0, 0, 500, 0, 1, 0, 0, 0, 0, 1, 0]}]})");
@@ -798,11 +804,15 @@ TEST_F(KopruKomutu, APartKeepsItsNumberAndNameOnEveryRoad) {
   const fs::path destek = write("destek.kovex", R"({"ad": "Support tube", "ozellikler": [
     {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [100, 60]}]},
     {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 3}]})");
+  // By model: the root's name, then each item below it.
   const std::map<std::string, std::vector<std::vector<std::string>>> beklenen = {
       {"MT-5",
-       {{"Menteşe", "HNG-60", "None", "Satınalma", "1"}, {"Dayanma plakası", "DP-21", "None", "Üretim parçası", "3"}}},
-      {"BP-12", {{"6082 bağlantı plakası", "BP-12", "None", "Üretim parçası", "1"}}},
-      {"destek", {{"Support tube", "Support tube", "None", "Üretim parçası", "1"}}}};
+       {{"Kapı grubu"},
+        {"Menteşe", "HNG-60", "None", "Satınalma", "1"},
+        {"Kutu çerçeve", "F02", "None", "Montaj grubu", "1"},
+        {"Dayanma plakası", "DP-21", "None", "Üretim parçası", "3"}}},
+      {"BP-12", {{"6082 bağlantı plakası"}, {"6082 bağlantı plakası", "BP-12", "None", "Üretim parçası", "1"}}},
+      {"destek", {{"Support tube"}, {"Support tube", "Support tube", "None", "Üretim parçası", "1"}}}};
 
   std::vector<fs::path> yollar;
   for (const fs::path& model : {grup, plaka, destek}) {
@@ -812,7 +822,6 @@ TEST_F(KopruKomutu, APartKeepsItsNumberAndNameOnEveryRoad) {
     ASSERT_EQ(kovex({"kur", os::to_text(model), "-o", os::to_text(step)}).exit_code, 0);
     yollar.push_back(step);
     for (const fs::path& kaynak : {model, step}) {
-      if (kaynak == plaka || kaynak == destek) continue;
       const fs::path hazir = yer / ("hazir-" + os::to_text(kaynak.extension()).substr(1));
       const os::RunResult kopru = kovex({"kopru", os::to_text(kaynak), "-o", os::to_text(hazir)});
       ASSERT_EQ(kopru.exit_code, 0) << kopru.err;
@@ -822,11 +831,19 @@ TEST_F(KopruKomutu, APartKeepsItsNumberAndNameOnEveryRoad) {
   for (const fs::path& dosya : yollar) {
     const std::vector<xlsx::Sheet> rapor = analiz_et(dosya, dosya.parent_path() / "rapor");
     ASSERT_FALSE(rapor.empty()) << dosya;
+    const std::string model = os::to_text(*dosya.lexically_relative(dir.path()).begin());
     std::vector<std::vector<std::string>> kalemler;
     for (const auto& s : satirlar(rapor, "BOM Ağacı")) {
+      // The root is the model by its name on every road, its STEP's as well, which a file name does not give.
+      if (s.size() > 6 && s[1] == "0") {
+        EXPECT_EQ(text::trim(s[0]), beklenen.at(model).front()[0]) << dosya;
+      }
       if (s.size() > 6 && s[1] == "1") kalemler.push_back({text::trim(s[0]), s[3], s[4], s[5], s[6]});
+      if (s.size() > 6 && s[1] == "2" && s[5] == "Üretim parçası") {
+        EXPECT_THAT(s[3], testing::StartsWith("F02-")) << dosya;
+      }
     }
-    EXPECT_EQ(kalemler, beklenen.at(os::to_text(*dosya.lexically_relative(dir.path()).begin()))) << dosya;
+    EXPECT_EQ(kalemler, std::vector(beklenen.at(model).begin() + 1, beklenen.at(model).end())) << dosya;
   }
 }
 

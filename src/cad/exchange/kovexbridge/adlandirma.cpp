@@ -69,6 +69,21 @@ void Hazirlik::kayit_adlari() {
       kullanilan_.insert(ad);
     }
   }
+  model_kendisi();
+}
+
+/// The one solid of a model that names it, and that no record names, is the model itself: its part has the model's
+/// number and name, as the model's own STEP has it, never a number made up for it ("PL-01-P01"). A model of no number
+/// is numbered by its whole name ("Support tube"), never its first word.
+void Hazirlik::model_kendisi() {
+  if (katilar_.size() != 1 || katilar_.front().kayit_adi) return;
+  const std::string ad = temiz_ad(model_.ad);
+  if (ad.empty()) return;
+  Kati& kati = katilar_.front();
+  kati.kayit_adi = ad;
+  kati.no = temiz_ad(model_.no);
+  if (kati.no.empty()) kati.no = ad;
+  kullanilan_.insert(ad);
 }
 
 /// Library parts of one name and different numbers ("Delikli plaka" as delikli1 and as delikli2) are different
@@ -189,7 +204,8 @@ void Hazirlik::parca_adlari() {
   std::vector<std::string> imza_adlari;
   for (Kati& kati : katilar_) {
     if (!kati.uyeler.empty()) {
-      kati.ad = uret(iki_hane(yan_.kok, 'K', ++kaynakli), false);
+      // A frame placed from the library, or the model itself, is known by its own number and name on every road.
+      kati.ad = kati.kayit_adi ? *kati.kayit_adi : uret(iki_hane(yan_.kok, 'K', ++kaynakli), false);
       kaynakli_grup(kati);
     } else if (kati.ad.empty() && kati.kayit_adi) {
       kati.ad = *kati.kayit_adi;
@@ -212,7 +228,7 @@ void Hazirlik::parca_adlari() {
 void Hazirlik::numaralari_yaz() {
   for (const Kati& kati : katilar_) {
     const std::string& ad = kati.grup.empty() ? kati.ad : kati.grup;
-    if (kati.no.empty() || !kati.uyeler.empty() || adindan_okunur(ad, kati.no)) continue;
+    if (kati.no.empty() || adindan_okunur(ad, kati.no)) continue;
     Json parca = {{"no", kati.no}};
     if (const Json* tarif = yan_.parcalar.find(ad)) {
       if (json::find(*tarif, "no")) continue;

@@ -84,6 +84,7 @@ class Hazirlik {
 
   // Names
   void kayit_adlari();
+  void model_kendisi();
   void ayni_adli_parcalari_ayir();
   void ayni_adli_gruplar();
   void diger_el(const std::string& ad, const std::string& parca_no,

@@ -123,7 +123,7 @@ void Hazirlik::kaynakli_grup(const Kati& kati) {
                       .kg = uye_kg(*uye),
                       .cubuk = cubuk});
   }
-  Json grup = {{"aciklama", "Kaynaklı iskelet"}, {"alt", kesim_listesi(kati.ad, uyeler)}};
+  Json grup = {{"aciklama", "Kaynaklı iskelet"}, {"alt", kesim_listesi(kati.no.empty() ? kati.ad : kati.no, uyeler)}};
   if (!yan_.kaynaklar.empty()) grup["kaynak"] = yan_.kaynaklar;
   if (std::string uyari = iskelet_uyarilari(kati); !uyari.empty()) grup["uyari"] = std::move(uyari);
   yan_.parcalar.set(kati.ad, std::move(grup));
