@@ -9,6 +9,7 @@
 #include "base/os/files.h"
 #include "base/text.h"
 #include "cad/drawing/kovexdraft/kovexdraft.h"
+#include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cad/kernel/kovexbase/kati_olcusu.h"
 #include "cad/kernel/kovexbase/sekil.h"
 #include "cad/kernel/kovexcore/mesh/govde_esle.h"
@@ -58,6 +59,18 @@ std::vector<ParcaSatiri> parca_listesi(const KurulanModel& kurulan) {
   return parca_grupla(govdeler);
 }
 
+/// Each frame's cut list under the bars' names that the job buys them by, on every road: the stock section that the
+/// members' solids show ("Kutu profil 40x40x3"), not the model's name for its profile ("KUTU 40x40x3").
+kovexbase::KimlikTablosu<kovexcore::IskeletKaydi> alinan_cubuklar(const KurulanModel& kurulan) {
+  kovexbase::KimlikTablosu<kovexcore::IskeletKaydi> iskeletler = kurulan.cikti.iskelet;
+  const double yogunluk = model_yogunlugu(kurulan.model);
+  for (auto& [kimlik, iskelet] : iskeletler) {
+    const auto cubuk = kovexbridge::uye_cubugu(kurulan.cikti.iskelet_uyeler, iskelet.profil, yogunluk);
+    if (cubuk) iskelet.profil = cubuk->tur + " " + cubuk->kesit;
+  }
+  return iskeletler;
+}
+
 std::vector<PaftaSozlugu> sayfalari_ciz(const KurulanModel& kurulan, Dil dil) {
   const kovexcore::KurCiktisi& cikti = kurulan.cikti;
   ResimAyari ayar{.dil = dil, .sagalt = cikti.sac.empty() ? SagAlt::izo : SagAlt::acinim};
@@ -66,7 +79,7 @@ std::vector<PaftaSozlugu> sayfalari_ciz(const KurulanModel& kurulan, Dil dil) {
                     .dislidelikler = cikti.dislidelikler,
                     .delikbilgi = cikti.delikbilgi,
                     .parcalar = parca_listesi(kurulan),
-                    .iskelet = cikti.iskelet,
+                    .iskelet = alinan_cubuklar(kurulan),
                     .kaynaklar = cikti.kaynaklar};
   // Each sheet's title block numbers it among the drawing's.
   ResimAyari liste_ayari = ayar;

@@ -89,11 +89,13 @@ TEST_F(CizimKomutu, ABentSheetGetsItsFlatPatternByTheShopsK) {
   EXPECT_THAT(yazilar("tepsi.kovex"), Contains("AÇINIM · 332 × 227 · t 2"));
 }
 
+// The cut list names the bars as the job buys them, "Kutu profil 40x40x2", not as the model names its profile.
 TEST_F(CizimKomutu, AWeldedFrameGetsItsThreeLists) {
-  EXPECT_THAT(yazilar("sehpa.kovex", "en"), IsSupersetOf({"PARTS LIST", "Uç kapağı 8×80×80", "0,39", "CUT LIST", "2784",
-                                                          "WELD SUMMARY", "Weld: a4 × 40 mm", "TOTAL: 80 mm",
-                                                          // Both sheets have a title block that numbers them.
-                                                          "1 / 2", "2 / 2", "SHEET", "PAPER"}));
+  EXPECT_THAT(yazilar("sehpa.kovex", "en"),
+              IsSupersetOf({"PARTS LIST", "Uç kapağı 8×80×80", "0,39", "CUT LIST", "2784", "Kutu profil 40x40x2",
+                            "WELD SUMMARY", "Weld: a4 × 40 mm", "TOTAL: 80 mm",
+                            // Both sheets have a title block that numbers them.
+                            "1 / 2", "2 / 2", "SHEET", "PAPER"}));
 }
 
 TEST_F(CizimKomutu, ThePartsListHoldsThePartBesideItsBolts) {

@@ -87,26 +87,25 @@ std::string Hazirlik::iskelet_uyarilari(const Kati& kati) const {
 /// The density of the model's material in kg/mm³.
 double Hazirlik::kg_mm3() const { return yan_.agirlik_yogunlugu / kalite::DM3_BASINA_MM3; }
 
-/// The bar that a frame's profile is bought as: the stock section that its members' solids show, by the same reading
-/// as a frame that a STEP file brings as one solid, so that both roads buy one bar under one name and one price row
-/// prices it. None where no member shows a stock section (an extrusion of its own outline), which is bought as a
-/// "Profil" of the model's name for it.
-std::optional<ProfilKaydi> Hazirlik::uye_cubugu(const std::string& profil) {
+std::optional<ProfilKaydi> uye_cubugu(std::span<const kovexcore::IskeletUyesi> uyeler, std::string_view profil,
+                                      double yogunluk_kg_dm3) {
   // A member too short to read as a bar leaves it to the next; a section of its own shows itself in a few.
   constexpr int EN_COK_DENEME = 3;
-  const auto [yer, yeni] = uye_cubuklari_.try_emplace(profil);
-  if (!yeni) return yer->second;
   int deneme = 0;
-  for (const kovexcore::IskeletUyesi& uye : cikti_.iskelet_uyeler) {
+  for (const kovexcore::IskeletUyesi& uye : uyeler) {
     if (uye.profil != profil || uye.sekil.IsNull()) continue;
-    const std::optional<ProfilKaydi> taninan = kovexbase::tanima_denemesi(
-        "profil tanıma", profil, [&] { return profil_tani(uye.sekil, yan_.agirlik_yogunlugu); });
-    if (taninan && taninan->tur != "Profil") {
-      yer->second = taninan;
-      break;
-    }
+    const std::optional<ProfilKaydi> taninan =
+        kovexbase::tanima_denemesi("profil tanıma", profil, [&] { return profil_tani(uye.sekil, yogunluk_kg_dm3); });
+    if (taninan && taninan->tur != "Profil") return taninan;
     if (++deneme == EN_COK_DENEME) break;
   }
+  return std::nullopt;
+}
+
+/// The bar of each of the model's frame profiles, read once.
+std::optional<ProfilKaydi> Hazirlik::uye_cubugu(const std::string& profil) {
+  const auto [yer, yeni] = uye_cubuklari_.try_emplace(profil);
+  if (yeni) yer->second = kovexbridge::uye_cubugu(cikti_.iskelet_uyeler, profil, yan_.agirlik_yogunlugu);
   return yer->second;
 }
 

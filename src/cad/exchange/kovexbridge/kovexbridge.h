@@ -44,6 +44,13 @@ std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk
 /// The same for a solid whose bar axis is known, as a member of a frame is.
 std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3, const gp_Dir& eksen);
 
+/// The bar that a frame's profile is bought as: the stock section that its members' solids show, by the same reading
+/// as a frame that a STEP file brings as one solid, so that every road, and the drawing's cut list, buys one bar under
+/// one name and one price row prices it. None where no member shows a stock section (an extrusion of its own
+/// outline), which is bought as a "Profil" of the model's name for it.
+std::optional<ProfilKaydi> uye_cubugu(std::span<const kovexcore::IskeletUyesi> uyeler, std::string_view profil,
+                                      double yogunluk_kg_dm3);
+
 /// One member of a welded frame told from its solid alone.
 struct TaninanUye {
   ProfilKaydi profil;  ///< Its section, and its length to the long points of its end cuts.
