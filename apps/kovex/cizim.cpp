@@ -44,7 +44,9 @@ std::vector<ParcaSatiri> parca_listesi(const KurulanModel& kurulan) {
       continue;
     }
     const kovexcore::GovdeBilgisi& govde = esleme.govdeler[static_cast<std::size_t>(esleme.numaralar[i])];
-    govdeler.push_back({.ad = govde.ad, .ic = govde.ic, .kg = govde.kg, .merkez = govde.merkez});
+    // An imported part is numbered by its file, as every road numbers it, not by the name of the feature.
+    govdeler.push_back(
+        {.ad = govde.no.empty() ? govde.ad : govde.no, .ic = govde.ic, .kg = govde.kg, .merkez = govde.merkez});
   }
   std::vector<double> agirliklar;
   for (const std::size_t i : adsizlar) {

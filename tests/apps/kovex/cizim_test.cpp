@@ -125,6 +125,23 @@ TEST_F(CizimKomutu, AnAssemblyListsThePartsOfItsPartsWithTheirCutsAndWelds) {
   EXPECT_THAT(metinler, AllOf(IsSupersetOf({"1004", "FL-120"}), Not(Contains(AnyOf("sehpa", "flans")))));
 }
 
+// An imported part is listed under the number that its file gives it, as every road numbers it, never under the name
+// of the feature that imports it.
+TEST_F(CizimKomutu, AnImportedPartIsListedByItsOwnNumber) {
+  const fs::path plaka = write("PL-01.kovex", R"({"no": "PL-01", "ad": "Taban plakası", "ozellikler": [
+    {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [200, 100]}]},
+    {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 5}]})");
+  os::make_dirs(dir / "ice");
+  ASSERT_EQ(
+      os::run({os::sibling_program("kovex"), {"kur", os::to_text(plaka), "-o", os::to_text(dir / "ice/PL-01.step")}})
+          .exit_code,
+      0);
+  const fs::path model = write("IM-01.kovex", R"({"no": "IM-01", "ad": "İthal plaka", "ozellikler": [
+    {"id": "s1", "tur": "step", "kaynak": "PL-01.step", "ad": "Dış plaka"}]})");
+  const std::vector<std::string> metinler = yazilar(model);
+  EXPECT_THAT(metinler, AllOf(IsSupersetOf({"PARÇA LİSTESİ", "PL-01", "Taban plakası"}), Not(Contains("Dış plaka"))));
+}
+
 // A flat pattern on an assembly's sheet is named by its part; where the flats are of two parts, none is drawn, since
 // the one would be taken for the other's.
 TEST_F(CizimKomutu, AnAssemblysFlatPatternIsNumberedOrNoneIsDrawn) {

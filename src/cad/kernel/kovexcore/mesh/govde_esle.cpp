@@ -75,7 +75,8 @@ GovdeBilgisi govde_bilgisi(const GovdeKaydi& kayit, const KatiOzelligi& olcu, do
           .merkez = yuvarla(olcu.merkez, 2),
           .boyut = sinir ? yuvarla(sinir->size(), 1) : Vec3(),
           .kg_mm3 = yogunluk,
-          .standart = kayit.standart};
+          .standart = kayit.standart,
+          .no = kayit.no};
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct GovdeBilgisi {
   Vec3 boyut;
   double kg_mm3 = 0;      ///< What it is weighed at: its record's own density, else the one asked for.
   bool standart = false;  ///< A standard fastener.
+  std::string no;         ///< Its record's part number, where that is not its name, as an imported product's.
 };
 
 void to_json(Json& json, const GovdeBilgisi& bilgi);
