@@ -140,6 +140,8 @@ struct Sutun {
 
 constexpr std::string_view HAMMADDE = "hammadde";
 constexpr std::string_view OPERASYON = "operasyon";
+/// A column of notes, each joined to the next by "; ": the engine's beside the list's own.
+constexpr std::string_view NOTLAR = "notlar";
 /// The sheet of the changes since an older revision.
 constexpr std::string_view DEGISIKLIKLER = "Revizyon Farkı";
 /// The quotation's row of the items that have no price: its note lists raw materials by the names the engine gives
@@ -164,9 +166,9 @@ struct CevrilenSutunlar {
 };
 
 const CevrilenSutunlar CEVRILENLER[] = {
-    {"BOM Ağacı", {5}},
+    {"BOM Ağacı", {5, {14, NOTLAR}}},
     {"Hammadde Özet", {{0, HAMMADDE}}},
-    {"Sac Parçaları", {18, 19}},
+    {"Sac Parçaları", {17, 18, 19}},
     {"Nesting", {1, 6}, {1, 4, 11}, {}, {{1, 4}, {0, 2, 6, 7}, {{0, YALNIZ_TOPLAM}, 1}}},
     {"Profil Kesim", {{0, HAMMADDE}, 4, 5, 12}},
     {"Profil Nest", {{0, HAMMADDE}, 3, 4, 7, 11}, {{0, HAMMADDE}, 9}, {{0, HAMMADDE}, 7}},
@@ -194,6 +196,8 @@ void hucreleri_cevir(std::vector<Row>& satirlar, std::initializer_list<Sutun> su
       if (sutun.baglam == YALNIZ_TOPLAM) {
         if (std::ranges::find(ADLAR_ARASINDA_KENDI, metin) != ADLAR_ARASINDA_KENDI.end())
           satir[sutun.no] = ceviri::cevir(metin, dil);
+      } else if (sutun.baglam == NOTLAR) {
+        satir[sutun.no] = ceviri::notu_cevir(metin, dil);
       } else {
         satir[sutun.no] = ceviri::cevir(metin, dil, sutun.baglam);
       }

@@ -25,10 +25,13 @@ constexpr std::string_view ADET_SON_EKI = " adet";
 /// figure is never a format.
 constexpr std::string_view YER = "{}";
 constexpr std::string_view SAYI_YERI = "{#}";
-/// A list within a sentence is translated item by item, so that "a, b (tümü)" needs no sentence of its own.
+/// A list within a sentence is translated item by item, so that "a, b (tümü)" needs no sentence of its own. Reasons
+/// and notes are joined by "; ", and such a list may hold lists of the first kind.
 constexpr std::string_view LISTE_AYRACI = ", ";
-/// A value is looked up again at most this deep: a finding may hold a sentence, that one another, and that one a word.
-constexpr int EN_DERIN = 3;
+constexpr std::string_view NEDEN_AYRACI = "; ";
+/// A value is looked up again at most this deep: a finding may hold a reason, that one a list of damage, an item of
+/// that list what the geometry kernel said, and that a sentence with a word.
+constexpr int EN_DERIN = 5;
 
 /// A sentence of the table as a pattern: each place takes a value of at least one character, the rest is literal.
 struct Kalip {
@@ -150,12 +153,34 @@ std::string bicimle(std::string_view bicim, std::span<const std::string> degerle
 
 std::string ingilizce(std::string_view metin, int derinlik);
 
+/// `metin` cut at each `ayrac` that stands outside brackets: a reason in brackets may hold a list of its own.
+std::vector<std::string> parantez_disinda_bol(std::string_view metin, std::string_view ayrac) {
+  std::vector<std::string> parcalar;
+  int derinlik = 0;
+  std::size_t bas = 0;
+  for (std::size_t i = 0; i < metin.size(); ++i) {
+    if (metin[i] == '(') ++derinlik;
+    if (metin[i] == ')' && derinlik > 0) --derinlik;
+    if (derinlik == 0 && metin.substr(i).starts_with(ayrac)) {
+      parcalar.emplace_back(metin.substr(bas, i - bas));
+      bas = i + ayrac.size();
+      i = bas - 1;
+    }
+  }
+  parcalar.emplace_back(metin.substr(bas));
+  return parcalar;
+}
+
 /// A value taken by a sentence: a figure in the English form, else its own translation, or item by item that of the
 /// list it is.
 std::string deger_ingilizce(std::string_view deger, int derinlik) {
   if (turkce_sayi_mi(deger)) return sayi_ingilizce(deger);
   if (derinlik >= EN_DERIN) return std::string(deger);
   if (std::string butun = ingilizce(deger, derinlik + 1); butun != deger) return butun;
+  if (const std::vector<std::string> nedenler = parantez_disinda_bol(deger, NEDEN_AYRACI); nedenler.size() > 1) {
+    return text::join(nedenler, NEDEN_AYRACI,
+                      [&](const std::string& neden) { return deger_ingilizce(neden, derinlik + 1); });
+  }
   return text::join(text::split(deger, LISTE_AYRACI), LISTE_AYRACI,
                     [&](const std::string& oge) { return ingilizce(oge, derinlik + 1); });
 }
@@ -232,6 +257,13 @@ std::string cevir(std::string_view metin, std::string_view dil, std::string_view
       bulunan != yerel_metinler().end())
     return sayiya_gore(bulunan->second, {});
   return ingilizce(metin, 0);
+}
+
+std::string notu_cevir(std::string_view metin, std::string_view dil) {
+  if (dil != "en") return std::string(metin);
+  if (std::string butun = ingilizce(metin, 0); butun != metin) return butun;
+  return text::join(parantez_disinda_bol(metin, NEDEN_AYRACI), NEDEN_AYRACI,
+                    [](const std::string& not_) { return ingilizce(not_, 0); });
 }
 
 std::vector<std::tuple<std::string_view, std::string_view, std::string_view>> karsiliklar() {

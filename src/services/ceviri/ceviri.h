@@ -26,6 +26,10 @@ std::string cevir(std::string_view metin, std::string_view dil, std::string_view
 /// the English that has two forms is singular after a figure of exactly 1 ("1 part", "2 parts"). Turkish has one form.
 std::string cumle(std::string_view bicim, std::string_view dil, std::span<const std::string> degerler);
 
+/// The same for a note that joins several with "; ", such as what the reading of a part noted of it: each that the
+/// table knows is translated, and the rest stand as written.
+std::string notu_cevir(std::string_view metin, std::string_view dil);
+
 /// Every pair of the table, Turkish first and the place it belongs to last (empty for most), for checks over the whole
 /// vocabulary.
 std::vector<std::tuple<std::string_view, std::string_view, std::string_view>> karsiliklar();

@@ -560,6 +560,39 @@ TEST_F(AnalizKomutu, DamagedAndLinkedDrawingsAreToldInTheUsersLanguage) {
   }
 }
 
+/// A model that is no sheet part, one whose points are damaged and one cut short: under --dil en what the STEP
+/// readers find is said in English, in the summary, the lines to heed and every text of the report.
+TEST_F(AnalizKomutu, WhatTheStepReadersFindIsToldInTheUsersLanguage) {
+  const std::string blok = os::read_file(test::step_yaz({"Blok", test::kutu({100, 60, 40})}, dir / "blok.step"));
+  const std::string bozuk = text::replace(blok, "CARTESIAN_POINT(", "CARTESIAN_PXINT(");
+  const struct {
+    const char* ad;
+    std::string metin;
+    const char* beklenen;
+  } durumlar[] = {
+      {"blok", blok, "not a sheet part (thickness 40 mm, width 60 mm: a bar or a block, not a plate)"},
+      {"bozuk", bozuk, "is not a point but a CARTESIAN_PXINT"},
+      {"kesik", blok.substr(0, blok.size() / 2), "could not be read: it has no end, and may have been cut short"},
+  };
+  for (const auto& [ad, metin, beklenen] : durumlar) {
+    SCOPED_TRACE(ad);
+    os::discard(cikti);
+    const os::RunResult sonuc = analiz(write(fmt::format("{}/{}.step", ad, ad), metin), {"--dil", "en"});
+    EXPECT_NE(sonuc.exit_code, 0);
+    EXPECT_THAT(sonuc.out + sonuc.err, HasSubstr(beklenen));
+    EXPECT_THAT(turkce_sozcukler(sonuc.out + sonuc.err, {}), IsEmpty()) << sonuc.out << sonuc.err;
+    if (!os::is_file(cikti / "rapor.xlsx")) continue;
+    for (const xlsx::Sheet& sayfa : xlsx::read(cikti / "rapor.xlsx")) {
+      for (const Row& satir : sayfa.table()) {
+        for (const Cell& hucre : satir) {
+          if (!hucre.is_text()) continue;
+          EXPECT_THAT(turkce_sozcukler(hucre.to_text(), {}), IsEmpty()) << sayfa.name << ": " << hucre.to_text();
+        }
+      }
+    }
+  }
+}
+
 /// An older revision named as the user types it, beside the list in the folder the run starts in, is priced and
 /// nested from that folder's drawings as the list is; and the sheet of the changes is English under --dil en, its
 /// counts and weights figures.
