@@ -576,6 +576,13 @@ constexpr Karsilik EN[] = {
      "{}: flat-pattern area {} m², the solid's volume ÷ thickness {} m²; the flat pattern does not agree, so the area "
      "and the weight were taken from the volume, and the flat outline is approximate"},
     {"STEP açınımı", "STEP flat pattern"},
+    {"açınım alanı {} m², hacim ÷ kalınlık {} m²: açınım tutmadı, alan hacimden alındı",
+     "flat-pattern area {} m², volume ÷ thickness {} m²: the flat pattern does not agree, and the area was taken from "
+     "the volume"},
+    {"{} için {#} çizim bu satıra uyuyor ({}); hangisinin geçerli olduğu seçilmeden hiçbiri kullanılmadı (satıra "
+     "revizyonunu yazın ya da fazlasını klasörden çıkarın)",
+     "{0}: {1} [drawing fits|drawings fit] this row ({2}); with no choice of which holds, none was used (write its "
+     "revision into the row, or take the others out of the folder)"},
     {"açıklamadan", "from the description"},
     // What the reading of a list refused, row by row.
     {"Satır {}: {}", "Row {}: {}"},

@@ -54,6 +54,23 @@ TEST(Ceviri, TranslatesASentenceWithItsValuesAndWritesItsFiguresInTheEnglishForm
             "17 parts on 2 sheets, 33.0% full");
 }
 
+/// Reasons and notes joined by "; " are translated one by one, a list in brackets staying with the reason it belongs
+/// to, and what the table does not know stands as written.
+TEST(Ceviri, ReasonsAndNotesJoinedBySemicolonsAreTranslatedOneByOne) {
+  EXPECT_EQ(notu_cevir("2 büküm; yüzlerinden okunamadı (yüzlerinin sardığı hacim bulunamadı; açınım alanı 0 mm², "
+                       "pozitif değil), geometri çekirdeğiyle okundu; boyanacak",
+                       "en"),
+            "2 bends; could not be read from its faces (no volume enclosed by its faces was found; flat-pattern area "
+            "0 mm², not positive), and was read by the geometry kernel; boyanacak");
+  EXPECT_EQ(notu_cevir("2 büküm; boyanacak", "tr"), "2 büküm; boyanacak");
+  // Within a sentence, a value that is a list of reasons.
+  EXPECT_EQ(cevir("STEP dosyası bozuk (a.step): A parçası okunamadı (#7 nokta değil, LINE; ve 3 kusur daha; geometri "
+                  "çekirdeği de bu parçayı vermedi); kesime alınmadı",
+                  "en"),
+            "the STEP file a.step is damaged: the part A could not be read (#7 is not a point but a LINE; and 3 more "
+            "faults; nor did the geometry kernel give this part); it was not taken for cutting");
+}
+
 /// A word after a figure is singular for exactly 1, whether the summary makes the sentence or a text of the engine is
 /// found in the table; Turkish keeps its one form.
 TEST(Ceviri, ACountOfOneReadsInTheSingularInEnglish) {
