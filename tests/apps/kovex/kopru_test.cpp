@@ -713,19 +713,34 @@ TEST_F(KopruKomutu, AFrameOfACatalogueProfileIsOneBarOnEveryRoad) {
       }
       EXPECT_THAT(cubuklar, testing::ElementsAre(d.cubuk));
       EXPECT_EQ(gruplar, 1);
+      // One welded frame below the root, by the model's own number, though the kernel leaves a post of round tube
+      // that meets its rail in a T-joint a solid of its own.
+      const auto agac = satirlar(rapor, "BOM Ağacı");
+      ASSERT_FALSE(agac.empty());
+      const auto sutun = [&](std::string_view ad) { return std::ranges::find(agac[0], ad) - agac[0].begin(); };
+      std::vector<std::string> ust;
+      for (const auto& s : agac) {
+        if (s.size() > static_cast<std::size_t>(sutun("ObjektId")) && s[sutun("Seviye")] == "1")
+          ust.push_back(s[sutun("ObjektId")]);
+      }
+      EXPECT_THAT(ust, testing::ElementsAre(std::string(d.no)));
     }
   }
 }
 
 /// A warning that the bridge hands on for several parts is said once in the job's summary, with the figures that all of
-/// them give: a railing of Ø42.4 tube whose profile is named for Ø48.3 warns of both its solids (the post stays one
-/// of its own), and the summary names the profile and its sizes as the model gives them, with "…" for the part alone.
+/// them give: a model of two frames, a railing and a rectangle beside it, both of Ø42.4 tube whose profile is named for
+/// Ø48.3, warns of both, and the summary names the profile and its sizes as the model gives them, with "…" for the
+/// part alone.
 TEST_F(KopruKomutu, AWarningOfSeveralPartsKeepsTheFiguresTheyShare) {
   const fs::path model = write("F05.kovex", R"({"ad": "Korkuluk", "no": "F05", "ozellikler": [
     {"id": "yol", "tur": "eskiz", "sekiller": [{"t": "cizgi", "a": [0, 0], "b": [0, 900]},
       {"t": "cizgi", "a": [0, 900], "b": [1200, 900]}, {"t": "cizgi", "a": [1200, 900], "b": [1200, 0]},
       {"t": "cizgi", "a": [600, 0], "b": [600, 900]}]},
     {"id": "i", "tur": "iskelet", "eskiz": "yol", "profil": {"ad": "BORU 48.3x3.2", "sekiller": [
+      {"t": "daire", "c": [0, 0], "r": 21.2}, {"t": "daire", "c": [0, 0], "r": 18}]}},
+    {"id": "yol2", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [2000, 0], "b": [2800, 600]}]},
+    {"id": "i2", "tur": "iskelet", "eskiz": "yol2", "profil": {"ad": "BORU 48.3x3.2", "sekiller": [
       {"t": "daire", "c": [0, 0], "r": 21.2}, {"t": "daire", "c": [0, 0], "r": 18}]}}]})");
   const os::RunResult kopru = kovex({"kopru", os::to_text(model), "-o", os::to_text(dir / "hazir")});
   ASSERT_EQ(kopru.exit_code, 0) << kopru.err;

@@ -1,6 +1,8 @@
 // Part names for the solids of a model: copies of a part share one, a library part keeps its record's name, parts of
 // one name that differ become a numbered sub-assembly, and the other hand of a part is a part of its own.
 #include <fmt/format.h>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -69,7 +71,43 @@ void Hazirlik::kayit_adlari() {
       kullanilan_.insert(ad);
     }
   }
+  tek_iskelet();
   model_kendisi();
+}
+
+/// A frame of round tube whose post meets the rail in a T-joint is left by the kernel in two solids, which touch along
+/// a line; it is still one welded frame, as the model's own STEP holds it in one product. The solids whose members all
+/// come from one frame feature, and that no record names, are one solid of that frame.
+void Hazirlik::tek_iskelet() {
+  std::vector<std::pair<kovexbase::Kimlik, std::size_t>> ilk_katilar;  // each frame feature's first solid
+  std::vector<bool> katildi(katilar_.size(), false);
+  for (std::size_t i = 0; i < katilar_.size(); ++i) {
+    const Kati& kati = katilar_[i];
+    if (kati.uyeler.empty() || kati.kayit_adi) continue;
+    const kovexbase::Kimlik& oz = kati.uyeler.front()->oz;
+    if (!std::ranges::all_of(kati.uyeler, [&](const auto* uye) { return uye->oz == oz; })) continue;
+    const auto ilk = std::ranges::find(ilk_katilar, oz, &std::pair<kovexbase::Kimlik, std::size_t>::first);
+    if (ilk == ilk_katilar.end()) {
+      ilk_katilar.emplace_back(oz, i);
+      continue;
+    }
+    Kati& iskelet = katilar_[ilk->second];
+    TopoDS_Compound birlesik;
+    BRep_Builder yapici;
+    yapici.MakeCompound(birlesik);
+    yapici.Add(birlesik, iskelet.sekil);
+    yapici.Add(birlesik, kati.sekil);
+    iskelet.sekil = birlesik;
+    iskelet.kutu.Add(kati.kutu);
+    iskelet.uyeler.insert(iskelet.uyeler.end(), kati.uyeler.begin(), kati.uyeler.end());
+    // The members in the order of the frame's record, as they are cut.
+    std::ranges::sort(iskelet.uyeler);
+    iskelet.sinif.reset();
+    iskelet.imza.reset();
+    katildi[i] = true;
+  }
+  std::size_t i = 0;
+  std::erase_if(katilar_, [&](const Kati&) { return katildi[i++]; });
 }
 
 /// The one solid of a model that names it, and that no record names, is the model itself: its part has the model's

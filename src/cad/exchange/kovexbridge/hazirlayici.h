@@ -84,6 +84,7 @@ class Hazirlik {
 
   // Names
   void kayit_adlari();
+  void tek_iskelet();
   void model_kendisi();
   void ayni_adli_parcalari_ayir();
   void ayni_adli_gruplar();
