@@ -339,7 +339,8 @@ TEST_F(GidisDonus, CopiesOfAPlateWeighTheirExactVolumeOnEveryRoad) {
   for (const auto& [yol, ad] : {std::pair(step, "step"), std::pair(fs::path(text::trim(kopru.out)), "kopru")}) {
     const os::RunResult analiz = calistir("morvel", {"analiz", os::to_text(yol), "-o", os::to_text(dir / ad)});
     ASSERT_EQ(analiz.exit_code, 0) << analiz.out << analiz.err;
-    const auto* ozet = satir(sayfa(sayfalar(dir / ad / "rapor.xlsx"), "Özet"), "Alan", "Kök net ağırlık (kg, BOM'dan)");
+    const Rapor rapor = sayfalar(dir / ad / "rapor.xlsx");
+    const auto* ozet = satir(sayfa(rapor, "Özet"), "Alan", "Kök net ağırlık (kg, BOM'dan)");
     ASSERT_TRUE(ozet) << ad;
     EXPECT_NEAR(sayiya(hucre(*ozet, "Değer")), kg, 0.0006) << ad;
   }
