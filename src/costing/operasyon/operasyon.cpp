@@ -12,7 +12,7 @@
 #include "base/text.h"
 #include "costing/maliyet/maliyet.h"
 #include "costing/operasyon/ayarlar.h"
-#include "geometry/cizim/cizim.h"
+#include "intake/cizim/cizim.h"
 #include "model/kalem/gezinti.h"
 
 namespace morvel::operasyon {

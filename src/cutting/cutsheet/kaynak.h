@@ -11,7 +11,7 @@
 #include "base/geometry.h"
 #include "cutting/cutgeom/parca.h"
 #include "formats/dxffile/dxffile.h"
-#include "geometry/cizim/cizim.h"
+#include "intake/cizim/cizim.h"
 
 namespace morvel::cutsheet {
 

@@ -8,7 +8,7 @@
 #include "base/text.h"
 #include "base/unit.h"
 #include "costing/operasyon/operasyon.h"
-#include "geometry/cizim/cizim.h"
+#include "intake/cizim/cizim.h"
 #include "model/sayfa/sayfa.h"
 
 namespace morvel::rapor {

@@ -14,7 +14,7 @@
 #include "analysis/analiz/kayit.h"
 #include "base/cell.h"
 #include "costing/operasyon/operasyon.h"
-#include "geometry/cizim/cizim.h"
+#include "intake/cizim/cizim.h"
 #include "model/antet/antet.h"
 #include "model/kalem/kalem.h"
 #include "model/nestkayit/ayar.h"

@@ -9,7 +9,7 @@
 #include "base/os/thread.h"
 #include "base/regex.h"
 #include "base/text.h"
-#include "geometry/cizim/cizim.h"
+#include "intake/cizim/cizim.h"
 
 namespace morvel::drawcheck {
 namespace {

@@ -11,7 +11,7 @@
 #include "base/order.h"
 #include "base/os/files.h"
 #include "base/text.h"
-#include "geometry/cizim/cizim.h"
+#include "intake/cizim/cizim.h"
 #include "intake/siniflayici/siniflayici.h"
 #include "model/kalem/uyari_turleri.h"
 #include "okuyucu/drawpack/cizim.h"

@@ -5,7 +5,7 @@
 #include "base/digest.h"
 #include "base/os/files.h"
 #include "base/text.h"
-#include "geometry/cizim/cizim.h"
+#include "intake/cizim/cizim.h"
 #include "intake/profil/profil.h"
 #include "projects/fark/eslestirme.h"
 

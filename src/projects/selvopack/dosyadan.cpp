@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/os/files.h"
-#include "geometry/cizim/cizim.h"
+#include "intake/cizim/cizim.h"
 #include "intake/profil/profil.h"
 #include "projects/selvopack/selvopack.h"
 #include "services/depo/depo.h"

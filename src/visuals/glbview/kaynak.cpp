@@ -7,7 +7,7 @@
 #include "base/ordered_map.h"
 #include "base/os/files.h"
 #include "base/text.h"
-#include "geometry/cizim/cizim.h"
+#include "intake/cizim/cizim.h"
 
 namespace morvel::glbview {
 namespace {

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "geometry/cizim/cizim.h"
+#include "intake/cizim/cizim.h"
 #include "model/kalem/kalem.h"
 
 namespace morvel::partpicture {

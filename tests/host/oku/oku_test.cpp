@@ -7,7 +7,7 @@
 #include "base/os/files.h"
 #include "base/text.h"
 #include "formats/zip/zip.h"
-#include "geometry/cizim/cizim.h"
+#include "intake/cizim/cizim.h"
 #include "intake/malzeme/malzeme.h"
 #include "intake/otomatik/otomatik.h"
 #include "intake/sihirbaz/sihirbaz.h"

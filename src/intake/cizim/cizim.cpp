@@ -1,6 +1,6 @@
 // Matches file-name templates against a folder's listed names. No pattern is ever joined to the path, so an item
 // number cannot lead out of the folder.
-#include "geometry/cizim/cizim.h"
+#include "intake/cizim/cizim.h"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,5 @@
 // Finding a part's files by the profile's templates.
-#include "geometry/cizim/cizim.h"
+#include "intake/cizim/cizim.h"
 
 #include "support/common/fixtures.h"
 #include "support/liste/liste.h"
