@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/vec.h"
-#include "okuyucu/step/varliklar.h"
+#include "intake/step/varliklar.h"
 
 namespace morvel::sheetgeom {
 

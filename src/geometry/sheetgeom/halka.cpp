@@ -13,7 +13,7 @@
 #include "base/number.h"
 #include "geometry/sheetgeom/brep.h"
 #include "geometry/sheetgeom/spline.h"
-#include "okuyucu/step/parametre.h"
+#include "intake/step/parametre.h"
 
 namespace morvel::sheetgeom {
 namespace {

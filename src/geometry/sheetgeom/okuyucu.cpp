@@ -11,8 +11,8 @@
 #include "base/text.h"
 #include "geometry/sheetgeom/brep.h"
 #include "geometry/sheetgeom/vektor.h"
-#include "okuyucu/step/okuma.h"
-#include "okuyucu/step/parametre.h"
+#include "intake/step/okuma.h"
+#include "intake/step/parametre.h"
 
 namespace morvel::sheetgeom {
 namespace {

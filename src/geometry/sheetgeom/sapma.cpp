@@ -6,7 +6,7 @@
 
 #include "geometry/sheetgeom/spline.h"
 #include "geometry/sheetgeom/vektor.h"
-#include "okuyucu/step/parametre.h"
+#include "intake/step/parametre.h"
 
 namespace morvel::sheetgeom {
 namespace {

@@ -12,10 +12,10 @@
 #include "base/text.h"
 #include "geometry/sheetgeom/saklama.h"
 #include "geometry/sheetgeom/tanima.h"
-#include "okuyucu/step/okuma.h"
-#include "okuyucu/step/parametre.h"
-#include "okuyucu/step/step.h"
-#include "okuyucu/step/urun_sekli.h"
+#include "intake/step/okuma.h"
+#include "intake/step/parametre.h"
+#include "intake/step/step.h"
+#include "intake/step/urun_sekli.h"
 
 namespace morvel::sheetgeom {
 namespace {

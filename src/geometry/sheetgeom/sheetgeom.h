@@ -13,8 +13,8 @@
 
 #include "base/ordered_map.h"
 #include "base/vec.h"
+#include "intake/step/varliklar.h"
 #include "model/kalite/kalite.h"
-#include "okuyucu/step/varliklar.h"
 
 namespace morvel {
 class DiskCache;

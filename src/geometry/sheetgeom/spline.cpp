@@ -9,7 +9,7 @@
 #include <tuple>
 #include <utility>
 
-#include "okuyucu/step/parametre.h"
+#include "intake/step/parametre.h"
 
 namespace morvel::sheetgeom {
 namespace {

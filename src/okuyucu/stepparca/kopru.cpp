@@ -15,7 +15,7 @@
 #include "base/os/process.h"
 #include "base/os/system.h"
 #include "base/text.h"
-#include "okuyucu/step/step.h"
+#include "intake/step/step.h"
 #include "services/depo/depo.h"
 
 namespace morvel::stepparca {

@@ -8,7 +8,7 @@
 #include "base/os/files.h"
 #include "base/text.h"
 #include "intake/siniflayici/siniflayici.h"
-#include "okuyucu/step/urun_sekli.h"
+#include "intake/step/urun_sekli.h"
 #include "okuyucu/stepparca/hasar.h"
 #include "okuyucu/stepparca/kopru.h"
 #include "okuyucu/stepparca/parca.h"

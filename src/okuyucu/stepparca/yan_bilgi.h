@@ -11,9 +11,9 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
+#include "intake/step/step.h"
 #include "model/kalem/kalem.h"
 #include "model/kalite/kalite.h"
-#include "okuyucu/step/step.h"
 
 namespace morvel::stepparca {
 

@@ -18,7 +18,7 @@
 #include "cad/kernel/kovexbase/hata.h"
 #include "cad/kernel/kovexbase/sekil.h"
 #include "cad/kovexworker/kovexworker.h"
-#include "okuyucu/step/okuma.h"
+#include "intake/step/okuma.h"
 
 namespace morvel::glbview {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/analiz/kayit.h"
-#include "okuyucu/step/step.h"
+#include "intake/step/step.h"
 #include "visuals/glbview/glbview.h"
 
 namespace morvel::glbview {

@@ -11,7 +11,7 @@
 #include "base/os/files.h"
 #include "base/regex.h"
 #include "geometry/sheetgeom/brep.h"
-#include "okuyucu/step/parametre.h"
+#include "intake/step/parametre.h"
 
 namespace morvel::partpicture {
 namespace {

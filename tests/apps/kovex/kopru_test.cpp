@@ -11,7 +11,7 @@
 #include "cad/kovexbox/kovexbox.h"
 #include "formats/dxffile/dxffile.h"
 #include "formats/xlsx/reader.h"
-#include "okuyucu/step/urun_sekli.h"
+#include "intake/step/urun_sekli.h"
 #include "support/cad/cad.h"
 #include "support/common/fixtures.h"
 #include "support/common/places.h"

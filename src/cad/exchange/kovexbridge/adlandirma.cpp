@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "cad/exchange/kovexbridge/hazirlayici.h"
-#include "okuyucu/step/step.h"
+#include "intake/step/step.h"
 
 namespace morvel::kovexbridge {
 namespace {

@@ -2,8 +2,8 @@
 #include "base/os/files.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cad/kernel/kovexcore/stepio/okuma.h"
-#include "okuyucu/step/okuma.h"
-#include "okuyucu/step/step.h"
+#include "intake/step/okuma.h"
+#include "intake/step/step.h"
 
 namespace morvel::kovexbridge {
 

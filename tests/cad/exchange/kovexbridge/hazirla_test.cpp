@@ -11,7 +11,7 @@
 #include "cad/kernel/kovexcore/stepio/okuma.h"
 #include "cubuklar.h"
 #include "cutting/cutgeom/parca.h"
-#include "okuyucu/step/step.h"
+#include "intake/step/step.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 

@@ -30,8 +30,8 @@
 #include "cad/kernel/kovexaktarim/kovexaktarim.h"
 #include "cad/kernel/kovexcore/temel.h"
 #include "geometry/sheetgeom/sheetgeom.h"
-#include "okuyucu/step/okuma.h"
-#include "okuyucu/step/urun_sekli.h"
+#include "intake/step/okuma.h"
+#include "intake/step/urun_sekli.h"
 
 namespace morvel::kovexcore {
 namespace {

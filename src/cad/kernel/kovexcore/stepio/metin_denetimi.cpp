@@ -9,7 +9,7 @@
 
 #include "base/text.h"
 #include "cad/kernel/kovexcore/temel.h"
-#include "okuyucu/step/okuma.h"
+#include "intake/step/okuma.h"
 
 namespace morvel::kovexcore {
 

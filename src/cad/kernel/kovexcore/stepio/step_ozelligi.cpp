@@ -4,8 +4,8 @@
 #include "base/os/plain_name.h"
 #include "cad/kernel/kovexcore/solid/birlestir.h"
 #include "cad/kernel/kovexcore/stepio/stepio.h"
-#include "okuyucu/step/okuma.h"
-#include "okuyucu/step/varliklar.h"
+#include "intake/step/okuma.h"
+#include "intake/step/varliklar.h"
 
 namespace morvel::kovexcore {
 

@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "okuyucu/step/step.h"
-#include "okuyucu/step/urun_sekli.h"
-#include "okuyucu/step/urun_yapisi.h"
+#include "intake/step/step.h"
+#include "intake/step/urun_sekli.h"
+#include "intake/step/urun_yapisi.h"
 
 namespace morvel::kovexcore {
 namespace {

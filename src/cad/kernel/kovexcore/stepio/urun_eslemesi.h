@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cad/kernel/kovexcore/stepio/okuma.h"
-#include "okuyucu/step/varliklar.h"
+#include "intake/step/varliklar.h"
 
 namespace morvel::kovexcore {
 

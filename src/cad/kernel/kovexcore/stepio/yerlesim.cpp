@@ -15,8 +15,8 @@
 #include <map>
 #include <unordered_set>
 
-#include "okuyucu/step/okuma.h"
-#include "okuyucu/step/parametre.h"
+#include "intake/step/okuma.h"
+#include "intake/step/parametre.h"
 
 namespace morvel::kovexcore {
 namespace {

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "okuyucu/step/varliklar.h"
+#include "intake/step/varliklar.h"
 
 namespace morvel::kovexcore {
 

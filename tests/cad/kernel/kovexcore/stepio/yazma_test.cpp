@@ -7,9 +7,9 @@
 #include "base/order.h"
 #include "base/text.h"
 #include "cad/kernel/kovexcore/stepio/okuma.h"
-#include "okuyucu/step/parametre.h"
-#include "okuyucu/step/step.h"
-#include "okuyucu/step/varliklar.h"
+#include "intake/step/parametre.h"
+#include "intake/step/step.h"
+#include "intake/step/varliklar.h"
 #include "support/cad/cad.h"
 #include "support/common/fixtures.h"
 
