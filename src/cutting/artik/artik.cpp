@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/number.h"
-#include "cutting/rasterfit/izgara.h"
+#include "geometry/rasterfit/izgara.h"
 
 namespace morvel::artik {
 namespace {

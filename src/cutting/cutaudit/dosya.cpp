@@ -17,7 +17,7 @@
 #include "cutting/cutdoc/cutdoc.h"
 #include "cutting/cutgeom/malzeme.h"
 #include "cutting/cutverify/cokgen.h"
-#include "cutting/rasterfit/cokgen.h"
+#include "geometry/rasterfit/cokgen.h"
 
 namespace morvel::cutaudit {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "base/vec.h"
-#include "cutting/rasterfit/izgara.h"
+#include "geometry/rasterfit/izgara.h"
 
 namespace morvel::cutgeom {
 

@@ -5,8 +5,8 @@
 #include "base/file_stamp.h"
 #include "base/geometry.h"
 #include "base/order.h"
-#include "cutting/rasterfit/cokgen.h"
 #include "geometry/partsvg/kontur.h"
+#include "geometry/rasterfit/cokgen.h"
 
 namespace morvel::cutgeom {
 namespace {

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "cutting/rasterfit/yerlestirici.h"
+#include "geometry/rasterfit/yerlestirici.h"
 #include "model/nestkayit/nestkayit.h"
 
 namespace morvel::nesting {

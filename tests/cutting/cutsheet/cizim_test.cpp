@@ -7,7 +7,7 @@
 #include "cutting/cutsheet/grup.h"
 #include "cutting/cutsheet/katalog.h"
 #include "cutting/cutsheet/kesit.h"
-#include "cutting/rasterfit/cokgen.h"
+#include "geometry/rasterfit/cokgen.h"
 #include "okunan.h"
 #include "support/common/expect.h"
 #include "support/dxf/drawings.h"

@@ -18,7 +18,7 @@
 #include "cutting/cutsheet/dwg.h"
 #include "cutting/cutsheet/grup.h"
 #include "cutting/nesting/nesting.h"
-#include "cutting/rasterfit/cokgen.h"
+#include "geometry/rasterfit/cokgen.h"
 #include "host/oku/oku.h"
 #include "okunan.h"
 #include "support/common/expect.h"

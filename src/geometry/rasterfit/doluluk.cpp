@@ -1,5 +1,5 @@
 // Finds and takes free places on a sheet, run by run.
-#include "cutting/rasterfit/doluluk.h"
+#include "geometry/rasterfit/doluluk.h"
 
 #include <algorithm>
 #include <bit>

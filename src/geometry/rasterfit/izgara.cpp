@@ -1,5 +1,5 @@
 // Fills polygons into grids and grows them.
-#include "cutting/rasterfit/izgara.h"
+#include "geometry/rasterfit/izgara.h"
 
 #include <algorithm>
 #include <cmath>

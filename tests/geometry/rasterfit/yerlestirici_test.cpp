@@ -1,10 +1,10 @@
 // Outlines placed on one sheet.
-#include "cutting/rasterfit/yerlestirici.h"
+#include "geometry/rasterfit/yerlestirici.h"
 
 #include <random>
 
 #include "base/clock.h"
-#include "cutting/rasterfit/izgara.h"
+#include "geometry/rasterfit/izgara.h"
 #include "support/common/expect.h"
 
 namespace morvel::rasterfit {

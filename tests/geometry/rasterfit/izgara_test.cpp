@@ -1,5 +1,5 @@
 // Polygons as grids.
-#include "cutting/rasterfit/izgara.h"
+#include "geometry/rasterfit/izgara.h"
 
 #include "support/common/expect.h"
 

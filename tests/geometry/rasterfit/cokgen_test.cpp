@@ -1,4 +1,4 @@
-#include "cutting/rasterfit/cokgen.h"
+#include "geometry/rasterfit/cokgen.h"
 
 #include "support/common/expect.h"
 #include "support/dxf/drawings.h"

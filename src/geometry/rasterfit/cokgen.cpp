@@ -1,5 +1,5 @@
 // The outer polygon of a contour DXF, ring chaining and the convex hull.
-#include "cutting/rasterfit/cokgen.h"
+#include "geometry/rasterfit/cokgen.h"
 
 #include "base/geometry.h"
 #include "base/number.h"

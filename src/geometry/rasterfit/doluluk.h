@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "cutting/rasterfit/izgara.h"
+#include "geometry/rasterfit/izgara.h"
 
 namespace morvel::rasterfit {
 

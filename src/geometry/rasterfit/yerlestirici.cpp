@@ -1,5 +1,5 @@
 // The greedy bottom-left placement of outlines on a grid.
-#include "cutting/rasterfit/yerlestirici.h"
+#include "geometry/rasterfit/yerlestirici.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 #include "base/clock.h"
 #include "base/hash.h"
-#include "cutting/rasterfit/doluluk.h"
+#include "geometry/rasterfit/doluluk.h"
 
 namespace morvel::rasterfit {
 namespace {
