@@ -11,7 +11,7 @@
 #include "base/number.h"
 #include "base/os/files.h"
 #include "base/text.h"
-#include "cutting/cutgeom/parca.h"
+#include "geometry/cutgeom/parca.h"
 #include "geometry/sheetgeom/sheetgeom.h"
 #include "model/kalem/uyari_turleri.h"
 

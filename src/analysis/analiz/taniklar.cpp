@@ -7,7 +7,7 @@
 #include "analysis/analiz/ayarlar.h"
 #include "base/number.h"
 #include "base/text.h"
-#include "cutting/cutgeom/parca.h"
+#include "geometry/cutgeom/parca.h"
 
 namespace morvel::analiz {
 namespace {

@@ -15,8 +15,8 @@
 #include "cutting/cutaudit/okuma.h"
 #include "cutting/cutaudit/saklama.h"
 #include "cutting/cutdoc/cutdoc.h"
-#include "cutting/cutgeom/malzeme.h"
 #include "cutting/cutverify/cokgen.h"
+#include "geometry/cutgeom/malzeme.h"
 #include "geometry/rasterfit/cokgen.h"
 
 namespace morvel::cutaudit {

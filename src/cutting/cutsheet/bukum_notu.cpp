@@ -10,8 +10,8 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "cutting/cutdoc/cutdoc.h"
-#include "cutting/cutgeom/etiket.h"
-#include "cutting/cutgeom/malzeme.h"
+#include "geometry/cutgeom/etiket.h"
+#include "geometry/cutgeom/malzeme.h"
 
 namespace morvel::cutsheet {
 namespace {

@@ -9,8 +9,8 @@
 #include "analysis/analiz/kayit.h"
 #include "base/file_stamp.h"
 #include "base/geometry.h"
-#include "cutting/cutgeom/parca.h"
 #include "formats/dxffile/dxffile.h"
+#include "geometry/cutgeom/parca.h"
 #include "intake/cizim/cizim.h"
 
 namespace morvel::cutsheet {

@@ -9,10 +9,10 @@
 #include "base/cache.h"
 #include "base/number.h"
 #include "base/text.h"
-#include "cutting/cutgeom/malzeme.h"
-#include "cutting/cutgeom/yerlesim.h"
 #include "cutting/cutsheet/bukum_notu.h"
 #include "cutting/cutsheet/kaynak.h"
+#include "geometry/cutgeom/malzeme.h"
+#include "geometry/cutgeom/yerlesim.h"
 
 namespace morvel::cutsheet {
 namespace {

@@ -10,7 +10,7 @@
 #include "analysis/analiz/kayit.h"
 #include "base/vec.h"
 #include "cutting/cutdoc/cutdoc.h"
-#include "cutting/cutgeom/etiket.h"
+#include "geometry/cutgeom/etiket.h"
 #include "model/bukumkayit/bukumkayit.h"
 
 namespace morvel::cutsheet {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/vec.h"
-#include "cutting/cutgeom/etiket.h"
+#include "geometry/cutgeom/etiket.h"
 
 namespace morvel::cutverify {
 

@@ -11,8 +11,8 @@
 #include "analysis/analiz/ayarlar.h"
 #include "analysis/analiz/kayit.h"
 #include "base/vec.h"
-#include "cutting/cutgeom/etiket.h"
 #include "cutting/cutverify/satir.h"
+#include "geometry/cutgeom/etiket.h"
 #include "model/nestkayit/nestkayit.h"
 
 namespace morvel::cutverify {

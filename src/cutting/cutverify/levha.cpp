@@ -6,11 +6,11 @@
 #include "base/append.h"
 #include "base/geometry.h"
 #include "base/ordered_map.h"
-#include "cutting/cutgeom/etiket.h"
-#include "cutting/cutgeom/malzeme.h"
-#include "cutting/cutgeom/yerlesim.h"
 #include "cutting/cutverify/cokgen.h"
 #include "cutting/cutverify/cutverify.h"
+#include "geometry/cutgeom/etiket.h"
+#include "geometry/cutgeom/malzeme.h"
+#include "geometry/cutgeom/yerlesim.h"
 
 namespace morvel::cutverify {
 namespace {

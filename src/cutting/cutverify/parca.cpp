@@ -11,10 +11,10 @@
 #include "base/order.h"
 #include "base/os/files.h"
 #include "base/text.h"
-#include "cutting/cutgeom/parca.h"
 #include "cutting/cutverify/cutverify.h"
 #include "cutting/nesting/kalite.h"
 #include "formats/dxffile/dxffile.h"
+#include "geometry/cutgeom/parca.h"
 #include "model/bukumkayit/katman.h"
 #include "model/bukumkayit/kontur_cizimi.h"
 

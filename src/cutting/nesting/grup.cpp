@@ -6,7 +6,7 @@
 
 #include "base/order.h"
 #include "base/ordered_map.h"
-#include "cutting/cutgeom/parca.h"
+#include "geometry/cutgeom/parca.h"
 
 namespace morvel::nesting {
 namespace {

@@ -12,8 +12,8 @@
 #include "base/number.h"
 #include "base/order.h"
 #include "cutting/artik/artik.h"
-#include "cutting/cutgeom/parca.h"
 #include "cutting/nesting/grup.h"
+#include "geometry/cutgeom/parca.h"
 #include "intake/profil/kurallar.h"
 #include "services/ilerleme/ilerleme.h"
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "cutting/cutgeom/parca.h"
+#include "geometry/cutgeom/parca.h"
 #include "geometry/sheetgeom/sheetgeom.h"
 #include "model/bukumkayit/bukumkayit.h"
 

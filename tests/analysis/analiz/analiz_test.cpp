@@ -11,7 +11,7 @@
 
 #include "base/os/files.h"
 #include "base/regex.h"
-#include "cutting/cutgeom/parca.h"
+#include "geometry/cutgeom/parca.h"
 #include "host/oku/oku.h"
 #include "services/depo/depo.h"
 #include "support/common/expect.h"

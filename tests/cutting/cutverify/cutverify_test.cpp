@@ -1,7 +1,7 @@
 // The checks of sheets, parts and stock.
 #include "cutting/cutverify/cutverify.h"
 
-#include "cutting/cutgeom/parca.h"
+#include "geometry/cutgeom/parca.h"
 
 #include "support/common/expect.h"
 #include "support/dxf/drawings.h"

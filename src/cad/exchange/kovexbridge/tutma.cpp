@@ -11,7 +11,7 @@
 
 #include "cad/exchange/kovexbridge/hazirlik.h"
 #include "cad/kernel/kovexbase/sekil.h"
-#include "cutting/cutgeom/parca.h"
+#include "geometry/cutgeom/parca.h"
 #include "geometry/sheetgeom/sheetgeom.h"
 
 namespace morvel::kovexbridge {

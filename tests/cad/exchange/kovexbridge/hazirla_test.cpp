@@ -10,7 +10,7 @@
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cad/kernel/kovexcore/stepio/okuma.h"
 #include "cubuklar.h"
-#include "cutting/cutgeom/parca.h"
+#include "geometry/cutgeom/parca.h"
 #include "intake/step/step.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"

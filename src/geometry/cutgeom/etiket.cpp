@@ -1,6 +1,6 @@
 // Searches a grid of the material for the largest label, then confirms it against the exact contours.
-#include "cutting/cutgeom/etiket.h"
-#include "cutting/cutgeom/etiket_saklama.h"
+#include "geometry/cutgeom/etiket.h"
+#include "geometry/cutgeom/etiket_saklama.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 #include "base/geometry.h"
 #include "base/order.h"
 #include "base/text.h"
-#include "cutting/cutgeom/malzeme.h"
 #include "formats/dxffile/geometry.h"
+#include "geometry/cutgeom/malzeme.h"
 
 namespace morvel::cutgeom {
 namespace {

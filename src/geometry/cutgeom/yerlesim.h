@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/vec.h"
-#include "cutting/cutgeom/parca.h"
 #include "formats/dxffile/entity.h"
+#include "geometry/cutgeom/parca.h"
 
 namespace morvel::cutgeom {
 

@@ -1,4 +1,4 @@
-#include "cutting/cutgeom/parca.h"
+#include "geometry/cutgeom/parca.h"
 
 #include <numbers>
 

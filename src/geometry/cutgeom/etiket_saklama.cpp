@@ -1,5 +1,5 @@
 // A label's place kept on disk by everything that its search reads, for the next job that draws the same part.
-#include "cutting/cutgeom/etiket_saklama.h"
+#include "geometry/cutgeom/etiket_saklama.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,7 +8,7 @@
 #include "base/geometry.h"
 #include "base/geos.h"
 #include "base/os/files.h"
-#include "cutting/cutgeom/cutgeom.h"
+#include "geometry/cutgeom/cutgeom.h"
 #include "support/common/expect.h"
 #include "support/common/samples.h"
 

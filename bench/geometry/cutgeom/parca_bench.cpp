@@ -1,7 +1,7 @@
 // From a file to the outline and the holes of a perforated plate.
 #include <benchmark/benchmark.h>
 
-#include "cutting/cutgeom/parca.h"
+#include "geometry/cutgeom/parca.h"
 #include "support/dxf/drawings.h"
 
 namespace morvel::cutgeom {

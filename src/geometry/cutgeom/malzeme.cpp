@@ -1,5 +1,5 @@
 // Exact tests against a part's material, and its shrunken grid.
-#include "cutting/cutgeom/malzeme.h"
+#include "geometry/cutgeom/malzeme.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Tells a part's holes from its outline and remembers the result.
-#include "cutting/cutgeom/parca.h"
+#include "geometry/cutgeom/parca.h"
 
 #include "base/cache.h"
 #include "base/file_stamp.h"

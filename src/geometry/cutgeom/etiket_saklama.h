@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cutting/cutgeom/etiket.h"
+#include "geometry/cutgeom/etiket.h"
 
 namespace morvel::cutgeom {
 
