@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "analysis/drawcheck/drawcheck.h"
 #include "base/cell.h"
 #include "costing/fiyat/fiyat.h"
 #include "costing/gantt/gantt.h"
@@ -13,7 +14,6 @@
 #include "cutting/cutverify/satir.h"
 #include "documents/fabtrack/fabtrack.h"
 #include "documents/workorder/workorder.h"
-#include "geometry/drawcheck/drawcheck.h"
 #include "intake/baglanti/baglanti.h"
 #include "model/nestkayit/nestkayit.h"
 

@@ -1,5 +1,5 @@
 // Reads the first page of a drawing and picks out tolerances, roughness and weld notes.
-#include "geometry/drawcheck/metin.h"
+#include "analysis/drawcheck/metin.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "geometry/drawcheck/metin.h"
+#include "analysis/drawcheck/metin.h"
 
 #include "base/os/files.h"
 #include "base/text.h"

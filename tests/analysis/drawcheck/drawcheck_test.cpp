@@ -1,5 +1,5 @@
 // Title blocks held against the parts list.
-#include "geometry/drawcheck/drawcheck.h"
+#include "analysis/drawcheck/drawcheck.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
 // Holds the text of each drawing against its item.
-#include "geometry/drawcheck/drawcheck.h"
+#include "analysis/drawcheck/drawcheck.h"
 
 #include <fmt/core.h>
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "analysis/analiz/kayit.h"
+#include "analysis/drawcheck/metin.h"
 #include "base/cell.h"
-#include "geometry/drawcheck/metin.h"
 #include "model/kalem/kalem.h"
 
 namespace morvel::drawcheck {
