@@ -5,8 +5,8 @@
 #include "base/order.h"
 #include "base/os/files.h"
 #include "base/text.h"
+#include "documents/fark/fark.h"
 #include "documents/rapor/sayfalar.h"
-#include "projects/fark/fark.h"
 
 namespace morvel::rapor {
 namespace {

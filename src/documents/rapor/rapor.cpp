@@ -10,10 +10,10 @@
 #include "base/order.h"
 #include "base/os/thread.h"
 #include "base/text.h"
+#include "documents/fark/fark.h"
 #include "documents/rapor/hesap.h"
 #include "documents/rapor/sayfalar.h"
 #include "procurement/tedarik/belgeler.h"
-#include "projects/fark/fark.h"
 #include "services/ceviri/ceviri.h"
 
 namespace morvel::rapor {

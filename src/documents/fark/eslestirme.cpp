@@ -4,7 +4,7 @@
 // its own parent that share the two. Each pass pairs only what the earlier ones left over: the same place; the same
 // path and ObjektId (a new position); the same path and Pos (another part there); a top-most leftover whose ObjektId
 // is unique on both sides (it moved).
-#include "projects/fark/eslestirme.h"
+#include "documents/fark/eslestirme.h"
 
 #include <fmt/core.h>
 #include <algorithm>

@@ -9,8 +9,8 @@
 #include "base/ordered_map.h"
 #include "base/os/files.h"
 #include "base/text.h"
+#include "documents/fark/eslestirme.h"
 #include "formats/html/html.h"
-#include "projects/fark/eslestirme.h"
 
 namespace morvel::fark {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "projects/fark/fark.h"
+#include "documents/fark/fark.h"
 
 namespace morvel::fark::detail {
 

@@ -1,7 +1,7 @@
 // Two revisions of a large parts list compared, with the impact of the changes.
 #include <benchmark/benchmark.h>
 
-#include "projects/fark/fark.h"
+#include "documents/fark/fark.h"
 #include "support/urun/urun.h"
 
 namespace morvel::fark {

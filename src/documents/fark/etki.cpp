@@ -10,8 +10,8 @@
 #include "base/log.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "documents/fark/eslestirme.h"
 #include "intake/profil/profil.h"
-#include "projects/fark/eslestirme.h"
 
 namespace morvel::fark {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "projects/fark/eslestirme.h"
+#include "documents/fark/eslestirme.h"
 
 namespace morvel::fark::detail {
 namespace {

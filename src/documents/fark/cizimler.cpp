@@ -5,9 +5,9 @@
 #include "base/digest.h"
 #include "base/os/files.h"
 #include "base/text.h"
+#include "documents/fark/eslestirme.h"
 #include "intake/cizim/cizim.h"
 #include "intake/profil/profil.h"
-#include "projects/fark/eslestirme.h"
 
 namespace morvel::fark::detail {
 namespace {

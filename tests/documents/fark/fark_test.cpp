@@ -1,5 +1,5 @@
 // Revision comparison: matching, change rows, impact and summary.
-#include "projects/fark/fark.h"
+#include "documents/fark/fark.h"
 
 #include <cmath>
 
