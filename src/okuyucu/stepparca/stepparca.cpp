@@ -133,33 +133,38 @@ OkumaSonucu parcalari_oku(const fs::path& step, const Baglam& baglam) {
   const std::string metin =
       fmt::format("STEP dosyası ({}) CAD köprüsünden geçirilemedi, yapısı olduğu gibi okundu{}: {}", neden,
                   mm ? "" : " ve geometrisi alınmadı", hata.metin);
+  // A product whose shape holds several solids is read as its first alone, and the others, which only the bridge
+  // tells apart, would go uncut and unweighed.
+  const bool cok_katili = neden.ends_with(step::COK_KATILI_URUN);
+  const std::string kayip = !mm ? "yapısı olduğu gibi okundu ve geometrisi alınmadı"
+                            : cok_katili
+                                ? "bir ürünün katılarından yalnız biri okundu, öbürleri kesime ve ağırlığa alınmadı"
+                                : "yapısı olduğu gibi okundu";
+  // Where no damage was found, the file's records hold together: it is unread, not damaged.
+  const Uyari okunamadi{.tur = std::string(BOZUK_DOSYA),
+                        .objekt_id = "",
+                        .ad = os::to_text(step.filename()),
+                        .aciklama = fmt::format("{} ({}): CAD köprüsünden geçirilemedi ({}), {}: {}", OKUNAMAYAN_STEP,
+                                                os::to_text(step.filename()), neden, kayip, hata.metin)};
   if (!hata.yarida) {
     OkumaSonucu okuma = dogrudan_oku(step, step, baglam, {metin}, mm, hata.metin);
     // The reading says what the faces rest on; a number that they do not follow may be what failed the bridge.
     if (auto uyari =
             asil_dosyanin_hasari(step, baglam.bukum_k, /*yuzleri_okundu=*/mm, "dosya CAD köprüsünden geçirilemedi"))
       okuma.uyarilar.push_back(std::move(*uyari));
-    // Without the geometry no part is cut: the whole list would be priced as nothing. A product whose shape holds
-    // several solids is read as its first alone, and the others, which only the bridge tells apart, would go uncut
-    // and unweighed. Where no damage was found, the file's records hold together: it is unread, not damaged.
-    const bool cok_katili = neden.ends_with(step::COK_KATILI_URUN);
+    // Without the geometry no part is cut: the whole list would be priced as nothing.
     if ((!mm || cok_katili) &&
-        std::ranges::none_of(okuma.uyarilar, [](const Uyari& u) { return u.tur == BOZUK_DOSYA; })) {
-      const std::string kayip = mm ? "bir ürünün katılarından yalnız biri okundu, öbürleri kesime ve ağırlığa alınmadı"
-                                   : "yapısı olduğu gibi okundu ve geometrisi alınmadı";
-      okuma.uyarilar.push_back(
-          {.tur = std::string(BOZUK_DOSYA),
-           .objekt_id = "",
-           .ad = os::to_text(step.filename()),
-           .aciklama = fmt::format("{} ({}): CAD köprüsünden geçirilemedi ({}), {}: {}", OKUNAMAYAN_STEP,
-                                   os::to_text(step.filename()), neden, kayip, hata.metin)});
-    }
+        std::ranges::none_of(okuma.uyarilar, [](const Uyari& u) { return u.tur == BOZUK_DOSYA; }))
+      okuma.uyarilar.push_back(okunamadi);
     return okuma;
   }
-  // A bridge that never ended or died says nothing of the file, and what the plain reading lacks would go unseen.
+  // A bridge that never ended or died says nothing of the file, and what the plain reading lacks would go unseen. The
+  // file is called damaged only where its own records are, which the warning before this one then says.
   OkumaSonucu okuma = dogrudan_oku(step, step, baglam, {}, mm, hata.metin);
-  okuma.uyarilar.push_back(
-      {.tur = std::string(BOZUK_DOSYA), .objekt_id = "", .ad = os::to_text(step.filename()), .aciklama = metin});
+  if (auto uyari =
+          asil_dosyanin_hasari(step, baglam.bukum_k, /*yuzleri_okundu=*/mm, "dosya CAD köprüsünden geçirilemedi"))
+    okuma.uyarilar.push_back(std::move(*uyari));
+  okuma.uyarilar.push_back(okunamadi);
   return okuma;
 }
 

@@ -452,6 +452,7 @@ constexpr Karsilik EN[] = {
      "only one of a product's solids was read, and the others were taken neither for cutting nor for weight"},
     {"yapısı olduğu gibi okundu ve geometrisi alınmadı",
      "its structure was read as it stands, and its geometry was not taken"},
+    {"yapısı olduğu gibi okundu", "its structure was read as it stands"},
     {"CAD köprüsü {#} saniyede bitmedi ve durduruldu",
      "the CAD bridge did not finish in {} [second|seconds] and was stopped"},
     {"CAD köprüsü çöktü (sinyal {})", "the CAD bridge crashed (signal {})"},

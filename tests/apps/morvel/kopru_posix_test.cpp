@@ -214,14 +214,21 @@ TEST_F(KopruSureci, AProductOfTwoSolidsThatTheBridgeCannotReadFailsTheRunByName)
   os::write_file(dir / "profil.json", R"({"ad": "kaplama", "excel": {"tanima": ["Level", "Part No", "Description",
     "Qty", "Unit"], "kolonlar": {"seviye": "Level", "objekt_id": "Part No", "ad": "Description", "miktar": "Qty",
     "birim": "Unit"}}, "birimler": {"PC": "PC", "M2": "M2"}, "cizim_kaliplari": {"STP": "{objekt_id} *.step"}})");
-  const os::RunResult listede = os::run({.program = bin / "morvel",
-                                         .arguments = {"analiz", os::to_text(liste), "--profil",
-                                                       os::to_text(dir / "profil.json"), "-o", os::to_text(dir / "o3")},
-                                         .environment = {{"PELMORA_VERI", os::to_text(dir / "o3" / "veri")}}},
-                                        {.time_limit_s = 300});
-  EXPECT_EQ(listede.exit_code, 1) << listede.out << listede.err;
-  EXPECT_THAT(listede.err, HasSubstr("STEP modeli okunamadı (Veneer V1.step): CAD köprüsünden geçirilemedi"));
-  EXPECT_THAT(listede.out + listede.err, Not(HasSubstr("bozuk")));
+  // A bridge that dies on the file says nothing of it either: the model is unread there too, and so named.
+  const fs::path cokuk = kopru_yerine(dir / "cokuk", "kill -9 $$");
+  for (const auto& [morvel, neden] :
+       {std::pair{bin, "STEP dosyasında geometri yok"}, std::pair{cokuk, "CAD köprüsü çöktü (sinyal 9)"}}) {
+    const fs::path cikti = dir / ("o3" + morvel.filename().string());
+    const os::RunResult listede = os::run({.program = morvel / "morvel",
+                                           .arguments = {"analiz", os::to_text(liste), "--profil",
+                                                         os::to_text(dir / "profil.json"), "-o", os::to_text(cikti)},
+                                           .environment = {{"PELMORA_VERI", os::to_text(cikti / "veri")}}},
+                                          {.time_limit_s = 300});
+    EXPECT_EQ(listede.exit_code, 1) << listede.out << listede.err;
+    EXPECT_THAT(listede.err, HasSubstr("STEP modeli okunamadı (Veneer V1.step): CAD köprüsünden geçirilemedi"));
+    EXPECT_THAT(listede.err, HasSubstr(neden));
+    EXPECT_THAT(listede.out + listede.err, Not(HasSubstr("bozuk")));
+  }
 }
 
 }  // namespace
