@@ -15,6 +15,7 @@
 #include "cutting/cutverify/cutverify.h"
 #include "cutting/nesting/nesting.h"
 #include "documents/rapor/satirlar.h"
+#include "intake/cizim/cizim.h"
 #include "services/depo/depo.h"
 #include "services/ilerleme/ilerleme.h"
 
@@ -112,6 +113,27 @@ workorder::CizimHaritasi cizim_haritasi(const Girdi& g) {
   return harita;
 }
 
+/// The production list's column of the drawing PDF.
+constexpr std::size_t URETIM_DRW = 10;
+
+/// A drawing that the check found there but could not read is still cited where the floor looks for a part's
+/// drawing, marked as unreadable, so that nobody works from it unwarned. The check has read each drawing once.
+void okunamayanlari_isaretle(Sonuclar& s) {
+  for (const drawcheck::CizimKontrol& kontrol : s.cizimler) {
+    if (kontrol.okunamadi.empty()) continue;
+    const auto onun = [&](std::string_view objekt_id, std::string_view girdi) {
+      return objekt_id == kontrol.objekt_id && !girdi.empty() && cizim::dosya_adi(girdi) == kontrol.dosya;
+    };
+    for (workorder::WorkorderSatiri& satir : s.is_emirleri)
+      if (onun(satir.objekt_id, satir.belge)) satir.belge_okunamadi = true;
+    for (Row& satir : s.uretim) {
+      if (URETIM_DRW >= satir.size() || !satir[URETIM_DRW].if_text()) continue;
+      const std::string girdi = *satir[URETIM_DRW].if_text();
+      if (onun(cell_at(satir, 0).text_or_empty(), girdi)) satir[URETIM_DRW] = workorder::belge_metni(girdi, true);
+    }
+  }
+}
+
 /// The labour is worked out both ways, and the one that the settings quote is the one that every sheet, the plan and
 /// the quotation state.
 Iscilik iscilik_hesapla(const Girdi& g, const Json& operasyon_ayari, const operasyon::OperasyonSonucu& operasyon) {
@@ -202,6 +224,7 @@ Sonuclar hesapla(const Girdi& g) {
       ilerleme::bildir("Weld Log ve çizim kontrolü");
       s.weld_log = weld_log.get();
       s.cizimler = drawcheck::cizim_kontrol(g.bom, g.ha, g.profil, g.cizim_klasoru);
+      okunamayanlari_isaretle(s);
 
       teklifi_hesapla(g, satinalmalar, s);
     } catch (...) {

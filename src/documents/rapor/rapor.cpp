@@ -13,6 +13,7 @@
 #include "documents/fark/fark.h"
 #include "documents/rapor/hesap.h"
 #include "documents/rapor/sayfalar.h"
+#include "documents/workorder/workorder.h"
 #include "procurement/tedarik/belgeler.h"
 #include "services/ceviri/ceviri.h"
 
@@ -142,6 +143,8 @@ constexpr std::string_view HAMMADDE = "hammadde";
 constexpr std::string_view OPERASYON = "operasyon";
 /// A column of notes, each joined to the next by "; ": the engine's beside the list's own.
 constexpr std::string_view NOTLAR = "notlar";
+/// A column of cited files, the list's names, of which only the mark of one that could not be read is ours.
+constexpr std::string_view BELGE = "belge";
 /// The sheet of the changes since an older revision.
 constexpr std::string_view DEGISIKLIKLER = "Revizyon Farkı";
 /// The quotation's row of the items that have no price: its note lists raw materials by the names the engine gives
@@ -175,8 +178,8 @@ const CevrilenSutunlar CEVRILENLER[] = {
     {"Hammadde Ayrıntı", {{0, HAMMADDE}}},
     {"Satınalma", {3}, {0}, {{0, YALNIZ_TOPLAM}}},
     {"Cıvata Listesi", {0, 1}},
-    {"Üretim Parçaları", {3, 13}},
-    {"İş Emirleri", {{1, OPERASYON}, 2, 4, 6, 9}, {{1, OPERASYON}, 2}},
+    {"Üretim Parçaları", {3, 13, {10, BELGE}}},
+    {"İş Emirleri", {{1, OPERASYON}, 2, 4, 6, {8, BELGE}, 9}, {{1, OPERASYON}, 2}},
     {"Operasyonlar", {{0, OPERASYON}}, {11}, {{4, OPERASYON}}},
     {"Özet", {0}},
     {"Maliyet", {0, 1}, {0, 3, {2, YALNIZ_TOPLAM}}},
@@ -196,6 +199,10 @@ void hucreleri_cevir(std::vector<Row>& satirlar, std::initializer_list<Sutun> su
       if (sutun.baglam == YALNIZ_TOPLAM) {
         if (std::ranges::find(ADLAR_ARASINDA_KENDI, metin) != ADLAR_ARASINDA_KENDI.end())
           satir[sutun.no] = ceviri::cevir(metin, dil);
+      } else if (sutun.baglam == BELGE) {
+        const std::string isaret = workorder::belge_metni("", true);
+        if (metin.ends_with(isaret))
+          satir[sutun.no] = workorder::belge_metni(metin.substr(0, metin.size() - isaret.size()), true, dil);
       } else if (sutun.baglam == NOTLAR) {
         satir[sutun.no] = ceviri::notu_cevir(metin, dil);
       } else {

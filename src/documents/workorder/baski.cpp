@@ -108,8 +108,8 @@ html::Markup tablo_satiri(const WorkorderSatiri& r, const Sozcukler& s) {
   return html::format(
       "<tr><td>{}</td><td>{}</td><td class='sayi'>{}</td><td>{}</td><td "
       "class='sayi'>{}</td><td>{}</td><td>{}</td></tr>",
-      r.objekt_id, s.metin(r.ad), r.adet, s.metin(r.malzeme), r.saat ? num::fixed(*r.saat, 2) : "", r.belge,
-      s.metin(r.not_));
+      r.objekt_id, s.metin(r.ad), r.adet, s.metin(r.malzeme), r.saat ? num::fixed(*r.saat, 2) : "",
+      belge_metni(r.belge, r.belge_okunamadi, s.dil), s.metin(r.not_));
 }
 
 /// Appends the page of one order to `belge`.

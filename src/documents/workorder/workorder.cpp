@@ -16,6 +16,7 @@
 #include "cutting/nesting/kalite.h"
 #include "documents/workorder/sira_dizini.h"
 #include "model/kalem/uretim_anahtarlari.h"
+#include "services/ceviri/ceviri.h"
 
 namespace morvel::workorder {
 namespace {
@@ -494,8 +495,13 @@ std::vector<WorkorderSatiri> EmirYazici::satirlar() && {
 
 }  // namespace
 
+std::string belge_metni(std::string_view dosya, bool okunamadi, std::string_view dil) {
+  if (!okunamadi) return std::string(dosya);
+  return fmt::format("{} ({})", dosya, ceviri::cevir(OKUNAMAYAN_BELGE, dil));
+}
+
 Row WorkorderSatiri::satir() const {
-  return {is_emri, operasyon, grup, objekt_id, ad, adet, malzeme, saat, belge, not_};
+  return {is_emri, operasyon, grup, objekt_id, ad, adet, malzeme, saat, belge_metni(belge, belge_okunamadi), not_};
 }
 
 Row WorkorderOzetSatiri::satir() const { return {is_emri, operasyon, grup, kalem, toplam_adet, saat}; }

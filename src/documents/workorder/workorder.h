@@ -39,10 +39,18 @@ struct WorkorderSatiri {
   std::optional<double> saat = {};
   std::string belge = {};  ///< The drawing file to work from.
   std::string not_ = {};
+  /// The drawing is there but could not be read: it is still cited, since a viewer may open it, and marked.
+  bool belge_okunamadi = false;
 
   /// The cells under BASLIKLAR.
   Row satir() const;
 };
+
+/// The mark after a cited drawing that is there but could not be read, in the drawing check's word.
+inline constexpr std::string_view OKUNAMAYAN_BELGE = "okunamadı";
+
+/// A cited file as the floor reads it: "X_DRW.pdf (okunamadı)" in `dil` when it could not be read, else its name.
+std::string belge_metni(std::string_view dosya, bool okunamadi, std::string_view dil = "tr");
 
 /// The drawing files of each part number.
 using CizimHaritasi = std::unordered_map<std::string, cizim::CizimDosyaListesi>;

@@ -546,18 +546,24 @@ TEST_F(AnalizKomutu, DamagedAndLinkedDrawingsAreToldInTheUsersLanguage) {
                     HasSubstr("the PDF MS-140_A_DRW.pdf could not be read: the file is damaged or not a PDF"),
                     HasSubstr("COUNT: its size is not known")));
   EXPECT_THAT(turkce_sozcukler(sonuc.out, {"Motor sehpası"}), IsEmpty()) << sonuc.out;
+  // The damaged drawing is still cited where the floor looks for it, since a viewer may open it, but as unreadable.
+  const std::string okunamayan = "MS-140_A_DRW.pdf (could not be read)";
+  EXPECT_THAT(os::read_file(cikti / "is_emirleri.html"), HasSubstr("<td>" + okunamayan + "</td>"));
+  std::set<std::string> okunamayani_anan;
 
   const std::vector<std::string> kendi_metinleri = liste_ve_atolye_metinleri(ornek);
   for (const xlsx::Sheet& sayfa : xlsx::read(cikti / "rapor.xlsx")) {
     for (const Row& satir : sayfa.table()) {
       for (const Cell& hucre : satir) {
         if (!hucre.is_text()) continue;
+        if (hucre.to_text() == okunamayan) okunamayani_anan.insert(sayfa.name);
         std::string metin = hucre.to_text();
         for (const std::string& kendi : kendi_metinleri) metin = text::replace(metin, kendi, " ");
         EXPECT_THAT(turkce_sozcukler(metin, {}), IsEmpty()) << sayfa.name << ": " << hucre.to_text();
       }
     }
   }
+  EXPECT_THAT(okunamayani_anan, ElementsAre("Manufactured Parts", "Work Orders"));
 }
 
 /// A model that is no sheet part, one whose points are damaged and one cut short: under --dil en what the STEP
