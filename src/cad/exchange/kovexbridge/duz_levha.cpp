@@ -49,6 +49,23 @@ constexpr std::size_t EN_COK_KESIT = 32;
 
 using DuzlemYuz = DuzlemYuzu;
 
+/// The path as it is cut: with arcs where one is known, else the polygon of its points.
+dxffile::Polyline cizilen_yol(const std::vector<LevhaKosesi>& yol, const Points2& noktalar) {
+  dxffile::Polyline cizgi{.closed = true};
+  if (yol.size() < 2) {
+    for (const Vec2 nokta : noktalar) cizgi.vertices.push_back({nokta});
+  } else {
+    for (const LevhaKosesi& kose : yol) cizgi.vertices.push_back({kose.nokta, kose.bukey});
+  }
+  return cizgi;
+}
+
+/// The box of the path as it is cut: an arc reaches past the points along it.
+Box2 cizilen_kutu(const std::vector<LevhaKosesi>& yol, const Points2& noktalar) {
+  const dxffile::Entity cizilen = dxffile::make_entity(cizilen_yol(yol, noktalar));
+  return dxffile::bounding_box({}, std::span(&cizilen, 1)).value_or(Box2::of(noktalar));
+}
+
 /// Largest first; faces of equal area in the explorer's order.
 std::vector<DuzlemYuz> duzlem_yuzler(const TopoDS_Shape& kati) {
   std::vector<DuzlemYuz> yuzler = duzlem_yuzleri(kati);
@@ -468,7 +485,7 @@ std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const doub
     }
   }
 
-  const Box2 sinir = Box2::of(dis->noktalar);
+  const Box2 sinir = cizilen_kutu(dis->yol, dis->noktalar);
   const Vec2 kayma = sinir.min;
   const auto kaydir = [&](Points2 noktalar) {
     for (Vec2& nokta : noktalar) nokta = nokta - kayma;
@@ -505,13 +522,7 @@ namespace {
 
 /// A path with arcs where one is known, else the polygon of its points.
 void yol_ciz(dxffile::Document& belge, const std::vector<LevhaKosesi>& yol, const Points2& noktalar) {
-  if (yol.size() < 2) {
-    belge.add_polyline(noktalar, true);
-    return;
-  }
-  dxffile::Polyline cizgi{.closed = true};
-  for (const LevhaKosesi& kose : yol) cizgi.vertices.push_back({kose.nokta, kose.bukey});
-  belge.add(std::move(cizgi));
+  belge.add(cizilen_yol(yol, noktalar));
 }
 
 }  // namespace

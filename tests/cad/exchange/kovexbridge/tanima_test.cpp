@@ -27,6 +27,7 @@
 #include "cubuklar.h"
 #include "formats/dxffile/dxffile.h"
 #include "geometry/sheetgeom/sheetgeom.h"
+#include "support/common/expect.h"
 #include "support/common/fixtures.h"
 
 namespace morvel::kovexbridge {
@@ -255,6 +256,23 @@ TEST(DuzLevha, CutsItsArcsAsArcs) {
   ASSERT_EQ(alanlar.size(), 2u);
   EXPECT_NEAR(alanlar[0], 150 * 100 + std::numbers::pi * 50 * 50 / 2, 0.5);
   EXPECT_NEAR(alanlar[1], 30 * 10 + std::numbers::pi * 5 * 5, 0.01);
+}
+
+/// A blank is as large as its arcs, whose extremes may fall between the kernel's points along them, and the corner of
+/// its box is the drawing's origin.
+TEST(DuzLevha, HasTheBoxOfItsArcs) {
+  // 150 x 100 x 5 and a disc of radius 50 about (150, 30): an arc from (110, 0) round through (150, -20) and (200, 30)
+  // to (150, 80).
+  const TopoDS_Shape levha = BRepAlgoAPI_Fuse(kutu_kati({150, 100, 5}), silindir(100, 5, {150, 30, 0})).Shape();
+  ShapeUpgrade_UnifySameDomain birlestir(levha);
+  birlestir.Build();
+  const auto sonuc = duz_levha(birlestir.Shape());
+  ASSERT_TRUE(sonuc);
+  EXPECT_EQ(std::tuple(sonuc->en, sonuc->boy), std::tuple(120.0, 200.0));
+  const os::TempDir dizin;
+  const Box2 kutu = dxffile::bounding_box(dxffile::read(levha_dxf(*sonuc, dizin.path() / "levha.dxf"))).value();
+  EXPECT_THAT(kutu.min, test::IsNear(Vec2{0, 0}, 1e-9));
+  EXPECT_THAT(kutu.max, test::IsNear(Vec2{200, 120}, 1e-9));
 }
 
 TEST(DuzLevha, KnownThicknessesPickTheThickestMatch) {
