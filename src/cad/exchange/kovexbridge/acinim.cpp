@@ -1,6 +1,7 @@
 // The flat pattern of a bent sheet as the parts-list analysis reads it: outline and holes on layer "0", bend lines on
 // "BUKUM" with their angle and inner radius as extended data.
 #include <cmath>
+#include <span>
 
 #include "base/error.h"
 #include "base/number.h"
@@ -91,8 +92,9 @@ AcinimDosyasi acinim_dxf(const kovexcore::SacAcinimi& acinim, std::optional<doub
         kutu.add(sekil.c - Vec2{sekil.r, sekil.r}), kutu.add(sekil.c + Vec2{sekil.r, sekil.r});
         break;
       case SekilTuru::yay: {
-        belge.add(yay(sekil));
-        for (const Vec2 nokta : kovexcore::yay_ornekle(sekil.a, sekil.b, sekil.m, 24)) kutu.add(nokta);
+        // Measured as it is drawn: the chords between samples would miss the arc's own extremes.
+        const dxffile::Entity& cizilen = belge.add(yay(sekil));
+        kutu.add(dxffile::bounding_box(belge, std::span(&cizilen, 1)).value());
         break;
       }
       case SekilTuru::spline:

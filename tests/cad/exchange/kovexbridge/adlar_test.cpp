@@ -74,6 +74,14 @@ TEST(AcinimDxf, WritesArcsAsArcs) {
   }
   EXPECT_THAT(yaylar,
               ElementsAre(std::tuple(Vec2{75, 25}, 25.0, 270.0, 90.0), std::tuple(Vec2{0, 25}, 10.0, 270.0, 90.0)));
+
+  // A blank's size is that of its arcs: one of radius 100 from -10° over the top to 170°, closed by its chord, reaches
+  // x = 100 and y = 100 between any of 24 even steps from its start, which stop 0.095 mm short.
+  const Vec2 bas = Vec2::polar(100, num::radians(-10));
+  const Vec2 son = Vec2::polar(100, num::radians(170));
+  acinim.sekiller = {EskizSekli::yay(bas, son, Vec2::polar(100, num::radians(80))), EskizSekli::cizgi(son, bas)};
+  const AcinimDosyasi kavis = acinim_dxf(acinim, 2, dizin / "b.dxf");
+  EXPECT_EQ(std::tuple(kavis.en, kavis.boy), std::tuple(117.4, 198.5));
 }
 
 TEST(Imza, IsTheSameForEveryCopyWhereverItLies) {
