@@ -10,6 +10,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "intake/profil/profil.h"
+#include "model/haddeli/haddeli.h"
 #include "model/kalite/kalite.h"
 
 namespace morvel::malzeme {
@@ -114,7 +115,12 @@ constexpr KesitKurali KESIT_KURALLARI[] = {
 
 std::optional<double> kesit_alani_mm2(std::string_view tur, std::string_view kesit) {
   const std::optional<std::vector<double>> olculer = kesit_olculeri(kesit);
-  return olculer ? kesit_alani_mm2(tur, *olculer) : std::nullopt;
+  if (olculer) {
+    if (const std::optional<double> alan = kesit_alani_mm2(tur, *olculer)) return alan;
+  }
+  // A rolled section is named by its designation, whose steel only the tables give.
+  if (const haddeli::Kesit* haddeli_kesit = haddeli::bul(kesit)) return haddeli_kesit->alan_mm2();
+  return std::nullopt;
 }
 
 std::optional<double> kesit_alani_mm2(std::string_view tur, std::span<const double> olculer) {

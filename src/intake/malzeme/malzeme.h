@@ -42,10 +42,11 @@ Malzeme malzeme_ayristir(std::string_view ad, const profil::Profil& profil);
 
 /// The steel's area in mm² of a section of a type of the built-in grammar, from its figures as written: a flat
 /// (width × thickness), an angle (legs × thickness, or one leg × thickness), a round bar (diameter), a tube (diameter ×
-/// wall), a box (sides × wall, or one side × wall). None for another type, such as a rolled section whose area only
-/// its table gives, or for figures that make no such section. Corners are taken sharp.
+/// wall), a box (sides × wall, or one side × wall), corners taken sharp; else of a rolled section named by its
+/// designation ("UPN 100", "IPE 200"), whatever its type, from the size tables' weight a metre. None for figures that
+/// make no such section, or a designation that the tables do not hold.
 std::optional<double> kesit_alani_mm2(std::string_view tur, std::string_view kesit);
-/// The same from the figures in mm, in their order.
+/// The same from the figures in mm, in their order, for the types of the built-in grammar alone.
 std::optional<double> kesit_alani_mm2(std::string_view tur, std::span<const double> olculer);
 
 /// Folds a section, type or grade into the form in which such texts are compared: "40 X 40 × 3,0 mm" is "40x40x3".

@@ -78,6 +78,32 @@ TEST(KesitAlani, EachSectionOfTheGrammarHasTheAreaOfItsSteel) {
   }
 }
 
+// A rolled section weighs what its table says a metre of steel weighs, whatever type the list gives it.
+TEST(KesitAlani, ARolledSectionNamedByItsDesignationHasTheSteelOfItsTable) {
+  const std::tuple<const char*, const char*, std::optional<double>> durumlar[] = {
+      {"Profil", "UPN 100", 10.6},
+      {"Profil", "IPE 200", 22.4},
+      {"Profil", "HEA 160", 30.4},
+      {"Profil", "ipe200", 22.4},
+      {"U profil", "UPN 200", 25.3},
+      {"", "HEA 300", 88.3},
+      {"Profil", "L 40x40x4", 2.42},
+      // An angle of figures keeps its sharp corners, as before.
+      {"Köşebent", "L 40x40x4", 304 * 7.85 / 1000},
+      // Sizes the tables do not hold, and a box of an extrusion of its own.
+      {"Profil", "IPE 330", std::nullopt},
+      {"Profil", "HEB 200", std::nullopt},
+      {"Profil", "40x40", std::nullopt},
+  };
+  for (const auto& [tur, kesit, kg_m] : durumlar) {
+    const std::optional<double> alan = kesit_alani_mm2(tur, kesit);
+    ASSERT_EQ(alan.has_value(), kg_m.has_value()) << tur << " " << kesit;
+    if (kg_m) {
+      EXPECT_NEAR(*alan * 7.85 / 1000, *kg_m, 1e-9) << tur << " " << kesit;
+    }
+  }
+}
+
 TEST(Norm, FoldsTheWaysOfWritingOneSection) {
   const std::pair<const char*, const char*> durumlar[] = {{" 40 x 40 x 3 mm", "40x40x3"},
                                                           {"RHS 40X40X3,0", "rhs40x40x3"},

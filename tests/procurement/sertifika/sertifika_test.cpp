@@ -275,6 +275,16 @@ TEST_F(Sertifika, ACertificateCoversNoMoreSteelThanItsMass) {
              "Sertifika C-4001 20 kg çelik içindir; bu bağlantıyla 24 kg stok çubuğunu kapsardı");
   stok_bagla("cubuklar", 2, kosebent);
   EXPECT_EQ(kullanim(kosebent).stok, 2);
+
+  // A rolled section weighs what its table gives a metre: an IPE 200 22.4 kg, 134.4 kg a bar of 6000 mm.
+  const std::string ipe =
+      kaydet({{"no", "C-5001"}, {"tur", "3.1"}, {"kalite", "S235JR"}, {"kalinlik", "IPE 200"}, {"miktar", 150}}).id;
+  depo::stok_kaydet(json::parse(R"({"cubuklar": [
+      {"tur": "Profil", "kesit": "IPE 200", "kalite": "S235JR", "boy": 6000, "adet": 1},
+      {"tur": "Profil", "kesit": "IPE 200", "kalite": "S235JR", "boy": 6000, "adet": 1}]})"));
+  stok_bagla("cubuklar", 0, ipe);
+  EXPECT_RET(stok_bagla("cubuklar", 1, ipe),
+             "Sertifika C-5001 150 kg çelik içindir; bu bağlantıyla 269 kg stok çubuğunu kapsardı");
 }
 
 // Nested plates and deliveries are weighed each on their own: a delivered sheet is the stock sheet and the plate
@@ -309,6 +319,18 @@ TEST_F(Sertifika, APlateAssignmentOrADeliveryCoversNoMoreSteelThanItsCertificate
       kaydet({{"no", "C-2"}, {"tur", "3.1"}, {"kalite", "S235JR"}, {"kalinlik", "60x4"}, {"miktar", 50}}).id;
   tedarik::siparis_teslim(boru, tedarik::BORU, 1, {}, {}, boru_sert);
   EXPECT_RET(tedarik::siparis_teslim(boru, tedarik::BORU, 1, {}, {}, boru_sert), HasSubstr("66 kg teslimatı kapsardı"));
+
+  // So does a rolled section's, by its table: a 6 m UPN 100 of 10.6 kg a metre weighs 63.6 kg.
+  const std::vector<Sayfa> rapor = {
+      {.ad = "Profil Nest", .ek_satirlar = {{"Profil", "UPN 100", "S235JR", "", 6000, 2, 12.0, 0.0, 0.0, ""}}}};
+  const std::vector<tedarik::IhtiyacKalemi> kanal = tedarik::ihtiyac_kalemleri(rapor);
+  const std::string upn = tedarik::siparis_olustur(PROJE, a.id, kanal).id;
+  tedarik::siparis_durum(upn, "verildi");
+  const std::string upn_sert =
+      kaydet({{"no", "C-3"}, {"tur", "3.1"}, {"kalite", "S235JR"}, {"kalinlik", "UPN 100"}, {"miktar", 100}}).id;
+  tedarik::siparis_teslim(upn, kanal.at(0).anahtar, 1, {}, {}, upn_sert);
+  EXPECT_RET(tedarik::siparis_teslim(upn, kanal.at(0).anahtar, 1, {}, {}, upn_sert),
+             HasSubstr("127 kg teslimatı kapsardı"));
 }
 
 TEST_F(Sertifika, AnAssignmentLapsesWhenItsPlateChanges) {
