@@ -96,7 +96,7 @@ std::optional<ProfilKaydi> uye_cubugu(std::span<const kovexcore::IskeletUyesi> u
     if (uye.profil != profil || uye.sekil.IsNull()) continue;
     const std::optional<ProfilKaydi> taninan =
         kovexbase::tanima_denemesi("profil tanıma", profil, [&] { return profil_tani(uye.sekil, yogunluk_kg_dm3); });
-    if (taninan && taninan->tur != "Profil") return taninan;
+    if (taninan && stok_kesiti(*taninan)) return taninan;
     if (++deneme == EN_COK_DENEME) break;
   }
   return std::nullopt;

@@ -30,19 +30,25 @@ struct ProfilKaydi {
   std::string kesit;
   double boy = 0;   ///< mm, one decimal.
   double kg_m = 0;  ///< Of the full section, three decimals.
-  std::string ad;   ///< "<tur> <kesit> mm".
+  std::string ad;   ///< "<tur> <kesit> mm", or "Profil <designation>" for a rolled section of the size tables.
 
   bool operator==(const ProfilKaydi&) const = default;
 };
 
 void to_json(Json& json, const ProfilKaydi& profil);
 
-/// Slices the solid across its longest axis; no value when it is no bar of one of the seven kinds. `kg_m` weighs the
-/// section at `yogunluk_kg_dm3`, the density of the part's material.
+/// Slices the solid across its longest axis; no value when it is no bar of one of the seven kinds. A channel or an I
+/// section that measures a size of the size tables within its rolling tolerances is that size, a "Profil" of its
+/// designation ("UPN 100"). `kg_m` weighs the section as measured at `yogunluk_kg_dm3`, the density of the part's
+/// material.
 std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3);
 
 /// The same for a solid whose bar axis is known, as a member of a frame is.
 std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3, const gp_Dir& eksen);
+
+/// Whether the bar is a section that the trade sells, of the seven kinds or of the size tables, rather than an
+/// extrusion of its own outline.
+bool stok_kesiti(const ProfilKaydi& profil);
 
 /// The bar that a frame's profile is bought as: the stock section that its members' solids show, by the same reading
 /// as a frame that a STEP file brings as one solid, so that every road, and the drawing's cut list, buys one bar under

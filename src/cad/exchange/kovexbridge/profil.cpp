@@ -22,6 +22,7 @@
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cad/exchange/kovexbridge/yuzler.h"
 #include "cad/kernel/kovexbase/sekil.h"
+#include "model/haddeli/haddeli.h"
 #include "model/kalite/kalite.h"
 
 namespace morvel::kovexbridge {
@@ -195,7 +196,16 @@ std::optional<Temsilci> temsilci_kesit(const TopoDS_Shape& govde, double buyuk, 
 struct KesitTuru {
   std::string tur;
   std::string olculer;
+  bool tablodan = false;  ///< A rolled section of the size tables, whose designation is its size.
 };
+
+/// A channel or an I section that measures a size of the tables is bought by its designation, as lists name it
+/// ("Profil UPN 100"): its web and flanges are not of one thickness, which its figures would average.
+std::optional<KesitTuru> tablodaki(haddeli::Bicim bicim, double H, double B, double alan) {
+  const haddeli::Kesit* kesit = haddeli::olculen(bicim, H, B, alan);
+  if (!kesit) return std::nullopt;
+  return KesitTuru{.tur = std::string(OZEL_PROFIL), .olculer = kesit->ad, .tablodan = true};
+}
 
 /// The outline of a section, from the sides of its slice: where its plane sides lie across X and across Y, and the
 /// axes and radii of its round ones. `bilinmeyen` where a side is a free form, whose outline is not read here.
@@ -393,9 +403,11 @@ std::optional<KesitTuru> kesit_turu(const TopoDS_Shape& govde, double alan, doub
     const auto [H, B] = sol != sag ? std::pair(h, w) : std::pair(w, h);
     const double D = (H + 2 * B) * (H + 2 * B) - 8 * alan;
     if (D < 0) return std::nullopt;
+    if (auto tablo = tablodaki(haddeli::Bicim::kanal, H, B, alan)) return tablo;
     tur = "U profil", olculer = kesit_metni({H, B, ((H + 2 * B) - std::sqrt(D)) / 4});
   } else if (C && n == 2 && ((sol && sag) || (alt && ust))) {
     const auto [H, B] = sol && sag ? std::pair(w, h) : std::pair(h, w);
+    if (auto tablo = tablodaki(haddeli::Bicim::i, H, B, alan)) return tablo;
     tur = "I profil", olculer = kesit_metni({H, B});
   } else if (!C && !kesit_hatti(temsilci, tol).bilinmeyen && !bukulmus_sac_kesiti(temsilci, alan, tol)) {
     // Hollow, with slots where a stock section's sides would be, as a T-slot extrusion with one in each side, or an
@@ -414,6 +426,8 @@ std::string olcu(double mm) {
   const double yarim = static_cast<double>(num::round_int64(iki_kat));
   return num::general(std::abs(iki_kat - yarim) < 0.3 ? yarim / 2 : num::round(mm, 1));
 }
+
+bool stok_kesiti(const ProfilKaydi& profil) { return profil.tur != OZEL_PROFIL || haddeli::bul(profil.kesit); }
 
 void to_json(Json& json, const ProfilKaydi& profil) {
   json = {{"tur", profil.tur}, {"kesit", profil.kesit}, {"boy", profil.boy}, {"kg_m", profil.kg_m}, {"ad", profil.ad}};
@@ -445,7 +459,7 @@ std::optional<ProfilKaydi> eksenle_tani(const TopoDS_Shape& kati, const Tanima& 
                      .kesit = tur->olculer,
                      .boy = num::round(L, 1),
                      .kg_m = num::round(kesit->alan * yogunluk_kg_dm3 / kalite::DM3_BASINA_MM3 * 1000, 3),
-                     .ad = tur->tur + " " + tur->olculer + " mm"};
+                     .ad = tur->tur + " " + tur->olculer + (tur->tablodan ? "" : " mm")};
 }
 
 }  // namespace

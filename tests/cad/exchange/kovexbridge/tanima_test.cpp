@@ -134,6 +134,56 @@ TEST(ProfilTani, TellsTheSevenStockSections) {
   }
 }
 
+/// An I section of height `h`, flange width `b`, web `tw` and flanges `tf` about its middle: with sharp corners, as
+/// the profile library draws it, or with roots of radius `r` between web and flanges, as it is rolled (each a quarter
+/// circle of eight straight pieces).
+Points2 i_kesiti(double h, double b, double tw, double tf, double r = 0) {
+  const auto kok = [&](Points2& hat, Vec2 kose, Vec2 ic, double bas_derece) {
+    if (r == 0) return hat.push_back(kose);
+    constexpr int PARCA = 8;
+    const Vec2 merkez = kose + ic * r;
+    for (int i = 0; i <= PARCA; ++i) {
+      const double aci = (bas_derece - 90.0 * i / PARCA) * std::numbers::pi / 180;
+      hat.push_back(merkez + Vec2{std::cos(aci), std::sin(aci)} * r);
+    }
+  };
+  Points2 hat{{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, -h / 2 + tf}};
+  kok(hat, {tw / 2, -h / 2 + tf}, {1, 1}, 270);
+  kok(hat, {tw / 2, h / 2 - tf}, {1, -1}, 180);
+  for (const Vec2 nokta : {Vec2{b / 2, h / 2 - tf}, {b / 2, h / 2}, {-b / 2, h / 2}, {-b / 2, h / 2 - tf}})
+    hat.push_back(nokta);
+  kok(hat, {-tw / 2, h / 2 - tf}, {-1, -1}, 90);
+  kok(hat, {-tw / 2, -h / 2 + tf}, {-1, 1}, 0);
+  hat.push_back({-b / 2, -h / 2 + tf});
+  return hat;
+}
+
+// A channel or an I section of the size tables is bought by its designation, as the library draws it and as it is
+// rolled; one of its box that is no such section, by its figures.
+TEST(ProfilTani, ARolledSectionOfTheSizeTablesIsBoughtByItsDesignation) {
+  const Points2 upn100{{-25, -50}, {25, -50}, {25, -41.5}, {-19, -41.5}, {-19, 41.5}, {25, 41.5}, {25, 50}, {-25, 50}};
+  const std::vector<ProfilDurumu> durumlar{
+      {"UPN 100 as drawn", yatir(cubuk(upn100, 2000)),
+       ProfilKaydi{"Profil", "UPN 100", 2000, 10.582, "Profil UPN 100"}},
+      {"IPE 200 as drawn", cubuk(i_kesiti(200, 100, 5.6, 8.5), 3000),
+       ProfilKaydi{"Profil", "IPE 200", 3000, 21.39, "Profil IPE 200"}},
+      {"HEA 160 as drawn", yatir(cubuk(i_kesiti(152, 160, 6, 9), 2400)),
+       ProfilKaydi{"Profil", "HEA 160", 2400, 28.919, "Profil HEA 160"}},
+      // An I of that box welded of 4 mm plate.
+      {"an I of plate", cubuk(i_kesiti(200, 100, 4, 4), 3000),
+       ProfilKaydi{"I profil", "200x100", 3000, 12.309, "I profil 200x100 mm"}},
+  };
+  for (const ProfilDurumu& durum : durumlar) {
+    SCOPED_TRACE(durum.ad);
+    EXPECT_EQ(profil_tani(durum.kati, 7.85), durum.beklenen);
+  }
+  const std::optional<ProfilKaydi> haddelenmis =
+      profil_tani(yatir(cubuk(i_kesiti(200, 100, 5.6, 8.5, 12), 3000)), 7.85);
+  ASSERT_TRUE(haddelenmis);
+  EXPECT_EQ(haddelenmis->ad, "Profil IPE 200");
+  EXPECT_TRUE(stok_kesiti(*haddelenmis));
+}
+
 /// A 40 × 40 × 3 box tube between two corners of its box, open at the ends along `eksen` (0 x, 1 y).
 TopoDS_Shape kutu_boru(Vec3 alt, Vec3 ust, int eksen) {
   Vec3 ic_alt = alt + Vec3{3, 3, 3};
