@@ -10,6 +10,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "base/typed_number.h"
+#include "model/haddeli/haddeli.h"
 #include "model/kalite/kalite.h"
 #include "procurement/sertifikadepo/sertifikadepo.h"
 
@@ -66,6 +67,10 @@ std::string_view olcu_farki(const SertifikaKaydi& sertifika, const BagliMalzeme&
     case Bicim::kParca:
       return "biçim";
     case Bicim::kCubuk: {
+      // Rolled sections of one height share their figure: an HEA 200 is no IPE 200.
+      const haddeli::Kesit* belge_kesiti = haddeli::bul(sertifika.kalinlik);
+      const haddeli::Kesit* cubuk_kesiti = haddeli::bul(malzeme.kesit);
+      if (belge_kesiti && cubuk_kesiti) return belge_kesiti == cubuk_kesiti ? "" : "kesit";
       const std::vector<double> kesit = olculer(malzeme.kesit);
       if (kesit.empty() || ayni_olculer(belge, kesit)) return {};
       return kalinlik && kesit.size() > 1 ? "biçim" : "kesit";

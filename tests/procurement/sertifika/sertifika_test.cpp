@@ -193,6 +193,21 @@ TEST_F(Sertifika, ACertificateOfAnotherGradeOrThicknessIsRefusedByNameEverywhere
   EXPECT_EQ(eklenen.at(0)["sertifika_id"], ayni);
 }
 
+// Rolled sections of one height are told apart by their designations, however each is written.
+TEST_F(Sertifika, ARolledSectionsCertificateFitsOnlyItsOwnDesignation) {
+  depo::stok_kaydet(
+      json::parse(R"({"cubuklar": [{"tur": "Profil", "kesit": "IPE 200", "kalite": "S235JR", "boy": 6000}]})"));
+  const auto sertifika = [](const char* no, const char* kalinlik) {
+    return kaydet({{"no", no}, {"tur", "3.1"}, {"kalite", "S235JR"}, {"kalinlik", kalinlik}}).id;
+  };
+  const std::string hea = sertifika("C-1", "HEA 200");
+  const std::string upn = sertifika("C-2", "UPN 200");
+  const std::string ipe = sertifika("C-3", "ipe200");
+  EXPECT_RET(stok_bagla("cubuklar", 0, hea), HasSubstr("(S235JR, IPE 200): kesit farklı"));
+  EXPECT_RET(stok_bagla("cubuklar", 0, upn), HasSubstr("kesit farklı"));
+  EXPECT_NO_THROW(stok_bagla("cubuklar", 0, ipe));
+}
+
 TEST_F(Sertifika, ACertificateFitsOnlyTheFormAndSizeThatItNames) {
   const auto sertifika = [](const char* no, const char* kalinlik) {
     return kaydet({{"no", no}, {"tur", "3.1"}, {"kalite", "S235JR"}, {"kalinlik", kalinlik}}).id;
