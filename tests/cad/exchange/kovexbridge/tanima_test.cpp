@@ -162,9 +162,14 @@ Points2 i_kesiti(double h, double b, double tw, double tf, double r = 0) {
 // rolled; one of its box that is no such section, by its figures.
 TEST(ProfilTani, ARolledSectionOfTheSizeTablesIsBoughtByItsDesignation) {
   const Points2 upn100{{-25, -50}, {25, -50}, {25, -41.5}, {-19, -41.5}, {-19, 41.5}, {25, 41.5}, {25, 50}, {-25, 50}};
+  // As it is rolled: its flanges taper by 8 %, from 10.26 mm at the web to 6.74 at the toe.
+  const Points2 upn100_konik{{-25, -50},   {25, -50},   {25, -43.26}, {-19, -39.74},
+                             {-19, 39.74}, {25, 43.26}, {25, 50},     {-25, 50}};
   const std::vector<ProfilDurumu> durumlar{
       {"UPN 100 as drawn", yatir(cubuk(upn100, 2000)),
        ProfilKaydi{"Profil", "UPN 100", 2000, 10.582, "Profil UPN 100"}},
+      {"UPN 100 of tapered flanges", cubuk(upn100_konik, 1500),
+       ProfilKaydi{"Profil", "UPN 100", 1500, 10.582, "Profil UPN 100"}},
       {"IPE 200 as drawn", cubuk(i_kesiti(200, 100, 5.6, 8.5), 3000),
        ProfilKaydi{"Profil", "IPE 200", 3000, 21.39, "Profil IPE 200"}},
       {"HEA 160 as drawn", yatir(cubuk(i_kesiti(152, 160, 6, 9), 2400)),
