@@ -37,17 +37,10 @@ dxffile::Ellipse elips(const EskizSekli& sekil) {
           .end_param = 2 * pi};
 }
 
-/// With every inner knot three times, a cubic B-spline is exactly the chain of Bézier segments.
 std::optional<dxffile::Shape> spline(const EskizSekli& sekil) {
   const std::vector<Bezier> parcalar = spline_bezier(sekil.nok);
   if (parcalar.empty()) return std::nullopt;
-  dxffile::Spline egri{.degree = 3, .control_points = {parcalar.front()[0]}, .knots = {0, 0, 0, 0}};
-  for (const Bezier& parca : parcalar) {
-    egri.control_points.insert(egri.control_points.end(), parca.begin() + 1, parca.end());
-    egri.knots.insert(egri.knots.end(), 3, egri.knots.back() + 1);
-  }
-  egri.knots.push_back(egri.knots.back());
-  return egri;
+  return dxffile::bezier_chain(parcalar);
 }
 
 std::optional<dxffile::Shape> dxf_sekli(const EskizSekli& sekil) {

@@ -31,6 +31,10 @@ void join_ends(std::span<Entity* const> entities, double tolerance);
 /// one of them, so the path has the curve's box.
 Points2 flatten(const Entity& entity, double tolerance);
 
+/// The cubic B-spline that is exactly the chain of Bézier segments, each given by its start, its two control points and
+/// its end, one knot span each: every inner knot stands three times. The segments meet end to start.
+Spline bezier_chain(std::span<const std::array<Vec2, 4>> segments);
+
 /// The entities less those whose path only runs along the paths of others, within `tolerance` mm: a circle drawn
 /// twice, or a polyline's sides drawn again as lines, before it or after it. Of paths that run along each other the
 /// longest stays, and of equals the first. Entities without a path all stay. Order is kept.

@@ -5,6 +5,7 @@
 
 #include "base/geometry.h"
 #include "formats/dxffile/curves.h"
+#include "formats/dxffile/geometry.h"
 
 namespace morvel::dxffile {
 namespace {
@@ -276,6 +277,17 @@ std::optional<Spline> with_control_points(const Spline& spline) {
       (std::ssize(spline.weights) == count && std::ranges::all_of(spline.weights, [](double w) { return w > 0; }));
   if (!knots_fit || !weights_fit) return std::nullopt;
   return result;
+}
+
+Spline bezier_chain(std::span<const std::array<Vec2, 4>> segments) {
+  if (segments.empty()) return {};
+  Spline spline{.degree = 3, .control_points = {segments.front()[0]}, .knots = {0, 0, 0, 0}};
+  for (const auto& segment : segments) {
+    spline.control_points.insert(spline.control_points.end(), segment.begin() + 1, segment.end());
+    spline.knots.insert(spline.knots.end(), 3, spline.knots.back() + 1);
+  }
+  spline.knots.push_back(spline.knots.back());
+  return spline;
 }
 
 Points2 flatten(const Spline& spline, double tolerance) {

@@ -52,6 +52,15 @@ dxffile::Arc yay(const EskizSekli& sekil) {
               : dxffile::Arc{cember.merkez, cember.yaricap, aci(sekil.b), aci(sekil.a)};
 }
 
+/// The smooth curve through the points, as the model's solid has it, not the chords between them; the box of what it
+/// draws. A single point draws nothing and is its own box.
+Box2 spline_ciz(dxffile::Document& belge, const EskizSekli& sekil) {
+  const std::vector<kovexcore::Bezier> parcalar = kovexcore::spline_bezier(sekil.nok);
+  if (parcalar.empty()) return Box2::of(sekil.nok);
+  const dxffile::Entity& cizilen = belge.add(dxffile::bezier_chain(parcalar));
+  return dxffile::bounding_box(belge, std::span(&cizilen, 1)).value();
+}
+
 }  // namespace
 
 AcinimDosyasi acinim_dxf(const kovexcore::SacAcinimi& acinim, std::optional<double> radyus,
@@ -98,8 +107,7 @@ AcinimDosyasi acinim_dxf(const kovexcore::SacAcinimi& acinim, std::optional<doub
         break;
       }
       case SekilTuru::spline:
-        if (sekil.nok.size() >= 2) belge.add_polyline(sekil.nok, false);
-        for (const Vec2 nokta : sekil.nok) kutu.add(nokta);
+        kutu.add(spline_ciz(belge, sekil));
         break;
       default:
         break;

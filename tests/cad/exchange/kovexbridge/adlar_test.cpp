@@ -84,6 +84,26 @@ TEST(AcinimDxf, WritesArcsAsArcs) {
   EXPECT_EQ(std::tuple(kavis.en, kavis.boy), std::tuple(117.4, 198.5));
 }
 
+/// A flat pattern's spline is cut as the smooth curve through its points that the model's solid has, not as the chords
+/// between them, and the blank is as large as the curve.
+TEST(AcinimDxf, WritesSplinesAsTheModelsCurves) {
+  const os::TempDir dizin;
+  kovexcore::SacAcinimi acinim{.kalinlik = 2};
+  const Points2 nok{{100, 0}, {125, 10}, {120, 40}, {100, 50}};
+  acinim.sekiller = {EskizSekli::cizgi({0, 0}, {100, 0}), EskizSekli::spline(nok),
+                     EskizSekli::cizgi({100, 50}, {0, 50}), EskizSekli::cizgi({0, 50}, {0, 0})};
+  const AcinimDosyasi dosya = acinim_dxf(acinim, 2, dizin / "a.dxf");
+  // Between (100, 0) and (125, 10) the curve runs out to x = 126.211.
+  EXPECT_EQ(std::tuple(dosya.en, dosya.boy), std::tuple(50.0, 126.2));
+  const dxffile::Document belge = dxffile::read(dosya.yol);
+  ASSERT_EQ(belge.entities.size(), 4u);
+  ASSERT_EQ(belge.entities[1].type, "SPLINE");
+  const Points2 yol = dxffile::flatten(belge.entities[1], 1e-3);
+  for (const Vec2 nokta : nok) {
+    EXPECT_TRUE(std::ranges::any_of(yol, [&](Vec2 p) { return p.distance(nokta) < 1e-9; })) << nokta.x;
+  }
+}
+
 TEST(Imza, IsTheSameForEveryCopyWhereverItLies) {
   const TopoDS_Shape parca = fark(kutu_kati({120, 40, 8}), silindir(10, 20, {20, 20, -5}));
   const GovdeImzasi imza_ = imza(parca);
