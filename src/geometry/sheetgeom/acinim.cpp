@@ -242,8 +242,15 @@ class Acici {
     std::unordered_set<VarlikNo> kapanan;
     for (std::queue<const Yuz*> kuyruk({&taban}); !kuyruk.empty(); kuyruk.pop()) {
       for (const Silindir& silindir : silindirler_) {
+        if (kullanilan.contains(silindir.id)) continue;
         std::optional<Serit> serit = bukum_bul(*kuyruk.front(), silindir);
-        if (!serit || kullanilan.contains(silindir.id)) continue;
+        if (!serit) serit = uc_bukumu_bul(*kuyruk.front(), silindir);
+        if (!serit) continue;
+        if (!serit->flans) {
+          kullanilan.insert(silindir.id);
+          bukumu_ac(*serit);
+          continue;
+        }
         // A flange may hang on several bends along one line, with slots between them: each is a strip of its own.
         // A bend that would put a face where it does not already lie closes a ring, as a box section's seam does.
         const bool yerlesik = sonuc_.don.contains(serit->flans);
@@ -311,6 +318,66 @@ class Acici {
       }
     }
     return yerlesige;
+  }
+
+  /// The bend from `yuz` that ends the solid, if `silindir` is one: a round of the skin, with the other skin's round
+  /// about the same axis one thickness away, that turns from its tangent line on `yuz` to a straight edge bordered by
+  /// the sheet's end. That end lies on a plane through the axis and reaches from one round to the other, as a cut
+  /// square across a bent sheet does; a rounded edge of a plate ends at a face that touches its round instead.
+  std::optional<Serit> uc_bukumu_bul(const Yuz& yuz, const Silindir& silindir) const {
+    if (std::abs(silindir.yon.dot(yuz.normal)) > EKSEN_EGIMI_SIN || silindir.r < EN_KUCUK_BUKUM_ORANI * kalinlik_)
+      return std::nullopt;
+    const auto ortak = std::ranges::find_if(silindir.dogru_kenarlar,
+                                            [&](const auto& kenar) { return yuz.kenarlar.contains(kenar.first); });
+    if (ortak == silindir.dogru_kenarlar.end() || !teget_mi(silindir, yuz, ortak->second)) return std::nullopt;
+    const Silindir* karsi = karsi_kabuk(silindir);
+    if (!karsi) return std::nullopt;
+    const Vec3 eksen = birim(silindir.yon);
+    const Vec3 sifir = dik_bilesen(ortak->second.bas - silindir.loc, eksen);
+    for (const auto& [kenar, uc] : silindir.dogru_kenarlar) {
+      if (dogru_uzerinde(uc.bas, ortak->second) && dogru_uzerinde(uc.son, ortak->second)) continue;
+      const auto sac_ucu = [&](const auto& komsu) { return sac_ucu_mu(*komsu.second, silindir, *karsi, uc); };
+      if (!std::ranges::any_of(yuzleri(kenar), sac_ucu)) continue;
+      const double aci = aradaki_aci(sifir, dik_bilesen(uc.bas - silindir.loc, eksen));
+      // The round turns the short way from the one line to the other, as far as the end and no further.
+      const double pay = AYNI_DOGRU_MM / silindir.r;
+      const bool arada = std::ranges::all_of(silindir.kenar_noktalari, [&](Vec3 p) {
+        return aradaki_aci(sifir, dik_bilesen(p - silindir.loc, eksen)) <= aci + pay;
+      });
+      if (!arada) continue;
+      Serit serit{
+          .onceki = &yuz, .silindir = &silindir, .eksen_nokta = silindir.loc, .eksen_yon = silindir.yon, .aci = aci};
+      serit.onceki_teget = butun_teget(silindir, ortak->second, yuz, serit.parcalar);
+      std::vector<TegetParcasi> uctakiler;  // Cut edges of the end, which the strip's own edges give.
+      serit.flans_teget = butun_teget(silindir, uc, yuz, uctakiler);
+      return serit;
+    }
+    return std::nullopt;
+  }
+
+  /// The round of the other skin of a bend: about the same axis, one thickness wider or narrower.
+  const Silindir* karsi_kabuk(const Silindir& silindir) const {
+    const auto karsi = std::ranges::find_if(silindirler_, [&](const Silindir& aday) {
+      return paralel(aday.yon, silindir.yon) &&
+             dik_bilesen(aday.loc - silindir.loc, birim(silindir.yon)).length() < AYNI_KALINLIK_MM &&
+             std::abs(std::abs(aday.r - silindir.r) - kalinlik_) < AYNI_KALINLIK_MM;
+    });
+    return karsi == silindirler_.end() ? nullptr : &*karsi;
+  }
+
+  /// Whether a face beside the straight edge `uc` of a bend's round is the sheet's end: on a plane through the axis,
+  /// and between the two rounds.
+  static bool sac_ucu_mu(const Yuz& yuz, const Silindir& silindir, const Silindir& karsi, const Dogru& uc) {
+    const Vec3 eksen = birim(silindir.yon);
+    const auto eksende = [&](Vec3 p) { return silindir.loc + eksen * (p - silindir.loc).dot(eksen); };
+    for (const Vec3 p : {eksende(uc.bas), eksende(uc.son)}) {
+      if (std::abs((p - yuz.konum).dot(yuz.normal)) > AYNI_DOGRU_MM) return false;
+    }
+    const auto [ic, dis] = std::minmax(silindir.r, karsi.r);
+    return std::ranges::all_of(cokgen(yuz.dis), [&](Vec3 p) {
+      const double r = dik_bilesen(p - silindir.loc, eksen).length();
+      return r > ic - AYNI_KALINLIK_MM && r < dis + AYNI_KALINLIK_MM;
+    });
   }
 
   /// Whether a bend to a face already placed would put the face where it lies.
@@ -465,7 +532,8 @@ class Acici {
   /// A bend's angle, side, inner radius and allowance.
   void olc(Serit& serit) const {
     const BukumCercevesi cerceve(serit);
-    serit.aci = std::acos(std::clamp(serit.onceki->normal.dot(serit.flans->normal), -1.0, 1.0));
+    // A bend that ends the solid turns as far as its end, which its finder measured.
+    if (serit.flans) serit.aci = std::acos(std::clamp(serit.onceki->normal.dot(serit.flans->normal), -1.0, 1.0));
     serit.iceri = birim(cerceve.iceri);
     // A sharp bend knows its side and its inner radius from its creases.
     if (serit.silindir) {
@@ -487,7 +555,7 @@ class Acici {
   /// Measures a bend and places its flange, unless it lies already.
   void bukumu_ac(Serit serit) {
     olc(serit);
-    if (!sonuc_.don.contains(serit.flans)) sonuc_.don[serit.flans] = yerlestirme(serit);
+    if (serit.flans && !sonuc_.don.contains(serit.flans)) sonuc_.don[serit.flans] = yerlestirme(serit);
     sonuc_.seritler.push_back(serit);
   }
 

@@ -58,6 +58,8 @@ struct KoseSiniri {
 /// One opened bend. Its faces and lines are those of the folded model.
 struct Serit {
   const Yuz* onceki = nullptr;  ///< The face, already placed, from which the bend was crossed.
+  /// None where the bend ends the solid, as a part split where its bend meets the next wall does: its far tangent line
+  /// is then the sheet's cut end.
   const Yuz* flans = nullptr;
   const Silindir* silindir = nullptr;  ///< None at a sharp bend, where the two flanges meet at a crease.
   Vec3 eksen_nokta;                    ///< The axis of the bend: the cylinder's, or the inner crease of a sharp one.
@@ -97,8 +99,9 @@ struct Acinim {
 };
 
 /// Walks breadth-first from `taban`, one of the plane faces, across the bends of its skin: cylinders, and sharp bends,
-/// where two flanges meet at a crease and their other skins at a crease of the other kind, one thickness away. Without
-/// `k_sabit` each bend gets otomatik_k().
+/// where two flanges meet at a crease and their other skins at a crease of the other kind, one thickness away. A bend
+/// whose cylinder ends at the sheet's cut end is opened as far as it turns. Without `k_sabit` each bend gets
+/// otomatik_k().
 Acinim acinim(const Yuz& taban, const Yuzler& yuzler, double kalinlik, std::optional<double> k_sabit = std::nullopt);
 
 }  // namespace morvel::sheetgeom

@@ -28,6 +28,8 @@ constexpr double EN_AZ_DOLULUK = 0.3;
 constexpr double MM2_BASINA_M2 = 1e-6;
 /// Kovex's own flat patterns hold no shorter edge.
 constexpr double EN_KISA_KENAR_MM = 0.01;
+/// How far from a tangent line a straight edge of its bend may lie and still be a piece of it.
+constexpr double AYNI_DOGRU_MM = 0.01;
 /// How far from the line between its neighbours a point may lie and still be no corner.
 constexpr double DOGRUDA_MM = 1e-6;
 
@@ -153,8 +155,9 @@ Points2 geri_donussuz(Points2 poli) {
 }
 
 /// Adds the cut edges of a bend's cylinder as its strip lies flat: the strip's two ends and whatever is cut through
-/// it. A point lies as far beyond the tangent line of the face before the bend as its turn about the axis is a share
-/// of the bend's angle, of the allowance. False where the cylinder has no such edge.
+/// it, and where the bend ends the solid, its far tangent line. A point lies as far beyond the tangent line of the
+/// face before the bend as its turn about the axis is a share of the bend's angle, of the allowance. False where the
+/// cylinder has no such edge.
 bool seridin_kenarlari(const Acinim& acilmis, const Serit& serit, Taslak& taslak) {
   if (!serit.silindir || serit.aci <= 0) return false;
   const auto serili = [&](VarlikNo kenar) {
@@ -171,13 +174,20 @@ bool seridin_kenarlari(const Acinim& acilmis, const Serit& serit, Taslak& taslak
   // Away from the face before the bend, in the flat pattern.
   const Vec2 duz_disari = duz_bas - acilmis.duzle(donusum, bas + serit.iceri);
   const auto ac = [&](Vec3 p) {
-    const Vec3 yaricap = dik_bilesen(p - silindir.loc, eksen);
-    const double donus = std::atan2(sifir.cross(yaricap).length(), sifir.dot(yaricap));
+    const double donus = aradaki_aci(sifir, dik_bilesen(p - silindir.loc, eksen));
     return duz_bas + duz_boyuna * (p - bas).dot(boyuna) + duz_disari * (serit.ba * donus / serit.aci);
+  };
+  // The far tangent line is cut only where no flange borders it, and the one before the bend never is.
+  const auto kesilir = [&](const HalkaKenari& kenar) {
+    if (serili(kenar.id)) return false;
+    if (!silindir.dogru_kenarlar.contains(kenar.id)) return true;
+    const Dogru& dogru = silindir.dogru_kenarlar.at(kenar.id);
+    const auto beride = [&](Vec3 p) { return dik_bilesen(p - bas, boyuna).length() < AYNI_DOGRU_MM; };
+    return !serit.flans && !(beride(dogru.bas) && beride(dogru.son));
   };
   bool var = false;
   for (const HalkaKenari& kenar : silindir.kenarlar) {
-    if (silindir.dogru_kenarlar.contains(kenar.id) || serili(kenar.id)) continue;
+    if (!kesilir(kenar)) continue;
     Points2 acik;
     for (const Vec3 p : kenar.noktalar) acik.push_back(ac(p));
     const Points2 yol = dogrular_birlesik(acik);
@@ -187,6 +197,14 @@ bool seridin_kenarlari(const Acinim& acilmis, const Serit& serit, Taslak& taslak
   return var;
 }
 
+/// Where a bend that ends the solid lies flat: its allowance beyond the tangent line, away from the face before it.
+Segment uc_cizgisi(const Acinim& acilmis, const Serit& serit, const Segment& beri) {
+  const Donusum& donusum = acilmis.don.at(serit.onceki);
+  const Vec3 bas = serit.onceki_teget.bas;
+  const Vec2 disari = acilmis.duzle(donusum, bas) - acilmis.duzle(donusum, bas + serit.iceri);
+  return {beri.bas + disari * serit.ba, beri.son + disari * serit.ba};
+}
+
 /// Adds the two sides of a bend's strip and its centre line.
 void seridi_ser(const Acinim& acilmis, const Serit& serit, Taslak& taslak, SacGeometri& sac) {
   const auto duzle = [&](const Yuz* yuz, const Dogru& teget) {
@@ -194,7 +212,7 @@ void seridi_ser(const Acinim& acilmis, const Serit& serit, Taslak& taslak, SacGe
     return Segment{acilmis.duzle(donusum, teget.bas), acilmis.duzle(donusum, teget.son)};
   };
   const Segment beri = duzle(serit.onceki, serit.onceki_teget);
-  Segment ote = duzle(serit.flans, serit.flans_teget);
+  Segment ote = serit.flans ? duzle(serit.flans, serit.flans_teget) : uc_cizgisi(acilmis, serit, beri);
   if (beri.bas.distance(ote.bas) + beri.son.distance(ote.son) >
       beri.bas.distance(ote.son) + beri.son.distance(ote.bas)) {
     std::swap(ote.bas, ote.son);

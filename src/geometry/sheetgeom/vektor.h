@@ -23,6 +23,9 @@ inline Vec3 dik_bilesen(Vec3 a, Vec3 yon) { return a - yon * a.dot(yon); }
 /// Whether two directions lie within about 2.6° of each other, in either sense.
 inline bool paralel(Vec3 a, Vec3 b) { return std::abs(std::abs(birim(a).dot(birim(b))) - 1) < 0.001; }
 
+/// The angle between two directions, in [0, π].
+inline double aradaki_aci(Vec3 a, Vec3 b) { return std::atan2(a.cross(b).length(), a.dot(b)); }
+
 /// `p` turned about an axis by `aci` radians, by the right-hand rule (Rodrigues' formula).
 inline Vec3 rot(Vec3 p, Vec3 eksen_nokta, Vec3 eksen_yon, double aci) {
   const Vec3 v = p - eksen_nokta;

@@ -1,6 +1,7 @@
 // Real parts from other people's CAD programs, against the wall and the volume that the kernel measured.
 #include "support/common/samples.h"
 
+#include <algorithm>
 #include <numbers>
 #include <random>
 
@@ -10,6 +11,8 @@
 #include "base/regex.h"
 #include "base/text.h"
 #include "geometry/sheetgeom/sheetgeom.h"
+#include "geometry/sheetgeom/tanima.h"
+#include "intake/step/varliklar.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 
@@ -93,6 +96,26 @@ TEST(SheetgeomSamples, AVeneerUnfoldsAcrossTheSliversAlongItsBend) {
   EXPECT_NEAR(sac->boy, 325.4, 0.05);
   EXPECT_NEAR(sac->alan_mm2 * sac->kalinlik / 81188.8, 1, 0.001);
   EXPECT_EQ(sac_degil(*sac, 81188.8), "");
+}
+
+TEST(SheetgeomSamples, AVeneerSplitAtItsBendUnfoldsTheBendThatEndsIt) {
+  SKIP_WITHOUT_SAMPLES();
+  // Two solids of one shape: the side wall, and the flange 39.05 wide whose bend of R24.2 ends where the wall begins.
+  const auto tablo = step::varliklar_oku(test::sample("case/Veneer V1.step"));
+  const Okuyucu ok(*tablo);
+  std::vector<SacGeometri> bukulu;
+  for (const step::Varlik& varlik : *tablo) {
+    if (varlik.tip != "MANIFOLD_SOLID_BREP") continue;
+    const std::optional<SacGeometri> sac = levha("", yuzler(ok, kati_yuzleri(ok, varlik.no)), 0.5);
+    ASSERT_TRUE(sac);
+    if (sac->bukum > 0) bukulu.push_back(*sac);
+  }
+  ASSERT_EQ(bukulu.size(), 1u);
+  const SacGeometri& sac = bukulu[0];
+  EXPECT_EQ(std::tuple(sac.bukum, sac.kalinlik, sac.yaklasik, sac.boy), std::tuple(1, 0.8, false, 490.0));
+  EXPECT_NEAR(sac.en, 39.0464 + std::numbers::pi / 2 * 24.6, 0.05);
+  EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik / 30457.5, 1, 0.001);
+  EXPECT_EQ(sac_degil(sac, 30457.5), "");
 }
 
 /// A copy of a file's text damaged in one of the ways that files are damaged in transit or on disk, at places that

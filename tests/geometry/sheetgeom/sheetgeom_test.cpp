@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <numeric>
 
 #include "base/geometry.h"
 #include "base/number.h"
@@ -160,6 +161,52 @@ TEST_F(Katilari, NeutralAxisAtMidThicknessConservesVolume) {
     EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, test::hacim(kati), 0.01);
     EXPECT_NEAR(Box2::of(sac.poli).area(), sac.alan_mm2, 0.01);
     EXPECT_THAT(sac.notlar, ElementsAre(fmt::format("{} büküm açıldı (BA k=0,5)", sac.bukum)));
+  }
+}
+
+TEST_F(Katilari, ASheetEndingInItsBendUnfoldsAsFarAsTheBendTurns) {
+  // The strip of a bend that ends the solid lies flat beyond its tangent line as its arc at the neutral fibre, and
+  // its end is cut square there: the flat is its flats and every bend's arc at r + K·t, across the strip's width.
+  const test::BukuluSac ornekler[] = {
+      {.kollar = {50}, .acilar = {90}},
+      {.kollar = {50, 30}, .acilar = {90}},
+      // A Z whose second bend ends it, crossed from the skin that lay outside the first.
+      {.kollar = {40, 30}, .acilar = {90, -90}},
+      {.kalinlik = 3, .radyus = 8, .kollar = {60}, .acilar = {-135}},
+      // A half turn ends where it faces back along the flat.
+      {.kollar = {80}, .acilar = {180}},
+      // A case's veneer split where its bend meets the side wall.
+      {.kalinlik = 0.8, .radyus = 24.2, .kollar = {39}, .acilar = {90}, .en = 490},
+  };
+  // Far from the origin and turned about a slanted axis, as a part lies in an assembly.
+  gp_Trsf donme;
+  donme.SetRotation(gp_Ax1(gp::Origin(), gp_Dir(1, 2, 3)), 0.7);
+  gp_Trsf kayma;
+  kayma.SetTranslation(gp_Vec(-1800, 2500, 900));
+  for (const test::BukuluSac& ornek : ornekler) {
+    const TopoDS_Shape duz = test::bukulu_sac(ornek);
+    for (const bool yatik : {false, true}) {
+      const TopoDS_Shape kati = yatik ? BRepBuilderAPI_Transform(duz, kayma * donme).Shape() : duz;
+      const double hacim = test::hacim(kati);
+      for (const double k : {0.5, test::ATOLYE_K}) {
+        double boy = std::accumulate(ornek.kollar.begin(), ornek.kollar.end(), 0.0);
+        for (const double aci : ornek.acilar) boy += num::radians(std::abs(aci)) * (ornek.radyus + k * ornek.kalinlik);
+        const SacGeometri sac = olc(kati, k).value();
+        SCOPED_TRACE(
+            fmt::format("{} mm, {} flats, K {}{}", ornek.kalinlik, ornek.kollar.size(), k, yatik ? ", moved" : ""));
+        EXPECT_EQ(std::tuple(sac.tur, sac.bukum, sac.yaklasik),
+                  std::tuple(KatiTuru::sac, std::ssize(ornek.acilar), false));
+        EXPECT_EQ(std::pair(sac.en, sac.boy), std::minmax({num::round(boy, 1), ornek.en}));
+        EXPECT_NEAR(sac.alan_mm2, boy * ornek.en, 0.01);
+        EXPECT_NEAR(Box2::of(sac.poli).area(), sac.alan_mm2, 0.01);
+        // At mid-thickness the flat holds the solid's steel.
+        if (k == 0.5) {
+          EXPECT_NEAR(sac.alan_mm2 * sac.kalinlik, hacim, 0.01);
+        }
+        EXPECT_THAT(sac.notlar,
+                    ElementsAre(fmt::format("{} büküm açıldı (BA k={})", sac.bukum, num::general_comma(k))));
+      }
+    }
   }
 }
 

@@ -37,8 +37,10 @@ struct BukuluSac {
   double kalinlik = 2;
   double radyus = 2;           ///< Inner.
   std::vector<double> kollar;  ///< The flat lengths between the bends.
-  std::vector<double> acilar;  ///< In degrees, positive to the left; one fewer than kollar.
-  double en = 100;             ///< Along Z.
+  /// In degrees, positive to the left: one fewer than kollar, or as many where the sheet ends in its last bend, cut
+  /// square across it.
+  std::vector<double> acilar;
+  double en = 100;  ///< Along Z.
 };
 TopoDS_Shape bukulu_sac(const BukuluSac& sac);
 

@@ -1,11 +1,14 @@
 // Bars, tubes and plates straight from the kernel, for the recognisers of the bridge.
 #pragma once
 
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <gp_Quaternion.hxx>
 
 #include "cad/kernel/kovexbase/sekil.h"
@@ -56,6 +59,17 @@ inline TopoDS_Shape braket() {
   const TopoDS_Shape kol = cubuk({{0, 0}, {80, 0}, {80, 5}, {5, 5}, {5, 50}, {0, 50}}, 60);
   const TopoDS_Shape delik = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(50, -1, 15), gp::DY()), 4.5, 7).Shape();
   return fark(kol, delik);
+}
+
+/// A strip of 0.8 mm sheet 490 long: a flange 39 wide, bent through 90° about an inner radius of 24.2 mm, ending in
+/// the bend, as an exporter writes a sheet part split where its bend meets the next wall. Its section is open, with an
+/// empty middle, and of one wall throughout unless the flange is made thicker, as an extrusion's may be.
+inline TopoDS_Shape bukumde_biten_sac(double flans_kalinligi = 0.8) {
+  const TopoDS_Shape ceyrek = BRepAlgoAPI_Common(boru(50, 0.8, 490), kutu_kati({25, 25, 490}, {-25, -25, 0})).Shape();
+  const TopoDS_Shape flans = kutu_kati({39, flans_kalinligi, 490}, {0, -25, 0});
+  ShapeUpgrade_UnifySameDomain birlesik(BRepAlgoAPI_Fuse(kovexbase::katilar(ceyrek).at(0), flans).Shape());
+  birlesik.Build();
+  return kovexbase::katilar(birlesik.Shape()).at(0);
 }
 
 }  // namespace morvel::test

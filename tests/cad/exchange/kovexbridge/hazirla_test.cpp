@@ -5,12 +5,14 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 #include "base/os/files.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cad/kernel/kovexcore/stepio/okuma.h"
 #include "cubuklar.h"
 #include "geometry/cutgeom/parca.h"
+#include "geometry/sheetgeom/sheetgeom.h"
 #include "intake/step/step.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -250,6 +252,27 @@ TEST(Hazirla, ASolidThatIsNoSheetPartIsMarkedSo) {
   EXPECT_EQ(k.yan["parcalar"]["W-P01"],
             json::parse(R"({"sac_degil": "levha, boru ya da çubuk olarak tanınmadı", "hacim_mm3": 600000.0})"));
   EXPECT_EQ(k.sonuc.sac_disi, 1);
+}
+
+/// A sheet split where its bend meets the next wall, as a case's veneer is: its faces unfold it across the bend
+/// that ends it, with the steel that the kernel weighs, so it is left to the analysis to cut as a bent sheet, neither
+/// bought as a bar nor refused.
+TEST(Hazirla, ASheetEndingInItsBendIsCutFromItsFaces) {
+  const os::TempDir dizin;
+  const TopoDS_Shape sac = yatir(bukumde_biten_sac());
+  const Hazirlanan h = hazirla_oku(dizin, {.no = "V"}, {sac});
+  EXPECT_THAT(h.yan["parcalar"], IsEmpty());
+  EXPECT_EQ(std::tuple(h.sonuc.profil, h.sonuc.sac_disi), std::tuple(0, 0));
+
+  const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(h.sonuc.yol, test::ATOLYE_K);
+  ASSERT_EQ(okunan.katilar.size(), 1u);
+  const sheetgeom::SacGeometri& yuzler = okunan.katilar.begin()->second.value();
+  // 39 mm of flat and a quarter turn at 24.2 + 0.27311 × 0.8 mm.
+  const double boy = 39 + std::numbers::pi / 2 * (24.2 + test::ATOLYE_K * 0.8);
+  EXPECT_EQ(std::tuple(yuzler.kalinlik, yuzler.bukum, yuzler.en, yuzler.boy, yuzler.yaklasik),
+            std::tuple(0.8, 1, 77.4, 490.0, false));
+  EXPECT_NEAR(yuzler.alan_mm2, boy * 490, 0.01);
+  EXPECT_TRUE(sheetgeom::sac_degil(yuzler, kovexbase::hacim(sac)).empty());
 }
 
 TEST(Hazirla, AnOutsideStepIsNumberedAsTheAnalysisNumbersIt) {

@@ -77,17 +77,6 @@ TopoDS_Shape t_kanalli(std::initializer_list<double> kanallar = {11.0, 29.0}) {
   return fark(cubuk(dis, 290), silindir(8, 292, {0, 0, -1}));
 }
 
-/// A strip of 0.8 mm sheet 490 long: a flange 39 wide, bent through 90° about an inner radius of 24.2 mm, ending in
-/// the bend, as an exporter writes a sheet part split where its bend meets the next wall. Its section is open, with an
-/// empty middle, and of one wall throughout unless the flange is made thicker, as an extrusion's may be.
-TopoDS_Shape bukumde_biten_sac(double flans_kalinligi = 0.8) {
-  const TopoDS_Shape ceyrek = BRepAlgoAPI_Common(boru(50, 0.8, 490), kutu_kati({25, 25, 490}, {-25, -25, 0})).Shape();
-  const TopoDS_Shape flans = kutu_kati({39, flans_kalinligi, 490}, {0, -25, 0});
-  ShapeUpgrade_UnifySameDomain birlesik(BRepAlgoAPI_Fuse(kovexbase::katilar(ceyrek).at(0), flans).Shape());
-  birlesik.Build();
-  return kovexbase::katilar(birlesik.Shape()).at(0);
-}
-
 TopoDS_Shape nurbs(const TopoDS_Shape& sekil) { return BRepBuilderAPI_NurbsConvert(sekil, true).Shape(); }
 
 TEST(ProfilTani, TellsTheSevenStockSections) {
