@@ -211,8 +211,10 @@ TEST_F(Katilari, ASheetEndingInItsBendUnfoldsAsFarAsTheBendTurns) {
 }
 
 TEST_F(Katilari, ABendWhoseRoundIsSplitIsOneBend) {
-  // Exporters write a round as pieces of at most a quarter or a half turn, which meet at straight edges.
-  for (const test::BukuluSac& ornek : {test::BukuluSac{.kollar = {80, 10}, .acilar = {180}}, L_BRAKET}) {
+  // Exporters write a round as pieces of at most a quarter or a half turn, which meet at straight edges; the last
+  // piece of a bend that ends the solid borders its end.
+  for (const test::BukuluSac& ornek : {test::BukuluSac{.kollar = {80, 10}, .acilar = {180}}, L_BRAKET,
+                                       test::BukuluSac{.kalinlik = 3, .radyus = 8, .kollar = {60}, .acilar = {-135}}}) {
     const TopoDS_Shape kati = test::bukulu_sac(ornek);
     ShapeUpgrade_ShapeDivideAngle bolunmus(std::numbers::pi / 4, kati);
     ASSERT_TRUE(bolunmus.Perform());
