@@ -794,7 +794,9 @@ TEST_F(KopruKomutu, AMachinedBarWeighsItsSolidAndIsBoughtAsItsStock) {
 /// and a plate whose name begins with a figure, "6082 bağlantı plakası", keeps its number BP-12 in its STEP. A model
 /// of a name and no number, "Support tube", is numbered by its whole name, never "Support". The one solid of a model
 /// is the model itself, on the bridge's road as well: never a number made up for it, as BP-12-P01; so is a frame
-/// placed in an assembly, whose bars are numbered after it (F02-01), never after the assembly (MT-5-K01).
+/// placed in an assembly, whose bars are numbered after it (F02-01), never after the assembly (MT-5-K01). A model
+/// whose one solid is a part of another number, placed ("Tek parça grubu" holding DP-21) or imported ("İthal plaka"
+/// importing PL-01 "Taban plakası"), is the root by its own name on every road, and the part below it keeps its own.
 TEST_F(KopruKomutu, APartKeepsItsNumberAndNameOnEveryRoad) {
   write("HNG-60.kovex", R"({"ad": "Menteşe", "no": "HNG-60", "ozellikler": [
     {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [60, 40]},
@@ -819,6 +821,15 @@ TEST_F(KopruKomutu, APartKeepsItsNumberAndNameOnEveryRoad) {
   const fs::path destek = write("destek.kovex", R"({"ad": "Support tube", "ozellikler": [
     {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [100, 60]}]},
     {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 3}]})");
+  const fs::path tek = write("MT-6.kovex", R"({"ad": "Tek parça grubu", "no": "MT-6", "ozellikler": [
+    {"id": "d1", "tur": "parca", "no": "DP-21", "m": [1, 0, 0, 100, 0, 1, 0, 0, 0, 0, 1, 0]}]})");
+  const fs::path ithal_parca = write("PL-01.kovex", R"({"ad": "Taban plakası", "no": "PL-01", "ozellikler": [
+    {"id": "e1", "tur": "eskiz", "sekiller": [{"t": "dikdortgen", "a": [0, 0], "b": [160, 70]}]},
+    {"id": "x1", "tur": "ekstruzyon", "eskiz": "e1", "mesafe": 7}]})");
+  os::make_dirs(dir / "ice");
+  ASSERT_EQ(kovex({"kur", os::to_text(ithal_parca), "-o", os::to_text(dir / "ice" / "PL-01.step")}).exit_code, 0);
+  const fs::path ithal = write("IM-01.kovex", R"({"ad": "İthal plaka", "no": "IM-01", "ozellikler": [
+    {"id": "s1", "tur": "step", "kaynak": "PL-01.step", "ad": "Dış plaka"}]})");
   // By model: the root's name, then each item below it.
   const std::map<std::string, std::vector<std::vector<std::string>>> beklenen = {
       {"MT-5",
@@ -827,10 +838,12 @@ TEST_F(KopruKomutu, APartKeepsItsNumberAndNameOnEveryRoad) {
         {"Kutu çerçeve", "F02", "None", "Montaj grubu", "1"},
         {"Dayanma plakası", "DP-21", "None", "Üretim parçası", "3"}}},
       {"BP-12", {{"6082 bağlantı plakası"}, {"6082 bağlantı plakası", "BP-12", "None", "Üretim parçası", "1"}}},
-      {"destek", {{"Support tube"}, {"Support tube", "Support tube", "None", "Üretim parçası", "1"}}}};
+      {"destek", {{"Support tube"}, {"Support tube", "Support tube", "None", "Üretim parçası", "1"}}},
+      {"MT-6", {{"Tek parça grubu"}, {"Dayanma plakası", "DP-21", "None", "Üretim parçası", "1"}}},
+      {"IM-01", {{"İthal plaka"}, {"Taban plakası", "PL-01", "None", "Üretim parçası", "1"}}}};
 
   std::vector<fs::path> yollar;
-  for (const fs::path& model : {grup, plaka, destek}) {
+  for (const fs::path& model : {grup, plaka, destek, tek, ithal}) {
     const fs::path yer = dir / os::to_text(model.stem());
     const fs::path step = yer / "model.step";
     os::make_dirs(yer);

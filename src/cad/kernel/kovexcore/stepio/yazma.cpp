@@ -161,6 +161,8 @@ struct UrunKimligi {
 
   /// What the kernel writes the product under, before its id and name are set: its number, else its name.
   const std::string& etiket() const { return no.empty() ? ad : no; }
+
+  bool ayni(const UrunKimligi& oteki) const { return no == oteki.no && ad == oteki.ad; }
 };
 
 void kimligi_yaz(StepBasic_Product& urun, const UrunKimligi& kimlik) {
@@ -214,8 +216,13 @@ std::string adli_urunler_metni(const TopoDS_Shape& govde, const UrunKimligi& mod
   UrunAgaci agac;
   const Sekiller govdenin = katilar(govde);
   const Sekiller serbest = serbest_yuzeyler(govde);
-  const bool montaj = govdenin.size() > 1 && serbest.empty() && yuzeyler.empty() &&
-                      std::ranges::all_of(govdenin, [&](const TopoDS_Shape& kati) { return kimlikler.contains(kati); });
+  const bool hepsi_kayitli =
+      !govdenin.empty() && serbest.empty() && yuzeyler.empty() &&
+      std::ranges::all_of(govdenin, [&](const TopoDS_Shape& kati) { return kimlikler.contains(kati); });
+  // A model whose one solid is a part it places or imports under a number and name of their own holds that part as
+  // an assembly holds its parts: written alone, the part would stand for the model, and the model's own number and
+  // name, which the bridge gives the job's root, would be in no record of the file.
+  const bool montaj = hepsi_kayitli && (govdenin.size() > 1 || !kimlikler.at(govdenin.front()).ayni(model));
   if (montaj) {
     // An assembly of placed parts is the model's product, holding each part once and placing it as often as the model
     // does, as the bridge writes it: the analysis reads the assembly's number and name, and a copy costs a placement.
