@@ -5,6 +5,7 @@
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
+#include <string_view>
 
 #include "base/vec.h"
 #include "cad/kernel/kovexbase/deger.h"
@@ -38,8 +39,15 @@ struct Eksenler {
   Vec3 n;
 };
 
+/// What a plane record whose X direction does not lie in the plane of its normal is refused with.
+inline constexpr std::string_view DIK_OLMAYAN_X = "Çizim düzleminin X yönü normale dik değil";
+
+/// One of the two directions of a plane record ("n" or "x"), normalised. A direction that the kernel cannot
+/// normalise spans no plane: it throws KovexHata naming which of the two it is.
+Vec3 duzlem_yonu(const Vec3& yon, std::string_view anahtar);
+
 /// Reads a plane record, with the model's XY plane for what it lacks. `x` and `n` are normalised but not made square
-/// to each other, and `y` is n × x. A zero `x` or `n` throws DivisionByZero.
+/// to each other, and `y` is n × x. An `x` or `n` of no length, or an `x` along `n`, throws KovexHata.
 Eksenler eksenler(Deger duzlem);
 
 }  // namespace morvel::kovexbase

@@ -53,7 +53,10 @@ TEST(Eksenler, NormalisesButDoesNotSquare) {
   const Eksenler egik = eksenler(json::parse(R"({"o": [5, 5, 5], "n": [0, 0, 2], "x": [3, 0, 4]})"));
   EXPECT_EQ(egik.o, (Vec3{5, 5, 5}));
   EXPECT_THAT(egik.y, test::IsNear(Vec3{0, 0.6, 0}, 1e-15));
-  EXPECT_THROW(eksenler(json::parse(R"({"n": [0, 0, 0]})")), DivisionByZero);
+  EXPECT_ERROR(eksenler(json::parse(R"({"n": [0, 0, 0]})")), KovexHata, "Çizim düzleminin normali (n) sıfır uzunlukta");
+  EXPECT_ERROR(eksenler(json::parse(R"({"x": [0, 0, 1e-320]})")), KovexHata,
+               "Çizim düzleminin X yönü (x) sıfır uzunlukta");
+  EXPECT_ERROR(eksenler(json::parse(R"({"x": [0, 0, -3]})")), KovexHata, "Çizim düzleminin X yönü normale dik değil");
 }
 
 std::string hata_metni(const std::function<void()>& islem) {

@@ -1,4 +1,6 @@
 // The fillet weld: triangular prisms along a corner, fused into the body.
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
@@ -71,18 +73,20 @@ DikisHatti kosedeki_hat(Deger oz, const Baglam& o) {
   return {.bas = kose.c + kose.n * kose.lo, .yon = kose.n, .boy = kose.hi - kose.lo, .yuz1 = kose.d1, .yuz2 = kose.d2};
 }
 
-/// The first three numbers of a list, as a unit vector.
-Vec3 yuz_yonu(Deger yon) {
-  const std::vector<double> sayilar = korumali(YER_GEREKIR, [&] { return json::to_reals(yon.ham()); });
+/// The first three numbers of the field `anahtar`, as a unit vector.
+Vec3 yuz_yonu(Deger oz, std::string_view anahtar) {
+  const std::vector<double> sayilar = korumali(YER_GEREKIR, [&] { return json::to_reals(oz[anahtar].ham()); });
   if (sayilar.size() < 3) throw Error("Bir yüz yönü üç sayıdan oluşmalı");
-  return Vec3{denetli_sayi(sayilar[0]), denetli_sayi(sayilar[1]), denetli_sayi(sayilar[2])}.normalized();
+  const Vec3 yon{denetli_sayi(sayilar[0]), denetli_sayi(sayilar[1]), denetli_sayi(sayilar[2])};
+  if (yon.length() == 0) throw KovexHata(fmt::format("Kaynak: yüz yönü ({}) sıfır uzunlukta", anahtar));
+  return yon.normalized();
 }
 
 DikisHatti verilen_hat(Deger oz) {
   const Vec3 bas = korumali(YER_GEREKIR, [&] { return oz["bas"].vec3(); });
   const Vec3 bitis = korumali(YER_GEREKIR, [&] { return oz["bitis"].vec3(); });
-  const Vec3 yuz1 = yuz_yonu(oz["yon1"]);
-  const Vec3 yuz2 = yuz_yonu(oz["yon2"]);
+  const Vec3 yuz1 = yuz_yonu(oz, "yon1");
+  const Vec3 yuz2 = yuz_yonu(oz, "yon2");
   const double boy = bas.distance(bitis);
   if (boy < EN_KISA_DIKIS_MM) throw KovexHata("Kaynak dikişi çok kısa (başlangıç ve bitiş noktası aynı)");
 

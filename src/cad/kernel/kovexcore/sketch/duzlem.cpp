@@ -11,8 +11,9 @@ constexpr double DIKLIK_TOLERANSI = 1e-6;
 
 }  // namespace
 
-Duzlem::Duzlem(Vec3 o, Vec3 n, Vec3 x) : o_(pnt(o)), n_(dir(n)), x_(dir(x)) {
-  if (std::abs(n_.Dot(x_)) > DIKLIK_TOLERANSI) throw KovexHata("Çizim düzleminin X yönü normale dik değil");
+Duzlem::Duzlem(Vec3 o, Vec3 n, Vec3 x)
+    : o_(pnt(o)), n_(dir(kovexbase::duzlem_yonu(n, "n"))), x_(dir(kovexbase::duzlem_yonu(x, "x"))) {
+  if (std::abs(n_.Dot(x_)) > DIKLIK_TOLERANSI) throw KovexHata(std::string(kovexbase::DIK_OLMAYAN_X));
   y_ = n_.Crossed(x_);
   x_ = y_.Crossed(n_);
 }

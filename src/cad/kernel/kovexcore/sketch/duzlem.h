@@ -10,7 +10,7 @@ namespace morvel::kovexcore {
 /// An exactly orthonormal, right-handed frame that maps sketch coordinates into space.
 class Duzlem {
  public:
-  /// Throws KovexHata when `x` is not square to `n`. Neither needs unit length.
+  /// Throws KovexHata when `x` is not square to `n` or either has no length. Neither needs unit length.
   Duzlem(Vec3 o, Vec3 n, Vec3 x);
 
   /// From a plane record with "o", "n" and "x", such as `eskiz.dolu("duzlem")`. The model's XY plane supplies what

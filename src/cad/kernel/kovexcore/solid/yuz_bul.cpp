@@ -43,7 +43,7 @@ std::optional<BulunanYuz> yuz_bul(const gp_Pnt& orijin, const gp_Dir& normal, co
 
 std::optional<BulunanYuz> yuz_bul(Deger duzlem, const TopoDS_Shape& govde) {
   const gp_Pnt orijin = pnt(duzlem["o"].vec3());
-  return yuz_bul(orijin, dir(duzlem["n"].vec3()), govde);
+  return yuz_bul(orijin, dir(duzlem_yonu(duzlem["n"].vec3(), "n")), govde);
 }
 
 std::optional<Json> yuzeye_oturt(Deger duzlem, const TopoDS_Shape& govde) {

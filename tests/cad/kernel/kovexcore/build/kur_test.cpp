@@ -66,6 +66,44 @@ TEST(Kur, NoWildNumberReachesTheKernel) {
   EXPECT_THAT(hatalar(KARE, R"("mesafe": 1, "ad": "nan", "ek": 1000000)"), ElementsAre());
 }
 
+/// A plane whose normal or X direction has no length, or whose X runs along its normal, spans nothing, and a weld's
+/// face direction of no length points nowhere: each is named, on every feature that reads one, never a division by
+/// zero or a kernel's error.
+TEST(Kur, ADirectionOfNoLengthIsNamed) {
+  const auto duzlemli = [](std::string_view duzlem, std::string_view ozellik) {
+    return fmt::format(R"({{"id": "e", "tur": "eskiz", "duzlem": {}, "sekiller": [{}]}}, {})", duzlem, KARE, ozellik);
+  };
+  const std::string ekstruzyon = R"({"id": "x", "tur": "ekstruzyon", "eskiz": "e", "mesafe": 5})";
+  const std::string iskelet = R"({"id": "i", "tur": "iskelet", "eskiz": "e", "profil": {"ad": "KUTU 1", "sekiller": [
+    {"t": "dikdortgen", "a": [-0.2, -0.2], "b": [0.2, 0.2]}]}})";
+  const std::string sifir_n = R"({"o": [0, 0, 0], "n": [0, 0, 0], "x": [1, 0, 0]})";
+  const std::string sifir_x = R"({"o": [0, 0, 0], "n": [0, 0, 1], "x": [0, 0, 0]})";
+  const std::string paralel_x = R"({"o": [0, 0, 0], "n": [0, 0, 1], "x": [0, 0, 2]})";
+  const std::string SIFIR_N = "Çizim düzleminin normali (n) sıfır uzunlukta";
+  const std::string SIFIR_X = "Çizim düzleminin X yönü (x) sıfır uzunlukta";
+  const std::string PARALEL_X = "Çizim düzleminin X yönü normale dik değil";
+  const std::pair<std::string, KurHatasi> durumlar[] = {
+      {duzlemli(sifir_n, ekstruzyon), {"x", SIFIR_N}},
+      {duzlemli(sifir_x, ekstruzyon), {"x", SIFIR_X}},
+      {duzlemli(paralel_x, ekstruzyon), {"x", PARALEL_X}},
+      {duzlemli(sifir_n, iskelet), {"i", SIFIR_N}},
+      {duzlemli(sifir_x, iskelet), {"i", SIFIR_X}},
+      {duzlemli(paralel_x, iskelet), {"i", PARALEL_X}},
+      // A sketch opened on a face is seated on it before its feature is built.
+      {blok(10, 10, 10) + R"(, {"id": "u", "tur": "eskiz", "yuzey": true, "duzlem": {"o": [4, 4, 10],
+        "n": [0, 0, 0], "x": [1, 0, 0]}, "sekiller": [)" +
+           KARE + R"(]}, {"id": "x", "tur": "ekstruzyon",
+        "eskiz": "u", "mesafe": 5})",
+       {"x", SIFIR_N}},
+      {blok(10, 10, 10) + R"(, {"id": "k", "tur": "kaynak", "bas": [0, 0, 0], "bitis": [0, 10, 0],
+          "yon1": [0, 0, 0], "yon2": [1, 0, 0]})",
+       {"k", "Kaynak: yüz yönü (yon1) sıfır uzunlukta"}},
+  };
+  for (const auto& [ozellikler, hata] : durumlar) {
+    EXPECT_THAT(kur_ozellikler(ozellikler).hatalar, testing::Contains(hata)) << ozellikler;
+  }
+}
+
 TEST(Kur, ASketchOnAFaceFollowsThatFace) {
   const KurCiktisi cikti = kur_ozellikler(blok(10, 10, 25) + "," + yuzde_eskiz("[4, 4, 10]") +
                                           R"(, {"tur": "ekstruzyon", "eskiz": "ust", "mesafe": 5})");

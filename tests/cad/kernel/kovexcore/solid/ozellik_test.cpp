@@ -136,7 +136,7 @@ TEST(Ozellikler, SayWhatIsWrong) {
       {blok(5, 5, 5) + "," + cek(R"("mesafe": 1, "islem": "kes")"), KESME_DEGMEDI},
       {ozellik("ekstruzyon", "", R"("mesafe": 1)"), "Çizimde kapalı bir profil yok"},
       {ozellik("ekstruzyon", DIKDORTGEN, R"("mesafe": 1)", R"({"n": [0, 0, 0]})"),
-       "Geometri hatası (Standard_ConstructionError)"},
+       "Çizim düzleminin normali (n) sıfır uzunlukta"},
       {R"({"tur": "dondurme", "eskiz": "yok"})", "Döndürmenin çizimi bulunamadı"},
       {dondur(R"("aci": 361)"), "Açı 0 ile 360 derece arasında olmalı"},
       {dondur(R"("aci": -90)"), "Açı 0 ile 360 derece arasında olmalı"},
