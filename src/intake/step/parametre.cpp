@@ -161,6 +161,13 @@ std::optional<VarlikNo> son_ref(std::string_view param) {
   return bir_ref(param, true);
 }
 
+std::optional<VarlikNo> tek_ref(std::string_view nitelik) {
+  if (!nitelik.starts_with('#')) return std::nullopt;
+  std::array<VarlikNo, 2> bulunan{};
+  if (refleri_al(nitelik, bulunan) != 1) return std::nullopt;
+  return bulunan[0];
+}
+
 namespace {
 
 /// Where the token that begins at `yer` ends: at the next comma, parenthesis or white space.

@@ -34,6 +34,9 @@ std::size_t refleri_al(std::string_view param, std::span<VarlikNo> hedef);
 std::optional<VarlikNo> ilk_ref(std::string_view param);
 std::optional<VarlikNo> son_ref(std::string_view param);
 
+/// The one reference that an attribute of nitelikler is; no value for "$", a list or anything else.
+std::optional<VarlikNo> tek_ref(std::string_view nitelik);
+
 /// The integers and reals of a text, in order, each of the form that the exchange structure writes (sayi_bicimi in
 /// tarama.h). Strings, enumerations, references and names are passed over. Throws for a number too large for a double,
 /// as "1.E999", and for any other token that is no number of that form, as "0.25&3", ".5" or "-+1.": no file holds one

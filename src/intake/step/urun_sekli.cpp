@@ -6,30 +6,21 @@
 
 #include "base/text.h"
 #include "intake/step/parametre.h"
+#include "intake/step/sekil_baglari.h"
 
 namespace morvel::step {
 namespace {
 
 /// The representations given to each definition by a SHAPE_DEFINITION_REPRESENTATION, in file order.
-OrderedMap<VarlikNo, std::vector<VarlikNo>> verilen_temsiller(const VarlikTablosu& tablo) {
-  std::unordered_map<VarlikNo, VarlikNo> sekil_tanimlari;  // Product definition shape → the definition.
-  for (const Varlik& varlik : tablo) {
-    if (varlik.tip != "PRODUCT_DEFINITION_SHAPE") continue;
-    for (const VarlikNo tanim : niteligin_refleri(varlik, 2)) {
-      if (urun_tanimi(tablo.tip(tanim))) sekil_tanimlari.emplace(varlik.no, tanim);
-    }
-  }
+OrderedMap<VarlikNo, std::vector<VarlikNo>> verilen_temsiller(const VarlikTablosu& tablo, const SekilBaglari& baglar) {
   OrderedMap<VarlikNo, std::vector<VarlikNo>> sonuc;
   for (const Varlik& varlik : tablo) {
     if (urun_tanimi(varlik.tip)) sonuc[varlik.no];
   }
-  for (const Varlik& varlik : tablo) {
-    if (varlik.tip != "SHAPE_DEFINITION_REPRESENTATION") continue;
-    const std::vector<VarlikNo> sekil = niteligin_refleri(varlik, 0);
-    const std::vector<VarlikNo> temsil = niteligin_refleri(varlik, 1);
-    if (sekil.empty() || temsil.empty()) continue;
-    if (const auto tanim = sekil_tanimlari.find(sekil.front()); tanim != sekil_tanimlari.end())
-      sonuc[tanim->second].push_back(temsil.front());
+  for (const auto& [kayit, sekil, temsil] : baglar.temsiller) {
+    // Only a product definition's shape is a product's: an assembly usage's is where it places its part.
+    const auto sahip = baglar.sahibi.find(sekil);
+    if (sahip != baglar.sahibi.end() && urun_tanimi(tablo.tip(sahip->second))) sonuc[sahip->second].push_back(temsil);
   }
   return sonuc;
 }
@@ -73,7 +64,7 @@ bool kati_ogesi(std::string_view tip) {
 }
 
 OrderedMap<VarlikNo, UrunSekli> urun_sekilleri(const VarlikTablosu& tablo) {
-  const OrderedMap<VarlikNo, std::vector<VarlikNo>> verilen = verilen_temsiller(tablo);
+  const OrderedMap<VarlikNo, std::vector<VarlikNo>> verilen = verilen_temsiller(tablo, sekil_baglari(tablo));
   // A representation given to definitions → those. Writers that give each placement of a part a definition of its
   // own give them one representation.
   std::unordered_map<VarlikNo, std::unordered_set<VarlikNo>> sahipler;

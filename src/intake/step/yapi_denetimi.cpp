@@ -2,7 +2,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "base/ordered_map.h"
@@ -10,6 +9,7 @@
 #include "base/text.h"
 #include "intake/step/okuma.h"
 #include "intake/step/parametre.h"
+#include "intake/step/sekil_baglari.h"
 #include "intake/step/step.h"
 #include "intake/step/urun_sekli.h"
 #include "intake/step/varliklar.h"
@@ -44,6 +44,16 @@ bool montaj_iliskisi(std::string_view tip) {
             "PROMISSORY_USAGE_OCCURRENCE", "SPECIFIED_HIGHER_USAGE_OCCURRENCE"});
 }
 
+/// The definitions that some relation uses another in: the assemblies.
+std::unordered_set<VarlikNo> montajlar(const VarlikTablosu& tablo) {
+  std::unordered_set<VarlikNo> sonuc;
+  for (const Varlik& varlik : tablo) {
+    if (!montaj_iliskisi(varlik.tip)) continue;
+    for (const VarlikNo ebeveyn : niteligin_refleri(varlik, 3)) sonuc.insert(ebeveyn);
+  }
+  return sonuc;
+}
+
 /// The product's name through its formation, as far as the records lead; empty where they do not.
 std::string urun_adi(const VarlikTablosu& tablo, const Varlik& tanim) {
   for (const VarlikNo surum : niteligin_refleri(tanim, 2)) {
@@ -62,30 +72,18 @@ std::string urun_adi(const VarlikTablosu& tablo, const Varlik& tanim) {
 }  // namespace
 
 std::vector<std::string> sekilsiz_parcalar(const VarlikTablosu& tablo) {
-  std::unordered_set<VarlikNo> ebeveynler;
-  std::unordered_map<VarlikNo, VarlikNo> sekil_tanimlari;  // Product definition shape → what it is the shape of.
-  std::unordered_set<VarlikNo> sekilli;                    // Product definition shapes that a representation gives.
-  for (const Varlik& varlik : tablo) {
-    if (montaj_iliskisi(varlik.tip)) {
-      for (const VarlikNo ebeveyn : niteligin_refleri(varlik, 3)) ebeveynler.insert(ebeveyn);
-    } else if (varlik.tip == "PRODUCT_DEFINITION_SHAPE") {
-      for (const VarlikNo tanim : niteligin_refleri(varlik, 2)) sekil_tanimlari.emplace(varlik.no, tanim);
-    } else if (varlik.tip == "SHAPE_DEFINITION_REPRESENTATION") {
-      for (const VarlikNo sekil : niteligin_refleri(varlik, 0)) sekilli.insert(sekil);
-    }
-  }
-  std::unordered_set<VarlikNo> sekli_olan;
-  std::unordered_set<VarlikNo> sekli_tanimli;
-  for (const auto& [sekil, tanim] : sekil_tanimlari) {
-    sekli_tanimli.insert(tanim);
-    if (sekilli.contains(sekil)) sekli_olan.insert(tanim);
+  const std::unordered_set<VarlikNo> ebeveynler = montajlar(tablo);
+  const SekilBaglari baglar = sekil_baglari(tablo);
+  std::unordered_set<VarlikNo> sekli_olan;  // Given a representation through a shape of theirs.
+  for (const auto& [kayit, sekil, temsil] : baglar.temsiller) {
+    if (const auto sahip = baglar.sahibi.find(sekil); sahip != baglar.sahibi.end()) sekli_olan.insert(sahip->second);
   }
   std::vector<std::string> sonuc;
   for (const Varlik& varlik : tablo) {
     if (!urun_tanimi(varlik.tip) || sekli_olan.contains(varlik.no)) continue;
     // An assembly may be written without a shape of its own; one whose shape is defined and given by nothing has lost
     // it, and with it the placements of its parts.
-    if (ebeveynler.contains(varlik.no) && !sekli_tanimli.contains(varlik.no)) continue;
+    if (ebeveynler.contains(varlik.no) && !baglar.sekilleri.contains(varlik.no)) continue;
     const std::string ad = urun_adi(tablo, varlik);
     sonuc.push_back(ad.empty() ? fmt::format("#{} ürünü hiçbir şekle bağlı değil", varlik.no)
                                : fmt::format("#{} ürünü ({}) hiçbir şekle bağlı değil", varlik.no, ad));
@@ -94,11 +92,7 @@ std::vector<std::string> sekilsiz_parcalar(const VarlikTablosu& tablo) {
 }
 
 std::vector<KatisizParca> katisiz_parcalar(const VarlikTablosu& tablo) {
-  std::unordered_set<VarlikNo> ebeveynler;
-  for (const Varlik& varlik : tablo) {
-    if (!montaj_iliskisi(varlik.tip)) continue;
-    for (const VarlikNo ebeveyn : niteligin_refleri(varlik, 3)) ebeveynler.insert(ebeveyn);
-  }
+  const std::unordered_set<VarlikNo> ebeveynler = montajlar(tablo);
   std::vector<KatisizParca> sonuc;
   for (const auto& [tanim, sekil] : urun_sekilleri(tablo)) {
     // A product with no shape at all is damage (sekilsiz_parcalar); an assembly holds its parts' solids.

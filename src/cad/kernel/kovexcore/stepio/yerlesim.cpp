@@ -17,31 +17,17 @@
 
 #include "intake/step/okuma.h"
 #include "intake/step/parametre.h"
+#include "intake/step/sekil_baglari.h"
 
 namespace morvel::kovexcore {
 namespace {
 
+using step::tek_ref;
 using step::Varlik;
 using step::VarlikNo;
 using step::VarlikTablosu;
 
 constexpr std::string_view ETIKET_ONEKI = "yerlesim #";
-
-/// What the records say that the plan needs, each by the number of its record.
-struct Kayitlar {
-  std::vector<const Varlik*> kullanimlar;                       ///< The usages, in file order.
-  std::unordered_map<VarlikNo, std::vector<VarlikNo>> sekli;    ///< A definition's or a usage's shape definitions.
-  std::unordered_map<VarlikNo, std::vector<VarlikNo>> baglami;  ///< A shape definition's relations in context.
-  std::unordered_map<VarlikNo, std::vector<VarlikNo>> tanimi;   ///< A representation's definitions, by its shapes.
-};
-
-/// The one reference that an attribute is; no value for "$", a list or anything else.
-std::optional<VarlikNo> tek_ref(std::string_view nitelik) {
-  if (!nitelik.starts_with('#')) return std::nullopt;
-  const std::vector<VarlikNo> refler = step::refler(nitelik);
-  if (refler.size() != 1) return std::nullopt;
-  return refler.front();
-}
 
 /// The attributes of a simple record of the kind `tip`, when it has `adet` of them.
 std::optional<std::vector<std::string_view>> nitelikleri(const VarlikTablosu& tablo, VarlikNo no, std::string_view tip,
@@ -51,36 +37,6 @@ std::optional<std::vector<std::string_view>> nitelikleri(const VarlikTablosu& ta
   std::vector<std::string_view> sonuc = step::nitelikler(varlik->param);
   if (sonuc.size() != adet) return std::nullopt;
   return sonuc;
-}
-
-Kayitlar kayitlari_topla(const VarlikTablosu& tablo) {
-  Kayitlar k;
-  for (const Varlik& varlik : tablo) {
-    if (varlik.tip == "NEXT_ASSEMBLY_USAGE_OCCURRENCE") {
-      k.kullanimlar.push_back(&varlik);
-    } else if (varlik.tip == "PRODUCT_DEFINITION_SHAPE") {
-      const std::vector<std::string_view> n = step::nitelikler(varlik.param);
-      if (const auto tanim = n.size() == 3 ? tek_ref(n[2]) : std::nullopt) k.sekli[*tanim].push_back(varlik.no);
-    } else if (varlik.tip == "CONTEXT_DEPENDENT_SHAPE_REPRESENTATION") {
-      const std::vector<std::string_view> n = step::nitelikler(varlik.param);
-      if (const auto sekil = n.size() == 2 ? tek_ref(n[1]) : std::nullopt) k.baglami[*sekil].push_back(varlik.no);
-    } else if (varlik.tip == "SHAPE_DEFINITION_REPRESENTATION") {
-      const std::vector<std::string_view> n = step::nitelikler(varlik.param);
-      const auto sekil = n.size() == 2 ? tek_ref(n[0]) : std::nullopt;
-      const auto gosterim = n.size() == 2 ? tek_ref(n[1]) : std::nullopt;
-      if (sekil && gosterim) k.tanimi[*gosterim].push_back(*sekil);
-    }
-  }
-  return k;
-}
-
-/// The number of a representation's product definition, as the kernel finds it: through the last shape definition
-/// that uses the representation.
-std::optional<VarlikNo> gosterimin_tanimi(const VarlikTablosu& tablo, const Kayitlar& k, VarlikNo gosterim) {
-  const auto tanimlar = k.tanimi.find(gosterim);
-  if (tanimlar == k.tanimi.end()) return std::nullopt;
-  const auto sekil = nitelikleri(tablo, tanimlar->second.back(), "PRODUCT_DEFINITION_SHAPE", 3);
-  return sekil ? tek_ref((*sekil)[2]) : std::nullopt;
 }
 
 std::optional<gp_XYZ> uclu(const VarlikTablosu& tablo, VarlikNo no, std::string_view tip) {
@@ -141,16 +97,18 @@ struct Kullanim {
 
 class Okuyucu {
  public:
-  Okuyucu(const VarlikTablosu& tablo, const Kayitlar& kayitlar, double mm) : t_(tablo), k_(kayitlar), mm_(mm) {}
+  Okuyucu(const VarlikTablosu& tablo, const step::SekilBaglari& baglar, double mm) : t_(tablo), b_(baglar), mm_(mm) {}
 
-  std::optional<Kullanim> oku(const Varlik& kullanim) {
-    const std::vector<std::string_view> n = step::nitelikler(kullanim.param);
-    const auto ust = n.size() == 6 ? tek_ref(n[3]) : std::nullopt;
-    const auto alt = n.size() == 6 ? tek_ref(n[4]) : std::nullopt;
-    const auto sekiller = k_.sekli.find(kullanim.no);
-    if (!ust || !alt || sekiller == k_.sekli.end() || sekiller->second.size() != 1) return std::nullopt;
-    const auto baglamlar = k_.baglami.find(sekiller->second.front());
-    if (baglamlar == k_.baglami.end() || baglamlar->second.size() != 1) return std::nullopt;
+  /// A record that the standard would write otherwise the kernel may read its own way: the plan leaves it.
+  std::optional<Kullanim> oku(const step::UrunKullanimi& kullanim) {
+    const auto& [kayit, ust, alt] = kullanim;
+    const auto sekiller = b_.sekilleri.find(kayit->no);
+    if (!ust || !alt || !b_.tam(kayit->no) || sekiller == b_.sekilleri.end() || sekiller->second.size() != 1 ||
+        !b_.tam(sekiller->second.front()))
+      return std::nullopt;
+    const auto baglamlar = b_.baglamlari.find(sekiller->second.front());
+    if (baglamlar == b_.baglamlari.end() || baglamlar->second.size() != 1 || !b_.tam(baglamlar->second.front()))
+      return std::nullopt;
     const auto baglam = nitelikleri(t_, baglamlar->second.front(), "CONTEXT_DEPENDENT_SHAPE_REPRESENTATION", 2);
     const auto iliski = baglam ? tek_ref((*baglam)[0]) : std::nullopt;
     const Varlik* ilisk = iliski ? t_.bul(*iliski) : nullptr;
@@ -165,10 +123,10 @@ class Okuyucu {
     if (!g1 || !g2 || !donusum) return std::nullopt;
 
     // The kernel takes the relation the other way round where its first representation is the assembly's.
-    const auto t1 = gosterimin_tanimi(t_, k_, *g1), t2 = gosterimin_tanimi(t_, k_, *g2);
+    const auto t1 = b_.temsilin_sahibi(*g1, true), t2 = b_.temsilin_sahibi(*g2, true);
     const bool ters = !(t1 == alt && t2 == ust) && t1 == ust && t2 == alt;
-    if (gosterimin_tanimi(t_, k_, ters ? *g2 : *g1) != alt) return std::nullopt;
-    Kullanim sonuc{.yerlesim = {.kullanim = kullanim.no, .alt = *alt},
+    if ((ters ? t2 : t1) != alt) return std::nullopt;
+    Kullanim sonuc{.yerlesim = {.kullanim = kayit->no, .alt = *alt},
                    .ust = *ust,
                    .kayitlar = {sekiller->second.front(), baglamlar->second.front(), *iliski},
                    .gosterimler = {*g1, *g2},
@@ -206,7 +164,7 @@ class Okuyucu {
   }
 
   const VarlikTablosu& t_;
-  const Kayitlar& k_;
+  const step::SekilBaglari& b_;
   double mm_;
   std::unordered_map<VarlikNo, std::unordered_set<VarlikNo>> ogeler_;
 };
@@ -453,14 +411,14 @@ std::optional<YerlesimPlani> yerlesim_plani(std::string_view metin) {
   const VarlikTablosu tablo{std::string(metin)};
   const std::optional<double> mm = step::birimler(tablo).uzunluk_mm;
   if (!mm || !tablo.hasarlar().empty()) return std::nullopt;
-  const Kayitlar kayitlar = kayitlari_topla(tablo);
-  Okuyucu okuyucu(tablo, kayitlar, *mm);
+  const step::SekilBaglari baglar = step::sekil_baglari(tablo);
+  Okuyucu okuyucu(tablo, baglar, *mm);
   std::vector<Kullanim> kullanimlar;
   std::map<std::pair<VarlikNo, VarlikNo>, VarlikNo> ilkler;  // The first usage of each product in each assembly.
-  for (const Varlik* varlik : kayitlar.kullanimlar) {
-    std::optional<Kullanim> kullanim = okuyucu.oku(*varlik);
+  for (const step::UrunKullanimi& varlik : baglar.kullanimlar) {
+    std::optional<Kullanim> kullanim = okuyucu.oku(varlik);
     if (!kullanim) return std::nullopt;
-    ilkler.try_emplace({kullanim->ust, kullanim->yerlesim.alt}, varlik->no);
+    ilkler.try_emplace({kullanim->ust, kullanim->yerlesim.alt}, varlik.kayit->no);
     kullanimlar.push_back(std::move(*kullanim));
   }
   for (const Varlik& varlik : tablo) {

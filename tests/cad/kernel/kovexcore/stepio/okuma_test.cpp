@@ -24,6 +24,8 @@
 #include "cad/kernel/kovexcore/stepio/stepio.h"
 #include "cad/kernel/kovexcore/stepio/yerlesim.h"
 #include "geometry/sheetgeom/sheetgeom.h"
+#include "intake/step/okuma.h"
+#include "intake/step/urun_sekli.h"
 #include "support/cad/cad.h"
 #include "support/common/fixtures.h"
 #include "support/common/samples.h"
@@ -465,6 +467,32 @@ TEST_F(StepOkuma, AFileReadByItsPlacementsIsReadAsTheKernelReadsEveryPlacement) 
               ElementsAre(Pair("Boru", yaklasik(6 * 200'000)), Pair("Braket", yaklasik(24'000 + 15'000)),
                           Pair("Braket ayna", yaklasik(2 * (24'000 + 15'000))), Pair("Plaka", yaklasik(8 * 60'000))));
   EXPECT_THAT(butun.parcalar.back().kati, test::Kaplar(Vec3{-25, 405, 0}, Vec3{-20, 455, 60}));
+}
+
+/// The placements and the products' solids are read along the same ties, each as the kernel reads it. A writer that
+/// gives the shape of each placement as a list of one reference, where the standard writes the reference alone, is
+/// still read for its products' solids, but its placements are left to the kernel, which the plan cannot say it reads
+/// them as.
+TEST_F(StepOkuma, ATieWrittenOtherwiseIsReadForItsSolidsAndLeftToTheKernelForItsPlacements) {
+  std::vector<MontajKatisi> parcalar;
+  for (int i = 0; i < 3; ++i)
+    parcalar.push_back({"Plaka", test::kutu_kati({100, 60, 10}).Moved(oteleme({150.0 * i, 0, 0}))});
+  const fs::path duz = dir / "duz.step";
+  step_montaj_yaz(parcalar, duz, "Sira");
+  const std::string metin = os::read_file(duz);
+  ASSERT_TRUE(yerlesimlerden_cozumle(duz, metin));
+
+  const fs::path liste = dir / "liste.step";
+  os::write_file(liste, Regex(R"(PRODUCT_DEFINITION_SHAPE\('([^']*)','([^']*)',#([0-9]+)\))")
+                            .replace(metin, "PRODUCT_DEFINITION_SHAPE('\\1','\\2',(#\\3))"));
+  EXPECT_FALSE(yerlesimlerden_cozumle(liste, os::read_file(liste)));
+  const auto sekiller = [](const fs::path& yol) {
+    std::vector<std::vector<step::VarlikNo>> katilar;
+    for (const auto& [tanim, sekil] : step::urun_sekilleri(*step::varliklar_oku(yol))) katilar.push_back(sekil.katilar);
+    return katilar;
+  };
+  EXPECT_EQ(sekiller(liste), sekiller(duz));
+  EXPECT_EQ(step_cozumle(liste, /*yerlesimlerden=*/false).parcalar.size(), 3u);
 }
 
 /// Those whose placements the plan reads: a file whose contexts do not agree on one length unit is left to the kernel.
