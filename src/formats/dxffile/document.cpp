@@ -127,10 +127,12 @@ Entity* Document::add_copy(const Document& source, const Entity& entity, const T
 }
 
 void Document::zoom_to_extents(double factor) {
-  if (const auto box = bounding_box(*this)) {
-    const Vec2 reach = box->size() * (factor / 2);
-    view = Box2{box->center() - reach, box->center() + reach};
-  }
+  if (const auto box = bounding_box(*this)) zoom_to(*box, factor);
+}
+
+void Document::zoom_to(const Box2& box, double factor) {
+  const Vec2 reach = box.size() * (factor / 2);
+  view = Box2{box.center() - reach, box.center() + reach};
 }
 
 }  // namespace morvel::dxffile

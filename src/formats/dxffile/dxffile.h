@@ -2,6 +2,7 @@
 // entity.h has the records, geometry.h their paths, boxes and text sizes.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -64,6 +65,8 @@ struct Document {
 
   /// Centres the opening view on everything drawn, enlarged by `factor`. No effect when empty.
   void zoom_to_extents(double factor = 1.05);
+  /// Centres the opening view on `box`, enlarged by `factor`, as zoom_to_extents does on the box of everything drawn.
+  void zoom_to(const Box2& box, double factor = 1.05);
 };
 
 /// A length unit that the header variable $INSUNITS names.
@@ -94,5 +97,33 @@ std::shared_ptr<const Document> read_shared(const std::filesystem::path& file);
 std::string serialize(const Document& document);
 /// Replaces the file atomically. Throws as `serialize` does, or `SystemError`.
 void save(const Document& document, const std::filesystem::path& file);
+
+/// A drawing whose model space, as far as it was drawn when it was saved, is held by its file alone: what is drawn
+/// into `document` after that follows it when the file is written again. A long drawing that is drawn into again after
+/// its file has been read by others need not be held whole meanwhile.
+struct SavedDrawing {
+  std::filesystem::path file;
+  /// All of the drawing but the model space in the file, with the tables as the file has them. Entities added to it
+  /// follow those in the file.
+  Document document;
+
+  /// Where the file holds its model space, and how many entities it holds.
+  struct Written {
+    std::size_t entities = 0;
+    std::uintmax_t begin = 0;  ///< Offset in bytes.
+    std::uintmax_t end = 0;
+    std::uintmax_t size = 0;  ///< Of the whole file, and its time: the file as it was written.
+    std::int64_t modified_ns = 0;
+    unsigned first_handle = 0;  ///< Of its first entity; those after it follow in order.
+  } written;
+};
+
+/// Saves as `save` does, then lets go of the model space that the file now holds; on failure the document is as it
+/// was.
+SavedDrawing save_and_let_go(Document& document, const std::filesystem::path& file);
+/// Writes the file again with what has been drawn into the document since, byte for byte as `save` would write the
+/// whole drawing, and lets go of that too. Throws `InvalidValue` where the file is no longer the one written, or where
+/// what was drawn since needs a layer, linetype or application that the file has no entry for; `SystemError` as `save`.
+void save_again(SavedDrawing& drawing);
 
 }  // namespace morvel::dxffile

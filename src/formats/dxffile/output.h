@@ -27,6 +27,7 @@ class Output {
 
   Handle new_handle() { return Handle{++last_handle_}; }
   std::string take() { return std::move(bytes_); }
+  std::size_t size() const { return bytes_.size(); }
 
   /// Another output whose records take handles from the `skipped`-th free one of this on, so that the records of a
   /// long section can be written in pieces side by side and then appended in order (`append`, `skip_handles`).
@@ -39,6 +40,8 @@ class Output {
   /// Makes room for that many bytes more, so that long pieces are appended without moving those before.
   void reserve(std::size_t more) { bytes_.reserve(bytes_.size() + more); }
   void skip_handles(unsigned count) { last_handle_ += count; }
+  /// How many handles the records so far have taken.
+  unsigned handles_taken() const { return last_handle_; }
 
  private:
   void begin(int code);

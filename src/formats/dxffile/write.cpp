@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/error.h"
+#include "base/file_stamp.h"
 #include "base/ordered_map.h"
 #include "base/os/files.h"
 #include "base/os/thread.h"
@@ -83,9 +85,25 @@ struct Tables {
   const std::string* last_application_ = nullptr;
 };
 
+/// Model space entities that a file already holds as written, which go ahead of the document's own.
+struct Ahead {
+  std::string_view bytes;
+  std::size_t entities = 0;
+};
+
+/// The text of a file: the header, and all that follows it, in which the model space runs from `entities_begin` to
+/// `entities_end`, the entities ahead not counted; they go at `entities_begin`.
+struct FileText {
+  std::string header;
+  std::string body;
+  std::size_t entities_begin = 0;
+  std::size_t entities_end = 0;
+  unsigned first_entity_handle = 0;
+};
+
 class Writer {
  public:
-  explicit Writer(const Document& document) : document_(document), tables_(document) {
+  explicit Writer(const Document& document, Ahead ahead = {}) : document_(document), ahead_(ahead), tables_(document) {
     blocks_.push_back({&model_space_, out_.new_handle(), out_.new_handle()});
     blocks_.push_back({&paper_space_, out_.new_handle(), out_.new_handle()});
     for (const auto& [key, block] : document.blocks) {
@@ -94,7 +112,7 @@ class Writer {
   }
 
   /// The header, and all that follows it.
-  std::pair<std::string, std::string> run() {
+  FileText run() {
     section("CLASSES", &Writer::write_classes);
     section("TABLES", &Writer::write_tables);
     section("BLOCKS", &Writer::write_blocks);
@@ -102,10 +120,13 @@ class Writer {
     section("OBJECTS", &Writer::write_objects);
     out_.text(0, "EOF");
     // The header names the first free handle, so it is written last.
-    std::string body = out_.take();
+    text_.body = out_.take();
     section("HEADER", &Writer::write_header);
-    return {out_.take(), std::move(body)};
+    text_.header = out_.take();
+    return std::move(text_);
   }
+
+  const Tables& tables() const { return tables_; }
 
  private:
   struct BlockRecord {
@@ -243,6 +264,14 @@ class Writer {
   /// Every entity takes one handle, so a long drawing is written in pieces side by side, each piece's entities from
   /// the handle that follows those before it; the pieces are joined in order, and the file is the same.
   void write_model_space() {
+    text_.entities_begin = out_.size();
+    text_.first_entity_handle = out_.handles_taken() + 1;
+    out_.skip_handles(static_cast<unsigned>(ahead_.entities));
+    write_entities();
+    text_.entities_end = out_.size();
+  }
+
+  void write_entities() {
     const std::vector<Entity>& entities = document_.entities;
     const Handle owner = blocks_.front().handle;
     const std::size_t pieces = (entities.size() + kEntitiesInPiece - 1) / kEntitiesInPiece;
@@ -301,7 +330,9 @@ class Writer {
   }
 
   const Document& document_;
+  const Ahead ahead_;
   const Tables tables_;
+  FileText text_;
   const Block model_space_{"*Model_Space"};
   const Block paper_space_{"*Paper_Space"};
   Output out_;
@@ -315,15 +346,79 @@ class Writer {
 }  // namespace
 
 std::string serialize(const Document& document) {
-  auto [header, rest] = Writer(document).run();
-  return header + rest;
+  const FileText text = Writer(document).run();
+  return text.header + text.body;
 }
 
 void save(const Document& document, const std::filesystem::path& file) {
   // A long drawing is not copied once more to join its header to the rest.
-  const auto [header, rest] = Writer(document).run();
-  const std::array<std::string_view, 2> pieces{header, rest};
+  const FileText text = Writer(document).run();
+  const std::array<std::string_view, 2> pieces{text.header, text.body};
   os::write_atomic(file, pieces);
+}
+
+namespace {
+
+/// Where the file holds its model space, once written as `text` with `ahead` in it.
+SavedDrawing::Written written(const std::filesystem::path& file, const FileText& text, std::size_t entities,
+                              Ahead ahead) {
+  const FileStamp stamp = FileStamp::require(file);
+  const std::uintmax_t begin = text.header.size() + text.entities_begin;
+  return {.entities = entities + ahead.entities,
+          .begin = begin,
+          .end = begin + ahead.bytes.size() + (text.entities_end - text.entities_begin),
+          .size = stamp.size,
+          .modified_ns = stamp.modified_ns,
+          .first_handle = text.first_entity_handle};
+}
+
+/// The drawing without its model space, with the tables as `tables` holds them, so that a writer of it and what is
+/// drawn into it after finds each entry where the file has it.
+Document without_model_space(Document& document, const Tables& tables) {
+  Document rest{.header = std::move(document.header),
+                .layers = tables.layers.values(),
+                .linetypes = tables.linetypes.values(),
+                .applications = tables.applications.values(),
+                .blocks = std::move(document.blocks),
+                .view = document.view};
+  document = Document{};
+  return rest;
+}
+
+}  // namespace
+
+SavedDrawing save_and_let_go(Document& document, const std::filesystem::path& file) {
+  Writer writer(document);
+  const FileText text = writer.run();
+  const std::array<std::string_view, 2> pieces{text.header, text.body};
+  os::write_atomic(file, pieces);
+  SavedDrawing saved{.file = file, .written = written(file, text, document.entities.size(), {})};
+  saved.document = without_model_space(document, writer.tables());
+  return saved;
+}
+
+void save_again(SavedDrawing& drawing) {
+  const SavedDrawing::Written& was = drawing.written;
+  const FileStamp stamp = FileStamp::require(drawing.file);
+  if (stamp.size != was.size || stamp.modified_ns != was.modified_ns) {
+    throw InvalidValue("DXF dosyası yazıldıktan sonra değişmiş: {}", os::to_text(drawing.file));
+  }
+  const std::string file = os::read_file(drawing.file);
+  if (file.size() != was.size)
+    throw InvalidValue("DXF dosyası yazıldıktan sonra değişmiş: {}", os::to_text(drawing.file));
+  const Ahead ahead{std::string_view(file).substr(was.begin, was.end - was.begin), was.entities};
+  const FileText text = Writer(drawing.document, ahead).run();
+  // The entities in the file name their own handles, which follow those of the tables and blocks before them.
+  if (text.first_entity_handle != was.first_handle) {
+    throw InvalidValue("DXF dosyasına sonradan çizilen, dosyanın tablolarında olmayan bir kayıt istiyor: {}",
+                       os::to_text(drawing.file));
+  }
+  const std::string_view body(text.body);
+  const std::array<std::string_view, 4> pieces{text.header, body.substr(0, text.entities_begin), ahead.bytes,
+                                               body.substr(text.entities_begin)};
+  os::write_atomic(drawing.file, pieces);
+  drawing.written = written(drawing.file, text, drawing.document.entities.size(), ahead);
+  drawing.document.entities = {};
 }
 
 }  // namespace morvel::dxffile

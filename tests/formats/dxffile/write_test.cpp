@@ -1,5 +1,6 @@
 #include <set>
 
+#include "base/os/files.h"
 #include "base/text.h"
 #include "formats/dxffile/dxffile.h"
 #include "support/common/expect.h"
@@ -140,6 +141,75 @@ TEST(Write, ALongDrawingKeepsItsOrderAndItsHandles) {
   document.entities[7'000].shape = Point{{kInfinity, 0}};
   document.entities[7'000].type = "POINT";
   EXPECT_THROW(serialize(document), InvalidValue);
+}
+
+/// Draws `count` entities from the `from`-th on: lines on a layer and a linetype that only they name, texts with the
+/// extended data of an application that only they name.
+void draw(Document& document, int from, int count) {
+  for (int i = from; i < from + count; ++i) {
+    if (i % 3 == 0) {
+      document.add(Text{"P" + std::to_string(i), {1.0 * i, 2}, 5}, "NOTES").set_xdata("APP", {{1000, "x"}});
+    } else {
+      document.add(Line{{0, 1.0 * i}, {10, 1.5 * i}}, "CUT").linetype = "DASHED";
+    }
+  }
+}
+
+Document drawing_with_tables() {
+  Document document{.layers = {{"CUT", 1}, {"NOTES", 3, "CENTER"}}, .linetypes = {{"Zigzag", "", {3, -1}}}};
+  document.header["$ANGDIR"] = {{70, "0"}};
+  return document;
+}
+
+// A drawing saved and let go, then drawn into and saved again, even again and again, is the file of the whole
+// drawing: the entities of the file come first with their handles, those drawn since follow theirs. Short drawings
+// and those written in pieces side by side, before and after.
+TEST(SavedDrawing, DrawnIntoAgainItsFileIsTheWholeDrawings) {
+  const os::TempDir folder;
+  const fs::path file = folder / "a.dxf";
+  for (const auto& [first, more] : {std::pair{3, 2}, {1, 4}, {5, 0}, {10'000, 5'000}, {9'000, 3}}) {
+    Document whole = drawing_with_tables();
+    draw(whole, 0, first);
+    Document drawn = whole;
+    SavedDrawing saved = save_and_let_go(drawn, file);
+    EXPECT_TRUE(drawn.entities.empty());
+    EXPECT_EQ(os::read_file(file), serialize(whole)) << first;
+    EXPECT_TRUE(saved.document.entities.empty());
+
+    for (const int round : {1, 2}) {
+      draw(whole, first + (round - 1) * more, more);
+      draw(saved.document, first + (round - 1) * more, more);
+      whole.zoom_to_extents();
+      saved.document.view = whole.view;
+      save_again(saved);
+      ASSERT_EQ(os::read_file(file), serialize(whole)) << first << " + " << more << ", round " << round;
+      EXPECT_TRUE(saved.document.entities.empty());
+    }
+  }
+}
+
+TEST(SavedDrawing, RefusesWhatTheFileCannotTake) {
+  const os::TempDir folder;
+  Document drawn = drawing_with_tables();
+  draw(drawn, 0, 10);
+  const Document kept = drawn;
+  // A save that fails leaves the drawing as it was.
+  EXPECT_THROW(save_and_let_go(drawn, folder / "missing" / "a.dxf"), SystemError);
+  EXPECT_EQ(drawn.entities.size(), kept.entities.size());
+
+  const fs::path file = folder / "a.dxf";
+  SavedDrawing saved = save_and_let_go(drawn, file);
+  const std::string bytes = os::read_file(file);
+  // A layer that the file has no entry for would move the handle of every entity after the tables.
+  saved.document.add(Line{{0, 0}, {1, 1}}, "NEW");
+  EXPECT_THROW(save_again(saved), InvalidValue);
+  EXPECT_EQ(os::read_file(file), bytes);
+
+  saved.document.entities.back().layer = "CUT";
+  os::write_file(file, bytes + "\n");
+  EXPECT_THROW(save_again(saved), InvalidValue);
+  fs::remove(file);
+  EXPECT_THROW(save_again(saved), SystemError);
 }
 
 TEST(Write, ADimensionShowsTheDistanceAlongItsAngle) {
