@@ -51,6 +51,8 @@ void sigdir(dxffile::Document& doc) {
   }
 }
 
+void sigdir(dxffile::Document& doc, const Box2& kutu) { doc.zoom_to(kutu, kGorunumPayi); }
+
 KesimEtiketi::KesimEtiketi(const Json& alanlar) : metin_(json::write(alanlar, {.ascii = true})) {}
 
 KesimEtiketi KesimEtiketi::levha(std::string_view grup, int levha_no, double en, double boy) {

@@ -36,6 +36,8 @@ dxffile::Document yeni_doc();
 
 /// Makes the drawing open on all that is drawn; call it last before saving. Never fails.
 void sigdir(dxffile::Document& doc);
+/// The same on `kutu`, the box of all that the drawing draws.
+void sigdir(dxffile::Document& doc, const Box2& kutu);
 
 // Tags
 

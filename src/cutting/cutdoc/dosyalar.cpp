@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/error.h"
 #include "base/os/files.h"
 #include "base/os/plain_name.h"
 #include "base/text.h"
@@ -37,6 +38,42 @@ fs::path kaydet(dxffile::Document& doc, const fs::path& klasor, std::string_view
   sigdir(doc);
   dxffile::save(doc, yol);
   return yol;
+}
+
+namespace {
+
+/// Measures what was drawn into the drawing since the file's box was measured, and opens it on all that the file
+/// draws, as `sigdir` does on a whole drawing: where a text cannot be measured, the view stays, then and after.
+void olcup_sigdir(KaydedilenDosya& dosya, dxffile::Document& doc) {
+  if (!dosya.olculdu) return;
+  std::optional<Box2> yeni;
+  try {
+    yeni = dxffile::bounding_box(doc);
+  } catch (const Error&) {
+    dosya.olculdu = false;
+    return;
+  }
+  if (yeni) {
+    Box2 kutu = dosya.kapsam.value_or(Box2{});
+    kutu.add(*yeni);
+    dosya.kapsam = kutu;
+  }
+  if (dosya.kapsam) sigdir(doc, *dosya.kapsam);
+}
+
+}  // namespace
+
+KaydedilenDosya kaydet_ve_birak(dxffile::Document& doc, const fs::path& klasor, std::string_view ad) {
+  KaydedilenDosya dosya{.olculdu = true};
+  olcup_sigdir(dosya, doc);
+  dosya.cizim = dxffile::save_and_let_go(doc, klasor / os::to_path(ad));
+  return dosya;
+}
+
+fs::path yeniden_kaydet(KaydedilenDosya& dosya) {
+  olcup_sigdir(dosya, dosya.cizim.document);
+  dxffile::save_again(dosya.cizim);
+  return dosya.cizim.file;
 }
 
 }  // namespace morvel::cutdoc

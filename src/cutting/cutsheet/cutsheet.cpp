@@ -78,6 +78,16 @@ struct CizilenDosya {
   std::string ad;
   Document doc = cutdoc::yeni_doc();
   std::vector<std::pair<const GrupSonucu*, GrupCizimi>> bantlar;
+  /// Once saved, its file holds what it drew, and `doc` is empty: the files are saved, audited and then drawn into
+  /// again, and all of them together are the largest thing that the job holds.
+  std::optional<cutdoc::KaydedilenDosya> kaydedilen;
+
+  fs::path kaydet(const fs::path& klasor) {
+    kaydedilen = cutdoc::kaydet_ve_birak(doc, klasor, ad);
+    return kaydedilen->cizim.file;
+  }
+  /// What is drawn from now on.
+  Document& cizim() { return kaydedilen ? kaydedilen->cizim.document : doc; }
 };
 
 /// Adds a band drawn by itself to the end of a drawing, with the linetypes that it brought in. A group's band draws
@@ -113,10 +123,9 @@ void birlesik_ciz(const KesimIsi& is, std::vector<CizilenDosya>& dosyalar, std::
   }
 }
 
-/// Draws the file of each group that has one, checking its sheets into `levha_satirlari`, and last the file of all
-/// groups, one below the other. The groups' own files are drawn side by side; the file of all groups needs their
-/// heights, so it comes after them.
-std::vector<CizilenDosya> dosyalari_ciz(const KesimIsi& is, Satirlar& levha_satirlari) {
+/// Draws the file of each group that has one, checking its sheets into `levha_satirlari`, side by side; the file of
+/// all groups, which needs their heights, is the last of the files and is drawn after them.
+std::vector<CizilenDosya> gruplari_ciz(const KesimIsi& is, Satirlar& levha_satirlari) {
   const auto adlar = cutdoc::kesim_dosyalari(is.sonuclar, is.kok_ad);
   std::vector<std::size_t> dosyali;
   for (std::size_t sira = 0; sira < is.sonuclar.size(); ++sira) {
@@ -132,36 +141,33 @@ std::vector<CizilenDosya> dosyalari_ciz(const KesimIsi& is, Satirlar& levha_sati
                                grubu_ciz(dosya.doc, grup, is.parcalar, 0, grup_basligi(grup, is.kok_ad), &is.ayar));
     ilerleme::bildir("Kesim DXF çizimi", ++biten, std::ssize(dosyali));
   });
+  dosyalar.back().ad = cutdoc::birlesik_dosyasi(is.kok_ad);
+  for (std::size_t k = 0; k + 1 < dosyalar.size(); ++k)
+    append(levha_satirlari, dosyalar[k].bantlar.front().second.levha_satirlari);
+  return dosyalar;
+}
 
-  CizilenDosya& birlesik = dosyalar.back();
-  birlesik.ad = cutdoc::birlesik_dosyasi(is.kok_ad);
+/// Draws the file of all groups, one below the other, into the last of `dosyalar`.
+void birlesigi_ciz(const KesimIsi& is, std::vector<CizilenDosya>& dosyalar) {
   std::vector<double> tabanlar;
   double taban = 0;
-  for (std::size_t k = 0; k < dosyali.size(); ++k) {
-    const auto& [grup, bant] = dosyalar[k].bantlar.front();
-    append(levha_satirlari, bant.levha_satirlari);
-    taban -= bant.yukseklik() + BANT_ARASI_MM;
+  for (std::size_t k = 0; k + 1 < dosyalar.size(); ++k) {
+    taban -= dosyalar[k].bantlar.front().second.yukseklik() + BANT_ARASI_MM;
     tabanlar.push_back(taban);
   }
   birlesik_ciz(is, dosyalar, tabanlar);
-  return dosyalar;
+}
+
+/// The outline check of each of `dosyalar` as drawn, before it is saved, with the rows on parts that `satirlar` names
+/// no fault of yet added to it. What fails is taken off the cutting layers of its file.
+void hatlari_ekle(std::span<CizilenDosya> dosyalar, Satirlar& satirlar) {
+  std::vector<dxffile::Document*> belgeler;
+  for (CizilenDosya& dosya : dosyalar) belgeler.push_back(&dosya.doc);
+  for (Satirlar& dosyanin : hatlari_denetle(belgeler)) yeni_parcalarinkini_ekle(satirlar, std::move(dosyanin));
 }
 
 KontrolSatiri kontrol_satiri(const cutaudit::DenetimSatiri& satir) {
   return etiketli_satir(satir.seviye, satir.grup, satir.levha, satir.objekt_id, "DXF " + satir.kontrol, satir.aciklama);
-}
-
-/// The outline check of each file as drawn, before any is saved: on the file of each group, then on the file of all
-/// groups and the flat patterns for the parts that the groups' files did not name. What fails is taken off the cutting
-/// layers of its file. The flat patterns are drawn meanwhile, and waited for only here.
-Satirlar dosyalarin_hatlari(std::vector<CizilenDosya>& dosyalar, const std::function<Satirlar()>& acinimlar) {
-  std::vector<dxffile::Document*> belgeler;
-  for (CizilenDosya& dosya : dosyalar) belgeler.push_back(&dosya.doc);
-  std::vector<Satirlar> bulgular = hatlari_denetle(belgeler);
-  Satirlar satirlar;
-  for (Satirlar& dosyanin : bulgular) yeni_parcalarinkini_ekle(satirlar, std::move(dosyanin));
-  yeni_parcalarinkini_ekle(satirlar, acinimlar());
-  return satirlar;
 }
 
 /// Audits the folder once the file of all groups is saved, even an empty one. An audit that cannot run, or a file of
@@ -189,42 +195,60 @@ void kontrolleri_ciz(const KesimIsi& is, std::vector<CizilenDosya>& dosyalar, co
     CizilenDosya& dosya = dosyalar[sira];
     if (dosya.bantlar.empty()) return;
     const bool birlesik = sira + 1 == dosyalar.size();
+    Document& doc = dosya.cizim();
     for (const auto& [grup, bant] : dosya.bantlar) {
       Satirlar satirlar = grubun_satirlari(bulgular, *grup, is.ayar);
       if (birlesik && &bant == &dosya.bantlar.front().second) append(satirlar, grupsuz);
-      kontrolu_ciz(dosya.doc, bant, std::move(satirlar));
+      kontrolu_ciz(doc, bant, std::move(satirlar));
     }
-    if (birlesik) is_kararini_ciz(dosya.doc, dosya.bantlar.front().second, bulgular);
-    cutdoc::kaydet(dosya.doc, is.klasor, dosya.ad);
-    dosya.doc = {};  // Nothing reads it after its last save, so it is let go side by side with the others.
+    if (birlesik) is_kararini_ciz(doc, dosya.bantlar.front().second, bulgular);
+    if (dosya.kaydedilen) {
+      cutdoc::yeniden_kaydet(*dosya.kaydedilen);
+    } else {
+      cutdoc::kaydet(dosya.doc, is.klasor, dosya.ad);
+    }
+    // Nothing reads it after its last save, so it is let go side by side with the others.
+    dosya.doc = {};
+    dosya.kaydedilen.reset();
   });
 }
 
 /// Writes the files, audits them, and draws into them the one list of findings that the result holds too: those on
-/// the parts (already in `cikti`), on the sheets as drawn, in the saved files, and on the stock.
+/// the parts (already in `cikti`), on the sheets as drawn, in the saved files, and on the stock. The file of all groups
+/// holds the sheets of all the others, so the groups' files are drawn, checked and saved before it is drawn, and each
+/// file's drawing is let go once it is saved: the file holds it until the findings are drawn into it. The flat
+/// patterns are drawn meanwhile, and their outline check is waited for after those of the files.
 void dosyalari_yaz(const KesimIsi& is, KesimCiktisi& cikti, std::span<const StokLevhaKaydi> stok,
                    const std::function<Satirlar()>& acinimlar) {
-  std::vector<CizilenDosya> dosyalar = dosyalari_ciz(is, cikti.kontrol);
-  append(cikti.kontrol, dosyalarin_hatlari(dosyalar, acinimlar));
-  // What the threads drew with is given back before the files are saved and read again, which is the job's largest
-  // hold.
-  os::release_free_memory();
+  std::vector<CizilenDosya> dosyalar = gruplari_ciz(is, cikti.kontrol);
+  const std::span<CizilenDosya> gruplar = std::span(dosyalar).first(dosyalar.size() - 1);
   CizilenDosya& birlesik = dosyalar.back();
-  // All files are saved side by side, the file of all groups too, whose failure is the audit's.
+  Satirlar hatlar;
+  hatlari_ekle(gruplar, hatlar);
+  // What the threads drew with is given back before the files are saved, and again once they are let go.
+  os::release_free_memory();
+  cikti.dosyalar = os::map_parallel(gruplar.size(), os::worker_count(),
+                                    [&](std::size_t sira) { return gruplar[sira].kaydet(is.klasor); });
+  os::release_free_memory();
+
+  birlesigi_ciz(is, dosyalar);
+  hatlari_ekle(std::span(&birlesik, 1), hatlar);
+  yeni_parcalarinkini_ekle(hatlar, acinimlar());
+  append(cikti.kontrol, std::move(hatlar));
+  // The file of all groups is saved even where there is no other; its failure is the audit's.
   std::optional<fs::path> yol;
   std::exception_ptr kaydedilmedi;
-  cikti.dosyalar = os::map_parallel(dosyalar.size(), os::worker_count(), [&](std::size_t sira) -> fs::path {
-    if (&dosyalar[sira] != &birlesik) return cutdoc::kaydet(dosyalar[sira].doc, is.klasor, dosyalar[sira].ad);
-    try {
-      yol = cutdoc::kaydet(birlesik.doc, is.klasor, birlesik.ad);
-    } catch (const std::exception&) {
-      kaydedilmedi = std::current_exception();
-    }
-    return {};
-  });
-  cikti.dosyalar.pop_back();
+  try {
+    yol = birlesik.kaydet(is.klasor);
+  } catch (const std::exception&) {
+    kaydedilmedi = std::current_exception();
+  }
+  os::release_free_memory();
+
   append(cikti.kontrol, denetle(is, kaydedilmedi));
-  if (!cikti.dosyalar.empty()) cikti.birlesik = yol ? *yol : cutdoc::kaydet(birlesik.doc, is.klasor, birlesik.ad);
+  // What the audit read is given back before the files are read once more to be drawn into.
+  os::release_free_memory();
+  if (!cikti.dosyalar.empty()) cikti.birlesik = yol ? *yol : birlesik.kaydet(is.klasor);
   append(cikti.kontrol, cutverify::stok_dogrula(stok, is.sonuclar));
   cutverify::birlestir(cikti.kontrol);
   cutverify::sirala(cikti.kontrol);

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/os/files.h"
+#include "cutting/cutdoc/dosyalar.h"
 #include "support/common/expect.h"
 
 namespace morvel::cutdoc {
@@ -53,6 +55,25 @@ TEST(Cutdoc, TextsTagsAndLayersSurviveTheFile) {
   EXPECT_TRUE(okunan.entities.at(1).xdata.empty());
   EXPECT_TRUE(etiket_oku(okunan.entities.at(2)).is_null());
   EXPECT_THAT(okunan.layers, testing::Contains(testing::FieldsAre("BUKUM", 6, "DASHDOT", testing::_)));
+}
+
+// A file whose drawing was let go once it was saved, and which its findings are then drawn into, is saved as the whole
+// drawing would be, its opening view on all of it: where they lie beyond what it drew, within it, and where none are.
+TEST(Cutdoc, AFileDrawnIntoAfterItWasLetGoIsSavedAsTheWholeDrawing) {
+  const os::TempDir klasor;
+  for (const std::vector<Vec2>& bulgular : {std::vector<Vec2>{{-500, -900}, {4000, 20}}, {{10, 10}}, {}}) {
+    dxffile::Document butun = yeni_doc();
+    butun.add(dxffile::Line{{0, 0}, {3000, 1500}}, katman::PARCA);
+    yazi(butun, "Levha 1", 20, {0, 1520}, {.layer = katman::BASLIK}, KesimEtiketi::levha("3 S235JR", 1, 3000, 1500));
+    dxffile::Document cizilen = butun;
+    KaydedilenDosya kaydedilen = kaydet_ve_birak(cizilen, klasor.path(), "a.dxf");
+    for (const Vec2 konum : bulgular) {
+      yazi(butun, "HATA", 30, konum, {.layer = katman::KONTROL});
+      yazi(kaydedilen.cizim.document, "HATA", 30, konum, {.layer = katman::KONTROL});
+    }
+    EXPECT_EQ(yeniden_kaydet(kaydedilen), klasor / "a.dxf");
+    EXPECT_EQ(os::read_file(klasor / "a.dxf"), os::read_file(kaydet(butun, klasor.path(), "b.dxf"))) << bulgular.size();
+  }
 }
 
 TEST(Cutdoc, FileNamesStayInTheirFolder) {
