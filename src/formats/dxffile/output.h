@@ -26,19 +26,20 @@ class Output {
   Output& record(std::string_view type, Handle own, Handle owner);
 
   Handle new_handle() { return Handle{++last_handle_}; }
-  std::string take() { return std::move(bytes_); }
-  std::size_t size() const { return bytes_.size(); }
+  /// What was written so far; the output goes on empty.
+  std::string take() {
+    std::string taken;
+    taken.swap(bytes_);
+    return taken;
+  }
 
   /// Another output whose records take handles from the `skipped`-th free one of this on, so that the records of a
-  /// long section can be written in pieces side by side and then appended in order (`append`, `skip_handles`).
+  /// long section can be written in pieces side by side and then follow each other in order (`skip_handles`).
   Output after(unsigned skipped) const {
     Output rest;
     rest.last_handle_ = last_handle_ + skipped;
     return rest;
   }
-  void append(std::string_view bytes) { bytes_ += bytes; }
-  /// Makes room for that many bytes more, so that long pieces are appended without moving those before.
-  void reserve(std::size_t more) { bytes_.reserve(bytes_.size() + more); }
   void skip_handles(unsigned count) { last_handle_ += count; }
   /// How many handles the records so far have taken.
   unsigned handles_taken() const { return last_handle_; }

@@ -91,14 +91,31 @@ struct Ahead {
   std::size_t entities = 0;
 };
 
-/// The text of a file: the header, and all that follows it, in which the model space runs from `entities_begin` to
-/// `entities_end`, the entities ahead not counted; they go at `entities_begin`.
+/// The text of a file: its header, and all that follows it in pieces, of which those from `entities_from` to
+/// `entities_to` hold the model space; the entities ahead go before them. A long drawing's pieces are written to the
+/// file one after the other, never joined.
 struct FileText {
   std::string header;
-  std::string body;
-  std::size_t entities_begin = 0;
-  std::size_t entities_end = 0;
+  std::vector<std::string> body;
+  std::size_t entities_from = 0;
+  std::size_t entities_to = 0;
   unsigned first_entity_handle = 0;
+
+  std::uintmax_t bytes(std::size_t from, std::size_t to) const {
+    std::uintmax_t count = 0;
+    for (std::size_t i = from; i < to; ++i) count += body[i].size();
+    return count;
+  }
+
+  /// The file, the entities ahead before the model space.
+  std::vector<std::string_view> pieces(std::string_view ahead = {}) const {
+    std::vector<std::string_view> all{header};
+    for (std::size_t i = 0; i < body.size(); ++i) {
+      if (i == entities_from && !ahead.empty()) all.push_back(ahead);
+      all.push_back(body[i]);
+    }
+    return all;
+  }
 };
 
 class Writer {
@@ -119,8 +136,8 @@ class Writer {
     section("ENTITIES", &Writer::write_model_space);
     section("OBJECTS", &Writer::write_objects);
     out_.text(0, "EOF");
+    text_.body.push_back(out_.take());
     // The header names the first free handle, so it is written last.
-    text_.body = out_.take();
     section("HEADER", &Writer::write_header);
     text_.header = out_.take();
     return std::move(text_);
@@ -264,11 +281,12 @@ class Writer {
   /// Every entity takes one handle, so a long drawing is written in pieces side by side, each piece's entities from
   /// the handle that follows those before it; the pieces are joined in order, and the file is the same.
   void write_model_space() {
-    text_.entities_begin = out_.size();
+    text_.body.push_back(out_.take());
+    text_.entities_from = text_.body.size();
     text_.first_entity_handle = out_.handles_taken() + 1;
     out_.skip_handles(static_cast<unsigned>(ahead_.entities));
     write_entities();
-    text_.entities_end = out_.size();
+    text_.entities_to = text_.body.size();
   }
 
   void write_entities() {
@@ -277,9 +295,10 @@ class Writer {
     const std::size_t pieces = (entities.size() + kEntitiesInPiece - 1) / kEntitiesInPiece;
     if (pieces < 2) {
       for (const Entity& entity : entities) write_entity(out_, entity, owner);
+      text_.body.push_back(out_.take());
       return;
     }
-    const std::vector<std::string> written = os::map_parallel(pieces, os::worker_count(), [&](std::size_t piece) {
+    std::vector<std::string> written = os::map_parallel(pieces, os::worker_count(), [&](std::size_t piece) {
       const std::size_t first = piece * kEntitiesInPiece;
       Output part = out_.after(static_cast<unsigned>(first));
       for (std::size_t i = first; i < std::min(first + kEntitiesInPiece, entities.size()); ++i) {
@@ -287,12 +306,7 @@ class Writer {
       }
       return part.take();
     });
-    // The objects that follow are a few groups.
-    constexpr std::size_t kAfterEntities = 1 << 16;
-    std::size_t size = kAfterEntities;
-    for (const std::string& part : written) size += part.size();
-    out_.reserve(size);
-    for (const std::string& part : written) out_.append(part);
+    std::ranges::move(written, std::back_inserter(text_.body));
     out_.skip_handles(static_cast<unsigned>(entities.size()));
   }
 
@@ -347,14 +361,15 @@ class Writer {
 
 std::string serialize(const Document& document) {
   const FileText text = Writer(document).run();
-  return text.header + text.body;
+  std::string bytes;
+  bytes.reserve(text.header.size() + text.bytes(0, text.body.size()));
+  for (const std::string_view piece : text.pieces()) bytes += piece;
+  return bytes;
 }
 
 void save(const Document& document, const std::filesystem::path& file) {
-  // A long drawing is not copied once more to join its header to the rest.
-  const FileText text = Writer(document).run();
-  const std::array<std::string_view, 2> pieces{text.header, text.body};
-  os::write_atomic(file, pieces);
+  // A long drawing is not copied once more to join its pieces.
+  os::write_atomic(file, Writer(document).run().pieces());
 }
 
 namespace {
@@ -363,10 +378,10 @@ namespace {
 SavedDrawing::Written written(const std::filesystem::path& file, const FileText& text, std::size_t entities,
                               Ahead ahead) {
   const FileStamp stamp = FileStamp::require(file);
-  const std::uintmax_t begin = text.header.size() + text.entities_begin;
+  const std::uintmax_t begin = text.header.size() + text.bytes(0, text.entities_from);
   return {.entities = entities + ahead.entities,
           .begin = begin,
-          .end = begin + ahead.bytes.size() + (text.entities_end - text.entities_begin),
+          .end = begin + ahead.bytes.size() + text.bytes(text.entities_from, text.entities_to),
           .size = stamp.size,
           .modified_ns = stamp.modified_ns,
           .first_handle = text.first_entity_handle};
@@ -390,8 +405,7 @@ Document without_model_space(Document& document, const Tables& tables) {
 SavedDrawing save_and_let_go(Document& document, const std::filesystem::path& file) {
   Writer writer(document);
   const FileText text = writer.run();
-  const std::array<std::string_view, 2> pieces{text.header, text.body};
-  os::write_atomic(file, pieces);
+  os::write_atomic(file, text.pieces());
   SavedDrawing saved{.file = file, .written = written(file, text, document.entities.size(), {})};
   saved.document = without_model_space(document, writer.tables());
   return saved;
@@ -399,13 +413,13 @@ SavedDrawing save_and_let_go(Document& document, const std::filesystem::path& fi
 
 void save_again(SavedDrawing& drawing) {
   const SavedDrawing::Written& was = drawing.written;
+  const auto changed = [&] {
+    return InvalidValue("DXF dosyası yazıldıktan sonra değişmiş: {}", os::to_text(drawing.file));
+  };
   const FileStamp stamp = FileStamp::require(drawing.file);
-  if (stamp.size != was.size || stamp.modified_ns != was.modified_ns) {
-    throw InvalidValue("DXF dosyası yazıldıktan sonra değişmiş: {}", os::to_text(drawing.file));
-  }
+  if (stamp.size != was.size || stamp.modified_ns != was.modified_ns) throw changed();
   const std::string file = os::read_file(drawing.file);
-  if (file.size() != was.size)
-    throw InvalidValue("DXF dosyası yazıldıktan sonra değişmiş: {}", os::to_text(drawing.file));
+  if (file.size() != was.size) throw changed();
   const Ahead ahead{std::string_view(file).substr(was.begin, was.end - was.begin), was.entities};
   const FileText text = Writer(drawing.document, ahead).run();
   // The entities in the file name their own handles, which follow those of the tables and blocks before them.
@@ -413,10 +427,7 @@ void save_again(SavedDrawing& drawing) {
     throw InvalidValue("DXF dosyasına sonradan çizilen, dosyanın tablolarında olmayan bir kayıt istiyor: {}",
                        os::to_text(drawing.file));
   }
-  const std::string_view body(text.body);
-  const std::array<std::string_view, 4> pieces{text.header, body.substr(0, text.entities_begin), ahead.bytes,
-                                               body.substr(text.entities_begin)};
-  os::write_atomic(drawing.file, pieces);
+  os::write_atomic(drawing.file, text.pieces(ahead.bytes));
   drawing.written = written(drawing.file, text, drawing.document.entities.size(), ahead);
   drawing.document.entities = {};
 }
