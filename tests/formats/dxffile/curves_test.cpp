@@ -26,7 +26,8 @@ struct Case {
   std::string groups;  ///< The entity as the groups of a file, a blank for each line end.
   Curve curve;
   std::string what;
-  int pieces = 1;  ///< Smooth between the parameters i / pieces, and maybe with corners there.
+  int pieces = 1;                   ///< Smooth between the parameters i / pieces, and maybe with corners there.
+  bool chords_when_uneven = false;  ///< A map that scales unevenly turns it into chords.
 };
 
 std::string number(double value) { return fmt::format("{:.17g}", value); }
@@ -155,7 +156,7 @@ class Generator {
               }
               return Vec2{z * local.x, local.y};
             },
-            fmt::format("polyline of {} bulges, normal {}", count, z), segments};
+            fmt::format("polyline of {} bulges, normal {}", count, z), segments, true};
   }
 
  private:
@@ -182,19 +183,24 @@ Box2 sampled_box(const Case& curve, const Transform& place) {
     for (int i = 1; i <= count; ++i) {
       if (value(samples[i]) > value(samples[best])) best = i;
     }
-    double low = static_cast<double>(std::max(best - 1, 0)) / count;
-    double high = static_cast<double>(std::min(best + 1, count)) / count;
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    for (int k = 0; k < 60; ++k) {
-      const double a = high - ratio * (high - low);
-      const double b = low + ratio * (high - low);
-      if (value(at(a)) > value(at(b))) {
-        high = b;
-      } else {
-        low = a;
+    // A closed curve's best at one end may stand for a peak just before the other.
+    std::vector<std::pair<int, int>> brackets{{std::max(best - 1, 0), std::min(best + 1, count)}};
+    if (best == 0 || best == count) brackets.insert(brackets.end(), {{0, 1}, {count - 1, count}});
+    for (const auto& [from, to] : brackets) {
+      double low = static_cast<double>(from) / count;
+      double high = static_cast<double>(to) / count;
+      const double ratio = (std::sqrt(5.0) - 1) / 2;
+      for (int k = 0; k < 60; ++k) {
+        const double a = high - ratio * (high - low);
+        const double b = low + ratio * (high - low);
+        if (value(at(a)) > value(at(b))) {
+          high = b;
+        } else {
+          low = a;
+        }
       }
+      box.add(at((low + high) / 2));
     }
-    box.add(at((low + high) / 2));
   }
   return box;
 }
@@ -226,12 +232,14 @@ struct Placement {
   double angle = 0;
   double x_scale = 1;
   Vec2 at = {};
+  double y_scale = 1;
 
   Transform map() const {
-    return Transform::scaling(x_scale, 1).then(Transform::rotation(angle)).then(Transform::translation(at));
+    return Transform::scaling(x_scale, y_scale).then(Transform::rotation(angle)).then(Transform::translation(at));
   }
   std::string groups() const {
-    return fmt::format("0 INSERT 2 Part 10 {} 20 {} 41 {} 50 {}", number(at.x), number(at.y), x_scale, number(angle));
+    return fmt::format("0 INSERT 2 Part 10 {} 20 {} 41 {} 42 {} 50 {}", number(at.x), number(at.y), x_scale, y_scale,
+                       number(angle));
   }
 };
 
@@ -246,9 +254,13 @@ TEST(Curves, EveryCurvePlacedAnyWayHasItsOwnBoxAndKeepsItsChords) {
       const Placement placements[] = {{},
                                       {90, 1, generate.point(500)},
                                       {generate.uniform(0, 360), 1, generate.point(500)},
-                                      {generate.uniform(0, 360), -1, generate.point(500)}};
+                                      {generate.uniform(0, 360), -1, generate.point(500)},
+                                      {generate.uniform(0, 360), -1.3, generate.point(500), 0.6}};
       for (const Placement& placement : placements) {
-        const std::string what = fmt::format("{} placed at {}° x {}", curve.what, placement.angle, placement.x_scale);
+        // An uneven scale makes a bulge's arc an elliptical one, which a polyline holds as chords.
+        if (placement.y_scale != 1 && curve.chords_when_uneven) continue;
+        const std::string what = fmt::format("{} placed at {}° x {} y {}", curve.what, placement.angle,
+                                             placement.x_scale, placement.y_scale);
         SCOPED_TRACE(curve.groups);
         const Document document = parse(file_of(placement.groups(), "0 BLOCK 2 Part " + curve.groups + " 0 ENDBLK"));
         const std::vector<Entity> placed = placed_model_space(document);
