@@ -95,6 +95,11 @@ std::vector<DosyaHasari> kapanmayan_kabuklar(const VarlikTablosu& tablo);
 /// would give its solid another volume than the one it has.
 std::vector<DosyaHasari> katisiz_yerlesimler(const VarlikTablosu& tablo);
 
+/// The DIRECTION records whose ratios are all zero, which the standard does not let a file write: they point nowhere.
+/// The faces of a solid are read without the axes of their surfaces and curves, but the kernel builds each surface
+/// and curve from them, and makes of one that points nowhere a surface or a curve of its own choosing.
+std::vector<DosyaHasari> yonsuz_yonler(const VarlikTablosu& tablo);
+
 /// The text of a file spelled plainly, as the kernel reads every spelling that the standard allows: the statements of
 /// its header and each record on a line of their own, without comments and line breaks, white space between tokens a
 /// blank, and the data section opened by "DATA;". Its records are renumbered from 1 in file order where a number does

@@ -165,6 +165,29 @@ TEST_F(StepOkuma, ARecordThatLostItsParametersOrAProductThatLostItsShapeIsRefuse
                testing::HasSubstr("VECTOR kaydının nitelikleri türüne uymuyor: bozuk.step"));
 }
 
+/// A direction of no length, along which the kernel would build a plane, a line or a placement as it likes (a plane
+/// of another normal gave a brace 3 % less steel, a line another length gave a part beyond a kilometre), is refused
+/// by its record, however its zeros are written.
+TEST_F(StepOkuma, ADirectionOfNoLengthIsRefusedByItsRecord) {
+  const std::string metin = os::read_file(montaj_yaz("ice/a.step"));
+  const std::string yonler[] = {"(0.,0.,0.)", "( -0.E+00 , 0.0 , 0. )", "(0.E-999,-0.,0.00)"};
+  for (const char* kayit : {R"(PLANE\('[^']*',(#[0-9]+)\))", R"(VECTOR\('[^']*',(#[0-9]+),)"}) {
+    // The direction that the first such record leads to: a plane's axis, or a line's.
+    std::string no = Regex(kayit).search(metin)[1];
+    if (std::string_view(kayit).starts_with("PLANE")) {
+      no = Regex(Regex::escape(no) + R"( = AXIS2_PLACEMENT_3D\('[^']*',#[0-9]+,(#[0-9]+))").search(metin)[1];
+    }
+    for (const std::string& yon : yonler) {
+      const std::string bozuk = Regex(Regex::escape(no) + R"( = DIRECTION\('([^']*)',\([^)]*\)\))")
+                                    .replace(metin, no + " = DIRECTION('\\1'," + yon + ")");
+      ASSERT_NE(bozuk, metin) << kayit;
+      EXPECT_ERROR(step_oku(write("ice/yonsuz.step", bozuk)), KovexHata,
+                   fmt::format("STEP dosyası bozuk: {} yönü sıfır uzunlukta: yonsuz.step", no))
+          << kayit << " " << yon;
+    }
+  }
+}
+
 /// A vertex moved to another point of the file, or two points that traded their numbers, leave every record well
 /// formed; the kernel widens its tolerance to make the edges meet, and would weigh the solid wrong without a word.
 TEST_F(StepOkuma, AVertexMovedToAnotherPointIsRefused) {
