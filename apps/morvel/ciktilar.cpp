@@ -135,7 +135,7 @@ Ciktilar ciktilari_yaz(const api::Api& is, const fs::path& klasor) {
   for (const Sayfa& sayfa : is.izlemeli_sayfalar()) {
     if (sayfa.ad != degisen.front().ad && rapor::metinleri_cevrilir(sayfa, is.dil)) degisen.push_back(sayfa);
   }
-  rapor::metinleri_cevir(degisen, is.dil);
+  rapor::metinleri_cevir(degisen, is.dil, rapor::turetilmis_adlar(is.bom));
   // The quotation and the work orders read what the report reads, and are written while a long list's report is.
   // Should the report fail, its failure is the one told.
   os::Pending<void> belgeler = os::in_parallel([&is, &taslak] {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <future>
+#include <set>
 
 #include "analysis/analiz/analiz.h"
 #include "base/number.h"
@@ -154,6 +155,11 @@ constexpr std::string_view TEKLIF = "Teklif";
 constexpr std::string_view FIYATSIZLAR = "Fiyatı girilmemiş kalemler";
 constexpr std::size_t TEKLIF_NOTU = 5;
 constexpr std::string_view NOT_AYRACI = "; ";
+/// A column of item names, of which those that the engine made are ours: as they stand, indented by their level in
+/// the item tree, or each followed by its quantity and unit and joined by "; " (a part's raw materials).
+constexpr std::string_view AD = "ad";
+constexpr std::string_view AGACTAKI_AD = "agactaki ad";
+constexpr std::string_view MIKTARLI_ADLAR = "miktarli adlar";
 /// A column of the list's or the shop's names, in which only "TOPLAM" and the stand-in for a name not given are ours.
 constexpr std::string_view YALNIZ_TOPLAM = "TOPLAM";
 constexpr std::array<std::string_view, 2> ADLAR_ARASINDA_KENDI{YALNIZ_TOPLAM, "(tedarikçi girilmedi)"};
@@ -169,44 +175,77 @@ struct CevrilenSutunlar {
 };
 
 const CevrilenSutunlar CEVRILENLER[] = {
-    {"BOM Ağacı", {5, {14, NOTLAR}}},
-    {"Hammadde Özet", {{0, HAMMADDE}}},
+    {"BOM Ağacı", {{0, AGACTAKI_AD}, 5, {14, NOTLAR}}},
+    {"Hammadde Özet", {{0, HAMMADDE}, {12, AD}}},
     {"Sac Parçaları", {17, 18, 19}},
     {"Nesting", {1, 6}, {1, 4, 11}, {}, {{1, 4}, {0, 2, 6, 7}, {{0, YALNIZ_TOPLAM}, 1}}},
     {"Profil Kesim", {{0, HAMMADDE}, 4, 5, 12}},
     {"Profil Nest", {{0, HAMMADDE}, 3, 4, 7, 11}, {{0, HAMMADDE}, 9}, {{0, HAMMADDE}, 7}},
-    {"Hammadde Ayrıntı", {{0, HAMMADDE}}},
+    {"Hammadde Ayrıntı", {{0, HAMMADDE}, {3, AD}}},
     {"Satınalma", {3}, {0}, {{0, YALNIZ_TOPLAM}}},
     {"Cıvata Listesi", {0, 1}},
-    {"Üretim Parçaları", {3, 13, {10, BELGE}}},
+    {"Üretim Parçaları", {3, {8, MIKTARLI_ADLAR}, 13, {10, BELGE}}},
     {"İş Emirleri", {{1, OPERASYON}, 2, 4, 6, {8, BELGE}, 9}, {{1, OPERASYON}, 2}},
     {"Operasyonlar", {{0, OPERASYON}}, {11}, {{4, OPERASYON}}},
     {"Özet", {0}},
     {"Maliyet", {0, 1}, {0, 3, {2, YALNIZ_TOPLAM}}},
     {"Gantt", {0}},
     {TEKLIF, {0, 5}},
-    {"Uyarılar", {0, 3}},
+    {"Uyarılar", {0, {2, AD}, 3}},
     {DEGISIKLIKLER, {{0, HAMMADDE}, 1}, {0, 8}, {2}},
     {"Kesim Kontrol", {0, 2, 5, 6}},
     {"Çizim Kontrol", {2}},
 };
 
-void hucreleri_cevir(std::vector<Row>& satirlar, std::initializer_list<Sutun> sutunlar, std::string_view dil) {
+/// The language, and the names that the engine gave items and the list gave none.
+struct Cevirme {
+  std::string_view kod;
+  const std::set<std::string>& turetilmis_adlar;
+
+  /// A name in the reader's language where the engine made it; the list's own stays as written.
+  std::string ad(const std::string& ad) const {
+    return turetilmis_adlar.contains(ad) ? ceviri::cevir(ad, kod, HAMMADDE) : ad;
+  }
+};
+
+/// The item tree's name, after the indent of its level.
+std::string agactaki_ad(const std::string& metin, const Cevirme& dil) {
+  const std::size_t bas = std::min(metin.find_first_not_of(' '), metin.size());
+  return metin.substr(0, bas) + dil.ad(metin.substr(bas));
+}
+
+/// Names each followed by a quantity and a unit, which hold no space: "Sac 3 mm 0.039 M2; …".
+std::string miktarli_adlar(const std::string& metin, const Cevirme& dil) {
+  return text::join(text::split(metin, NOT_AYRACI), NOT_AYRACI, [&](const std::string& oge) {
+    const std::size_t birim = oge.rfind(' ');
+    const std::size_t miktar = birim == std::string::npos || birim == 0 ? std::string::npos : oge.rfind(' ', birim - 1);
+    if (miktar == std::string::npos) return dil.ad(oge);
+    return dil.ad(oge.substr(0, miktar)) + oge.substr(miktar);
+  });
+}
+
+void hucreleri_cevir(std::vector<Row>& satirlar, std::initializer_list<Sutun> sutunlar, const Cevirme& dil) {
   for (Row& satir : satirlar) {
     for (const Sutun& sutun : sutunlar) {
       if (sutun.no >= satir.size() || !satir[sutun.no].if_text()) continue;
       const std::string& metin = *satir[sutun.no].if_text();
-      if (sutun.baglam == YALNIZ_TOPLAM) {
+      if (sutun.baglam == AD) {
+        satir[sutun.no] = dil.ad(metin);
+      } else if (sutun.baglam == AGACTAKI_AD) {
+        satir[sutun.no] = agactaki_ad(metin, dil);
+      } else if (sutun.baglam == MIKTARLI_ADLAR) {
+        satir[sutun.no] = miktarli_adlar(metin, dil);
+      } else if (sutun.baglam == YALNIZ_TOPLAM) {
         if (std::ranges::find(ADLAR_ARASINDA_KENDI, metin) != ADLAR_ARASINDA_KENDI.end())
-          satir[sutun.no] = ceviri::cevir(metin, dil);
+          satir[sutun.no] = ceviri::cevir(metin, dil.kod);
       } else if (sutun.baglam == BELGE) {
         const std::string isaret = workorder::belge_metni("", true);
         if (metin.ends_with(isaret))
-          satir[sutun.no] = workorder::belge_metni(metin.substr(0, metin.size() - isaret.size()), true, dil);
+          satir[sutun.no] = workorder::belge_metni(metin.substr(0, metin.size() - isaret.size()), true, dil.kod);
       } else if (sutun.baglam == NOTLAR) {
-        satir[sutun.no] = ceviri::notu_cevir(metin, dil);
+        satir[sutun.no] = ceviri::notu_cevir(metin, dil.kod);
       } else {
-        satir[sutun.no] = ceviri::cevir(metin, dil, sutun.baglam);
+        satir[sutun.no] = ceviri::cevir(metin, dil.kod, sutun.baglam);
       }
     }
   }
@@ -250,13 +289,24 @@ bool metinleri_cevrilir(const Sayfa& sayfa, std::string_view dil) {
   return dil != "tr" && cevrilenler(sayfa, dil) != nullptr;
 }
 
-void metinleri_cevir(std::vector<Sayfa>& sayfalar, std::string_view dil) {
+std::set<std::string> turetilmis_adlar(const Bom& bom) {
+  std::set<std::string> turetilmis;
+  std::set<std::string> listenin;
+  for (const Kalem* kalem : bom.kalemler()) (kalem->ad_turetilmis ? turetilmis : listenin).insert(kalem->ad);
+  // A name that the list also writes is the shop's word for it, and reads the same on every row.
+  for (const std::string& ad : listenin) turetilmis.erase(ad);
+  return turetilmis;
+}
+
+void metinleri_cevir(std::vector<Sayfa>& sayfalar, std::string_view dil_kodu,
+                     const std::set<std::string>& turetilmis_adlar) {
+  const Cevirme dil{dil_kodu, turetilmis_adlar};
   for (Sayfa& sayfa : sayfalar) {
-    const CevrilenSutunlar* bulunan = cevrilenler(sayfa, dil);
+    const CevrilenSutunlar* bulunan = cevrilenler(sayfa, dil.kod);
     if (!bulunan) continue;
     // Before the kinds in the first column are translated.
-    if (bulunan->sayfa == DEGISIKLIKLER) degisiklik_degerlerini_cevir(sayfa.ek_satirlar, dil);
-    if (bulunan->sayfa == TEKLIF) fiyatsizlari_cevir(sayfa.satirlar, dil);
+    if (bulunan->sayfa == DEGISIKLIKLER) degisiklik_degerlerini_cevir(sayfa.ek_satirlar, dil.kod);
+    if (bulunan->sayfa == TEKLIF) fiyatsizlari_cevir(sayfa.satirlar, dil.kod);
     hucreleri_cevir(sayfa.satirlar, bulunan->sutunlar, dil);
     hucreleri_cevir(sayfa.ek_satirlar, bulunan->ek_sutunlar, dil);
     hucreleri_cevir(sayfa.ek2_satirlar, bulunan->ek2_sutunlar, dil);

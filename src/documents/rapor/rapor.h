@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -61,7 +62,11 @@ Sayfa kesim_kontrolu(const cutverify::Satirlar& kontrol, std::string_view dil);
 /// language, namely the row labels of the sheets of labelled values (summary, cost, plan, quotation), the quotation's
 /// notes, and the kinds and texts of the warnings and the cutting check. The records keep them in Turkish, for the
 /// quotation and the archive find their figures by the Turkish labels.
-void metinleri_cevir(std::vector<Sayfa>& sayfalar, std::string_view dil);
+/// Item names are the list's, and stay as written, but for `turetilmis_adlar`, which the engine made.
+void metinleri_cevir(std::vector<Sayfa>& sayfalar, std::string_view dil,
+                     const std::set<std::string>& turetilmis_adlar = {});
+/// The names that the engine gave items (`Kalem::ad_turetilmis`) and the list gives none.
+std::set<std::string> turetilmis_adlar(const Bom& bom);
 /// Whether `metinleri_cevir` changes anything of the sheet: never in Turkish.
 bool metinleri_cevrilir(const Sayfa& sayfa, std::string_view dil);
 

@@ -118,6 +118,7 @@ Kalem& tamamla(Kalem& hammadde, const Kalem& parca, const Isabet& isabet) {
   hammadde.kaynak_satir = parca.kaynak_satir;
   hammadde.miktar = num::round(hammadde.miktar, MIKTAR_BASAMAGI);
   hammadde.net_kg = num::round(hammadde.net_kg, KG_BASAMAGI);
+  hammadde.ad_turetilmis = true;
   return hammadde;
 }
 

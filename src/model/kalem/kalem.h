@@ -83,6 +83,10 @@ struct Kalem {
   /// `net_kg` is only the sum of the weighed items below it, not a weight of its own: it leaves out what weighs nothing
   /// known.
   bool kg_alttan = false;
+  /// The engine made `ad` from what it measured or read (a raw material from a model, a code or a rule), in the
+  /// Turkish words that prices, stock and packages match on. A document shows it in the reader's language; a name
+  /// that the list wrote stays as written.
+  bool ad_turetilmis = false;
 
   /// `net_kg` × `etkin_miktar`; no value without a weight.
   std::optional<double> toplam_kg() const;

@@ -80,7 +80,8 @@ Kalem hammadde_kalemi(const Hammadde& hammadde, const CizimBilgisi& cizim, int s
           .birim = hammadde.birim,
           .kategori = "Raw",
           .net_kg = hammadde.birim_kg,
-          .norm = cizgisiz(cizim.malzeme)};
+          .norm = cizgisiz(cizim.malzeme),
+          .ad_turetilmis = true};
 }
 
 /// What one piece of an item weighs by one of the package's figures, or by the sum of its parts' figures.

@@ -115,7 +115,8 @@ class HammaddeYazici {
                     .ad = std::move(ad),
                     .miktar = num::round(miktar, 6),
                     .birim = std::move(birim),
-                    .net_kg = kg});
+                    .net_kg = kg,
+                    .ad_turetilmis = true});
   }
 
   Kalem& parca_;

@@ -599,6 +599,86 @@ TEST_F(AnalizKomutu, WhatTheStepReadersFindIsToldInTheUsersLanguage) {
   }
 }
 
+/// The cells of a sheet of the report, by its name.
+std::vector<std::string> sayfa_metinleri(const fs::path& rapor, std::string_view ad) {
+  std::vector<std::string> metinler;
+  for (const xlsx::Sheet& sayfa : xlsx::read(rapor)) {
+    if (sayfa.name != ad) continue;
+    for (const Row& satir : sayfa.table())
+      for (const Cell& hucre : satir)
+        if (hucre.is_text()) metinler.push_back(text::trim(hucre.to_text()));
+  }
+  return metinler;
+}
+
+/// The raw material that the engine names from a model's plate, box section and angle is its Turkish word in the
+/// price file, the stock and the package, and the reader's own word in the report: under --dil en each name column
+/// says it in English. A raw material that the list itself names stays as the list wrote it.
+TEST_F(AnalizKomutu, RawMaterialThatTheEngineNamesIsShownInTheUsersLanguage) {
+  const TopoDS_Shape kutu = BRepAlgoAPI_Cut(test::kutu({40, 40, 500}), test::kutu({32, 32, 600}, {4, 4, -50})).Shape();
+  const TopoDS_Shape kosebent = test::prizma({{0, 0}, {30, 0}, {30, 3}, {3, 3}, {3, 30}, {0, 30}}, 400);
+  const fs::path step = test::step_yaz({"Frame",
+                                        {},
+                                        {{"Plate", test::kutu({200, 100, 3})},
+                                         test::Urun{"Tube", kutu}.konumda({400, 0, 0}),
+                                         test::Urun{"Angle", kosebent}.konumda({600, 0, 0})}},
+                                       os::make_dirs(dir / "frame") / "frame.step");
+  const std::vector<std::string> adlar{"Sac 3 mm", "Kutu profil 40x40x4 mm", "Köşebent 30x30x3 mm"};
+  const std::vector<std::string> ingilizce{"Sheet 3 mm", "Box section 40x40x4 mm", "Angle 30x30x3 mm"};
+  const auto adlari = [&](const std::vector<std::string>& hepsi) {
+    std::vector<std::string> bulunan;
+    for (const std::string& ad : hepsi) {
+      const bool aranan =
+          std::ranges::find(adlar, ad) != adlar.end() || std::ranges::find(ingilizce, ad) != ingilizce.end();
+      if (aranan && std::ranges::find(bulunan, ad) == bulunan.end()) bulunan.push_back(ad);
+    }
+    std::ranges::sort(bulunan);
+    return bulunan;
+  };
+  std::vector<std::string> turkce_adlar = adlar;
+  std::ranges::sort(turkce_adlar);
+
+  ASSERT_NE(analiz(step).exit_code, 1);
+  EXPECT_EQ(adlari(sayfa_metinleri(cikti / "rapor.xlsx", "BOM Ağacı")), turkce_adlar);
+  // Without the moment it was made.
+  const auto paketi_oku = [&] {
+    for (const fs::path& dosya : os::list_dir(cikti)) {
+      if (os::to_text(dosya.extension()) == ".selvo")
+        return Regex(R"("olusturma": "[^"]*")").replace(os::read_file(dosya), "");
+    }
+    return std::string();
+  };
+  const std::string paket = paketi_oku();
+  os::discard(cikti);
+
+  ASSERT_NE(analiz(step, {"--dil", "en"}).exit_code, 1);
+  std::vector<std::string> ingilizce_adlar = ingilizce;
+  std::ranges::sort(ingilizce_adlar);
+  const fs::path rapor = cikti / "rapor.xlsx";
+  for (const char* sayfa : {"BOM Tree", "Raw Material Detail", "Raw Material Summary"})
+    EXPECT_EQ(adlari(sayfa_metinleri(rapor, sayfa)), ingilizce_adlar) << sayfa;
+  EXPECT_THAT(sayfa_metinleri(rapor, "Manufactured Parts"),
+              AllOf(Contains("Sheet 3 mm 0.02 M2"), Contains("Box section 40x40x4 mm 0.5 M"),
+                    Contains("Angle 30x30x3 mm 0.4 M")));
+  for (const xlsx::Sheet& sayfa : xlsx::read(rapor)) {
+    for (const Row& satir : sayfa.table()) {
+      for (const Cell& hucre : satir) {
+        if (!hucre.is_text()) continue;
+        EXPECT_THAT(turkce_sozcukler(hucre.to_text(), {}), IsEmpty()) << sayfa.name << ": " << hucre.to_text();
+      }
+    }
+  }
+  // The package, which prices and stock match on, names them in Turkish in both languages.
+  EXPECT_EQ(paketi_oku(), paket);
+  os::discard(cikti);
+
+  const fs::path liste = test::liste_yaz(dir / "liste.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit"},
+                                                              {1, "P1", "Plate", 1, "pcs"},
+                                                              {2, "RM-10", "Sac 10 mm - S235JR", 0.06, "M2"}});
+  ASSERT_NE(analiz(liste, {"--dil", "en"}).exit_code, 1);
+  EXPECT_THAT(sayfa_metinleri(cikti / "rapor.xlsx", "BOM Tree"), Contains("Sac 10 mm - S235JR"));
+}
+
 /// An older revision named as the user types it, beside the list in the folder the run starts in, is priced and
 /// nested from that folder's drawings as the list is; and the sheet of the changes is English under --dil en, its
 /// counts and weights figures.
@@ -1398,6 +1478,10 @@ TEST_F(AnalizKomutu, ADrawingPackagesTableIsReadCellByCell) {
     }
   }
   EXPECT_EQ(dis, "M8");
+  // The plates' raw material is named by the engine from their code, and so in the reader's language.
+  EXPECT_THAT(sayfa_metinleri(cikti / "rapor.xlsx", "BOM Ağacı"), Contains("Sac 4 mm - S235"));
+  ASSERT_EQ(analiz(paket("2.5"), {"--dil", "en"}).exit_code, 0);
+  EXPECT_THAT(sayfa_metinleri(cikti / "rapor.xlsx", "BOM Tree"), Contains("Sheet 4 mm - S235"));
 
   const os::RunResult reddedilen = analiz(paket("2,5"));
   EXPECT_EQ(reddedilen.exit_code, 1);

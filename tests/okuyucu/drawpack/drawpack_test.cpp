@@ -9,6 +9,7 @@
 #include "model/kalem/uyari_turleri.h"
 #include "okuyucu/drawpack/cizim.h"
 #include "okuyucu/drawpack/hammadde.h"
+#include "services/ceviri/ceviri.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 #include "support/common/samples.h"
@@ -33,18 +34,28 @@ TEST(Hammadde, TheQuantityIsTheWeightOverThatOfAUnit) {
     const char *kod, *malzeme;
     std::optional<double> kg;
     Hammadde beklenen;
+    const char* ingilizce;  ///< The name in an English document.
   } ornekler[] = {
-      {"PLT_6MM", "S355J2", 47.1, {"Sac 6 mm - S355J2", 1, "M2", 47.1}},
-      {"plt_6,5mm x", "-", 10, {"Sac 6.5 mm", 0.196, "M2", 51.025}},
-      {"FLAT_40X8", "", {}, {"Lama 40x8 mm", 0, "M", 2.512}},
-      {"RSA_100X50X10", "A:B: S235 ", 21.98, {"Köşebent 100x50x10 mm - S235", 2, "M", 10.99}},
-      {"CHS_44.45X6.35", "", 12, {"Boru 44.45x6.35 mm", 2.0112, "M", 5.966}},
-      {"CHS_48", "", 12.3456, {"Boru 48 mm (et kalınlığı çizimde)", 12.346, "KG", 1}},
-      {"BAR_80MM", "", {}, {"Yuvarlak çubuk 80 mm", 0, "M", 39.458}},
+      {"PLT_6MM", "S355J2", 47.1, {"Sac 6 mm - S355J2", 1, "M2", 47.1}, "Sheet 6 mm - S355J2"},
+      {"plt_6,5mm x", "-", 10, {"Sac 6.5 mm", 0.196, "M2", 51.025}, "Sheet 6.5 mm"},
+      {"FLAT_40X8", "", {}, {"Lama 40x8 mm", 0, "M", 2.512}, "Flat bar 40x8 mm"},
+      {"RSA_100X50X10",
+       "A:B: S235 ",
+       21.98,
+       {"Köşebent 100x50x10 mm - S235", 2, "M", 10.99},
+       "Angle 100x50x10 mm - S235"},
+      {"CHS_44.45X6.35", "", 12, {"Boru 44.45x6.35 mm", 2.0112, "M", 5.966}, "Tube 44.45x6.35 mm"},
+      {"CHS_48",
+       "",
+       12.3456,
+       {"Boru 48 mm (et kalınlığı çizimde)", 12.346, "KG", 1},
+       "Tube 48 mm (wall thickness on the drawing)"},
+      {"BAR_80MM", "", {}, {"Yuvarlak çubuk 80 mm", 0, "M", 39.458}, "Round bar 80 mm"},
   };
   const auto alanlar = [](const Hammadde& h) { return std::tuple(h.ad, h.miktar, h.birim, h.birim_kg); };
-  for (const auto& [kod, malzeme, kg, beklenen] : ornekler) {
+  for (const auto& [kod, malzeme, kg, beklenen, ingilizce] : ornekler) {
     EXPECT_EQ(alanlar(hammadde_tanimi(kod, malzeme, kg, {}).value()), alanlar(beklenen));
+    EXPECT_EQ(ceviri::cevir(beklenen.ad, "en", "hammadde"), ingilizce);
   }
   for (const char* kod : {"PLT_6", " PLT_6MM", "RSA_100X50", "CHS_48 X", "", "PLT_0MM", "CHS_10X10", "CHS_10X20"}) {
     EXPECT_FALSE(hammadde_tanimi(kod, "S235", 10, {})) << kod;

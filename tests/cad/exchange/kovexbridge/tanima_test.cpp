@@ -21,12 +21,14 @@
 #include "base/geometry.h"
 #include "base/number.h"
 #include "base/os/files.h"
+#include "base/regex.h"
 #include "cad/exchange/kovexbridge/hazirlik.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cad/kernel/kovexcore/stepio/yazma.h"
 #include "cubuklar.h"
 #include "formats/dxffile/dxffile.h"
 #include "geometry/sheetgeom/sheetgeom.h"
+#include "services/ceviri/ceviri.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 
@@ -117,9 +119,15 @@ TEST(ProfilTani, TellsTheSevenStockSections) {
       {"hexagon", cubuk({{20, 0}, {10, 17.32}, {-10, 17.32}, {-20, 0}, {-10, -17.32}, {10, -17.32}}, 800),
        std::nullopt},
   };
+  // The name is the raw material's identity for prices and stock, in Turkish, and an English document says it in
+  // English.
+  static const Regex TURKCE_HARF("[çğıöşüÇĞİÖŞÜ]");
   for (const ProfilDurumu& durum : durumlar) {
     SCOPED_TRACE(durum.ad);
     EXPECT_EQ(profil_tani(durum.kati, 7.85), durum.beklenen);
+    if (!durum.beklenen) continue;
+    const std::string ingilizce = ceviri::cevir(durum.beklenen->ad + " - S235JR", "en", "hammadde");
+    EXPECT_FALSE(TURKCE_HARF.contains(ingilizce) || ingilizce.starts_with(durum.beklenen->tur + " ")) << ingilizce;
   }
 }
 
