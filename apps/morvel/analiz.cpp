@@ -117,11 +117,16 @@ int calistir(const Istek& istek, const Ortam& ortam) {
 
 }  // namespace
 
-Calistirici analiz_komutu(CLI::App& komut) {
+Calistirici analiz_komutu(CLI::App& komut, std::string_view dil) {
   const auto istek = std::make_shared<Istek>();
-  komut.add_option("dosya", istek->dosya, "Parça listesi; çizimler aynı klasörde aranır")->required();
-  komut.add_option("-o,--cikti", istek->klasor, "Çıktı klasörü")->capture_default_str();
-  komut.add_option("--adet", istek->adet, "Üretilecek ürün adedi")
+  const auto aciklama = [dil](std::string_view metin) { return ceviri::cevir(metin, dil); };
+  // The file's place in the help's usage line, which names it.
+  komut
+      .add_option(ceviri::cevir("dosya", dil, "komut satırı"), istek->dosya,
+                  aciklama("Parça listesi; çizimler aynı klasörde aranır"))
+      ->required();
+  komut.add_option("-o,--cikti", istek->klasor, aciklama("Çıktı klasörü"))->capture_default_str();
+  komut.add_option("--adet", istek->adet, aciklama("Üretilecek ürün adedi"))
       ->check(CLI::Validator(
           [](const std::string& deger) -> std::string {
             const std::optional<int> adet = num::parse_int(deger);
@@ -130,13 +135,13 @@ Calistirici analiz_komutu(CLI::App& komut) {
                                std::numeric_limits<int>::max());
           },
           ""));
-  komut.add_option("--profil", istek->profil, "Müşteri profilinin adı ya da .json dosyası");
-  komut.add_option("--onceki", istek->onceki, "Karşılaştırılacak eski revizyon");
-  komut.add_option("--dil", istek->dil, "Özetin, raporun ve teklifin dili")->check(CLI::IsMember({"tr", "en"}));
-  komut.add_flag(
-      "--kesildi", istek->kesildi,
-      "İş kesildi: kullandığı stok levhaları, çubuklar ve artıklar stoktan düşülür, bıraktığı artıklar stoğa "
-      "eklenir");
+  komut.add_option("--profil", istek->profil, aciklama("Müşteri profilinin adı ya da .json dosyası"));
+  komut.add_option("--onceki", istek->onceki, aciklama("Karşılaştırılacak eski revizyon"));
+  komut.add_option("--dil", istek->dil, aciklama("Özetin, raporun ve teklifin dili"))
+      ->check(CLI::IsMember({"tr", "en"}));
+  komut.add_flag("--kesildi", istek->kesildi,
+                 aciklama("İş kesildi: kullandığı stok levhaları, çubuklar ve artıklar stoktan düşülür, bıraktığı "
+                          "artıklar stoğa eklenir"));
   return [istek](const Ortam& ortam) {
     try {
       return calistir(*istek, ortam);

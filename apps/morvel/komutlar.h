@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 namespace CLI {
 class App;
@@ -26,8 +27,8 @@ struct Ortam {
 /// Runs a command once its arguments are parsed, and gives the exit status. What it throws is shown to the user.
 using Calistirici = std::function<int(const Ortam&)>;
 
-/// Each of these declares its command's arguments, and returns what runs it.
-Calistirici analiz_komutu(CLI::App& komut);
-Calistirici derlem_komutu(CLI::App& komut);
+/// Each of these declares its command's arguments, described in `dil`, and returns what runs it.
+Calistirici analiz_komutu(CLI::App& komut, std::string_view dil);
+Calistirici derlem_komutu(CLI::App& komut, std::string_view dil);
 
 }  // namespace morvel::program

@@ -16,7 +16,7 @@ namespace {
 struct Komut {
   const char* ad;
   const char* aciklama;
-  Calistirici (*tanimla)(CLI::App&);
+  Calistirici (*tanimla)(CLI::App&, std::string_view dil);
 };
 
 constexpr Komut KOMUTLAR[] = {
@@ -24,30 +24,31 @@ constexpr Komut KOMUTLAR[] = {
     {"derlem", "BOM havuzu toplu kontrol", derlem_komutu},
 };
 
-/// The language that `--dil` names on the command line, read before the line is parsed; Turkish without it.
+/// The language that `--dil` names on the command line, read before the line is parsed; without it, that of the saved
+/// settings.
 std::string secilen_dil(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::string_view(argv[i]) == "--dil") return argv[i + 1];
   for (int i = 1; i < argc; ++i)
     if (std::string_view(argv[i]).starts_with("--dil=")) return std::string(std::string_view(argv[i]).substr(6));
-  return "tr";
+  return depo::kayitli_dil();
 }
 
 int komutu_calistir(int argc, char** argv) {
-  CLI::App program("Morvel: parça listesi analizi", "morvel");
+  // The help and a wrong use are told in the language that the run will speak, before the line is parsed.
+  const std::string dil = secilen_dil(argc, argv);
+  CLI::App program(ceviri::cevir("Morvel: parça listesi analizi", dil), "morvel");
   program.set_version_flag("--version", MORVEL_VERSION);
   program.require_subcommand(1);
   std::map<const CLI::App*, Calistirici> calistiricilar;
   for (const Komut& komut : KOMUTLAR) {
-    CLI::App* alt = program.add_subcommand(komut.ad, komut.aciklama);
-    calistiricilar[alt] = komut.tanimla(*alt);
+    CLI::App* alt = program.add_subcommand(komut.ad, ceviri::cevir(komut.aciklama, dil));
+    calistiricilar[alt] = komut.tanimla(*alt, dil);
   }
 
   try {
     program.parse(argc, argv);
   } catch (const CLI::ParseError& hata) {
-    // A wrong value of an option is told in the language that the line asks for, which CLI11 has not set yet.
-    const std::string dil = secilen_dil(argc, argv);
     if (hata.get_exit_code() == 0 || dil == "tr") return program.exit(hata) == 0 ? BASARILI : YANLIS_KULLANIM;
     std::cerr << ceviri::cevir(hata.what(), dil) << '\n';
     return YANLIS_KULLANIM;

@@ -72,7 +72,9 @@ constexpr std::string_view VARSAYILAN_AYARLAR_METNI = R"({
 /// A stored K factor of exactly this value counts as the default, rounded, and loads as the default.
 constexpr double YUVARLANMIS_BUKUM_K = 0.27;
 
-fs::path ayar_dosyasi() { return veri_dizini() / "ayarlar.json"; }
+constexpr std::string_view AYAR_DOSYASI = "ayarlar.json";
+
+fs::path ayar_dosyasi() { return veri_dizini() / AYAR_DOSYASI; }
 
 const Json& bukum_k(const Json& ayarlar) { return json::get(json::get(ayarlar, "hammadde_ayarlari"), "bukum_k"); }
 
@@ -102,6 +104,11 @@ std::vector<fs::path> varsayilan_okunan_ayarlar() {
     if (os::exists(yol) && (!os::is_file(yol) || !okunabilen_json(yol))) bozuklar.push_back(yol);
   }
   return bozuklar;
+}
+
+std::string kayitli_dil() {
+  const std::optional<Json> kayitli = okunabilen_json(veri_dizini_yolu() / AYAR_DOSYASI);
+  return kayitli && json::get(*kayitli, "dil") == "en" ? "en" : "tr";
 }
 
 Json ayarlar_kaydet(const Json& ayarlar) {

@@ -112,6 +112,9 @@ Json ayarlar_yukle();
 /// The settings and price files that are there but broken, or are no regular file (a pipe, a device, a folder), and so
 /// read as their defaults: prices and times made from those are not the shop's.
 std::vector<std::filesystem::path> varsayilan_okunan_ayarlar();
+/// The language of the saved settings, "en" or "tr", read before anything else runs: it makes no data directory and
+/// sets no broken file aside. Turkish where none is saved, or the file cannot be read.
+std::string kayitli_dil();
 /// Saves complete or partial settings over the defaults, and gives back what was written.
 Json ayarlar_kaydet(const Json& ayarlar);
 /// Puts `yol` first among the recent files, drops those that no longer exist, and gives the saved list.

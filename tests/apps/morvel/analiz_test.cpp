@@ -1542,5 +1542,40 @@ TEST_F(AnalizKomutu, BadUsageGivesStatus2) {
               HasSubstr("--adet: 'abc' bir ürün adedi değil: 1 ile 2147483647 arasında bir tam sayı verin"));
 }
 
+/// The help and a wrong use are told before the line is parsed, in the language that the line or else the saved
+/// settings ask for.
+TEST_F(AnalizKomutu, TheHelpSpeaksTheLanguageOfTheLineOrOfTheSettings) {
+  const auto morvel = [](std::vector<std::string> argumanlar) {
+    return os::run({os::sibling_program("morvel"), std::move(argumanlar)}, {.time_limit_s = 60});
+  };
+  const os::RunResult turkce = morvel({"analiz", "--help"});
+  EXPECT_EQ(turkce.exit_code, 0);
+  EXPECT_THAT(turkce.out, AllOf(HasSubstr("Usage: morvel analiz [OPTIONS] dosya"), HasSubstr("Çıktı klasörü")));
+
+  os::write_file(data_dir / "ayarlar.json", R"({"dil": "en"})");
+  const struct {
+    std::vector<std::string> argumanlar;
+    int durum;
+    const char* beklenen;
+  } durumlar[] = {
+      {{"--help"}, 0, "Makes the report, cutting files, quotation and work orders of a parts list"},
+      {{"analiz", "--help"}, 0, "Usage: morvel analiz [OPTIONS] file"},
+      {{"derlem", "--help"}, 0, "add files to the pool"},
+      {{"analiz", "--adet", "0", "x.xlsx"}, 2, "'0' is not a number of products"},
+      {{"analiz"}, 2, "file is required"},
+  };
+  for (const auto& [argumanlar, durum, beklenen] : durumlar) {
+    const os::RunResult sonuc = morvel(argumanlar);
+    EXPECT_EQ(sonuc.exit_code, durum) << argumanlar.back();
+    EXPECT_THAT(sonuc.out + sonuc.err, HasSubstr(beklenen));
+    EXPECT_THAT(turkce_sozcukler(sonuc.out + sonuc.err, {}), IsEmpty()) << sonuc.out << sonuc.err;
+  }
+  // The line asks before the settings do.
+  EXPECT_THAT(morvel({"analiz", "--help", "--dil", "tr"}).out, HasSubstr("Çıktı klasörü"));
+  os::discard(data_dir / "ayarlar.json");
+  EXPECT_THAT(morvel({"analiz", "--help", "--dil", "en"}).out, HasSubstr("Output folder"));
+  EXPECT_FALSE(os::exists(data_dir / "profiller")) << "the help made the data directory's folders";
+}
+
 }  // namespace
 }  // namespace morvel
