@@ -1130,6 +1130,9 @@ constexpr Karsilik EN[] = {
     {"GIZLI", "HIDDEN"},
     {"ATLANDI", "SKIPPED"},
     {"CEKIRDEK", "KERNEL"},
+    // Last, for they take any text that begins with the word: a rolled section named by its designation.
+    {"Profil {} {#}", "Section {} {}"},
+    {"Profil {} {#} {}", "Section {} {} {}"},
 };
 
 }  // namespace

@@ -81,6 +81,14 @@ TopoDS_Shape t_kanalli(std::initializer_list<double> kanallar = {11.0, 29.0}) {
 
 TopoDS_Shape nurbs(const TopoDS_Shape& sekil) { return BRepBuilderAPI_NurbsConvert(sekil, true).Shape(); }
 
+/// The name is the raw material's identity for prices and stock, in Turkish, and an English document says it in
+/// English, with its grade.
+void ingilizcesi_var(const ProfilKaydi& profil) {
+  static const Regex TURKCE_HARF("[çğıöşüÇĞİÖŞÜ]");
+  const std::string ingilizce = ceviri::cevir(profil.ad + " - S235JR", "en", "hammadde");
+  EXPECT_FALSE(TURKCE_HARF.contains(ingilizce) || ingilizce.starts_with(profil.tur + " ")) << ingilizce;
+}
+
 TEST(ProfilTani, TellsTheSevenStockSections) {
   const TopoDS_Shape kutu = fark(cubuk(dikdortgen(60, 60), 1500), kutu_kati({54, 54, 1600}, {3, 3, -50}));
   const Points2 kosebent{{0, 0}, {50, 0}, {50, 5}, {5, 5}, {5, 50}, {0, 50}};
@@ -119,15 +127,10 @@ TEST(ProfilTani, TellsTheSevenStockSections) {
       {"hexagon", cubuk({{20, 0}, {10, 17.32}, {-10, 17.32}, {-20, 0}, {-10, -17.32}, {10, -17.32}}, 800),
        std::nullopt},
   };
-  // The name is the raw material's identity for prices and stock, in Turkish, and an English document says it in
-  // English.
-  static const Regex TURKCE_HARF("[çğıöşüÇĞİÖŞÜ]");
   for (const ProfilDurumu& durum : durumlar) {
     SCOPED_TRACE(durum.ad);
     EXPECT_EQ(profil_tani(durum.kati, 7.85), durum.beklenen);
-    if (!durum.beklenen) continue;
-    const std::string ingilizce = ceviri::cevir(durum.beklenen->ad + " - S235JR", "en", "hammadde");
-    EXPECT_FALSE(TURKCE_HARF.contains(ingilizce) || ingilizce.starts_with(durum.beklenen->tur + " ")) << ingilizce;
+    if (durum.beklenen) ingilizcesi_var(*durum.beklenen);
   }
 }
 
@@ -178,6 +181,7 @@ TEST(ProfilTani, ARolledSectionOfTheSizeTablesIsBoughtByItsDesignation) {
   for (const ProfilDurumu& durum : durumlar) {
     SCOPED_TRACE(durum.ad);
     EXPECT_EQ(profil_tani(durum.kati, 7.85), durum.beklenen);
+    if (durum.beklenen) ingilizcesi_var(*durum.beklenen);
   }
   const std::optional<ProfilKaydi> haddelenmis =
       profil_tani(yatir(cubuk(i_kesiti(200, 100, 5.6, 8.5, 12), 3000)), 7.85);
