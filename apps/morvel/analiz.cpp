@@ -12,6 +12,7 @@
 #include "okuyucu/drawpack/drawpack.h"
 #include "ozet.h"
 #include "services/ceviri/ceviri.h"
+#include "services/depo/depo.h"
 
 namespace morvel::program {
 namespace {
@@ -62,7 +63,7 @@ std::string paket_eksigi(const Istek& istek, const std::string& dil) {
 /// The outputs, and why the analysis could not be recorded. It is recorded only once its documents are in place, so
 /// that a run that ends without them, killed or on a full disk, leaves no record of a job that the shop does not have.
 std::pair<Ciktilar, std::string> analiz_et_ve_yaz(api::Api& is, const Istek& istek) {
-  const IlerlemeSatiri ilerleme;
+  const IlerlemeSatiri ilerleme(istek.dil.value_or(depo::kayitli_dil()));
   const api::AnalizSonucu sonuc = is.analiz(os::to_path(istek.dosya));
   // A refusal before the analysis speaks the language that the run was asked for, as its summary would.
   const std::string dil = istek.dil.value_or(is.dil);

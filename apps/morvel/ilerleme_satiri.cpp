@@ -7,6 +7,7 @@
 
 #include "base/os/system.h"
 #include "base/text.h"
+#include "services/ceviri/ceviri.h"
 #include "services/ilerleme/ilerleme.h"
 
 namespace morvel::program {
@@ -16,10 +17,13 @@ constexpr std::chrono::milliseconds YENILEME_ARALIGI{100};
 /// In characters. A line that wrapped could not be overwritten.
 constexpr std::size_t SATIR_GENISLIGI = 72;
 
-std::string durum_metni(const ilerleme::IlerlemeDurumu& durum) {
-  std::string metin = durum.adim;
+std::string durum_metni(const ilerleme::IlerlemeDurumu& durum, std::string_view dil) {
+  std::string metin = ceviri::cevir(durum.adim, dil);
   if (durum.i && durum.n) metin += fmt::format(" {}/{}", *durum.i, *durum.n);
-  if (durum.kalan_s.value_or(0) > 0) metin += fmt::format(" (kalan {} sn)", *durum.kalan_s);
+  if (durum.kalan_s.value_or(0) > 0) {
+    const std::string kalan[] = {std::to_string(*durum.kalan_s)};
+    metin += ceviri::cumle(" (kalan {} sn)", dil, kalan);
+  }
   return metin;
 }
 
@@ -29,7 +33,7 @@ void satiri_yaz(std::string_view metin) {
 
 }  // namespace
 
-IlerlemeSatiri::IlerlemeSatiri() {
+IlerlemeSatiri::IlerlemeSatiri(std::string dil) : dil_(std::move(dil)) {
   if (os::stderr_is_terminal()) gosteren_ = std::thread(&IlerlemeSatiri::goster, this);
 }
 
@@ -46,7 +50,7 @@ IlerlemeSatiri::~IlerlemeSatiri() {
 void IlerlemeSatiri::goster() {
   std::unique_lock kilit(kilit_);
   while (!uyandir_.wait_for(kilit, YENILEME_ARALIGI, [this] { return bitti_; }))
-    satiri_yaz(durum_metni(ilerleme::durum()));
+    satiri_yaz(durum_metni(ilerleme::durum(), dil_));
   satiri_yaz("");
 }
 

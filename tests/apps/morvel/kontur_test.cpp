@@ -27,6 +27,7 @@ class KonturCizimi : public test::FreshData {
     std::string rev = {};
     std::string kalip = "{objekt_id}.dxf";  ///< The contour's file-name template.
     double alan_m2 = 0.005;                 ///< Of the raw-material line; 0 gives its thickness alone.
+    std::string dil = "tr";
   };
 
   /// The same, with these drawings beside the list.
@@ -52,10 +53,10 @@ class KonturCizimi : public test::FreshData {
       "birimler": {"PC": "PC", "M2": "M2"}, "cizim_kaliplari": {"STP": "{objekt_id}.step", "CON": ")" +
                                                satir.kalip + R"("}})");
     cikti = klasor / "out";
-    return os::run(
-        {os::sibling_program("morvel"),
-         {"analiz", os::to_text(liste), "-o", os::to_text(cikti), "--profil", os::to_text(klasor / "profil.json")}},
-        {.time_limit_s = 300});
+    return os::run({os::sibling_program("morvel"),
+                    {"analiz", os::to_text(liste), "-o", os::to_text(cikti), "--profil",
+                     os::to_text(klasor / "profil.json"), "--dil", satir.dil}},
+                   {.time_limit_s = 300});
   }
 
   /// The entities of the cutting file of the plate's group on one cutting layer.
@@ -319,6 +320,9 @@ TEST_F(KonturCizimi, AnOutlineThatCrossesItselfStopsTheCutting) {
   const os::RunResult cizgili = analiz(cizgiler({{0, 0}, {100, 50}, {100, 0}, {0, 50}}));
   EXPECT_EQ(cizgili.exit_code, 3);
   EXPECT_THAT(cizgili.err, HasSubstr("P1: kesim yolu kendini kesiyor"));
+  // In the user's language, with the place where it does.
+  const os::RunResult ingilizce = analiz({{"P1.dxf", papyon}}, {.dil = "en"});
+  EXPECT_THAT(ingilizce.err, HasSubstr("ERROR DXF CONTOUR, 3 mm, sheet 1, P1: the cutting path crosses itself at ("));
 }
 
 TEST_F(KonturCizimi, AnOutlineInsideABlockIsCutAsItIsShown) {

@@ -3,6 +3,8 @@
 
 namespace morvel::test {
 
-std::filesystem::path examples_dir() { return std::filesystem::path(MORVEL_SOURCE_DIR) / "examples"; }
+std::filesystem::path source_dir() { return MORVEL_SOURCE_DIR; }
+
+std::filesystem::path examples_dir() { return source_dir() / "examples"; }
 
 }  // namespace morvel::test

@@ -7,5 +7,7 @@ namespace morvel::test {
 
 /// The project's `examples` folder.
 std::filesystem::path examples_dir();
+/// The checkout itself, for checks that read the sources.
+std::filesystem::path source_dir();
 
 }  // namespace morvel::test
