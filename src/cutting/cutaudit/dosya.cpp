@@ -270,6 +270,11 @@ Satirlar cizimi_denetle(dxffile::Document okunan, double kenar, double bosluk, c
   const KesimDosyasi icerik = etiketlileri_oku(okunan);
   // The audit holds what it read of the drawing, which a long file takes a while to let go: it does so meanwhile.
   const auto birakilan = os::in_parallel([okunan = std::move(okunan)]() mutable { okunan = {}; });
+  return icerigi_denetle(icerik, kenar, bosluk, beklenen);
+}
+
+Satirlar icerigi_denetle(const KesimDosyasi& icerik, double kenar, double bosluk,
+                         const std::optional<Adetler>& beklenen) {
   Satirlar satirlar;
   const auto konturlular = konturlari_kur(icerik.parcalar, satirlar);
   std::vector<Satirlar> parcalarin(konturlular.size());

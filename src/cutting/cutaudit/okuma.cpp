@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <exception>
+#include <span>
 #include <vector>
 
 #include "base/json.h"
@@ -90,46 +92,80 @@ Okunan okunan(const dxffile::Entity& varlik, const Json& etiket) {
 /// Entities read side by side in pieces of this many.
 constexpr std::size_t kYanYanaOkunan = 4096;
 
+/// Gathers the sheets and pieces of a file from its entities, a run of them at a time in file order.
+class Toplayici {
+ public:
+  /// Throws at the first fault, as etiketlileri_oku does.
+  void topla(std::span<const dxffile::Entity> varliklar) {
+    std::vector<Okunan> okunanlar(varliklar.size());
+    const std::size_t parca_sayisi = (varliklar.size() + kYanYanaOkunan - 1) / kYanYanaOkunan;
+    // Each piece stops at its first fault, and the fault of the first piece that has one is thrown, as a reading from
+    // the first entity to the last would.
+    const auto oku = [&](std::size_t parca) {
+      // A piece's entities follow each other under one tag, so a tag's text is read once for the run of them.
+      Json etiket;
+      const std::string* onceki = nullptr;
+      for (std::size_t i = parca * kYanYanaOkunan; i < std::min((parca + 1) * kYanYanaOkunan, varliklar.size()); ++i) {
+        const std::string* metin = cutdoc::etiket_metni(varliklar[i]);
+        if (!metin || !onceki || *metin != *onceki) etiket = cutdoc::etiket_oku(varliklar[i]);
+        onceki = metin;
+        okunanlar[i] = okunan(varliklar[i], etiket);
+      }
+    };
+    if (parca_sayisi < 2) {
+      for (std::size_t parca = 0; parca < parca_sayisi; ++parca) oku(parca);
+    } else {
+      os::for_each_parallel(parca_sayisi, os::worker_count(), oku);
+    }
+
+    for (std::size_t i = 0; i < varliklar.size(); ++i) {
+      Okunan& bu = okunanlar[i];
+      if (bu.tur == Okunan::Tur::kLevha) {
+        dosya_.levhalar.set(bu.levha, bu.kutu);
+      } else if (bu.tur == Okunan::Tur::kParca) {
+        DenetimParcasi& parca = parcalar_[{bu.levha, bu.sira}];
+        parca.levha = std::move(bu.levha);
+        parca.oid = std::move(bu.oid);
+        parcaya_ekle(varliklar[i], std::move(bu.noktalar), parca);
+      }
+    }
+  }
+
+  KesimDosyasi bitir() && {
+    dosya_.parcalar = std::move(parcalar_).values();
+    return std::move(dosya_);
+  }
+
+ private:
+  KesimDosyasi dosya_;
+  OrderedMap<std::pair<LevhaAnahtari, int>, DenetimParcasi> parcalar_;
+};
+
+/// Entities of a file that is read as it is audited, gathered at a time: enough to be read side by side.
+constexpr std::size_t kBirlikteToplanan = 16 * kYanYanaOkunan;
+
 }  // namespace
 
 KesimDosyasi etiketlileri_oku(const dxffile::Document& doc) {
-  const std::vector<dxffile::Entity>& varliklar = doc.entities;
-  std::vector<Okunan> okunanlar(varliklar.size());
-  const std::size_t parca_sayisi = (varliklar.size() + kYanYanaOkunan - 1) / kYanYanaOkunan;
-  // Each piece stops at its first fault, and the fault of the first piece that has one is thrown, as a reading from
-  // the first entity to the last would.
-  const auto oku = [&](std::size_t parca) {
-    // A piece's entities follow each other under one tag, so a tag's text is read once for the run of them.
-    Json etiket;
-    const std::string* onceki = nullptr;
-    for (std::size_t i = parca * kYanYanaOkunan; i < std::min((parca + 1) * kYanYanaOkunan, varliklar.size()); ++i) {
-      const std::string* metin = cutdoc::etiket_metni(varliklar[i]);
-      if (!metin || !onceki || *metin != *onceki) etiket = cutdoc::etiket_oku(varliklar[i]);
-      onceki = metin;
-      okunanlar[i] = okunan(varliklar[i], etiket);
-    }
-  };
-  if (parca_sayisi < 2) {
-    for (std::size_t parca = 0; parca < parca_sayisi; ++parca) oku(parca);
-  } else {
-    os::for_each_parallel(parca_sayisi, os::worker_count(), oku);
-  }
+  Toplayici toplayici;
+  toplayici.topla(doc.entities);
+  return std::move(toplayici).bitir();
+}
 
-  KesimDosyasi dosya;
-  OrderedMap<std::pair<LevhaAnahtari, int>, DenetimParcasi> parcalar;
-  for (std::size_t i = 0; i < varliklar.size(); ++i) {
-    Okunan& bu = okunanlar[i];
-    if (bu.tur == Okunan::Tur::kLevha) {
-      dosya.levhalar.set(bu.levha, bu.kutu);
-    } else if (bu.tur == Okunan::Tur::kParca) {
-      DenetimParcasi& parca = parcalar[{bu.levha, bu.sira}];
-      parca.levha = std::move(bu.levha);
-      parca.oid = std::move(bu.oid);
-      parcaya_ekle(varliklar[i], std::move(bu.noktalar), parca);
+KesimDosyasi etiketlileri_oku(std::string_view bytes) {
+  Toplayici toplayici;
+  // A fault in the tags is given only once the file has been read, so that a file that cannot be read fails as such.
+  std::exception_ptr hata;
+  dxffile::parse_in_runs(bytes, kBirlikteToplanan, [&](std::vector<dxffile::Entity>& varliklar) {
+    if (hata) return;
+    try {
+      toplayici.topla(varliklar);
+    } catch (...) {
+      hata = std::current_exception();
     }
-  }
-  dosya.parcalar = std::move(parcalar).values();
-  return dosya;
+  });
+  if (hata) std::rethrow_exception(hata);
+  return std::move(toplayici).bitir();
 }
 
 std::array<Vec2, 4> yazi_koseleri(const dxffile::Text& yazi) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct KesimDosyasi {
 
 /// Throws InvalidValue for a tag that lacks a member or has one of the wrong kind, and for a sheet without an outline.
 KesimDosyasi etiketlileri_oku(const dxffile::Document& doc);
+/// The same of a file's bytes, which are read as they are gathered, so that the drawing is never held whole. Throws as
+/// `dxffile::parse` does where the bytes are no drawing, before any fault of a tag.
+KesimDosyasi etiketlileri_oku(std::string_view bytes);
 
 /// The corners of a text, descenders included, counter-clockwise from the lower left. A text that is aligned at its
 /// bottom counts as standing on its baseline.

@@ -109,10 +109,11 @@ std::vector<DenetimSatiri> dxf_denetle(const std::filesystem::path& dosya, doubl
   if (const std::optional<std::string> metin = saklayan->find(anahtar)) {
     if (std::optional<std::vector<DenetimSatiri>> bilinen = bulgular(*metin)) return *std::move(bilinen);
   }
-  // The findings are of the very bytes that the key was made of, which are read once.
-  dxffile::Document cizim = dxffile::parse(okunan->icerik.bytes);
+  // The findings are of the very bytes that the key was made of, which are read once, and as they are gathered: the
+  // file of all groups of a large job is the largest drawing that it reads.
+  const KesimDosyasi icerik = etiketlileri_oku(okunan->icerik.bytes);
   okunan->icerik.bytes = {};
-  std::vector<DenetimSatiri> satirlar = cizimi_denetle(std::move(cizim), kenar, bosluk, beklenen);
+  std::vector<DenetimSatiri> satirlar = icerigi_denetle(icerik, kenar, bosluk, beklenen);
   // Bytes read while the file changed are kept under no key; findings whose texts are not UTF-8 would not read back
   // as they are.
   if (!okunan->duragan) return satirlar;

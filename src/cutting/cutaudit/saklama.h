@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cutting/cutaudit/cutaudit.h"
+#include "cutting/cutaudit/okuma.h"
 #include "formats/dxffile/dxffile.h"
 
 namespace morvel::cutaudit {
@@ -25,5 +26,8 @@ std::vector<DenetimSatiri> dosyayi_denetle(const std::filesystem::path& dosya, d
 /// The same of a drawing already read.
 std::vector<DenetimSatiri> cizimi_denetle(dxffile::Document okunan, double kenar, double bosluk,
                                           const std::optional<Adetler>& beklenen);
+/// The same of what a file's tagged entities hold.
+std::vector<DenetimSatiri> icerigi_denetle(const KesimDosyasi& icerik, double kenar, double bosluk,
+                                           const std::optional<Adetler>& beklenen);
 
 }  // namespace morvel::cutaudit

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -87,6 +88,11 @@ enum class Damage {
 
 /// Reads a file's bytes. Throws `InvalidValue` when they are no text DXF.
 Document parse(std::string_view bytes, Damage damage = Damage::refuse);
+/// Reads a file's bytes as `parse` does, but hands the model space to `take` as it is read, in runs of at most
+/// `entities` entities in file order, and keeps none of it: a long drawing whose entities are looked at once each is
+/// never held whole. Gives the rest of the drawing. What `take` throws ends the reading.
+Document parse_in_runs(std::string_view bytes, std::size_t entities,
+                       const std::function<void(std::vector<Entity>& run)>& take, Damage damage = Damage::refuse);
 /// Reads a file. Throws as `parse` does, or `SystemError` when the file cannot be read.
 Document read(const std::filesystem::path& file, Damage damage = Damage::refuse);
 /// Reads a file once for all its users, and again when it has changed. Null when `read` fails.

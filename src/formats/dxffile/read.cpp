@@ -1,5 +1,6 @@
 // Reads the sections of a DXF file into a document.
 #include <algorithm>
+#include <functional>
 
 #include "base/cache.h"
 #include "base/error.h"
@@ -17,9 +18,17 @@ constexpr std::string_view kFirstUtf8Version = "AC1021";
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
 constexpr std::size_t kSharedDocuments = 64;
 
+/// Where the model space goes as it is read: a run of at most `entities` at a time to `take`, or, for none, into the
+/// document.
+struct Runs {
+  std::size_t entities = 0;
+  const std::function<void(std::vector<Entity>&)>* take = nullptr;
+};
+
 class Parser {
  public:
-  Parser(std::string_view bytes, Damage damage) : records_(bytes, damage), damage_(damage) {
+  Parser(std::string_view bytes, Damage damage, Runs runs = {})
+      : records_(bytes, damage), damage_(damage), runs_(runs) {
     records_.set_charset(text::Charset::kWindows1252);
   }
 
@@ -32,14 +41,31 @@ class Parser {
       } catch (const InvalidValue&) {
         if (damage_ == Damage::refuse) throw;
       }
+      if (runs_.take && document_.entities.size() > runs_.entities) hand_over(false);
     }
     finish_owner();
     if (!any_section_) throw InvalidValue("Dosya bir DXF çizimi değil");
     if (damage_ == Damage::refuse && (!complete || !section_.empty())) throw InvalidValue("DXF bozuk: dosya yarım");
+    if (runs_.take) hand_over(true);
     return std::move(document_);
   }
 
  private:
+  /// Hands over the model space read so far; the last entity may yet take vertices, so it stays unless `all`.
+  void hand_over(bool all) {
+    std::vector<Entity>& entities = document_.entities;
+    const bool owned = !entities.empty() && owner_ == &entities.back();
+    std::vector<Entity> run;
+    run.swap(entities);
+    if (!all && !run.empty()) {
+      entities.reserve(runs_.entities + 1);
+      entities.push_back(std::move(run.back()));
+      run.pop_back();
+      if (owned) owner_ = &entities.back();
+    }
+    if (!run.empty()) (*runs_.take)(run);
+  }
+
   void take(const Record& record) {
     if (record.type == "VERTEX" || record.type == "ATTRIB") {
       if (owner_) take_owned(record);
@@ -142,6 +168,7 @@ class Parser {
 
   RecordReader records_;
   Damage damage_;
+  Runs runs_;
   Document document_;
   std::string section_;
   bool any_section_ = false;
@@ -157,6 +184,12 @@ class Parser {
 Document parse(std::string_view bytes, Damage damage) {
   if (bytes.starts_with("AutoCAD Binary DXF")) throw InvalidValue("İkili DXF okunamıyor; metin DXF olarak kaydedin");
   return Parser(bytes, damage).run();
+}
+
+Document parse_in_runs(std::string_view bytes, std::size_t entities,
+                       const std::function<void(std::vector<Entity>& run)>& take, Damage damage) {
+  if (bytes.starts_with("AutoCAD Binary DXF")) throw InvalidValue("İkili DXF okunamıyor; metin DXF olarak kaydedin");
+  return Parser(bytes, damage, {std::max<std::size_t>(entities, 1), &take}).run();
 }
 
 Document read(const std::filesystem::path& file, Damage damage) {

@@ -172,9 +172,24 @@ TEST_F(Denetim, ALongFileIsReadInOrderAndNamesItsFirstFault) {
   const auto bozuk_etiket = [&](std::size_t sira, const char* etiket) {
     doc.entities[sira].set_xdata(cutdoc::UYGULAMA, {{1000, etiket}});
   };
+  // Read from its bytes as they are gathered, it holds the same pieces.
+  const KesimDosyasi baytlarindan = etiketlileri_oku(dxffile::serialize(doc));
+  ASSERT_EQ(baytlarindan.parcalar.size(), okunan.parcalar.size());
+  for (std::size_t i = 0; i < okunan.parcalar.size(); ++i) {
+    ASSERT_EQ(baytlarindan.parcalar[i].oid, okunan.parcalar[i].oid);
+    ASSERT_EQ(baytlarindan.parcalar[i].kesim_cizgileri, okunan.parcalar[i].kesim_cizgileri);
+  }
+  EXPECT_EQ(baytlarindan.levhalar.keys(), okunan.levhalar.keys());
+
   bozuk_etiket(5'500, R"({"t": "P", "g": "3", "l": [], "i": 0, "o": "A"})");
   bozuk_etiket(1'500, R"({"t": "P", "g": "3", "l": 1, "i": "x", "o": "A"})");
   EXPECT_ERROR(etiketlileri_oku(doc), InvalidValue, testing::HasSubstr("'i'"));
+  const std::string bytes = dxffile::serialize(doc);
+  EXPECT_ERROR(etiketlileri_oku(bytes), InvalidValue, testing::HasSubstr("'i'"));
+  // A file cut short after its entities fails as such, whatever its tags say.
+  const std::size_t son = bytes.rfind('\n', bytes.find("\nENDSEC", bytes.find("ENTITIES")) - 1) + 1;
+  EXPECT_ERROR(etiketlileri_oku(std::string_view(bytes).substr(0, son)), InvalidValue,
+               testing::HasSubstr("dosya yarım"));
 }
 
 // The findings of a file kept for the next job are found afresh when anything that the audit reads changes: the file's

@@ -354,6 +354,38 @@ TEST(Read, DamageIsRefusedOrPassedOver) {
   EXPECT_THROW(parse("a letter\nto the shop\n", Damage::tolerate), InvalidValue);
 }
 
+// Read in runs, a drawing's model space is handed over as a whole reading holds it, in file order, in runs of at most
+// the number asked: a polyline with all its vertices, mapped from its plane. The blocks and the header stay in the
+// drawing.
+TEST(Read, InRunsTheModelSpaceIsHandedOverAsItIsRead) {
+  std::string entities;
+  for (int i = 0; i < 7; ++i) {
+    entities += fmt::format("0 LINE 10 {} 20 0 11 {} 21 1 ", i, i + 1);
+    entities +=
+        fmt::format("0 POLYLINE 230 -1 0 VERTEX 10 {} 20 0 0 VERTEX 10 {} 20 5 0 VERTEX 10 0 20 5 0 SEQEND ", i, i + 1);
+  }
+  const std::string bytes = file_of(entities, "0 BLOCK 2 B 0 POINT 10 1 20 1 0 ENDBLK", "9 $INSUNITS 70 1");
+  const Document whole = parse(bytes);
+  for (const std::size_t run : {1, 2, 3, 14, 100}) {
+    std::vector<Entity> handed;
+    std::size_t longest = 0;
+    const Document rest = parse_in_runs(bytes, run, [&](std::vector<Entity>& read) {
+      longest = std::max(longest, read.size());
+      std::ranges::move(read, std::back_inserter(handed));
+    });
+    EXPECT_TRUE(rest.entities.empty());
+    EXPECT_NE(rest.find_block("B"), nullptr);
+    EXPECT_EQ(rest.header_integer("$INSUNITS"), 1);
+    EXPECT_LE(longest, run);
+    ASSERT_EQ(handed.size(), whole.entities.size()) << run;
+    for (std::size_t i = 0; i < handed.size(); ++i) {
+      EXPECT_EQ(handed[i].type, whole.entities[i].type);
+      EXPECT_EQ(flatten(handed[i], 0.1), flatten(whole.entities[i], 0.1)) << run << " " << i;
+    }
+  }
+  EXPECT_THROW(parse_in_runs(text::remove_suffix(bytes, "0\r\nEOF"), 3, [](std::vector<Entity>&) {}), InvalidValue);
+}
+
 using SharedRead = test::FreshData;
 
 TEST_F(SharedRead, ReadsAgainOnlyWhenTheFileChanges) {
