@@ -38,6 +38,12 @@ TEST(Ceviri, TranslatesASentenceWithItsValuesAndWritesItsFiguresInTheEnglishForm
        "the list says 2 mm, the STEP model 1.5 mm thick; the list's thickness was used"},
       {"Grup kg BOM'da yok; alt kalemlerden 1.234 kg hesaplandı",
        "the list gives no weight for the group; 1.234 kg worked out from its items"},
+      // A clause that the code adds to a sentence is translated in its place.
+      {"AĞIRLIK PL1: antet 2.5 kg, parça listesi toplamı 2.4 kg (listede 0 kg: PL2 — çizim ağırlığı kullanıldı)",
+       "WEIGHT PL1: title block 2.5 kg, parts list total 2.4 kg (0 kg in the list: PL2 — the drawing's weight was "
+       "used)"},
+      {"kesim yolu kendini kesiyor: 3 yerde, ilki (12.30, 4.00)",
+       "the cutting path crosses itself: in 3 places, the first at (12.30, 4.00)"},
       // Not a sentence of the table: its start or its end differs.
       {"2 levhada 17 parça, dolu %33,0", "2 levhada 17 parça, dolu %33,0"},
       {"levhada 17 parça, doluluk %33,0", "levhada 17 parça, doluluk %33,0"},
