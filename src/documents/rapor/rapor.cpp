@@ -160,6 +160,9 @@ constexpr std::string_view NOT_AYRACI = "; ";
 constexpr std::string_view AD = "ad";
 constexpr std::string_view AGACTAKI_AD = "agactaki ad";
 constexpr std::string_view MIKTARLI_ADLAR = "miktarli adlar";
+/// This column and every one after it, as many as the sheet has: the plate counts, one for each of the user's sheet
+/// sizes, of which a count that no such sheet can hold says so ("3 (sığmaz)").
+constexpr std::string_view VE_SONRAKILER = "ve sonrakiler";
 /// A column of the list's or the shop's names, in which only "TOPLAM" and the stand-in for a name not given are ours.
 constexpr std::string_view YALNIZ_TOPLAM = "TOPLAM";
 constexpr std::array<std::string_view, 2> ADLAR_ARASINDA_KENDI{YALNIZ_TOPLAM, "(tedarikçi girilmedi)"};
@@ -178,6 +181,7 @@ const CevrilenSutunlar CEVRILENLER[] = {
     {"BOM Ağacı", {{0, AGACTAKI_AD}, 5, {14, NOTLAR}}},
     {"Hammadde Özet", {{0, HAMMADDE}, {12, AD}}},
     {"Sac Parçaları", {17, 18, 19}},
+    {"Levha İhtiyacı", {{10, VE_SONRAKILER}}},
     {"Nesting", {1, 6}, {1, 4, 11}, {}, {{1, 4}, {0, 2, 6, 7}, {{0, YALNIZ_TOPLAM}, 1}}},
     {"Profil Kesim", {{0, HAMMADDE}, 4, 5, 12}},
     {"Profil Nest", {{0, HAMMADDE}, 3, 4, 7, 11}, {{0, HAMMADDE}, 9}, {{0, HAMMADDE}, 7}},
@@ -227,6 +231,12 @@ std::string miktarli_adlar(const std::string& metin, const Cevirme& dil) {
 void hucreleri_cevir(std::vector<Row>& satirlar, std::initializer_list<Sutun> sutunlar, const Cevirme& dil) {
   for (Row& satir : satirlar) {
     for (const Sutun& sutun : sutunlar) {
+      if (sutun.baglam == VE_SONRAKILER) {
+        for (std::size_t no = sutun.no; no < satir.size(); ++no) {
+          if (const std::string* metin = satir[no].if_text()) satir[no] = ceviri::cevir(*metin, dil.kod);
+        }
+        continue;
+      }
       if (sutun.no >= satir.size() || !satir[sutun.no].if_text()) continue;
       const std::string& metin = *satir[sutun.no].if_text();
       if (sutun.baglam == AD) {

@@ -679,6 +679,19 @@ TEST_F(AnalizKomutu, RawMaterialThatTheEngineNamesIsShownInTheUsersLanguage) {
   EXPECT_THAT(sayfa_metinleri(cikti / "rapor.xlsx", "BOM Tree"), Contains("Sac 10 mm - S235JR"));
 }
 
+/// A plate wider than one of the sheet sizes: the plate requirement says that it does not fit that size, in the
+/// user's language.
+TEST_F(AnalizKomutu, APlateCountThatASheetSizeCannotHoldSaysSoInTheUsersLanguage) {
+  const fs::path liste =
+      test::liste_yaz(dir / "genis.xlsx", {{"Level", "Part No", "Description", "Qty", "Unit", "Material"},
+                                           {1, "G1", "Frame", 1, "pcs"},
+                                           {2, "P1", "PL 20x1600x2000", 1, "pcs", "S235JR"}});
+  ASSERT_NE(analiz(liste).exit_code, 1);
+  EXPECT_THAT(sayfa_metinleri(cikti / "rapor.xlsx", "Levha İhtiyacı"), Contains("1 (sığmaz)"));
+  ASSERT_NE(analiz(liste, {"--dil", "en"}).exit_code, 1);
+  EXPECT_THAT(sayfa_metinleri(cikti / "rapor.xlsx", "Plate Requirement"), Contains("1 (does not fit)"));
+}
+
 /// An older revision named as the user types it, beside the list in the folder the run starts in, is priced and
 /// nested from that folder's drawings as the list is; and the sheet of the changes is English under --dil en, its
 /// counts and weights figures.
