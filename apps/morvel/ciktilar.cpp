@@ -11,6 +11,7 @@
 #include "documents/quotedoc/quotedoc.h"
 #include "is_klasoru.h"
 #include "projects/selvopack/selvopack.h"
+#include "services/ceviri/ceviri.h"
 #include "services/ilerleme/ilerleme.h"
 #include "visuals/partpicture/partpicture.h"
 
@@ -39,15 +40,22 @@ cutsheet::KesimCiktisi kesim_dosyalarini_yaz(const api::Api& is, const fs::path&
                                   .is_bulgulari = levhalar.hesap});
 }
 
+/// The product as the documents name it: a name that the engine made ("kasa (2 üst ürün)") in the job's language.
+KokBilgisi kok_bilgisi(const api::Api& is) {
+  KokBilgisi kok = antet::kok_bilgisi(*is.bom.kok);
+  if (is.bom.kok->ad_turetilmis) kok.ad = ceviri::cevir(kok.ad, is.dil);
+  return kok;
+}
+
 void teklifi_yaz(const api::Api& is, const fs::path& dosya) {
-  quotedoc::teklif_yaz(is.sayfalar, firma(is), antet::kok_bilgisi(*is.bom.kok), os::to_text(is.dosya.filename()),
+  quotedoc::teklif_yaz(is.sayfalar, firma(is), kok_bilgisi(is), os::to_text(is.dosya.filename()),
                        json::text(is.ayarlar, "para_birimi"), dosya,
                        quotedoc::kosullari_oku(json::get(is.ayarlar, "teklif")), is.dil);
 }
 
 void is_emirlerini_yaz(const api::Api& is, const fs::path& dosya) {
   const std::vector<gantt::Gorev>& plan = is.sonuclar.gorevler;
-  os::write_atomic(dosya, workorder::workorder_html(is.sonuclar.is_emirleri, firma(is), antet::kok_bilgisi(*is.bom.kok),
+  os::write_atomic(dosya, workorder::workorder_html(is.sonuclar.is_emirleri, firma(is), kok_bilgisi(is),
                                                     plan.empty() ? "" : plan.front().bas_tarih.dotted(), is.dil));
 }
 

@@ -68,9 +68,9 @@ class Yazi {
 
 std::string urun(const api::Api& is, const Yazi& yazi) {
   const Kalem& kok = *is.bom.kok;
+  const std::string ad = kok.ad_turetilmis ? yazi.ceviri(kok.ad) : kok.ad;
   return yazi.cumle("{} × {} (profil: {})", num::fixed_trimmed(kok.etkin_miktar, 3),
-                    text::join_non_empty({kok.objekt_id, kok.ad == kok.objekt_id ? "" : kok.ad}, " "),
-                    is.bom.profil_adi);
+                    text::join_non_empty({kok.objekt_id, kok.ad == kok.objekt_id ? "" : ad}, " "), is.bom.profil_adi);
 }
 
 std::string kalemler(const api::Api& is, const Yazi& yazi) {

@@ -191,7 +191,7 @@ const CevrilenSutunlar CEVRILENLER[] = {
     {"Üretim Parçaları", {3, {8, MIKTARLI_ADLAR}, 13, {10, BELGE}}},
     {"İş Emirleri", {{1, OPERASYON}, 2, 4, 6, {8, BELGE}, 9}, {{1, OPERASYON}, 2}},
     {"Operasyonlar", {{0, OPERASYON}}, {11}, {{4, OPERASYON}}},
-    {"Özet", {0}},
+    {"Özet", {0, {1, AD}}},
     {"Maliyet", {0, 1}, {0, 3, {2, YALNIZ_TOPLAM}}},
     {"Gantt", {0}},
     {TEKLIF, {0, 5}},

@@ -179,6 +179,7 @@ StepYapisi tek_koklu(const UrunYapisi& yapi, const std::string& dosya_koku) {
 /// Several top products, or none, under a root that stands for the file.
 StepYapisi cok_koklu(const UrunYapisi& yapi, const std::string& dosya_koku) {
   std::vector kalemler{kok_kalemi({dosya_koku, ""}, fmt::format("{} ({} üst ürün)", dosya_koku, yapi.kokler.size()))};
+  kalemler.front().ad_turetilmis = true;
   Gezgin gezgin(yapi, kalemler);
   int sira = 0;
   for (const VarlikNo kok : yapi.kokler) gezgin.gez(kok, 1, alt_pozisyon("", ++sira), 1);

@@ -1688,6 +1688,7 @@ constexpr Karsilik EN[] = {
     {"bağımsız denetim çalışmadı: {}", "the independent check did not run: {}"},
     {"dönüştürücü {} saniyede bitmedi", "the converter did not finish in {} seconds"},
     {"dönüştürücü hata verdi (kod {})", "the converter failed (code {})"},
+    {"{} ({#} üst ürün)", "{} ({} top [product|products])"},
     // The steps that the progress line shows.
     {"Dosya okunuyor", "Reading the file"},
     {"Levha nesting", "Nesting the sheets"},

@@ -5,6 +5,7 @@
 
 #include "intake/step/urun_sekli.h"
 
+#include "services/ceviri/ceviri.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
 #include "support/common/samples.h"
@@ -229,9 +230,14 @@ TEST_F(StepOku, SeveralTopsGetARootAndCyclesEnd) {
   EXPECT_THAT(satirlar(step_oku(dosya("x_01"))), ElementsAre("0||x_01||x_01 (0 üst ürün)|1|"));
   kullan(urun("T"), a);
   kullan(urun("U"), urun("P"));
-  EXPECT_THAT(satirlar(step_oku(dosya("y"))),
+  const OkumaSonucu okunan = step_oku(dosya("y"));
+  EXPECT_THAT(satirlar(okunan),
               ElementsAre("0||y||y (2 üst ürün)|1|", "1|0100|T||T|1|", "2|010001|A||A|1|", "3|01000101|B||B|1|",
                           "4|0100010101|A||A|1|", "1|0200|U||U|1|", "2|020001|P||P|1|"));
+  // The root's name is the reader's, which an English document gives in English; the products' are the file's.
+  EXPECT_TRUE(okunan.kalemler.front().ad_turetilmis);
+  EXPECT_FALSE(okunan.kalemler.at(1).ad_turetilmis);
+  EXPECT_EQ(ceviri::cevir(okunan.kalemler.front().ad, "en"), "y (2 top products)");
 }
 
 TEST_F(StepOku, RefusesAChainOfMoreThanAThousandLevels) {
