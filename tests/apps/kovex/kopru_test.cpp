@@ -728,6 +728,43 @@ TEST_F(KopruKomutu, AFrameOfACatalogueProfileIsOneBarOnEveryRoad) {
   }
 }
 
+/// A frame of round tube whose crossbar meets its posts in T-joints is left by the kernel in two solids. Placed twice
+/// in an assembly, directly and in a sub-assembly, it is two frames of four members each, on the bridge's road as on
+/// its STEP's: by hand, a 842.4 top rail (800 + 42.4, mitred), two 621.2 posts (600 + 21.2) and a 757.6 crossbar (800 -
+/// 42.4, cut square) a frame, 5.685 m of tube in all. The bridge took each placement's crossbar for a second copy of
+/// its frame without it: four frames of three members, 8.339 m, and no crossbar.
+TEST_F(KopruKomutu, AFrameInPiecesPlacedTwiceIsTwoFramesOfAllTheirMembers) {
+  write("FR-03.kovex", R"({"ad": "Boru çerçeve", "no": "FR-03", "ozellikler": [
+    {"id": "yol", "tur": "eskiz", "duzlem": {"o": [0, 0, 0], "n": [0, -1, 0], "x": [1, 0, 0]}, "sekiller": [
+      {"t": "cizgi", "a": [0, 0], "b": [0, 600]}, {"t": "cizgi", "a": [0, 600], "b": [800, 600]},
+      {"t": "cizgi", "a": [800, 600], "b": [800, 0]}, {"t": "cizgi", "a": [0, 300], "b": [800, 300]}]},
+    {"id": "i", "tur": "iskelet", "eskiz": "yol", "profil": {"ad": "Boru 42.4x3.2", "sekiller": [
+      {"t": "daire", "c": [0, 0], "r": 21.2}, {"t": "daire", "c": [0, 0], "r": 18}]}}]})");
+  write("AG-1.kovex", R"({"ad": "Ara grup", "no": "AG-1", "ozellikler": [
+    {"id": "p1", "tur": "parca", "no": "FR-03", "sabit": true, "m": [0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 1000]}]})");
+  const fs::path model = write("UM-1.kovex", R"({"ad": "Üst montaj", "no": "UM-1", "ozellikler": [
+    {"id": "p1", "tur": "parca", "no": "FR-03", "sabit": true},
+    {"id": "p2", "tur": "parca", "no": "AG-1", "sabit": true, "m": [1, 0, 0, 3000, 0, 1, 0, 0, 0, 0, 1, 0]}]})");
+  const fs::path step = dir / "kur" / "UM-1.step";
+  ASSERT_EQ(kovex({"kur", os::to_text(model), "-o", os::to_text(step)}).exit_code, 0);
+  const std::vector<xlsx::Sheet> yollar[] = {hazirla_ve_analiz_et(model, "UM-1.step", dir / "kopru"),
+                                             analiz_et(step, dir / "step")};
+  for (const std::vector<xlsx::Sheet>& rapor : yollar) {
+    std::string toplam;
+    std::multiset<std::string> kesimler;  // each cut's length, as sawn, and its count
+    for (const auto& s : satirlar(rapor, "Profil Kesim")) {
+      if (s.size() < 9 || s[4] == "ObjektId") continue;
+      if (s[4] == "TOPLAM") {
+        toplam = s[8];
+      } else {
+        kesimler.insert(s[6] + " × " + s[7]);
+      }
+    }
+    EXPECT_EQ(toplam, "5.685");
+    EXPECT_THAT(kesimler, testing::UnorderedElementsAre("842 × 2", "758 × 2", "621 × 4"));
+  }
+}
+
 /// A warning that the bridge hands on for several parts is said once in the job's summary, with the figures that all of
 /// them give: a model of two frames, a railing and a rectangle beside it, both of Ø42.4 tube whose profile is named for
 /// Ø48.3, warns of both, and the summary names the profile and its sizes as the model gives them, with "…" for the

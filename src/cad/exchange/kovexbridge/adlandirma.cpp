@@ -77,21 +77,25 @@ void Hazirlik::kayit_adlari() {
 
 /// A frame of round tube whose post meets the rail in a T-joint is left by the kernel in two solids, which touch along
 /// a line; it is still one welded frame, as the model's own STEP holds it in one product. The solids whose members all
-/// come from one frame feature, and that no record names, are one solid of that frame.
+/// come from one frame feature, and that one record names or none does, are one solid of that frame. A frame placed in
+/// an assembly is named by the record of its placement, and each placement's members have ids of their own, so that
+/// each copy stays a frame of its own.
 void Hazirlik::tek_iskelet() {
-  std::vector<std::pair<kovexbase::Kimlik, std::size_t>> ilk_katilar;  // each frame feature's first solid
+  std::vector<std::size_t> ilk_katilar;  // each frame feature's first solid
   std::vector<bool> katildi(katilar_.size(), false);
   for (std::size_t i = 0; i < katilar_.size(); ++i) {
     const Kati& kati = katilar_[i];
-    if (kati.uyeler.empty() || kati.kayit_adi) continue;
+    if (kati.uyeler.empty()) continue;
     const kovexbase::Kimlik& oz = kati.uyeler.front()->oz;
     if (!std::ranges::all_of(kati.uyeler, [&](const auto* uye) { return uye->oz == oz; })) continue;
-    const auto ilk = std::ranges::find(ilk_katilar, oz, &std::pair<kovexbase::Kimlik, std::size_t>::first);
+    const auto ilk = std::ranges::find_if(ilk_katilar, [&](std::size_t j) {
+      return katilar_[j].uyeler.front()->oz == oz && katilar_[j].kayit_adi == kati.kayit_adi;
+    });
     if (ilk == ilk_katilar.end()) {
-      ilk_katilar.emplace_back(oz, i);
+      ilk_katilar.push_back(i);
       continue;
     }
-    Kati& iskelet = katilar_[ilk->second];
+    Kati& iskelet = katilar_[*ilk];
     TopoDS_Compound birlesik;
     BRep_Builder yapici;
     yapici.MakeCompound(birlesik);
