@@ -67,8 +67,8 @@ Box2 cizilen_kutu(const std::vector<LevhaKosesi>& yol, const Points2& noktalar) 
 }
 
 /// Largest first; faces of equal area in the explorer's order.
-std::vector<DuzlemYuz> duzlem_yuzler(const TopoDS_Shape& kati) {
-  std::vector<DuzlemYuz> yuzler = duzlem_yuzleri(kati);
+std::vector<DuzlemYuz> duzlem_yuzler(const KatiOlculeri& olculer) {
+  std::vector<DuzlemYuz> yuzler = olculer.duzlemler();
   std::ranges::stable_sort(yuzler, std::greater{}, &DuzlemYuz::alan);
   return yuzler;
 }
@@ -441,9 +441,14 @@ double levha_net_alani(const DuzLevha& levha) {
 }
 
 std::optional<DuzLevha> duz_levha(const TopoDS_Shape& kati, std::span<const double> kalinliklar) {
-  const double hacim = kovexbase::hacim(kati);
+  return duz_levha(KatiOlculeri(kati), kalinliklar);
+}
+
+std::optional<DuzLevha> duz_levha(const KatiOlculeri& olculer, std::span<const double> kalinliklar) {
+  const TopoDS_Shape& kati = olculer.kati();
+  const double hacim = olculer.hacim();
   if (hacim < EN_AZ_HACIM) return std::nullopt;
-  const std::vector<DuzlemYuz> yuzler = duzlem_yuzler(kati);
+  const std::vector<DuzlemYuz> yuzler = duzlem_yuzler(olculer);
   if (yuzler.size() < 2) return std::nullopt;
   const std::optional<Secim> secim = referans_sec(kati, yuzler, hacim, kalinliklar);
   if (!secim) return std::nullopt;

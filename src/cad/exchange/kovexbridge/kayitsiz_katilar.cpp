@@ -14,6 +14,7 @@
 #include "base/os/files.h"
 #include "base/text.h"
 #include "cad/exchange/kovexbridge/hazirlayici.h"
+#include "cad/exchange/kovexbridge/yuzler.h"
 #include "model/kalite/kalite.h"
 
 namespace morvel::kovexbridge {
@@ -99,7 +100,9 @@ void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgi
   const std::string anahtar = text::lower(text::trim(ad));
   const std::optional<sheetgeom::SacGeometri>* bulunan = bilgiler.katilar.find(anahtar);
   std::optional<sheetgeom::SacGeometri> sg = bulunan ? *bulunan : std::nullopt;
-  const double v = kovexbase::hacim(sekil);
+  // The plate and the bar are looked for in the same measures of the solid.
+  const KatiOlculeri olculer(sekil);
+  const double v = olculer.hacim();
   hacimler_[ad] = v;
   // Facts that the faces cannot vouch for are taken only where the kernel finds no plate or bar.
   const std::string* kefilsiz = bilgiler.kefilsiz.find(anahtar);
@@ -131,7 +134,7 @@ void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgi
     // section whose every bend has a sharp heel was rolled, and is bought as the profile it is, or as the members of
     // a frame welded of such sections.
     const std::optional<ProfilKaydi> profil =
-        kovexbase::tanima_denemesi("çubuk tanıma", ad, [&] { return profil_tani(sekil, yan_.agirlik_yogunlugu); });
+        kovexbase::tanima_denemesi("çubuk tanıma", ad, [&] { return profil_tani(olculer, yan_.agirlik_yogunlugu); });
     const bool haddelenmis = sg->keskin_bukum == sg->bukum;
     if (profil && (profil->tur == KUTU_PROFIL || haddelenmis)) {
       profil_olarak(ad, *profil, v);
@@ -142,7 +145,7 @@ void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgi
     return;
   }
   if (!sg || !uyumsuz.empty() || sg->yaklasik || supheli) {
-    std::optional<DuzLevha> levha = kovexbase::tanima_denemesi("levha tanıma", ad, [&] { return duz_levha(sekil); });
+    std::optional<DuzLevha> levha = kovexbase::tanima_denemesi("levha tanıma", ad, [&] { return duz_levha(olculer); });
     if (levha_olarak(ad, levha, v)) {
       levha_kalinliklari_.insert(levha->kalinlik);
       return;
@@ -154,7 +157,7 @@ void Hazirlik::parcayi_tani(const std::string& ad, std::size_t i, const SacBilgi
   }
   // A flat bar that is a sheet part is cut from plate; a bar or a block is bought as one.
   const std::optional<ProfilKaydi> profil =
-      kovexbase::tanima_denemesi("çubuk tanıma", ad, [&] { return profil_tani(sekil, yan_.agirlik_yogunlugu); });
+      kovexbase::tanima_denemesi("çubuk tanıma", ad, [&] { return profil_tani(olculer, yan_.agirlik_yogunlugu); });
   if (profil && !(profil->tur == "Lama" && sg && sac_degil_nedeni.empty())) {
     profil_olarak(ad, *profil, v);
     return;

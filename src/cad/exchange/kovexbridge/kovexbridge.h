@@ -37,6 +37,9 @@ struct ProfilKaydi {
 
 void to_json(Json& json, const ProfilKaydi& profil);
 
+/// mm³, the least volume of a solid that `profil_tani` takes for a bar.
+constexpr double EN_AZ_CUBUK_HACMI = 1.0;
+
 /// Slices the solid across its longest axis; no value when it is no bar of one of the seven kinds. A channel or an I
 /// section that measures a size of the size tables within its rolling tolerances is that size, a "Profil" of its
 /// designation ("UPN 100"). `kg_m` weighs the section as measured at `yogunluk_kg_dm3`, the density of the part's

@@ -28,7 +28,6 @@
 namespace morvel::kovexbridge {
 namespace {
 
-constexpr double EN_AZ_HACIM = 1.0;  // mm³
 constexpr double DILIM = 1.0;        // mm, the thickness of a slice whose volume is a section's area
 constexpr double BOY_ORANI = 2.5;    // a bar is at least this many times longer than it is wide
 constexpr double EN_INCE = 0.5;      // mm
@@ -86,7 +85,7 @@ class Tanima {
 /// Whether a plane face's normal stands across the bar axis.
 bool yan_yuz(const gp_Dir& normal, const gp_Vec& z) { return std::abs(gp_Vec(normal).Dot(z)) <= 0.001; }
 
-gp_Vec bar_ekseni(const Tanima& tanima, const TopoDS_Shape& kati, const std::array<gp_Vec, 3>& eksenler,
+gp_Vec bar_ekseni(const Tanima& tanima, const KatiOlculeri& olculer, const std::array<gp_Vec, 3>& eksenler,
                   std::size_t& secilen) {
   double en_uzun = -1;
   for (std::size_t i = 0; i < 3; ++i) {
@@ -98,7 +97,7 @@ gp_Vec bar_ekseni(const Tanima& tanima, const TopoDS_Shape& kati, const std::arr
   }
   gp_Vec z = eksenler[secilen];
   // The plane faces of a section with uneven flanges show its axis better than its inertia does.
-  const std::vector<gp_Vec> yanlar = yan_yuz_normalleri(kati);
+  const std::vector<gp_Vec> yanlar = yan_yuz_normalleri(olculer.duzlemler());
   if (yanlar.empty()) return z;
   const auto dik = std::find_if(yanlar.begin() + 1, yanlar.end(),
                                 [&](const gp_Vec& n) { return std::abs(n.Dot(yanlar.front())) < 0.2; });
@@ -110,10 +109,10 @@ gp_Vec bar_ekseni(const Tanima& tanima, const TopoDS_Shape& kati, const std::arr
   return z;
 }
 
-gp_Vec kesit_x_yonu(const TopoDS_Shape& kati, const gp_Vec& z, const gp_Vec& yedek) {
+gp_Vec kesit_x_yonu(const std::vector<DuzlemYuzu>& duzlemler, const gp_Vec& z, const gp_Vec& yedek) {
   double en_buyuk = 0;
   std::optional<gp_Vec> x;
-  for (const DuzlemYuzu& yuz : duzlem_yuzleri(kati)) {
+  for (const DuzlemYuzu& yuz : duzlemler) {
     const gp_Dir d = yuz.duzlem.Axis().Direction();
     if (!yan_yuz(d, z) || yuz.alan <= en_buyuk) continue;
     en_buyuk = yuz.alan;
@@ -437,9 +436,10 @@ namespace {
 
 /// The bar whose axis is `z`, framed about its centre of mass `tanima` with the section's X along its largest side
 /// face, or along `yedek` where it has none.
-std::optional<ProfilKaydi> eksenle_tani(const TopoDS_Shape& kati, const Tanima& tanima, const gp_Vec& z,
+std::optional<ProfilKaydi> eksenle_tani(const KatiOlculeri& olculer, const Tanima& tanima, const gp_Vec& z,
                                         const gp_Vec& yedek, double v, double yogunluk_kg_dm3) {
-  const gp_Vec x = kesit_x_yonu(kati, z, yedek);
+  const TopoDS_Shape& kati = olculer.kati();
+  const gp_Vec x = kesit_x_yonu(olculer.duzlemler(), z, yedek);
   const TopoDS_Shape govde = tanima.yerel(z, x);
   const Kutu kaba = kutu(govde);
   const double L = kaba.ust.Z() - kaba.alt.Z();
@@ -465,25 +465,30 @@ std::optional<ProfilKaydi> eksenle_tani(const TopoDS_Shape& kati, const Tanima& 
 }  // namespace
 
 std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3) {
-  const GProp_GProps ozellikler = kovexbase::hacim_ozellikleri(kati);
-  const double v = std::abs(ozellikler.Mass());
-  if (v < EN_AZ_HACIM) return std::nullopt;
+  return profil_tani(KatiOlculeri(kati), yogunluk_kg_dm3);
+}
 
-  const Tanima tanima(kati, ozellikler.CentreOfMass());
+std::optional<ProfilKaydi> profil_tani(const KatiOlculeri& olculer, double yogunluk_kg_dm3) {
+  const GProp_GProps& ozellikler = olculer.hacim_ozellikleri();
+  const double v = std::abs(ozellikler.Mass());
+  if (v < EN_AZ_CUBUK_HACMI) return std::nullopt;
+
+  const Tanima tanima(olculer.kati(), ozellikler.CentreOfMass());
   const GProp_PrincipalProps asal = ozellikler.PrincipalProperties();
   const std::array<gp_Vec, 3> eksenler{asal.FirstAxisOfInertia(), asal.SecondAxisOfInertia(),
                                        asal.ThirdAxisOfInertia()};
   std::size_t secilen = 0;
-  const gp_Vec z = bar_ekseni(tanima, kati, eksenler, secilen);
-  return eksenle_tani(kati, tanima, z, eksenler[(secilen + 1) % 3], v, yogunluk_kg_dm3);
+  const gp_Vec z = bar_ekseni(tanima, olculer, eksenler, secilen);
+  return eksenle_tani(olculer, tanima, z, eksenler[(secilen + 1) % 3], v, yogunluk_kg_dm3);
 }
 
 std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3, const gp_Dir& eksen) {
-  const GProp_GProps ozellikler = kovexbase::hacim_ozellikleri(kati);
+  const KatiOlculeri olculer(kati);
+  const GProp_GProps& ozellikler = olculer.hacim_ozellikleri();
   const double v = std::abs(ozellikler.Mass());
-  if (v < EN_AZ_HACIM) return std::nullopt;
+  if (v < EN_AZ_CUBUK_HACMI) return std::nullopt;
   const gp_Ax3 cerceve(gp::Origin(), eksen);
-  return eksenle_tani(kati, Tanima(kati, ozellikler.CentreOfMass()), gp_Vec(eksen), gp_Vec(cerceve.XDirection()), v,
+  return eksenle_tani(olculer, Tanima(kati, ozellikler.CentreOfMass()), gp_Vec(eksen), gp_Vec(cerceve.XDirection()), v,
                       yogunluk_kg_dm3);
 }
 

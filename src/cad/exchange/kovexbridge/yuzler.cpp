@@ -38,13 +38,24 @@ double kati_toleransi(const TopoDS_Shape& kati) {
   return std::max(Precision::Confusion(), BRep_Tool::MaxTolerance(kati, TopAbs_VERTEX));
 }
 
-std::vector<gp_Vec> yan_yuz_normalleri(const TopoDS_Shape& kati) {
+KatiOlculeri::KatiOlculeri(const TopoDS_Shape& kati) : kati_(kati), hacim_(kovexbase::hacim_ozellikleri(kati)) {}
+
+double KatiOlculeri::hacim() const { return std::abs(hacim_.Mass()); }
+
+const std::vector<DuzlemYuzu>& KatiOlculeri::duzlemler() const {
+  if (!duzlemler_) duzlemler_ = duzlem_yuzleri(kati_);
+  return *duzlemler_;
+}
+
+std::vector<gp_Vec> yan_yuz_normalleri(const TopoDS_Shape& kati) { return yan_yuz_normalleri(duzlem_yuzleri(kati)); }
+
+std::vector<gp_Vec> yan_yuz_normalleri(const std::vector<DuzlemYuzu>& yuzler) {
   struct Grup {
     gp_Vec yon;
     double alan = 0;
   };
   std::vector<Grup> gruplar;
-  for (const DuzlemYuzu& yuz : duzlem_yuzleri(kati)) {
+  for (const DuzlemYuzu& yuz : yuzler) {
     const gp_Vec v(yuz.duzlem.Axis().Direction());
     const auto grup = std::ranges::find_if(gruplar, [&](const Grup& g) { return std::abs(g.yon.Dot(v)) > PARALEL; });
     if (grup == gruplar.end()) {
