@@ -223,11 +223,47 @@ Kesici::Kesici(const TopoDS_Shape& govde, double tol) : tol_(tol) {
   BRepBndLib::Add(govde, kutu_, false);
   for (const TopoDS_Face& yuz : kovexbase::yuzler(govde)) {
     const Yan tur = yan_turu(yuz, tol);
-    if (tur == Yan::degil) continue;
     Bnd_Box k;
     BRepBndLib::Add(yuz, k, false);
-    if (!k.IsVoid()) yanlar_.push_back({yuz, k, tur == Yan::serbest});
+    if (tur != Yan::degil) {
+      if (!k.IsVoid()) yanlar_.push_back({yuz, k, tur == Yan::serbest});
+      continue;
+    }
+    Diger diger{.kutu = k};
+    const BRepAdaptor_Surface yuzey(yuz, false);
+    if (yuzey.GetType() == GeomAbs_Plane &&
+        yuzey.Plane().Axis().Direction().IsParallel(gp::DZ(), Precision::Angular())) {
+      diger.z = yuzey.Plane().Location().Z();
+    }
+    digerleri_.push_back(std::move(diger));
   }
+}
+
+std::optional<double> Kesici::prizma_hacmi(const Bnd_Box& prizma) {
+  if (prizma.IsVoid()) return std::nullopt;
+  double x0, y0, alt, x1, y1, ust;
+  prizma.Get(x0, y0, alt, x1, y1, ust);
+  Bnd_Box genis = prizma;
+  genis.Enlarge(tol_);
+  if (std::ranges::any_of(yanlar_, [&](const YanYuz& yan) { return yan.serbest && !yan.kutu.IsOut(genis); })) {
+    return std::nullopt;
+  }
+  // Sides along Z bound a prism: its section changes only where a face across it, or of another kind, comes in.
+  for (const Diger& diger : digerleri_) {
+    if (diger.kutu.IsVoid() || diger.kutu.IsOut(genis)) continue;
+    if (!diger.z || (std::abs(*diger.z - alt) > tol_ && std::abs(*diger.z - ust) > tol_)) return std::nullopt;
+  }
+  double alan = 0;
+  for (const KesitParcasi& parca : kesit(tum_, (alt + ust) / 2, true)) {
+    if (parca.kutu.IsOut(genis)) continue;
+    const bool icinde = kutuda(prizma, parca.kutu.CornerMin().X(), parca.kutu.CornerMin().Y(), tol_) &&
+                        kutuda(prizma, parca.kutu.CornerMax().X(), parca.kutu.CornerMax().Y(), tol_);
+    // Outlines with the steel inside them, and none round a hole: steel outside them in the box would lie within an
+    // outline that encloses the box, and these would be its holes.
+    if (!parca.kapali || !parca.alan || *parca.alan <= 0 || !icinde) return std::nullopt;
+    alan += *parca.alan;
+  }
+  return alan * (ust - alt);
 }
 
 const std::vector<KesitParcasi>& Kesici::parcalar(double z, double x, double y, double en_siniri) {

@@ -53,10 +53,12 @@ void silindir_sirtlari(const TopoDS_Shape& govde, std::vector<Sirt>& sirtlar);
 /// Whether (x, y) lies within the box in X and Y, within the tolerance.
 bool kutuda(const Bnd_Box& kutu, double x, double y, double tol);
 
-/// A connected piece of a section: its box in the frame's X and Y, and whether its edges close on themselves.
+/// A connected piece of a section: its box in the frame's X and Y, whether its edges close on themselves, and in mm²
+/// the area that they enclose where it is known: positive where the steel lies inside, negative round a hole.
 struct KesitParcasi {
   Bnd_Box kutu;
   bool kapali = true;
+  std::optional<double> alan;
 };
 
 /// The cut at height z through the faces, by the kernel: its connected pieces, its plane reaching across the box and
@@ -66,7 +68,7 @@ std::vector<KesitParcasi> cekirdek_kesiti(const std::vector<TopoDS_Face>& yuzler
 
 /// The same cut through sides along Z that are planes or cylinders, worked out from where their edges cross it; none
 /// where a crossing is not plain, as where a vertex lies on the cut, a curved edge reaches it or a face is of another
-/// kind.
+/// kind. Each closed piece carries the area that it encloses.
 std::optional<std::vector<KesitParcasi>> yanlarin_kesiti(const std::vector<TopoDS_Face>& yanlar, double z, double tol);
 
 /// The solid's sections across Z, through the sides that a member along Z can have. A member's section at its middle
@@ -86,11 +88,21 @@ class Kesici {
   /// plain sides lies within a piece of the whole section, and where one about (x, y) is wider, so is the member's.
   const std::vector<KesitParcasi>& parcalar(double z, double x, double y, double en_siniri);
 
+  /// mm³, the steel that the box holds, where the solid is a prism of its sides there: every face that reaches the box
+  /// is a plain side or lies across Z at one of the box's ends, and each piece of the cut at its middle that meets it
+  /// is closed and within it. None elsewhere.
+  std::optional<double> prizma_hacmi(const Bnd_Box& prizma);
+
  private:
   struct YanYuz {
     TopoDS_Face yuz;
     Bnd_Box kutu;
     bool serbest = false;
+  };
+  /// A face that is no side: its box, and its height where it is a plane across Z.
+  struct Diger {
+    Bnd_Box kutu;
+    std::optional<double> z;
   };
   using Kesitler = std::map<double, std::vector<KesitParcasi>>;
 
@@ -105,6 +117,7 @@ class Kesici {
   double tol_;
   Bnd_Box kutu_;
   std::vector<YanYuz> yanlar_;
+  std::vector<Diger> digerleri_;
   mutable Kesitler tum_;
   mutable Kesitler duz_;
 };

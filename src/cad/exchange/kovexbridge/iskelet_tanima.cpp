@@ -39,6 +39,7 @@
 #include <numeric>
 
 #include "base/number.h"
+#include "cad/exchange/kovexbridge/iskelet_aday.h"
 #include "cad/exchange/kovexbridge/iskelet_kesit.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cad/exchange/kovexbridge/yuzler.h"
@@ -111,15 +112,6 @@ Uc uc_kesimi(const std::vector<Sirt>& sirtlar, bool ust, double tol) {
   return uc;
 }
 
-/// A member in the frame of its axis: the box of its section, and its ridges' extent along Z.
-struct Aday {
-  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  double alt = 0, ust = 0;          ///< To the long points of its end cuts.
-  double tam_alt = 0, tam_ust = 0;  ///< Between the short points, where its section is whole.
-  double a1 = 0, a2 = 0;
-  std::vector<Sirt> sirtlar;
-};
-
 /// Whether the ridge can be the longest side of a member: a member is no longer than the solid along its axis, nor the
 /// box of its section wider either way than that length over BOY_ORANI, so the ridges of its other sides that pass its
 /// middle lie within that width of it along X and along Y. Where fewer than EN_AZ_SIRT do, no section is asked of
@@ -185,7 +177,7 @@ std::optional<Dis> dis_parca(const std::vector<KesitParcasi>& parcalar, const Si
 /// end of another member, and no member; one wider than the solid is long over BOY_ORANI, or whose outline a face that
 /// is no side crosses, is none either, and its end cuts are not looked for. Its ridges are taken all the same, as they
 /// lie on that piece.
-std::vector<Aday> eksendeki_uyeler(Kesici kesici, std::vector<Sirt> sirt, double tol) {
+std::vector<Aday> eksendeki_uyeler(Kesici& kesici, std::vector<Sirt> sirt, double tol) {
   const double boy_siniri = kesici.boy() + BOY_PAYI + tol;
   std::vector<Aday> sonuc;
   for (Sirt& ilk : sirt) {
@@ -296,13 +288,13 @@ struct Bulunan {
 /// The section of a member: that of its prism's steel, or where the ends of the members that it meets fill its prism
 /// beyond its own section, as an angle's flanges do at a mitre, that of its steel between the short points of its end
 /// cuts, where its section is whole and its own. Its length is the prism's.
-std::optional<ProfilKaydi> uye_kesiti(const TopoDS_Shape& govde, const TopoDS_Shape& uye, const Aday& aday,
-                                      double yogunluk_kg_dm3, double tol) {
+std::optional<ProfilKaydi> uye_kesiti(const TopoDS_Shape& uye, const Aday& aday, double yogunluk_kg_dm3, double tol) {
   std::optional<ProfilKaydi> profil = profil_tani(uye, yogunluk_kg_dm3, gp::DZ());
   if (profil) return std::abs(profil->boy - (aday.ust - aday.alt)) <= BOY_PAYI + tol ? profil : std::nullopt;
+  // The whole section lies within the prism, so the solid's steel there is the member's.
   const TopoDS_Shape tam =
       BRepPrimAPI_MakeBox(gp_Pnt(aday.x0, aday.y0, aday.tam_alt), gp_Pnt(aday.x1, aday.y1, aday.tam_ust));
-  const std::optional<TopoDS_Shape> kendi = ortak(govde, tam);
+  const std::optional<TopoDS_Shape> kendi = ortak(uye, tam);
   if (!kendi) return std::nullopt;
   profil = profil_tani(*kendi, yogunluk_kg_dm3, gp::DZ());
   if (!profil || std::abs(profil->boy - (aday.tam_ust - aday.tam_alt)) > BOY_PAYI + tol) return std::nullopt;
@@ -310,13 +302,14 @@ std::optional<ProfilKaydi> uye_kesiti(const TopoDS_Shape& govde, const TopoDS_Sh
   return profil;
 }
 
-std::optional<Bulunan> uye_olarak(const TopoDS_Shape& govde, const gp_Trsf& cerceve, const Aday& aday,
-                                  double yogunluk_kg_dm3, double tol) {
+std::optional<Bulunan> uye_olarak(const Tutan& tutan, const gp_Trsf& cerceve, const Aday& aday, double yogunluk_kg_dm3,
+                                  double tol) {
   const TopoDS_Shape yerel =
       BRepPrimAPI_MakeBox(gp_Pnt(aday.x0, aday.y0, aday.alt), gp_Pnt(aday.x1, aday.y1, aday.ust));
-  const std::optional<TopoDS_Shape> uye = ortak(govde, yerel);
-  if (!uye || !kesit_sabit(*uye, aday, tol)) return std::nullopt;
-  const std::optional<ProfilKaydi> profil = uye_kesiti(govde, *uye, aday, yogunluk_kg_dm3, tol);
+  const std::optional<TopoDS_Shape> uye = tutan.icinde ? std::optional(*tutan.kati) : ortak(*tutan.kati, yerel);
+  // No bar is told under the least volume, and the steel of the member's whole section is part of its own.
+  if (!uye || kovexbase::hacim(*uye) < EN_AZ_CUBUK_HACMI || !kesit_sabit(*uye, aday, tol)) return std::nullopt;
+  const std::optional<ProfilKaydi> profil = uye_kesiti(*uye, aday, yogunluk_kg_dm3, tol);
   if (!profil) return std::nullopt;
   const gp_Trsf geri = cerceve.Inverted();
   Bulunan sonuc{.prizma = kovexbase::donustur(yerel, geri), .kati = kovexbase::donustur(*uye, geri)};
@@ -385,16 +378,22 @@ void agirliklar(std::vector<Bulunan>& uyeler, double yogunluk_kg_dm3) {
   for (std::size_t i = 0; i < uyeler.size(); ++i) uyeler[i].uye.kg = v[i] * yogunluk_kg_dm3 / kalite::DM3_BASINA_MM3;
 }
 
-}  // namespace
+/// The candidate members along one axis, the solid turned so that the axis is Z.
+struct Eksen {
+  gp_Trsf cerceve;
+  TopoDS_Shape govde;
+  Kesici kesici;
+  std::vector<Aday> adaylar;
+};
 
-std::optional<std::vector<TaninanUye>> iskelet_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3) {
-  const double tol = kati_toleransi(kati);
+/// The candidates along each direction of the solid's straight edges in which a member can lie.
+std::vector<Eksen> eksen_adaylari(const TopoDS_Shape& kati, double tol) {
   const std::vector<Cizgi> hepsi = cizgiler(kati);
-  std::vector<Bulunan> bulunan;
   const std::vector<gp_Dir> yon_listesi = yonler(hepsi, tol);
   const std::vector<gp_Dir> eksenler = silindir_eksenleri(kati);
   Bnd_Box kutu;
   BRepBndLib::Add(kati, kutu, false);
+  std::vector<Eksen> sonuc;
   for (const gp_Dir& yon : yon_listesi) {
     gp_Trsf cerceve;
     cerceve.SetTransformation(cerceve_ekseni(yon, yon_listesi));
@@ -407,16 +406,64 @@ std::optional<std::vector<TaninanUye>> iskelet_tani(const TopoDS_Shape& kati, do
         std::ranges::none_of(sirt, [&](const Sirt& s) { return uye_olabilir(s, sirt, boy_siniri, tol); })) {
       continue;
     }
-    const TopoDS_Shape govde = kovexbase::donustur(kati, cerceve);
+    TopoDS_Shape govde = kovexbase::donustur(kati, cerceve);
     silindir_sirtlari(govde, sirt);
-    for (const Aday& aday : eksendeki_uyeler(Kesici(govde, tol), std::move(sirt), tol)) {
-      if (auto uye = uye_olarak(govde, cerceve, aday, yogunluk_kg_dm3, tol)) bulunan.push_back(std::move(*uye));
+    Eksen& eksen = sonuc.emplace_back(Eksen{cerceve, govde, Kesici(govde, tol), {}});
+    eksen.adaylar = eksendeki_uyeler(eksen.kesici, std::move(sirt), tol);
+  }
+  return sonuc;
+}
+
+/// The candidates that are members, in the order of their axes; none where fewer than two can be. A frame has two
+/// members at least: once the candidates not yet weighed cannot make up the two, none is weighed. A prism of the
+/// solid's sides that holds less steel than a bar is no member, and is not cut; those cut from a layer are weighed
+/// next, as they cost least.
+std::optional<std::vector<Bulunan>> uyeleri_tart(std::vector<Eksen>& eksenler, double yogunluk_kg_dm3, double tol) {
+  std::vector<Katmanlar> katmanlar;
+  std::vector<std::vector<bool>> elenen(eksenler.size());
+  std::size_t kalan = 0;
+  for (std::size_t e = 0; e < eksenler.size(); ++e) {
+    katmanlar.emplace_back(eksenler[e].govde, eksenler[e].adaylar, tol);
+    for (const Aday& aday : eksenler[e].adaylar) {
+      const std::optional<double> hacim = eksenler[e].kesici.prizma_hacmi(prizma_kutusu(aday));
+      elenen[e].push_back(hacim && *hacim * (1 + kovexbase::OLCU_DUYARLIGI) < EN_AZ_CUBUK_HACMI);
+      if (!elenen[e].back()) ++kalan;
     }
   }
-  if (bulunan.size() < 2 || !hepsini_tutar(kati, bulunan, tol)) return std::nullopt;
-  agirliklar(bulunan, yogunluk_kg_dm3);
+  std::vector<std::vector<std::optional<Bulunan>>> uyeler(eksenler.size());
+  std::size_t bulunan_sayisi = 0;
+  for (const bool ucuz : {true, false}) {
+    for (std::size_t e = 0; e < eksenler.size(); ++e) {
+      uyeler[e].resize(eksenler[e].adaylar.size());
+      for (std::size_t i = 0; i < eksenler[e].adaylar.size(); ++i) {
+        if (elenen[e][i] || katmanlar[e].katmanda(i) != ucuz) continue;
+        if (bulunan_sayisi + kalan < 2) return std::nullopt;
+        --kalan;
+        uyeler[e][i] =
+            uye_olarak(katmanlar[e].tutan(i), eksenler[e].cerceve, eksenler[e].adaylar[i], yogunluk_kg_dm3, tol);
+        if (uyeler[e][i]) ++bulunan_sayisi;
+      }
+    }
+  }
+  std::vector<Bulunan> bulunan;
+  for (std::vector<std::optional<Bulunan>>& eksendekiler : uyeler) {
+    for (std::optional<Bulunan>& uye : eksendekiler) {
+      if (uye) bulunan.push_back(std::move(*uye));
+    }
+  }
+  return bulunan;
+}
+
+}  // namespace
+
+std::optional<std::vector<TaninanUye>> iskelet_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3) {
+  const double tol = kati_toleransi(kati);
+  std::vector<Eksen> eksenler = eksen_adaylari(kati, tol);
+  std::optional<std::vector<Bulunan>> bulunan = uyeleri_tart(eksenler, yogunluk_kg_dm3, tol);
+  if (!bulunan || bulunan->size() < 2 || !hepsini_tutar(kati, *bulunan, tol)) return std::nullopt;
+  agirliklar(*bulunan, yogunluk_kg_dm3);
   std::vector<TaninanUye> sonuc;
-  for (Bulunan& b : bulunan) sonuc.push_back(std::move(b.uye));
+  for (Bulunan& b : *bulunan) sonuc.push_back(std::move(b.uye));
   return sonuc;
 }
 

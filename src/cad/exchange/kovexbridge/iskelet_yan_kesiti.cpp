@@ -24,6 +24,7 @@
 #include <gp_Cylinder.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
+#include <map>
 #include <numbers>
 #include <numeric>
 #include <optional>
@@ -73,8 +74,9 @@ class YanKesiti {
   bool duzlem(const TopoDS_Face& yuz, const gp_Pln& duzlem);
   bool silindir(const TopoDS_Face& yuz, const gp_Cylinder& silindir);
   /// Pairs the crossings of one face along its line or circle: the cut is inside the face between the first and the
-  /// second, the third and the fourth, and so on.
-  bool eslestir(std::vector<Yer>& yerler, const std::function<void(const Yer&, const Yer&)>& parca);
+  /// second, the third and the fourth, and so on. `parca` boxes each and gives its share of the enclosed area, and
+  /// whether the steel lies on its left from the first to the second.
+  bool eslestir(std::vector<Yer>& yerler, const std::function<std::pair<double, bool>(const Yer&, const Yer&)>& parca);
 
   static constexpr int GECMIYOR = -1;
   static constexpr int BELIRSIZ = -2;
@@ -83,7 +85,14 @@ class YanKesiti {
   double tol_;
   TopTools_IndexedMapOfShape kenarlar_;
   std::vector<std::optional<Kesisim>> kesisimler_;  // by edge number less one
+  /// The area that a piece encloses, where every crossing on it ends two of its curves.
+  std::optional<double> alan(const std::vector<std::size_t>& egriler) const;
+
   std::vector<std::pair<int, int>> baglar_;
+  /// For each of `baglar_`, the integral of x dy - y dx along its curve from its first crossing to its second, and
+  /// whether the steel lies on its left that way.
+  std::vector<double> katkilar_;
+  std::vector<bool> celik_solda_;
   std::vector<std::pair<int, Bnd_Box>> kutular_;  // a box of a piece, under one of its edges
 };
 
@@ -122,7 +131,8 @@ int YanKesiti::kesisim(const TopoDS_Edge& kenar) {
   return sira;
 }
 
-bool YanKesiti::eslestir(std::vector<Yer>& yerler, const std::function<void(const Yer&, const Yer&)>& parca) {
+bool YanKesiti::eslestir(std::vector<Yer>& yerler,
+                         const std::function<std::pair<double, bool>(const Yer&, const Yer&)>& parca) {
   if (yerler.size() % 2 != 0) return false;
   std::ranges::sort(yerler, {}, &Yer::s);
   for (std::size_t i = 0; i + 1 < yerler.size(); i += 2) {
@@ -135,13 +145,17 @@ bool YanKesiti::eslestir(std::vector<Yer>& yerler, const std::function<void(cons
     ++kesisimler_[a.kenar - 1]->kullanim;
     ++kesisimler_[b.kenar - 1]->kullanim;
     baglar_.emplace_back(a.kenar, b.kenar);
-    parca(a, b);
+    const auto [katki, solda] = parca(a, b);
+    katkilar_.push_back(katki);
+    celik_solda_.push_back(solda);
   }
   return true;
 }
 
 bool YanKesiti::duzlem(const TopoDS_Face& yuz, const gp_Pln& duzlem) {
   const gp_Dir n = duzlem.Axis().Direction();
+  gp_Dir disa = duzlem.Position().XDirection().Crossed(duzlem.Position().YDirection());
+  if (yuz.Orientation() == TopAbs_REVERSED) disa.Reverse();
   const gp_Vec boyunca(-n.Y(), n.X(), 0);
   if (boyunca.Magnitude() <= Precision::Confusion()) return false;
   std::vector<Yer> yerler;
@@ -156,10 +170,15 @@ bool YanKesiti::duzlem(const TopoDS_Face& yuz, const gp_Pln& duzlem) {
     yerler.push_back({gp_Vec(kesisimler_[sira - 1]->nokta.XYZ()).Dot(boyunca), sira});
   }
   return eslestir(yerler, [&](const Yer& a, const Yer& b) {
+    const gp_Pnt& p = kesisimler_[a.kenar - 1]->nokta;
+    const gp_Pnt& q = kesisimler_[b.kenar - 1]->nokta;
     Bnd_Box kutu;
-    kutu.Add(kesisimler_[a.kenar - 1]->nokta);
-    kutu.Add(kesisimler_[b.kenar - 1]->nokta);
+    kutu.Add(p);
+    kutu.Add(q);
     kutular_.emplace_back(a.kenar, kutu);
+    // The steel lies behind the face's outer normal: on the left of Z × n.
+    const double solda = (q.X() - p.X()) * -disa.Y() + (q.Y() - p.Y()) * disa.X();
+    return std::pair{p.X() * q.Y() - q.X() * p.Y(), solda > 0};
   });
 }
 
@@ -199,6 +218,10 @@ bool YanKesiti::silindir(const TopoDS_Face& yuz, const gp_Cylinder& silindir) {
     yerler.push_back({u, sira});
   }
   const double v = (z_ - silindir.Location().Z()) / eksen.Z();
+  // The surface's normal is D1u × D1v, out of the axis where the frame is right-handed; a reversed face turns it.
+  const gp_Ax3& konum = silindir.Position();
+  double disa = konum.XDirection().Crossed(konum.YDirection()).Dot(konum.Direction()) > 0 ? 1 : -1;
+  if (yuz.Orientation() == TopAbs_REVERSED) disa = -disa;
   // The turns at which the circle is farthest along X and along Y.
   const gp_Dir X = silindir.Position().XDirection();
   const gp_Dir Y = silindir.Position().YDirection();
@@ -214,7 +237,42 @@ bool YanKesiti::silindir(const TopoDS_Face& yuz, const gp_Cylinder& silindir) {
       }
     }
     kutular_.emplace_back(a.kenar, kutu);
+    // Along the circle c + r (cos u X + sin u Y): r² (X × Y)·Z du, and c × dp.
+    const gp_Pnt& p = kesisimler_[a.kenar - 1]->nokta;
+    const gp_Pnt& q = kesisimler_[b.kenar - 1]->nokta;
+    const gp_Pnt c = silindir.Location();
+    const double el = X.X() * Y.Y() - X.Y() * Y.X();
+    const double r = silindir.Radius();
+    return std::pair{r * r * el * (b.s - a.s) + c.X() * (q.Y() - p.Y()) - c.Y() * (q.X() - p.X()), disa * el > 0};
   });
+}
+
+std::optional<double> YanKesiti::alan(const std::vector<std::size_t>& egriler) const {
+  std::map<int, std::vector<std::size_t>> uclar;
+  for (const std::size_t e : egriler) {
+    uclar[baglar_[e].first].push_back(e);
+    uclar[baglar_[e].second].push_back(e);
+  }
+  if (std::ranges::any_of(uclar, [](const auto& u) { return u.second.size() != 2; })) return std::nullopt;
+  // Walked on from the crossing where the last curve stopped, each curve forwards or backwards, back to the start;
+  // the steel lies on one side of the whole walk.
+  std::size_t egri = egriler.front();
+  const int bas = baglar_[egri].first;
+  int yer = baglar_[egri].second;
+  const bool solda = celik_solda_[egri];
+  double toplam = katkilar_[egri];
+  std::size_t gezilen = 1;
+  while (yer != bas) {
+    const std::vector<std::size_t>& iki = uclar.at(yer);
+    egri = iki[0] == egri ? iki[1] : iki[0];
+    const bool ileri = baglar_[egri].first == yer;
+    if ((ileri ? celik_solda_[egri] : !celik_solda_[egri]) != solda) return std::nullopt;
+    toplam += ileri ? katkilar_[egri] : -katkilar_[egri];
+    yer = ileri ? baglar_[egri].second : baglar_[egri].first;
+    if (++gezilen > egriler.size()) return std::nullopt;
+  }
+  if (gezilen != egriler.size()) return std::nullopt;
+  return (solda ? toplam : -toplam) / 2;
 }
 
 std::optional<std::vector<KesitParcasi>> YanKesiti::parcalar() {
@@ -243,10 +301,18 @@ std::optional<std::vector<KesitParcasi>> YanKesiti::parcalar() {
   };
   for (const auto& [a, b] : baglar_) ata[kok(a)] = kok(b);
   std::vector<KesitParcasi> parcalar(n + 1);
-  for (const auto& [kenar, kutu] : kutular_) parcalar[kok(kenar)].kutu.Add(kutu);
+  std::vector<std::vector<std::size_t>> egriler(n + 1);
+  for (std::size_t e = 0; e < kutular_.size(); ++e) {
+    const int kok_e = kok(kutular_[e].first);
+    parcalar[kok_e].kutu.Add(kutular_[e].second);
+    egriler[kok_e].push_back(e);
+  }
   // A crossing that ends one piece of the cut alone is where a face that is no side, or was left out, goes on.
   for (int i = 1; i <= n; ++i) {
     if (kesisimler_[i - 1] && kesisimler_[i - 1]->kullanim < 2) parcalar[kok(i)].kapali = false;
+  }
+  for (int i = 0; i <= n; ++i) {
+    if (parcalar[i].kapali && !egriler[i].empty()) parcalar[i].alan = alan(egriler[i]);
   }
   std::erase_if(parcalar, [](const KesitParcasi& p) { return p.kutu.IsVoid(); });
   return parcalar;

@@ -1,9 +1,14 @@
 // The cut across a solid's sides worked out from their edges, held to the kernel's own section of the same faces.
 #include <gtest/gtest.h>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeWedge.hxx>
 #include <Bnd_Box.hxx>
 
 #include <algorithm>
@@ -14,6 +19,7 @@
 
 #include "cad/exchange/kovexbridge/iskelet_kesit.h"
 #include "cad/exchange/kovexbridge/yuzler.h"
+#include "cad/kernel/kovexbase/sekil.h"
 #include "cubuklar.h"
 
 namespace morvel::kovexbridge::iskelet {
@@ -58,6 +64,12 @@ std::vector<Parca> sirali(const std::vector<KesitParcasi>& parcalar) {
   return sonuc;
 }
 
+/// The area of the solid's section at height z, by the kernel.
+double kesit_alani(const TopoDS_Shape& kati, double z) {
+  const TopoDS_Face duzlem = BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, z), gp::DZ()), -1e4, 1e4, -1e4, 1e4);
+  return kovexbase::yuzey_alani(BRepAlgoAPI_Common(kati, duzlem).Shape());
+}
+
 TEST(YanlarinKesiti, GivesTheKernelsPiecesAtEveryHeightWhereItCuts) {
   // A heatsink of plane sides; a frame of round tubes, their seams and cylinders whole; a plate with a rounded
   // corner, a bore and a slot of round ends; a trapezoid laid on its side, whose slanted faces end the cut of its
@@ -90,6 +102,15 @@ TEST(YanlarinKesiti, GivesTheKernelsPiecesAtEveryHeightWhereItCuts) {
       const auto parcalar = yanlarin_kesiti(yuzler, z, tol);
       if (!parcalar) continue;
       ++kesilen;
+      // Where every piece closes, the areas that they enclose, the steel's less its holes', are the section's.
+      if (std::ranges::all_of(*parcalar, [](const KesitParcasi& p) { return p.kapali; })) {
+        double alan = 0;
+        for (const KesitParcasi& p : *parcalar) {
+          ASSERT_TRUE(p.alan) << "z = " << z;
+          alan += *p.alan;
+        }
+        EXPECT_NEAR(alan, kesit_alani(kati, z), 1e-6 * std::max(1.0, alan)) << "z = " << z;
+      }
       const std::vector<Parca> bizim = sirali(*parcalar);
       const std::vector<Parca> cekirdek = sirali(cekirdek_kesiti(yuzler, kutu, z, tol));
       ASSERT_EQ(bizim.size(), cekirdek.size()) << "z = " << z;
@@ -114,6 +135,48 @@ TEST(YanlarinKesiti, LeavesACutThroughAVertexOrACurvedEdgeToTheKernel) {
       test::fark(kutu, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(10, -1, 20), gp::DY()), 4, 22).Shape());
   EXPECT_FALSE(yanlarin_kesiti(yanlar(delikli), 21, 1e-7));
   EXPECT_TRUE(yanlarin_kesiti(yanlar(delikli), 30, 1e-7));
+}
+
+TEST(Kesici, WeighsAPrismOfSidesOnlyWhereNoSteelCanLieOutsideItsOutlines) {
+  // A pin on a block; a block with a bore; a block with a pin of a cone's tip; a leaning block with a bore. `tam` where
+  // the steel is a prism of the sides within the box, so that its volume is known without the kernel.
+  const TopoDS_Shape pimli = birles({kutu_kati({10, 10, 8}), test::silindir(1.2, 3, {5, 5, 8})});
+  const TopoDS_Shape delikli = test::fark(kutu_kati({10, 10, 8}), test::silindir(4, 10, {5, 5, -1}));
+  const TopoDS_Shape sivri = birles({kutu_kati({10, 10, 8}), test::silindir(1.2, 2, {5, 5, 8}),
+                                     BRepPrimAPI_MakeCone(gp_Ax2(gp_Pnt(5, 5, 10), gp::DZ()), 0.6, 0, 1).Shape()});
+  // A block whose sides all lean, with a bore: no side of its outline reaches the bore's box, and only the turn of the
+  // bore's cut tells that the steel lies outside it.
+  const TopoDS_Shape egik = [] {
+    const TopoDS_Shape kama = BRepPrimAPI_MakeWedge(10, 8, 10, 0.5, 0.5, 9.5, 9.5).Shape();
+    return test::fark(dondur(kama, gp_Ax1(gp::Origin(), gp::DX()), 90), test::silindir(4, 10, {5, -5, -1}));
+  }();
+  struct Durum {
+    std::string ad;
+    TopoDS_Shape kati;
+    std::array<double, 6> kutu;
+    bool tam;
+  };
+  const std::vector<Durum> durumlar = {
+      {"the pin's prism", pimli, {4.4, 4.4, 8, 5.6, 5.6, 11}, true},
+      {"a box beside the pin", pimli, {1, 1, 8, 3, 3, 11}, true},
+      {"the block's prism", pimli, {0, 0, 0, 10, 10, 8}, true},
+      {"a box within the block", pimli, {2, 2, 2, 4, 4, 6}, false},
+      {"the bore's prism, steel in its corners", delikli, {3, 3, 0, 7, 7, 8}, false},
+      {"a pin ending in a cone", sivri, {4.4, 4.4, 8, 5.6, 5.6, 11}, false},
+      {"a bore in a block of leaning sides", egik, {3, -7, 0, 7, -3, 8}, false},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    Kesici kesici(d.kati, kati_toleransi(d.kati));
+    Bnd_Box kutu;
+    kutu.Update(d.kutu[0], d.kutu[1], d.kutu[2], d.kutu[3], d.kutu[4], d.kutu[5]);
+    const std::optional<double> hacim = kesici.prizma_hacmi(kutu);
+    ASSERT_EQ(hacim.has_value(), d.tam);
+    if (!hacim) continue;
+    const TopoDS_Shape prizma =
+        BRepPrimAPI_MakeBox(gp_Pnt(d.kutu[0], d.kutu[1], d.kutu[2]), gp_Pnt(d.kutu[3], d.kutu[4], d.kutu[5])).Shape();
+    EXPECT_NEAR(*hacim, kovexbase::hacim(BRepAlgoAPI_Common(d.kati, prizma).Shape()), 1e-6);
+  }
 }
 
 }  // namespace

@@ -232,6 +232,23 @@ TEST(IskeletTani, AFusedFrameIsTheMembersThatHoldAllOfItsSteel) {
   EXPECT_FALSE(iskelet_tani(ust, 7.85));
 }
 
+TEST(IskeletTani, ALaddersRungsAreMembersAsItsRailsAre) {
+  // Rungs between two rails end at the same heights along their axis, and are weighed from the layer between the
+  // rails: each is its own piece of it.
+  std::vector<TopoDS_Shape> parcalar{kutu_boru({0, 0, 0}, {40, 600, 40}, 1), kutu_boru({360, 0, 0}, {400, 600, 40}, 1)};
+  for (const double y : {40.0, 200.0, 360.0, 520.0}) parcalar.push_back(kutu_boru({40, y, 0}, {360, y + 40, 40}, 0));
+  TopoDS_Shape merdiven = parcalar.front();
+  for (std::size_t i = 1; i < parcalar.size(); ++i) merdiven = BRepAlgoAPI_Fuse(merdiven, parcalar[i]).Shape();
+  const auto uyeler = iskelet_tani(yatir(kovexbase::katilar(merdiven).at(0)), 7.85);
+  ASSERT_TRUE(uyeler);
+  std::vector<std::pair<double, double>> bulunan;
+  for (const TaninanUye& u : *uyeler) bulunan.emplace_back(u.profil.boy, num::round(u.kg, 3));
+  std::ranges::sort(bulunan);
+  const std::pair<double, double> basamak{320, 1.115};
+  const std::pair<double, double> ray{600, 2.091};
+  EXPECT_THAT(bulunan, ElementsAre(basamak, basamak, basamak, basamak, ray, ray));
+}
+
 TEST(Acikliklar, CountsWhatGoesThroughASolid) {
   const auto delik = [](TopoDS_Shape sekil, double x, double derinlik) {
     return BRepAlgoAPI_Cut(sekil, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, 20, -1), gp::DZ()), 5, derinlik).Shape())
