@@ -13,6 +13,7 @@
 #include <GCPnts_QuasiUniformDeflection.hxx>
 #include <ProjLib.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Wire.hxx>
 #include <algorithm>
@@ -86,23 +87,60 @@ double karsi_uzaklik(const std::vector<DuzlemYuz>& yuzler, std::size_t sira) {
   return sheetgeom::levha_kalinligi(ref.alan, digerleri).value_or(0.0);
 }
 
-/// The faces in which the solid meets the plane `derinlik` below the skin `ref`.
-std::vector<TopoDS_Face> kesit_yuzleri(const TopoDS_Shape& kati, const DuzlemYuz& ref, double derinlik) {
+/// A square of the plane `derinlik` below the skin `ref` about a corner of the solid's box, as wide as its diagonal
+/// every way: it holds the box.
+TopoDS_Face kesit_karesi(const TopoDS_Shape& kati, const DuzlemYuz& ref, double derinlik) {
   gp_Pln duzlem = ref.duzlem;
   duzlem.Translate(gp_Vec(ref.normal) * (-derinlik));
-  // A square of the plane about a corner of the solid's box, as wide as its diagonal every way: it holds the box.
   Bnd_Box kutu;
   BRepBndLib::Add(kati, kutu);
   const double yari = std::sqrt(kutu.SquareExtent()) + 1;
   const gp_Pnt2d merkez = ProjLib::Project(duzlem, kutu.CornerMin());
-  const TopoDS_Face kare =
-      BRepBuilderAPI_MakeFace(duzlem, merkez.X() - yari, merkez.X() + yari, merkez.Y() - yari, merkez.Y() + yari);
-  BRepAlgoAPI_Common kesit(kati, kare);
+  return BRepBuilderAPI_MakeFace(duzlem, merkez.X() - yari, merkez.X() + yari, merkez.Y() - yari, merkez.Y() + yari);
+}
+
+/// The faces in which the solid meets the plane `derinlik` below the skin `ref`.
+std::vector<TopoDS_Face> kesit_yuzleri(const TopoDS_Shape& kati, const DuzlemYuz& ref, double derinlik) {
+  BRepAlgoAPI_Common kesit(kati, kesit_karesi(kati, ref, derinlik));
   std::vector<TopoDS_Face> yuzler;
   if (!kesit.IsDone()) return yuzler;
   for (TopExp_Explorer gezgin(kesit.Shape(), TopAbs_FACE); gezgin.More(); gezgin.Next())
     yuzler.push_back(TopoDS::Face(gezgin.Current()));
   return yuzler;
+}
+
+/// The same at each depth. Planes that lie apart beyond the file's tolerance are cut at once, as the kernel then meets
+/// the whole solid once; each face of the cut goes to the depth of its plane.
+std::vector<std::vector<TopoDS_Face>> kesitlerin_yuzleri(const TopoDS_Shape& kati, const DuzlemYuz& ref,
+                                                         std::span<const double> derinlikler) {
+  std::vector<std::vector<TopoDS_Face>> sonuc(derinlikler.size());
+  const double ayrik = 2 * kati_toleransi(kati);
+  const bool ayri =
+      std::ranges::is_sorted(derinlikler) &&
+      std::ranges::adjacent_find(derinlikler, [&](double a, double b) { return b - a <= ayrik; }) == derinlikler.end();
+  const auto birer_birer = [&] {
+    for (std::size_t i = 0; i < derinlikler.size(); ++i) sonuc[i] = kesit_yuzleri(kati, ref, derinlikler[i]);
+    return sonuc;
+  };
+  if (!ayri) return birer_birer();
+  TopTools_ListOfShape nesneler;
+  nesneler.Append(kati);
+  TopTools_ListOfShape kareler;
+  for (const double derinlik : derinlikler) kareler.Append(kesit_karesi(kati, ref, derinlik));
+  BRepAlgoAPI_Common kesit;
+  kesit.SetArguments(nesneler);
+  kesit.SetTools(kareler);
+  kesit.Build();
+  if (!kesit.IsDone()) return birer_birer();
+  for (TopExp_Explorer gezgin(kesit.Shape(), TopAbs_FACE); gezgin.More(); gezgin.Next()) {
+    const TopoDS_Face yuz = TopoDS::Face(gezgin.Current());
+    const BRepAdaptor_Surface yuzey(yuz, false);
+    if (yuzey.GetType() != GeomAbs_Plane) continue;
+    const double derinlik = ref.duzlem.Distance(yuzey.Plane().Location());
+    const auto en_yakin = std::ranges::min_element(derinlikler, {}, [&](double d) { return std::abs(d - derinlik); });
+    sonuc[static_cast<std::size_t>(en_yakin - derinlikler.begin())].push_back(yuz);
+  }
+  return sonuc;
 }
 
 /// The one face in which the solid meets the plane midway between the skins; none where it meets it in several.
@@ -268,10 +306,10 @@ struct KesitYuzu {
   std::vector<std::pair<TopoDS_Wire, Points2>> delikler;
 };
 
-/// The section of the solid at one depth; none where a wire of it cannot be sampled.
-std::optional<std::vector<KesitYuzu>> kesit(const TopoDS_Shape& kati, const DuzlemYuz& ref, double derinlik) {
+/// The section of the solid in its faces at one depth; none where a wire of it cannot be sampled.
+std::optional<std::vector<KesitYuzu>> kesit(const std::vector<TopoDS_Face>& yuzler, const DuzlemYuz& ref) {
   std::vector<KesitYuzu> sonuc;
-  for (const TopoDS_Face& yuz : kesit_yuzleri(kati, ref, derinlik)) {
+  for (const TopoDS_Face& yuz : yuzler) {
     const Cerceve cerceve(yuz, ref.duzlem);
     const TopoDS_Wire dis_tel = BRepTools::OuterWire(yuz);
     KesitYuzu parca{yuz, {}, {}};
@@ -329,8 +367,9 @@ std::optional<Bos> bos_kesitlerden(const TopoDS_Shape& kati, const std::vector<D
                                    double t) {
   const double kenar = std::min(std::max(TASMA, 2 * kati_toleransi(kati)), t / 8);
   std::vector<std::vector<KesitYuzu>> kesitler;
-  for (const double derinlik : kesit_derinlikleri(yuzler, ref, t, kenar)) {
-    std::optional<std::vector<KesitYuzu>> bulunan = kesit(kati, ref, derinlik);
+  const std::vector<double> derinlikler = kesit_derinlikleri(yuzler, ref, t, kenar);
+  for (const std::vector<TopoDS_Face>& kesit_yuzu : kesitlerin_yuzleri(kati, ref, derinlikler)) {
+    std::optional<std::vector<KesitYuzu>> bulunan = kesit(kesit_yuzu, ref);
     if (!bulunan) return std::nullopt;
     if (!bulunan->empty()) kesitler.push_back(std::move(*bulunan));
   }

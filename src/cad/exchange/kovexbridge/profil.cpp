@@ -18,6 +18,11 @@
 #include <nlohmann/json.hpp>
 #include <numbers>
 
+#include <BRep_Builder.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS_Compound.hxx>
+#include <span>
+
 #include "base/number.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cad/exchange/kovexbridge/yuzler.h"
@@ -66,6 +71,57 @@ class Tanima {
     gp_Trsf donusum;
     donusum.SetTransformation(gp_Ax3(merkez_, gp_Dir(z), gp_Dir(x)));
     return BRepBuilderAPI_Transform(kati_, donusum, true).Shape();
+  }
+
+  /// The slices at the heights, cut at once where they lie apart, as the kernel then meets the whole solid once; each
+  /// piece of the cut goes to the slice that holds its centre of mass. Where the kernel fails so, one at a time; no
+  /// value when it reports that it could not intersect one.
+  static std::optional<std::vector<Dilim>> dilimler(const TopoDS_Shape& govde, double buyuk,
+                                                    std::span<const double> z) {
+    std::vector<double> sirali(z.begin(), z.end());
+    std::ranges::sort(sirali);
+    const bool ayri =
+        std::ranges::adjacent_find(sirali, [](double a, double b) { return b - a <= 2 * DILIM; }) == sirali.end();
+    std::vector<Dilim> sonuc;
+    const auto birer_birer = [&]() -> std::optional<std::vector<Dilim>> {
+      sonuc.clear();
+      for (const double h : z) {
+        std::optional<Dilim> d = dilim(govde, buyuk, h);
+        if (!d) return std::nullopt;
+        sonuc.push_back(std::move(*d));
+      }
+      return sonuc;
+    };
+    if (!ayri) return birer_birer();
+    TopTools_ListOfShape nesneler;
+    nesneler.Append(govde);
+    TopTools_ListOfShape araclar;
+    for (const double h : z) araclar.Append(dilim_kutusu(buyuk, h));
+    BRepAlgoAPI_Common ortak;
+    ortak.SetArguments(nesneler);
+    ortak.SetTools(araclar);
+    ortak.Build();
+    if (!ortak.IsDone()) return birer_birer();
+    BRep_Builder yapici;
+    sonuc.resize(z.size());
+    for (Dilim& d : sonuc) {
+      TopoDS_Compound bos;
+      yapici.MakeCompound(bos);
+      d.sekil = bos;
+    }
+    for (const TopoDS_Shape& kati : kovexbase::katilar(ortak.Shape())) {
+      const GProp_GProps ozellik = kovexbase::hacim_ozellikleri(kati);
+      const double orta = ozellik.CentreOfMass().Z();
+      const auto en_yakin = std::ranges::min_element(z, {}, [&](double h) { return std::abs(h - orta); });
+      Dilim& d = sonuc[static_cast<std::size_t>(en_yakin - z.begin())];
+      yapici.Add(d.sekil, kati);
+      d.alan += std::abs(ozellik.Mass());
+    }
+    return sonuc;
+  }
+
+  static TopoDS_Shape dilim_kutusu(double buyuk, double z) {
+    return BRepPrimAPI_MakeBox(gp_Pnt(-buyuk, -buyuk, z - DILIM / 2), gp_Pnt(buyuk, buyuk, z + DILIM / 2)).Shape();
   }
 
   /// No value when the kernel reports that it could not intersect.
@@ -161,10 +217,13 @@ std::optional<Temsilci> temsilci_kesit(const TopoDS_Shape& govde, double buyuk, 
   double alan = 0;
   TopoDS_Shape temsilci;
   std::vector<std::pair<double, Dilim>> uclu;
-  for (const double k : {-0.25, 0.0, 0.25}) {
-    const auto dilim = Tanima::dilim(govde, buyuk, orta + k * L);
-    if (!dilim || dilim->alan < 1e-6) return std::nullopt;
-    uclu.emplace_back(k, *dilim);
+  constexpr std::array<double, 3> UCLU = {-0.25, 0.0, 0.25};
+  const std::array<double, 3> yukseklikler = {orta + UCLU[0] * L, orta + UCLU[1] * L, orta + UCLU[2] * L};
+  const std::optional<std::vector<Dilim>> dilimler = Tanima::dilimler(govde, buyuk, yukseklikler);
+  if (!dilimler) return std::nullopt;
+  for (std::size_t i = 0; i < UCLU.size(); ++i) {
+    if ((*dilimler)[i].alan < 1e-6) return std::nullopt;
+    uclu.emplace_back(UCLU[i], (*dilimler)[i]);
   }
   alan = uclu[1].second.alan;
   temsilci = uclu[1].second.sekil;
