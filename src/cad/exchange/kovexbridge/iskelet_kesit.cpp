@@ -30,6 +30,7 @@
 #include <array>
 #include <cmath>
 #include <gp_Ax3.hxx>
+#include <gp_Circ.hxx>
 #include <gp_Cylinder.hxx>
 #include <gp_Mat.hxx>
 #include <gp_Pln.hxx>
@@ -79,6 +80,16 @@ std::optional<double> donuste(const BRepAdaptor_Curve& egri, const gp_Cylinder& 
     return egri.Value((a + b) / 2).Z();
   }
   return std::nullopt;
+}
+
+/// The height of an end edge that is a whole circle across Z, as a round bar's end is: the same at every turn of the
+/// cylinder that it bounds, which it meets all round.
+std::optional<double> tam_daire_yuksekligi(const BRepAdaptor_Curve& egri) {
+  if (egri.GetType() != GeomAbs_Circle || !egri.Circle().Axis().Direction().IsParallel(gp::DZ(), Precision::Angular()))
+    return std::nullopt;
+  if (std::abs(egri.LastParameter() - egri.FirstParameter() - 2 * std::numbers::pi) > Precision::PConfusion())
+    return std::nullopt;
+  return egri.Circle().Location().Z();
 }
 
 /// Whether a face of free form can be a side along Z: its normal lies across Z, within the tolerance over the face's
@@ -200,7 +211,8 @@ void silindir_sirtlari(const TopoDS_Shape& govde, std::vector<Sirt>& sirtlar) {
         if (BRep_Tool::Degenerated(kenar) || BRep_Tool::IsClosed(kenar, yuz)) continue;
         const BRepAdaptor_Curve egri(kenar);
         if (egri.GetType() == GeomAbs_Line) continue;
-        const std::optional<double> z = donuste(egri, silindir, u);
+        std::optional<double> z = tam_daire_yuksekligi(egri);
+        if (!z) z = donuste(egri, silindir, u);
         if (!z) continue;
         if (*z > orta) ust = std::max(ust.value_or(*z), *z);
         if (*z < orta) alt = std::min(alt.value_or(*z), *z);
