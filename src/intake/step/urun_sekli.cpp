@@ -6,7 +6,6 @@
 
 #include "base/text.h"
 #include "intake/step/parametre.h"
-#include "intake/step/sekil_baglari.h"
 
 namespace morvel::step {
 namespace {
@@ -64,7 +63,11 @@ bool kati_ogesi(std::string_view tip) {
 }
 
 OrderedMap<VarlikNo, UrunSekli> urun_sekilleri(const VarlikTablosu& tablo) {
-  const OrderedMap<VarlikNo, std::vector<VarlikNo>> verilen = verilen_temsiller(tablo, sekil_baglari(tablo));
+  return urun_sekilleri(tablo, sekil_baglari(tablo));
+}
+
+OrderedMap<VarlikNo, UrunSekli> urun_sekilleri(const VarlikTablosu& tablo, const SekilBaglari& baglar) {
+  const OrderedMap<VarlikNo, std::vector<VarlikNo>> verilen = verilen_temsiller(tablo, baglar);
   // A representation given to definitions → those. Writers that give each placement of a part a definition of its
   // own give them one representation.
   std::unordered_map<VarlikNo, std::unordered_set<VarlikNo>> sahipler;

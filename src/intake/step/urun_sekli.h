@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "intake/step/sekil_baglari.h"
 #include "intake/step/varliklar.h"
 
 namespace morvel::step {
@@ -23,6 +24,8 @@ struct UrunSekli {
 /// definition is that one's, and the relations that place an assembly's parts are complex instances, which are not
 /// followed: so a part never takes another's solid, and an assembly never its parts'.
 OrderedMap<VarlikNo, UrunSekli> urun_sekilleri(const VarlikTablosu& tablo);
+/// The same along ties already read.
+OrderedMap<VarlikNo, UrunSekli> urun_sekilleri(const VarlikTablosu& tablo, const SekilBaglari& baglar);
 
 /// What every road says of a solid that no definition's shape holds, after its record: it would go uncut and
 /// unweighed, so the file is damaged.

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "intake/step/parametre.h"
+#include "intake/step/sekil_baglari.h"
 #include "intake/step/urun_sekli.h"
 
 namespace morvel::step {
@@ -34,7 +35,7 @@ UrunDizeleri urun_dizeleri(const Varlik& urun) {
   return sonuc;
 }
 
-void tanimlari_oku(const VarlikTablosu& tablo, UrunYapisi& yapi) {
+void tanimlari_oku(const VarlikTablosu& tablo, const SekilBaglari& baglar, UrunYapisi& yapi) {
   OrderedMap<VarlikNo, std::string> isimler;
   for (const Varlik& varlik : tablo) {
     if (varlik.tip != "PRODUCT") continue;
@@ -48,7 +49,7 @@ void tanimlari_oku(const VarlikTablosu& tablo, UrunYapisi& yapi) {
     if (!varlik.tip.starts_with("PRODUCT_DEFINITION_FORMATION")) continue;
     if (const auto urun = bagli(varlik, yapi.urunler)) formasyonlar[varlik.no] = *urun;
   }
-  const OrderedMap<VarlikNo, UrunSekli> sekiller = urun_sekilleri(tablo);
+  const OrderedMap<VarlikNo, UrunSekli> sekiller = urun_sekilleri(tablo, baglar);
   for (const Varlik& varlik : tablo) {
     if (varlik.tip != "PRODUCT_DEFINITION") continue;
     if (const auto formasyon = bagli(varlik, formasyonlar)) {
@@ -68,21 +69,17 @@ std::string ornek_adi(const Varlik& iliski) {
   return hepsi.size() < 3 ? "" : text::trim(hepsi[2]);
 }
 
-void iliskileri_oku(const VarlikTablosu& tablo, UrunYapisi& yapi) {
+void iliskileri_oku(const SekilBaglari& baglar, UrunYapisi& yapi) {
   OrderedSet<VarlikNo> ebeveynler;
   std::unordered_set<VarlikNo> cocuklar;
-  for (const Varlik& iliski : tablo) {
-    if (iliski.tip != "NEXT_ASSEMBLY_USAGE_OCCURRENCE") continue;
-    std::vector<VarlikNo> uclar = refler(iliski.param);
-    std::erase_if(uclar, [&](VarlikNo no) { return !yapi.tanimlar.contains(no); });
-    if (uclar.size() < 2) continue;
-
-    const VarlikNo ebeveyn = uclar[0];
-    const VarlikNo cocuk = uclar[1];
+  for (const auto& [iliski, ust, alt] : baglar.kullanimlar) {
+    if (!ust || !alt || !yapi.tanimlar.contains(*ust) || !yapi.tanimlar.contains(*alt)) continue;
+    const VarlikNo ebeveyn = *ust;
+    const VarlikNo cocuk = *alt;
     ebeveynler.insert(ebeveyn);
     cocuklar.insert(cocuk);
     if (++yapi.tanimlar.at(ebeveyn).cocuklar[cocuk] == 1) ++yapi.iliski_sayisi;
-    if (std::string ad = ornek_adi(iliski); !ad.empty()) yapi.tanimlar.at(cocuk).ornek_adi = std::move(ad);
+    if (std::string ad = ornek_adi(*iliski); !ad.empty()) yapi.tanimlar.at(cocuk).ornek_adi = std::move(ad);
   }
   for (const VarlikNo ebeveyn : ebeveynler) {
     if (!cocuklar.contains(ebeveyn)) yapi.kokler.push_back(ebeveyn);
@@ -92,9 +89,10 @@ void iliskileri_oku(const VarlikTablosu& tablo, UrunYapisi& yapi) {
 }  // namespace
 
 UrunYapisi urun_yapisi(const VarlikTablosu& tablo) {
+  const SekilBaglari baglar = sekil_baglari(tablo);
   UrunYapisi yapi;
-  tanimlari_oku(tablo, yapi);
-  iliskileri_oku(tablo, yapi);
+  tanimlari_oku(tablo, baglar, yapi);
+  iliskileri_oku(baglar, yapi);
   return yapi;
 }
 
