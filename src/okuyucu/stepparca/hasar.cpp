@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "base/os/files.h"
+#include "intake/step/okuma.h"
 #include "model/kalem/uyari_turleri.h"
 #include "okuyucu/stepparca/parca.h"
 
@@ -25,6 +26,10 @@ Uyari bozuk_dosya_uyarisi(const fs::path& step, std::span<const Kalem> kalemler,
 std::optional<Uyari> asil_dosyanin_hasari(const fs::path& asil, std::optional<double> k, bool yuzleri_okundu,
                                           std::string_view sonra) {
   std::vector<std::string> nedenler = sheetgeom::kayit_hasarlari(asil);
+  // The faces need no axis of a surface or a curve, but the kernel builds each along its own, and the bridge refuses a
+  // file with one that points nowhere: where the bridge was asked, that is damage too.
+  for (step::DosyaHasari& yon : step::yonsuz_yonler(*step::varliklar_oku(asil)))
+    nedenler.push_back(std::move(yon.metin));
   if (!yuzleri_okundu) {
     const sheetgeom::KatiOkumasi okunan = sheetgeom::katilari_oku(asil, k);
     std::ranges::copy(okunan.hasarlar, std::back_inserter(nedenler));

@@ -21,7 +21,8 @@ Uyari bozuk_dosya_uyarisi(const fs::path& step, std::span<const Kalem> kalemler,
 /// The bridge reads a file with the kernel, which takes damage for geometry as well as it can and may so give a part
 /// other figures. Its parts can no longer be told by the damaged solids' names, so damage that the faces show in the
 /// original costs the run its clean exit, whatever the kernel made of it. `asil` is the file the user gave, before
-/// the bridge; `sonra` says what became of it, for the user.
+/// the bridge; `sonra` says what became of it, for the user. A direction that points nowhere, which the kernel and so
+/// the bridge cannot build along, is damage here as well.
 /// `k` is the job's K factor, by which the faces are read.
 std::optional<Uyari> asil_dosyanin_hasari(const fs::path& asil, std::optional<double> k, bool yuzleri_okundu,
                                           std::string_view sonra);

@@ -10,6 +10,7 @@
 #include "base/number.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
+#include "base/regex.h"
 #include "base/text.h"
 #include "support/common/expect.h"
 #include "support/common/fixtures.h"
@@ -192,6 +193,26 @@ TEST_F(KopruSureci, AProductOfTwoSolidsThatTheBridgeCannotReadFailsTheRunByName)
   EXPECT_THAT(okunan.exit_code, testing::AnyOf(0, 3)) << okunan.out << okunan.err;
   EXPECT_THAT(okunan.out, HasSubstr("Ağırlık  1,7 kg"));
   EXPECT_THAT(okunan.out, Not(HasSubstr("Okunamayan bir dosyanın")));
+
+  // A plane whose axis points nowhere, which the bridge refuses: the file is damaged, by that record.
+  const std::string metin = os::read_file(step);
+  const Match duzlem = Regex(R"(PLANE *\( *'[^']*' *, *(#[0-9]+) *\))").search(metin);
+  const Match eksen =
+      Regex(Regex::escape(duzlem[1]) + R"( *= *AXIS2_PLACEMENT_3D *\( *'[^']*' *, *#[0-9]+ *, *(#[0-9]+))")
+          .search(metin);
+  const std::string yon = eksen[1];
+  const fs::path yonsuz = dir / "yonsuz" / "Veneer V1.step";
+  fs::create_directories(yonsuz.parent_path());
+  os::write_file(yonsuz, Regex(Regex::escape(yon) + R"(( *= *DIRECTION *\( *'[^']*' *, *)\([^)]*\))")
+                             .replace(metin, yon + "\\1(0.,0.,0.)", 1));
+  const os::RunResult bozuk = os::run({.program = os::sibling_program("morvel"),
+                                       .arguments = {"analiz", os::to_text(yonsuz), "-o", os::to_text(dir / "o4")},
+                                       .environment = {{"PELMORA_VERI", os::to_text(dir / "o4" / "veri")}}},
+                                      {.time_limit_s = 300});
+  EXPECT_EQ(bozuk.exit_code, 1) << bozuk.out << bozuk.err;
+  EXPECT_THAT(bozuk.err, HasSubstr(fmt::format("HATA STEP dosyası bozuk (Veneer V1.step): 1 bozuk yer, örneğin {} yönü "
+                                               "sıfır uzunlukta",
+                                               yon)));
 
   // The kernel's failure on a file that it reads as one without geometry, as it once read this one respelt.
   const fs::path bin =
