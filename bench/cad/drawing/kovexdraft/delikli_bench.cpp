@@ -1,6 +1,7 @@
 // The sheet of a perforated plate, 3 mm thick with a grid of 8 mm holes, as shops cut it by the thousand, drawn as the
-// user draws it, through the worker. It should grow about as the holes do: 4,000 holes within 20 s, and 2,000 within
-// six times the time of 500. The worker's peak memory is given beside it, as the kernel's work is done there.
+// user draws it, through the worker. It should grow about as the holes do: 1,000 holes within 5 s and three times the
+// time of 500, 2,000 within six times the time of 500, and 4,000 within 20 s. The worker's peak memory is given beside
+// it, as the kernel's work is done there.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -57,6 +58,7 @@ void PerforatedPlate_Sheet(benchmark::State& durum) {
 }
 BENCHMARK(PerforatedPlate_Sheet)
     ->Arg(500)
+    ->Arg(1000)
     ->Arg(2000)
     ->Arg(4000)
     ->Iterations(1)

@@ -212,6 +212,8 @@ TEST(Sayfa, AWorkerThatCannotRemoveHiddenLinesStillLeavesADrawing) {
   kovexworker::komut_ayarla(std::nullopt);
   EXPECT_THAT(resim.uyari, ElementsAre("Gizli çizgi hesaplanamadı; tüm kenarlar çizildi"));
   EXPECT_EQ(resim.olculer, (Vec3{100, 50, 30}));
+  // Its fast views mesh the block while the title block's weight is being taken.
+  EXPECT_THAT(yazilar(resim), Contains("1,1 kg"));
 }
 
 TEST(Sayfa, RealPartsGetTheirTrueOverallSize) {

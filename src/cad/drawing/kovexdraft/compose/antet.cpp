@@ -1,4 +1,5 @@
 // The title block: the maker's mark on the left and four rows of cells beside it. Sizes are in paper mm.
+#include <BRepBuilderAPI_Copy.hxx>
 #include <algorithm>
 
 #include "base/clock.h"
@@ -55,11 +56,16 @@ std::vector<Hucre> hucreler(const Json& model, const ResimAyari& ayar, const Ant
   };
 }
 
-/// What the drawn body weighs in kg: a part placed from another model at that model's density.
-double agirlik(const Resim& resim) {
-  const bool karisik = std::ranges::any_of(
-      resim.ek.adlilar, [](const kovexcore::GovdeKaydi& kayit) { return kayit.yogunluk.has_value(); });
-  if (!karisik) return hacim(resim.govde) * model_yogunlugu(resim.model);
+/// Whether a part placed from another model weighs at that model's density.
+bool karisik(const Resim& resim) {
+  return std::ranges::any_of(resim.ek.adlilar,
+                             [](const kovexcore::GovdeKaydi& kayit) { return kayit.yogunluk.has_value(); });
+}
+
+/// What the drawn body weighs in kg.
+double agirlik(Resim& resim) {
+  if (resim.agirlik) return std::exchange(resim.agirlik, std::nullopt)->get();
+  if (!karisik(resim)) return hacim(resim.govde) * model_yogunlugu(resim.model);
   return kovexcore::kutle_ozellikleri(resim.govde, resim.ek.adlilar, Deger(resim.model).dolu("yogunluk").varsa_sayi())
       .kg;
 }
@@ -115,6 +121,19 @@ void antet_ciz(Pafta& pafta, const Json& model, const ResimAyari& ayar, const An
   const Box2 antet = antet_kutusu(ayar.kagit);
   hucreleri_ciz(pafta, {antet.min + Vec2{MARKA_ENI, 0}, antet.max}, hucreler(model, ayar, degerler), ayar.dil);
   markayi_ciz(pafta, antet.min, ayar.dil);
+}
+
+// Weighing a plate of many holes takes a good part of a second, and meanwhile the views only wait for the worker. The
+// weighing reads a copy's own edges and faces, as meshing for a view writes into the body's; the copy shares the
+// body's curves and surfaces, so that the weight is the same to the last digit. A body of several densities is weighed
+// with the title block: its solids are told apart by the shapes themselves.
+void agirligi_tart(Resim& resim) {
+  if (karisik(resim) || resim.govde.IsNull()) return;
+  const std::optional<TopoDS_Shape> kopya =
+      dene([&] { return BRepBuilderAPI_Copy(resim.govde, /*copyGeom=*/false, /*copyMesh=*/false).Shape(); });
+  if (!kopya) return;
+  const double yogunluk = model_yogunlugu(resim.model);
+  resim.agirlik = os::in_parallel([kopya = *kopya, yogunluk] { return hacim(kopya) * yogunluk; });
 }
 
 void anteti_doldur(Resim& resim) {

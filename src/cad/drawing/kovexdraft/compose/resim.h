@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "base/os/thread.h"
 #include "cad/drawing/kovexdraft/compose/antet.h"
 #include "cad/drawing/kovexdraft/compose/sayfa.h"
 #include "cad/drawing/kovexdraft/views/hizli.h"
@@ -49,6 +50,8 @@ struct Resim {
   std::optional<double> kesit_y;  ///< The plane of the section A-A.
   std::vector<std::string> basilacak_uyarilar;
   std::vector<YerlesecekNot> delik_notlari;
+  /// The title block's weight in kg, while it is being taken beside the views.
+  std::optional<os::Pending<double>> agirlik;
 
   PaftaSozlugu& sozluk() { return pafta.sozluk(); }
   /// Adds a warning to the record unless it is there already.
@@ -70,6 +73,9 @@ class Yakalananlar {
 };
 
 // The steps, in order.
+
+/// Starts weighing the body for the title block, beside the views.
+void agirligi_tart(Resim& resim);
 
 /// Makes the four views: exact ones if it can, else fast ones; then the section and the flat pattern.
 void gorunusleri_hazirla(Resim& resim);

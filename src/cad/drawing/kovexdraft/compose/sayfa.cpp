@@ -34,6 +34,7 @@ PaftaSozlugu sayfa(const TopoDS_Shape& govde, const Json& model, const ResimAyar
   if (govde.IsNull()) throw kovexbase::KovexHata("Teknik resim için önce bir gövde oluşturun");
 
   Resim resim{govde, model, ayar, ek};
+  agirligi_tart(resim);
   gorunusleri_hazirla(resim);
   baglantilari_ayir(resim);
   yerlestir(resim);
