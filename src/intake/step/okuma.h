@@ -95,9 +95,11 @@ std::vector<DosyaHasari> kapanmayan_kabuklar(const VarlikTablosu& tablo);
 /// would give its solid another volume than the one it has.
 std::vector<DosyaHasari> katisiz_yerlesimler(const VarlikTablosu& tablo);
 
-/// The DIRECTION records whose ratios are all zero, which the standard does not let a file write: they point nowhere.
-/// The faces of a solid are read without the axes of their surfaces and curves, but the kernel builds each surface
-/// and curve from them, and makes of one that points nowhere a surface or a curve of its own choosing.
+/// The DIRECTION records whose ratios are all zero, which the standard does not let a file write, among those that a
+/// surface or a curve is built along: the axes of their placements, and a line's vector. The faces of a solid are read
+/// without them, but the kernel builds each surface and curve from them, and makes of one that points nowhere a
+/// surface or a curve of its own choosing. A placement of a part, along which the kernel picks a direction of its own,
+/// only moves the part.
 std::vector<DosyaHasari> yonsuz_yonler(const VarlikTablosu& tablo);
 
 /// The text of a file spelled plainly, as the kernel reads every spelling that the standard allows: the statements of

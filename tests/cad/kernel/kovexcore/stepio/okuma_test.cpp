@@ -167,7 +167,8 @@ TEST_F(StepOkuma, ARecordThatLostItsParametersOrAProductThatLostItsShapeIsRefuse
 
 /// A direction of no length, along which the kernel would build a plane, a line or a placement as it likes (a plane
 /// of another normal gave a brace 3 % less steel, a line another length gave a part beyond a kilometre), is refused
-/// by its record, however its zeros are written.
+/// by its record, however its zeros are written. One that a part is placed along only moves the part, which the
+/// kernel places along a direction of its own: that file is read.
 TEST_F(StepOkuma, ADirectionOfNoLengthIsRefusedByItsRecord) {
   const std::string metin = os::read_file(montaj_yaz("ice/a.step"));
   const std::string yonler[] = {"(0.,0.,0.)", "( -0.E+00 , 0.0 , 0. )", "(0.E-999,-0.,0.00)"};
@@ -186,6 +187,15 @@ TEST_F(StepOkuma, ADirectionOfNoLengthIsRefusedByItsRecord) {
           << kayit << " " << yon;
     }
   }
+  const std::string yerlesim =
+      Regex(R"(ITEM_DEFINED_TRANSFORMATION\('[^']*','[^']*',#[0-9]+,(#[0-9]+)\))").search(metin)[1];
+  ASSERT_FALSE(yerlesim.empty());
+  const std::string yon =
+      Regex(Regex::escape(yerlesim) + R"( = AXIS2_PLACEMENT_3D\('[^']*',#[0-9]+,#[0-9]+,(#[0-9]+)\))").search(metin)[1];
+  const std::string yerinde = Regex(Regex::escape(yon) + R"( = DIRECTION\('([^']*)',\([^)]*\)\))")
+                                  .replace(metin, yon + " = DIRECTION('\\1',(0.,0.,0.))");
+  ASSERT_NE(yerinde, metin);
+  EXPECT_NO_THROW(step_oku(write("ice/yerlesim.step", yerinde)));
 }
 
 /// A vertex moved to another point of the file, or two points that traded their numbers, leave every record well
