@@ -1,9 +1,16 @@
 // kovex cizim MODEL.kovex -o FILE.pdf|FILE.dxf [--dil tr|en]
 // Builds a model and writes its drawing, with the sheet of lists if it has any; a model with a feature that failed gets
 // none. Errors and warnings go to stderr.
+#include <BRepBndLib.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <Bnd_Box.hxx>
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "base/number.h"
 #include "base/os/files.h"
@@ -12,6 +19,7 @@
 #include "cad/exchange/kovexbridge/kovexbridge.h"
 #include "cad/kernel/kovexbase/kati_olcusu.h"
 #include "cad/kernel/kovexbase/sekil.h"
+#include "cad/kernel/kovexbase/vektor.h"
 #include "cad/kernel/kovexcore/mesh/govde_esle.h"
 #include "cad/kernel/kovexcore/stepio/yazma.h"
 #include "komutlar.h"
@@ -22,9 +30,37 @@ namespace {
 
 using namespace kovexdraft;
 
+/// mm: how far a member's point on the outside of its section may lie from the solid that holds it.
+constexpr double UYE_TOLERANSI = 0.001;
+
+/// The frame, by its feature and placement, whose members each solid holds; empty for a solid of no frame. The kernel
+/// leaves a frame of round tube whose crossbar meets its posts in T-joints in several solids, which are one welded
+/// part, as the bridge and the job hold it: each placement's members have an id of their own.
+std::vector<std::string> iskeletleri(const kovexbase::Sekiller& katilar,
+                                     std::span<const kovexcore::IskeletUyesi> uyeler) {
+  std::vector<std::string> iskelet(katilar.size());
+  if (uyeler.empty()) return iskelet;
+  std::vector<Bnd_Box> kutular(katilar.size());
+  for (std::size_t i = 0; i < katilar.size(); ++i) {
+    BRepBndLib::Add(katilar[i], kutular[i]);
+    kutular[i].Enlarge(UYE_TOLERANSI);
+  }
+  for (const kovexcore::IskeletUyesi& uye : uyeler) {
+    const gp_Pnt nokta = kovexbase::pnt(uye.nokta);
+    for (std::size_t i = 0; i < katilar.size(); ++i) {
+      if (kutular[i].IsOut(nokta)) continue;
+      const BRepClass3d_SolidClassifier sinif(katilar[i], nokta, UYE_TOLERANSI);
+      if (sinif.State() != TopAbs_IN && sinif.State() != TopAbs_ON) continue;
+      if (iskelet[i].empty()) iskelet[i] = uye.oz.to_text();
+      break;
+    }
+  }
+  return iskelet;
+}
+
 /// Every body of a model that has named bodies, weighed with the density that the title block uses; none for a lone
 /// part. A solid that no record names is the part itself, under the model's number and name; where such solids differ
-/// in weight, each kind is numbered as the bridge numbers it.
+/// in weight, each kind is numbered as the bridge numbers it. The solids of one frame are one body.
 std::vector<ParcaSatiri> parca_listesi(const KurulanModel& kurulan) {
   kovexbase::KonumHavuzu havuz;
   const double yogunluk = model_yogunlugu(kurulan.model);
@@ -32,21 +68,32 @@ std::vector<ParcaSatiri> parca_listesi(const KurulanModel& kurulan) {
   const kovexcore::GovdeEslemesi esleme = kovexcore::govde_esle(katilar, kurulan.cikti.govdeler, havuz, yogunluk);
   if (esleme.govdeler.empty()) return {};
   const std::string no = json::if_truthy(kurulan.model, "no").text_or("");
+  const std::vector<std::string> iskelet = iskeletleri(katilar, kurulan.cikti.iskelet_uyeler);
 
   std::vector<ParcaGovdesi> govdeler;
   std::vector<std::size_t> adsizlar;
+  std::map<std::string, std::size_t> iskelet_govdeleri;  // each frame's body
   for (std::size_t i = 0; i < katilar.size(); ++i) {
-    if (esleme.numaralar[i] == kovexcore::ADSIZ_GOVDE) {
+    const bool adsiz = esleme.numaralar[i] == kovexcore::ADSIZ_GOVDE;
+    ParcaGovdesi parca;
+    if (adsiz) {
       const kovexbase::KutleCifti kutle = kovexbase::kati_kutle(katilar[i], havuz);
-      adsizlar.push_back(govdeler.size());
-      govdeler.push_back(
-          {.ad = no, .ic = kurulan.ad, .kg = num::round(kutle.hacim * yogunluk, 3), .merkez = kutle.merkez});
-      continue;
+      parca = {.ad = no, .ic = kurulan.ad, .kg = num::round(kutle.hacim * yogunluk, 3), .merkez = kutle.merkez};
+    } else {
+      const kovexcore::GovdeBilgisi& govde = esleme.govdeler[static_cast<std::size_t>(esleme.numaralar[i])];
+      // An imported part is numbered by its file, as every road numbers it, not by the name of the feature.
+      parca = {.ad = govde.no.empty() ? govde.ad : govde.no, .ic = govde.ic, .kg = govde.kg, .merkez = govde.merkez};
     }
-    const kovexcore::GovdeBilgisi& govde = esleme.govdeler[static_cast<std::size_t>(esleme.numaralar[i])];
-    // An imported part is numbered by its file, as every road numbers it, not by the name of the feature.
-    govdeler.push_back(
-        {.ad = govde.no.empty() ? govde.ad : govde.no, .ic = govde.ic, .kg = govde.kg, .merkez = govde.merkez});
+    if (!iskelet[i].empty()) {
+      const auto [yer, yeni] =
+          iskelet_govdeleri.try_emplace(iskelet[i] + '\n' + parca.ad + '\n' + parca.ic, govdeler.size());
+      if (!yeni) {
+        govdeler[yer->second].kg += parca.kg;
+        continue;
+      }
+    }
+    if (adsiz) adsizlar.push_back(govdeler.size());
+    govdeler.push_back(std::move(parca));
   }
   std::vector<double> agirliklar;
   for (const std::size_t i : adsizlar) {

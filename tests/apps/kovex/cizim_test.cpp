@@ -142,6 +142,25 @@ TEST_F(CizimKomutu, AnImportedPartIsListedByItsOwnNumber) {
   EXPECT_THAT(metinler, AllOf(IsSupersetOf({"PARÇA LİSTESİ", "PL-01", "Taban plakası"}), Not(Contains("Dış plaka"))));
 }
 
+// A frame of round tube whose crossbar meets its posts in T-joints is left by the kernel in two solids, which are one
+// welded part: placed twice, it is listed twice at its whole weight (8,53 kg by hand from its four members), as the job
+// lists it, not four times at half of it.
+TEST_F(CizimKomutu, AFrameInPiecesIsListedOnceForEachPlacement) {
+  write("FR-03.kovex", R"({"ad": "Boru çerçeve", "no": "FR-03", "ozellikler": [
+    {"id": "yol", "tur": "eskiz", "duzlem": {"o": [0, 0, 0], "n": [0, -1, 0], "x": [1, 0, 0]}, "sekiller": [
+      {"t": "cizgi", "a": [0, 0], "b": [0, 600]}, {"t": "cizgi", "a": [0, 600], "b": [800, 600]},
+      {"t": "cizgi", "a": [800, 600], "b": [800, 0]}, {"t": "cizgi", "a": [0, 300], "b": [800, 300]}]},
+    {"id": "i", "tur": "iskelet", "eskiz": "yol", "profil": {"ad": "Boru 42.4x3.2", "sekiller": [
+      {"t": "daire", "c": [0, 0], "r": 21.2}, {"t": "daire", "c": [0, 0], "r": 18}]}}]})");
+  const fs::path model = write("AS-21.kovex", R"({"ad": "İki çerçeve", "no": "AS-21", "ozellikler": [
+    {"id": "p1", "tur": "parca", "no": "FR-03", "sabit": true},
+    {"id": "p2", "tur": "parca", "no": "FR-03", "sabit": true, "m": [1, 0, 0, 2000, 0, 1, 0, 0, 0, 0, 1, 0]}]})");
+  const std::vector<std::string> metinler = yazilar(model);
+  const auto satir = std::ranges::find(metinler, "FR-03");
+  ASSERT_GE(metinler.end() - satir, 6);
+  EXPECT_THAT(std::vector(satir, satir + 6), ElementsAre("FR-03", "Boru çerçeve", "2", "—", "8,53", "17,06"));
+}
+
 // A flat pattern on an assembly's sheet is named by its part; where the flats are of two parts, none is drawn, since
 // the one would be taken for the other's.
 TEST_F(CizimKomutu, AnAssemblysFlatPatternIsNumberedOrNoneIsDrawn) {
