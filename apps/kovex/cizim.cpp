@@ -58,6 +58,40 @@ std::vector<std::string> iskeletleri(const kovexbase::Sekiller& katilar,
   return iskelet;
 }
 
+/// The other hand of a part placed in both is a part of its own, as the bridge and the job hold it: the hand met first
+/// keeps the part's number and name, the other's end in "-AYNA" and " (ayna)". Bodies of one number and name that are
+/// other parts than each other's hands stay as they are; `katilar` holds each body's solid, none for a frame's.
+void diger_eller(std::vector<ParcaGovdesi>& govdeler, const kovexbase::Sekiller& katilar) {
+  kovexbridge::Imzalar imzalar;
+  std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> adlar;
+  for (std::size_t i = 0; i < govdeler.size(); ++i) {
+    if (!katilar[i].IsNull()) adlar[{govdeler[i].ad, govdeler[i].ic}].push_back(i);
+  }
+  for (const auto& [ad, esler] : adlar) {
+    if (esler.size() < 2) continue;
+    std::vector<kovexbridge::GovdeImzasi> turler;
+    std::vector<std::size_t> turu;
+    for (const std::size_t i : esler) {
+      const kovexbridge::GovdeImzasi imza = imzalar(katilar[i]);
+      const auto bulunan =
+          std::ranges::find_if(turler, [&](const auto& tur) { return kovexbridge::ayni_parca(tur, imza); });
+      turu.push_back(static_cast<std::size_t>(bulunan - turler.begin()));
+      if (bulunan == turler.end()) turler.push_back(imza);
+    }
+    std::vector<bool> ayna(turler.size(), false);
+    for (std::size_t k = 1; k < turler.size(); ++k) {
+      for (std::size_t j = 0; j < k && !ayna[k]; ++j)
+        ayna[k] = !ayna[j] && kovexbridge::ayna_goruntusu(turler[j], turler[k]);
+    }
+    if (turler.size() < 2 || std::ranges::count(ayna, false) != 1) continue;
+    for (std::size_t n = 0; n < esler.size(); ++n) {
+      if (!ayna[turu[n]]) continue;
+      govdeler[esler[n]].ad += kovexbridge::AYNA_NO_EKI;
+      govdeler[esler[n]].ic += kovexbridge::AYNA_AD_EKI;
+    }
+  }
+}
+
 /// Every body of a model that has named bodies, weighed with the density that the title block uses; none for a lone
 /// part. A solid that no record names is the part itself, under the model's number and name; where such solids differ
 /// in weight, each kind is numbered as the bridge numbers it. The solids of one frame are one body.
@@ -71,6 +105,7 @@ std::vector<ParcaSatiri> parca_listesi(const KurulanModel& kurulan) {
   const std::vector<std::string> iskelet = iskeletleri(katilar, kurulan.cikti.iskelet_uyeler);
 
   std::vector<ParcaGovdesi> govdeler;
+  kovexbase::Sekiller govde_katilari;  // each body's solid, none for a frame's
   std::vector<std::size_t> adsizlar;
   std::map<std::string, std::size_t> iskelet_govdeleri;  // each frame's body
   for (std::size_t i = 0; i < katilar.size(); ++i) {
@@ -94,7 +129,9 @@ std::vector<ParcaSatiri> parca_listesi(const KurulanModel& kurulan) {
     }
     if (adsiz) adsizlar.push_back(govdeler.size());
     govdeler.push_back(std::move(parca));
+    govde_katilari.push_back(iskelet[i].empty() ? katilar[i] : TopoDS_Shape());
   }
+  diger_eller(govdeler, govde_katilari);
   std::vector<double> agirliklar;
   for (const std::size_t i : adsizlar) {
     if (std::ranges::find(agirliklar, govdeler[i].kg) == agirliklar.end()) agirliklar.push_back(govdeler[i].kg);

@@ -161,6 +161,25 @@ TEST_F(CizimKomutu, AFrameInPiecesIsListedOnceForEachPlacement) {
   EXPECT_THAT(std::vector(satir, satir + 6), ElementsAre("FR-03", "Boru çerçeve", "2", "—", "8,53", "17,06"));
 }
 
+// A part placed in both hands is two parts, as the job holds it: a block with a blind hole off its centre lines, placed
+// twice as drawn and once mirrored, is listed as two of its number and one of its other hand.
+TEST_F(CizimKomutu, ThePartsListHoldsThePartsOtherHandApart) {
+  write("EL-1.kovex", R"({"no": "EL-1", "ad": "Köşe takozu", "ozellikler": [)" + test::blok(40, 20, 10) + R"(,
+    {"id": "d", "tur": "delik", "cap": 6, "derinlik": 5, "konum": [10, 5],
+     "duzlem": {"o": [0, 0, 10], "n": [0, 0, 1], "x": [1, 0, 0]}}]})");
+  const fs::path model = write("MT-3.kovex", R"({"no": "MT-3", "ozellikler": [
+    {"id": "p1", "tur": "parca", "no": "EL-1", "sabit": true},
+    {"id": "p2", "tur": "parca", "no": "EL-1", "sabit": true, "m": [-1, 0, 0, -100, 0, 1, 0, 0, 0, 0, 1, 0]},
+    {"id": "p3", "tur": "parca", "no": "EL-1", "sabit": true, "m": [0, -1, 0, 0, 1, 0, 0, 100, 0, 0, 1, 0]}]})");
+  const std::vector<std::string> metinler = yazilar(model);
+  const auto satir = [&](std::string_view no) {
+    const auto yer = std::ranges::find(metinler, no);
+    return metinler.end() - yer < 3 ? std::vector<std::string>{} : std::vector(yer, yer + 3);
+  };
+  EXPECT_THAT(satir("EL-1"), ElementsAre("EL-1", "Köşe takozu", "2"));
+  EXPECT_THAT(satir("EL-1-AYNA"), ElementsAre("EL-1-AYNA", "Köşe takozu (ayna)", "1"));
+}
+
 // A flat pattern on an assembly's sheet is named by its part; where the flats are of two parts, none is drawn, since
 // the one would be taken for the other's.
 TEST_F(CizimKomutu, AnAssemblysFlatPatternIsNumberedOrNoneIsDrawn) {

@@ -16,10 +16,6 @@
 namespace morvel::kovexbridge {
 namespace {
 
-/// What the number of a part's mirror image ends in, and its name, where the part is no mirror image of itself.
-constexpr std::string_view AYNA_NO_EKI = "-AYNA";
-constexpr std::string_view AYNA_AD_EKI = " (ayna)";
-
 std::string iki_hane(std::string_view on, char harf, int sayi) { return fmt::format("{}-{}{:02d}", on, harf, sayi); }
 
 /// Whether the analysis, which reads a part of the STEP written by its name alone, numbers it `no`: a name that is

@@ -144,6 +144,10 @@ AcinimDosyasi acinim_dxf(const kovexcore::SacAcinimi& acinim, std::optional<doub
 
 // Names and signatures
 
+/// What the number of a part's mirror image ends in, and its name, where the part is no mirror image of itself.
+inline constexpr std::string_view AYNA_NO_EKI = "-AYNA";
+inline constexpr std::string_view AYNA_AD_EKI = " (ayna)";
+
 /// What every copy of a part shares however it lies: volume, principal moments at unit density and face count, and
 /// its hand, which a mirror image has opposite where it is not the part itself turned over.
 struct GovdeImzasi {
