@@ -2,6 +2,7 @@
 #include "ozet.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/number.h"
 #include "base/order.h"
@@ -236,6 +237,27 @@ std::vector<std::string> kayit_satirlari(const api::Api& is) {
   return satirlar;
 }
 
+/// What failed the run in reading: the rows of the list that hold a refused cell, and whether a file (or a sheet of
+/// the list, or a model) lost parts. A list whose cells were refused was read, and its status must not send the user
+/// looking for a damaged file.
+struct Bozukluk {
+  std::size_t satirlar = 0;
+  bool dosya = false;
+};
+
+Bozukluk bozukluk(const Bom& bom) {
+  std::set<std::string> satirlar;
+  bool dosya = false;
+  for (const Uyari& uyari : bom.uyarilar) {
+    if (uyari.tur != oku::BOZUK_DOSYA) continue;
+    if (std::optional<std::string> satir = uyarinin_satiri(uyari.aciklama))
+      satirlar.insert(std::move(*satir));
+    else
+      dosya = true;
+  }
+  return {satirlar.size(), dosya};
+}
+
 /// What the user should do next, most pressing first: the summary's first lines.
 std::vector<std::string> durum(const api::Api& is, const Ciktilar& ciktilar, const Yazi& yazi) {
   std::vector<std::string> satirlar;
@@ -246,7 +268,13 @@ std::vector<std::string> durum(const api::Api& is, const Ciktilar& ciktilar, con
         yazi.cumle("Teklif eksik: {} parça ne kesilir ne satın alınır; hammaddesini listeye ekleyin ya "
                    "da satınalma olarak işaretleyin (sondaki HATA satırları)",
                    yapilmayan));
-  if (parca_kaybi_var(is.bom))
+  const Bozukluk bozuk = bozukluk(is.bom);
+  if (bozuk.satirlar > 0)
+    satirlar.push_back(
+        yazi.cumle("Listenin {} satırı yazıldığı gibi okunamadı; reddedilen değerleri bu işe girmedi "
+                   "(sondaki HATA satırları)",
+                   bozuk.satirlar));
+  if (bozuk.dosya)
     satirlar.push_back(yazi.ceviri("Okunamayan bir dosyanın parçaları bu işte yok (sondaki HATA satırları)"));
   if (ayarlar_eksik(is))
     satirlar.push_back(yazi.ceviri("Fiyat ve süreler atölyenin ayarlarıyla hesaplanmadı (sondaki HATA satırları)"));

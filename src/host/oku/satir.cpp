@@ -139,7 +139,8 @@ Kalem kalem_yap(const Satir& satir, const ListeBicimi& bicim, const profil::Prof
 
 /// "Satır 5", and where the list goes on over several sheets "Satır 5 (Blatt 2)".
 std::string satir_adi(const Satir& satir) {
-  return satir.sayfa.empty() ? fmt::format("Satır {}", satir.no) : fmt::format("Satır {} ({})", satir.no, satir.sayfa);
+  return satir.sayfa.empty() ? fmt::format("{}{}", SATIR_ONEKI, satir.no)
+                             : fmt::format("{}{} ({})", SATIR_ONEKI, satir.no, satir.sayfa);
 }
 
 void uyar(Okuma& okuma, const Satir& satir, const ListeBicimi& bicim, std::string_view sorun,

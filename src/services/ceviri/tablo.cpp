@@ -773,6 +773,9 @@ constexpr Karsilik EN[] = {
     {"levha", "sheet"},
     {"KESİME GÖNDERMEYİN: kesim kontrolü {} hata buldu (sondaki HATA satırları)",
      "DO NOT SEND TO CUTTING: the cutting check found {} [error|errors] (the ERROR lines at the end)"},
+    {"Listenin {} satırı yazıldığı gibi okunamadı; reddedilen değerleri bu işe girmedi (sondaki HATA satırları)",
+     "{} [row|rows] of the list could not be read as written, and the job went on without the values refused (the "
+     "ERROR lines at the end)"},
     {"Okunamayan bir dosyanın parçaları bu işte yok (sondaki HATA satırları)",
      "The parts of a file that could not be read are missing from this job (the ERROR lines at the end)"},
     {"Fiyat ve süreler atölyenin ayarlarıyla hesaplanmadı (sondaki HATA satırları)",

@@ -192,6 +192,10 @@ TEST_F(Liste, ACellWithoutAValueOfItsOwnIsRefusedNamingItsRow) {
     // Refused as other cells are: the run fails, and the documents are written.
     EXPECT_EQ(sonuc.exit_code, 1) << ad;
     EXPECT_THAT(sonuc.err, HasSubstr(hata)) << ad;
+    // The status names the list's row, and sends no one looking for a damaged file.
+    EXPECT_THAT(sonuc.out, AllOf(HasSubstr("Listenin 1 satırı yazıldığı gibi okunamadı"),
+                                 Not(HasSubstr("Okunamayan bir dosyanın"))))
+        << ad;
     EXPECT_TRUE(os::is_file(dir / "out/teklif.html")) << ad;
     // The item goes without that value, as if its cell were empty.
     EXPECT_FALSE(agirligi(sonuc).empty()) << sonuc.out;
@@ -218,7 +222,8 @@ TEST_F(Liste, RowsRefusedAreToldInTheLanguageAskedFor) {
   EXPECT_EQ(sonuc.exit_code, 1) << sonuc.err;
   std::string metin = sonuc.out + sonuc.err;
   for (const Row& satir : satirlar) metin = text::replace(metin, cell_at(satir, 2).to_text(), " ");
-  EXPECT_THAT(metin, AllOf(HasSubstr("Row 3: the unit 'XYZ' is not known"),
+  EXPECT_THAT(metin, AllOf(HasSubstr("4 rows of the list could not be read as written"),
+                           HasSubstr("Row 3: the unit 'XYZ' is not known"),
                            HasSubstr("Row 7: the quantity ('zwei') is not a number; counted as 0"),
                            HasSubstr("Row 8: the quantity '2.5' cannot be one of PC"),
                            HasSubstr("Row 5: the quantity has no stored value of its formula ('=2*2')")));
