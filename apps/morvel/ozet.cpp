@@ -82,8 +82,14 @@ std::string kalemler(const api::Api& is, const Yazi& yazi) {
 /// The job's weight, and how many bought parts of no known weight it leaves out rather than counts at 0 kg.
 std::string agirlik(const Kalem& kok, const Yazi& yazi) {
   const std::string kg = yazi.sayi(maliyet::toplam_kg(kok), 1);
-  if (const std::size_t disinda = agirliksiz_satinalmalar(kok); disinda > 0)
-    return yazi.cumle("{} kg ({} satınalma kaleminin ağırlığı bilinmiyor, dahil değil)", kg, disinda);
+  const std::size_t satinalma = agirliksiz_satinalmalar(kok);
+  const std::size_t hammadde = agirliksiz_hammaddeler(kok);
+  if (satinalma > 0 && hammadde > 0)
+    return yazi.cumle("{} kg ({} satınalma ve {} hammadde kaleminin ağırlığı bilinmiyor, dahil değil)", kg, satinalma,
+                      hammadde);
+  if (hammadde > 0) return yazi.cumle("{} kg ({} hammadde kaleminin ağırlığı bilinmiyor, dahil değil)", kg, hammadde);
+  if (satinalma > 0)
+    return yazi.cumle("{} kg ({} satınalma kaleminin ağırlığı bilinmiyor, dahil değil)", kg, satinalma);
   return kg + " kg";
 }
 

@@ -48,6 +48,8 @@ struct HammaddeGrubu {
   malzeme::Malzeme m;
   double kg = 0;
   double metre = 0;  ///< Of its bar cuts.
+  /// Its items that the list gives a quantity and no weight: priced by the kilogram they would count nothing.
+  std::size_t agirliksiz = 0;
 };
 
 /// The note on a line without a price.
@@ -106,6 +108,9 @@ struct TeklifSonucu {
   double toplam_kg = 0;  ///< What packaging and freight are charged on.
   /// The bought parts of no known weight, which toplam_kg leaves out (agirliksiz_satinalmalar).
   std::size_t agirliksiz_satinalma = 0;
+  /// The groups priced by the kilogram that hold items of no weight: what they cost is missing from the price, so
+  /// each is also among `fiyatsiz_hammadde`.
+  std::vector<std::string> agirliksiz_hammadde = {};
 };
 
 /// The raw material of `bom` summed by material, sorted by its key. `ha` must be the analysis of this very Bom.

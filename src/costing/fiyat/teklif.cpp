@@ -51,6 +51,11 @@ void hammadde_ekle(TeklifSonucu& sonuc, const HammaddeGrubu& grup, const Json& f
                             .metre = grup.metre != 0 ? std::optional(metre) : std::nullopt});
   sonuc.hammadde_tutar += tutar;
   if (kaynak.empty()) sonuc.fiyatsiz_hammadde.push_back(sonuc.hammadde.back().ad());
+  // A price per kg of a quantity of no weight counts nothing, and the quotation would look whole without it.
+  if (!kaynak.empty() && !metreyle && grup.agirliksiz > 0) {
+    sonuc.agirliksiz_hammadde.push_back(sonuc.hammadde.back().ad());
+    sonuc.fiyatsiz_hammadde.push_back(sonuc.hammadde.back().ad());
+  }
 }
 
 void satinalma_ekle(TeklifSonucu& sonuc, const std::string& objekt_id, const std::string& ad, double adet,
@@ -114,7 +119,9 @@ std::vector<HammaddeGrubu> hammadde_gruplari(const Bom& bom, const analiz::Hamma
     if (kalem->sinif != HAMMADDE) continue;
     const malzeme::Malzeme& m = ha.malzemesi(*kalem);
     HammaddeGrubu& grup = gruplar.try_emplace(m.anahtar(), HammaddeGrubu{m}).first->second;
-    grup.kg += brut.contains(kalem) ? brut.at(kalem) : kalem->toplam_kg().value_or(0);
+    const double kg = brut.contains(kalem) ? brut.at(kalem) : kalem->toplam_kg().value_or(0);
+    grup.kg += kg;
+    if (kg == 0 && kalem->etkin_miktar > 0) ++grup.agirliksiz;
   }
   for (const analiz::ProfilKesim& kesim : ha.kesimler) {
     const auto grup = gruplar.find(kesim.malzeme.anahtar());

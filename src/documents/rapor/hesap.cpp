@@ -177,6 +177,12 @@ void teklifi_hesapla(const Girdi& g, std::span<const SatinalmaGrubu> satinalmala
                fmt::format("Hammadde fiyatı yok: {} (fiyat dosyasında \"tur\": {})", hammadde.ad(),
                            json::write(Json(hammadde.tur))));
   }
+  for (const std::string& ad : s.teklif.agirliksiz_hammadde) {
+    g.bom.uyar("FIYAT", kok,
+               fmt::format("Hammaddenin ağırlığı yok: {} kg fiyatıyla fiyatlanıyor ama listede ağırlığı yok, teklife 0 "
+                           "girdi (listeye ağırlığını yazın ya da fiyat dosyasına \"fiyat_m\" girin)",
+                           ad));
+  }
   for (const std::string& satir : s.teklif.baska_parcanin_fiyati) g.bom.uyar("FIYAT", kok, satir);
   for (const std::string& satir : s.teklif.iki_fiyatli) g.bom.uyar("FIYAT", kok, satir);
   if (const std::size_t fiyatsiz = s.teklif.fiyatsiz_satinalma.size())

@@ -103,6 +103,14 @@ Agirliksizlar agirliksizlar(const Kalem& kalem) {
 
 std::size_t agirliksiz_satinalmalar(const Kalem& kalem) { return agirliksizlar(kalem).sayi; }
 
+std::size_t agirliksiz_hammaddeler(const Kalem& kalem) {
+  if (kalem.sinif == HAMMADDE) return kalem.etkin_miktar > 0 && kalem.toplam_kg().value_or(0) == 0 ? 1 : 0;
+  if (kalem.toplam_kg() && !kalem.kg_alttan) return 0;
+  std::size_t sayi = 0;
+  for (const Kalem* cocuk : kalem.cocuklar) sayi += agirliksiz_hammaddeler(*cocuk);
+  return sayi;
+}
+
 std::set<std::string> Kalem::dokuman_tipleri() const {
   std::set<std::string> tipler;
   for (const Dokuman& dokuman : dokumanlar) tipler.insert(dokuman.tip);

@@ -104,6 +104,10 @@ struct Kalem {
 /// holds all below it; one that is only the sum of its weighed items (`kg_alttan`) does not.
 std::size_t agirliksiz_satinalmalar(const Kalem& kalem);
 
+/// The same for raw-material lines: those that the list gives a quantity and no weight, below no weighed item. A list
+/// may buy its bars and sheets as lines of their own, and a weight summed over the tree leaves such a line out.
+std::size_t agirliksiz_hammaddeler(const Kalem& kalem);
+
 /// The part number, and the name in one letter case and spacing.
 using ParcaAnahtari = std::pair<std::string, std::string>;
 

@@ -749,6 +749,10 @@ constexpr Karsilik EN[] = {
     {"{} × {} (profil: {})", "{} × {} (profile: {})"},
     {"{} ({} sac parçası, {} profil kesimi, {} satınalma kalemi)",
      "{} ({} [sheet part|sheet parts], {} [profile cut|profile cuts], {} [bought item|bought items])"},
+    {"{} kg ({} satınalma ve {} hammadde kaleminin ağırlığı bilinmiyor, dahil değil)",
+     "{} kg (the weight of {} bought [item|items] and {} raw-material [line|lines] is not known and not included)"},
+    {"{} kg ({} hammadde kaleminin ağırlığı bilinmiyor, dahil değil)",
+     "{} kg (the weight of {} raw-material [line|lines] is not known and not included)"},
     {"{} kg ({} satınalma kaleminin ağırlığı bilinmiyor, dahil değil)",
      "{} kg (the weight of {} bought [item|items] is not known and not included)"},
     {"{} levhada {} parça, doluluk %{}", "{1} [part|parts] on {0} [sheet|sheets], {2}% full"},
@@ -898,6 +902,10 @@ constexpr Karsilik EN[] = {
     // What the weights and the materials say.
     {"Hammadde fiyatı yok: {} (fiyat dosyasında {})", "no price for the raw material {} ({} in the price file)"},
     {"Hammadde fiyatı yok: {}", "no price for the raw material {}"},
+    {"Hammaddenin ağırlığı yok: {} kg fiyatıyla fiyatlanıyor ama listede ağırlığı yok, teklife 0 girdi (listeye "
+     "ağırlığını yazın ya da fiyat dosyasına \"fiyat_m\" girin)",
+     "the raw material {} is priced by the kg, but the list gives it no weight, so the quotation counts 0 for it "
+     "(write its weight into the list, or a \"fiyat_m\" into the price file)"},
     {"Sac {#} mm", "Sheet {} mm"},
     {"Sac {#} mm {}", "Sheet {} mm {}"},
     {"{#} mm (et kalınlığı çizimde)", "{} mm (wall thickness on the drawing)"},

@@ -126,6 +126,35 @@ TEST(Teklif, WhatIsChargedPerKgSaysWhichBoughtPartsItLeavesOut) {
                             "toplam ağırlık × para/kg; 1 satınalma kaleminin ağırlığı bilinmiyor, dahil değil"}));
 }
 
+/// A list may buy a bar as a line of its own, by its length and with no weight. Priced by the kg it would count
+/// nothing while the quotation looked whole: it is named unpriced, unless a price by the metre prices its length.
+TEST(Teklif, ABarOfNoWeightPricedByTheKgIsNamedUnpriced) {
+  struct Durum {
+    const char* ad;
+    std::optional<double> kg_m;
+    const char* fiyatlar;
+    double tutar;
+    bool eksik;
+  };
+  const Durum durumlar[] = {
+      {"no weight, by the kg", _, R"({"hammadde": [{"tur": "Kutu profil", "fiyat_kg": 1.2}]})", 0, true},
+      {"no weight, by the metre", _, R"({"hammadde": [{"tur": "Kutu profil", "kesit": "40x40x3", "fiyat_m": 4}]})", 24,
+       false},
+      {"its weight, by the kg", 3.5, R"({"hammadde": [{"tur": "Kutu profil", "fiyat_kg": 1.2}]})", 25.2, false},
+  };
+  for (const auto& [ad, kg_m, fiyatlar, tutar, eksik] : durumlar) {
+    test::UrunAgaci urun;
+    urun.cubuk(urun.kok(), {.objekt_id = "B"}, "Kutu profil 40x40x3 mm - S235JR", 6000, kg_m);
+    const TeklifSonucu sonuc = teklif(urun.bom, fiyatlar);
+    EXPECT_NEAR(sonuc.hammadde_tutar, tutar, 1e-9) << ad;
+    const std::vector<std::string> adlar =
+        eksik ? std::vector<std::string>{"Kutu profil 40x40x3 S235JR"} : std::vector<std::string>{};
+    EXPECT_EQ(sonuc.agirliksiz_hammadde, adlar) << ad;
+    EXPECT_EQ(sonuc.fiyatsiz_hammadde, adlar) << ad;
+    EXPECT_EQ(agirliksiz_hammaddeler(urun.kok()), kg_m ? 0U : 1U) << ad;
+  }
+}
+
 TEST(Teklif, APriceIsOfThePartOfItsNumberAndName) {
   test::UrunAgaci urun;
   urun.satinalma(urun.kok(), {.objekt_id = "M-1", .ad = "Motor  3 kW"});
