@@ -111,6 +111,8 @@ struct TeklifSonucu {
   /// The groups priced by the kilogram that hold items of no weight: what they cost is missing from the price, so
   /// each is also among `fiyatsiz_hammadde`.
   std::vector<std::string> agirliksiz_hammadde = {};
+  /// The raw-material lines of no weight that toplam_kg leaves out (agirliksiz_hammaddeler).
+  std::size_t agirliksiz_hammadde_kalemi = 0;
 };
 
 /// The raw material of `bom` summed by material, sorted by its key. `ha` must be the analysis of this very Bom.

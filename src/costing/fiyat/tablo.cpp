@@ -79,6 +79,8 @@ void fiyat_bolumu(std::vector<Row>& tablo, const TeklifSonucu& s, const TeklifPa
     std::string not_ = "toplam ağırlık × para/kg";
     if (s.agirliksiz_satinalma > 0)
       not_ += fmt::format("; {} satınalma kaleminin ağırlığı bilinmiyor, dahil değil", s.agirliksiz_satinalma);
+    if (s.agirliksiz_hammadde_kalemi > 0)
+      not_ += fmt::format("; {} hammadde kaleminin ağırlığı bilinmiyor, dahil değil", s.agirliksiz_hammadde_kalemi);
     tablo.push_back({ad, s.toplam_kg, "kg", fiyat_kg, tutar, std::move(not_)});
   };
   kiloyla("Ambalaj", p.ambalaj_fiyat_kg, y.ambalaj);

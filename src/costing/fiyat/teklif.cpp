@@ -146,6 +146,7 @@ TeklifSonucu teklif_hesapla(const Bom& bom, std::span<const SatinalmaGrubu> grup
 
   sonuc.toplam_kg = sevk_agirligi(*bom.kok);
   sonuc.agirliksiz_satinalma = agirliksiz_satinalmalar(*bom.kok);
+  sonuc.agirliksiz_hammadde_kalemi = agirliksiz_hammaddeler(*bom.kok);
   sonuc.ambalaj_tutar = sonuc.toplam_kg * p.ambalaj_fiyat_kg;
   sonuc.nakliye_tutar = sonuc.toplam_kg * p.nakliye_fiyat_kg;
   sonuc.direkt =

@@ -1023,6 +1023,12 @@ constexpr Karsilik EN[] = {
     {"{} (m)", "{} (m)"},
     {"adam-gün × adam-gün maliyeti", "man-days × man-day cost"},
     {"toplam ağırlık × para/kg", "total weight × money/kg"},
+    {"toplam ağırlık × para/kg; {} satınalma kaleminin ağırlığı bilinmiyor, dahil değil; {} hammadde kaleminin "
+     "ağırlığı bilinmiyor, dahil değil",
+     "total weight × money/kg; the weight of {} bought [item|items] and {} raw-material [line|lines] is not known and "
+     "not included"},
+    {"toplam ağırlık × para/kg; {} hammadde kaleminin ağırlığı bilinmiyor, dahil değil",
+     "total weight × money/kg; the weight of {} raw-material [line|lines] is not known and not included"},
     {"toplam ağırlık × para/kg; {} satınalma kaleminin ağırlığı bilinmiyor, dahil değil",
      "total weight × money/kg; the weight of {} bought items is not known and not included"},
     {"hammadde + satınalma + işçilik", "raw material + purchased + labour"},

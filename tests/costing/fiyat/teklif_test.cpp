@@ -124,6 +124,14 @@ TEST(Teklif, WhatIsChargedPerKgSaysWhichBoughtPartsItLeavesOut) {
       teklif_tablosu(sonuc, p, 1),
       testing::Contains(Row{"Nakliye", sonuc.toplam_kg, "kg", 0.5, sonuc.nakliye_tutar,
                             "toplam ağırlık × para/kg; 1 satınalma kaleminin ağırlığı bilinmiyor, dahil değil"}));
+
+  // A bar that the list buys by its length alone weighs nothing that freight could be charged on.
+  urun.hammadde(urun.kok(), {.objekt_id = "L", .ad = "Lama 40x10 mm - S235JR", .miktar = 2, .birim = "M"});
+  const TeklifSonucu cubuklu = teklif(urun.bom, R"({})", p);
+  EXPECT_THAT(teklif_tablosu(cubuklu, p, 1),
+              testing::Contains(Row{"Nakliye", cubuklu.toplam_kg, "kg", 0.5, cubuklu.nakliye_tutar,
+                                    "toplam ağırlık × para/kg; 1 satınalma kaleminin ağırlığı bilinmiyor, dahil değil; "
+                                    "1 hammadde kaleminin ağırlığı bilinmiyor, dahil değil"}));
 }
 
 /// A list may buy a bar as a line of its own, by its length and with no weight. Priced by the kg it would count
