@@ -151,6 +151,10 @@ Liste listeyi_al(const tablo::Satirlar& satirlar, const Baslik& baslik, const Ex
     Satir& satir = liste.satirlar.emplace_back();
     satir.no = no;
     satir.dolu_hucre = static_cast<int>(std::ranges::count_if(satirlar[sira], std::not_fn(&Cell::is_empty)));
+    satir.toplam_yazili = std::ranges::any_of(satirlar[sira], [](const Cell& hucre) {
+      const std::string* metin = hucre.if_text();
+      return metin && toplam_sozcugu_mu(*metin);
+    });
     for (const auto& [anahtar, alan, sutun] : alanlar) {
       satir.*alan = cell_at(satirlar[sira], sutun);
       if (auto neden = gorunum ? gorunum->degersiz(sira, sutun) : std::nullopt) satir.degersizler.set(anahtar, *neden);

@@ -316,9 +316,6 @@ void degersizleri_reddet(Satir& satir, Okuma& okuma, const ListeBicimi& bicim) {
 /// A row of sums under the list, by its word or by numbers without any name. A count of the rows above it, "9 items",
 /// is one too: the word counts rows, and no part is named so.
 bool toplam_satiri(const Satir& satir, const ListeBicimi& bicim) {
-  static const Regex TOPLAM(
-      R"(^(ara\s*)?(toplam|genel toplam|total|sub\s*total|grand total|sum|summe|zwischensumme|gesamt|somme)\b)",
-      Regex::kIgnoreCase);
   static const Regex SATIR_SAYISI(
       R"(^(items?|positions?|lines?|rows?|entries|articles?|kalem(ler)?|satır|pozisyon|positionen|artikel|zeilen|)"
       R"(posten|éléments|lignes)\.?$)",
@@ -326,7 +323,7 @@ bool toplam_satiri(const Satir& satir, const ListeBicimi& bicim) {
   if (!metni(satir.objekt_id).empty()) return false;
   const std::string ad = metni(satir.ad);
   const bool sayili = birimli_oku(satir.miktar, bicim).deger.has_value();
-  return TOPLAM.contains(ad) || ((sayili || !metni(satir.net_kg).empty()) && ad.empty()) ||
+  return toplam_sozcugu_mu(ad) || ((sayili || !metni(satir.net_kg).empty()) && ad.empty()) ||
          (sayili && SATIR_SAYISI.contains(ad));
 }
 
@@ -340,14 +337,16 @@ std::optional<int> seviyesiz_satir(const Satir& satir, const ListeBicimi& bicim,
     return std::nullopt;
   }
   const bool tek_metin = satir.dolu_hucre <= 1 && !birimli_oku(satir.miktar, bicim).deger;
+  // A title, or a total whose words and figures stand in columns that are not read.
+  const std::string_view bos_satir = satir.toplam_yazili ? "toplam" : "ara başlık";
   if (yazilan.empty() && tek_metin) {
-    okuma.atlananlar.push_back({satir.no, satir.sayfa, "ara başlık"});
+    okuma.atlananlar.push_back({satir.no, satir.sayfa, std::string(bos_satir)});
     return std::nullopt;
   }
   const bool adli = !metni(satir.ad).empty() || !metni(satir.objekt_id).empty();
   if (yazilan.empty() && adli && profil.seviye_turu == profil::SeviyeTuru::duz) return 1;
   if (!adli) {
-    okuma.atlananlar.push_back({satir.no, satir.sayfa, "ara başlık"});
+    okuma.atlananlar.push_back({satir.no, satir.sayfa, std::string(bos_satir)});
     return std::nullopt;
   }
   // Where the part number carries the level, it is the part number that the user left empty.
@@ -394,6 +393,13 @@ std::string metni(const Cell& hucre) {
   // A text is trimmed where it stands, without a copy of it first: a row asks this of a dozen cells.
   if (const std::string* metin = hucre.if_text()) return text::trim(*metin);
   return text::trim(hucre.text_or_empty());
+}
+
+bool toplam_sozcugu_mu(std::string_view metin) {
+  static const Regex TOPLAM(
+      R"(^(ara\s*)?(toplam|genel toplam|total|sub\s*total|grand total|sum|summe|zwischensumme|gesamt|somme)\b)",
+      Regex::kIgnoreCase);
+  return TOPLAM.contains(text::trim_view(metin));
 }
 
 std::string ListeBicimi::parca_no(const Cell& hucre) const {

@@ -21,6 +21,9 @@ struct Satir {
   /// By the key of its field, each cell that holds no value of its own, with why: it is refused.
   OrderedMap<std::string, std::string> degersizler = {};
   int dolu_hucre = 0;  ///< Of all its columns, where the reader counts them.
+  /// Whether a cell of any of its columns, read or not, opens with a word of sums ("Total", "Toplam"): a row of no
+  /// item so written is a total, though its words stand in a column that the profile does not read.
+  bool toplam_yazili = false;
 };
 
 using Alan = Cell Satir::*;
@@ -30,6 +33,9 @@ Alan alan_bul(std::string_view anahtar);
 
 /// A cell as trimmed text.
 std::string metni(const Cell& hucre);
+
+/// Whether a text opens with a word of sums: "Toplam", "Total", "Summe", "Sub total" and the like.
+bool toplam_sozcugu_mu(std::string_view metin);
 
 /// What the rows alone do not tell about their list.
 struct ListeBicimi {

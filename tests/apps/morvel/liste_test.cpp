@@ -241,13 +241,14 @@ TEST_F(Liste, RowsWithoutPartNumbersAreKeptAndOthersNamedAsWhatTheyAre) {
                                {"Fasteners"},
                                {"Heated inserts", nullopt, 4, "pcs"},
                                {},
-                               {"Total", nullopt, 16}};
+                               {"Total", nullopt, 16},
+                               {nullopt, nullopt, nullopt, nullopt, "Total with fans: 17"}};
   const os::RunResult sonuc = analiz(yaz({{"BOM", satirlar}}));
   EXPECT_EQ(sonuc.exit_code, 0) << sonuc.err;
   EXPECT_THAT(sonuc.out,
               AllOf(HasSubstr("4 satınalma kalemi"), HasSubstr("Ağırlık  0,2 kg"),
                     HasSubstr("1 ayırıcı satırı okunmadı: satır 2"), HasSubstr("1 ara başlık satırı okunmadı: satır 6"),
-                    HasSubstr("1 boş satırı okunmadı: satır 8"), HasSubstr("1 toplam satırı okunmadı: satır 9")));
+                    HasSubstr("1 boş satırı okunmadı: satır 8"), HasSubstr("2 toplam satırı okunmadı: satır 9-10")));
 
   // Without its weights the list names no weight: the count column is none, and the list is not taken for a guess.
   for (Row& satir : satirlar) satir.resize(5);
