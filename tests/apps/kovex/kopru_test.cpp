@@ -765,6 +765,29 @@ TEST_F(KopruKomutu, AFrameInPiecesPlacedTwiceIsTwoFramesOfAllTheirMembers) {
   }
 }
 
+/// The example stand, a welded frame with two gussets and two end caps, is numbered alike on the bridge's road and on
+/// its STEP's: the frame is the model itself (1004), and a gusset and an end cap go by their whole names. The bridge
+/// made up "1004-K01" for the frame and left the analysis to number the others by their first words, "Takviye" and
+/// "Uç", which two gussets of other sizes would share.
+TEST_F(KopruKomutu, AFrameBesideItsGussetsIsTheModelOnEveryRoad) {
+  const fs::path model = write("1004.kovex", os::read_file(test::examples_dir() / "sehpa.kovex"));
+  const fs::path step = dir / "kur" / "1004.step";
+  ASSERT_EQ(kovex({"kur", os::to_text(model), "-o", os::to_text(step)}).exit_code, 0);
+  const std::vector<xlsx::Sheet> yollar[] = {hazirla_ve_analiz_et(model, "1004.step", dir / "kopru"),
+                                             analiz_et(step, dir / "step")};
+  for (const std::vector<xlsx::Sheet>& rapor : yollar) {
+    const auto agac = satirlar(rapor, "BOM Ağacı");
+    ASSERT_FALSE(agac.empty());
+    const auto sutun = [&](std::string_view ad) { return std::ranges::find(agac[0], ad) - agac[0].begin(); };
+    std::vector<std::string> ust;
+    for (const auto& s : agac) {
+      if (s.size() > static_cast<std::size_t>(sutun("ObjektId")) && s[sutun("Seviye")] == "1")
+        ust.push_back(s[sutun("ObjektId")]);
+    }
+    EXPECT_THAT(ust, testing::ElementsAre("1004", "Takviye sacı 5×100×100", "Uç kapağı 8×80×80"));
+  }
+}
+
 /// A warning that the bridge hands on for several parts is said once in the job's summary, with the figures that all of
 /// them give: a model of two frames, a railing and a rectangle beside it, both of Ø42.4 tube whose profile is named for
 /// Ø48.3, warns of both, and the summary names the profile and its sizes as the model gives them, with "…" for the

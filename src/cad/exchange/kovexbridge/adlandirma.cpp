@@ -66,6 +66,9 @@ void Hazirlik::kayit_adlari() {
       kati.kayit_adi = ad;
       kullanilan_.insert(ad);
     }
+    // A gusset or an end cap goes by its whole name, as the model's own STEP numbers it: by its first word, which the
+    // analysis would take, two gussets of other sizes would share a number.
+    if (kati.no.empty() && kayit->second->sac_levha) kati.no = ad;
   }
   tek_iskelet();
   model_kendisi();
@@ -111,13 +114,15 @@ void Hazirlik::tek_iskelet() {
 }
 
 /// The one solid of a model that names it, and that no record names, is the model itself: its part has the model's
-/// number and name, as the model's own STEP has it, never a number made up for it ("PL-01-P01"). A model of no number
-/// is numbered by its whole name ("Support tube"), never its first word.
+/// number and name, as the model's own STEP has it, never a number made up for it ("PL-01-P01", "1004-K01" for a frame
+/// beside its gussets and end caps). A model of no number is numbered by its whole name ("Support tube"), never its
+/// first word.
 void Hazirlik::model_kendisi() {
-  if (katilar_.size() != 1 || katilar_.front().kayit_adi) return;
+  const auto adsiz = [](const Kati& kati) { return !kati.kayit_adi; };
+  if (std::ranges::count_if(katilar_, adsiz) != 1) return;
   const std::string ad = temiz_ad(model_.ad);
   if (ad.empty()) return;
-  Kati& kati = katilar_.front();
+  Kati& kati = *std::ranges::find_if(katilar_, adsiz);
   kati.kayit_adi = ad;
   kati.no = temiz_ad(model_.no);
   if (kati.no.empty()) kati.no = ad;
