@@ -36,8 +36,9 @@ TopoDS_Shape sogutucu() {
 
 constexpr int PIN_SIRASI = 11;
 
-/// A housing of 12 × 33 × 8 with its upright edges rounded to R1, carrying three rows of `PIN_SIRASI` pins of Ø0.6 × 3.
-TopoDS_Shape konnektor() {
+/// A housing of 12 × 33 × 8 with its upright edges rounded to R1, carrying three rows of `PIN_SIRASI` pins of 3 mm
+/// standing on it.
+TopoDS_Shape konnektor(double pin_capi) {
   const TopoDS_Shape kutu = test::kutu_kati({12, 33, 8}, {0, 0, 0});
   BRepFilletAPI_MakeFillet yuvarla(kutu);
   for (const TopoDS_Edge& kenar : kovexbase::tekil_kenarlar(kutu)) {
@@ -49,11 +50,15 @@ TopoDS_Shape konnektor() {
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < PIN_SIRASI; ++j) {
       const gp_Ax2 eksen(gp_Pnt(3 + 3.0 * i, 2 + 2.9 * j, 8), gp::DZ());
-      govde = BRepAlgoAPI_Fuse(govde, BRepPrimAPI_MakeCylinder(eksen, 0.3, 3).Shape()).Shape();
+      govde = BRepAlgoAPI_Fuse(govde, BRepPrimAPI_MakeCylinder(eksen, pin_capi / 2, 3).Shape()).Shape();
     }
   }
   return kovexbase::katilar(govde).at(0);
 }
+
+/// Pins of Ø0.6, each under the least volume of a bar, and of Ø1, each a bar of its own.
+TopoDS_Shape ince_pinli() { return konnektor(0.6); }
+TopoDS_Shape kalin_pinli() { return konnektor(1.0); }
 
 /// The solid's STEP file in the directory, written once for each name.
 std::filesystem::path dosya(const char* ad, TopoDS_Shape (*kati)()) {
@@ -86,11 +91,17 @@ BENCHMARK(LoneSolid_Heatsink)->Unit(benchmark::kMillisecond);
 void LoneSolid_KernelRead(benchmark::State& durum) { oku(durum, dosya("Sogutucu", sogutucu)); }
 BENCHMARK(LoneSolid_KernelRead)->Unit(benchmark::kMillisecond);
 
-void LoneSolid_Connector(benchmark::State& durum) { hazirla(durum, dosya("Konnektor", konnektor)); }
+void LoneSolid_Connector(benchmark::State& durum) { hazirla(durum, dosya("Konnektor", ince_pinli)); }
 BENCHMARK(LoneSolid_Connector)->Unit(benchmark::kMillisecond);
 
-void LoneSolid_ConnectorKernelRead(benchmark::State& durum) { oku(durum, dosya("Konnektor", konnektor)); }
+void LoneSolid_ConnectorKernelRead(benchmark::State& durum) { oku(durum, dosya("Konnektor", ince_pinli)); }
 BENCHMARK(LoneSolid_ConnectorKernelRead)->Unit(benchmark::kMillisecond);
+
+void LoneSolid_ConnectorOfBarPins(benchmark::State& durum) { hazirla(durum, dosya("KalinPinli", kalin_pinli)); }
+BENCHMARK(LoneSolid_ConnectorOfBarPins)->Unit(benchmark::kMillisecond);
+
+void LoneSolid_ConnectorOfBarPinsKernelRead(benchmark::State& durum) { oku(durum, dosya("KalinPinli", kalin_pinli)); }
+BENCHMARK(LoneSolid_ConnectorOfBarPinsKernelRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace morvel::kovexbridge

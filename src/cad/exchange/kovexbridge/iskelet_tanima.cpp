@@ -340,21 +340,72 @@ bool kaynak_metali(const TopoDS_Shape& parca, const std::vector<Bulunan>& uyeler
   return 2 * temas > kovexbase::yuzey_alani(parca);
 }
 
-/// Whether the members hold all of the solid's steel but the weld metal that joins them: what lies outside every
-/// prism is within the tolerance of its faces, or weld. The prisms are cut away one at a time: the kernel, cutting them
-/// all at once, left whole corners of a round tube's frame standing where the sides of two prisms touch its tube along
-/// a line, in two of every five ways of turning it.
-bool hepsini_tutar(const TopoDS_Shape& kati, const std::vector<Bulunan>& uyeler, double tol) {
-  TopoDS_Shape kalan = kati;
-  for (const Bulunan& u : uyeler) {
-    BRepAlgoAPI_Cut kes(kalan, u.prizma);
-    if (!kes.IsDone()) return false;
-    kalan = kes.Shape();
-  }
-  return std::ranges::all_of(kovexbase::katilar(kalan), [&](const TopoDS_Shape& parca) {
-    return kovexbase::hacim(parca) <= tol * kovexbase::yuzey_alani(parca) || kaynak_metali(parca, uyeler, tol);
-  });
+/// Whether a piece of steel outside every member's prism may stand: it is within the tolerance of its faces, or weld.
+bool serbest_parca_olabilir(const TopoDS_Shape& parca, const std::vector<Bulunan>& uyeler, double tol) {
+  return kovexbase::hacim(parca) <= tol * kovexbase::yuzey_alani(parca) || kaynak_metali(parca, uyeler, tol);
 }
+
+/// What is left of the solid as the members' prisms are cut away, one at a time: the kernel, cutting them all at once,
+/// left whole corners of a round tube's frame standing where the sides of two prisms touch its tube along a line, in
+/// two of every five ways of turning it. A piece that no prism still to be cut can reach is as it will be at the end,
+/// and touches no member but those found: it is judged then, and cut no more.
+class Kalan {
+ public:
+  explicit Kalan(const TopoDS_Shape& kati) { ekle(kati); }
+
+  /// Cuts the prism from the pieces that it reaches; false where the kernel fails.
+  bool kes(const Bulunan& uye, double tol) {
+    Bnd_Box prizma = uye.kutu;
+    prizma.Enlarge(tol);
+    TopoDS_Compound ulasilan;
+    BRep_Builder yapici;
+    yapici.MakeCompound(ulasilan);
+    std::vector<Parca> kalan;
+    bool var = false;
+    for (Parca& p : parcalar_) {
+      if (p.kutu.IsOut(prizma)) {
+        kalan.push_back(std::move(p));
+      } else {
+        yapici.Add(ulasilan, p.kati);
+        var = true;
+      }
+    }
+    parcalar_ = std::move(kalan);
+    if (!var) return true;
+    BRepAlgoAPI_Cut kes(ulasilan, uye.prizma);
+    if (!kes.IsDone()) return false;
+    for (const TopoDS_Shape& parca : kovexbase::katilar(kes.Shape())) ekle(parca);
+    return true;
+  }
+
+  /// Judges the pieces that none of the boxes can reach; false at the first that may not stand.
+  bool yargila(const std::vector<Bnd_Box>& ulasabilen, const std::vector<Bulunan>& uyeler, double tol) {
+    std::vector<Parca> kalan;
+    for (Parca& p : parcalar_) {
+      if (std::ranges::any_of(ulasabilen, [&](const Bnd_Box& k) { return !p.kutu.IsOut(k); })) {
+        kalan.push_back(std::move(p));
+      } else if (!serbest_parca_olabilir(p.kati, uyeler, tol)) {
+        return false;
+      }
+    }
+    parcalar_ = std::move(kalan);
+    return true;
+  }
+
+ private:
+  struct Parca {
+    TopoDS_Shape kati;
+    Bnd_Box kutu;
+  };
+
+  void ekle(const TopoDS_Shape& kati) {
+    Parca p{.kati = kati};
+    BRepBndLib::Add(kati, p.kutu, false);
+    parcalar_.push_back(std::move(p));
+  }
+
+  std::vector<Parca> parcalar_;
+};
 
 /// What each member weighs as sawn: its prism's steel less half of what it shares with another's at a joint, where
 /// a mitre parts the two. The steel that two share is the same seen from either, and is taken from both alike: the
@@ -414,38 +465,63 @@ std::vector<Eksen> eksen_adaylari(const TopoDS_Shape& kati, double tol) {
   return sonuc;
 }
 
-/// The candidates that are members, in the order of their axes; none where fewer than two can be. A frame has two
-/// members at least: once the candidates not yet weighed cannot make up the two, none is weighed. A prism of the
-/// solid's sides that holds less steel than a bar is no member, and is not cut; those cut from a layer are weighed
-/// next, as they cost least.
-std::optional<std::vector<Bulunan>> uyeleri_tart(std::vector<Eksen>& eksenler, double yogunluk_kg_dm3, double tol) {
-  std::vector<Katmanlar> katmanlar;
-  std::vector<std::vector<bool>> elenen(eksenler.size());
-  std::size_t kalan = 0;
+/// A candidate to weigh: its axis, its place there, and the box of its prism in the solid's own place, widened by the
+/// tolerance.
+struct Tartilacak {
+  std::size_t e = 0;
+  std::size_t i = 0;
+  Bnd_Box kutu;
+};
+
+/// The candidates to weigh, largest prism first: its cut parts the solid most, so that the pieces left are judged
+/// soonest. A prism of the solid's sides that holds less steel than a bar is no member, and is not weighed.
+std::vector<Tartilacak> tartilacaklar(std::vector<Eksen>& eksenler, double tol) {
+  std::vector<Tartilacak> sonuc;
   for (std::size_t e = 0; e < eksenler.size(); ++e) {
-    katmanlar.emplace_back(eksenler[e].govde, eksenler[e].adaylar, tol);
-    for (const Aday& aday : eksenler[e].adaylar) {
-      const std::optional<double> hacim = eksenler[e].kesici.prizma_hacmi(prizma_kutusu(aday));
-      elenen[e].push_back(hacim && *hacim * (1 + kovexbase::OLCU_DUYARLIGI) < EN_AZ_CUBUK_HACMI);
-      if (!elenen[e].back()) ++kalan;
+    const gp_Trsf geri = eksenler[e].cerceve.Inverted();
+    for (std::size_t i = 0; i < eksenler[e].adaylar.size(); ++i) {
+      const Bnd_Box prizma = prizma_kutusu(eksenler[e].adaylar[i]);
+      const std::optional<double> hacim = eksenler[e].kesici.prizma_hacmi(prizma);
+      if (hacim && *hacim * (1 + kovexbase::OLCU_DUYARLIGI) < EN_AZ_CUBUK_HACMI) continue;
+      Tartilacak t{.e = e, .i = i, .kutu = prizma.Transformed(geri)};
+      t.kutu.Enlarge(tol);
+      sonuc.push_back(std::move(t));
     }
   }
+  std::ranges::stable_sort(sonuc, std::greater{}, [](const Tartilacak& t) { return t.kutu.SquareExtent(); });
+  return sonuc;
+}
+
+/// The members, in the order of their axes, where they hold all of the solid's steel but the weld metal that joins
+/// them; none where fewer than two can be, or where a piece outside their prisms may not stand. A frame has two
+/// members at least: once the candidates not yet weighed cannot make up the two, none is weighed. Each member's prism
+/// is cut away as it is found, and a piece that no candidate still to be weighed can reach is judged at once, so that
+/// a solid is refused at its first piece of steel that no member holds.
+std::optional<std::vector<Bulunan>> uyeleri_tart(std::vector<Eksen>& eksenler, const TopoDS_Shape& kati,
+                                                 double yogunluk_kg_dm3, double tol) {
+  std::vector<Katmanlar> katmanlar;
+  for (const Eksen& eksen : eksenler) katmanlar.emplace_back(eksen.govde, eksen.adaylar, tol);
+  const std::vector<Tartilacak> sira = tartilacaklar(eksenler, tol);
   std::vector<std::vector<std::optional<Bulunan>>> uyeler(eksenler.size());
-  std::size_t bulunan_sayisi = 0;
-  for (const bool ucuz : {true, false}) {
-    for (std::size_t e = 0; e < eksenler.size(); ++e) {
-      uyeler[e].resize(eksenler[e].adaylar.size());
-      for (std::size_t i = 0; i < eksenler[e].adaylar.size(); ++i) {
-        if (elenen[e][i] || katmanlar[e].katmanda(i) != ucuz) continue;
-        if (bulunan_sayisi + kalan < 2) return std::nullopt;
-        --kalan;
-        uyeler[e][i] =
-            uye_olarak(katmanlar[e].tutan(i), eksenler[e].cerceve, eksenler[e].adaylar[i], yogunluk_kg_dm3, tol);
-        if (uyeler[e][i]) ++bulunan_sayisi;
-      }
-    }
-  }
+  for (std::size_t e = 0; e < eksenler.size(); ++e) uyeler[e].resize(eksenler[e].adaylar.size());
   std::vector<Bulunan> bulunan;
+  Kalan kalan(kati);
+  for (std::size_t n = 0; n < sira.size(); ++n) {
+    if (bulunan.size() + (sira.size() - n) < 2) return std::nullopt;
+    const auto [e, i, _] = sira[n];
+    std::optional<Bulunan> uye =
+        uye_olarak(katmanlar[e].tutan(i), eksenler[e].cerceve, eksenler[e].adaylar[i], yogunluk_kg_dm3, tol);
+    if (uye) {
+      if (!kalan.kes(*uye, tol)) return std::nullopt;
+      bulunan.push_back(*uye);
+      uyeler[e][i] = std::move(uye);
+    }
+    std::vector<Bnd_Box> ulasabilen;
+    for (std::size_t m = n + 1; m < sira.size(); ++m) ulasabilen.push_back(sira[m].kutu);
+    if (!kalan.yargila(ulasabilen, bulunan, tol)) return std::nullopt;
+  }
+  if (bulunan.size() < 2) return std::nullopt;
+  bulunan.clear();
   for (std::vector<std::optional<Bulunan>>& eksendekiler : uyeler) {
     for (std::optional<Bulunan>& uye : eksendekiler) {
       if (uye) bulunan.push_back(std::move(*uye));
@@ -459,8 +535,8 @@ std::optional<std::vector<Bulunan>> uyeleri_tart(std::vector<Eksen>& eksenler, d
 std::optional<std::vector<TaninanUye>> iskelet_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3) {
   const double tol = kati_toleransi(kati);
   std::vector<Eksen> eksenler = eksen_adaylari(kati, tol);
-  std::optional<std::vector<Bulunan>> bulunan = uyeleri_tart(eksenler, yogunluk_kg_dm3, tol);
-  if (!bulunan || bulunan->size() < 2 || !hepsini_tutar(kati, *bulunan, tol)) return std::nullopt;
+  std::optional<std::vector<Bulunan>> bulunan = uyeleri_tart(eksenler, kati, yogunluk_kg_dm3, tol);
+  if (!bulunan) return std::nullopt;
   agirliklar(*bulunan, yogunluk_kg_dm3);
   std::vector<TaninanUye> sonuc;
   for (Bulunan& b : *bulunan) sonuc.push_back(std::move(b.uye));
