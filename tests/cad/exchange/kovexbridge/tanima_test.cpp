@@ -223,6 +223,14 @@ TEST(IskeletTani, AFusedFrameIsTheMembersThatHoldAllOfItsSteel) {
                                    std::tuple("Kutu profil 40x40x3 mm", 500, 0, 1.743),
                                    std::tuple("Kutu profil 40x40x3 mm", 500, 0, 1.743)));
 
+  // A fillet weld in the corner of a leg and the rail lies outside both prisms and joins them: the frame is told as
+  // before. The weld is left over only once both are cut, and is judged against both.
+  const TopoDS_Shape kaynak = fark(kutu_kati({6, 6, 40}, {40, 494, 0}),
+                                   BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(46, 494, -1), gp::DZ()), 6, 42).Shape());
+  const auto kaynakli = iskelet_tani(yatir(birlestir({sol, sag, ust, kaynak})), 7.85);
+  ASSERT_TRUE(kaynakli);
+  EXPECT_EQ(kaynakli->size(), 3u);
+
   // A gusset plate welded across a joint is no member and no weld: the frame is not told.
   const TopoDS_Shape levha = kutu_kati({100, 140, 5}, {0, 400, 40});
   EXPECT_FALSE(iskelet_tani(birlestir({sol, sag, ust, levha}), 7.85));
