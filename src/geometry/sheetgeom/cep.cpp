@@ -64,9 +64,14 @@ KorYuzler kor_yuzler(const Yuz& taban, const Yuzler& yuzler, double kalinlik, st
     const double yonu = yuz.normal.dot(taban.normal);
     if (std::abs(yonu) < KARSI_YUZ_COS) continue;
     const double derinlik = (taban.konum - yuz.konum).dot(taban.normal);
-    if (derinlik <= pay || derinlik >= kalinlik - pay || delik_tabani(taban, yuz, delikler, kalinlik)) continue;
+    if (derinlik <= pay || derinlik >= kalinlik - pay) continue;
     // It faces the skin it was sunk from, and the steel over it to that skin is gone.
-    sonuc.ekle(yuz.alan, yonu > 0 ? derinlik : kalinlik - derinlik);
+    const double ustu = yonu > 0 ? derinlik : kalinlik - derinlik;
+    if (delik_tabani(taban, yuz, delikler, kalinlik)) {
+      sonuc.agiz_mm3 += yuz.alan * ustu;
+    } else {
+      sonuc.ekle(yuz.alan, ustu);
+    }
   }
   return sonuc;
 }

@@ -104,8 +104,7 @@ double silindir_akisi(const Cerceve& eksen, double r, bool ters, std::span<const
   return donel_akis(eksen, r, 0, ters, adimlar, o);
 }
 
-std::optional<double> koni_akisi(const Cerceve& eksen, bool ters, std::span<const Halka> halkalar,
-                                 std::span<const DonelAdim> adimlar, Vec3 o) {
+std::optional<KoniOlcusu> koni_olcusu(const Cerceve& eksen, std::span<const Halka> halkalar) {
   std::vector<std::pair<double, double>> daireler;  // Height along the axis, radius.
   for (const Halka& halka : halkalar) {
     for (const HalkaKenari& kenar : halka) {
@@ -125,7 +124,63 @@ std::optional<double> koni_akisi(const Cerceve& eksen, bool ters, std::span<cons
   const bool konide = std::ranges::all_of(
       daireler, [&](const auto& daire) { return std::abs(r0 + e * daire.first - daire.second) <= KONI_SAPMA_MM; });
   if (!konide) return std::nullopt;
-  return donel_akis(eksen, r0, e, ters, adimlar, o);
+  return KoniOlcusu{r0, e};
+}
+
+std::optional<double> koni_akisi(const Cerceve& eksen, bool ters, std::span<const Halka> halkalar,
+                                 std::span<const DonelAdim> adimlar, Vec3 o) {
+  const std::optional<KoniOlcusu> koni = koni_olcusu(eksen, halkalar);
+  if (!koni) return std::nullopt;
+  return donel_akis(eksen, koni->r0, koni->e, ters, adimlar, o);
+}
+
+// With d square to the axis, z = (p − o)·d = z_c + r(s)·ρ_d(θ), z_c = (c − o)·d, ρ_d = ρ·d, and n·d dA = r ρ_d dθ ds,
+// so the integral is ∬ (z_c r ρ_d + r² ρ_d²) dθ ds. Green's theorem turns it into ∮ −(F₁(s) ρ_d + F₂(s) ρ_d²) dθ with
+// F₁ = z_c (r₀ s + e s²/2) and F₂ = ∫ r² ds, each step integrated exactly in θ at its mean s, as for the flux.
+double dik_yonde_akis(const DonelYuz& yuz, Vec3 d, Vec3 o) {
+  const Cerceve& eksen = yuz.eksen;
+  const double zc = (eksen.konum - o).dot(d);
+  const double du = d.dot(eksen.x);
+  const double dv = d.dot(eksen.y());
+  const double r0 = yuz.r0;
+  const double e = yuz.e;
+  // The primitives in θ of ρ_d and of ρ_d².
+  const auto birinci = [&](double t) { return du * std::sin(t) - dv * std::cos(t); };
+  const auto ikinci = [&](double t) {
+    return du * du * (t / 2 + std::sin(2 * t) / 4) + dv * dv * (t / 2 - std::sin(2 * t) / 4) +
+           du * dv * std::sin(t) * std::sin(t);
+  };
+  double akis = 0;
+  double alan = 0;
+  for (const auto& [t0, adim, s] : yuz.adimlar) {
+    const double t1 = t0 + adim;
+    const double f1 = zc * (r0 * s + e * s * s / 2);
+    const double f2 = r0 * r0 * s + r0 * e * s * s + e * e * s * s * s / 3;
+    akis -= f1 * (birinci(t1) - birinci(t0)) + f2 * (ikinci(t1) - ikinci(t0));
+    alan -= s * adim;
+  }
+  const double yon = (alan < 0 ? -1.0 : 1.0) * (yuz.ters ? -1.0 : 1.0);
+  return yon * akis;
+}
+
+// With d along the axis, σ = a·d = ±1, z = w + σ s with w = (c − o)·d, and n·d dA = −e σ r(s) dθ ds, so the integral
+// is ∬ f(s) dθ ds with f = −e σ (w + σ s)(r₀ + e s), and Green's theorem turns it into ∮ −F(s) dθ, F' = f.
+double eksen_yonunde_akis(const DonelYuz& yuz, Vec3 d, Vec3 o) {
+  const double sigma = yuz.eksen.z.dot(d) < 0 ? -1.0 : 1.0;
+  const double w = (yuz.eksen.konum - o).dot(d);
+  const double r0 = yuz.r0;
+  const double e = yuz.e;
+  const auto F = [&](double s) {
+    return -e * sigma * (w * r0 * s + (w * e + sigma * r0) * s * s / 2 + sigma * e * s * s * s / 3);
+  };
+  double akis = 0;
+  double alan = 0;
+  for (const auto& [t0, adim, s] : yuz.adimlar) {
+    akis -= F(s) * adim;
+    alan -= s * adim;
+  }
+  const double yon = (alan < 0 ? -1.0 : 1.0) * (yuz.ters ? -1.0 : 1.0);
+  return yon * akis;
 }
 
 double oteleme_akisi(Vec3 yon, std::span<const Halka> halkalar, Vec3 o) {

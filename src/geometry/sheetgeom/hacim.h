@@ -13,15 +13,6 @@
 
 namespace morvel::sheetgeom {
 
-/// One step along a face's loops on a surface turned about an axis, from one joint to the next: the angle about the
-/// axis where it starts, the angle it turns through, and its mean height along the axis. The flux through the face and
-/// the area of its domain are both sums over its steps, which are worked out once for them.
-struct DonelAdim {
-  double t0 = 0;
-  double adim = 0;
-  double s = 0;
-};
-
 /// The steps of a face's loops about `eksen`, in the order of the loops and their joints.
 std::vector<DonelAdim> donel_adimlar(const Cerceve& eksen, std::span<const Halka> halkalar);
 
@@ -42,6 +33,22 @@ double silindir_akisi(const Cerceve& eksen, double r, bool ters, std::span<const
 /// `adimlar` are the steps of `halkalar` about `eksen`.
 std::optional<double> koni_akisi(const Cerceve& eksen, bool ters, std::span<const Halka> halkalar,
                                  std::span<const DonelAdim> adimlar, Vec3 o);
+
+/// A cone through the circles of a face's loops about `eksen`, as koni_akisi finds it: its radius r₀ where the axis's
+/// height is nought and its slope e, the radius gained along the axis; none where they are no such circles.
+struct KoniOlcusu {
+  double r0 = 0;
+  double e = 0;
+};
+std::optional<KoniOlcusu> koni_olcusu(const Cerceve& eksen, std::span<const Halka> halkalar);
+
+/// ∫ ((p − o)·d)(n·d) dA over the face, for a unit direction `d` square to its axis: its share of the volume when the
+/// volume is taken as ∮ z n_z dA with z along d. Exact where its flux is.
+double dik_yonde_akis(const DonelYuz& yuz, Vec3 d, Vec3 o);
+
+/// The same integral for a unit direction `d` along the face's axis: nought on a cylinder, whose normal stands square
+/// to it, and a cone's share of the steel between it and a plane across the axis.
+double eksen_yonunde_akis(const DonelYuz& yuz, Vec3 d, Vec3 o);
 
 /// Exact on a face of a surface swept along the direction `yon` (a prism's wall: a hole or an outline cut square
 /// through a sheet, whatever its curve), however its edges trim it, to the sampling of its curved edges, as a plane's

@@ -31,6 +31,17 @@ constexpr bool levha_kalinligi_mi(double ara_mm) { return ara_mm >= LEVHA_EN_INC
 /// sampling curved edges as chords and the file's tolerance leave (`celigi_tutar`).
 inline constexpr double LEVHA_HACIM_PAYI = 0.02;
 
+/// The largest cosine between a hole's axis and a plate's normal at which the hole is drilled in from the plate's side,
+/// along its skins: 0.06° off square, as the faces' parallels are held.
+inline constexpr double YANDAN_EKSEN_COS = 1e-3;
+
+/// Whether a hole drilled in from a plate's side, its axis `eksen_derinligi_mm` below one skin and its wall reaching
+/// `r_mm` from the axis, stays between the skins of a plate `kalinlik_mm` thick beyond `pay_mm`: a groove that breaks
+/// through a skin is milled into it, and shows there.
+constexpr bool deriler_arasinda(double eksen_derinligi_mm, double r_mm, double kalinlik_mm, double pay_mm) {
+  return eksen_derinligi_mm - r_mm > pay_mm && eksen_derinligi_mm + r_mm < kalinlik_mm - pay_mm;
+}
+
 /// How much thinner than its nominal thickness `kalinlik_mm` a sheet or plate may come from the mill, in mm:
 /// cold-rolled sheet under 3 mm by the normal tolerances of EN 10131 (widths to 1,200 mm), hot-rolled plate from 3 mm
 /// by class A of EN 10029. A plate's solid may lack as much steel against the plate of its outline, over its area, as
@@ -45,6 +56,9 @@ struct KorYuzler {
   double alan_mm2 = 0;
   double celik_mm3 = 0;
   double en_derin_mm = 0;
+  /// What the floors that rim a hole through the plate take, as a counterbore's does: steel that the drilling takes
+  /// after the cut, which the floors above do not count.
+  double agiz_mm3 = 0;
 
   /// A floor of `alan_mm2` whose skin, the one that it faces, lies `derinlik_mm` above it.
   void ekle(double alan, double derinlik_mm) {

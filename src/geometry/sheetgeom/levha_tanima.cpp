@@ -406,6 +406,7 @@ std::optional<SacGeometri> acilmis_levha(const std::string& ad, const Yuz& taban
 
   kisa_kenarlari_at(sac);
   const KorYuzler kor = sac.bukum == 0 ? kor_yuzler(taban, yuzler, kalinlik, sac.delikler) : KorYuzler{};
+  if (sac.bukum == 0) sac.delik_celigi_mm3 = kor.agiz_mm3 + delik_celigi(taban, yuzler, kalinlik, sac.delikler);
   yollari_kur(taslak.yaylar, sac);
   const Box2 kutu = kutuya_oturt(sac);
   const auto [en, boy] = std::minmax({kutu.width(), kutu.height()});

@@ -109,7 +109,7 @@ Json sac_yazisi(const SacGeometri& g) {
   // Bound member by member, so that a member added to the record does not build until it is written here too.
   const auto& [ad, kalinlik, en, boy, alan_mm2, poli, delikler, dis_yol, delik_yollari, bukum, bukum_cizgileri,
                yaklasik, notlar, tur, kesit, uzunluk, bukum_ek, acinim_alani_mm2, hacim_mm3, keskin_bukum, cidar_ekseni,
-               cep] = g;
+               cep, delik_celigi_mm3] = g;
   return Json::array({ad,
                       bitleri(kalinlik),
                       bitleri(en),
@@ -131,14 +131,16 @@ Json sac_yazisi(const SacGeometri& g) {
                       secimli(hacim_mm3),
                       keskin_bukum,
                       cidar_ekseni,
-                      cep});
+                      cep,
+                      bitleri(delik_celigi_mm3)});
 }
 
 SacGeometri sacdan(const Json& deger) {
-  const Json::array_t& s = liste(deger, 22);
+  const Json::array_t& s = liste(deger, 23);
   SacGeometri g;
   auto& [ad, kalinlik, en, boy, alan_mm2, poli, delikler, dis_yol, delik_yollari, bukum, bukum_cizgileri, yaklasik,
-         notlar, tur, kesit, uzunluk, bukum_ek, acinim_alani_mm2, hacim_mm3, keskin_bukum, cidar_ekseni, cep] = g;
+         notlar, tur, kesit, uzunluk, bukum_ek, acinim_alani_mm2, hacim_mm3, keskin_bukum, cidar_ekseni, cep,
+         delik_celigi_mm3] = g;
   ad = s[0].get<std::string>();
   kalinlik = bitlerden(s[1]);
   en = bitlerden(s[2]);
@@ -164,6 +166,7 @@ SacGeometri sacdan(const Json& deger) {
   keskin_bukum = s[19].get<int>();
   cidar_ekseni = s[20].get<int>();
   cep = s[21].get<std::string>();
+  delik_celigi_mm3 = bitlerden(s[22]);
   return g;
 }
 

@@ -1,6 +1,7 @@
 // What is a sheet part: one rule for every reader of solids, whether or not it has a modelling kernel.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/number.h"
@@ -13,11 +14,6 @@ namespace {
 
 /// Thickness over width from which a solid is a bar rather than a plate.
 constexpr double CUBUK_KALINLIK_ORANI = 0.5;
-/// The share of the steel of a plate of its outline and thickness that an unbent solid may hold and still be cut from
-/// it. Below, it is thinner in places, as a cap or a housing is. Holes drilled in across its edges and countersinks
-/// take steel after the cut that no thickness tolerance bounds; what a sunk floor takes is held to the tolerance
-/// (kor_yuzler).
-constexpr double EN_AZ_HACIM_ORANI = 0.6;
 /// Below this a volume is no measure of anything.
 constexpr double EN_KUCUK_HACIM_MM3 = 1;
 constexpr double MM3_BASINA_CM3 = 1e-3;
@@ -51,9 +47,18 @@ std::string hacim_uyusmazligi(const SacGeometri& g, std::optional<double> hacim_
   // The outline's own area: where the volume gave the area, it says nothing of the outline any more.
   const double alan = g.acinim_alani_mm2.value_or(g.alan_mm2);
   const double levha_mm3 = alan * g.kalinlik;
+  // Short of the plate of its outline by more than what its holes take beyond their cut (drilled in from its sides,
+  // counterbored, countersunk) and than the plate itself may lack under its thickness tolerance, it is thinner in
+  // places than its skins, as a cap, a housing or a milled tray is; a sunk mark, a chamfer and a rounded edge are cut
+  // from the plate within that tolerance.
+  const double delik = std::max(0.0, g.delik_celigi_mm3);
+  const double eksik_mm3 = levha_mm3 - *hacim_mm3 - delik;
+  const double pay_mm3 = kalinlik_eksi_toleransi(g.kalinlik) * alan;
+  // Where it is as thick as a bar, or its floors show it milled (SacGeometri::cep), that says why better than its
+  // volume.
+  const bool eksik = eksik_mm3 > pay_mm3 && g.cep.empty() && !cubuk_kalinliginda(g.kalinlik, g.en);
   // With more steel than the plate of its outline holds, past what its curved edges sampled as chords leave, it stands
   // out of its skins, as a boss or a casting does.
-  const bool eksik = *hacim_mm3 < EN_AZ_HACIM_ORANI * levha_mm3;
   if (!eksik && celigi_tutar(alan, g.kalinlik, *hacim_mm3, 0, /*bukulu=*/false)) return "";
   std::string hacim = cm3_metni(*hacim_mm3);
   std::string levha = cm3_metni(levha_mm3);
@@ -62,10 +67,18 @@ std::string hacim_uyusmazligi(const SacGeometri& g, std::optional<double> hacim_
     hacim = num::general(*hacim_mm3 * MM3_BASINA_CM3, hane);
     levha = num::general(levha_mm3 * MM3_BASINA_CM3, hane);
   }
-  const double fark = levha_mm3 > 0 ? 100 * std::abs(levha_mm3 - *hacim_mm3) / levha_mm3 : 0;
-  const std::string neden =
-      eksik ? fmt::format("levhanın çeliğinden %{} eksik", num::general(fark, 3))
-            : fmt::format("levhanın çeliğinden %{} fazla: derilerinin dışına taşıyor", num::general(fark, 3));
+  const auto yuzde = [&](double mm3) { return num::general(levha_mm3 > 0 ? 100 * mm3 / levha_mm3 : 0, 3); };
+  if (!eksik) {
+    return fmt::format(
+        "hacim {} cm³, levha olsaydı {} cm³; {}", hacim, levha,
+        fmt::format("levhanın çeliğinden %{} fazla: derilerinin dışına taşıyor", yuzde(*hacim_mm3 - levha_mm3)));
+  }
+  std::string neden = fmt::format("levhanın çeliğinden %{} eksik (kalınlık toleransı {} mm, %{})", yuzde(eksik_mm3),
+                                  num::general(kalinlik_eksi_toleransi(g.kalinlik), 3), yuzde(pay_mm3));
+  if (delik > 0) {
+    neden = fmt::format("yandan delinen, havşa ve kademe açılan deliklerin {} cm³ çeliği dışında {}", cm3_metni(delik),
+                        neden);
+  }
   return fmt::format("hacim {} cm³, levha olsaydı {} cm³; {}", hacim, levha, neden);
 }
 
@@ -125,8 +138,13 @@ std::string kapali_kesit(const SacGeometri& g) {
 }
 
 std::string sac_degil(double kalinlik, double en, double boy, double alan_mm2, int bukum,
-                      std::optional<double> hacim_mm3) {
-  return sac_degil(SacGeometri{.kalinlik = kalinlik, .en = en, .boy = boy, .alan_mm2 = alan_mm2, .bukum = bukum},
+                      std::optional<double> hacim_mm3, double delik_celigi_mm3) {
+  return sac_degil(SacGeometri{.kalinlik = kalinlik,
+                               .en = en,
+                               .boy = boy,
+                               .alan_mm2 = alan_mm2,
+                               .bukum = bukum,
+                               .delik_celigi_mm3 = delik_celigi_mm3},
                    hacim_mm3);
 }
 

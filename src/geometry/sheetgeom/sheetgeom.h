@@ -101,6 +101,10 @@ struct SacGeometri {
   /// Where an unbent plate is thinner in places than its skins (a blind pocket, a flat-bottomed blind hole, a rebate
   /// along an edge), the floor that shows it, for the user: such a solid is milled, and no sheet part.
   std::string cep;
+  /// Of an unbent plate, the steel in mm³ that its holes take beyond their cut: drilled in from its sides, which its
+  /// outline does not show, counterbored or countersunk. The plate of its outline holds that much more steel than the
+  /// solid.
+  double delik_celigi_mm3 = 0;
 
   /// The weight at a density in kg/mm³, steel's by default. Throws for a tube whose kesit is not two numbers.
   double kg(double yogunluk = YOGUNLUK) const;
@@ -243,9 +247,10 @@ bool cubuk_kalinliginda(double kalinlik, double en);
 std::string sac_degil(const SacGeometri& g, std::optional<double> hacim_mm3);
 
 /// The same rule for a sheet known by its figures alone, as a side file or the kernel's plate gives them: `alan_mm2`
-/// is the outline less its holes. Every producer of a sheet record asks it before a part is nested.
+/// is the outline less its holes, and `delik_celigi_mm3` the steel that its holes take beyond their cut. Every producer
+/// of a sheet record asks it before a part is nested.
 std::string sac_degil(double kalinlik, double en, double boy, double alan_mm2, int bukum,
-                      std::optional<double> hacim_mm3);
+                      std::optional<double> hacim_mm3, double delik_celigi_mm3 = 0);
 
 /// Why the solid of a tube's or a bent sheet's facts is no single tube or open sheet, which the kernel is then to
 /// settle; empty where it is one. A tube whose long walls lie on more than one axis, or that holds more steel than its

@@ -35,4 +35,10 @@ void duz_izdusum_birlesimi(const Yuz& taban, const Yuzler& yuzler, SacGeometri& 
 /// to tell.
 KorYuzler kor_yuzler(const Yuz& taban, const Yuzler& yuzler, double kalinlik, std::span<const Points2> delikler);
 
+/// The steel in mm³ of an unbent plate that holes take beyond their cut, besides the floors of counterbores
+/// (KorYuzler::agiz_mm3): those drilled in from its sides, whose walls are cylinders or cones with their axes along
+/// the skins of `taban` and the one `kalinlik` behind it and which stay between them, and the cones of countersinks
+/// about its `delikler` (in the frame of `taban`).
+double delik_celigi(const Yuz& taban, const Yuzler& yuzler, double kalinlik, std::span<const Points2> delikler);
+
 }  // namespace morvel::sheetgeom

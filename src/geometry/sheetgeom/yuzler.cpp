@@ -416,6 +416,10 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
       const std::vector<Halka> donenler = yonlu(ok, id, std::move(okunanlar));
       const std::vector<DonelAdim> adimlar = donel_yonu_denetle(ok, id, yuzey, donenler);
       if (sonuc.hacim) ekle(sonuc.hacim, akis(ok, id, sonuc.silindir.back(), yuzey, donenler, adimlar, kok(donenler)));
+      if (izlendi(donenler)) {
+        const double r = sonuc.silindir.back().r;
+        sonuc.donel.push_back({ok.eksen(ok.ilk_ref(yuzey)), r, 0, ok.ters(id), adimlar, r});
+      }
     } else if (tip == "PLANE") {
       if (auto yuz = duzlem_yuz(ok, id, yuzey)) {
         yuzeyinde_mi(ok, id, duzlemden_sapma(*yuz));
@@ -435,8 +439,17 @@ Yuzler yuzler(const Okuyucu& ok, std::span<const VarlikNo> yuz_idler) {
       if (const auto sapma = yuzeyden_sapma(ok, yuzey, okunanlar)) yuzeyinde_mi(ok, id, *sapma);
       const std::vector<Halka> donenler = yonlu(ok, id, std::move(okunanlar));
       const std::vector<DonelAdim> adimlar = donel_yonu_denetle(ok, id, yuzey, donenler);
-      if (sonuc.hacim)
-        ekle(sonuc.hacim, koni_akisi(ok.eksen(ok.ilk_ref(yuzey)), ok.ters(id), donenler, adimlar, kok(donenler)));
+      const Cerceve eksen = ok.eksen(ok.ilk_ref(yuzey));
+      if (sonuc.hacim) ekle(sonuc.hacim, koni_akisi(eksen, ok.ters(id), donenler, adimlar, kok(donenler)));
+      if (const std::optional<KoniOlcusu> koni = koni_olcusu(eksen, donenler)) {
+        double en_buyuk_r = 0;
+        for (const Halka& halka : donenler) {
+          cokgenin_noktalari(halka, [&](Vec3 p) {
+            en_buyuk_r = std::max(en_buyuk_r, dik_bilesen(p - eksen.konum, birim(eksen.z)).length());
+          });
+        }
+        sonuc.donel.push_back({eksen, koni->r0, koni->e, ok.ters(id), adimlar, en_buyuk_r});
+      }
     } else {
       // A fan over the face's edges only estimates what a torus or a spline patch encloses, and an estimate is no
       // witness; but its edges are held to it as those of a plane are, since the kernel takes its volume from it. A

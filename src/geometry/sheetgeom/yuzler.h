@@ -51,12 +51,33 @@ struct Silindir {
   std::vector<HalkaKenari> kenarlar;
 };
 
+/// One step along a face's loops on a surface turned about an axis, from one joint to the next: the angle about the
+/// axis where it starts, the angle it turns through, and its mean height along the axis. The flux through the face and
+/// the area of its domain are both sums over its steps, which are worked out once for them.
+struct DonelAdim {
+  double t0 = 0;
+  double adim = 0;
+  double s = 0;
+};
+
+/// A face on a cylinder or a cone, kept for the integrals that need a direction besides its flux.
+struct DonelYuz {
+  Cerceve eksen;
+  double r0 = 0;  ///< The radius where the height along the axis from its point is nought,
+  double e = 0;   ///< and the radius gained along it: nought on a cylinder.
+  bool ters = false;
+  std::vector<DonelAdim> adimlar;
+  double en_buyuk_r = 0;  ///< The largest radius about the axis that its edges reach.
+};
+
 struct Yuzler {
   std::vector<Yuz> duzlem;
   std::vector<Silindir> silindir;
   /// The edges of cone faces, each as its points: the circles of a countersink or a chamfer round a hole, one of which
   /// is the hole's waist where two cones meet without a bore between them.
   std::vector<Points3> koni_kenarlari;
+  /// The cylinder and cone faces whose share of the volume is exact, each piece as the file has it.
+  std::vector<DonelYuz> donel;
   /// Enclosed by all the faces read, in mm³: exact for planes, cylinders and cones between circles about their axis
   /// but for the sampling of curved edges. No value when a face lies on any other surface or is otherwise bounded,
   /// whose share could only be estimated, or an edge stands as its chord: a witness that cannot be exact says nothing.

@@ -574,7 +574,6 @@ constexpr Karsilik EN[] = {
     {"yüzlerinden levha ya da boru olarak tanınmadı", "not recognised from its faces as a plate or a tube"},
     {"sac parçası değil: {}", "not a sheet part: {}"},
     {"hacim {} cm³, levha olsaydı {} cm³; {}", "volume {} cm³, {} cm³ if it were a plate; {}"},
-    {"levhanın çeliğinden %{} eksik", "{}% less than the plate's steel"},
     {"levhanın çeliğinden %{} fazla: derilerinin dışına taşıyor",
      "{}% more than the plate's steel: it stands out of its skins"},
     {"hacim {} cm³, yüzeyinin yarısı kadar {} mm sac {} cm³: duvarları sacından kalın, bloktan işlenmiş",
@@ -604,6 +603,8 @@ constexpr Karsilik EN[] = {
     {"tek boru değil: uzun cidarları {#} ayrı eksende", "not one tube: its long walls stand on {} separate axes"},
     {"levhanın çeliğinden %{} eksik (kalınlık toleransı {} mm, %{})",
      "{}% less than the plate's steel (thickness tolerance {} mm, {}%)"},
+    {"yandan delinen, havşa ve kademe açılan deliklerin {} cm³ çeliği dışında {}",
+     "besides the {} cm³ of steel of its holes drilled in from its sides, countersunk or counterbored, {}"},
     {"kör cep ya da kademe: {} mm levhada {} mm derinde {} mm² taban, bir deliğin tabanı değil; {}",
      "a blind pocket or step: a {2} mm² floor {1} mm deep in a {0} mm plate, not the floor of a hole; {3}"},
     {"kör yüzeyler: {} mm levhada {} yüzde {} mm derine kadar {} mm² taban, {}: levhasından kesilir, yüzeyler frezeyle "

@@ -1150,6 +1150,22 @@ TEST_F(AnalizKomutu, APlateWithABlindPocketIsNoSheetPartOnEveryRoadAndACounterbo
               Each(AllOf(HasSubstr("0 sac parçası"), HasSubstr("sac parçası değil (kör cep ya da kademe: 4 mm"))));
 }
 
+/// A 10 mm plate (0.5 mm under nominal, 5 %) with a Ø6 hole drilled in along it from its side lacks 9.4 % of the
+/// plate of its outline, all of it the hole's, and is a sheet part on every road; the same plate with a groove of R5
+/// milled across a skin lacks 6.5 %, which shows from the skin, and is none.
+TEST_F(AnalizKomutu, APlateDrilledFromItsSideIsASheetPartOnEveryRoadAndAGroovedOneIsNone) {
+  const TopoDS_Shape plaka = test::kutu({80, 60, 10});
+  const auto boyuna = [&](double z, double r) {
+    return BRepAlgoAPI_Cut(plaka, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(-1, 30, z), gp::DX()), r, 82).Shape()).Shape();
+  };
+  EXPECT_THAT(yollarin_ozetleri(test::step_yaz({"Delikli", boyuna(5, 3)}, os::make_dirs(dir / "a") / "yan.step")),
+              Each(AllOf(StartsWith("rc=0"), HasSubstr("1 sac parçası"), Not(HasSubstr("sac parçası değil")))));
+  EXPECT_THAT(yollarin_ozetleri(test::step_yaz({"Oluklu", boyuna(10, 5)}, os::make_dirs(dir / "b") / "oluk.step")),
+              Each(AllOf(HasSubstr("0 sac parçası"),
+                         HasSubstr("sac parçası değil (hacim 45 cm³, levha olsaydı 48 cm³; levhanın çeliğinden %6.54 "
+                                   "eksik (kalınlık toleransı 0.5 mm, %5))"))));
+}
+
 /// A placement that doubles what it places would give its part eight times its steel, which no road weighs: the
 /// analysis, the kernel's own road and the bridge each refuse the file, naming the placement.
 TEST_F(AnalizKomutu, AScaledPlacementIsRefusedByNameOnEveryRoad) {

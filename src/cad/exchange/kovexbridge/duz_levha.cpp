@@ -26,6 +26,7 @@
 #include "base/order.h"
 #include "base/os/files.h"
 #include "cad/exchange/kovexbridge/kovexbridge.h"
+#include "cad/exchange/kovexbridge/yandan.h"
 #include "cad/exchange/kovexbridge/yuzler.h"
 #include "cad/kernel/kovexbase/sekil.h"
 #include "formats/dxffile/dxffile.h"
@@ -151,12 +152,18 @@ std::optional<TopoDS_Face> orta_kesit(const TopoDS_Shape& kati, const DuzlemYuz&
 }
 
 /// Whether the solid's volume is the steel of a plate of thickness `t` on the face: no more than its area times `t`,
-/// as the faces of a STEP text judge an unbent plate (sheetgeom::celigi_tutar), and not much less. Where the plate's
-/// sides stand outside the face, as where its edges are rounded on both skins, the area is its section at
-/// mid-thickness.
+/// as the faces of a STEP text judge an unbent plate (sheetgeom::celigi_tutar), and not much less, besides what holes
+/// drilled in from its sides take. Where the plate's sides stand outside the face, as where its edges are rounded on
+/// both skins, the area is its section at mid-thickness.
 bool doluluk_uygun(const TopoDS_Shape& kati, double hacim, const DuzlemYuz& yuz, double t) {
   const auto tutar = [&](double alan) { return sheetgeom::celigi_tutar(alan, t, hacim, 0, /*bukulu=*/false); };
-  const auto uygun = [&](double alan) { return hacim >= DOLULUK_ALT * alan * t && tutar(alan); };
+  std::optional<double> yandan;
+  const auto dolu = [&](double alan) {
+    if (hacim >= DOLULUK_ALT * alan * t) return true;
+    if (!yandan) yandan = delik_celigi(kati, yuz, t, [](const gp_Pnt&) { return false; });
+    return hacim + *yandan >= DOLULUK_ALT * alan * t;
+  };
+  const auto uygun = [&](double alan) { return dolu(alan) && tutar(alan); };
   if (uygun(yuz.alan)) return true;
   if (tutar(yuz.alan)) return false;  // Short of steel: a wider section would hold still less.
   const std::optional<TopoDS_Face> orta = orta_kesit(kati, yuz, t);
@@ -444,9 +451,13 @@ sheetgeom::KorYuzler kor_yuzler(const TopoDS_Shape& kati, const std::vector<Duzl
                agzin.max.y <= deligin.max.y + t / 2;
       });
     }
-    if (delik_tabani) continue;
     // A floor facing the skin `ref` lies `derinlik` below it; one facing the other skin, `t − derinlik` above that.
-    kor.ekle(yuz.alan, yonu > 0 ? derinlik : t - derinlik);
+    const double ustu = yonu > 0 ? derinlik : t - derinlik;
+    if (delik_tabani) {
+      kor.agiz_mm3 += yuz.alan * ustu;
+    } else {
+      kor.ekle(yuz.alan, ustu);
+    }
   }
   return kor;
 }
@@ -555,10 +566,19 @@ std::optional<DuzLevha> duz_levha(const KatiOlculeri& olculer, std::span<const d
   };
   levha.dis_yolu = kaydir_yol(dis->yol);
   for (std::vector<LevhaKosesi>& yol : delik_yollari) levha.delik_yollari.push_back(kaydir_yol(std::move(yol)));
-  sheetgeom::CepKarari cep = sheetgeom::cep_karari(kor_yuzler(kati, yuzler, ref, secim->t, delik_yerleri),
-                                                   levha.kalinlik, levha_net_alani(levha));
+  const sheetgeom::KorYuzler kor = kor_yuzler(kati, yuzler, ref, secim->t, delik_yerleri);
+  sheetgeom::CepKarari cep = sheetgeom::cep_karari(kor, levha.kalinlik, levha_net_alani(levha));
   levha.cep = std::move(cep.neden);
   levha.cep_notu = std::move(cep.not_);
+  const Cerceve cerceve(ref.yuz, ref.duzlem);
+  const auto deliklerde = [&](const gp_Pnt& p) {
+    const Vec2 nokta = cerceve.iki(p) - kayma;
+    return std::ranges::any_of(levha.delikler, [&](const LevhaDeligi& delik) {
+      if (const auto* daire = std::get_if<LevhaDairesi>(&delik)) return nokta.distance(daire->merkez) < daire->r;
+      return geom::inside(nokta, std::get<Points2>(delik));
+    });
+  };
+  levha.delik_celigi_mm3 = kor.agiz_mm3 + delik_celigi(kati, ref, secim->t, deliklerde);
   return levha;
 }
 

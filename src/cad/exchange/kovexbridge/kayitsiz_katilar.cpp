@@ -27,7 +27,8 @@ constexpr std::string_view TANINMAYAN = "levha, boru ya da çubuk olarak tanınm
 /// Why a plate that the kernel found is no sheet part, by the one rule that the faces of a STEP are held to.
 std::string levha_sac_degil(const DuzLevha& levha, double hacim) {
   if (!levha.cep.empty()) return levha.cep;
-  return sheetgeom::sac_degil(levha.kalinlik, levha.en, levha.boy, levha_net_alani(levha), 0, hacim);
+  return sheetgeom::sac_degil(levha.kalinlik, levha.en, levha.boy, levha_net_alani(levha), 0, hacim,
+                              levha.delik_celigi_mm3);
 }
 
 /// A solid that is no sheet part, with the kernel's volume, from which the analysis weighs it.

@@ -113,6 +113,9 @@ struct DuzLevha {
   /// (a mark), a note that names them for the milling.
   std::string cep;
   std::string cep_notu;
+  /// The steel in mm³ that its holes take beyond their cut: drilled in from its sides, which its outline does not
+  /// show, counterbored or countersunk.
+  double delik_celigi_mm3 = 0;
 };
 
 /// Whether the solid is a flat plate: two parallel plane faces whose distance times area is its volume. Given known

@@ -7,6 +7,7 @@
 #include <BRepFilletAPI_MakeChamfer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_Tool.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
@@ -485,6 +486,98 @@ TEST(DuzLevha, BothRoadsHoldSunkFloorsToThePlatesThicknessTolerance) {
     ASSERT_TRUE(yuzler);
     EXPECT_THAT(yuzler->cep, testing::StartsWith(ornek.neden));
     EXPECT_EQ(yuzler->cep.empty(), kopru->cep.empty());
+  }
+}
+
+/// A hole along `yon` from `bas`, `boy` long, of diameter `cap`; with `uclu` it ends in a drill's 118° point.
+TopoDS_Shape yan_delik(Vec3 bas, Vec3 yon, double cap, double boy, bool uclu = false) {
+  const gp_Ax2 eksen(gp_Pnt(bas.x, bas.y, bas.z), gp_Dir(yon.x, yon.y, yon.z));
+  TopoDS_Shape delik = BRepPrimAPI_MakeCylinder(eksen, cap / 2, boy).Shape();
+  if (!uclu) return delik;
+  gp_Ax2 uc = eksen;
+  uc.Translate(gp_Vec(eksen.Direction()) * boy);
+  const double h = cap / 2 / std::tan(59 * std::numbers::pi / 180);
+  return BRepAlgoAPI_Fuse(delik, BRepPrimAPI_MakeCone(uc, cap / 2, 0, h).Shape()).Shape();
+}
+
+/// Holes drilled in from a plate's sides take steel that its outline does not show and no thickness tolerance bounds,
+/// so both roads work it out from the holes' walls, exactly and wherever the plate lies, and a 10 mm plate (0.5 mm
+/// under nominal, 5 %) that lacks no more than that is a sheet part. A groove milled across a skin shows from it, and
+/// is held to the tolerance.
+TEST(DuzLevha, BothRoadsTakeTheSteelOfHolesDrilledInFromTheSidesExactly) {
+  const double pi = std::numbers::pi;
+  const TopoDS_Shape plaka = kutu_kati({80, 60, 10});
+  // Ø6 through along x at mid-thickness; Ø5 blind from both ends of y, 20 deep to the shoulder, with drill points;
+  // Ø6 along x and along y crossing, whose common steel is 16/3 r³.
+  const TopoDS_Shape boydan = fark(plaka, yan_delik({-1, 30, 5}, {1, 0, 0}, 6, 82));
+  const TopoDS_Shape kor = fark(fark(plaka, yan_delik({-1, 20, 4}, {1, 0, 0}, 5, 21, true)),
+                                yan_delik({81, 40, 6}, {-1, 0, 0}, 5, 21, true));
+  const TopoDS_Shape capraz = fark(boydan, yan_delik({40, -1, 5}, {0, 1, 0}, 6, 62));
+  // Five such holes take 24 % of the steel of the plate's skin.
+  TopoDS_Shape bes = plaka;
+  for (const double y : {10.0, 20.0, 30.0, 40.0, 50.0}) bes = fark(bes, yan_delik({-1, y, 5}, {1, 0, 0}, 6, 82));
+  const TopoDS_Shape oluklu = fark(plaka, yan_delik({-1, 30, 10}, {1, 0, 0}, 10, 82));
+  const TopoDS_Shape ikisi = fark(oluklu, yan_delik({-1, 10, 5}, {1, 0, 0}, 6, 82));
+  const double uc = pi * 6.25 * (2.5 / std::tan(59 * pi / 180)) / 3;
+  // Four Ø11 holes counterbored Ø18 × 6 and three countersunk 90° to Ø22, each from the skin that it faces: 14 % of
+  // the plate's steel. A cone sunk Ø40 × 8 from a skin without a hole under it is milled.
+  TopoDS_Shape havsali = plaka;
+  for (int i = 0; i < 7; ++i) {
+    const bool kademe = i < 4;
+    const double x = kademe ? 11 + 19 * i : 12 + 24 * (i - 4);
+    const double y = kademe ? 15 : 45;
+    const bool ustten = i % 2 == 0;
+    havsali = fark(havsali, silindir(11, 12, {x, y, -1}));
+    if (kademe) {
+      havsali = fark(havsali, silindir(18, 7, {x, y, ustten ? 4.0 : -1.0}));
+    } else {
+      const gp_Ax2 eksen(gp_Pnt(x, y, ustten ? 10 : 0), ustten ? -gp::DZ() : gp::DZ());
+      havsali = fark(havsali, BRepPrimAPI_MakeCone(eksen, 11, 0, 11).Shape());
+    }
+  }
+  const double havsa = pi * 5.5 * (121 + 60.5 + 30.25) / 3 - pi * 30.25 * 5.5;
+  const TopoDS_Shape konik = fark(plaka, BRepPrimAPI_MakeCone(gp_Ax2(gp_Pnt(40, 30, 10), -gp::DZ()), 20, 0, 8).Shape());
+  const struct {
+    const char* ne;
+    TopoDS_Shape kati;
+    double delik_celigi_mm3;
+    const char* neden;
+    bool yuzlerle = true;  ///< Whether the faces vouch for the volume; a cone to its point leaves it to the kernel.
+  } ornekler[] = {
+      {"a hole through along the plate", boydan, pi * 9 * 80, ""},
+      {"blind holes with drill points", kor, 2 * (pi * 6.25 * 20 + uc), "", false},
+      {"two holes crossing", capraz, pi * 9 * 140 - 16.0 / 3 * 27, ""},
+      {"five holes along the plate", bes, 5 * pi * 9 * 80, ""},
+      {"a groove across a skin", oluklu, 0,
+       "hacim 45 cm³, levha olsaydı 48 cm³; levhanın çeliğinden %6.54 eksik (kalınlık toleransı 0.5 mm, %5)"},
+      {"a groove and a hole", ikisi, pi * 9 * 80,
+       "hacim 43 cm³, levha olsaydı 48 cm³; yandan delinen, havşa ve kademe açılan deliklerin 2.3 cm³ çeliği "
+       "dışında levhanın çeliğinden %6.54 eksik"},
+      {"counterbores and countersinks", havsali, 4 * pi * (81 - 30.25) * 6 + 3 * havsa, ""},
+      {"a cone sunk in a skin", konik, 0, "hacim 45 cm³, levha olsaydı 48 cm³; levhanın çeliğinden %6.98 eksik", false},
+  };
+  for (const auto& ornek : ornekler) {
+    SCOPED_TRACE(ornek.ne);
+    const TopoDS_Shape kati = yatir(ornek.kati, 29, {-2500, 800, 1900});
+    const std::optional<DuzLevha> kopru = duz_levha(kati);
+    ASSERT_TRUE(kopru);
+    EXPECT_NEAR(kopru->delik_celigi_mm3, ornek.delik_celigi_mm3, 1e-6 * 48000);
+    EXPECT_THAT(sheetgeom::sac_degil(kopru->kalinlik, kopru->en, kopru->boy, levha_net_alani(*kopru), 0,
+                                     kopru->hacim_mm3, kopru->delik_celigi_mm3),
+                testing::StartsWith(ornek.neden));
+
+    const os::TempDir dizin;
+    kovexcore::step_yaz(kati, dizin / "p.step", "P");
+    const std::optional<sheetgeom::SacGeometri> yuzler =
+        sheetgeom::katilari_oku(dizin / "p.step", test::ATOLYE_K).katilar.begin()->second;
+    ASSERT_TRUE(yuzler);
+    ASSERT_EQ(yuzler->hacim_mm3.has_value(), ornek.yuzlerle);
+    if (!ornek.yuzlerle) continue;
+    // The crossing's edges are splines, which the faces sample.
+    EXPECT_NEAR(yuzler->delik_celigi_mm3, ornek.delik_celigi_mm3, 1e-4 * 48000);
+    const std::string neden = sheetgeom::sac_degil(*yuzler, yuzler->hacim_mm3);
+    EXPECT_THAT(neden, testing::StartsWith(ornek.neden));
+    EXPECT_EQ(neden.empty(), !*ornek.neden);
   }
 }
 
