@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "base/geometry.h"
 #include "base/number.h"
@@ -35,6 +37,48 @@ bool delik_tabani(const Yuz& taban, const Yuz& yuz, std::span<const Points2> del
     }
   }
   return false;
+}
+
+/// A point of the face's own steel, in the frame of `taban`: halfway from a corner of its outer loop to the nearest
+/// point of its holes' loops, where that lies in its steel.
+std::optional<Vec2> celikte_nokta(const Yuz& taban, const Yuz& yuz) {
+  const Points2 dis = taban.iki(yuz.dis);
+  std::vector<Points2> icler;
+  for (const Halka& ic : yuz.icler) icler.push_back(taban.iki(ic));
+  const auto celikte = [&](Vec2 p) {
+    return geom::inside(p, dis) && std::ranges::none_of(icler, [&](const Points2& ic) { return geom::inside(p, ic); });
+  };
+  for (const Vec2 kose : dis) {
+    std::optional<Vec2> yakin;
+    for (const Points2& ic : icler) {
+      for (const Vec2 q : ic) {
+        if (!yakin || (q - kose).length() < (*yakin - kose).length()) yakin = q;
+      }
+    }
+    if (!yakin) return std::nullopt;
+    const Vec2 orta = (kose + *yakin) * 0.5;
+    if (celikte(orta)) return orta;
+  }
+  return std::nullopt;
+}
+
+/// Whether nothing of the solid stands between a floor and the skin that it faces: a counterbore's floor is seen
+/// from its skin through the counterbore, where the inner face of a channel's flange, the channel lying flat about an
+/// opening, looks at the other flange and the other skin.
+bool ustu_acik(const Yuz& taban, const Yuzler& yuzler, const Yuz& taban_yuzu, double derinlik, bool ustten,
+               double kalinlik, double pay) {
+  const std::optional<Vec2> nokta = celikte_nokta(taban, taban_yuzu);
+  if (!nokta) return false;
+  for (const Yuz& yuz : yuzler.duzlem) {
+    if (&yuz == &taban_yuzu || std::abs(yuz.normal.dot(taban.normal)) < KARSI_YUZ_COS) continue;
+    const double d = (taban.konum - yuz.konum).dot(taban.normal);
+    const bool arada = ustten ? d >= -pay && d <= derinlik - pay : d >= derinlik + pay && d <= kalinlik + pay;
+    if (!arada || !geom::inside(*nokta, taban.iki(yuz.dis))) continue;
+    if (std::ranges::none_of(yuz.icler, [&](const Halka& ic) { return geom::inside(*nokta, taban.iki(ic)); })) {
+      return false;
+    }
+  }
+  return true;
 }
 
 /// Whether every edge of the solid lies between the plane of `taban` and the one `kalinlik` behind it.
@@ -68,7 +112,9 @@ KorYuzler kor_yuzler(const Yuz& taban, const Yuzler& yuzler, double kalinlik, st
     // It faces the skin it was sunk from, and the steel over it to that skin is gone.
     const double ustu = yonu > 0 ? derinlik : kalinlik - derinlik;
     if (delik_tabani(taban, yuz, delikler, kalinlik)) {
-      sonuc.agiz_mm3 += yuz.alan * ustu;
+      // A floor about a hole that its skin does not see is no counterbore's: it is passed over, as the plate's own
+      // steel, and the volume tells.
+      if (ustu_acik(taban, yuzler, yuz, derinlik, yonu > 0, kalinlik, pay)) sonuc.agiz_mm3 += yuz.alan * ustu;
     } else {
       sonuc.ekle(yuz.alan, ustu);
     }

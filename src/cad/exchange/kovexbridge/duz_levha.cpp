@@ -18,7 +18,9 @@
 #include <TopoDS_Wire.hxx>
 #include <algorithm>
 #include <cmath>
+#include <gp_Vec.hxx>
 #include <numbers>
+#include <optional>
 
 #include "base/geometry.h"
 #include "base/geos.h"
@@ -426,6 +428,63 @@ struct DelikYeri {
   Vec2 orta;
 };
 
+/// A face's loops in the frame of `duzlem`, the outer first; none where a curved edge cannot be sampled.
+std::optional<std::vector<Points2>> halkalari(const DuzlemYuz& yuz, const gp_Pln& duzlem) {
+  const Cerceve cerceve(yuz.yuz, duzlem);
+  const TopoDS_Wire dis = BRepTools::OuterWire(yuz.yuz);
+  std::vector<Points2> sonuc(1);
+  for (TopExp_Explorer gezgin(yuz.yuz, TopAbs_WIRE); gezgin.More(); gezgin.Next()) {
+    const TopoDS_Wire tel = TopoDS::Wire(gezgin.Current());
+    std::optional<Cerceve::Tel> noktalar = cerceve.tel_noktalari(tel);
+    if (!noktalar) return std::nullopt;
+    if (tel.IsSame(dis)) {
+      sonuc[0] = std::move(noktalar->noktalar);
+    } else {
+      sonuc.push_back(std::move(noktalar->noktalar));
+    }
+  }
+  return sonuc;
+}
+
+bool celikte(Vec2 p, const std::vector<Points2>& halkalar) {
+  return geom::inside(p, halkalar[0]) &&
+         std::none_of(halkalar.begin() + 1, halkalar.end(), [&](const Points2& ic) { return geom::inside(p, ic); });
+}
+
+/// Whether nothing of the solid stands between a floor and the skin that it faces: a counterbore's floor is seen
+/// from its skin through the counterbore, where the inner face of a channel's flange, the channel lying flat about an
+/// opening, looks at the other flange and the other skin. The floor is probed halfway from a corner of its outline to
+/// the nearest point of its holes' loops.
+bool ustu_acik(const std::vector<DuzlemYuz>& yuzler, const DuzlemYuz& ref, const DuzlemYuz& taban, double derinlik,
+               bool ustten, double t, double pay) {
+  const std::optional<std::vector<Points2>> tabanin = halkalari(taban, ref.duzlem);
+  if (!tabanin || tabanin->size() < 2) return false;
+  std::optional<Vec2> nokta;
+  for (const Vec2 kose : (*tabanin)[0]) {
+    std::optional<Vec2> yakin;
+    for (auto ic = tabanin->begin() + 1; ic != tabanin->end(); ++ic) {
+      for (const Vec2 q : *ic) {
+        if (!yakin || (q - kose).length() < (*yakin - kose).length()) yakin = q;
+      }
+    }
+    const Vec2 orta = (kose + *yakin) * 0.5;
+    if (celikte(orta, *tabanin)) {
+      nokta = orta;
+      break;
+    }
+  }
+  if (!nokta) return false;
+  for (const DuzlemYuz& yuz : yuzler) {
+    if (yuz.yuz.IsSame(taban.yuz) || std::abs(yuz.normal.Dot(ref.normal)) < DUZLEMDE) continue;
+    const double d = gp_Vec(yuz.duzlem.Location(), ref.duzlem.Location()).Dot(gp_Vec(ref.normal));
+    const bool arada = ustten ? d >= -pay && d <= derinlik - pay : d >= derinlik + pay && d <= t + pay;
+    if (!arada) continue;
+    const std::optional<std::vector<Points2>> halkalar = halkalari(yuz, ref.duzlem);
+    if (!halkalar || celikte(*nokta, *halkalar)) return false;
+  }
+  return true;
+}
+
 sheetgeom::KorYuzler kor_yuzler(const TopoDS_Shape& kati, const std::vector<DuzlemYuz>& yuzler, const DuzlemYuz& ref,
                                 double t, std::span<const DelikYeri> delikler) {
   sheetgeom::KorYuzler kor;
@@ -454,7 +513,9 @@ sheetgeom::KorYuzler kor_yuzler(const TopoDS_Shape& kati, const std::vector<Duzl
     // A floor facing the skin `ref` lies `derinlik` below it; one facing the other skin, `t − derinlik` above that.
     const double ustu = yonu > 0 ? derinlik : t - derinlik;
     if (delik_tabani) {
-      kor.agiz_mm3 += yuz.alan * ustu;
+      // A floor about a hole that its skin does not see is no counterbore's: it is passed over, as the plate's own
+      // steel, and the volume tells.
+      if (ustu_acik(yuzler, ref, yuz, derinlik, yonu > 0, t, pay)) kor.agiz_mm3 += yuz.alan * ustu;
     } else {
       kor.ekle(yuz.alan, ustu);
     }

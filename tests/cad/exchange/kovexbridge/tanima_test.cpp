@@ -581,6 +581,29 @@ TEST(DuzLevha, BothRoadsTakeTheSteelOfHolesDrilledInFromTheSidesExactly) {
   }
 }
 
+/// A channel lying flat about an opening, its flanges towards it, has floors about the plate's one hole as a
+/// counterbore has, but neither skin sees them: they take no counterbore's steel, and the solid is no plate on
+/// either road, however close to the plate's steel its flanges come.
+TEST(DuzLevha, AChannelLyingFlatAboutAnOpeningTakesNoCounterboresSteel) {
+  const TopoDS_Shape kanal =
+      fark(fark(kutu_kati({80, 60, 10}), kutu_kati({40, 30, 12}, {20, 15, -1})), kutu_kati({70, 50, 6}, {5, 5, 2}));
+  const TopoDS_Shape kati = yatir(kanal, 29, {-2500, 800, 1900});
+  if (const std::optional<DuzLevha> kopru = duz_levha(kati)) {
+    EXPECT_EQ(kopru->delik_celigi_mm3, 0);
+    EXPECT_THAT(sheetgeom::sac_degil(kopru->kalinlik, kopru->en, kopru->boy, levha_net_alani(*kopru), 0,
+                                     kopru->hacim_mm3, kopru->delik_celigi_mm3),
+                testing::Not(testing::IsEmpty()));
+  }
+  const os::TempDir dizin;
+  kovexcore::step_yaz(kati, dizin / "p.step", "P");
+  const std::optional<sheetgeom::SacGeometri> yuzler =
+      sheetgeom::katilari_oku(dizin / "p.step", test::ATOLYE_K).katilar.begin()->second;
+  ASSERT_TRUE(yuzler);
+  EXPECT_EQ(yuzler->delik_celigi_mm3, 0);
+  EXPECT_THAT(sheetgeom::sac_degil(*yuzler, yuzler->hacim_mm3),
+              testing::StartsWith("hacim 22 cm³, levha olsaydı 36 cm³"));
+}
+
 /// A sheet of one thickness holds no more steel than half its skin times it, bent or flat: a tray of 1 mm sheet does, a
 /// tray milled from a block with a 1 mm floor under 2 mm walls holds more, and is no bent sheet.
 TEST(SacinCeligi, ATrayMilledFromTheBlockIsNoSheetOfItsFloor) {
