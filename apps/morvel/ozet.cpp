@@ -79,18 +79,11 @@ std::string kalemler(const api::Api& is, const Yazi& yazi) {
                     is.ha.sac_parcalar.size(), is.ha.kesimler.size(), is.sonuclar.satinalma.size());
 }
 
-/// The job's weight, and how many bought parts of no known weight it leaves out rather than counts at 0 kg.
+/// The job's weight, and which items of no known weight it leaves out rather than counts at 0 kg.
 std::string agirlik(const Kalem& kok, const Yazi& yazi) {
-  const std::string kg = yazi.sayi(maliyet::toplam_kg(kok), 1);
-  const std::size_t satinalma = agirliksiz_satinalmalar(kok);
-  const std::size_t hammadde = agirliksiz_hammaddeler(kok);
-  if (satinalma > 0 && hammadde > 0)
-    return yazi.cumle("{} kg ({} satınalma ve {} hammadde kaleminin ağırlığı bilinmiyor, dahil değil)", kg, satinalma,
-                      hammadde);
-  if (hammadde > 0) return yazi.cumle("{} kg ({} hammadde kaleminin ağırlığı bilinmiyor, dahil değil)", kg, hammadde);
-  if (satinalma > 0)
-    return yazi.cumle("{} kg ({} satınalma kaleminin ağırlığı bilinmiyor, dahil değil)", kg, satinalma);
-  return kg + " kg";
+  const std::string kg = yazi.sayi(maliyet::toplam_kg(kok), 1) + " kg";
+  const std::string disinda = agirligi_bilinmeyenler(agirliksiz_satinalmalar(kok), agirliksiz_hammaddeler(kok));
+  return disinda.empty() ? kg : fmt::format("{} ({})", kg, yazi.ceviri(disinda));
 }
 
 std::string levhalar(std::span<const GrupSonucu> gruplar, const Yazi& yazi) {

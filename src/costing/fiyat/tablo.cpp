@@ -77,10 +77,9 @@ void fiyat_bolumu(std::vector<Row>& tablo, const TeklifSonucu& s, const TeklifPa
   const auto kiloyla = [&](std::string_view ad, double fiyat_kg, double tutar) {
     if (fiyat_kg == 0) return;
     std::string not_ = "toplam ağırlık × para/kg";
-    if (s.agirliksiz_satinalma > 0)
-      not_ += fmt::format("; {} satınalma kaleminin ağırlığı bilinmiyor, dahil değil", s.agirliksiz_satinalma);
-    if (s.agirliksiz_hammadde_kalemi > 0)
-      not_ += fmt::format("; {} hammadde kaleminin ağırlığı bilinmiyor, dahil değil", s.agirliksiz_hammadde_kalemi);
+    if (const std::string disinda = agirligi_bilinmeyenler(s.agirliksiz_satinalma, s.agirliksiz_hammadde_kalemi);
+        !disinda.empty())
+      not_ += "; " + disinda;
     tablo.push_back({ad, s.toplam_kg, "kg", fiyat_kg, tutar, std::move(not_)});
   };
   kiloyla("Ambalaj", p.ambalaj_fiyat_kg, y.ambalaj);

@@ -1,6 +1,8 @@
 // Walks and derived values of the item tree.
 #include "model/kalem/kalem.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <unordered_map>
 #include <utility>
@@ -109,6 +111,14 @@ std::size_t agirliksiz_hammaddeler(const Kalem& kalem) {
   std::size_t sayi = 0;
   for (const Kalem* cocuk : kalem.cocuklar) sayi += agirliksiz_hammaddeler(*cocuk);
   return sayi;
+}
+
+std::string agirligi_bilinmeyenler(std::size_t satinalma, std::size_t hammadde) {
+  if (satinalma > 0 && hammadde > 0)
+    return fmt::format("{} satınalma ve {} hammadde kaleminin ağırlığı bilinmiyor, dahil değil", satinalma, hammadde);
+  if (hammadde > 0) return fmt::format("{} hammadde kaleminin ağırlığı bilinmiyor, dahil değil", hammadde);
+  if (satinalma > 0) return fmt::format("{} satınalma kaleminin ağırlığı bilinmiyor, dahil değil", satinalma);
+  return {};
 }
 
 std::set<std::string> Kalem::dokuman_tipleri() const {

@@ -108,6 +108,10 @@ std::size_t agirliksiz_satinalmalar(const Kalem& kalem);
 /// may buy its bars and sheets as lines of their own, and a weight summed over the tree leaves such a line out.
 std::size_t agirliksiz_hammaddeler(const Kalem& kalem);
 
+/// What such a weight leaves out, as every document that shows one says it after the weight: "2 satınalma ve 1
+/// hammadde kaleminin ağırlığı bilinmiyor, dahil değil"; empty where it leaves out nothing.
+std::string agirligi_bilinmeyenler(std::size_t satinalma, std::size_t hammadde);
+
 /// The part number, and the name in one letter case and spacing.
 using ParcaAnahtari = std::pair<std::string, std::string>;
 

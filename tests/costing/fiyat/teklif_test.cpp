@@ -130,8 +130,8 @@ TEST(Teklif, WhatIsChargedPerKgSaysWhichBoughtPartsItLeavesOut) {
   const TeklifSonucu cubuklu = teklif(urun.bom, R"({})", p);
   EXPECT_THAT(teklif_tablosu(cubuklu, p, 1),
               testing::Contains(Row{"Nakliye", cubuklu.toplam_kg, "kg", 0.5, cubuklu.nakliye_tutar,
-                                    "toplam ağırlık × para/kg; 1 satınalma kaleminin ağırlığı bilinmiyor, dahil değil; "
-                                    "1 hammadde kaleminin ağırlığı bilinmiyor, dahil değil"}));
+                                    "toplam ağırlık × para/kg; 1 satınalma ve 1 hammadde kaleminin ağırlığı "
+                                    "bilinmiyor, dahil değil"}));
 }
 
 /// A list may buy a bar as a line of its own, by its length and with no weight. Priced by the kg it would count

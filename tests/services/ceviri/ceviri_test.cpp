@@ -28,8 +28,12 @@ TEST(Ceviri, TranslatesWholeHeadingsAndSheetCountColumns) {
 TEST(Ceviri, TranslatesASentenceWithItsValuesAndWritesItsFiguresInTheEnglishForm) {
   const std::pair<const char*, const char*> ornekler[] = {
       {"2 levhada 17 parça, doluluk %33,0", "17 parts on 2 sheets, 33.0% full"},
-      {"3.022,5 kg (2 satınalma kaleminin ağırlığı bilinmiyor, dahil değil)",
-       "3,022.5 kg (the weight of 2 bought items is not known and not included)"},
+      {"2 satınalma ve 1 hammadde kaleminin ağırlığı bilinmiyor, dahil değil",
+       "the weight of 2 bought items and 1 raw-material line is not known and not included"},
+      {"toplam ağırlık × para/kg; 1 hammadde kaleminin ağırlığı bilinmiyor, dahil değil",
+       "total weight × money/kg; the weight of 1 raw-material line is not known and not included"},
+      {"Grup kg BOM'da yok; alt kalemlerden 3.022,5 kg hesaplandı",
+       "the list gives no weight for the group; 3,022.5 kg worked out from its items"},
       // A list within a sentence, item by item.
       {"ayarlar.json yazmadığı için şu varsayılanlar kullanıldı: kg_gun 75, hammadde_ayarlari (tümü)",
        "ayarlar.json does not set these, so their defaults were used: kg_gun 75, hammadde_ayarlari (all)"},
