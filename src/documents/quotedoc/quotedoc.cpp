@@ -8,11 +8,13 @@
 #include "base/number.h"
 #include "base/order.h"
 #include "base/os/files.h"
+#include "base/text.h"
 #include "documents/quotedoc/bicim.h"
 #include "documents/quotedoc/girdiler.h"
 #include "documents/quotedoc/metin.h"
 #include "documents/quotedoc/stil.h"
 #include "formats/html/html.h"
+#include "model/kalem/kalem.h"
 #include "services/ceviri/ceviri.h"
 
 namespace morvel::quotedoc {
@@ -82,6 +84,8 @@ struct Belge {
   Markup firma_basligi() const;
   Markup teklif_basligi() const;
   Markup urun_bilgisi() const;
+  /// A row under the weights that names the items of no known weight that they leave out, as the job's summary does.
+  Markup agirliga_girmeyenler(const EtiketliDegerler& ozet) const;
   Markup fiyat_kutusu() const;
   Markup fiyatsiz_uyarisi() const;
   Markup maliyet_dagilimi() const;
@@ -171,9 +175,24 @@ Markup Belge::urun_bilgisi() const {
       satir(kac_urun(METIN.ham_kg, true),
             sayisi(deger(ozet, {"Hammadde + satınalma", "Raw material + purchased"}), 1)) +
       satir(kac_urun(METIN.uretim_kg, true), sayisi(deger(maliyet, {"Üretim ağırlığı", "Production weight"}), 1)) +
-      satir(kac_urun(METIN.adam_gun, true), sayisi(deger(maliyet, {"Gereken adam-gün", "Required man-days"}), 1));
+      satir(kac_urun(METIN.adam_gun, true), sayisi(deger(maliyet, {"Gereken adam-gün", "Required man-days"}), 1)) +
+      agirliga_girmeyenler(ozet);
   return html::format("{}<div class=\"iki\"><table class=\"kv\">{}</table><table class=\"kv\">{}</table></div>",
                       ara_baslik(METIN.urun), urun, agirliklar);
+}
+
+Markup Belge::agirliga_girmeyenler(const EtiketliDegerler& ozet) const {
+  const auto kac = [&](std::string_view etiket, std::string_view ingilizce_etiket) -> std::size_t {
+    const Cell hucre = deger(ozet, {etiket, ingilizce_etiket});
+    return hucre.truthy() ? static_cast<std::size_t>(std::max(hucre.to_int(), 0)) : 0;
+  };
+  const std::string disinda =
+      agirligi_bilinmeyenler(kac("Ağırlığı bilinmeyen satınalma", "Bought items of unknown weight"),
+                             kac("Ağırlığı bilinmeyen hammadde", "Raw-material lines of unknown weight"));
+  if (disinda.empty()) return {};
+  // The summary's clause stands here alone, as a sentence of its own.
+  return html::format("<tr><td colspan=\"2\" class=\"uyari\">⚠ {}</td></tr>",
+                      ingilizce ? text::capitalize(ceviri::cevir(disinda, "en")) : disinda);
 }
 
 Markup Belge::fiyat_kutusu() const {

@@ -71,9 +71,14 @@ Sayfa ozet_sayfasi(const Bom& bom, std::span<const Sayfa> sayfalar) {
       {"Kök net ağırlık (kg, BOM'dan)", kok.net_kg},
       {"Seviye-1 kalemler toplam kg (kök adedi dahil)", sayfa::r(order::sum(kok.cocuklar, toplam_kg), 1)},
       {"Hammadde + satınalma toplam kg", sayfa::r(sayim.malzeme_kg, 1)},
-      {},
-      {"Kalem sayıları", ""},
   };
+  // The items that these weights leave out, for the documents that show them to say so.
+  if (const std::size_t sayi = agirliksiz_satinalmalar(kok))
+    satirlar.push_back({"Ağırlığı bilinmeyen satınalma kalemi (dahil değil)", sayi});
+  if (const std::size_t sayi = agirliksiz_hammaddeler(kok))
+    satirlar.push_back({"Ağırlığı bilinmeyen hammadde kalemi (dahil değil)", sayi});
+  satirlar.emplace_back();
+  satirlar.push_back({"Kalem sayıları", ""});
   for (std::size_t sira = 0; sira < sayfa::SINIF_TR.size(); ++sira)
     satirlar.push_back({sayfa::SINIF_TR[sira].second, sayim.siniflar[sira]});
   satirlar.emplace_back();

@@ -968,6 +968,8 @@ constexpr Karsilik EN[] = {
     {"Kök net ağırlık (kg, BOM'dan)", "Root net weight (kg, from the list)"},
     {"Seviye-1 kalemler toplam kg (kök adedi dahil)", "Level-1 items total kg (root quantity included)"},
     {"Hammadde + satınalma toplam kg", "Raw material + purchased total kg"},
+    {"Ağırlığı bilinmeyen satınalma kalemi (dahil değil)", "Bought items of unknown weight (not included)"},
+    {"Ağırlığı bilinmeyen hammadde kalemi (dahil değil)", "Raw-material lines of unknown weight (not included)"},
     {"Kalem sayıları", "Item counts"},
     {"Montaj grubu", "Assembly"},
     {"Üretim parçası", "Made part"},

@@ -840,6 +840,32 @@ TEST_F(AnalizKomutu, PlatesWeighedFromTheirContoursCountBesideAWeighedRow) {
   }
 }
 
+/// A list may buy a bar as a line of its own, by its length alone: the job's weight leaves it out, and the summary and
+/// the printed quotation's weights both say so, in either language.
+TEST_F(AnalizKomutu, ABarLineOfNoWeightIsNamedUnderTheQuotationsWeights) {
+  const fs::path liste = test::liste_yaz(
+      dir / "RF-100_A.xlsx",
+      {{"Stf", "Pos", "ObjektId", "Rev", "Benennung", "Menge", "ME", "Size", "Nettogewicht"},
+       {"0", "", "RF-100", "A", "Raf", 1, "ST"},
+       {".1", "0010", "RF-110", "A", "Ayak", 4, "ST", "", 3.737},
+       {"..2", "0010", "HM-K60", "", "Kutu profil 60x60x3 mm - S235JR", 0.72, "M", "EN 10219", 5.19},
+       {".1", "0020", "HM-T40", "", "Tube 40 x 40 x 3mm", 6, "M"},
+       {".1", "0030", "C-1290", "", "Altı köşe cıvata ISO 4014 M12x90 8.8", 4, "ST", "ISO 4014", 0.094}});
+  const os::RunResult turkce = analiz(liste);
+  EXPECT_THAT(turkce.out, HasSubstr("Ağırlık  15,3 kg (1 hammadde kaleminin ağırlığı bilinmiyor, dahil değil)"))
+      << turkce.err;
+  EXPECT_THAT(os::read_file(cikti / "teklif.html"),
+              AllOf(HasSubstr("<th>Net ağırlık (kg)</th><td>15,3</td>"),
+                    HasSubstr("<td colspan=\"2\" class=\"uyari\">⚠ 1 hammadde kaleminin ağırlığı bilinmiyor, dahil "
+                              "değil</td>")));
+
+  const os::RunResult ingilizce = analiz(liste, {"--dil", "en"});
+  EXPECT_THAT(ingilizce.out, HasSubstr("15.3 kg (the weight of 1 raw-material line is not known and not included)"))
+      << ingilizce.err;
+  EXPECT_THAT(os::read_file(cikti / "teklif.html"),
+              HasSubstr("⚠ The weight of 1 raw-material line is not known and not included</td>"));
+}
+
 /// A plate drawn for the laser whose raw material is written in words the reader does not know is on no sheet: the
 /// cutting check stops the job naming the words and a form that is read, and the form that is read is cut.
 TEST_F(AnalizKomutu, ADrawnPlateOfUnreadMaterialStopsTheCutByName) {

@@ -141,6 +141,40 @@ TEST_F(Teklif, MissingSheetsAndALossLeaveTheirPartsOut) {
   EXPECT_EQ(text::count(belge, "<span style=\"width:"), 1);
 }
 
+/// The weights leave out the items that the list gives no weight, and the report's summary counts them: the quotation
+/// names them under its weights as the job's summary does, whichever language the report and the quotation are in.
+TEST_F(Teklif, TheWeightsSayWhichItemsOfNoWeightTheyLeaveOut) {
+  struct Durum {
+    const char* ad;
+    Sayfa ozet;
+    const char* dil;
+    const char* not_;
+  };
+  const Durum durumlar[] = {
+      {"a bar line",
+       {.ad = "Özet", .satirlar = {{"Ağırlığı bilinmeyen hammadde kalemi (dahil değil)", 1}}},
+       "tr",
+       "⚠ 1 hammadde kaleminin ağırlığı bilinmiyor, dahil değil"},
+      {"both kinds, from an English report",
+       {.ad = "Summary",
+        .satirlar = {{"Bought items of unknown weight (not included)", 2},
+                     {"Raw-material lines of unknown weight (not included)", 1}}},
+       "en",
+       "⚠ The weight of 2 bought items and 1 raw-material line is not known and not included"},
+      {"bought items, in Turkish from an English report",
+       {.ad = "Summary", .satirlar = {{"Bought items of unknown weight (not included)", 3}}},
+       "tr",
+       "⚠ 3 satınalma kaleminin ağırlığı bilinmiyor, dahil değil"},
+  };
+  for (const auto& [ad, ozet, dil, not_] : durumlar) {
+    const std::vector<Sayfa> sayfalar{ozet};
+    EXPECT_THAT(teklif_html(sayfalar, {}, kok, "", "EUR", {}, dil),
+                HasSubstr(fmt::format("<tr><td colspan=\"2\" class=\"uyari\">{}</td></tr></table>", not_)))
+        << ad;
+  }
+  EXPECT_THAT(teklif_html(rapor(), {}, kok, "", "EUR"), Not(HasSubstr("ağırlığı bilinmiyor")));
+}
+
 TEST_F(Teklif, EveryInputIsEscapedOnce) {
   const std::string k = "<script>&\"'";
   const Row satir(8, k);
