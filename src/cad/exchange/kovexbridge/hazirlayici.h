@@ -104,6 +104,7 @@ class Hazirlik {
   std::string iskelet_uyarilari(const Kati& kati) const;
   double kg_mm3() const;
   void kaynakli_grup(const Kati& kati);
+  void iskelet_degil(const std::string& ad, std::string_view neden, double hacim);
   std::optional<ProfilKaydi> uye_cubugu(const std::string& profil);
   bool iskelet_olarak(const std::string& ad, const std::string& no, const TopoDS_Shape& sekil);
 

@@ -1,9 +1,13 @@
 // Welded frames: each member goes to the solid that holds it, and the frame is one group whose cut list buys its bars.
+#include <fmt/format.h>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepTools.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "base/order.h"
 #include "base/text.h"
 #include "cad/exchange/kovexbridge/hazirlayici.h"
+#include "cad/exchange/kovexbridge/yuzler.h"
 #include "cad/kernel/kovexbase/vektor.h"
 #include "model/kalite/kalite.h"
 
@@ -109,8 +114,52 @@ std::optional<ProfilKaydi> Hazirlik::uye_cubugu(const std::string& profil) {
   return yer->second;
 }
 
-/// The frame as one group, with the cut list of its members.
+/// A solid that looks like a welded frame but cannot be welded of its members' bars: no sheet part, weighing its
+/// solid, so that the job names it and cuts none of it.
+void Hazirlik::iskelet_degil(const std::string& ad, std::string_view neden, double hacim) {
+  yan_.parcalar.set(ad, {{"sac_degil", neden}, {"hacim_mm3", num::round(hacim, 1)}});
+  ++sac_disi_;
+}
+
+namespace {
+
+/// The steel in mm³ that two of the members' solids both hold, which their records count twice and the fused solid
+/// once: where two members lie closer than their sections reach, as a rung under a rail whose angle's flanges
+/// overlap. A common piece within the tolerance of its faces is the two touching, as at a mitre.
+double ust_uste(std::span<const kovexcore::IskeletUyesi* const> uyeler, double tol) {
+  std::vector<Bnd_Box> kutular;
+  for (const kovexcore::IskeletUyesi* uye : uyeler) {
+    Bnd_Box kutu;
+    if (!uye->sekil.IsNull()) BRepBndLib::Add(uye->sekil, kutu);
+    kutular.push_back(kutu);
+  }
+  double toplam = 0;
+  for (std::size_t i = 0; i < uyeler.size(); ++i) {
+    for (std::size_t j = i + 1; j < uyeler.size(); ++j) {
+      if (kutular[i].IsVoid() || kutular[j].IsVoid() || kutular[i].IsOut(kutular[j])) continue;
+      BRepAlgoAPI_Common ortak(uyeler[i]->sekil, uyeler[j]->sekil);
+      if (!ortak.IsDone()) continue;
+      const double v = kovexbase::hacim(ortak.Shape());
+      if (v > tol * kovexbase::yuzey_alani(ortak.Shape())) toplam += v;
+    }
+  }
+  return toplam;
+}
+
+}  // namespace
+
+/// The frame as one group, with the cut list of its members. Where its members' records hold steel twice, the solid
+/// holds less than the bars that they buy, and no shop can weld it of them: it is no frame that the job can make.
 void Hazirlik::kaynakli_grup(const Kati& kati) {
+  const double hacim = kovexbase::hacim(kati.sekil);
+  if (const double cift = ust_uste(kati.uyeler, kati_toleransi(kati.sekil)); cift > 0) {
+    iskelet_degil(kati.ad,
+                  fmt::format("kaynaklı iskelet, ama üyelerinin çeliği iç içe: kayıtları {} cm³ çeliği iki kez "
+                              "sayıyor (katısı {} cm³), çubuklarından kaynatılamaz",
+                              num::grouped_tr(cift / 1000, 1), num::grouped_tr(hacim / 1000, 1)),
+                  hacim);
+    return;
+  }
   std::vector<KesimUyesi> uyeler;
   for (const kovexcore::IskeletUyesi* uye : kati.uyeler) {
     const std::optional<ProfilKaydi> cubuk = uye_cubugu(uye->profil);
@@ -131,8 +180,15 @@ void Hazirlik::kaynakli_grup(const Kati& kati) {
 /// A frame that its solid alone shows, as a STEP file brings it: bought as the members that the solid is welded of,
 /// numbered after the part's number, where its name is not that.
 bool Hazirlik::iskelet_olarak(const std::string& ad, const std::string& no, const TopoDS_Shape& sekil) {
-  const std::optional<std::vector<TaninanUye>> taninan =
-      kovexbase::tanima_denemesi("iskelet tanıma", ad, [&] { return iskelet_tani(sekil, yan_.agirlik_yogunlugu); });
+  std::string neden;
+  const std::optional<std::vector<TaninanUye>> taninan = kovexbase::tanima_denemesi(
+      "iskelet tanıma", ad, [&] { return iskelet_tani(sekil, yan_.agirlik_yogunlugu, &neden); });
+  if (!taninan && !neden.empty()) {
+    // Welded of members that hold each other's steel: the job can make it neither as a frame nor as a sheet.
+    const auto hacim = hacimler_.find(ad);
+    iskelet_degil(ad, neden, hacim != hacimler_.end() ? hacim->second : kovexbase::hacim(sekil));
+    return true;
+  }
   if (!taninan) return false;
   std::vector<KesimUyesi> uyeler;
   for (const TaninanUye& uye : *taninan) {

@@ -2,6 +2,7 @@
 // is a straight bar of constant section: its side edges run along its length, and the prism of its section between
 // its two ends holds its steel. A solid is a frame only where two or more members hold all of its steel, each with
 // every cross-section along it the same within the file's tolerance.
+#include <fmt/format.h>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
@@ -241,10 +242,16 @@ bool prizma_boyunca(const TopoDS_Shape& uye, double alt, double ust) {
   return true;
 }
 
-/// Whether every section of the member between the ends of its ridges is the one at its middle: their areas differ by
-/// no more than the tolerance times the section's outline. Where the member is a prism between its outer stations, the
-/// section at its middle stands for all.
-bool kesit_sabit(const TopoDS_Shape& uye, const Aday& aday, double tol) {
+/// A member's section in mm², and how far its area may be from that within the tolerance times its outline.
+struct Kesit {
+  double alan = 0;
+  double pay = 0;
+};
+
+/// The member's section where every section between the ends of its ridges is the one at its middle: their areas
+/// differ by no more than the tolerance times the section's outline. Where the member is a prism between its outer
+/// stations, the section at its middle stands for all. None where one differs.
+std::optional<Kesit> sabit_kesit(const TopoDS_Shape& uye, const Aday& aday, double tol) {
   const double L = aday.tam_ust - aday.tam_alt;
   const double t = std::min(DILIM, L / 10);
   const double orta = (aday.tam_alt + aday.tam_ust) / 2;
@@ -259,17 +266,18 @@ bool kesit_sabit(const TopoDS_Shape& uye, const Aday& aday, double tol) {
         BRepPrimAPI_MakeBox(gp_Pnt(aday.x0 - 1, aday.y0 - 1, z - t / 2), gp_Pnt(aday.x1 + 1, aday.y1 + 1, z + t / 2))
             .Shape();
     const std::optional<TopoDS_Shape> kesit = ortak(uye, dilim);
-    if (!kesit) return false;
+    if (!kesit) return std::nullopt;
     const double alan = kovexbase::hacim(*kesit) / t;
-    if (alan <= 0) return false;
+    if (alan <= 0) return std::nullopt;
     if (!ilk_alan) {
       ilk_alan = alan;
       pay = tol * (kovexbase::yuzey_alani(*kesit) - 2 * alan) / t;
     } else if (std::abs(alan - *ilk_alan) > pay) {
-      return false;
+      return std::nullopt;
     }
   }
-  return true;
+  if (!ilk_alan) return std::nullopt;
+  return Kesit{.alan = *ilk_alan, .pay = pay};
 }
 
 /// Whether the kernel finds a plate in the piece; a failure of its own is none.
@@ -283,6 +291,8 @@ struct Bulunan {
   TopoDS_Shape kati;
   Bnd_Box kutu;
   TaninanUye uye;
+  double cubuk_mm3 = 0;  ///< The steel of its length of bar, to the long points of its end cuts,
+  double pay_mm3 = 0;    ///< within the tolerance of its outline.
 };
 
 /// The section of a member: that of its prism's steel, or where the ends of the members that it meets fill its prism
@@ -308,13 +318,17 @@ std::optional<Bulunan> uye_olarak(const Tutan& tutan, const gp_Trsf& cerceve, co
       BRepPrimAPI_MakeBox(gp_Pnt(aday.x0, aday.y0, aday.alt), gp_Pnt(aday.x1, aday.y1, aday.ust));
   const std::optional<TopoDS_Shape> uye = tutan.icinde ? std::optional(*tutan.kati) : ortak(*tutan.kati, yerel);
   // No bar is told under the least volume, and the steel of the member's whole section is part of its own.
-  if (!uye || kovexbase::hacim(*uye) < EN_AZ_CUBUK_HACMI || !kesit_sabit(*uye, aday, tol)) return std::nullopt;
+  if (!uye || kovexbase::hacim(*uye) < EN_AZ_CUBUK_HACMI) return std::nullopt;
+  const std::optional<Kesit> kesit = sabit_kesit(*uye, aday, tol);
+  if (!kesit) return std::nullopt;
   const std::optional<ProfilKaydi> profil = uye_kesiti(*uye, aday, yogunluk_kg_dm3, tol);
   if (!profil) return std::nullopt;
   const gp_Trsf geri = cerceve.Inverted();
   Bulunan sonuc{.prizma = kovexbase::donustur(yerel, geri), .kati = kovexbase::donustur(*uye, geri)};
   BRepBndLib::Add(sonuc.prizma, sonuc.kutu);
   sonuc.uye = {.profil = *profil, .a1 = aday.a1, .a2 = aday.a2};
+  sonuc.cubuk_mm3 = kesit->alan * (aday.ust - aday.alt);
+  sonuc.pay_mm3 = kesit->pay * (aday.ust - aday.alt);
   return sonuc;
 }
 
@@ -410,8 +424,8 @@ class Kalan {
 /// What each member weighs as sawn: its prism's steel less half of what it shares with another's at a joint, where
 /// a mitre parts the two. The steel that two share is the same seen from either, and is taken from both alike: the
 /// kernel, asked it one way round, sometimes finds none of it at a turned mitre, and the frame's members then weighed
-/// more than its solid.
-void agirliklar(std::vector<Bulunan>& uyeler, double yogunluk_kg_dm3) {
+/// more than its solid. Why the solid is no frame of them where a member then weighs more than it can, else empty.
+std::string agirliklar(std::vector<Bulunan>& uyeler, double yogunluk_kg_dm3) {
   std::vector<double> v;
   for (const Bulunan& uye : uyeler) v.push_back(kovexbase::hacim(uye.kati));
   const auto paylasilan = [](const Bulunan& a, const Bulunan& b) {
@@ -427,6 +441,20 @@ void agirliklar(std::vector<Bulunan>& uyeler, double yogunluk_kg_dm3) {
     }
   }
   for (std::size_t i = 0; i < uyeler.size(); ++i) uyeler[i].uye.kg = v[i] * yogunluk_kg_dm3 / kalite::DM3_BASINA_MM3;
+  // No member weighs more than its length of bar. One that does holds another's steel as its own: where two members
+  // lie closer than their sections reach, as a ladder's rung under its rail whose angle's flanges overlap, the steel
+  // fused there reads as one wider section, a channel, and the members beside it take the ends of the one that it
+  // swallowed.
+  for (std::size_t i = 0; i < uyeler.size(); ++i) {
+    const Bulunan& uye = uyeler[i];
+    if (v[i] <= uye.cubuk_mm3 + uye.pay_mm3 + kovexbase::OLCU_DUYARLIGI * v[i]) continue;
+    return fmt::format(
+        "kaynaklı iskelet gibi, ama {} L={} üyesi kendi boyundaki çubuktan %{} ağır: üyelerin çeliği "
+        "iç içe, çubuklarından kaynatılamaz",
+        uye.uye.profil.tur + " " + uye.uye.profil.kesit, num::general(uye.uye.profil.boy),
+        num::grouped_tr(100 * (v[i] / uye.cubuk_mm3 - 1), 1));
+  }
+  return "";
 }
 
 /// The candidate members along one axis, the solid turned so that the axis is Z.
@@ -532,12 +560,16 @@ std::optional<std::vector<Bulunan>> uyeleri_tart(std::vector<Eksen>& eksenler, c
 
 }  // namespace
 
-std::optional<std::vector<TaninanUye>> iskelet_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3) {
+std::optional<std::vector<TaninanUye>> iskelet_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3,
+                                                    std::string* neden) {
   const double tol = kati_toleransi(kati);
   std::vector<Eksen> eksenler = eksen_adaylari(kati, tol);
   std::optional<std::vector<Bulunan>> bulunan = uyeleri_tart(eksenler, kati, yogunluk_kg_dm3, tol);
   if (!bulunan) return std::nullopt;
-  agirliklar(*bulunan, yogunluk_kg_dm3);
+  if (std::string agir = agirliklar(*bulunan, yogunluk_kg_dm3); !agir.empty()) {
+    if (neden) *neden = std::move(agir);
+    return std::nullopt;
+  }
   std::vector<TaninanUye> sonuc;
   for (Bulunan& b : *bulunan) sonuc.push_back(std::move(b.uye));
   return sonuc;

@@ -70,8 +70,10 @@ struct TaninanUye {
 
 /// The members of a welded frame that a solid shows without their records, as a STEP file brings it: straight bars of
 /// constant section joined at their ends, which hold all of its steel. No value where it shows fewer than two, or
-/// steel outside them. Weighed, as `profil_tani` weighs, at `yogunluk_kg_dm3`.
-std::optional<std::vector<TaninanUye>> iskelet_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3);
+/// steel outside them. Weighed, as `profil_tani` weighs, at `yogunluk_kg_dm3`. Where the members found would hold more
+/// steel than their bars, none, and `neden` says why: the solid is welded of members that no shop can saw.
+std::optional<std::vector<TaninanUye>> iskelet_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3,
+                                                    std::string* neden = nullptr);
 
 /// A section size as a shop writes it: within 0.15 of a half millimetre it is that half, else one decimal.
 std::string olcu(double mm);

@@ -56,6 +56,12 @@ constexpr std::string_view KUTU_40 =
 constexpr std::string_view BORU_42 =
     R"({"t": "daire", "c": [0, 0], "r": 21.2}, {"t": "daire", "c": [0, 0], "r": 18.6})";
 
+/// A 50 × 50 × 5 angle, its heel on the member's axis.
+constexpr std::string_view L50 =
+    R"({"t": "cizgi", "a": [0, 0], "b": [50, 0]}, {"t": "cizgi", "a": [50, 0], "b": [50, 5]},
+    {"t": "cizgi", "a": [50, 5], "b": [5, 5]}, {"t": "cizgi", "a": [5, 5], "b": [5, 50]},
+    {"t": "cizgi", "a": [5, 50], "b": [0, 50]}, {"t": "cizgi", "a": [0, 50], "b": [0, 0]})";
+
 /// A welded frame "i" of the profile around a 1000 × 500 rectangle, mitred at its corners, and the features `ekler`.
 kovexcore::KurCiktisi dikdortgen_iskelet(std::string_view profil, std::initializer_list<std::string> ekler = {}) {
   std::string ozellikler = dizi(
@@ -543,10 +549,6 @@ TEST(Hazirla, AWeldedFrameWithoutItsRecordsIsBoughtAsTheMembersItsSolidShows) {
 /// crossbar meets its sides at their middles, where their sections are no longer their own.
 TEST(Hazirla, AFrameThatItsFacesTakeForASheetOrATubeIsBoughtAsItsMembers) {
   const os::TempDir dizin;
-  constexpr std::string_view L50 =
-      R"({"t": "cizgi", "a": [0, 0], "b": [50, 0]}, {"t": "cizgi", "a": [50, 0], "b": [50, 5]},
-      {"t": "cizgi", "a": [50, 5], "b": [5, 5]}, {"t": "cizgi", "a": [5, 5], "b": [5, 50]},
-      {"t": "cizgi", "a": [5, 50], "b": [0, 50]}, {"t": "cizgi", "a": [0, 50], "b": [0, 0]})";
   constexpr std::string_view KUTU_80 =
       R"({"t": "dikdortgen", "a": [-40, -20], "b": [40, 20]}, {"t": "dikdortgen", "a": [-37, -17], "b": [37, 17]})";
   using Satir = std::tuple<std::string, int, double>;
@@ -597,6 +599,50 @@ TEST(Hazirla, AFrameThatItsFacesTakeForASheetOrATubeIsBoughtAsItsMembers) {
     EXPECT_EQ(satirlar, d.satirlar) << d.yol;
     // The members as sawn weigh what the solid weighs.
     EXPECT_NEAR(kg, kovexbase::hacim(cikti.govde) * 7.85e-6, 1e-3) << d.yol;
+  }
+}
+
+/// A frame of 50 × 50 × 5 angle, 400 × 300, with a rung across it in T-joints. Kovex lays every flange inwards, the
+/// rung's upwards: 80 mm under the top rail, their flanges overlap by 20 mm over the rung's 300, and the fused steel
+/// there is a channel 80 wide, whose ends past the rung are the rail's, not the posts'. The members' records hold those
+/// 20 × 5 × 300 mm³ twice; read from the solid alone, the top rail was gone, its ends weighed with the posts, and a
+/// "U profil 80x50x5" bought in its place, at exit 0. Neither road can buy bars that make it: both name it, so that
+/// the job cuts none of it, and weigh its solid. 150 mm under the rail the rung is a member as the others are.
+TEST(Hazirla, AFrameWhoseMembersOverlapIsNoFrameTheJobCanMake) {
+  const os::TempDir dizin;
+  const auto merdiven = [](int y) {
+    return kur_ozellikler(dizi(
+        {eskiz("yol", fmt::format(R"({{"t": "dikdortgen", "a": [0, 0], "b": [400, 300]}},
+                                     {{"t": "cizgi", "a": [0, {0}], "b": [400, {0}]}})",
+                                  y)),
+         morvel::test::kayit("i", "iskelet", fmt::format(R"("eskiz": "yol", "profil": {{"sekiller": [{}]}})", L50))}));
+  };
+  const kovexcore::KurCiktisi ic_ice = merdiven(220);
+  ASSERT_THAT(ic_ice.hatalar, IsEmpty());
+  const double hacim = kovexbase::hacim(ic_ice.govde);
+  const Hazirlanan kayitli = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(ic_ice.govde), ic_ice);
+  const Json& grup = kayitli.yan["parcalar"]["F-K01"];
+  EXPECT_FALSE(grup.contains("alt"));
+  EXPECT_THAT(grup.value("sac_degil", ""), testing::HasSubstr("kayıtları 30,0 cm³ çeliği iki kez sayıyor"));
+  EXPECT_NEAR(grup.value("hacim_mm3", 0.0), hacim, 0.1);
+  const Hazirlanan katidan = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(ic_ice.govde));
+  const Json& parca = katidan.yan["parcalar"]["F-P01"];
+  EXPECT_FALSE(parca.contains("alt"));
+  EXPECT_THAT(parca.value("sac_degil", ""), testing::HasSubstr("kendi boyundaki çubuktan"));
+  EXPECT_NEAR(parca.value("hacim_mm3", 0.0), hacim, 0.1);
+
+  const kovexcore::KurCiktisi ayri = merdiven(150);
+  ASSERT_THAT(ayri.hatalar, IsEmpty());
+  const std::vector<std::pair<std::string, int>> satirlar = {{"Köşebent 50x50x5 L=300", 1},
+                                                             {"Köşebent 50x50x5 L=300 (45° / 45°)", 2},
+                                                             {"Köşebent 50x50x5 L=400 (45° / 45°)", 2}};
+  const Hazirlanan iki = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(ayri.govde), ayri);
+  const Hazirlanan bir = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(ayri.govde));
+  for (const Json& grup : {iki.yan["parcalar"]["F-K01"], bir.yan["parcalar"]["F-P01"]}) {
+    std::vector<std::pair<std::string, int>> bulunan;
+    for (const Json& satir : grup["alt"]) bulunan.emplace_back(satir["ad"], satir["adet"]);
+    std::ranges::sort(bulunan);
+    EXPECT_EQ(bulunan, satirlar);
   }
 }
 
