@@ -145,6 +145,8 @@ class Hazirlik {
   std::map<std::string, int> grup_adet_;
   /// By the model's name of each frame profile, the stock bar that its members show, once one has shown it.
   std::map<std::string, std::optional<ProfilKaydi>> uye_cubuklari_;
+  /// By a frame's name, the steel in mm³ that two of its members' records both hold.
+  std::map<std::string, double> ust_ustler_;
   std::set<std::size_t> atla_;
   std::string kok_;
   std::filesystem::path yol_;

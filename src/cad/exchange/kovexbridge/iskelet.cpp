@@ -117,8 +117,8 @@ std::optional<ProfilKaydi> Hazirlik::uye_cubugu(const std::string& profil) {
 /// A solid that looks like a welded frame but cannot be welded of its members' bars: no sheet part, weighing its
 /// solid, so that the job names it and cuts none of it.
 void Hazirlik::iskelet_degil(const std::string& ad, std::string_view neden, double hacim) {
+  if (!yan_.parcalar.contains(ad)) ++sac_disi_;
   yan_.parcalar.set(ad, {{"sac_degil", neden}, {"hacim_mm3", num::round(hacim, 1)}});
-  ++sac_disi_;
 }
 
 namespace {
@@ -152,11 +152,14 @@ double ust_uste(std::span<const kovexcore::IskeletUyesi* const> uyeler, double t
 /// holds less than the bars that they buy, and no shop can weld it of them: it is no frame that the job can make.
 void Hazirlik::kaynakli_grup(const Kati& kati) {
   const double hacim = kovexbase::hacim(kati.sekil);
-  if (const double cift = ust_uste(kati.uyeler, kati_toleransi(kati.sekil)); cift > 0) {
+  // The copies of a frame placed many times are one frame of one name, whose members share as much.
+  const auto [cift, yeni] = ust_ustler_.try_emplace(kati.ad);
+  if (yeni) cift->second = ust_uste(kati.uyeler, kati_toleransi(kati.sekil));
+  if (cift->second > 0) {
     iskelet_degil(kati.ad,
                   fmt::format("kaynaklı iskelet, ama üyelerinin çeliği iç içe: kayıtları {} cm³ çeliği iki kez "
                               "sayıyor (katısı {} cm³), çubuklarından kaynatılamaz",
-                              num::grouped_tr(cift / 1000, 1), num::grouped_tr(hacim / 1000, 1)),
+                              num::grouped_tr(cift->second / 1000, 1), num::grouped_tr(hacim / 1000, 1)),
                   hacim);
     return;
   }
