@@ -5,6 +5,7 @@
 #include <Bnd_Box.hxx>
 #include <TopoDS_Shape.hxx>
 #include <cstddef>
+#include <gp_XYZ.hxx>
 #include <vector>
 
 #include "cad/exchange/kovexbridge/iskelet_kesit.h"
@@ -17,6 +18,7 @@ struct Aday {
   double alt = 0, ust = 0;          ///< To the long points of its end cuts.
   double tam_alt = 0, tam_ust = 0;  ///< Between the short points, where its section is whole.
   double a1 = 0, a2 = 0;
+  gp_XYZ alt_kesim, ust_kesim;  ///< Its end cuts, each the plane z = X x + Y y + Z.
   std::vector<Sirt> sirtlar;
 };
 

@@ -71,6 +71,7 @@ struct Uc {
   double kisa = 0;
   double uzun = 0;
   double aci = 0;
+  gp_XYZ c;
 };
 
 /// The plane through the three ridge ends; none where they are on one line.
@@ -103,7 +104,7 @@ Uc uc_kesimi(const std::vector<Sirt>& sirtlar, bool ust, double tol) {
       }
     }
   }
-  Uc uc{.kisa = yukseklik(en_iyi, uclar[0]), .uzun = yukseklik(en_iyi, uclar[0])};
+  Uc uc{.kisa = yukseklik(en_iyi, uclar[0]), .uzun = yukseklik(en_iyi, uclar[0]), .c = en_iyi};
   for (const gp_XYZ& p : uclar) {
     const double z = yukseklik(en_iyi, p);
     uc.kisa = ust ? std::min(uc.kisa, z) : std::max(uc.kisa, z);
@@ -210,8 +211,8 @@ std::vector<Aday> eksendeki_uyeler(Kesici& kesici, std::vector<Sirt> sirt, doubl
     if (dis->acik || BOY_ORANI * en > boy_siniri) continue;
     const Uc alt = uc_kesimi(aday.sirtlar, false, tol);
     const Uc ust = uc_kesimi(aday.sirtlar, true, tol);
-    aday.alt = alt.uzun, aday.tam_alt = alt.kisa, aday.a1 = alt.aci;
-    aday.ust = ust.uzun, aday.tam_ust = ust.kisa, aday.a2 = ust.aci;
+    aday.alt = alt.uzun, aday.tam_alt = alt.kisa, aday.a1 = alt.aci, aday.alt_kesim = alt.c;
+    aday.ust = ust.uzun, aday.tam_ust = ust.kisa, aday.a2 = ust.aci, aday.ust_kesim = ust.c;
     if (aday.ust - aday.alt >= BOY_ORANI * en && aday.tam_ust - aday.tam_alt > tol) sonuc.push_back(std::move(aday));
   }
   return sonuc;
@@ -242,10 +243,13 @@ bool prizma_boyunca(const TopoDS_Shape& uye, double alt, double ust) {
   return true;
 }
 
-/// A member's section in mm², and how far its area may be from that within the tolerance times its outline.
+/// A member's section in mm², how far its area may be from that within the tolerance times its outline, and its
+/// centre in the member's frame.
 struct Kesit {
   double alan = 0;
   double pay = 0;
+  double x = 0;
+  double y = 0;
 };
 
 /// The member's section where every section between the ends of its ridges is the one at its middle: their areas
@@ -259,6 +263,7 @@ std::optional<Kesit> sabit_kesit(const TopoDS_Shape& uye, const Aday& aday, doub
   const bool prizma = prizma_boyunca(uye, orta + en_alt * L - t, orta + en_ust * L + t);
   std::optional<double> ilk_alan;
   double pay = 0;
+  gp_Pnt merkez;
   for (const double k : ISTASYONLAR) {
     if (prizma && k != 0) continue;
     const double z = orta + k * L;
@@ -272,12 +277,13 @@ std::optional<Kesit> sabit_kesit(const TopoDS_Shape& uye, const Aday& aday, doub
     if (!ilk_alan) {
       ilk_alan = alan;
       pay = tol * (kovexbase::yuzey_alani(*kesit) - 2 * alan) / t;
+      merkez = kovexbase::hacim_ozellikleri(*kesit).CentreOfMass();
     } else if (std::abs(alan - *ilk_alan) > pay) {
       return std::nullopt;
     }
   }
   if (!ilk_alan) return std::nullopt;
-  return Kesit{.alan = *ilk_alan, .pay = pay};
+  return Kesit{.alan = *ilk_alan, .pay = pay, .x = merkez.X(), .y = merkez.Y()};
 }
 
 /// Whether the kernel finds a plate in the piece; a failure of its own is none.
@@ -292,6 +298,7 @@ struct Bulunan {
   Bnd_Box kutu;
   TaninanUye uye;
   double cubuk_mm3 = 0;  ///< The steel of its length of bar, to the long points of its end cuts,
+  double kesik_mm3 = 0;  ///< and of its section between its end cuts, as sawn,
   double pay_mm3 = 0;    ///< within the tolerance of its outline.
 };
 
@@ -328,6 +335,9 @@ std::optional<Bulunan> uye_olarak(const Tutan& tutan, const gp_Trsf& cerceve, co
   BRepBndLib::Add(sonuc.prizma, sonuc.kutu);
   sonuc.uye = {.profil = *profil, .a1 = aday.a1, .a2 = aday.a2};
   sonuc.cubuk_mm3 = kesit->alan * (aday.ust - aday.alt);
+  // A prism cut by two planes holds its section times its length along the line through the section's centre.
+  const auto kesim = [&](const gp_XYZ& c) { return c.X() * kesit->x + c.Y() * kesit->y + c.Z(); };
+  sonuc.kesik_mm3 = kesit->alan * (kesim(aday.ust_kesim) - kesim(aday.alt_kesim));
   sonuc.pay_mm3 = kesit->pay * (aday.ust - aday.alt);
   return sonuc;
 }
@@ -400,11 +410,16 @@ class Kalan {
         kalan.push_back(std::move(p));
       } else if (!serbest_parca_olabilir(p.kati, uyeler, tol)) {
         return false;
+      } else {
+        serbest_mm3_ += kovexbase::hacim(p.kati);
       }
     }
     parcalar_ = std::move(kalan);
     return true;
   }
+
+  /// mm³, the steel of the pieces judged to stand outside every member: weld metal, and slivers within the tolerance.
+  double serbest_mm3() const { return serbest_mm3_; }
 
  private:
   struct Parca {
@@ -419,6 +434,7 @@ class Kalan {
   }
 
   std::vector<Parca> parcalar_;
+  double serbest_mm3_ = 0;
 };
 
 /// What each member weighs as sawn: its prism's steel less half of what it shares with another's at a joint, where
@@ -455,6 +471,21 @@ std::string agirliklar(std::vector<Bulunan>& uyeler, double yogunluk_kg_dm3) {
         num::grouped_tr(100 * (v[i] / uye.cubuk_mm3 - 1), 1));
   }
   return "";
+}
+
+/// Why the members, each its section between its end cuts as sawn, do not hold the steel of the solid that they are
+/// welded into, the weld metal aside; empty where they hold it within the tolerance of their outlines. A member that
+/// swallows another lying within its box, as a rung in a rail's flanges, reads as a wider section whose ends hold
+/// less steel than it: the members then hold more than the solid.
+std::string celigi_tutmaz(const std::vector<Bulunan>& uyeler, double celik_mm3) {
+  double kesik = 0;
+  double pay = kovexbase::OLCU_DUYARLIGI * celik_mm3;
+  for (const Bulunan& uye : uyeler) kesik += uye.kesik_mm3, pay += uye.pay_mm3;
+  if (std::abs(kesik - celik_mm3) <= pay) return "";
+  return fmt::format(
+      "kaynaklı iskelet gibi, ama üyeleri kesim boylarında {} cm³ çelik tutuyor, katısı {} cm³: üyelerin çeliği iç içe "
+      "ya da kesitleri boylarınca değil, çubuklarından kaynatılamaz",
+      num::grouped_tr(kesik / 1000, 1), num::grouped_tr(celik_mm3 / 1000, 1));
 }
 
 /// The candidate members along one axis, the solid turned so that the axis is Z.
@@ -526,7 +557,7 @@ std::vector<Tartilacak> tartilacaklar(std::vector<Eksen>& eksenler, double tol) 
 /// is cut away as it is found, and a piece that no candidate still to be weighed can reach is judged at once, so that
 /// a solid is refused at its first piece of steel that no member holds.
 std::optional<std::vector<Bulunan>> uyeleri_tart(std::vector<Eksen>& eksenler, const TopoDS_Shape& kati,
-                                                 double yogunluk_kg_dm3, double tol) {
+                                                 double yogunluk_kg_dm3, double tol, double& serbest_mm3) {
   std::vector<Katmanlar> katmanlar;
   for (const Eksen& eksen : eksenler) katmanlar.emplace_back(eksen.govde, eksen.adaylar, tol);
   const std::vector<Tartilacak> sira = tartilacaklar(eksenler, tol);
@@ -549,6 +580,7 @@ std::optional<std::vector<Bulunan>> uyeleri_tart(std::vector<Eksen>& eksenler, c
     if (!kalan.yargila(ulasabilen, bulunan, tol)) return std::nullopt;
   }
   if (bulunan.size() < 2) return std::nullopt;
+  serbest_mm3 = kalan.serbest_mm3();
   bulunan.clear();
   for (std::vector<std::optional<Bulunan>>& eksendekiler : uyeler) {
     for (std::optional<Bulunan>& uye : eksendekiler) {
@@ -564,10 +596,13 @@ std::optional<std::vector<TaninanUye>> iskelet_tani(const TopoDS_Shape& kati, do
                                                     std::string* neden) {
   const double tol = kati_toleransi(kati);
   std::vector<Eksen> eksenler = eksen_adaylari(kati, tol);
-  std::optional<std::vector<Bulunan>> bulunan = uyeleri_tart(eksenler, kati, yogunluk_kg_dm3, tol);
+  double serbest_mm3 = 0;
+  std::optional<std::vector<Bulunan>> bulunan = uyeleri_tart(eksenler, kati, yogunluk_kg_dm3, tol, serbest_mm3);
   if (!bulunan) return std::nullopt;
-  if (std::string agir = agirliklar(*bulunan, yogunluk_kg_dm3); !agir.empty()) {
-    if (neden) *neden = std::move(agir);
+  std::string red = agirliklar(*bulunan, yogunluk_kg_dm3);
+  if (red.empty()) red = celigi_tutmaz(*bulunan, kovexbase::hacim(kati) - serbest_mm3);
+  if (!red.empty()) {
+    if (neden) *neden = std::move(red);
     return std::nullopt;
   }
   std::vector<TaninanUye> sonuc;

@@ -604,32 +604,38 @@ TEST(Hazirla, AFrameThatItsFacesTakeForASheetOrATubeIsBoughtAsItsMembers) {
 
 /// A frame of 50 × 50 × 5 angle, 400 × 300, with a rung across it in T-joints. Kovex lays every flange inwards, the
 /// rung's upwards: 80 mm under the top rail, their flanges overlap by 20 mm over the rung's 300, and the fused steel
-/// there is a channel 80 wide, whose ends past the rung are the rail's, not the posts'. The members' records hold those
-/// 20 × 5 × 300 mm³ twice; read from the solid alone, the top rail was gone, its ends weighed with the posts, and a
-/// "U profil 80x50x5" bought in its place, at exit 0. Neither road can buy bars that make it: both name it, so that
-/// the job cuts none of it, and weigh its solid. 150 mm under the rail the rung is a member as the others are.
+/// there is a channel 80 wide, whose ends past the rung are the rail's, not the posts'; 55 mm under it, the rung lies
+/// within the rail's box, and the two read as one channel 55 wide along the rail. The members' records hold the
+/// overlap twice; read from the solid alone, one rail or the rung was gone and a "U profil" bought in its place, at
+/// exit 0. Neither road can buy bars that make such a frame: both name it, so that the job cuts none of it, and weigh
+/// its solid. 150 mm under the rail the rung is a member as the others are.
 TEST(Hazirla, AFrameWhoseMembersOverlapIsNoFrameTheJobCanMake) {
   const os::TempDir dizin;
-  const auto merdiven = [](int y) {
+  const auto merdiven = [](double y) {
     return kur_ozellikler(dizi(
         {eskiz("yol", fmt::format(R"({{"t": "dikdortgen", "a": [0, 0], "b": [400, 300]}},
                                      {{"t": "cizgi", "a": [0, {0}], "b": [400, {0}]}})",
                                   y)),
          morvel::test::kayit("i", "iskelet", fmt::format(R"("eskiz": "yol", "profil": {{"sekiller": [{}]}})", L50))}));
   };
-  const kovexcore::KurCiktisi ic_ice = merdiven(220);
-  ASSERT_THAT(ic_ice.hatalar, IsEmpty());
-  const double hacim = kovexbase::hacim(ic_ice.govde);
-  const Hazirlanan kayitli = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(ic_ice.govde), ic_ice);
-  const Json& grup = kayitli.yan["parcalar"]["F-K01"];
-  EXPECT_FALSE(grup.contains("alt"));
-  EXPECT_THAT(grup.value("sac_degil", ""), testing::HasSubstr("kayıtları 30,0 cm³ çeliği iki kez sayıyor"));
-  EXPECT_NEAR(grup.value("hacim_mm3", 0.0), hacim, 0.1);
-  const Hazirlanan katidan = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(ic_ice.govde));
-  const Json& parca = katidan.yan["parcalar"]["F-P01"];
-  EXPECT_FALSE(parca.contains("alt"));
-  EXPECT_THAT(parca.value("sac_degil", ""), testing::HasSubstr("kendi boyundaki çubuktan"));
-  EXPECT_NEAR(parca.value("hacim_mm3", 0.0), hacim, 0.1);
+  const struct {
+    double y;
+    std::string_view kayitli, katidan;  ///< Why each road refuses it.
+  } durumlar[] = {{220, "kayıtları 30,0 cm³ çeliği iki kez sayıyor", "kendi boyundaki çubuktan %2,3 ağır"},
+                  {245, "kayıtları 67,5 cm³ çeliği iki kez sayıyor", "üyeleri kesim boylarında"}};
+  for (const auto& d : durumlar) {
+    const kovexcore::KurCiktisi ic_ice = merdiven(d.y);
+    ASSERT_THAT(ic_ice.hatalar, IsEmpty());
+    const double hacim = kovexbase::hacim(ic_ice.govde);
+    const Hazirlanan kayitli = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(ic_ice.govde), ic_ice);
+    const Hazirlanan katidan = hazirla_oku(dizin, {.no = "F"}, kovexbase::katilar(ic_ice.govde));
+    for (const auto& [parca, neden] : {std::pair(kayitli.yan["parcalar"]["F-K01"], d.kayitli),
+                                       std::pair(katidan.yan["parcalar"]["F-P01"], d.katidan)}) {
+      EXPECT_FALSE(parca.contains("alt")) << d.y;
+      EXPECT_THAT(parca.value("sac_degil", ""), testing::HasSubstr(neden)) << d.y;
+      EXPECT_NEAR(parca.value("hacim_mm3", 0.0), hacim, 0.1) << d.y;
+    }
+  }
 
   const kovexcore::KurCiktisi ayri = merdiven(150);
   ASSERT_THAT(ayri.hatalar, IsEmpty());
