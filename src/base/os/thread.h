@@ -155,7 +155,9 @@ void for_each_parallel(std::size_t count, std::size_t threads, Work&& work) {
         failed = std::current_exception();
       }
       const std::lock_guard guard(state.lock);
-      if (failed && i < state.failed_at) std::tie(state.failure, state.failed_at) = std::pair(failed, i);
+      if (failed && i < state.failed_at) std::tie(state.failure, state.failed_at) = std::pair(std::move(failed), i);
+      // Let go of the exception while the lock is held, so that the caller, once woken, holds its last reference.
+      failed = nullptr;
       if (++state.done == count) state.finished.notify_all();
     }
   };
@@ -165,9 +167,15 @@ void for_each_parallel(std::size_t count, std::size_t threads, Work&& work) {
     ThreadPool::shared().post([shared, take] { take(*shared); });
   }
   take(*shared);
-  std::unique_lock wait(shared->lock);
-  shared->finished.wait(wait, [&] { return shared->done == count; });
-  if (shared->failure) std::rethrow_exception(shared->failure);
+  std::exception_ptr failure;
+  {
+    std::unique_lock wait(shared->lock);
+    shared->finished.wait(wait, [&] { return shared->done == count; });
+    // Taken out of the shared state, which a helper may be the last to let go of: the exception is then freed on
+    // the thread that catches it, not on a helper while it is being read.
+    failure = std::move(shared->failure);
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 /// The results of `work(i)` for each i below `count`, in the order of i, made as `for_each_parallel` makes them.
