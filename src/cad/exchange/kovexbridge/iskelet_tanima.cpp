@@ -305,13 +305,13 @@ struct Bulunan {
 /// The section of a member: that of its prism's steel, or where the ends of the members that it meets fill its prism
 /// beyond its own section, as an angle's flanges do at a mitre, that of its steel between the short points of its end
 /// cuts, where its section is whole and its own. Its length is the prism's.
-std::optional<ProfilKaydi> uye_kesiti(const TopoDS_Shape& uye, const Aday& aday, double yogunluk_kg_dm3, double tol) {
+std::optional<ProfilKaydi> uye_kesiti(const KatiOlculeri& uye, const Aday& aday, double yogunluk_kg_dm3, double tol) {
   std::optional<ProfilKaydi> profil = profil_tani(uye, yogunluk_kg_dm3, gp::DZ());
   if (profil) return std::abs(profil->boy - (aday.ust - aday.alt)) <= BOY_PAYI + tol ? profil : std::nullopt;
   // The whole section lies within the prism, so the solid's steel there is the member's.
   const TopoDS_Shape tam =
       BRepPrimAPI_MakeBox(gp_Pnt(aday.x0, aday.y0, aday.tam_alt), gp_Pnt(aday.x1, aday.y1, aday.tam_ust));
-  const std::optional<TopoDS_Shape> kendi = ortak(uye, tam);
+  const std::optional<TopoDS_Shape> kendi = ortak(uye.kati(), tam);
   if (!kendi) return std::nullopt;
   profil = profil_tani(*kendi, yogunluk_kg_dm3, gp::DZ());
   if (!profil || std::abs(profil->boy - (aday.tam_ust - aday.tam_alt)) > BOY_PAYI + tol) return std::nullopt;
@@ -324,11 +324,14 @@ std::optional<Bulunan> uye_olarak(const Tutan& tutan, const gp_Trsf& cerceve, co
   const TopoDS_Shape yerel =
       BRepPrimAPI_MakeBox(gp_Pnt(aday.x0, aday.y0, aday.alt), gp_Pnt(aday.x1, aday.y1, aday.ust));
   const std::optional<TopoDS_Shape> uye = tutan.icinde ? std::optional(*tutan.kati) : ortak(*tutan.kati, yerel);
+  if (!uye) return std::nullopt;
+  // Measured once, for the least volume here and for the bar that it is read as.
+  const KatiOlculeri olculer(*uye);
   // No bar is told under the least volume, and the steel of the member's whole section is part of its own.
-  if (!uye || kovexbase::hacim(*uye) < EN_AZ_CUBUK_HACMI) return std::nullopt;
+  if (olculer.hacim() < EN_AZ_CUBUK_HACMI) return std::nullopt;
   const std::optional<Kesit> kesit = sabit_kesit(*uye, aday, tol);
   if (!kesit) return std::nullopt;
-  const std::optional<ProfilKaydi> profil = uye_kesiti(*uye, aday, yogunluk_kg_dm3, tol);
+  const std::optional<ProfilKaydi> profil = uye_kesiti(olculer, aday, yogunluk_kg_dm3, tol);
   if (!profil) return std::nullopt;
   const gp_Trsf geri = cerceve.Inverted();
   Bulunan sonuc{.prizma = kovexbase::donustur(yerel, geri), .kati = kovexbase::donustur(*uye, geri)};

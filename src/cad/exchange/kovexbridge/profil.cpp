@@ -230,12 +230,19 @@ std::optional<Temsilci> temsilci_kesit(const TopoDS_Shape& govde, double buyuk, 
   const bool sabit =
       std::ranges::all_of(uclu, [&](const auto& d) { return std::abs(d.second.alan - alan) <= ESIT_KESIT * alan; });
   if (!sabit) {
+    // The three slices made are three of the seven; the other four are cut at once.
+    constexpr std::array<double, 4> DORTLU = {-0.4, -0.12, 0.12, 0.4};
+    std::array<double, 4> ek_yukseklikler{};
+    for (std::size_t i = 0; i < DORTLU.size(); ++i) ek_yukseklikler[i] = orta + DORTLU[i] * L;
+    std::optional<std::vector<Dilim>> ek = Tanima::dilimler(govde, buyuk, ek_yukseklikler);
+    if (!ek) return std::nullopt;
     std::vector<std::pair<double, Dilim>> yedili;
-    for (const double k : {-0.4, -0.25, -0.12, 0.0, 0.12, 0.25, 0.4}) {
-      const auto dilim = Tanima::dilim(govde, buyuk, orta + k * L);
-      if (!dilim || dilim->alan < 1e-6) return std::nullopt;
-      yedili.emplace_back(k, *dilim);
+    for (std::size_t i = 0; i < DORTLU.size(); ++i) {
+      if ((*ek)[i].alan < 1e-6) return std::nullopt;
+      yedili.emplace_back(DORTLU[i], std::move((*ek)[i]));
     }
+    for (auto& d : uclu) yedili.push_back(std::move(d));
+    std::ranges::stable_sort(yedili, {}, [](const auto& d) { return d.first; });
     alan = std::ranges::max(yedili, {}, [](const auto& d) { return d.second.alan; }).second.alan;
     const std::pair<double, Dilim>* secilen_dilim = nullptr;
     int tam = 0;
@@ -542,13 +549,16 @@ std::optional<ProfilKaydi> profil_tani(const KatiOlculeri& olculer, double yogun
 }
 
 std::optional<ProfilKaydi> profil_tani(const TopoDS_Shape& kati, double yogunluk_kg_dm3, const gp_Dir& eksen) {
-  const KatiOlculeri olculer(kati);
+  return profil_tani(KatiOlculeri(kati), yogunluk_kg_dm3, eksen);
+}
+
+std::optional<ProfilKaydi> profil_tani(const KatiOlculeri& olculer, double yogunluk_kg_dm3, const gp_Dir& eksen) {
   const GProp_GProps& ozellikler = olculer.hacim_ozellikleri();
   const double v = std::abs(ozellikler.Mass());
   if (v < EN_AZ_CUBUK_HACMI) return std::nullopt;
   const gp_Ax3 cerceve(gp::Origin(), eksen);
-  return eksenle_tani(olculer, Tanima(kati, ozellikler.CentreOfMass()), gp_Vec(eksen), gp_Vec(cerceve.XDirection()), v,
-                      yogunluk_kg_dm3);
+  return eksenle_tani(olculer, Tanima(olculer.kati(), ozellikler.CentreOfMass()), gp_Vec(eksen),
+                      gp_Vec(cerceve.XDirection()), v, yogunluk_kg_dm3);
 }
 
 }  // namespace morvel::kovexbridge

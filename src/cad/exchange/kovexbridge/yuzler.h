@@ -53,5 +53,6 @@ class KatiOlculeri {
 /// `duz_levha` and `profil_tani` of a solid already measured.
 std::optional<DuzLevha> duz_levha(const KatiOlculeri& olculer, std::span<const double> kalinliklar = {});
 std::optional<ProfilKaydi> profil_tani(const KatiOlculeri& olculer, double yogunluk_kg_dm3);
+std::optional<ProfilKaydi> profil_tani(const KatiOlculeri& olculer, double yogunluk_kg_dm3, const gp_Dir& eksen);
 
 }  // namespace morvel::kovexbridge
