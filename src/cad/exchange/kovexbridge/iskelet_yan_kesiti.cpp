@@ -1,8 +1,10 @@
 // A cut across Z through the plain sides of a solid, worked out from their edges: a plane side along Z meets the cut
 // in segments along one line and a cylinder about Z in arcs of one circle, each between the points where the face's
-// edges cross the cut. The kernel's general section of the same faces gives the same pieces many times slower; where
-// a crossing is not plain (a vertex on the cut, a curved edge that reaches it, two edges crossing it at one point),
-// it is left to the kernel.
+// edges cross the cut. A straight edge crosses it once at most; a circle or an ellipse, as a bore through a side
+// bounds it, may cross it twice, where its height c + b cos t + s sin t is the cut's. The kernel's general section of
+// the same faces gives the same pieces many times slower; where a crossing is not plain (a vertex on the cut, an edge
+// of another curve that reaches it, a circle that only touches it, two edges crossing it at one point), it is left to
+// the kernel.
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
@@ -47,11 +49,31 @@ struct Kesisim {
   int kullanim = 0;
 };
 
-/// A crossing on one face: its place along the face's line or circle, and its edge's number.
+/// A crossing on one face: its place along the face's line or circle, and its number.
 struct Yer {
   double s = 0;
   int kenar = 0;
 };
+
+/// The parameters in (t0, t1) at which a circle or an ellipse, its height h(t) = c + b cos t + s sin t, crosses the
+/// height z; none where its highest or its lowest point lies within `pay` of the cut, as the kernel would meet it there
+/// in one point or two merged.
+std::optional<std::vector<double>> konik_gecisleri(double c, double b, double s, double z, double t0, double t1,
+                                                   double pay) {
+  const double R = std::hypot(b, s);
+  const double d = z - c;
+  if (std::abs(std::abs(d) - R) <= pay) return std::nullopt;
+  std::vector<double> sonuc;
+  if (std::abs(d) > R) return sonuc;
+  // b cos t + s sin t = R cos(t - f): the cut is met where t - f = ±acos(d / R).
+  const double f = std::atan2(s, b);
+  const double a = std::acos(d / R);
+  for (const double kok : {f + a, f - a}) {
+    const double t = t0 + std::fmod(std::fmod(kok - t0, TAM_TUR) + TAM_TUR, TAM_TUR);
+    if (t > t0 && t < t1) sonuc.push_back(t);
+  }
+  return sonuc;
+}
 
 class YanKesiti {
  public:
@@ -68,9 +90,12 @@ class YanKesiti {
   std::optional<std::vector<KesitParcasi>> parcalar();
 
  private:
-  /// The edge's crossing, its number in `kenarlar_`; none where it does not cross, and -2 where its crossing is not
-  /// plain.
-  int kesisim(const TopoDS_Edge& kenar);
+  /// The numbers of the edge's crossings, each one more than its place in `kesisimler_`: none where it does not
+  /// cross; no list where a crossing is not plain.
+  const std::vector<int>* kesisim(const TopoDS_Edge& kenar);
+  /// The crossings of a curved edge, found once for all faces that hold it; false where one is not plain.
+  bool egri_kesisimleri(const TopoDS_Edge& kenar, std::vector<int>& sonuc);
+  int yeni_kesisim(const gp_Pnt& nokta, double tol);
   bool duzlem(const TopoDS_Face& yuz, const gp_Pln& duzlem);
   bool silindir(const TopoDS_Face& yuz, const gp_Cylinder& silindir);
   /// Pairs the crossings of one face along its line or circle: the cut is inside the face between the first and the
@@ -78,13 +103,11 @@ class YanKesiti {
   /// whether the steel lies on its left from the first to the second.
   bool eslestir(std::vector<Yer>& yerler, const std::function<std::pair<double, bool>(const Yer&, const Yer&)>& parca);
 
-  static constexpr int GECMIYOR = -1;
-  static constexpr int BELIRSIZ = -2;
-
   double z_;
   double tol_;
   TopTools_IndexedMapOfShape kenarlar_;
-  std::vector<std::optional<Kesisim>> kesisimler_;  // by edge number less one
+  std::vector<std::optional<std::vector<int>>> kenar_kesisimleri_;  // by edge number less one
+  std::vector<std::optional<Kesisim>> kesisimler_;                  // by crossing number less one
   /// The area that a piece encloses, where every crossing on it ends two of its curves.
   std::optional<double> alan(const std::vector<std::size_t>& egriler) const;
 
@@ -96,39 +119,62 @@ class YanKesiti {
   std::vector<std::pair<int, Bnd_Box>> kutular_;  // a box of a piece, under one of its edges
 };
 
-int YanKesiti::kesisim(const TopoDS_Edge& kenar) {
+int YanKesiti::yeni_kesisim(const gp_Pnt& nokta, double tol) {
+  kesisimler_.push_back(Kesisim{.nokta = nokta, .tol = tol});
+  return static_cast<int>(kesisimler_.size());
+}
+
+const std::vector<int>* YanKesiti::kesisim(const TopoDS_Edge& kenar) {
   const int sira = kenarlar_.Add(kenar);
-  if (sira > static_cast<int>(kesisimler_.size())) {
-    kesisimler_.resize(sira);
-    std::optional<Kesisim>& k = kesisimler_[sira - 1];
+  if (sira > static_cast<int>(kenar_kesisimleri_.size())) {
+    kenar_kesisimleri_.resize(sira);
+    std::optional<std::vector<int>>& k = kenar_kesisimleri_[sira - 1];
     TopoDS_Vertex a, b;
     TopExp::Vertices(kenar, a, b);
-    if (a.IsNull() || b.IsNull()) return BELIRSIZ;
+    if (a.IsNull() || b.IsNull()) return nullptr;
     const double za = BRep_Tool::Pnt(a).Z() - z_;
     const double zb = BRep_Tool::Pnt(b).Z() - z_;
     const double ta = std::max(tol_, BRep_Tool::Tolerance(a));
     const double tb = std::max(tol_, BRep_Tool::Tolerance(b));
-    if (std::abs(za) <= AYRIK_PAYI * ta || std::abs(zb) <= AYRIK_PAYI * tb) return BELIRSIZ;
+    if (std::abs(za) <= AYRIK_PAYI * ta || std::abs(zb) <= AYRIK_PAYI * tb) return nullptr;
     const BRepAdaptor_Curve egri(kenar);
+    std::vector<int> gecisler;
     if (egri.GetType() == GeomAbs_Line) {
-      if ((za < 0) == (zb < 0)) return GECMIYOR;
-      const gp_Lin cizgi = egri.Line();
-      const double dz = cizgi.Direction().Z();
-      const double t = (z_ - cizgi.Location().Z()) / dz;
-      k = Kesisim{.nokta = cizgi.Location().Translated(gp_Vec(cizgi.Direction()) * t),
-                  .tol = std::max({tol_, BRep_Tool::Tolerance(kenar)})};
-    } else {
-      Bnd_Box kutu;
-      BRepBndLib::AddOptimal(kenar, kutu, false, false);
-      if (kutu.IsVoid()) return BELIRSIZ;
-      const double pay = std::max(tol_, BRep_Tool::Tolerance(kenar));
-      if (kutu.CornerMin().Z() <= z_ + pay && kutu.CornerMax().Z() >= z_ - pay) return BELIRSIZ;
-      return GECMIYOR;
+      if ((za < 0) != (zb < 0)) {
+        const gp_Lin cizgi = egri.Line();
+        const double dz = cizgi.Direction().Z();
+        const double t = (z_ - cizgi.Location().Z()) / dz;
+        gecisler.push_back(yeni_kesisim(cizgi.Location().Translated(gp_Vec(cizgi.Direction()) * t),
+                                        std::max({tol_, BRep_Tool::Tolerance(kenar)})));
+      }
+    } else if (!egri_kesisimleri(kenar, gecisler)) {
+      return nullptr;
     }
+    k = std::move(gecisler);
   }
-  const std::optional<Kesisim>& k = kesisimler_[sira - 1];
-  if (!k) return GECMIYOR;
-  return sira;
+  const std::optional<std::vector<int>>& k = kenar_kesisimleri_[sira - 1];
+  return k ? &*k : nullptr;
+}
+
+bool YanKesiti::egri_kesisimleri(const TopoDS_Edge& kenar, std::vector<int>& sonuc) {
+  const BRepAdaptor_Curve egri(kenar);
+  const double pay = std::max(tol_, BRep_Tool::Tolerance(kenar));
+  if (egri.GetType() != GeomAbs_Circle && egri.GetType() != GeomAbs_Ellipse) {
+    Bnd_Box kutu;
+    BRepBndLib::AddOptimal(kenar, kutu, false, false);
+    if (kutu.IsVoid()) return false;
+    return kutu.CornerMin().Z() > z_ + pay || kutu.CornerMax().Z() < z_ - pay;
+  }
+  // p(t) = C + r1 cos t X + r2 sin t Y in the solid's place, so its height is read at three turns.
+  const double z0 = egri.Value(0).Z();
+  const double z1 = egri.Value(std::numbers::pi / 2).Z();
+  const double z2 = egri.Value(std::numbers::pi).Z();
+  const double c = (z0 + z2) / 2;
+  const std::optional<std::vector<double>> t =
+      konik_gecisleri(c, (z0 - z2) / 2, z1 - c, z_, egri.FirstParameter(), egri.LastParameter(), AYRIK_PAYI * pay);
+  if (!t) return false;
+  for (const double u : *t) sonuc.push_back(yeni_kesisim(egri.Value(u), pay));
+  return true;
 }
 
 bool YanKesiti::eslestir(std::vector<Yer>& yerler,
@@ -162,12 +208,13 @@ bool YanKesiti::duzlem(const TopoDS_Face& yuz, const gp_Pln& duzlem) {
   for (TopExp_Explorer gezgin(yuz, TopAbs_EDGE); gezgin.More(); gezgin.Next()) {
     const TopoDS_Edge& kenar = TopoDS::Edge(gezgin.Current());
     if (BRep_Tool::Degenerated(kenar)) continue;
-    const int sira = kesisim(kenar);
-    if (sira == BELIRSIZ) return false;
-    if (sira == GECMIYOR) continue;
-    // An edge met twice on one face is a seam that no plane has.
-    if (std::ranges::any_of(yerler, [&](const Yer& y) { return y.kenar == sira; })) return false;
-    yerler.push_back({gp_Vec(kesisimler_[sira - 1]->nokta.XYZ()).Dot(boyunca), sira});
+    const std::vector<int>* gecisler = kesisim(kenar);
+    if (!gecisler) return false;
+    for (const int sira : *gecisler) {
+      // An edge met twice on one face is a seam that no plane has.
+      if (std::ranges::any_of(yerler, [&](const Yer& y) { return y.kenar == sira; })) return false;
+      yerler.push_back({gp_Vec(kesisimler_[sira - 1]->nokta.XYZ()).Dot(boyunca), sira});
+    }
   }
   return eslestir(yerler, [&](const Yer& a, const Yer& b) {
     const gp_Pnt& p = kesisimler_[a.kenar - 1]->nokta;
@@ -193,29 +240,31 @@ bool YanKesiti::silindir(const TopoDS_Face& yuz, const gp_Cylinder& silindir) {
   for (TopExp_Explorer gezgin(yuz, TopAbs_EDGE); gezgin.More(); gezgin.Next()) {
     const TopoDS_Edge& kenar = TopoDS::Edge(gezgin.Current());
     if (BRep_Tool::Degenerated(kenar)) continue;
-    const int sira = kesisim(kenar);
-    if (sira == BELIRSIZ) return false;
-    if (sira == GECMIYOR) continue;
+    const std::vector<int>* gecisler = kesisim(kenar);
+    if (!gecisler) return false;
     // A whole round's seam bounds it at both ends of its turn; a partial round may keep the seam as one end.
     const bool dikis = tam && BRep_Tool::IsClosed(kenar, yuz);
-    if (std::ranges::any_of(yerler, [&](const Yer& y) { return y.kenar == sira; })) {
-      if (dikis) continue;  // the seam, met again from its other side
-      return false;
+    if (dikis && gecisler->size() > 1) return false;
+    for (const int sira : *gecisler) {
+      if (std::ranges::any_of(yerler, [&](const Yer& y) { return y.kenar == sira; })) {
+        if (dikis) continue;  // the seam, met again from its other side
+        return false;
+      }
+      if (dikis) {
+        yerler.push_back({u0, sira});
+        yerler.push_back({u1, sira});
+        continue;
+      }
+      double u = 0;
+      double v = 0;
+      ElSLib::Parameters(silindir, kesisimler_[sira - 1]->nokta, u, v);
+      // Into the face's own turn: a partial round's ends lie at its bounds, a whole one's seam alone does.
+      const double ac = Precision::PConfusion();
+      u = u0 + std::fmod(std::fmod(u - u0, TAM_TUR) + TAM_TUR, TAM_TUR);
+      if (u > u1 + ac && u - TAM_TUR >= u0 - ac) u -= TAM_TUR;
+      if (u > u1 + ac || (tam && (u - u0 <= ac || u1 - u <= ac))) return false;
+      yerler.push_back({u, sira});
     }
-    if (dikis) {
-      yerler.push_back({u0, sira});
-      yerler.push_back({u1, sira});
-      continue;
-    }
-    double u = 0;
-    double v = 0;
-    ElSLib::Parameters(silindir, kesisimler_[sira - 1]->nokta, u, v);
-    // Into the face's own turn: a partial round's ends lie at its bounds, a whole one's seam alone does.
-    const double ac = Precision::PConfusion();
-    u = u0 + std::fmod(std::fmod(u - u0, TAM_TUR) + TAM_TUR, TAM_TUR);
-    if (u > u1 + ac && u - TAM_TUR >= u0 - ac) u -= TAM_TUR;
-    if (u > u1 + ac || (tam && (u - u0 <= ac || u1 - u <= ac))) return false;
-    yerler.push_back({u, sira});
   }
   const double v = (z_ - silindir.Location().Z()) / eksen.Z();
   // The surface's normal is D1u × D1v, out of the axis where the frame is right-handed; a reversed face turns it.
@@ -276,7 +325,7 @@ std::optional<double> YanKesiti::alan(const std::vector<std::size_t>& egriler) c
 }
 
 std::optional<std::vector<KesitParcasi>> YanKesiti::parcalar() {
-  const int n = kenarlar_.Extent();
+  const int n = static_cast<int>(kesisimler_.size());
   // Crossings of different edges at one point are joined by the kernel, and are not plain.
   std::vector<int> sirali;
   for (int i = 1; i <= n; ++i) {

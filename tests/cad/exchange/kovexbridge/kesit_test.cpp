@@ -73,7 +73,9 @@ double kesit_alani(const TopoDS_Shape& kati, double z) {
 TEST(YanlarinKesiti, GivesTheKernelsPiecesAtEveryHeightWhereItCuts) {
   // A heatsink of plane sides; a frame of round tubes, their seams and cylinders whole; a plate with a rounded
   // corner, a bore and a slot of round ends; a trapezoid laid on its side, whose slanted faces end the cut of its
-  // caps, which is open; an angle turned about Z, so that no side faces along an axis.
+  // caps, which is open; an angle turned about Z, so that no side faces along an axis; a block bored across two of
+  // its sides and a tilted bore through both others, whose circles and ellipses the cut meets twice; a round bar
+  // sawn aslant, its side ending in an ellipse.
   TopoDS_Shape sogutucu = kutu_kati({80, 80, 5});
   for (int i = 0; i < 6; ++i) sogutucu = birles({sogutucu, kutu_kati({1.5, 80, 30}, {4 + 14.0 * i, 0, 5})});
   const TopoDS_Shape borular = birles({test::boru(30, 2, 200), kutu_kati({120, 20, 10}, {0, -10, 95})});
@@ -87,8 +89,21 @@ TEST(YanlarinKesiti, GivesTheKernelsPiecesAtEveryHeightWhereItCuts) {
       dondur(test::cubuk({{0, 0}, {50, 0}, {40, 30}, {10, 30}}, 20), gp_Ax1(gp::Origin(), gp::DX()), 90);
   const TopoDS_Shape kosebent = dondur(test::cubuk({{0, 0}, {40, 0}, {40, 4}, {4, 4}, {4, 30}, {0, 30}}, 150),
                                        gp_Ax1(gp::Origin(), gp::DZ()), 23);
-  const std::vector<std::pair<std::string, TopoDS_Shape>> katilar = {
-      {"heatsink", sogutucu}, {"round tubes", borular}, {"plate", levha}, {"trapezoid", yamuk}, {"angle", kosebent}};
+  const TopoDS_Shape delikli = [] {
+    TopoDS_Shape b = kutu_kati({30, 20, 40});
+    b = test::fark(b, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(15, -1, 10), gp::DY()), 4, 22).Shape());
+    const gp_Dir egik(1, 0, 0.2);
+    return test::fark(b, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(-5, 10, 26), egik), 3, 50).Shape());
+  }();
+  const TopoDS_Shape egik_kesilmis = test::fark(
+      test::silindir(20, 60), dondur(kutu_kati({60, 60, 40}, {-30, -30, 45}), gp_Ax1(gp_Pnt(0, 0, 45), gp::DX()), 25));
+  const std::vector<std::pair<std::string, TopoDS_Shape>> katilar = {{"heatsink", sogutucu},
+                                                                     {"round tubes", borular},
+                                                                     {"plate", levha},
+                                                                     {"trapezoid", yamuk},
+                                                                     {"angle", kosebent},
+                                                                     {"bored block", delikli},
+                                                                     {"bar sawn aslant", egik_kesilmis}};
   for (const auto& [ad, kati] : katilar) {
     SCOPED_TRACE(ad);
     const double tol = kati_toleransi(kati);
@@ -122,18 +137,20 @@ TEST(YanlarinKesiti, GivesTheKernelsPiecesAtEveryHeightWhereItCuts) {
         EXPECT_EQ(std::get<4>(bizim[k]), std::get<4>(cekirdek[k])) << "z = " << z;
       }
     }
-    // Only heights on a vertex or a curved edge are left to the kernel.
-    EXPECT_GE(kesilen, YUKSEKLIK / 2);
+    // Only heights on a vertex or an edge of another curve are left to the kernel: the bored block's and the sawn
+    // bar's edges are lines, circles and ellipses, and no height of the 36 lies on a vertex or a circle's top.
+    EXPECT_GE(kesilen, ad == "bored block" || ad == "bar sawn aslant" ? YUKSEKLIK - 1 : YUKSEKLIK / 2);
   }
 }
 
-TEST(YanlarinKesiti, LeavesACutThroughAVertexOrACurvedEdgeToTheKernel) {
+TEST(YanlarinKesiti, LeavesACutThroughAVertexOrTouchingACurvedEdgeToTheKernel) {
   const TopoDS_Shape kutu = kutu_kati({20, 20, 40});
   EXPECT_FALSE(yanlarin_kesiti(yanlar(kutu), 40, 1e-7));
-  // A bore across the sides: its edges are curves that reach the cut.
+  // A bore across the sides: the cut crosses its circles twice, or touches them at their top, in one point.
   const TopoDS_Shape delikli =
       test::fark(kutu, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(10, -1, 20), gp::DY()), 4, 22).Shape());
-  EXPECT_FALSE(yanlarin_kesiti(yanlar(delikli), 21, 1e-7));
+  EXPECT_TRUE(yanlarin_kesiti(yanlar(delikli), 21, 1e-7));
+  EXPECT_FALSE(yanlarin_kesiti(yanlar(delikli), 24, 1e-7));
   EXPECT_TRUE(yanlarin_kesiti(yanlar(delikli), 30, 1e-7));
 }
 
