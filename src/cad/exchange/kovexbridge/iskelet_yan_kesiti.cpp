@@ -1,10 +1,12 @@
 // A cut across Z through the plain sides of a solid, worked out from their edges: a plane side along Z meets the cut
 // in segments along one line and a cylinder about Z in arcs of one circle, each between the points where the face's
 // edges cross the cut. A straight edge crosses it once at most; a circle or an ellipse, as a bore through a side
-// bounds it, may cross it twice, where its height c + b cos t + s sin t is the cut's. The kernel's general section of
-// the same faces gives the same pieces many times slower; where a crossing is not plain (a vertex on the cut, an edge
-// of another curve that reaches it, a circle that only touches it, two edges crossing it at one point), it is left to
-// the kernel.
+// bounds it, may cross it twice, where its height c + b cos t + s sin t is the cut's; a B-spline no more often than
+// the heights of its poles change sides of the cut, as a spline never crosses a level more often than its control
+// polygon does, so that where samples of it find as many crossings, each is the one between its two samples. The
+// kernel's general section of the same faces gives the same pieces many times slower; where a crossing is not plain
+// (a vertex on the cut, an edge of another curve that reaches it, a curve that only touches it or whose crossings the
+// samples do not all find, two edges crossing it at one point), it is left to the kernel.
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
@@ -12,6 +14,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <ElSLib.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -26,6 +29,7 @@
 #include <gp_Cylinder.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <numeric>
@@ -41,6 +45,10 @@ constexpr double TAM_TUR = 2 * std::numbers::pi;
 /// How many times its tolerance a vertex must lie off the cut, and two crossings from each other, to be plainly apart:
 /// the kernel merges what lies closer.
 constexpr double AYRIK_PAYI = 2;
+/// Samples of a free-form edge, at least, and for each of its knots, between which its crossings are looked for.
+constexpr int ORNEKLEME = 64;
+constexpr int ORNEKLEME_ARALIGI = 8;
+constexpr int YARILAMA = 50;  // halvings, to the last bits of a double
 
 /// Where an edge crosses the cut, once for every face that holds it, so that the faces' pieces join there.
 struct Kesisim {
@@ -95,6 +103,7 @@ class YanKesiti {
   const std::vector<int>* kesisim(const TopoDS_Edge& kenar);
   /// The crossings of a curved edge, found once for all faces that hold it; false where one is not plain.
   bool egri_kesisimleri(const TopoDS_Edge& kenar, std::vector<int>& sonuc);
+  bool bspline_kesisimleri(const BRepAdaptor_Curve& egri, double pay, std::vector<int>& sonuc);
   int yeni_kesisim(const gp_Pnt& nokta, double tol);
   bool duzlem(const TopoDS_Face& yuz, const gp_Pln& duzlem);
   bool silindir(const TopoDS_Face& yuz, const gp_Cylinder& silindir);
@@ -159,6 +168,7 @@ const std::vector<int>* YanKesiti::kesisim(const TopoDS_Edge& kenar) {
 bool YanKesiti::egri_kesisimleri(const TopoDS_Edge& kenar, std::vector<int>& sonuc) {
   const BRepAdaptor_Curve egri(kenar);
   const double pay = std::max(tol_, BRep_Tool::Tolerance(kenar));
+  if (egri.GetType() == GeomAbs_BSplineCurve) return bspline_kesisimleri(egri, pay, sonuc);
   if (egri.GetType() != GeomAbs_Circle && egri.GetType() != GeomAbs_Ellipse) {
     Bnd_Box kutu;
     BRepBndLib::AddOptimal(kenar, kutu, false, false);
@@ -174,6 +184,52 @@ bool YanKesiti::egri_kesisimleri(const TopoDS_Edge& kenar, std::vector<int>& son
       konik_gecisleri(c, (z0 - z2) / 2, z1 - c, z_, egri.FirstParameter(), egri.LastParameter(), AYRIK_PAYI * pay);
   if (!t) return false;
   for (const double u : *t) sonuc.push_back(yeni_kesisim(egri.Value(u), pay));
+  return true;
+}
+
+bool YanKesiti::bspline_kesisimleri(const BRepAdaptor_Curve& egri, double pay, std::vector<int>& sonuc) {
+  const double t0 = egri.FirstParameter();
+  const double t1 = egri.LastParameter();
+  Handle(Geom_BSplineCurve) parca = Handle(Geom_BSplineCurve)::DownCast(egri.BSpline()->Copy());
+  if (parca.IsNull() || t1 - t0 <= Precision::PConfusion()) return false;
+  if (parca->FirstParameter() < t0 - Precision::PConfusion() || parca->LastParameter() > t1 + Precision::PConfusion()) {
+    parca->Segment(t0, t1);
+  }
+  // Its poles' heights less the cut's change sign at least as often as the curve crosses it; a pole within the
+  // tolerance of the cut may have either sign, and is given the one that changes it most often.
+  std::array<int, 2> en_cok = {0, 0};  // the most changes up to a pole, that pole below the cut or above it
+  for (int i = 1; i <= parca->NbPoles(); ++i) {
+    const double h = parca->Pole(i).Z() - z_;
+    const std::array<int, 2> onceki = en_cok;
+    for (int s = 0; s < 2; ++s) {
+      const bool olabilir = std::abs(h) <= AYRIK_PAYI * pay || (h > 0) == (s == 1);
+      en_cok[s] = !olabilir ? std::numeric_limits<int>::min() / 2 : i == 1 ? 0 : std::max(onceki[s], onceki[1 - s] + 1);
+    }
+  }
+  const int degisim = std::max(en_cok[0], en_cok[1]);
+  if (degisim == 0) return true;
+  const int adim = std::max(ORNEKLEME, ORNEKLEME_ARALIGI * parca->NbKnots());
+  const auto yukseklik = [&](double t) { return egri.Value(t).Z() - z_; };
+  std::vector<double> kokler;
+  double a = t0;
+  double ha = yukseklik(a);
+  for (int i = 1; i <= adim; ++i) {
+    double b = t0 + (t1 - t0) * i / adim;
+    const double hb = yukseklik(b);
+    if ((ha < 0) != (hb < 0)) {
+      double x = a, y = b;
+      for (int k = 0; k < YARILAMA; ++k) {
+        const double m = (x + y) / 2;
+        ((yukseklik(m) < 0) == (ha < 0) ? x : y) = m;
+      }
+      kokler.push_back((x + y) / 2);
+    }
+    a = b;
+    ha = hb;
+  }
+  // As many crossings found as the poles allow: each is the one crossing between its samples.
+  if (static_cast<int>(kokler.size()) != degisim) return false;
+  for (const double t : kokler) sonuc.push_back(yeni_kesisim(egri.Value(t), pay));
   return true;
 }
 

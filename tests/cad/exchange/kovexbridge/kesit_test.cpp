@@ -8,6 +8,7 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepPrimAPI_MakeWedge.hxx>
 #include <Bnd_Box.hxx>
 
@@ -95,6 +96,9 @@ TEST(YanlarinKesiti, GivesTheKernelsPiecesAtEveryHeightWhereItCuts) {
     const gp_Dir egik(1, 0, 0.2);
     return test::fark(b, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(-5, 10, 26), egik), 3, 50).Shape());
   }();
+  // A ring groove about Z into the block's side at y = 0, whose cut of that plane is a free curve.
+  const TopoDS_Shape oluklu =
+      test::fark(kutu_kati({30, 20, 40}), BRepPrimAPI_MakeTorus(gp_Ax2(gp_Pnt(15, -6, 20), gp::DZ()), 9, 3).Shape());
   const TopoDS_Shape egik_kesilmis = test::fark(
       test::silindir(20, 60), dondur(kutu_kati({60, 60, 40}, {-30, -30, 45}), gp_Ax1(gp_Pnt(0, 0, 45), gp::DX()), 25));
   const std::vector<std::pair<std::string, TopoDS_Shape>> katilar = {{"heatsink", sogutucu},
@@ -103,7 +107,8 @@ TEST(YanlarinKesiti, GivesTheKernelsPiecesAtEveryHeightWhereItCuts) {
                                                                      {"trapezoid", yamuk},
                                                                      {"angle", kosebent},
                                                                      {"bored block", delikli},
-                                                                     {"bar sawn aslant", egik_kesilmis}};
+                                                                     {"bar sawn aslant", egik_kesilmis},
+                                                                     {"grooved block", oluklu}};
   for (const auto& [ad, kati] : katilar) {
     SCOPED_TRACE(ad);
     const double tol = kati_toleransi(kati);
@@ -139,7 +144,8 @@ TEST(YanlarinKesiti, GivesTheKernelsPiecesAtEveryHeightWhereItCuts) {
     }
     // Only heights on a vertex or an edge of another curve are left to the kernel: the bored block's and the sawn
     // bar's edges are lines, circles and ellipses, and no height of the 36 lies on a vertex or a circle's top.
-    EXPECT_GE(kesilen, ad == "bored block" || ad == "bar sawn aslant" ? YUKSEKLIK - 1 : YUKSEKLIK / 2);
+    EXPECT_GE(kesilen,
+              ad == "bored block" || ad == "bar sawn aslant" || ad == "grooved block" ? YUKSEKLIK - 1 : YUKSEKLIK / 2);
   }
 }
 
