@@ -1,4 +1,5 @@
 // The command "kovex cizim", run as a user would.
+#include "apps/kovex/modeller.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
 #include "formats/dxffile/dxffile.h"
@@ -146,12 +147,7 @@ TEST_F(CizimKomutu, AnImportedPartIsListedByItsOwnNumber) {
 // welded part: placed twice, it is listed twice at its whole weight (8,53 kg by hand from its four members), as the job
 // lists it, not four times at half of it.
 TEST_F(CizimKomutu, AFrameInPiecesIsListedOnceForEachPlacement) {
-  write("FR-03.kovex", R"({"ad": "Boru çerçeve", "no": "FR-03", "ozellikler": [
-    {"id": "yol", "tur": "eskiz", "duzlem": {"o": [0, 0, 0], "n": [0, -1, 0], "x": [1, 0, 0]}, "sekiller": [
-      {"t": "cizgi", "a": [0, 0], "b": [0, 600]}, {"t": "cizgi", "a": [0, 600], "b": [800, 600]},
-      {"t": "cizgi", "a": [800, 600], "b": [800, 0]}, {"t": "cizgi", "a": [0, 300], "b": [800, 300]}]},
-    {"id": "i", "tur": "iskelet", "eskiz": "yol", "profil": {"ad": "Boru 42.4x3.2", "sekiller": [
-      {"t": "daire", "c": [0, 0], "r": 21.2}, {"t": "daire", "c": [0, 0], "r": 18}]}}]})");
+  write("FR-03.kovex", test_modelleri::BORU_CERCEVE);
   const fs::path model = write("AS-21.kovex", R"({"ad": "İki çerçeve", "no": "AS-21", "ozellikler": [
     {"id": "p1", "tur": "parca", "no": "FR-03", "sabit": true},
     {"id": "p2", "tur": "parca", "no": "FR-03", "sabit": true, "m": [1, 0, 0, 2000, 0, 1, 0, 0, 0, 0, 1, 0]}]})");

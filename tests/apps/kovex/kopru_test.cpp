@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "apps/kovex/modeller.h"
 #include "base/os/process.h"
 #include "base/os/system.h"
 #include "base/regex.h"
@@ -473,6 +474,21 @@ std::vector<std::vector<std::string>> satirlar(const std::vector<xlsx::Sheet>& s
   return metinler;
 }
 
+/// The object ids of the report's tree at its first level, below the root, in its order.
+std::vector<std::string> ilk_seviye(const std::vector<xlsx::Sheet>& rapor) {
+  const auto agac = satirlar(rapor, "BOM Ağacı");
+  std::vector<std::string> ust;
+  if (agac.empty()) return ust;
+  const auto sutun = [&](std::string_view ad) {
+    return static_cast<std::size_t>(std::ranges::find(agac[0], ad) - agac[0].begin());
+  };
+  for (const auto& s : agac) {
+    if (s.size() > std::max(sutun("ObjektId"), sutun("Seviye")) && s[sutun("Seviye")] == "1")
+      ust.push_back(s[sutun("ObjektId")]);
+  }
+  return ust;
+}
+
 /// A steel plate and an aluminium lid of one thickness, neither of a grade: the lid's model names only its density.
 /// By hand, the plate's 300 × 200 × 2 blank weighs 0.942 kg at 7.85 and the lid's 200 × 100 × 2 one 0.108 kg at 2.7;
 /// their plate need with the 10 % allowance is 0.066 m², 1.036 kg, and 0.022 m², 0.119 kg. Weighed, nested and priced
@@ -715,15 +731,7 @@ TEST_F(KopruKomutu, AFrameOfACatalogueProfileIsOneBarOnEveryRoad) {
       EXPECT_EQ(gruplar, 1);
       // One welded frame below the root, by the model's own number, though the kernel leaves a post of round tube
       // that meets its rail in a T-joint a solid of its own.
-      const auto agac = satirlar(rapor, "BOM Ağacı");
-      ASSERT_FALSE(agac.empty());
-      const auto sutun = [&](std::string_view ad) { return std::ranges::find(agac[0], ad) - agac[0].begin(); };
-      std::vector<std::string> ust;
-      for (const auto& s : agac) {
-        if (s.size() > static_cast<std::size_t>(sutun("ObjektId")) && s[sutun("Seviye")] == "1")
-          ust.push_back(s[sutun("ObjektId")]);
-      }
-      EXPECT_THAT(ust, testing::ElementsAre(std::string(d.no)));
+      EXPECT_THAT(ilk_seviye(rapor), testing::ElementsAre(std::string(d.no)));
     }
   }
 }
@@ -734,12 +742,7 @@ TEST_F(KopruKomutu, AFrameOfACatalogueProfileIsOneBarOnEveryRoad) {
 /// 42.4, cut square) a frame, 5.685 m of tube in all. The bridge took each placement's crossbar for a second copy of
 /// its frame without it: four frames of three members, 8.339 m, and no crossbar.
 TEST_F(KopruKomutu, AFrameInPiecesPlacedTwiceIsTwoFramesOfAllTheirMembers) {
-  write("FR-03.kovex", R"({"ad": "Boru çerçeve", "no": "FR-03", "ozellikler": [
-    {"id": "yol", "tur": "eskiz", "duzlem": {"o": [0, 0, 0], "n": [0, -1, 0], "x": [1, 0, 0]}, "sekiller": [
-      {"t": "cizgi", "a": [0, 0], "b": [0, 600]}, {"t": "cizgi", "a": [0, 600], "b": [800, 600]},
-      {"t": "cizgi", "a": [800, 600], "b": [800, 0]}, {"t": "cizgi", "a": [0, 300], "b": [800, 300]}]},
-    {"id": "i", "tur": "iskelet", "eskiz": "yol", "profil": {"ad": "Boru 42.4x3.2", "sekiller": [
-      {"t": "daire", "c": [0, 0], "r": 21.2}, {"t": "daire", "c": [0, 0], "r": 18}]}}]})");
+  write("FR-03.kovex", test_modelleri::BORU_CERCEVE);
   write("AG-1.kovex", R"({"ad": "Ara grup", "no": "AG-1", "ozellikler": [
     {"id": "p1", "tur": "parca", "no": "FR-03", "sabit": true, "m": [0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 1000]}]})");
   const fs::path model = write("UM-1.kovex", R"({"ad": "Üst montaj", "no": "UM-1", "ozellikler": [
@@ -776,15 +779,7 @@ TEST_F(KopruKomutu, AFrameBesideItsGussetsIsTheModelOnEveryRoad) {
   const std::vector<xlsx::Sheet> yollar[] = {hazirla_ve_analiz_et(model, "1004.step", dir / "kopru"),
                                              analiz_et(step, dir / "step")};
   for (const std::vector<xlsx::Sheet>& rapor : yollar) {
-    const auto agac = satirlar(rapor, "BOM Ağacı");
-    ASSERT_FALSE(agac.empty());
-    const auto sutun = [&](std::string_view ad) { return std::ranges::find(agac[0], ad) - agac[0].begin(); };
-    std::vector<std::string> ust;
-    for (const auto& s : agac) {
-      if (s.size() > static_cast<std::size_t>(sutun("ObjektId")) && s[sutun("Seviye")] == "1")
-        ust.push_back(s[sutun("ObjektId")]);
-    }
-    EXPECT_THAT(ust, testing::ElementsAre("1004", "Takviye sacı 5×100×100", "Uç kapağı 8×80×80"));
+    EXPECT_THAT(ilk_seviye(rapor), testing::ElementsAre("1004", "Takviye sacı 5×100×100", "Uç kapağı 8×80×80"));
   }
 }
 
